@@ -1,0 +1,16 @@
+// State controls chained in X lists: construction as VoStateControl (every state field 0,
+// initial selection included) with empty links.
+#include "VoCompat.h"
+#include "VoStateControlListXElement.h"
+
+VoStateControlListXElement::VoStateControlListXElement(char* caption, int x, int y, int width, int height)
+    : VoStateControl(caption, x, y, width, height), VoListXElement() {
+  initSelect = 0;
+}
+
+VoStateControlListXElement::~VoStateControlListXElement() {
+  SetNextElement(nullptr);
+  SetPrevElement(nullptr);
+}
+
+void VoStateControlListXElement::Show(HWND, int) {}

@@ -1,0 +1,16 @@
+# Sourced by the scripts: where things are. BUILD_DIR may be set by the caller so that
+# several build trees (each with its own Wine prefix) can live side by side.
+VO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VO_DEPS_CACHE=${VO_DEPS_CACHE:-/var/cache/vo-deps}
+BUILD_DIR=${BUILD_DIR:-$VO_ROOT/build}
+case "$BUILD_DIR" in /*) ;; *) BUILD_DIR=$VO_ROOT/$BUILD_DIR ;; esac
+export VO_ROOT VO_DEPS_CACHE BUILD_DIR
+export WINEPREFIX=$BUILD_DIR/wineprefix
+export WINELOADER=/usr/lib/wine/wine64
+# Debian's wine64 keeps wineserver beside the loader, off PATH (only the wine package links it).
+export PATH=/usr/lib/wine:$PATH
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine reads the locale itself; the shell need not have it generated.
+{ export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
+export TZ=Asia/Tokyo

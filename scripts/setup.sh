@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Brings a Debian 12 machine to the point where the tree builds: Debian packages, the deb-src
+# entry, and the mingw builds of SQLite, OpenSSL and GoogleTest in a cache outside the work tree.
+# Safe to run again: every step checks first and does nothing when its result is already there.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cache=${VO_DEPS_CACHE:-/var/cache/vo-deps}
+packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+          cmake ninja-build wine64 xvfb xauth tcl fonts-ipafont-gothic vsftpd openssl
+          googletest dpkg-dev make perl python3 x11-apps procps psmisc locales)
+
+log() { printf '[setup] %s\n' "$*"; }
+
+need_install=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need_install+=("$p")
+done
+if [ ${#need_install[@]} -gt 0 ]; then
+  log "installing ${need_install[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${need_install[@]}" >/dev/null
+  # vsftpd starts itself as a service on install; the tests run their own instances on
+  # ports of their own, so the system one is only switched off.
+  if command -v systemctl >/dev/null 2>&1; then systemctl disable --now vsftpd >/dev/null 2>&1 || true; fi
+  service vsftpd stop >/dev/null 2>&1 || true
+fi
+
+# Wine takes code page 932 from LC_ALL's name alone, but converts file names with the Unix
+# locale's charset: without a generated ja_JP.UTF-8 that is ASCII, and every Japanese file
+# name fails with "file not found".
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+  log "generating the ja_JP.UTF-8 locale"
+  localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi
+
+# deb-src for Debian's main component, same mirror and suites as the deb entry.
+have_src() { grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/ ; }
+if ! have_src; then
+  log "adding deb-src entry"
+  src=/etc/apt/sources.list.d/debian.sources
+  if [ -f "$src" ]; then
+    awk 'BEGIN{RS="";ORS="\n\n"} /debian-security/ {next} {sub(/Types: deb/,"Types: deb-src"); print}' "$src" \
+      > /etc/apt/sources.list.d/vo-debsrc.sources
+  else
+    grep -E '^deb ' /etc/apt/sources.list | grep -v security | sed 's/^deb /deb-src /' > /etc/apt/sources.list.d/vo-debsrc.list
+  fi
+  apt-get update -qq
+fi
+
+mkdir -p "$cache"
+jobs=$(nproc)
+
+# SQLite: the amalgamation is generated natively (a cross configure runs a tool it just built),
+# then compiled with mingw into a DLL and import library.
+sqlite_ver=$(apt-cache showsrc sqlite3 | sed -n 's/^Version: //p' | head -1)
+sqlite_dir="$cache/sqlite3-$sqlite_ver"
+if [ ! -f "$sqlite_dir/done" ]; then
+  log "building SQLite $sqlite_ver"
+  rm -rf "$sqlite_dir" && mkdir -p "$sqlite_dir/src" "$sqlite_dir/out/include" "$sqlite_dir/out/lib" "$sqlite_dir/out/bin"
+  (cd "$sqlite_dir/src" && apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
+  srcroot=$(find "$sqlite_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
+  mkdir -p "$sqlite_dir/native"
+  (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
+  (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -shared -o "$sqlite_dir/out/bin/sqlite3.dll" sqlite3.c \
+     -DSQLITE_API='__declspec(dllexport)' -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA \
+     -Wl,--out-implib,"$sqlite_dir/out/lib/libsqlite3.dll.a" -static-libgcc)
+  cp "$sqlite_dir/native/sqlite3.h" "$sqlite_dir/native/sqlite3ext.h" "$sqlite_dir/out/include/"
+  rm -rf "$sqlite_dir/native" "$sqlite_dir/src"
+  touch "$sqlite_dir/done"
+fi
+
+# OpenSSL 3.0: static libraries only.
+ossl_ver=$(apt-cache showsrc openssl | sed -n 's/^Version: //p' | sort -V | grep '^3\.0' | tail -1)
+ossl_dir="$cache/openssl-$ossl_ver"
+if [ ! -f "$ossl_dir/done" ]; then
+  log "building OpenSSL $ossl_ver"
+  rm -rf "$ossl_dir" && mkdir -p "$ossl_dir/src"
+  (cd "$ossl_dir/src" && apt-get source -qq "openssl=$ossl_ver" >/dev/null 2>&1)
+  srcroot=$(find "$ossl_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
+  (cd "$srcroot" && ./Configure mingw64 --cross-compile-prefix=x86_64-w64-mingw32- no-shared no-tests \
+      --prefix="$ossl_dir/out" --libdir=lib >/dev/null \
+   && make -j"$jobs" build_libs >/dev/null 2>&1 && make install_dev >/dev/null 2>&1)
+  rm -rf "$ossl_dir/src"
+  touch "$ossl_dir/done"
+fi
+
+# GoogleTest from Debian's source copy, compiled with the same toolchain.
+gtest_ver=$(dpkg-query -W -f='${Version}' googletest)
+gtest_dir="$cache/googletest-$gtest_ver"
+if [ ! -f "$gtest_dir/done" ]; then
+  log "building GoogleTest $gtest_ver"
+  rm -rf "$gtest_dir" && mkdir -p "$gtest_dir"
+  cmake -S /usr/src/googletest -B "$gtest_dir/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$gtest_dir/out" -Dgtest_disable_pthreads=OFF -DBUILD_GMOCK=ON >/dev/null
+  cmake --build "$gtest_dir/build" >/dev/null
+  cmake --install "$gtest_dir/build" >/dev/null
+  rm -rf "$gtest_dir/build"
+  touch "$gtest_dir/done"
+fi
+
+cat > "$cache/deps.env" <<ENV
+VO_SQLITE_ROOT=$sqlite_dir/out
+VO_OPENSSL_ROOT=$ossl_dir/out
+VO_GTEST_ROOT=$gtest_dir/out
+ENV
+log "dependencies ready in $cache"

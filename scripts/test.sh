@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The whole test suite: set-up and build, then every test under Wine through CTest. Extra
+# arguments go to ctest (for example -R Sql). Exits non-zero on any failure.
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+bash "$VO_ROOT/scripts/build.sh"
+source "$VO_ROOT/scripts/display.sh"
+
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  vo_stop_display
+}
+trap cleanup EXIT
+vo_start_display
+# One persistent wineserver for the run; Wine's own services start once, detached, so that
+# no test process inherits CTest's output pipe through them.
+wineserver -p
+"$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null || true
+cd "$BUILD_DIR"
+ctest --output-on-failure -j"$(nproc)" "$@"

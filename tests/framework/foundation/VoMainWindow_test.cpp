@@ -1,0 +1,47 @@
+// The main window opens as a pop-up at the fixed place and size; VoDoEvents never blocks.
+#include "VoCompat.h"
+#include "VoMainWindow.h"
+#include <gtest/gtest.h>
+
+namespace {
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+}  // namespace
+
+TEST(VoMainWindow, OpensPopupAtFixedRectangle) {
+  static char title[] = "テスト主窓";
+  static char cls[] = "VoMainWindowTestClass";
+  WNDCLASSEXA wc;
+  ZeroMemory(&wc, sizeof(wc));
+  wc.cbSize = sizeof(wc);
+  HINSTANCE inst = GetModuleHandleA(nullptr);
+  VoSetWndClass(&wc, inst, nullptr, nullptr, cls, PlainProc);
+  EXPECT_EQ(wc.style, 3u);
+  EXPECT_EQ(wc.hbrBackground, (HBRUSH)6);
+  EXPECT_GE(wc.cbWndExtra, (int)sizeof(LONG_PTR));
+  ASSERT_NE(RegisterClassExA(&wc), 0);
+  EXPECT_EQ(GetApliHInst(), inst);
+
+  HWND hwnd = VoInitInstanceHWND(title, cls, inst, SW_SHOWNORMAL);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_STREQ(GetApliTitle(), title);
+  EXPECT_STREQ(GetApliWindowClass(), cls);
+  LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_FALSE(style & WS_CAPTION);
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  EXPECT_EQ(r.left, 100);
+  EXPECT_EQ(r.top, 100);
+  EXPECT_EQ(r.right - r.left, 1000);
+  EXPECT_EQ(r.bottom - r.top, 700);
+  DestroyWindow(hwnd);
+}
+
+TEST(VoMainWindow, DoEventsReturnsOnEmptyQueue) {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  DWORD start = GetTickCount();
+  VoDoEvents();
+  EXPECT_LT(GetTickCount() - start, 500u);
+}

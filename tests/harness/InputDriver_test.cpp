@@ -1,0 +1,132 @@
+// Input sent with SendInput from the driver thread reaches the window at the client point the
+// test named, in order, while the UI thread pumps or sits in a modal loop; a failed script
+// leaves no button down.
+#include "VoCompat.h"
+#include "DialogAnswerer.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Index of the first recorded msg, or -1.
+int IndexOf(const RecordingWindow& rec, UINT msg) {
+  const auto& log = rec.messages();
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (log[i].msg == msg) return (int)i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST(InputDriver, ClicksArriveAtTheClientPoint) {
+  struct Case {
+    const char* id;
+    int x, y;
+    bool right;
+  };
+  const Case cases[] = {
+      {"top-left", 0, 0, false},
+      {"bottom-right", 319, 239, false},
+      {"odd point", 37, 151, false},
+      {"right button", 200, 99, true},
+  };
+  RecordingWindow rec(60, 60, 320, 240);
+  for (UINT m : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONDBLCLK}) rec.Record(m);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    rec.Clear();
+    InputDriver driver(rec.hwnd());
+    if (c.right) {
+      driver.RightClick(c.x, c.y);
+    } else {
+      driver.LeftClick(c.x, c.y);
+    }
+    ASSERT_TRUE(driver.Run()) << driver.error();
+    UINT down = c.right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+    UINT up = c.right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    ASSERT_EQ(rec.Count(down), 1);
+    ASSERT_EQ(rec.Count(up), 1);
+    EXPECT_LT(IndexOf(rec, down), IndexOf(rec, up));
+    EXPECT_EQ(rec.Find(down)->lParam, MAKELPARAM(c.x, c.y));
+    EXPECT_EQ(rec.Find(up)->lParam, MAKELPARAM(c.x, c.y));
+    EXPECT_EQ(rec.Count(WM_LBUTTONDBLCLK), 0);
+  }
+}
+
+TEST(InputDriver, MoveSetsTheCursorAndSendsMouseMove) {
+  RecordingWindow rec(100, 80, 200, 150);
+  rec.Record(WM_MOUSEMOVE);
+  InputDriver driver(rec.hwnd());
+  driver.MoveTo(10, 10).MoveTo(150, 120);
+  ASSERT_TRUE(driver.Run()) << driver.error();
+  ASSERT_GE(rec.Count(WM_MOUSEMOVE), 1);
+  EXPECT_EQ(rec.messages().back().lParam, MAKELPARAM(150, 120));
+  POINT cursor;
+  GetCursorPos(&cursor);
+  POINT expected = {150, 120};
+  ClientToScreen(rec.hwnd(), &expected);
+  EXPECT_EQ(cursor.x, expected.x);
+  EXPECT_EQ(cursor.y, expected.y);
+}
+
+TEST(InputDriver, KeysReachTheFocusedWindow) {
+  RecordingWindow rec;
+  rec.Record(WM_KEYUP);
+  rec.Record(WM_CHAR);
+  InputDriver driver(rec.hwnd());
+  driver.Key('A').Key(VK_LEFT);
+  SetFocus(rec.hwnd());
+  ASSERT_TRUE(driver.Run()) << driver.error();
+  const auto& log = rec.messages();
+  std::vector<UINT> downs;
+  for (const auto& m : log) {
+    if (m.msg == WM_KEYDOWN) downs.push_back((UINT)m.wParam);
+  }
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(downs[0], (UINT)'A');
+  EXPECT_EQ(downs[1], (UINT)VK_LEFT);
+  EXPECT_EQ(rec.Count(WM_KEYUP), 2);
+  const RecordedMessage* ch = rec.Find(WM_CHAR);
+  ASSERT_NE(ch, nullptr);
+  EXPECT_EQ(ch->wParam, (WPARAM)'a');
+  // The arrow key is an extended key: bit 24 of lParam.
+  const RecordedMessage* arrow = nullptr;
+  for (const auto& m : log) {
+    if (m.msg == WM_KEYDOWN && m.wParam == VK_LEFT) arrow = &m;
+  }
+  EXPECT_TRUE(arrow->lParam & (1 << 24));
+}
+
+TEST(InputDriver, DrivesAModalLoopOfTheUiThread) {
+  RecordingWindow rec;
+  InputDriver driver(rec.hwnd());
+  // The box's own thread is the test's: the driver waits on its thread until the box is up.
+  DWORD uiThread = GetCurrentThreadId();
+  driver.WaitUntil([uiThread] {
+          HWND fg = GetForegroundWindow();
+          char cls[16] = "";
+          if (fg) GetClassNameA(fg, cls, sizeof(cls));
+          return fg && GetWindowThreadProcessId(fg, nullptr) == uiThread && lstrcmpA(cls, "#32770") == 0;
+        })
+      .Key(VK_RETURN);
+  driver.Start();
+  int rc = MessageBoxA(rec.hwnd(), "Enter で閉じる", "入力", MB_OKCANCEL);
+  ASSERT_TRUE(driver.Finish()) << driver.error();
+  EXPECT_EQ(rc, IDOK);
+}
+
+TEST(InputDriver, FailedScriptReleasesTheButton) {
+  RecordingWindow rec;
+  rec.Record(WM_LBUTTONDOWN);
+  rec.Record(WM_LBUTTONUP);
+  InputDriver driver(rec.hwnd());
+  driver.MoveTo(20, 20).LeftDown().WaitUntil([] { return false; }, 100).LeftUp();
+  EXPECT_FALSE(driver.Run());
+  EXPECT_NE(driver.error().find("step 2"), std::string::npos) << driver.error();
+  EXPECT_EQ(rec.Count(WM_LBUTTONDOWN), 1);
+  EXPECT_EQ(rec.Count(WM_LBUTTONUP), 1);
+  EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+}

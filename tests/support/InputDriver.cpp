@@ -1,0 +1,294 @@
+// Input driver: SendInput queues hardware events in the wineserver in order, so the driver
+// thread only has to convert points, pace the steps and remember what it holds down. Mouse
+// events use absolute coordinates normalised to 0..65535 over the primary screen.
+#include "VoCompat.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+
+namespace {
+
+// Every test program of a run shares one desktop: one driver at a time may own the cursor.
+const char kDesktopLockName[] = "VoTestDesktopInputLock";
+const DWORD kLockTimeoutMs = 120000;
+const DWORD kForegroundTimeoutMs = 2000;
+// After the last event, time for the messages it causes (activation, WM_COMMAND) to settle.
+const DWORD kSettleMs = 30;
+
+bool IsExtendedKey(WORD vk) {
+  switch (vk) {
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+    case VK_INSERT: case VK_DELETE: case VK_DIVIDE: case VK_NUMLOCK:
+    case VK_RCONTROL: case VK_RMENU: case VK_LWIN: case VK_RWIN: case VK_APPS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Screen pixel p of a screen n pixels wide, as SendInput's absolute units: the smallest value
+// that maps back to p under the pixel = units * n / 65536 rule.
+LONG Normalise(int p, int n) {
+  return (LONG)(((long long)p * 65536 + n - 1) / n);
+}
+
+DWORD UpFlagFor(DWORD downFlag) {
+  return downFlag == MOUSEEVENTF_LEFTDOWN ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+}
+
+}  // namespace
+
+InputDriver::InputDriver(HWND target) : target_(target), root_(GetAncestor(target, GA_ROOT)) {}
+
+InputDriver::~InputDriver() {
+  if (thread_.joinable() || lockHeld_) Finish(2000);
+}
+
+InputDriver& InputDriver::Add(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+InputDriver& InputDriver::MoveTo(int x, int y) {
+  return Add({Step::kMove, x, y, 0, 0, 0, nullptr});
+}
+InputDriver& InputDriver::LeftDown() {
+  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_LEFTDOWN, 0, 0, nullptr});
+}
+InputDriver& InputDriver::LeftUp() {
+  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0, nullptr});
+}
+InputDriver& InputDriver::RightDown() {
+  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTDOWN, 0, 0, nullptr});
+}
+InputDriver& InputDriver::RightUp() {
+  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTUP, 0, 0, nullptr});
+}
+InputDriver& InputDriver::LeftClick(int x, int y) {
+  return MoveTo(x, y).LeftDown().LeftUp();
+}
+InputDriver& InputDriver::RightClick(int x, int y) {
+  return MoveTo(x, y).RightDown().RightUp();
+}
+InputDriver& InputDriver::KeyDown(WORD vk) {
+  return Add({Step::kKey, 0, 0, 0, vk, 0, nullptr});
+}
+InputDriver& InputDriver::KeyUp(WORD vk) {
+  return Add({Step::kKey, 0, 0, KEYEVENTF_KEYUP, vk, 0, nullptr});
+}
+InputDriver& InputDriver::Key(WORD vk) {
+  return KeyDown(vk).KeyUp(vk);
+}
+InputDriver& InputDriver::Pause(DWORD ms) {
+  return Add({Step::kPause, 0, 0, 0, 0, ms, nullptr});
+}
+InputDriver& InputDriver::WaitUntil(std::function<bool()> pred, DWORD timeoutMs) {
+  return Add({Step::kWait, 0, 0, 0, 0, timeoutMs, std::move(pred)});
+}
+InputDriver& InputDriver::StepGap(DWORD ms) {
+  gapMs_ = ms;
+  return *this;
+}
+
+void InputDriver::Start() {
+  error_.clear();
+  done_ = 0;
+  abort_ = 0;
+  lock_ = CreateMutexA(nullptr, FALSE, kDesktopLockName);
+  if (lock_) {
+    // Wait with the queue pumping: other programs may send to this thread's windows meanwhile.
+    DWORD start = GetTickCount();
+    for (;;) {
+      DWORD rc = MsgWaitForMultipleObjects(1, &lock_, FALSE, 50, QS_ALLINPUT);
+      if (rc == WAIT_OBJECT_0 || rc == WAIT_ABANDONED_0) {
+        lockHeld_ = true;
+        break;
+      }
+      PumpMessages(0);
+      if (GetTickCount() - start > kLockTimeoutMs) break;
+    }
+  }
+  if (!lockHeld_) {
+    Fail("desktop input lock not taken");
+    done_ = 1;
+    return;
+  }
+  if (root_) {
+    wasTopmost_ = (GetWindowLongA(root_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    SetWindowPos(root_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(root_);
+    PumpUntil([this] { return GetForegroundWindow() == root_; }, kForegroundTimeoutMs);
+  }
+  thread_ = std::thread(&InputDriver::ThreadMain, this);
+}
+
+bool InputDriver::Finish(DWORD timeoutMs) {
+  if (thread_.joinable()) {
+    if (!PumpUntil([this] { return done_ != 0; }, timeoutMs)) {
+      abort_ = 1;
+      // The driver thread stops at its next step or poll; it never waits on this thread.
+      thread_.join();
+      if (error_.empty()) error_ = "input script timed out";
+    } else {
+      thread_.join();
+    }
+    PumpUntil([] { return GetQueueStatus(QS_INPUT) == 0; }, timeoutMs);
+    PumpMessages(kSettleMs);
+  }
+  Release();
+  return error_.empty();
+}
+
+bool InputDriver::Run(DWORD timeoutMs) {
+  Start();
+  return Finish(timeoutMs);
+}
+
+void InputDriver::Release() {
+  if (root_ && lockHeld_ && !wasTopmost_ && IsWindow(root_)) {
+    SetWindowPos(root_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  if (lockHeld_) ReleaseMutex(lock_);
+  lockHeld_ = false;
+  if (lock_) CloseHandle(lock_);
+  lock_ = nullptr;
+}
+
+void InputDriver::Fail(const std::string& why) {
+  if (error_.empty()) error_ = why;
+}
+
+void InputDriver::ThreadMain() {
+  for (size_t i = 0; i < steps_.size() && !abort_; ++i) {
+    std::string why;
+    if (!SendStep(steps_[i], &why)) {
+      Fail("step " + std::to_string(i) + ": " + why);
+      break;
+    }
+    if (gapMs_) Sleep(gapMs_);
+  }
+  ReleaseHeld();
+  done_ = 1;
+}
+
+// Keys go to the focus of the foreground thread, and any other test program that shows a
+// window takes the foreground: claim it back before each key. A window of the target's own
+// thread in front (a message box, a menu of the code under test) is where keys should go.
+bool InputDriver::EnsureForeground() {
+  if (!root_) return true;
+  DWORD uiThread = GetWindowThreadProcessId(root_, nullptr);
+  auto ours = [uiThread] {
+    HWND fg = GetForegroundWindow();
+    return fg && GetWindowThreadProcessId(fg, nullptr) == uiThread;
+  };
+  if (ours()) return true;
+  SetForegroundWindow(root_);
+  DWORD start = GetTickCount();
+  while (!ours()) {
+    if (abort_ || GetTickCount() - start > kForegroundTimeoutMs) return false;
+    Sleep(5);
+  }
+  return true;
+}
+
+bool InputDriver::SendStep(const Step& step, std::string* why) {
+  INPUT in;
+  ZeroMemory(&in, sizeof(in));
+  switch (step.kind) {
+    case Step::kMove: {
+      POINT pt = {step.x, step.y};
+      if (!ClientToScreen(target_, &pt)) {
+        *why = "target window gone";
+        return false;
+      }
+      in.type = INPUT_MOUSE;
+      in.mi.dx = Normalise(pt.x, GetSystemMetrics(SM_CXSCREEN));
+      in.mi.dy = Normalise(pt.y, GetSystemMetrics(SM_CYSCREEN));
+      in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+      break;
+    }
+    case Step::kMouse: {
+      in.type = INPUT_MOUSE;
+      in.mi.dwFlags = step.flags;
+      break;
+    }
+    case Step::kKey: {
+      if (!EnsureForeground()) {
+        *why = "target not in the foreground for a key";
+        return false;
+      }
+      in.type = INPUT_KEYBOARD;
+      in.ki.wVk = step.vk;
+      in.ki.wScan = (WORD)MapVirtualKeyA(step.vk, MAPVK_VK_TO_VSC);
+      in.ki.dwFlags = step.flags | (IsExtendedKey(step.vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+      break;
+    }
+    case Step::kPause: {
+      for (DWORD waited = 0; waited < step.ms && !abort_; waited += 10) Sleep(10);
+      return true;
+    }
+    case Step::kWait: {
+      DWORD start = GetTickCount();
+      while (!step.pred()) {
+        if (abort_) return true;
+        if (GetTickCount() - start > step.ms) {
+          *why = "condition not met in time";
+          return false;
+        }
+        Sleep(10);
+      }
+      return true;
+    }
+  }
+  if (SendInput(1, &in, sizeof(INPUT)) != 1) {
+    *why = "SendInput failed, error " + std::to_string(GetLastError());
+    return false;
+  }
+  if (step.kind == Step::kMouse) {
+    if (step.flags == MOUSEEVENTF_LEFTDOWN || step.flags == MOUSEEVENTF_RIGHTDOWN) {
+      heldButtons_.push_back(step.flags);
+    } else {
+      DWORD down = step.flags == MOUSEEVENTF_LEFTUP ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+      for (size_t i = 0; i < heldButtons_.size(); ++i) {
+        if (heldButtons_[i] == down) {
+          heldButtons_.erase(heldButtons_.begin() + i);
+          break;
+        }
+      }
+    }
+  } else if (step.kind == Step::kKey) {
+    if (!(step.flags & KEYEVENTF_KEYUP)) {
+      heldKeys_.push_back(step.vk);
+    } else {
+      for (size_t i = 0; i < heldKeys_.size(); ++i) {
+        if (heldKeys_[i] == step.vk) {
+          heldKeys_.erase(heldKeys_.begin() + i);
+          break;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// No script may leave a button or key down for the next test program.
+void InputDriver::ReleaseHeld() {
+  for (DWORD down : heldButtons_) {
+    INPUT in;
+    ZeroMemory(&in, sizeof(in));
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = UpFlagFor(down);
+    SendInput(1, &in, sizeof(INPUT));
+  }
+  for (WORD vk : heldKeys_) {
+    INPUT in;
+    ZeroMemory(&in, sizeof(in));
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    in.ki.dwFlags = KEYEVENTF_KEYUP | (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    SendInput(1, &in, sizeof(INPUT));
+  }
+  heldButtons_.clear();
+  heldKeys_.clear();
+}

@@ -1,0 +1,81 @@
+// Real input for tests: a script of mouse and keyboard steps, queued on the UI thread and sent
+// with SendInput from a second thread while the UI thread keeps pumping (or sits in the modal
+// loop of the code under test). Points are client coordinates of the target window.
+// Test programs share one desktop, so a run holds a desktop-wide lock and keeps the target's
+// top-level window topmost and in the foreground until it finishes.
+#pragma once
+#include "VoCompat.h"
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class InputDriver {
+ public:
+  explicit InputDriver(HWND target);
+  ~InputDriver();
+  InputDriver(const InputDriver&) = delete;
+  InputDriver& operator=(const InputDriver&) = delete;
+
+  InputDriver& MoveTo(int x, int y);
+  InputDriver& LeftDown();
+  InputDriver& LeftUp();
+  InputDriver& RightDown();
+  InputDriver& RightUp();
+  InputDriver& LeftClick(int x, int y);
+  InputDriver& RightClick(int x, int y);
+  InputDriver& KeyDown(WORD vk);
+  InputDriver& KeyUp(WORD vk);
+  InputDriver& Key(WORD vk);
+  InputDriver& Pause(DWORD ms);
+  // Runs on the driver thread: holds the script until pred() is true; the run fails after
+  // timeoutMs. pred must only read what is safe to read from another thread (FindWindow,
+  // IsWindowVisible, atomics).
+  InputDriver& WaitUntil(std::function<bool()> pred, DWORD timeoutMs = 5000);
+  // Pause after every step (default 20 ms), so that each event is handled before the next.
+  InputDriver& StepGap(DWORD ms);
+
+  // Takes the desktop, raises the target and starts the script; returns at once, so the test
+  // can call code that runs its own modal loop.
+  void Start();
+  // Pumps the calling thread until the script has run and the sent input is handled. False
+  // when a step failed or the time ran out (see error()). A button or key the script left
+  // down is released at its end.
+  bool Finish(DWORD timeoutMs = 10000);
+  bool Run(DWORD timeoutMs = 10000);
+
+  const std::string& error() const { return error_; }
+
+ private:
+  struct Step {
+    enum Kind { kMove, kMouse, kKey, kPause, kWait } kind;
+    int x, y;      // kMove: client point
+    DWORD flags;   // kMouse: MOUSEEVENTF_*; kKey: KEYEVENTF_KEYUP or 0
+    WORD vk;       // kKey
+    DWORD ms;      // kPause, kWait
+    std::function<bool()> pred;  // kWait
+  };
+
+  InputDriver& Add(Step step);
+  void ThreadMain();
+  bool SendStep(const Step& step, std::string* why);
+  bool EnsureForeground();
+  void ReleaseHeld();
+  void Fail(const std::string& why);
+  void Release();
+
+  HWND target_;               // not owned
+  HWND root_;                 // not owned: the target's top-level window
+  HANDLE lock_ = nullptr;     // owned: desktop input mutex
+  bool lockHeld_ = false;
+  bool wasTopmost_ = false;
+  DWORD gapMs_ = 20;
+  std::vector<Step> steps_;
+  std::thread thread_;
+  std::atomic<int> done_{0};
+  std::atomic<int> abort_{0};
+  std::vector<DWORD> heldButtons_;  // driver thread: MOUSEEVENTF_*DOWN still down
+  std::vector<WORD> heldKeys_;      // driver thread
+  std::string error_;               // written by the driver thread before done_
+};

@@ -1,0 +1,50 @@
+// Unique names and temporary folders for tests run in parallel processes.
+#include "VoCompat.h"
+#include "TestPaths.h"
+#include <atomic>
+
+std::string UniqueName(const char* prefix) {
+  static std::atomic<unsigned> counter{0};
+  return std::string(prefix) + "_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
+}
+
+ScopedTempDir::ScopedTempDir(const char* prefix) {
+  char temp[MAX_PATH];
+  DWORD n = GetTempPathA(sizeof(temp), temp);
+  if (n == 0 || n >= sizeof(temp)) return;
+  std::string base(temp, n);
+  if (base.back() == '\\') base.pop_back();
+  std::string path = base + "\\" + UniqueName(prefix);
+  if (CreateDirectoryA(path.c_str(), nullptr)) path_ = path;
+}
+
+ScopedTempDir::~ScopedTempDir() {
+  if (!path_.empty()) RemoveTree(path_);
+}
+
+std::string ScopedTempDir::File(const char* name) const {
+  return path_ + "\\" + name;
+}
+
+bool RemoveTree(const std::string& path) {
+  WIN32_FIND_DATAA fd;
+  HANDLE find = FindFirstFileA((path + "\\*").c_str(), &fd);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      std::string name = fd.cFileName;
+      if (name == "." || name == "..") continue;
+      std::string child = path + "\\" + name;
+      if (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // A link: remove the link, never what it points to.
+        if (!RemoveDirectoryA(child.c_str())) DeleteFileA(child.c_str());
+      } else if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveTree(child);
+      } else {
+        SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(child.c_str());
+      }
+    } while (FindNextFileA(find, &fd));
+    FindClose(find);
+  }
+  return RemoveDirectoryA(path.c_str()) || GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+}

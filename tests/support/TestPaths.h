@@ -1,0 +1,28 @@
+// Names and folders that stay apart when many test programs run at once: every name carries
+// the process id and a counter, every temporary folder is removed with its contents.
+#pragma once
+#include "VoCompat.h"
+#include <string>
+
+// prefix + "_" + process id + "_" + a per-process counter.
+std::string UniqueName(const char* prefix);
+
+// A fresh folder under the temporary path, deleted with everything in it on destruction.
+class ScopedTempDir {
+ public:
+  explicit ScopedTempDir(const char* prefix = "votest");
+  ~ScopedTempDir();
+  ScopedTempDir(const ScopedTempDir&) = delete;
+  ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+  // Without a trailing backslash; empty when the folder could not be made.
+  const std::string& path() const { return path_; }
+  // path() + "\" + name.
+  std::string File(const char* name) const;
+
+ private:
+  std::string path_;
+};
+
+// Deletes a folder and everything under it; true when it is gone.
+bool RemoveTree(const std::string& path);
