@@ -13,4 +13,5 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # Wine reads the locale itself; the shell need not have it generated.
 { export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
-export TZ=Asia/Tokyo
+# msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
+export TZ=JST-9

@@ -4,7 +4,7 @@
 # not depend on Wine's font mapper.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
-stamp=$WINEPREFIX/.vo-prepared
+stamp=$WINEPREFIX/.vo-prepared-2
 [ -f "$stamp" ] && exit 0
 source "$VO_ROOT/scripts/display.sh"
 vo_start_display
@@ -17,6 +17,10 @@ for face in "メイリオ" "ＭＳ Ｐゴシック" "ＭＳ ゴシック" "MS UI
   "$WINELOADER" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
     /v "$face" /t REG_SZ /d "IPAゴシック" /f >/dev/null 2>&1 </dev/null
 done
+# No window manager runs on the test display: a managed window's unmapping then waits 2 s for
+# the manager that never answers (every destroyed or hidden top-level window, message boxes
+# too). Unmanaged, Wine handles its windows itself; measured 2050 ms -> 20-80 ms per test.
+"$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 wineserver -w
 vo_stop_display
 touch "$stamp"

@@ -11,5 +11,6 @@ export WINELOADER=/usr/lib/wine/wine64
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export LC_ALL=ja_JP.UTF-8
-export TZ=Asia/Tokyo
+# msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
+export TZ=JST-9
 exec "$WINELOADER" "$@"

@@ -86,3 +86,10 @@ int DownLoadFTPFile(SOCKET control, in_addr* server, char* remoteFolder, char* n
 int MakeDirFTP(SOCKET control, char* parent, char* name) {
   return WithSession(control, nullptr, [&](VoFtpSession& s) { return VoFtpMakeDir(s, parent, name); });
 }
+
+void HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoControl* caption, SOCKET control, in_addr* server) {
+  WithSession(control, server, [&](VoFtpSession& s) {
+    VoFtpHanteiCopyNeedUpdate(s, entry, caption);
+    return 1;
+  });
+}

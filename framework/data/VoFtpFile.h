@@ -39,3 +39,10 @@ VOFC_API int DownLoadFTPFile(SOCKET control, in_addr* server, char* remoteFolder
 // MKD parent/name; 1 when made (257) or when the server refuses because a folder of that name
 // is there (it is looked up then); 0 otherwise.
 VOFC_API int MakeDirFTP(SOCKET control, char* parent, char* name);
+// Decides whether the local file of entry must be copied to the server path
+// entry->GetCopyFilePath(): unless the server lists it with the local size and a write time not
+// older than the local update time, the entry's need-update flag becomes 1, its copy
+// modification time the server's (or, when the server lacks the file, the entry's own) and its
+// copy size the local size. Folders are left alone; caption (may be null) shows the server path.
+VOFC_API void HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoControl* caption, SOCKET control,
+                                      in_addr* server);

@@ -8,6 +8,7 @@
 #include "VoCodePage.h"
 #include "VoControl.h"
 #include "VoDate.h"
+#include "VoFileListXElement.h"
 #include "VoFtpListing.h"
 #include "VoSjis.h"
 
@@ -279,6 +280,31 @@ int VoFtpMakeDir(VoFtpSession& session, const char* parent, const char* name) {
   std::vector<char> nameCopy(name, name + strlen(name) + 1);
   FtpFileElement* entry = list.SearchFileElm(nameCopy.data());
   return entry != nullptr && entry->GetDirectoryBL() ? 1 : 0;
+}
+
+void VoFtpHanteiCopyNeedUpdate(VoFtpSession& session, VoCopyFileListXElement* entry, VoControl* caption) {
+  if (entry == nullptr || entry->isFolder()) return;
+  const char* copyPath = entry->GetCopyFilePath();
+  ShowCaption(caption, copyPath);
+  // Listing a file's path gives that file's line; a listing that fails counts as "not there",
+  // so the file is uploaded rather than wrongly taken as current.
+  FtpFileList list;
+  VoFtpList(session, copyPath, &list);
+  const char* slash = strrchr(copyPath, '/');
+  std::string name = slash ? slash + 1 : copyPath;
+  FtpFileElement* listed = list.SearchFileElm(&name[0]);
+  if (listed != nullptr && !listed->GetDirectoryBL()) {
+    __int64 local = ConvertCarenderTimeToLong(entry->GetKousinbi(), '/');
+    __int64 server = ConvertCarenderTimeToLong(listed->GetWriteTime(), '/');
+    if (entry->GetFileSizeInt64() == EntrySize(listed) && local != 0 && local <= server) return;
+    entry->isNeedUpdate(1);
+    entry->SetCopyModifiTime(listed->GetModifiTime());
+    entry->SetCopyFileSizeInt64(entry->GetFileSizeInt64());
+    return;
+  }
+  entry->isNeedUpdate(1);
+  entry->SetCopyModifiTime(entry->GetModifiTime());
+  entry->SetCopyFileSizeInt64(entry->GetFileSizeInt64());
 }
 
 void VoFtpRecyncFile(VoFtpSession& session, unsigned long long* deletedBytes, int* cancel, VoControl* caption,

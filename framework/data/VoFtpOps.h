@@ -10,6 +10,7 @@
 #include <memory>
 
 class VoControl;
+class VoCopyFileListXElement;
 
 class VoFtpSession {
  public:
@@ -37,5 +38,8 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
 int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const char* name, long long size,
                       const char* localFolder, VoControl* caption, const VoFtpProgress& progress);
 int VoFtpMakeDir(VoFtpSession& session, const char* parent, const char* name);
+// Marks the entry for upload unless the server lists its copy with the same size and a write
+// time not older than the local file's.
+void VoFtpHanteiCopyNeedUpdate(VoFtpSession& session, VoCopyFileListXElement* entry, VoControl* caption);
 void VoFtpRecyncFile(VoFtpSession& session, unsigned long long* deletedBytes, int* cancel, VoControl* caption,
                      FtpFileList* serverList, const char* localFolder);

@@ -68,14 +68,18 @@ int SendBytes(SSL* connection, const char* data, int length, int* kind) {
 
 int SendCommand(SSL* connection, const char* command, int* kind) {
   *kind = SSL_ERROR_SSL;
-  size_t len = strlen(command);
-  size_t body = len;
-  if (body >= 2 && command[body - 2] == '\r' && command[body - 1] == '\n') body -= 2;
-  if (memchr(command, '\r', body) || memchr(command, '\n', body)) return -1;
-  std::vector<char> sjis(command, command + len + 1);
-  std::vector<char> utf8(kVoReplySize);
-  ConvSJIStoUTF(sjis.data(), utf8.data(), kVoReplySize);
-  return SendBytes(connection, utf8.data(), (int)strlen(utf8.data()), kind);
+  try {
+    size_t len = strlen(command);
+    size_t body = len;
+    if (body >= 2 && command[body - 2] == '\r' && command[body - 1] == '\n') body -= 2;
+    if (memchr(command, '\r', body) || memchr(command, '\n', body)) return -1;
+    std::vector<char> sjis(command, command + len + 1);
+    std::vector<char> utf8(kVoReplySize);
+    ConvSJIStoUTF(sjis.data(), utf8.data(), kVoReplySize);
+    return SendBytes(connection, utf8.data(), (int)strlen(utf8.data()), kind);
+  } catch (...) {
+    return -1;
+  }
 }
 
 int SendExpecting(SSL* connection, char* command, char* reply, int count, const char* expected1,
@@ -106,8 +110,8 @@ int SendExpecting(SSL* connection, char* command, char* reply, int count, const 
 }
 
 int ShortExchange(SSL* connection, const char* command, const char* expected) {
-  std::vector<char> reply(1024, 0);
-  return SendExpecting(connection, (char*)command, reply.data(), (int)reply.size(), expected, nullptr);
+  char reply[1024] = "";
+  return SendExpecting(connection, (char*)command, reply, (int)sizeof(reply), expected, nullptr);
 }
 
 }  // namespace
@@ -125,9 +129,19 @@ void seed_prng() {
   }
 }
 
-void VoSSLSetCAFile(char* path) { VoTlsSetCAFile(path); }
+void VoSSLSetCAFile(char* path) {
+  try {
+    VoTlsSetCAFile(path);
+  } catch (...) {
+  }
+}
 
-void VoSSLSetServerName(char* name) { VoTlsSetServerName(name); }
+void VoSSLSetServerName(char* name) {
+  try {
+    VoTlsSetServerName(name);
+  } catch (...) {
+  }
+}
 
 int Init_CTX(SSL_CTX** context) {
   if (context == nullptr) return 0;
@@ -144,10 +158,11 @@ int Init_CTX(SSL_CTX** context) {
   return 1;
 }
 
-int InitSetUpSSL(SSL_CTX* context, SOCKET s, SSL** connection, char* errorText) {
+static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* errorText) {
   if (connection) *connection = nullptr;
   if (errorText) errorText[0] = '\0';
   if (context == nullptr || connection == nullptr || s == INVALID_SOCKET) return 0;
+  std::string name = VoTlsServerName();
   ERR_clear_error();
   SSL* ssl = SSL_new(context);
   if (ssl == nullptr) {
@@ -159,7 +174,6 @@ int InitSetUpSSL(SSL_CTX* context, SOCKET s, SSL** connection, char* errorText) 
     SSL_free(ssl);
     return 0;
   }
-  std::string name = VoTlsServerName();
   if (!VoTlsExpectName(ssl)) {
     // Without the server's name its certificate proves nothing: refuse before any handshake.
     if (errorText) VoStrCopy(errorText, kErrorTextSize, "no server name to verify the certificate against");
@@ -189,6 +203,14 @@ int InitSetUpSSL(SSL_CTX* context, SOCKET s, SSL** connection, char* errorText) 
   return 1;
 }
 
+int InitSetUpSSL(SSL_CTX* context, SOCKET s, SSL** connection, char* errorText) {
+  try {
+    return SetUpConnection(context, s, connection, errorText);
+  } catch (...) {
+    return 0;
+  }
+}
+
 void VoSSLFreeConnection(SSL* connection) {
   if (connection == nullptr) return;
   SSL_shutdown(connection);
@@ -207,8 +229,9 @@ int VoSSLServReadByte(SSL* connection, char* buffer, int count) {
     buffer[n] = '\0';
     return n;
   }
+  // The caller clears the buffer before each read; the text is written whole either way.
   if (n == kVoLinkTimedOut) {
-    VoAppendText(buffer, (size_t)count, kVoTimeoutText);
+    VoStrCopy(buffer, (size_t)count, kVoTimeoutText);
   } else if (const char* text = SslErrorText(kind)) {
     VoStrCopy(buffer, (size_t)count, text);
   }

@@ -90,6 +90,14 @@ int SSL_MakeDirFTP(SSL* connection, char* parent, char* name) {
   return WithSession(connection, nullptr, nullptr, [&](VoFtpSession& s) { return VoFtpMakeDir(s, parent, name); });
 }
 
+void SSL_HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoControl* caption, SSL* connection,
+                                 SSL_CTX* context, in_addr* server) {
+  WithSession(connection, context, server, [&](VoFtpSession& s) {
+    VoFtpHanteiCopyNeedUpdate(s, entry, caption);
+    return 1;
+  });
+}
+
 void SSL_RecyncFile(SSL* connection, SSL_CTX* context, in_addr* server, unsigned long long* deletedBytes, int* cancel,
                     VoControl* caption, FtpFileList* serverList, char* localFolder) {
   WithSession(connection, context, server, [&](VoFtpSession& s) {

@@ -26,6 +26,9 @@ VOFC_API int SSL_DownLoadFTPDir(SSL* connection, SSL_CTX* context, in_addr* serv
 VOFC_API int SSL_DownLoadFTPFile(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
                                  int size, char* localFolder, VoControl* caption, VoProgressBarX* bar);
 VOFC_API int SSL_MakeDirFTP(SSL* connection, char* parent, char* name);
+// As HanteiCopyNeedUpdateFtp.
+VOFC_API void SSL_HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoControl* caption, SSL* connection,
+                                          SSL_CTX* context, in_addr* server);
 // For every entry of serverList (parsed with its folder): a server folder whose local
 // counterpart localFolder\name is not a folder is deleted with SSL_DeleteFTPDir, a server file
 // without a local file with SSL_DeleteFTPFile.

@@ -4,9 +4,7 @@
 #include "VoStateControlListXElement.h"
 
 VoStateControlListXElement::VoStateControlListXElement(char* caption, int x, int y, int width, int height)
-    : VoStateControl(caption, x, y, width, height), VoListXElement() {
-  initSelect = 0;
-}
+    : VoStateControl(caption, x, y, width, height), VoListXElement() {}
 
 VoStateControlListXElement::~VoStateControlListXElement() {
   SetNextElement(nullptr);

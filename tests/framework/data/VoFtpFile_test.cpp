@@ -5,6 +5,7 @@
 #include "VoCompat.h"
 #include "FtpTestSupport.h"
 #include "TestPaths.h"
+#include "VoFileListXElement.h"
 #include "VoFtpFile.h"
 
 #include <gtest/gtest.h>
@@ -267,5 +268,48 @@ TEST(VoFtpFileFaults, DataConnectionThatEndsEarly) {
     EXPECT_FALSE(PathExists(dir.File("~$f.bin")));
     DeleteFileA(dir.File("f.bin").c_str());
     VoCloseSocket(s);
+  }
+}
+
+TEST_F(VoFtpFileTest, UploadNeedComparesSizeAndTime) {
+  struct Case {
+    const char* id;
+    const char* copyPath;
+    int folder;
+    unsigned long long size;
+    const char* kousinbi;
+    int needUpdate;
+    bool serverTime;  // the copy time becomes the server's (else the entry's own)
+  } cases[] = {
+      {"current", "/files/hello.txt", 0, 13, "2000/01/01 00:00", 0, false},
+      {"local-newer", "/files/hello.txt", 0, 13, "2099/12/31 23:59", 1, true},
+      {"size-differs", "/files/hello.txt", 0, 12, "2000/01/01 00:00", 1, true},
+      {"no-local-time", "/files/hello.txt", 0, 13, "", 1, true},
+      {"not-on-server", "/files/absent.txt", 0, 13, "2000/01/01 00:00", 1, false},
+      {"folder", "/files/my folder", 1, 0, "", 0, false},
+  };
+  FtpFileList listing;
+  ASSERT_EQ(PrepareFtpFileList(session.s, &session.server, (char*)"/files/hello.txt", &listing), 1);
+  ASSERT_EQ(listing.GetCount(), 1);
+  __int64 serverTime = ((FtpFileElement*)listing.GetFirstElement())->GetModifiTime();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    VoCopyFileListXElement entry;
+    entry.SetCopyFilePath((char*)c.copyPath);
+    entry.isFolder(c.folder);
+    entry.SetFileSizeInt64(c.size);
+    entry.SetKousinbi((char*)c.kousinbi);
+    entry.SetModifiTime(12345);
+    CaptionControl caption;
+    HanteiCopyNeedUpdateFtp(&entry, &caption, session.s, &session.server);
+    EXPECT_EQ(entry.isNeedUpdate(), c.needUpdate);
+    if (c.needUpdate) {
+      EXPECT_EQ(entry.GetCopyModifiTime(), c.serverTime ? serverTime : 12345);
+      EXPECT_EQ(entry.GetCopyFileSizeInt64(), c.size);
+      EXPECT_EQ(caption.Text(), c.copyPath);
+    } else {
+      EXPECT_EQ(entry.GetCopyModifiTime(), 0);
+      EXPECT_EQ(entry.GetCopyFileSizeInt64(), 0u);
+    }
   }
 }

@@ -211,4 +211,17 @@ TEST_F(VoBitMapControlTest, MoveWithoutWindowShowsBox) {
   EXPECT_EQ(control.GetRect().right, 0);
 }
 
+TEST_F(VoBitMapControlTest, ReNewWithoutBitmapShowsBoxAndFillsNothing) {
+  FillControl control(className_, 0, 0, 30, 20);
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  control.ReNewBitMap(parent_.hwnd());
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "Moveメソッドエラー");
+  const std::string& text = answerer.last()->text;
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
+  EXPECT_EQ(control.GetMemHDC(), nullptr);
+}
+
 }  // namespace

@@ -114,12 +114,9 @@ class DibDC {
   RECT rect_;
 };
 
-// Results that messages sent during window creation returned, seen from outside.
-struct ReturnedMessage {
-  UINT message;
-  LRESULT result;  // not reliable for messages sent during creation
-};
-std::vector<ReturnedMessage> g_returned;
+// Messages that windows of the watched class processed, in order, seen from outside the
+// window procedure.
+std::vector<UINT> g_processed;
 std::string g_watchedClass;
 
 LRESULT CALLBACK CallRetProc(int code, WPARAM wParam, LPARAM lParam) {
@@ -127,7 +124,7 @@ LRESULT CALLBACK CallRetProc(int code, WPARAM wParam, LPARAM lParam) {
     const CWPRETSTRUCT* ret = (const CWPRETSTRUCT*)lParam;
     char name[128] = {0};
     GetClassNameA(ret->hwnd, name, sizeof(name));
-    if (g_watchedClass == name) g_returned.push_back({ret->message, ret->lResult});
+    if (g_watchedClass == name) g_processed.push_back(ret->message);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -140,7 +137,7 @@ class VoControlTest : public ::testing::Test {
 
 TEST_F(VoControlTest, MessagesBeforeNcCreateGetZeroAndReachNoHandler) {
   ProbeControl probe(className_, "top", 50, 50, 200, 150);
-  g_returned.clear();
+  g_processed.clear();
   g_watchedClass = className_;
   HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, CallRetProc, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
@@ -150,8 +147,8 @@ TEST_F(VoControlTest, MessagesBeforeNcCreateGetZeroAndReachNoHandler) {
   ASSERT_NE(probe.GetHWND(), nullptr);
 
   // A top-level window gets WM_GETMINMAXINFO before WM_NCCREATE ...
-  ASSERT_GE(g_returned.size(), 2u);
-  EXPECT_EQ(g_returned[0].message, (UINT)WM_GETMINMAXINFO);
+  ASSERT_GE(g_processed.size(), 2u);
+  EXPECT_EQ(g_processed[0], (UINT)WM_GETMINMAXINFO);
   // ... and nothing reached the object before it was bound at WM_NCCREATE.
   ASSERT_FALSE(probe.seen.empty());
   EXPECT_EQ(probe.seen.front(), (UINT)WM_NCCREATE);
@@ -164,8 +161,9 @@ TEST_F(VoControlTest, MessagesBeforeNcCreateGetZeroAndReachNoHandler) {
 }
 
 TEST_F(VoControlTest, UnboundWindowGetsZeroWithoutDefWindowProc) {
-  // The hook above cannot read results during creation under every platform, so the state of
-  // a window before WM_NCCREATE (no object in its user data) is reproduced on a live window.
+  // Hooks do not report results of messages sent during creation on every platform, so the
+  // state of a window before WM_NCCREATE (no object in its user data) is reproduced on a live
+  // window.
   PlainControl control(className_, "abc");
   control.Show(parent_.hwnd(), 300);
   HWND hwnd = control.GetHWND();

@@ -79,6 +79,8 @@ TEST_P(VoStateControlClick, TogglesAndReportsOnlyStrictlyInside) {
   for (int i = 0; i < c.clicks; ++i) {
     input.MoveTo(c.down.x, c.down.y).LeftDown().MoveTo(c.up.x, c.up.y).LeftUp();
   }
+  // The hover loop runs until the cursor leaves: every script ends outside the control.
+  input.MoveTo(250, 150);
   ASSERT_TRUE(input.Run()) << input.error();
   PumpMessages(50);
 
@@ -112,7 +114,7 @@ TEST(VoStateControl, DisabledControlIgnoresPress) {
   ctrl.Show(parent.hwnd(), 5);
   ctrl.isEnable(0);
   InputDriver input(ctrl.GetHWND());
-  input.LeftClick(50, 20);
+  input.LeftClick(50, 20).MoveTo(250, 150);
   ASSERT_TRUE(input.Run()) << input.error();
   PumpMessages(50);
   EXPECT_EQ(ctrl.isSelect(), 0);
