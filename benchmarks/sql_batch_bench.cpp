@@ -2,7 +2,7 @@
 // price rows (code, date, open, high, low, close, volume) go into two fresh files with the
 // price table's primary key, once through ExecSqlElm2 and once through one prepared
 // statement inside one transaction. Prints both rates and their ratio.
-// Usage: sql_batch_bench [rows [rawfirst]] (default 1000000 rows, the framework first).
+// Usage: sql_batch_bench [rows [runs]] (default 1000000 rows, 3 runs of each path).
 #include "VoCompat.h"
 #include "VoSqlAccess.h"
 
@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@ const char kCreate[] =
     "close REAL,volume INTEGER,PRIMARY KEY(code, date))";
 char kInsert[] = "INSERT INTO kabukadb (code,date,open,high,low,close,volume) VALUES (?,?,?,?,?,?,?)";
 const int kDaysPerCode = 1000;
+const int kDefaultRepeats = 3;
 
 struct PriceRow {
   char code[8];
@@ -128,6 +128,8 @@ int RawInsert(sqlite3* db, const std::vector<PriceRow>& rows) {
 int main(int argc, char** argv) {
   int n = argc > 1 ? atoi(argv[1]) : 1000000;
   if (n <= 0) n = 1000000;
+  int repeats = argc > 2 ? atoi(argv[2]) : kDefaultRepeats;
+  if (repeats <= 0) repeats = kDefaultRepeats;
   char temp[MAX_PATH];
   DWORD len = GetTempPathA(sizeof(temp), temp);
   if (len == 0 || len >= sizeof(temp)) return 1;
@@ -136,52 +138,46 @@ int main(int argc, char** argv) {
   std::string frameworkPath = folder + "\\framework.db";
   std::string rawPath = folder + "\\raw.db";
 
-  printf("rows: %d\n", n);
+  printf("rows: %d, best of %d runs each\n", n, repeats);
   std::vector<PriceRow> rows = MakeRows(n);
-
   SQLList* list = new SQLList();
   double t0 = Seconds();
   BuildList(rows, list);
-  double buildSeconds = Seconds() - t0;
+  printf("list build (not timed below): %.3f s\n", Seconds() - t0);
 
-  sqlite3* frameworkDb = OpenFresh(frameworkPath);
-  sqlite3* rawDb = OpenFresh(rawPath);
-  if (!frameworkDb || !rawDb) {
-    fprintf(stderr, "cannot create the databases in %s\n", folder.c_str());
-    return 1;
-  }
-
-  // Which path runs first can matter (file cache, heap state): run the raw one first on request.
-  bool rawFirst = argc > 2 && strcmp(argv[2], "rawfirst") == 0;
-  int written = 0, rawWritten = 0;
-  double frameworkSeconds = 0, rawSeconds = 0;
-  for (int pass = 0; pass < 2; ++pass) {
-    bool runRaw = (pass == 0) == rawFirst;
-    t0 = Seconds();
-    if (runRaw) {
-      rawWritten = RawInsert(rawDb, rows);
-      rawSeconds = Seconds() - t0;
-    } else {
-      written = ExecSqlElm2(frameworkDb, kInsert, list);
-      frameworkSeconds = Seconds() - t0;
+  // Other work on the machine and the file cache make single runs noisy: every run writes
+  // fresh files, the order of the two paths alternates, and the best time of each counts.
+  double frameworkBest = 1e30, rawBest = 1e30;
+  bool complete = true;
+  for (int run = 0; run < repeats; ++run) {
+    for (int pass = 0; pass < 2; ++pass) {
+      bool raw = (pass == 0) == (run % 2 == 1);
+      const std::string& path = raw ? rawPath : frameworkPath;
+      sqlite3* db = OpenFresh(path);
+      if (!db) {
+        fprintf(stderr, "cannot create %s\n", path.c_str());
+        return 1;
+      }
+      t0 = Seconds();
+      int written = raw ? RawInsert(db, rows) : ExecSqlElm2(db, kInsert, list);
+      double seconds = Seconds() - t0;
+      int inTable = CountRows(db);
+      sqlite3_close(db);
+      DeleteFileA(path.c_str());
+      printf("  run %d %-11s %d rows (%d in table) in %.3f s\n", run + 1, raw ? "raw:" : "ExecSqlElm2:", written,
+             inTable, seconds);
+      if (written != n || inTable != n) complete = false;
+      double& best = raw ? rawBest : frameworkBest;
+      if (seconds < best) best = seconds;
     }
   }
-
-  int frameworkCount = CountRows(frameworkDb);
-  int rawCount = CountRows(rawDb);
-  sqlite3_close(frameworkDb);
-  sqlite3_close(rawDb);
   delete list;
-  DeleteFileA(frameworkPath.c_str());
-  DeleteFileA(rawPath.c_str());
   RemoveDirectoryA(folder.c_str());
 
-  double frameworkRate = written / frameworkSeconds;
-  double rawRate = rawWritten / rawSeconds;
-  printf("list build (not timed below): %.3f s\n", buildSeconds);
-  printf("ExecSqlElm2:  %d rows (%d in table) in %.3f s = %.0f rows/s\n", written, frameworkCount, frameworkSeconds,
-         frameworkRate);
-  printf("raw SQLite:   %d rows (%d in table) in %.3f s = %.0f rows/s\n", rawWritten, rawCount, rawSeconds, rawRate);
+  double frameworkRate = n / frameworkBest;
+  double rawRate = n / rawBest;
+  printf("ExecSqlElm2: %.0f rows/s\n", frameworkRate);
+  printf("raw SQLite:  %.0f rows/s\n", rawRate);
   printf("ratio raw/framework: %.3f\n", rawRate / frameworkRate);
-  return (written == n && rawWritten == n) ? 0 : 2;
+  return complete ? 0 : 2;
 }

@@ -11,10 +11,18 @@ cleanup() {
   vo_stop_display
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
 vo_start_display
 # One persistent wineserver for the run; Wine's own services start once, detached, so that
 # no test process inherits CTest's output pipe through them.
-wineserver -p
+# A server left behind by an interrupted run of this tree refuses a second one: stop it, and
+# give it a moment to let go of its socket.
+for try in $(seq 1 20); do
+  wineserver -p 2>/dev/null && break
+  [ "$try" = 20 ] && { echo "wineserver does not start" >&2; exit 1; }
+  wineserver -k 2>/dev/null || true
+  sleep 0.3
+done
 "$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null || true
 cd "$BUILD_DIR"
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -20,9 +20,10 @@ class VOFC_API TDropSource : public IDropSource {
   // The shell's own cursors.
   HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD effect) override;
 
- private:
+ protected:
   // Only Release() deletes the object.
   virtual ~TDropSource();
 
+ private:
   volatile LONG refCount;
 };

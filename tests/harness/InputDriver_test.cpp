@@ -74,8 +74,7 @@ TEST(InputDriver, MoveSetsTheCursorAndSendsMouseMove) {
 
 TEST(InputDriver, KeysReachTheFocusedWindow) {
   RecordingWindow rec;
-  rec.Record(WM_KEYUP);
-  rec.Record(WM_CHAR);
+  for (UINT m : {WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS}) rec.Record(m);
   InputDriver driver(rec.hwnd());
   driver.Key('A').Key(VK_LEFT);
   SetFocus(rec.hwnd());
@@ -85,7 +84,7 @@ TEST(InputDriver, KeysReachTheFocusedWindow) {
   for (const auto& m : log) {
     if (m.msg == WM_KEYDOWN) downs.push_back((UINT)m.wParam);
   }
-  ASSERT_EQ(downs.size(), 2u);
+  ASSERT_EQ(downs.size(), 2u) << rec.Dump();
   EXPECT_EQ(downs[0], (UINT)'A');
   EXPECT_EQ(downs[1], (UINT)VK_LEFT);
   EXPECT_EQ(rec.Count(WM_KEYUP), 2);
@@ -100,20 +99,41 @@ TEST(InputDriver, KeysReachTheFocusedWindow) {
   EXPECT_TRUE(arrow->lParam & (1 << 24));
 }
 
+namespace {
+
+// A visible dialog-class window of the thread, or nullptr; safe from another thread.
+HWND FindThreadDialog(DWORD thread) {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      thread,
+      [](HWND hwnd, LPARAM param) {
+        char cls[16] = "";
+        GetClassNameA(hwnd, cls, sizeof(cls));
+        if (lstrcmpA(cls, "#32770") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+        *(HWND*)param = hwnd;
+        return FALSE;
+      },
+      (LPARAM)&found);
+  return found;
+}
+
+}  // namespace
+
 TEST(InputDriver, DrivesAModalLoopOfTheUiThread) {
   RecordingWindow rec;
   InputDriver driver(rec.hwnd());
-  // The box's own thread is the test's: the driver waits on its thread until the box is up.
+  // The box's thread is the test's: the driver thread waits until the box is up.
   DWORD uiThread = GetCurrentThreadId();
-  driver.WaitUntil([uiThread] {
-          HWND fg = GetForegroundWindow();
-          char cls[16] = "";
-          if (fg) GetClassNameA(fg, cls, sizeof(cls));
-          return fg && GetWindowThreadProcessId(fg, nullptr) == uiThread && lstrcmpA(cls, "#32770") == 0;
-        })
-      .Key(VK_RETURN);
+  driver.WaitUntil([uiThread] { return FindThreadDialog(uiThread) != nullptr; }).Key(VK_RETURN);
+  // Only a safety net: if the key went astray, the box must not hang the test. It answers
+  // later than the key could need (its timer is queued behind the key's messages).
+  UINT_PTR rescue = SetTimer(nullptr, 0, 8000, [](HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = FindThreadDialog(GetCurrentThreadId());
+    if (box) PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+  });
   driver.Start();
   int rc = MessageBoxA(rec.hwnd(), "Enter で閉じる", "入力", MB_OKCANCEL);
+  KillTimer(nullptr, rescue);
   ASSERT_TRUE(driver.Finish()) << driver.error();
   EXPECT_EQ(rc, IDOK);
 }

@@ -157,8 +157,9 @@ TEST(PixelReader, ReadsWhatAWindowPainted) {
 TEST(PixelReader, ReadsAWindowCoveredByAnother) {
   RecordingWindow rec(30, 30, 200, 100);
   PaintHalves(&rec);
+  // Not topmost: a topmost cover would sit above the windows other tests drive with input.
   RecordingWindow cover(0, 0, 400, 300);
-  SetWindowPos(cover.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetWindowPos(cover.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   PumpMessages(50);
   PixelImage image = ReadWindow(rec.hwnd());
   EXPECT_EQ(image.Count(RGB(255, 0, 0)), 100 * 100);

@@ -4,6 +4,7 @@
 #include "VoCompat.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +14,14 @@ const DWORD kLockTimeoutMs = 120000;
 const DWORD kForegroundTimeoutMs = 2000;
 // After the last event, time for the messages it causes (activation, WM_COMMAND) to settle.
 const DWORD kSettleMs = 30;
+// A key not taken this long after the UI thread regained the foreground was dropped.
+const DWORD kRedeliverGraceMs = 150;
+const DWORD kUntakenMs = 1000;
+const int kKeyAttempts = 5;
+
+// The driver whose UI thread the keyboard hook reports to (one run at a time per process:
+// the desktop lock serialises runs).
+std::atomic<InputDriver*> sHooked{nullptr};
 
 bool IsExtendedKey(WORD vk) {
   switch (vk) {
@@ -113,6 +122,10 @@ void InputDriver::Start() {
     done_ = 1;
     return;
   }
+  uiThread_ = GetCurrentThreadId();
+  for (auto& n : taken_) n = 0;
+  sHooked = this;
+  keyHook_ = SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, uiThread_);
   if (root_) {
     wasTopmost_ = (GetWindowLongA(root_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     SetWindowPos(root_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -144,7 +157,18 @@ bool InputDriver::Run(DWORD timeoutMs) {
   return Finish(timeoutMs);
 }
 
+LRESULT CALLBACK InputDriver::KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  InputDriver* self = sHooked;
+  // HC_ACTION: the message leaves the queue; HC_NOREMOVE is only a look at it.
+  if (code == HC_ACTION && self) self->taken_[(wParam & 0xFF) + ((lParam >> 31) & 1 ? 256 : 0)]++;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void InputDriver::Release() {
+  if (keyHook_) UnhookWindowsHookEx(keyHook_);
+  keyHook_ = nullptr;
+  InputDriver* self = this;
+  sHooked.compare_exchange_strong(self, nullptr);
   if (root_ && lockHeld_ && !wasTopmost_ && IsWindow(root_)) {
     SetWindowPos(root_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
@@ -171,24 +195,84 @@ void InputDriver::ThreadMain() {
   done_ = 1;
 }
 
-// Keys go to the focus of the foreground thread, and any other test program that shows a
-// window takes the foreground: claim it back before each key. A window of the target's own
-// thread in front (a message box, a menu of the code under test) is where keys should go.
+// Keys go to the focus of the foreground thread. A thread that regains the foreground is
+// active before its focus comes back (while it handles WM_ACTIVATE), and a key sent in between
+// would arrive as a system key at the active window: so the focus counts too.
+bool InputDriver::KeysReachUiThread() const {
+  HWND fg = GetForegroundWindow();
+  if (!fg || GetWindowThreadProcessId(fg, nullptr) != uiThread_) return false;
+  GUITHREADINFO gti;
+  ZeroMemory(&gti, sizeof(gti));
+  gti.cbSize = sizeof(gti);
+  return GetGUIThreadInfo(uiThread_, &gti) && gti.hwndFocus != nullptr;
+}
+
+// Any other test program that shows a window takes the foreground: claim it back. A window of
+// the target's own thread in front (a message box of the code under test) is where keys go.
 bool InputDriver::EnsureForeground() {
   if (!root_) return true;
-  DWORD uiThread = GetWindowThreadProcessId(root_, nullptr);
-  auto ours = [uiThread] {
-    HWND fg = GetForegroundWindow();
-    return fg && GetWindowThreadProcessId(fg, nullptr) == uiThread;
-  };
-  if (ours()) return true;
-  SetForegroundWindow(root_);
+  if (KeysReachUiThread()) return true;
+  HWND fg = GetForegroundWindow();
+  if (!fg || GetWindowThreadProcessId(fg, nullptr) != uiThread_) {
+    HWND want = GetLastActivePopup(root_);
+    SetForegroundWindow(want && IsWindowVisible(want) ? want : root_);
+  }
   DWORD start = GetTickCount();
-  while (!ours()) {
+  while (!KeysReachUiThread()) {
     if (abort_ || GetTickCount() - start > kForegroundTimeoutMs) return false;
     Sleep(5);
   }
   return true;
+}
+
+// Sends one key event and waits until the UI thread takes it. The server queues a key for
+// the thread in the foreground; if that thread loses the foreground before taking it, it loses
+// its focus first (sent messages come before input) and the server drops the key. So a key
+// not taken after the foreground came and went is sent again.
+bool InputDriver::SendKey(WORD vk, bool up, std::string* why) {
+  const int slot = (vk & 0xFF) + (up ? 256 : 0);
+  for (int attempt = 1; attempt <= kKeyAttempts; ++attempt) {
+    if (!EnsureForeground()) {
+      *why = "target thread not in the foreground with a focus for a key";
+      return false;
+    }
+    int before = taken_[slot];
+    INPUT in;
+    ZeroMemory(&in, sizeof(in));
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+    if (SendInput(1, &in, sizeof(INPUT)) != 1) {
+      *why = "SendInput failed, error " + std::to_string(GetLastError());
+      return false;
+    }
+    if (!up && std::find(heldKeys_.begin(), heldKeys_.end(), vk) == heldKeys_.end()) heldKeys_.push_back(vk);
+    if (up) heldKeys_.erase(std::remove(heldKeys_.begin(), heldKeys_.end(), vk), heldKeys_.end());
+    // The foreground can also go and come back between two looks (another program's window
+    // shown and destroyed at once), so a key still not taken after kUntakenMs counts as
+    // dropped too; a UI thread that pumps takes a key within milliseconds.
+    DWORD sent = GetTickCount();
+    DWORD regained = 0;
+    bool lost = false;
+    while (taken_[slot] == before) {
+      if (abort_) return true;
+      if (!KeysReachUiThread()) {
+        lost = true;
+        if (!EnsureForeground()) {
+          *why = "target thread not in the foreground with a focus for a key";
+          return false;
+        }
+        regained = GetTickCount();
+      }
+      if (lost && GetTickCount() - regained > kRedeliverGraceMs) break;
+      if (GetTickCount() - sent > kUntakenMs) break;
+      Sleep(1);
+    }
+    if (taken_[slot] != before) return true;
+  }
+  *why = "key " + std::to_string(vk) + " dropped " + std::to_string(kKeyAttempts) + " times";
+  return false;
 }
 
 bool InputDriver::SendStep(const Step& step, std::string* why) {
@@ -213,15 +297,7 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
       break;
     }
     case Step::kKey: {
-      if (!EnsureForeground()) {
-        *why = "target not in the foreground for a key";
-        return false;
-      }
-      in.type = INPUT_KEYBOARD;
-      in.ki.wVk = step.vk;
-      in.ki.wScan = (WORD)MapVirtualKeyA(step.vk, MAPVK_VK_TO_VSC);
-      in.ki.dwFlags = step.flags | (IsExtendedKey(step.vk) ? KEYEVENTF_EXTENDEDKEY : 0);
-      break;
+      return SendKey(step.vk, (step.flags & KEYEVENTF_KEYUP) != 0, why);
     }
     case Step::kPause: {
       for (DWORD waited = 0; waited < step.ms && !abort_; waited += 10) Sleep(10);
@@ -252,17 +328,6 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
       for (size_t i = 0; i < heldButtons_.size(); ++i) {
         if (heldButtons_[i] == down) {
           heldButtons_.erase(heldButtons_.begin() + i);
-          break;
-        }
-      }
-    }
-  } else if (step.kind == Step::kKey) {
-    if (!(step.flags & KEYEVENTF_KEYUP)) {
-      heldKeys_.push_back(step.vk);
-    } else {
-      for (size_t i = 0; i < heldKeys_.size(); ++i) {
-        if (heldKeys_[i] == step.vk) {
-          heldKeys_.erase(heldKeys_.begin() + i);
           break;
         }
       }

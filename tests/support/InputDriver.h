@@ -2,7 +2,8 @@
 // with SendInput from a second thread while the UI thread keeps pumping (or sits in the modal
 // loop of the code under test). Points are client coordinates of the target window.
 // Test programs share one desktop, so a run holds a desktop-wide lock and keeps the target's
-// top-level window topmost and in the foreground until it finishes.
+// top-level window topmost; keys are sent again when another program's window took the
+// foreground before the UI thread could take them (the server then drops them).
 #pragma once
 #include "VoCompat.h"
 #include <atomic>
@@ -37,7 +38,7 @@ class InputDriver {
   InputDriver& StepGap(DWORD ms);
 
   // Takes the desktop, raises the target and starts the script; returns at once, so the test
-  // can call code that runs its own modal loop.
+  // can call code that runs its own modal loop. Call it on the target's thread.
   void Start();
   // Pumps the calling thread until the script has run and the sent input is handled. False
   // when a step failed or the time ran out (see error()). A button or key the script left
@@ -60,7 +61,10 @@ class InputDriver {
   InputDriver& Add(Step step);
   void ThreadMain();
   bool SendStep(const Step& step, std::string* why);
+  bool SendKey(WORD vk, bool up, std::string* why);
+  bool KeysReachUiThread() const;
   bool EnsureForeground();
+  static LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
   void ReleaseHeld();
   void Fail(const std::string& why);
   void Release();
@@ -68,6 +72,8 @@ class InputDriver {
   HWND target_;               // not owned
   HWND root_;                 // not owned: the target's top-level window
   HANDLE lock_ = nullptr;     // owned: desktop input mutex
+  HHOOK keyHook_ = nullptr;   // owned: sees the keys the UI thread takes from its queue
+  DWORD uiThread_ = 0;
   bool lockHeld_ = false;
   bool wasTopmost_ = false;
   DWORD gapMs_ = 20;
@@ -75,6 +81,7 @@ class InputDriver {
   std::thread thread_;
   std::atomic<int> done_{0};
   std::atomic<int> abort_{0};
+  std::atomic<int> taken_[512] = {};  // keys taken by the UI thread: vk, vk + 256 for key-up
   std::vector<DWORD> heldButtons_;  // driver thread: MOUSEEVENTF_*DOWN still down
   std::vector<WORD> heldKeys_;      // driver thread
   std::string error_;               // written by the driver thread before done_

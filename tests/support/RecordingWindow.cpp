@@ -90,6 +90,17 @@ int RecordingWindow::CountCommands(int id, int code) const {
   return n;
 }
 
+std::string RecordingWindow::Dump() const {
+  std::string text;
+  char line[96];
+  for (const auto& m : log_) {
+    snprintf(line, sizeof(line), "0x%04x w=0x%llx l=0x%llx\n", m.msg, (unsigned long long)m.wParam,
+             (unsigned long long)m.lParam);
+    text += line;
+  }
+  return text;
+}
+
 LRESULT RecordingWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (Wants(msg)) {
     RecordedMessage rec = {msg, wParam, lParam, {}};

@@ -6,6 +6,7 @@
 #include "VoCompat.h"
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 struct RecordedMessage {
@@ -46,6 +47,8 @@ class RecordingWindow {
   // The first recorded message msg, or nullptr.
   const RecordedMessage* Find(UINT msg) const;
   void Clear() { log_.clear(); }
+  // The log as text, one message a line ("0x0111 w=0x65 l=0x0"), for failure messages.
+  std::string Dump() const;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

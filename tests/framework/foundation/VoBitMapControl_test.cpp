@@ -7,7 +7,6 @@
 #include <string>
 
 #include "DialogAnswerer.h"
-#include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "DialogAnswerer.h"
-#include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"

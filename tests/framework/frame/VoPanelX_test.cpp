@@ -8,6 +8,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct NavCase {
   int expectFocus;      // index that has the focus afterwards
   LRESULT expectResult;
 };
+// Test names show the row id instead of the bytes of the row.
+inline void PrintTo(const NavCase& c, std::ostream* os) { *os << c.id; }
+
 
 class VoPanelXNavigation : public testing::TestWithParam<NavCase> {};
 
