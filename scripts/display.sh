@@ -1,9 +1,11 @@
 # Sourced: starts a private Xvfb on a free display number and stops it by its process id.
+# Only its socket file is served (no abstract socket), so runs in separate roots on one
+# machine can never reach each other's display.
 vo_start_display() {
   local n
   for n in $(seq 90 190); do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -nolisten local >/dev/null 2>&1 &
       VO_XVFB_PID=$!
       local i
       for i in $(seq 1 100); do
