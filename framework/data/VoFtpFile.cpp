@@ -22,20 +22,11 @@ class PlainSession : public VoFtpSession {
   in_addr server_;
 };
 
-// The server's address: the one given, else the control connection's peer.
-bool ServerOf(SOCKET control, in_addr* server, in_addr* out) {
-  if (server != nullptr) {
-    *out = *server;
-    return true;
-  }
-  return VoPeerAddress(control, out) == 1;
-}
-
 template <typename Operation>
 int WithSession(SOCKET control, in_addr* server, Operation operation) {
   try {
     in_addr address = {};
-    if (!ServerOf(control, server, &address)) return 0;
+    if (!VoServerAddress(control, server, &address)) return 0;
     PlainSession session(control, address);
     return operation(session);
   } catch (...) {

@@ -84,6 +84,14 @@ int VoPeerAddress(SOCKET s, in_addr* address) {
   return 1;
 }
 
+int VoServerAddress(SOCKET control, const in_addr* server, in_addr* address) {
+  if (server != nullptr) {
+    *address = *server;
+    return 1;
+  }
+  return VoPeerAddress(control, address);
+}
+
 void VoDropSocket(SOCKET s) {
   if (s == INVALID_SOCKET) return;
   shutdown(s, SD_BOTH);
@@ -285,4 +293,14 @@ void VoAppendText(char* out, size_t outSize, const char* text) {
   size_t used = strnlen(out, outSize);
   if (used + 1 >= outSize) return;
   VoStrCopy(out + used, outSize - used, text);
+}
+
+int VoWriteAll(HANDLE file, const char* data, size_t length) {
+  while (length > 0) {
+    DWORD written = 0;
+    if (!WriteFile(file, data, (DWORD)length, &written, nullptr) || written == 0) return 0;
+    data += written;
+    length -= written;
+  }
+  return 1;
 }

@@ -41,6 +41,9 @@ int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms);
 int VoConnectWithin(SOCKET s, in_addr address, unsigned short port, DWORD ms, int* error);
 // The peer address of a connected socket; 1 or 0.
 int VoPeerAddress(SOCKET s, in_addr* address);
+// Where data connections go: *server when the caller gave one, else the control connection's
+// peer. 1, or 0 when neither is known. Shared by the plain and TLS forms.
+int VoServerAddress(SOCKET control, const in_addr* server, in_addr* address);
 // shutdown both ways, closesocket.
 void VoDropSocket(SOCKET s);
 
@@ -112,3 +115,8 @@ int VoFtpPassive(VoFtpLink& control, in_addr server, SOCKET* data);
 void VoAppendSjis(const std::string& raw, char* out, size_t outSize);
 // Appends a Shift-JIS text to out of outSize bytes, cut at a character boundary.
 void VoAppendText(char* out, size_t outSize, const char* text);
+
+// Writes all length bytes to an open file, looping over partial writes; 1, or 0 when a write
+// fails or makes no progress. Downloads of the socket layer and of the FTP operations both
+// store what they receive through it.
+int VoWriteAll(HANDLE file, const char* data, size_t length);

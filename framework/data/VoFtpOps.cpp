@@ -60,16 +60,6 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-int WriteAll(HANDLE file, const char* data, size_t length) {
-  while (length > 0) {
-    DWORD written = 0;
-    if (!WriteFile(file, data, (DWORD)length, &written, nullptr) || written == 0) return 0;
-    data += written;
-    length -= written;
-  }
-  return 1;
-}
-
 std::string ToSjis(const std::string& utf8) {
   std::vector<char> in(utf8.begin(), utf8.end());
   in.push_back('\0');
@@ -244,7 +234,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
       if (progress) progress(1);
       std::unique_ptr<VoFtpLink> link = session.StartData(data);
       bool ended = link != nullptr && ReadToEnd(*link, kDataPiece, [&](const char* piece, int n) {
-                     if (!WriteAll(file, piece, (size_t)n)) return false;
+                     if (!VoWriteAll(file, piece, (size_t)n)) return false;
                      received += (unsigned long long)n;
                      if (progress && size > 0) {
                        unsigned long long percent = received * 100 / (unsigned long long)size;

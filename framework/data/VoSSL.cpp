@@ -286,11 +286,7 @@ int SSL_SendPASV(SSL* connection, SOCKET* data, in_addr* server) {
   if (connection == nullptr) return 0;
   try {
     in_addr address = {};
-    if (server != nullptr) {
-      address = *server;
-    } else if (!VoPeerAddress((SOCKET)SSL_get_fd(connection), &address)) {
-      return 0;
-    }
+    if (!VoServerAddress((SOCKET)SSL_get_fd(connection), server, &address)) return 0;
     VoTlsLink link(connection, INVALID_SOCKET);
     return VoFtpPassive(link, address, data);
   } catch (...) {

@@ -31,11 +31,7 @@ int WithSession(SSL* connection, SSL_CTX* context, in_addr* server, Operation op
   if (connection == nullptr) return 0;
   try {
     in_addr address = {};
-    if (server != nullptr) {
-      address = *server;
-    } else if (!VoPeerAddress((SOCKET)SSL_get_fd(connection), &address)) {
-      return 0;
-    }
+    if (!VoServerAddress((SOCKET)SSL_get_fd(connection), server, &address)) return 0;
     TlsSession session(connection, context, address);
     return operation(session);
   } catch (...) {

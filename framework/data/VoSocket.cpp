@@ -217,14 +217,20 @@ LONGLONG FileSize(HANDLE file) {
   return GetFileSizeEx(file, &size) ? size.QuadPart : -1;
 }
 
-int WriteAll(HANDLE file, const char* data, size_t length) {
-  while (length > 0) {
-    DWORD written = 0;
-    if (!WriteFile(file, data, (DWORD)length, &written, nullptr) || written == 0) return 0;
-    data += written;
-    length -= written;
+// The receive loop of both file downloads: the file's own size, not a byte count kept here,
+// says when it is complete. take(piece, n, missing) gets every Receive result (n <= 0
+// included) with the bytes the file still lacks, and returns false to stop. 1 once the file
+// holds size bytes; 0 when its size cannot be read or take stopped.
+template <typename Take>
+int ReceiveUntilSize(VoPlainLink& link, HANDLE file, unsigned size, Take take) {
+  std::vector<char> piece(kPieceSize);
+  for (;;) {
+    LONGLONG held = FileSize(file);
+    if (held < 0) return 0;
+    if ((unsigned long long)held >= size) return 1;
+    int n = link.Receive(piece.data(), kPieceSize);
+    if (!take(piece.data(), n, (unsigned long long)size - (unsigned long long)held)) return 0;
   }
-  return 1;
 }
 
 }  // namespace
@@ -232,19 +238,14 @@ int WriteAll(HANDLE file, const char* data, size_t length) {
 int VoServFileCreateFtpRead(SOCKET s, char*, HANDLE file, unsigned size, unsigned long) {
   try {
     VoPlainLink link(s, false);
-    std::vector<char> piece(kPieceSize);
-    for (;;) {
-      LONGLONG held = FileSize(file);
-      if (held < 0) return 0;
-      if ((unsigned long long)held >= size) return 1;
-      int n = link.Receive(piece.data(), kPieceSize);
-      if (n == kVoLinkClosed) return 0;
+    return ReceiveUntilSize(link, file, size, [&](const char* piece, int n, unsigned long long) {
+      if (n == kVoLinkClosed) return false;
       if (n < 0) {
         ShowErrorBox("ダウンロード受信中にエラーが発生しました。error=%d", link.LastError());
-        return 0;
+        return false;
       }
-      if (!WriteAll(file, piece.data(), (size_t)n)) return 0;
-    }
+      return VoWriteAll(file, piece, (size_t)n) != 0;
+    });
   } catch (...) {
     return 0;
   }
@@ -262,12 +263,7 @@ int VoServFileCreateSend(SOCKET s, char* command, char*, HANDLE file, unsigned s
     // The answer is the file's bytes, taken raw (a binary file may hold any marker), then
     // possibly a marker; a refusal comes instead of the bytes and starts with "error".
     std::string head;
-    std::vector<char> piece(kPieceSize);
-    for (;;) {
-      LONGLONG held = FileSize(file);
-      if (held < 0) return 0;
-      if ((unsigned long long)held >= size) return 1;
-      int n = link.Receive(piece.data(), kPieceSize);
+    return ReceiveUntilSize(link, file, size, [&](const char* piece, int n, unsigned long long missing) {
       if (n <= 0) {
         if (head.compare(0, 5, "error") == 0) {
           std::vector<char> text(head.size() * 2 + 16);
@@ -279,15 +275,14 @@ int VoServFileCreateSend(SOCKET s, char* command, char*, HANDLE file, unsigned s
         } else if (n < 0) {
           ShowErrorBox("ダウンロード受信中にエラーが発生しました。error=%d", link.LastError());
         }
-        return 0;
+        return false;
       }
-      if (head.size() < 256) head.append(piece.data(), (size_t)n < 256 ? (size_t)n : 256);
-      unsigned long long room = (unsigned long long)size - (unsigned long long)held;
-      size_t data = (unsigned long long)n < room ? (size_t)n : (size_t)room;
-      if (!WriteAll(file, piece.data(), data)) return 0;
-      std::string trailer(piece.data() + data, (size_t)n - data);
-      if (trailer.find("error") != std::string::npos) return 0;
-    }
+      if (head.size() < 256) head.append(piece, (size_t)n < 256 ? (size_t)n : 256);
+      size_t data = (unsigned long long)n < missing ? (size_t)n : (size_t)missing;
+      if (!VoWriteAll(file, piece, data)) return false;
+      std::string trailer(piece + data, (size_t)n - data);
+      return trailer.find("error") == std::string::npos;
+    });
   } catch (...) {
     return 0;
   }
@@ -297,11 +292,7 @@ int SendPASV(SOCKET control, SOCKET* data, in_addr* server) {
   if (data) *data = INVALID_SOCKET;
   try {
     in_addr address = {};
-    if (server != nullptr) {
-      address = *server;
-    } else if (!VoPeerAddress(control, &address)) {
-      return 0;
-    }
+    if (!VoServerAddress(control, server, &address)) return 0;
     VoPlainLink link(control, false);
     return VoFtpPassive(link, address, data);
   } catch (...) {

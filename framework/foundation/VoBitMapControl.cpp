@@ -31,18 +31,24 @@ void FillBack(HDC hdc, COLORREF cr, int width, int height) {
   VoSelectObject select(hdc, brush);
   PatBlt(hdc, 0, 0, width, height, PATCOPY);
 }
+
+// Frees the old memory DC and bitmap and makes new ones of width x height, compatible with the
+// window, the bitmap selected and filled with back.
+void RemakeBitmap(HWND hwnd, int width, int height, COLORREF back, HDC* memHDC, HBITMAP* memHBIT) {
+  if (*memHDC) DeleteDC(*memHDC);
+  if (*memHBIT) DeleteObject(*memHBIT);
+  VoWindowDC windowDC(hwnd);
+  *memHDC = CreateCompatibleDC(windowDC);
+  *memHBIT = CreateCompatibleBitmap(windowDC, width, height);
+  SelectObject(*memHDC, *memHBIT);
+  FillBack(*memHDC, back, width, height);
+}
 }  // namespace
 
 void VoBitMapControl::CreateControlBitMap(HWND hwnd) {
-  if (memHDC) DeleteDC(memHDC);
-  if (memHBIT) DeleteObject(memHBIT);
-  VoWindowDC windowDC(hwnd);
-  memHDC = CreateCompatibleDC(windowDC);
-  memHBIT = CreateCompatibleBitmap(windowDC, width, height);
+  RemakeBitmap(hwnd, width, height, backGroundC->GetDefCr(), &memHDC, &memHBIT);
   bitWidth = width;
   bitHeight = height;
-  SelectObject(memHDC, memHBIT);
-  FillBack(memHDC, backGroundC->GetDefCr(), width, height);
 }
 
 void VoBitMapControl::ReSizeBitMap(HWND hwnd) {
@@ -56,13 +62,8 @@ void VoBitMapControl::ReSizeBitMap(HWND hwnd) {
     bitHeight = rect.bottom;
     height = rect.bottom;
   }
-  if (memHDC) DeleteDC(memHDC);
-  if (memHBIT) DeleteObject(memHBIT);
-  VoWindowDC windowDC(hwnd);
-  memHDC = CreateCompatibleDC(windowDC);
-  memHBIT = CreateCompatibleBitmap(windowDC, width, height);
-  SelectObject(memHDC, memHBIT);
-  FillBack(memHDC, backGroundC->GetDefCr(), width, height);
+  // width and height, not bitWidth and bitHeight: only a dimension that changed was taken over.
+  RemakeBitmap(hwnd, width, height, backGroundC->GetDefCr(), &memHDC, &memHBIT);
 }
 
 void VoBitMapControl::ReNewBitMap(HWND hwnd) {
@@ -108,9 +109,9 @@ int VoBitMapControl::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int VoBitMapControl::OnDestroy(HWND hwnd, WPARAM, LPARAM) {
-  SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-  VoDecrementHandleCount();
+int VoBitMapControl::OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  // The base unbinds the object and counts the handle; the bitmap is this class's own.
+  VoControl::OnDestroy(hwnd, wParam, lParam);
   if (memHDC) DeleteDC(memHDC);
   if (memHBIT) DeleteObject(memHBIT);
   memHDC = nullptr;
@@ -119,18 +120,13 @@ int VoBitMapControl::OnDestroy(HWND hwnd, WPARAM, LPARAM) {
 }
 
 void VoBitMapControl::Move(int x, int y, int w, int h, int repaint) {
-  if (!hWnd) {
-    ShowMoveError();
-    return;
+  // rect takes the new size before the base's MoveWindow, whose WM_SIZE remakes the bitmap and
+  // draws; without a window the base only shows its error box.
+  if (hWnd) {
+    rect.right = w;
+    rect.bottom = h;
   }
-  left = x;
-  top = y;
-  width = w;
-  height = h;
-  rect.right = w;
-  rect.bottom = h;
-  // The resulting WM_SIZE remakes the bitmap and draws.
-  MoveWindow(hWnd, x, y, w, h, repaint);
+  VoControl::Move(x, y, w, h, repaint);
 }
 
 void VoBitMapControl::SetCaption(char* text) {

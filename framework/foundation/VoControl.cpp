@@ -27,6 +27,22 @@ char* CopyText(const char* text) {
 
 // Windows receives 1 when the handler answered non-zero, else 0.
 LRESULT Flag(int result) { return result ? 1 : 0; }
+
+// The class both window-creating functions register; they differ only in the background.
+// Only the first object of a class registers it; later attempts fail and change nothing.
+void RegisterVoClass(const char* className, HINSTANCE instance, HBRUSH background, HICON iconSm) {
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+  wc.lpfnWndProc = VoControl::DispatchVoControlWndProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
+  wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
+  wc.hbrBackground = background;
+  wc.lpszClassName = className;
+  wc.hIconSm = iconSm;
+  RegisterClassExA(&wc);
+}
 }  // namespace
 
 VoControl::VoControl(char* caption, int x, int y, int width, int height)
@@ -155,18 +171,7 @@ HWND VoControl::CreateVoControlWindow(const char* className, const char* windowN
                                       int w, int h, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   VoCtrl = this;
   SetMyClassName(const_cast<char*>(className));
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof(wc);
-  wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-  wc.lpfnWndProc = DispatchVoControlWndProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
-  wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-  wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-  wc.lpszClassName = className;
-  wc.hIconSm = cnIconsm;
-  // Only the first object of a class registers it; later attempts fail and change nothing.
-  RegisterClassExA(&wc);
+  RegisterVoClass(className, instance, (HBRUSH)(COLOR_WINDOW + 1), cnIconsm);
   HWND hwnd = CreateWindowExA(0, className, windowName, style, x, y, w, h, parent, menu, instance, param);
   hInst = instance;
   return hwnd;
@@ -177,17 +182,7 @@ HWND VoControl::CreateVoControlWindowEx(DWORD exStyle, const char* className, co
                                         void* param) {
   VoCtrl = this;
   SetMyClassName(const_cast<char*>(className));
-  WNDCLASSEXA wc = {};
-  wc.cbSize = sizeof(wc);
-  wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-  wc.lpfnWndProc = DispatchVoControlWndProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
-  wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
-  wc.hbrBackground = (HBRUSH)GetStockObject(GRAY_BRUSH);
-  wc.lpszClassName = className;
-  wc.hIconSm = cnIconsm;
-  RegisterClassExA(&wc);
+  RegisterVoClass(className, instance, (HBRUSH)GetStockObject(GRAY_BRUSH), cnIconsm);
   HWND hwnd = CreateWindowExA(exStyle, className, windowName, style, x, y, w, h, parent, menu, instance, param);
   if (!hwnd) {
     char text[16];

@@ -56,20 +56,21 @@ TEST(InputDriver, ClicksArriveAtTheClientPoint) {
   }
 }
 
-TEST(InputDriver, MoveSetsTheCursorAndSendsMouseMove) {
+TEST(InputDriver, MovesArriveAtTheClientPointsInOrder) {
   RecordingWindow rec(100, 80, 200, 150);
   rec.Record(WM_MOUSEMOVE);
   InputDriver driver(rec.hwnd());
   driver.MoveTo(10, 10).MoveTo(150, 120);
   ASSERT_TRUE(driver.Run()) << driver.error();
-  ASSERT_GE(rec.Count(WM_MOUSEMOVE), 1);
-  EXPECT_EQ(rec.messages().back().lParam, MAKELPARAM(150, 120));
-  POINT cursor;
-  GetCursorPos(&cursor);
-  POINT expected = {150, 120};
-  ClientToScreen(rec.hwnd(), &expected);
-  EXPECT_EQ(cursor.x, expected.x);
-  EXPECT_EQ(cursor.y, expected.y);
+  int first = -1;
+  int second = -1;
+  const auto& log = rec.messages();
+  for (size_t i = 0; i < log.size(); ++i) {
+    if (first < 0 && log[i].lParam == MAKELPARAM(10, 10)) first = (int)i;
+    if (log[i].lParam == MAKELPARAM(150, 120)) second = (int)i;
+  }
+  ASSERT_GE(first, 0) << rec.Dump();
+  EXPECT_GT(second, first) << rec.Dump();
 }
 
 TEST(InputDriver, KeysReachTheFocusedWindow) {

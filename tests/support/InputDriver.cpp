@@ -1,6 +1,8 @@
-// Input driver: SendInput queues hardware events in the wineserver in order, so the driver
-// thread only has to convert points, pace the steps and remember what it holds down. Mouse
-// events use absolute coordinates normalised to 0..65535 over the primary screen.
+// Input driver: SendInput queues hardware events in the wineserver in order; the driver thread
+// converts points (absolute units, 0..65535 over the primary screen), paces the steps and
+// remembers what it holds down. What other test programs on the same desktop do to the cursor
+// and the foreground is repaired step by step: every mouse event carries its point, and every
+// key is confirmed by a keyboard hook on the UI thread or sent again.
 #include "VoCompat.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
@@ -11,7 +13,12 @@ namespace {
 // Every test program of a run shares one desktop: one driver at a time may own the cursor.
 const char kDesktopLockName[] = "VoTestDesktopInputLock";
 const DWORD kLockTimeoutMs = 120000;
-const DWORD kForegroundTimeoutMs = 2000;
+const DWORD kForegroundTimeoutMs = 5000;
+// Start only offers the foreground; keys wait for it themselves, mouse steps need none.
+const DWORD kStartForegroundMs = 500;
+// How often a lost foreground is asked for again while waiting for it.
+const DWORD kForegroundRetryMs = 100;
+const int kMoveAttempts = 3;
 // After the last event, time for the messages it causes (activation, WM_COMMAND) to settle.
 const DWORD kSettleMs = 30;
 // A key not taken this long after the UI thread regained the foreground was dropped.
@@ -123,6 +130,7 @@ void InputDriver::Start() {
     return;
   }
   uiThread_ = GetCurrentThreadId();
+  hasPoint_ = false;
   for (auto& n : taken_) n = 0;
   sHooked = this;
   keyHook_ = SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, uiThread_);
@@ -130,7 +138,7 @@ void InputDriver::Start() {
     wasTopmost_ = (GetWindowLongA(root_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     SetWindowPos(root_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(root_);
-    PumpUntil([this] { return GetForegroundWindow() == root_; }, kForegroundTimeoutMs);
+    PumpUntil([this] { return GetForegroundWindow() == root_; }, kStartForegroundMs);
   }
   thread_ = std::thread(&InputDriver::ThreadMain, this);
 }
@@ -212,14 +220,20 @@ bool InputDriver::KeysReachUiThread() const {
 bool InputDriver::EnsureForeground() {
   if (!root_) return true;
   if (KeysReachUiThread()) return true;
-  HWND fg = GetForegroundWindow();
-  if (!fg || GetWindowThreadProcessId(fg, nullptr) != uiThread_) {
-    HWND want = GetLastActivePopup(root_);
-    SetForegroundWindow(want && IsWindowVisible(want) ? want : root_);
-  }
   DWORD start = GetTickCount();
+  DWORD asked = 0;
+  bool everAsked = false;
   while (!KeysReachUiThread()) {
     if (abort_ || GetTickCount() - start > kForegroundTimeoutMs) return false;
+    HWND fg = GetForegroundWindow();
+    bool oursInFront = fg && GetWindowThreadProcessId(fg, nullptr) == uiThread_;
+    // Taken again while waiting for the focus: ask again, but not on every look.
+    if (!oursInFront && (!everAsked || GetTickCount() - asked > kForegroundRetryMs)) {
+      HWND want = GetLastActivePopup(root_);
+      SetForegroundWindow(want && IsWindowVisible(want) ? want : root_);
+      asked = GetTickCount();
+      everAsked = true;
+    }
     Sleep(5);
   }
   return true;
@@ -275,26 +289,54 @@ bool InputDriver::SendKey(WORD vk, bool up, std::string* why) {
   return false;
 }
 
-bool InputDriver::SendStep(const Step& step, std::string* why) {
+// Every mouse event carries the point of the last MoveTo. Other programs' windows that appear
+// under the X pointer make Wine move the cursor to where X last saw it, so a bare button event
+// could land somewhere else; and a move that such an event undid is sent again.
+bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
   INPUT in;
   ZeroMemory(&in, sizeof(in));
+  in.type = INPUT_MOUSE;
+  POINT screen = point_;
+  if (hasPoint_) {
+    if (!ClientToScreen(target_, &screen)) {
+      *why = "target window gone";
+      return false;
+    }
+    in.mi.dx = Normalise(screen.x, GetSystemMetrics(SM_CXSCREEN));
+    in.mi.dy = Normalise(screen.y, GetSystemMetrics(SM_CYSCREEN));
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  }
+  in.mi.dwFlags |= buttonFlags;
+  for (int attempt = 1; attempt <= kMoveAttempts; ++attempt) {
+    if (SendInput(1, &in, sizeof(INPUT)) != 1) {
+      *why = "SendInput failed, error " + std::to_string(GetLastError());
+      return false;
+    }
+    // Button events are never repeated: a second press would be a double click.
+    if (buttonFlags || !hasPoint_) break;
+    POINT now;
+    if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) break;
+    Sleep(5);
+  }
+  if (buttonFlags == MOUSEEVENTF_LEFTDOWN || buttonFlags == MOUSEEVENTF_RIGHTDOWN) {
+    heldButtons_.push_back(buttonFlags);
+  } else if (buttonFlags) {
+    DWORD down = buttonFlags == MOUSEEVENTF_LEFTUP ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+    auto it = std::find(heldButtons_.begin(), heldButtons_.end(), down);
+    if (it != heldButtons_.end()) heldButtons_.erase(it);
+  }
+  return true;
+}
+
+bool InputDriver::SendStep(const Step& step, std::string* why) {
   switch (step.kind) {
     case Step::kMove: {
-      POINT pt = {step.x, step.y};
-      if (!ClientToScreen(target_, &pt)) {
-        *why = "target window gone";
-        return false;
-      }
-      in.type = INPUT_MOUSE;
-      in.mi.dx = Normalise(pt.x, GetSystemMetrics(SM_CXSCREEN));
-      in.mi.dy = Normalise(pt.y, GetSystemMetrics(SM_CYSCREEN));
-      in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-      break;
+      point_ = {step.x, step.y};
+      hasPoint_ = true;
+      return SendMouse(0, why);
     }
     case Step::kMouse: {
-      in.type = INPUT_MOUSE;
-      in.mi.dwFlags = step.flags;
-      break;
+      return SendMouse(step.flags, why);
     }
     case Step::kKey: {
       return SendKey(step.vk, (step.flags & KEYEVENTF_KEYUP) != 0, why);
@@ -314,23 +356,6 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
         Sleep(10);
       }
       return true;
-    }
-  }
-  if (SendInput(1, &in, sizeof(INPUT)) != 1) {
-    *why = "SendInput failed, error " + std::to_string(GetLastError());
-    return false;
-  }
-  if (step.kind == Step::kMouse) {
-    if (step.flags == MOUSEEVENTF_LEFTDOWN || step.flags == MOUSEEVENTF_RIGHTDOWN) {
-      heldButtons_.push_back(step.flags);
-    } else {
-      DWORD down = step.flags == MOUSEEVENTF_LEFTUP ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
-      for (size_t i = 0; i < heldButtons_.size(); ++i) {
-        if (heldButtons_[i] == down) {
-          heldButtons_.erase(heldButtons_.begin() + i);
-          break;
-        }
-      }
     }
   }
   return true;

@@ -62,6 +62,7 @@ class InputDriver {
   void ThreadMain();
   bool SendStep(const Step& step, std::string* why);
   bool SendKey(WORD vk, bool up, std::string* why);
+  bool SendMouse(DWORD buttonFlags, std::string* why);
   bool KeysReachUiThread() const;
   bool EnsureForeground();
   static LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
@@ -82,6 +83,8 @@ class InputDriver {
   std::atomic<int> done_{0};
   std::atomic<int> abort_{0};
   std::atomic<int> taken_[512] = {};  // keys taken by the UI thread: vk, vk + 256 for key-up
+  POINT point_ = {0, 0};            // driver thread: client point of the last MoveTo
+  bool hasPoint_ = false;
   std::vector<DWORD> heldButtons_;  // driver thread: MOUSEEVENTF_*DOWN still down
   std::vector<WORD> heldKeys_;      // driver thread
   std::string error_;               // written by the driver thread before done_
