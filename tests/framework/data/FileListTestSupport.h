@@ -3,6 +3,7 @@
 // processes apart.
 #pragma once
 #include "VoCompat.h"
+#include "ClipboardGuard.h"
 #include <string>
 
 namespace filelist_test {
@@ -41,32 +42,6 @@ inline bool SetLocalWriteTime(const std::string& path, int year, int month, int 
 }
 
 inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// Holds a machine-wide named mutex for its lifetime (an abandoned one counts as taken).
-class NamedLock {
- public:
-  explicit NamedLock(const char* name) : mutex_(CreateMutexA(nullptr, FALSE, name)) {
-    if (mutex_ != nullptr) WaitForSingleObject(mutex_, 120000);
-  }
-  ~NamedLock() {
-    if (mutex_ == nullptr) return;
-    ReleaseMutex(mutex_);
-    CloseHandle(mutex_);
-  }
-  NamedLock(const NamedLock&) = delete;
-  NamedLock& operator=(const NamedLock&) = delete;
-
- private:
-  HANDLE mutex_;
-};
-
-// Serialises clipboard use between test processes of one wineserver. Both names are held:
-// the first is the one the text-table clipboard tests take, the second the shared default.
-class ClipboardLock {
- private:
-  NamedLock first_{"VoTestClipboardLock"};
-  NamedLock second_{"Local\\VoTestClipboard"};
-};
 
 // Keeps the input-driving tests (which press mouse buttons on the shared desktop) away while
 // a drag loop reads the button state.

@@ -305,11 +305,9 @@ TEST(VoFileListXTest, SortsAreStableInsertionSortsOnTextKeys) {
 class ClipboardTest : public testing::Test {
  protected:
   void SetUp() override {
-    window_ = CreateWindowExA(0, "STATIC", "clip", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+    window_ = owner_.hwnd();
     ASSERT_NE(nullptr, window_);
   }
-  void TearDown() override { DestroyWindow(window_); }
 
   void AddPath(VoFileListX& list, const std::string& path) {
     std::vector<char> text(path.begin(), path.end());
@@ -327,7 +325,7 @@ class ClipboardTest : public testing::Test {
 
   DropRead ReadDrop() {
     DropRead read;
-    for (int i = 0; i < 50 && !OpenClipboard(window_); ++i) Sleep(20);
+    owner_.Open();
     HDROP drop = static_cast<HDROP>(GetClipboardData(CF_HDROP));
     if (drop != nullptr) {
       read.present = true;
@@ -364,6 +362,7 @@ class ClipboardTest : public testing::Test {
     return wide;
   }
 
+  ClipboardOwnerWindow owner_;
   HWND window_ = nullptr;
 };
 

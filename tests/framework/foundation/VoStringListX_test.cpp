@@ -4,6 +4,7 @@
 // run in parallel, so every clipboard case holds a machine-wide named mutex.
 #include "VoCompat.h"
 #include "VoStringListX.h"
+#include "ClipboardGuard.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -12,43 +13,18 @@ namespace {
 
 using Table = std::vector<std::vector<std::string>>;
 
-// Serialises clipboard use between test processes of the same wineserver.
-class ClipboardLock {
- public:
-  ClipboardLock() : mutex_(CreateMutexA(nullptr, FALSE, "VoTestClipboardLock")) {
-    if (mutex_ != nullptr) WaitForSingleObject(mutex_, 60000);
-  }
-  ~ClipboardLock() {
-    if (mutex_ != nullptr) {
-      ReleaseMutex(mutex_);
-      CloseHandle(mutex_);
-    }
-  }
-
- private:
-  HANDLE mutex_;
-};
-
 // A hidden top-level window to own the clipboard and receive the invalidation.
 class ClipboardFixture : public testing::Test {
  protected:
   void SetUp() override {
-    window_ = CreateWindowExA(0, "STATIC", "clip", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+    window_ = owner_.hwnd();
     ASSERT_NE(nullptr, window_);
-  }
-  void TearDown() override {
-    if (window_ != nullptr) DestroyWindow(window_);
   }
 
   // Places text (or nothing, for null) on the clipboard. The clipboard may be held for a moment
   // by another program of the session, so opening is retried a few times.
   bool PutText(const char* text) {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      if (OpenClipboard(window_)) break;
-      Sleep(50);
-      if (attempt == 19) return false;
-    }
+    if (!owner_.Open()) return false;
     EmptyClipboard();
     bool ok = true;
     if (text != nullptr) {
@@ -86,6 +62,7 @@ class ClipboardFixture : public testing::Test {
     return out;
   }
 
+  ClipboardOwnerWindow owner_;
   HWND window_ = nullptr;
 };
 

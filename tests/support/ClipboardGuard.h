@@ -1,0 +1,53 @@
+// The clipboard is one per session and test processes run in parallel: every clipboard case
+// holds the machine-wide lock for its whole run, and a hidden top-level window of the test
+// thread owns the clipboard (and receives what the code under test sends its owner).
+#pragma once
+#include "VoCompat.h"
+
+// Holds a machine-wide named mutex for its lifetime (an abandoned one counts as taken).
+class NamedLock {
+ public:
+  explicit NamedLock(const char* name) : mutex_(CreateMutexA(nullptr, FALSE, name)) {
+    if (mutex_ != nullptr) WaitForSingleObject(mutex_, 120000);
+  }
+  ~NamedLock() {
+    if (mutex_ == nullptr) return;
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+  }
+  NamedLock(const NamedLock&) = delete;
+  NamedLock& operator=(const NamedLock&) = delete;
+
+ private:
+  HANDLE mutex_;  // owned
+};
+
+class ClipboardLock {
+ private:
+  NamedLock lock_{"VoTestClipboardLock"};
+};
+
+class ClipboardOwnerWindow {
+ public:
+  ClipboardOwnerWindow()
+      : hwnd_(CreateWindowExA(0, "STATIC", "clip", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr)) {}
+  ~ClipboardOwnerWindow() {
+    if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  }
+  ClipboardOwnerWindow(const ClipboardOwnerWindow&) = delete;
+  ClipboardOwnerWindow& operator=(const ClipboardOwnerWindow&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  // Another program of the session may hold the clipboard for a moment: retry for about 1 s.
+  bool Open() const {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (OpenClipboard(hwnd_)) return true;
+      Sleep(20);
+    }
+    return false;
+  }
+
+ private:
+  HWND hwnd_;  // owned
+};
