@@ -1,0 +1,89 @@
+// Both programs start as real processes beside the test: each opens its pop-up main window of
+// its own class at the fixed place and size, and ends when that window is closed.
+#include "VoCompat.h"
+#include "MessagePump.h"
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+// Programs lie beside the test executable in the build's bin folder.
+std::string BesideTest(const char* file) {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
+  std::string dir(path, n);
+  return dir.substr(0, dir.find_last_of('\\') + 1) + file;
+}
+
+// One instance at a time per program: both tests look windows up by class and title.
+class ProgramLock {
+ public:
+  explicit ProgramLock(const char* name) : mutex_(CreateMutexA(nullptr, FALSE, name)) {
+    if (mutex_) WaitForSingleObject(mutex_, 120000);
+  }
+  ~ProgramLock() {
+    if (!mutex_) return;
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+  }
+
+ private:
+  HANDLE mutex_;  // owned
+};
+}  // namespace
+
+struct ProgramCase {
+  const char* id;
+  const char* exe;
+  const char* windowClass;
+  const char* title;
+};
+
+inline void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.id; }
+
+class ProgramStart : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
+  const ProgramCase& c = GetParam();
+  ProgramLock lock(c.windowClass);
+  std::string exe = BesideTest(c.exe);
+  STARTUPINFOA si = {};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi = {};
+  std::string command = "\"" + exe + "\"";
+  ASSERT_TRUE(CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+      << GetLastError();
+  HWND main = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        main = FindWindowA(c.windowClass, c.title);
+        return main != nullptr && IsWindowVisible(main);
+      },
+      20000));
+  DWORD pid = 0;
+  GetWindowThreadProcessId(main, &pid);
+  EXPECT_EQ(pid, pi.dwProcessId);
+  LONG style = GetWindowLongA(main, GWL_STYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_FALSE(style & WS_CAPTION);
+  RECT r;
+  GetWindowRect(main, &r);
+  EXPECT_EQ(r.left, 100);
+  EXPECT_EQ(r.top, 100);
+  EXPECT_EQ(r.right - r.left, 1000);
+  EXPECT_EQ(r.bottom - r.top, 700);
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD code = 1;
+  GetExitCodeProcess(pi.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  if (WaitForSingleObject(pi.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart,
+                         testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket"},
+                                         ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow"}),
+                         [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });
