@@ -5,6 +5,7 @@
 #include "VoCompat.h"
 #include "VoSqlAccess.h"
 #include "VoControl.h"
+#include "VoSjis.h"
 #include "VoSqlTextBuffer.h"
 
 #include <cstdio>
@@ -28,6 +29,7 @@ const DWORD kBatchBusyRetryMs = 10;
 // The UTF-8 path buffer: a 260-byte Shift-JIS path needs at most three bytes per byte.
 const size_t kUtf8PathSize = 780;
 const size_t kProgressTextSize = 260;
+const size_t kRowCountTextSize = 65536;
 
 int StepWhileBusy(sqlite3_stmt* stmt) {
   int rc = sqlite3_step(stmt);
@@ -224,12 +226,14 @@ int SQL_exec(sqlite3* db, char* sql, VoSqlRowCallback callback, void* argument, 
   return sqlite3_exec(db, utf8, callback, argument, errorText);
 }
 
+// A value reaches the caller through a conversion buffer of kRowCountTextSize bytes, as it
+// always has: callers size their text for that, and a longer value is cut to it.
 int SetRowCountCallback(void* text, int count, char** values, char** /*names*/) {
   char* out = static_cast<char*>(text);
   VoSqlTextBuffer converted;
   for (int i = 0; i < count; ++i) {
     const char* sjis = values[i] ? converted.ToSjis(values[i]) : "";
-    strcpy(out, sjis ? sjis : "");
+    VoStrCopy(out, kRowCountTextSize, sjis ? sjis : "");
   }
   return 0;
 }

@@ -31,6 +31,7 @@ VOFC_API int SQL_exec(sqlite3* db, char* sql, VoSqlRowCallback callback, void* a
 
 // Row callback that copies each column's value, as Shift-JIS, into the text argument: after
 // a query it holds the last column of the last row. The text must hold that value.
+// text receives at most 65,536 bytes with the terminator; a longer value is cut.
 VOFC_API int SetRowCountCallback(void* text, int count, char** values, char** names);
 
 // Doubles every single quote of the text in place; the buffer must have room for them.
