@@ -145,13 +145,15 @@ char* SQLListElement::GetText() {
 }
 
 void SQLListElement::SetText(char* newText) {
+  // Copied before the old text goes: newText may be that very text.
+  char* copy = newText ? HeapCopy(newText) : nullptr;
   // The byte data may live in the old text buffer (a stored blob): it goes with it.
   if (OwnsByteData()) {
     byteData = nullptr;
     dataSize = 0;
   }
   free(text);
-  text = newText ? HeapCopy(newText) : nullptr;
+  text = copy;
 }
 
 void SQLListElement::CopyBytesIn(const void* bytes, int size) {
@@ -375,8 +377,9 @@ SQLList* SQLListList::GetSQLList(char* name) {
 
 // ---- free functions ----
 
-int SetSqlSQListCallback(void* argument, int count, char** values, char** names) {
-  SQLList* list = static_cast<SQLList*>(argument);
+namespace {
+
+void AppendResultRow(SQLList* list, int count, char** values, char** names) {
   SQLListRow* row = list->CreateElm();
   SQLColumnList* columns = list->GetColumnList();
   VoSqlTextBuffer converted;
@@ -405,6 +408,18 @@ int SetSqlSQListCallback(void* argument, int count, char** values, char** names)
       default:
         break;
     }
+  }
+}
+
+}  // namespace
+
+int SetSqlSQListCallback(void* argument, int count, char** values, char** names) {
+  // SQLite calls this from C: nothing may unwind through it. A row that cannot be stored
+  // stops the query, so sqlite3_exec reports SQLITE_ABORT instead of a short result.
+  try {
+    AppendResultRow(static_cast<SQLList*>(argument), count, values, names);
+  } catch (...) {
+    return 1;
   }
   return 0;
 }

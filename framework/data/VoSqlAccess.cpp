@@ -114,9 +114,13 @@ BatchCounts RunBatch(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& st
   if (style.element) style.element->SetSqlSend(sql);
   VoSqlTextBuffer sqlText;
   size_t sqlLength = 0;
-  const char* utf8Sql = sqlText.FromSjis(sql, &sqlLength);
+  const char* utf8Sql = sqlText.FromSjis(sql ? sql : "", &sqlLength);
   sqlite3_stmt* stmt = nullptr;
   int rc = utf8Sql ? sqlite3_prepare_v2(db, utf8Sql, static_cast<int>(sqlLength), &stmt, nullptr) : SQLITE_NOMEM;
+  // A text that holds no statement (empty, blanks, only a comment) prepares to no statement;
+  // stepping and clearing bindings of none would fault, so it fails like any bad text.
+  bool noStatement = rc == SQLITE_OK && stmt == nullptr;
+  if (noStatement) rc = SQLITE_MISUSE;
   if (style.element) style.element->SetSqlRet(rc);
 
   if (rc != SQLITE_OK) {
@@ -125,7 +129,7 @@ BatchCounts RunBatch(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& st
       ShowCodeBox(rc, "dberror");
     } else {
       VoSqlTextBuffer message;
-      const char* text = message.ToSjis(sqlite3_errmsg(db));
+      const char* text = message.ToSjis(noStatement ? sqlite3_errstr(rc) : sqlite3_errmsg(db));
       MessageBoxA(nullptr, text ? text : "", "", MB_OKCANCEL);
     }
     counts.errors = rows->GetCount();

@@ -379,7 +379,8 @@ void formatDate(__int64 time, const char* format, char* out, unsigned size) {
   if (size == 0) return;
   out[0] = 0;
   tm t;
-  if (LocalOf(time, &t)) strftime(out, size, format, &t);
+  // A result too long for out makes strftime return 0 with out's contents undefined.
+  if (LocalOf(time, &t) && strftime(out, size, format, &t) == 0) out[0] = 0;
 }
 
 void formatDateWithWeekday(__int64 time, const char* format, const char* language, char* out, unsigned size) {
@@ -390,7 +391,8 @@ void formatDateWithWeekday(__int64 time, const char* format, const char* languag
   tm t;
   if (!LocalOf(time, &t)) return;
   char date[64] = "";
-  strftime(date, sizeof(date), format, &t);
+  // A date text longer than 63 bytes leaves date undefined: it is then empty, never read unended.
+  if (strftime(date, sizeof(date), format, &t) == 0) date[0] = 0;
   if (strcmp(language, "jp") == 0)
     snprintf(out, size, "%s (%s)", date, kJp[t.tm_wday]);
   else if (strcmp(language, "en") == 0)

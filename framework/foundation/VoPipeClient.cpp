@@ -16,12 +16,17 @@ const char kErrSend[] = "ERROR: コマンド送信失敗";
 const char kErrSize[] = "ERROR: レスポンスサイズ受信失敗";
 const char kErrData[] = "ERROR: レスポンスデータ受信失敗";
 
-// Reads exactly size bytes, however the server splits its writes.
+// Reads exactly size bytes, however the server splits its writes. A name that opens a file
+// or device instead of a pipe reports its end as a read of 0 bytes, again and again: that is
+// the end of the reply, not a reason to spin. (On a pipe such a read is an empty message and
+// the next read blocks until data or the server's close arrives.)
 bool ReadExactly(HANDLE pipe, char* buffer, DWORD size) {
+  const bool isPipe = GetFileType(pipe) == FILE_TYPE_PIPE;
   DWORD done = 0;
   while (done < size) {
     DWORD got = 0;
     if (!ReadFile(pipe, buffer + done, size - done, &got, nullptr)) return false;
+    if (got == 0 && !isPipe) return false;
     done += got;
   }
   return true;

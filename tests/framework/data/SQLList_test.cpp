@@ -95,6 +95,11 @@ TEST(SQLListElement, TextsAreOwnedCopies) {
   e.SetText(nullptr);
   EXPECT_STREQ(e.GetText(), "");
 
+  // Setting the element's own text again keeps it (it must not be freed before the copy).
+  e.SetText(const_cast<char*>("東京証券取引所プライム市場の銘柄コード"));
+  e.SetText(const_cast<char*>(e.PeekText()));
+  EXPECT_STREQ(e.GetText(), "東京証券取引所プライム市場の銘柄コード");
+
   char longKey[100];
   memset(longKey, 'k', sizeof(longKey) - 1);
   longKey[99] = '\0';

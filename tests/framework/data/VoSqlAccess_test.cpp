@@ -213,6 +213,38 @@ TEST_F(SqlAccessTest, FailedPrepareShowsOneBoxAndFailsEveryRow) {
   EXPECT_EQ(sqlite3_get_autocommit(db_), 1) << "transaction left open";
 }
 
+// A text that prepares to no statement at all must fail like a bad text, not step nothing.
+TEST_F(SqlAccessTest, TextWithoutStatementFailsEveryRowWithOneBox) {
+  struct Case {
+    const char* id;
+    const char* sql;
+  } cases[] = {{"empty", ""}, {"blanks", "   "}, {"comment", "-- nothing to run"}};
+  for (int i = 0; i < 3; ++i) AddRow(element_.GetSqlList(), std::to_string(2000 + i).c_str(), i, 1.0, "");
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string sql = c.sql;
+    {
+      DialogAnswerer answerer;
+      ExecSqlElm(&sql[0], &element_);
+      EXPECT_EQ(element_.GetSqlRet(), SQLITE_MISUSE);
+      EXPECT_EQ(element_.GetSuccessCnt(), 0);
+      EXPECT_EQ(element_.GetErrorCnt(), 3);
+      ASSERT_EQ(answerer.count(), 1);
+      EXPECT_EQ(answerer.last()->caption, "dberror");
+      EXPECT_EQ(answerer.last()->text, "dberror=21");
+    }
+    {
+      DialogAnswerer answerer;
+      EXPECT_EQ(ExecSqlElm2(db_, &sql[0], element_.GetSqlList(), 0), 0);
+      ASSERT_EQ(answerer.count(), 1);
+      EXPECT_EQ(answerer.last()->text, sqlite3_errstr(SQLITE_MISUSE));
+    }
+    EXPECT_EQ(sqlite3_get_autocommit(db_), 1) << "transaction left open";
+  }
+  EXPECT_EQ(CountRows(db_, "t"), 0);
+}
+
 // ---- lock waits ----
 
 TEST_F(SqlAccessTest, BatchWaitsForALockReleasedSoon) {

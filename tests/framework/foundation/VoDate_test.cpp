@@ -358,21 +358,28 @@ TEST_F(VoDate, FormatDatesOfTimeValues) {
   char out[64];
   formatDate(newYear, "%Y-%m-%d %H:%M", out, sizeof(out));
   EXPECT_STREQ(out, "2024-01-01 00:00");
+  memset(out, '#', sizeof(out));
+  formatDate(newYear, "%Y-%m-%d %H:%M", out, 8);  // too small: an empty text, not leftovers
+  EXPECT_STREQ(out, "");
+  // 80 bytes of date text: too long for the 64-byte work buffer of the weekday form.
+  const char kLongFormat[] = "%Y-%m-%d %H:%M:%S %Y-%m-%d %H:%M:%S %Y-%m-%d %H:%M:%S %Y-%m-%d %H:%M:%S ";
   const struct {
     const char* id;
     const char* language;
     unsigned size;
+    const char* format;
     const char* expected;
   } cases[] = {
-      {"jp", "jp", 64, "2024-01-01 (月)"},
-      {"en", "en", 64, "2024-01-01 (Mon)"},
-      {"otherLanguage", "fr", 64, "2024-01-01"},
-      {"cutToSize", "en", 12, "2024-01-01 "},
+      {"jp", "jp", 64, "%Y-%m-%d", "2024-01-01 (月)"},
+      {"en", "en", 64, "%Y-%m-%d", "2024-01-01 (Mon)"},
+      {"otherLanguage", "fr", 64, "%Y-%m-%d", "2024-01-01"},
+      {"cutToSize", "en", 12, "%Y-%m-%d", "2024-01-01 "},
+      {"dateTooLong", "en", 64, kLongFormat, " (Mon)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     memset(out, '#', sizeof(out));
-    formatDateWithWeekday(newYear, "%Y-%m-%d", c.language, out, c.size);
+    formatDateWithWeekday(newYear, c.format, c.language, out, c.size);
     EXPECT_STREQ(out, c.expected);
   }
   EXPECT_EQ(isSunday(Tokyo(2023, 12, 31, 23, 59, 59)), 1);

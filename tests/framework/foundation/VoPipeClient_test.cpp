@@ -193,3 +193,33 @@ TEST(VoPipeClient, ReplyOfExactlySixteenMegabytes) {
   ASSERT_EQ(reply.size(), text.size());
   EXPECT_TRUE(reply == text);
 }
+
+// A name that opens a plain file reads its end as 0 bytes on every call: a reply cut short
+// there is a failure, not an endless wait.
+TEST(VoPipeClient, FileInsteadOfPipeEndsShortReply) {
+  const struct {
+    const char* id;
+    std::string content;
+    std::string expected;
+  } cases[] = {
+      {"endInsideLength", Bytes({5, 0}), "ERROR: レスポンスサイズ受信失敗"},
+      {"endInsideText", LengthPrefix(10) + "abc", "ERROR: レスポンスデータ受信失敗"},
+      {"wholeReply", LengthPrefix(3) + "abc", "abc"},
+  };
+  char dir[MAX_PATH];
+  GetTempPathA(sizeof(dir), dir);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    char path[MAX_PATH];
+    wsprintfA(path, "%svo_pipe_file_%lu_%s.bin", dir, GetCurrentProcessId(), c.id);
+    // The 4-byte request overwrites the file's first 4 bytes; the reply is read after them.
+    std::string fileContent = std::string(4, 'Q') + c.content;
+    HANDLE f = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(f, fileContent.data(), (DWORD)fileContent.size(), &written, nullptr));
+    CloseHandle(f);
+    EXPECT_EQ(SendCommandToPipe(path, "QQQQ"), c.expected);
+    DeleteFileA(path);
+  }
+}
