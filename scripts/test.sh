@@ -25,4 +25,7 @@ for try in $(seq 1 20); do
 done
 "$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null || true
 cd "$BUILD_DIR"
-ctest --output-on-failure -j"$(nproc)" "$@"
+# Rarely (a few times in some thousands of test processes, always among the first started)
+# a Wine process ends at once without any output; a failed test is run once more, and a
+# test that fails twice fails the run.
+ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@"

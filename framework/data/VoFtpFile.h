@@ -33,7 +33,9 @@ VOFC_API int DownLoadFTPDir(SOCKET control, in_addr* server, char* remoteFolder,
 // Downloads remoteFolder/name of size bytes to localFolder\name through the temporary name
 // localFolder\~$name, which replaces the file only when the whole file arrived and the server
 // confirmed it; otherwise 0, the temporary file is deleted and a file of that name is left as
-// it was. A refused RETR sets the caption to the remote path, "_" and the server's reply.
+// it was. A refused RETR sets the caption to the remote path, "_" and the server's reply. A name
+// that is not a single local path element ("\", "/" or ":" in it, "." or "..") gives 0 and
+// nothing is asked of the server; the tree operations skip such entries the same way.
 VOFC_API int DownLoadFTPFile(SOCKET control, in_addr* server, char* remoteFolder, char* name, int size,
                              char* localFolder, VoControl* caption, VoProgressBarX* bar);
 // MKD parent/name; 1 when made (257) or when the server refuses because a folder of that name

@@ -157,7 +157,11 @@ int VoFtpSendCommand(VoFtpLink& link, const char* command) {
   std::vector<char> sjis(command, command + len + 1);
   std::vector<char> utf8(kCommandSize);
   ConvSJIStoUTF(sjis.data(), utf8.data(), kCommandSize);
-  return link.Send(utf8.data(), (int)strlen(utf8.data())) ? 1 : kVoReplyFailed;
+  // A command whose UTF-8 form fills the buffer was cut (up to 3 bytes short of it): sent, it
+  // would lack its line end and run into the next command.
+  size_t utf8Length = strlen(utf8.data());
+  if (utf8Length + 4 >= (size_t)kCommandSize) return kVoReplyBadCommand;
+  return link.Send(utf8.data(), (int)utf8Length) ? 1 : kVoReplyFailed;
 }
 
 size_t VoFtpLineStart(const std::string& raw, size_t from, size_t pos) {

@@ -81,11 +81,13 @@ enum {
   kVoReplyClosed = -1,     // the server closed the connection first
   kVoReplyFailed = -2,     // a read or the send failed
   kVoReplyTimedOut = -3,   // a read waited 10 s
-  kVoReplyBadCommand = -4  // the command holds CR or LF before its end; nothing was sent
+  kVoReplyBadCommand = -4  // the command holds CR or LF before its end, or is too long for
+                           // the 65,536-byte command buffer; nothing was sent
 };
 
 // Sends a Shift-JIS command as UTF-8. A command may hold CR or LF only in its final CR LF, so
-// a name from a listing can never smuggle in a second command.
+// a name from a listing can never smuggle in a second command; one too long for the command
+// buffer is refused whole rather than sent cut.
 int VoFtpSendCommand(VoFtpLink& link, const char* command);
 
 // Reads into raw until the text after from holds expected1 or expected2 on a complete line,

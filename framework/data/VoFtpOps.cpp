@@ -43,6 +43,15 @@ bool JoinPath(const char* folder, char separator, const char* name, std::string*
   return true;
 }
 
+// localFolder + "\" + a name from the server, or false when the name is not one local path
+// element: "\", "/" or ":" in it (looked for between double-byte characters, whose second byte
+// may be 0x5C) or "." or ".." would reach outside the folder.
+bool LocalChild(const char* folder, const char* name, std::string* out) {
+  if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  if (VoSjisFindChar(name, '\\') || VoSjisFindChar(name, '/') || VoSjisFindChar(name, ':')) return false;
+  return JoinPath(folder, '\\', name, out);
+}
+
 bool IsDotEntry(FtpFileElement* entry) {
   return strcmp(entry->GetName(), ".") == 0 || strcmp(entry->GetName(), "..") == 0;
 }
@@ -165,7 +174,7 @@ int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* 
   if (Cancelled(cancel)) return 1;
   if (remoteFolder == nullptr || name == nullptr || localParent == nullptr) return 0;
   std::string local;
-  if (!JoinPath(localParent, '\\', name, &local)) return 0;
+  if (!LocalChild(localParent, name, &local)) return 0;
   if (!IsFolder(local) && !CreateDirectoryA(local.c_str(), nullptr)) return 0;
   ShowCaption(caption, local);
   FtpFileList list;
@@ -185,7 +194,7 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
   if (Cancelled(cancel)) return 1;
   if (remoteFolder == nullptr || name == nullptr || localParent == nullptr) return 0;
   std::string local;
-  if (!JoinPath(localParent, '\\', name, &local)) return 0;
+  if (!LocalChild(localParent, name, &local)) return 0;
   FtpFileList list;
   if (!VoFtpList(session, remoteFolder, &list)) return 0;
   int result = 1;
@@ -210,7 +219,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
   if (remoteFolder == nullptr || name == nullptr || localFolder == nullptr) return 0;
   std::string local;
   std::string temporary;
-  if (!JoinPath(localFolder, '\\', name, &local) || !JoinPath(localFolder, '\\', (std::string("~$") + name).c_str(),
+  if (!LocalChild(localFolder, name, &local) || !JoinPath(localFolder, '\\', (std::string("~$") + name).c_str(),
                                                                &temporary))
     return 0;
   HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
@@ -300,17 +309,24 @@ void VoFtpHanteiCopyNeedUpdate(VoFtpSession& session, VoCopyFileListXElement* en
 void VoFtpRecyncFile(VoFtpSession& session, unsigned long long* deletedBytes, int* cancel, VoControl* caption,
                      FtpFileList* serverList, const char* localFolder) {
   if (serverList == nullptr || localFolder == nullptr) return;
+  // A local folder that is not there (a drive not mounted, a mistyped path) or cannot be read
+  // says nothing about what it lacks: the server keeps everything.
+  if (!IsFolder(localFolder)) return;
   for (VoListXElement* e = serverList->GetFirstElement(); e != nullptr && !Cancelled(cancel);
        e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
     if (IsDotEntry(entry) || entry->GetPath()[0] == '\0') continue;
     std::string local;
     // A local path that cannot be formed says nothing about the local side: keep the entry.
-    if (!JoinPath(localFolder, '\\', entry->GetName(), &local)) continue;
+    if (!LocalChild(localFolder, entry->GetName(), &local)) continue;
     DWORD attributes = GetFileAttributesA(local.c_str());
+    DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_SUCCESS;
+    // Only a name the local folder really lacks counts as missing; an access failure does not.
+    bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
     if (entry->GetDirectoryBL()) {
-      if (!IsFolder(local)) VoFtpDeleteDir(session, entry->GetPath(), deletedBytes, cancel, caption);
-    } else if (attributes == INVALID_FILE_ATTRIBUTES) {
+      bool isFile = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+      if (missing || isFile) VoFtpDeleteDir(session, entry->GetPath(), deletedBytes, cancel, caption);
+    } else if (missing) {
       VoFtpDeleteFile(session, entry->GetPath(), caption);
     }
   }

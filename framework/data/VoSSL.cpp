@@ -76,7 +76,10 @@ int SendCommand(SSL* connection, const char* command, int* kind) {
     std::vector<char> sjis(command, command + len + 1);
     std::vector<char> utf8(kVoReplySize);
     ConvSJIStoUTF(sjis.data(), utf8.data(), kVoReplySize);
-    return SendBytes(connection, utf8.data(), (int)strlen(utf8.data()), kind);
+    // A full buffer means the command was cut and would go without its line end.
+    size_t utf8Length = strlen(utf8.data());
+    if (utf8Length + 4 >= (size_t)kVoReplySize) return -1;
+    return SendBytes(connection, utf8.data(), (int)utf8Length, kind);
   } catch (...) {
     return -1;
   }
@@ -191,6 +194,15 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
       ShowCertificateFailure();
     }
     return rc;
+  }
+  // The handshake alone proves nothing when verification did not run as asked.
+  long verify = SSL_get_verify_result(ssl);
+  if (verify != X509_V_OK) {
+    if (errorText) snprintf(errorText, kErrorTextSize, "%ld", verify);
+    SSL_shutdown(ssl);
+    SSL_free(ssl);
+    ShowCertificateFailure();
+    return 0;
   }
   if (!SubjectNamesServer(ssl, name)) {
     if (errorText) VoStrCopy(errorText, kErrorTextSize, "certificate subject does not name the server");

@@ -43,8 +43,8 @@ VOFC_API int VoSSLServReadByte(SSL* connection, char* buffer, int count);
 VOFC_API int VoSSLServRead(SSL* connection, char* buffer, int count);
 // Writes length bytes of data: SSL_write's result, or -999 after 10 s (data is not touched).
 VOFC_API int VoSSLServSendByte(SSL* connection, char* data, int length);
-// The Shift-JIS command as UTF-8 through VoSSLServSendByte; its result (-1 for a command with
-// CR or LF before its end).
+// The Shift-JIS command as UTF-8 through VoSSLServSendByte; its result (-1, nothing sent, for
+// a command with CR or LF before its end or too long for the 65,536-byte buffer).
 VOFC_API int VoSSLServSendRtInt(SSL* connection, char* command);
 // Sends the command: 1, or 0 with the reason written into reply (65,536 bytes).
 VOFC_API int VoSSLServSend(SSL* connection, char* command, char* reply);

@@ -31,6 +31,7 @@ VOFC_API void SSL_HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoContr
                                           SSL_CTX* context, in_addr* server);
 // For every entry of serverList (parsed with its folder): a server folder whose local
 // counterpart localFolder\name is not a folder is deleted with SSL_DeleteFTPDir, a server file
-// without a local file with SSL_DeleteFTPFile.
+// without a local file with SSL_DeleteFTPFile. Nothing is deleted when localFolder itself is
+// not an existing folder, nor for a local name that cannot be looked at (access denied).
 VOFC_API void SSL_RecyncFile(SSL* connection, SSL_CTX* context, in_addr* server, unsigned long long* deletedBytes,
                              int* cancel, VoControl* caption, FtpFileList* serverList, char* localFolder);

@@ -198,11 +198,14 @@ int VoServRead(SOCKET s, char* reply) {
         ShowReplyError(link.LastError());
         return 0;
       }
+      // A reply buffer that holds no terminator within its size is full: nothing more fits.
       size_t used = strnlen(reply, kVoReplySize);
-      size_t room = kVoReplySize - 1 - used;
-      size_t take = (size_t)n < room ? (size_t)n : room;
-      memcpy(reply + used, piece.data(), take);
-      reply[used + take] = '\0';
+      if (used + 1 < (size_t)kVoReplySize) {
+        size_t room = kVoReplySize - 1 - used;
+        size_t take = (size_t)n < room ? (size_t)n : room;
+        memcpy(reply + used, piece.data(), take);
+        reply[used + take] = '\0';
+      }
       if (n < kPieceSize) return 1;
     }
   } catch (...) {

@@ -88,6 +88,9 @@ int VoTlsPrepareContext(SSL_CTX* context) {
 int VoTlsExpectName(SSL* ssl) {
   std::string name = VoTlsServerName();
   if (name.empty()) return 0;
+  // The connection demands a verified chain whatever context it was made from, so a context
+  // the caller built without verification cannot let an unchecked server through.
+  SSL_set_verify(ssl, SSL_VERIFY_PEER, nullptr);
   if (IsAddressText(name)) {
     X509_VERIFY_PARAM* param = SSL_get0_param(ssl);
     return X509_VERIFY_PARAM_set1_ip_asc(param, name.c_str()) == 1 ? 1 : 0;
@@ -182,7 +185,7 @@ VoTlsLink* VoTlsStartData(SSL* control, SSL_CTX* context, SOCKET data) {
     return nullptr;
   }
   if (SSL_set_fd(ssl, (int)data) != 1 || SSL_set_session(ssl, SSL_get_session(control)) != 1 ||
-      !VoTlsExpectName(ssl) || VoTlsConnect(ssl) != 1) {
+      !VoTlsExpectName(ssl) || VoTlsConnect(ssl) != 1 || SSL_get_verify_result(ssl) != X509_V_OK) {
     SSL_free(ssl);
     VoDropSocket(data);
     return nullptr;

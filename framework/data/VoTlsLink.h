@@ -28,7 +28,8 @@ std::string VoTlsCAFile();
 std::string VoTlsServerName();
 // Loads the trust into a new context and asks for verification of the peer; 1 or 0.
 int VoTlsPrepareContext(SSL_CTX* context);
-// Sets the expected name (host check, SNI) on a connection; 0 when no name is configured.
+// Sets the expected name (host check, SNI) and peer verification on a connection; 0 when no
+// name is configured.
 int VoTlsExpectName(SSL* ssl);
 
 // A TLS stream. As a data connection it owns its SSL object and socket: the destructor sends

@@ -271,6 +271,41 @@ TEST(VoFtpFileFaults, DataConnectionThatEndsEarly) {
   }
 }
 
+// A name from the server becomes one file inside the local folder: a name that would climb out
+// of it is refused before RETR, while a double-byte name whose second bytes are 0x5C (the byte
+// of "\\") is an ordinary name.
+TEST(VoFtpFileFaults, NamesStayInsideTheLocalFolder) {
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  struct Case {
+    const char* id;
+    const char* name;
+    int result;
+  } cases[] = {
+      {"backslash-climbs-out", "x\\..\\..\\out.bin", 0},
+      {"drive-colon", "C:out.bin", 0},
+      {"trail-byte-5c", "ソ表.bin", 1},
+  };
+  ScopedTempDir dir("voftp");
+  std::string local = dir.File("in");
+  ASSERT_TRUE(CreateDirectoryA(local.c_str(), nullptr));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    FaultPeer peer(ShortTransfer(std::string(10, 'x'), "226 Transfer complete.\r\n"));
+    ASSERT_TRUE(peer.ok());
+    in_addr server;
+    SOCKET s = ConnectToPeer(peer, &server);
+    ASSERT_NE(s, INVALID_SOCKET);
+    EXPECT_EQ(DownLoadFTPFile(s, &server, (char*)"/d", (char*)c.name, 10, &local[0], nullptr, nullptr), c.result);
+    VoCloseSocket(s);
+    peer.Join();
+    EXPECT_EQ(peer.received.empty(), c.result == 0);
+    EXPECT_EQ(PathExists(local + "\\" + c.name), c.result == 1);
+  }
+  EXPECT_FALSE(PathExists(dir.File("out.bin")));
+  EXPECT_FALSE(PathExists(dir.File("~$out.bin")));
+}
+
 TEST_F(VoFtpFileTest, UploadNeedComparesSizeAndTime) {
   struct Case {
     const char* id;

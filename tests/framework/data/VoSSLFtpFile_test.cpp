@@ -140,6 +140,32 @@ TEST_F(VoSSLFtpFileTest, ServerLosesWhatTheLocalFolderLacks) {
   EXPECT_TRUE(PathExists(ServerFile("/work/del_b/ten.txt")));
 }
 
+// A local folder that is not there says nothing about what it lacks: the server keeps its
+// folder and file. The same listing against an existing, empty local folder removes both.
+TEST_F(VoSSLFtpFileTest, MissingLocalFolderDeletesNothingOnTheServer) {
+  std::string name = "keep_" + std::to_string(GetCurrentProcessId());
+  std::string folder = "/work/" + name;
+  ASSERT_EQ(SSL_MakeDirFTP(session.ssl, (char*)"/work", &name[0]), 1);
+  ASSERT_EQ(SSL_MakeDirFTP(session.ssl, &folder[0], (char*)"inner"), 1);
+  ASSERT_TRUE(WriteWholeFile(ServerFile(folder + "/five.txt"), "01234"));
+  FtpFileList serverList;
+  ASSERT_EQ(SSL_PrepareFtpFileList(session.ssl, session.context, &session.server, &folder[0], &serverList), 1);
+  ASSERT_EQ(serverList.GetCount(), 2);
+  unsigned long long deleted = 0;
+  int cancel = 0;
+  std::string missing = dir.File("not-there");
+  SSL_RecyncFile(session.ssl, session.context, &session.server, &deleted, &cancel, nullptr, &serverList, &missing[0]);
+  EXPECT_TRUE(PathExists(ServerFile(folder + "/inner")));
+  EXPECT_TRUE(PathExists(ServerFile(folder + "/five.txt")));
+  EXPECT_EQ(deleted, 0u);
+
+  SSL_RecyncFile(session.ssl, session.context, &session.server, &deleted, &cancel, nullptr, &serverList,
+                 (char*)dir.path().c_str());
+  EXPECT_FALSE(PathExists(ServerFile(folder + "/inner")));
+  EXPECT_FALSE(PathExists(ServerFile(folder + "/five.txt")));
+  SSL_DeleteFTPDir(session.ssl, session.context, &session.server, &folder[0], &deleted, &cancel, nullptr);
+}
+
 TEST_F(VoSSLFtpFileTest, UploadNeedOverTls) {
   VoCopyFileListXElement current;
   current.SetCopyFilePath((char*)"/files/hello.txt");

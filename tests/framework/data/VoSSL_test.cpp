@@ -51,6 +51,14 @@ TEST_F(VoSSLTest, SessionWithTheExpectedReplies) {
   ASSERT_GT(VoSSLServReadByte(session.ssl, buffer, sizeof(buffer)), 0);
   EXPECT_EQ(std::string(buffer).substr(0, 3), "200");
 
+  // A command too long for the 65,536-byte buffer is not sent cut (without its line end); the
+  // connection goes on answering the next command.
+  std::string tooLong = "DELE " + std::string(70000, 'a') + "\r\n";
+  EXPECT_EQ(VoSSLServSendRtInt(session.ssl, &tooLong[0]), -1);
+  EXPECT_EQ(VoSSLServSend(session.ssl, &tooLong[0], session.Reply(), 1024, (char*)"250"), 0);
+  ASSERT_EQ(VoSSLServSend(session.ssl, (char*)"NOOP \r\n", session.Reply(), 1024, (char*)"200"), 1);
+  EXPECT_EQ(std::string(session.reply.data()).substr(0, 3), "200");
+
   // PASV over TLS: a plain socket connected to the server's passive port.
   SOCKET data = INVALID_SOCKET;
   EXPECT_EQ(SSL_SendPASV(session.ssl, &data, &session.server), 1);

@@ -222,10 +222,38 @@ TEST_F(VoSocketTest, CommandWithALineBreakInsideIsNotSent) {
   SOCKET s = ConnectToPeer(peer, &server);
   ASSERT_NE(s, INVALID_SOCKET);
   EXPECT_EQ(VoServSend(s, (char*)"RETR a\r\nDELE b\r\n", Reply(), (char*)"150"), 0);
+  // Too long for the command buffer: sent cut it would lack its line end and swallow the next
+  // command, so nothing of it goes out.
+  std::string tooLong = "DELE " + std::string(70000, 'a') + "\r\n";
+  ULONGLONG start = GetTickCount64();
+  EXPECT_EQ(VoServSend(s, &tooLong[0], Reply(), (char*)"250"), 0);
+  EXPECT_LT(SecondsSince(start), 5.0);
   EXPECT_EQ(VoServSend(s, (char*)"NOOP\r\n", Reply(), (char*)"200"), 1);
   VoCloseSocket(s);
   peer.Join();
   EXPECT_EQ(peer.received, std::vector<std::string>{"NOOP\r\n"});
+}
+
+// A reply buffer that is full (no terminator within its 65,536 bytes) takes nothing more, and
+// nothing is written past it.
+TEST_F(VoSocketTest, ReadIntoAFullReplyBufferStaysWithinIt) {
+  FaultPeer peer([](FaultPeer&, SOCKET s) {
+    FaultPeer::Send(s, "220 fault peer\r\n");
+    Sleep(1000);  // apart from the greeting, which the connection reads
+    FaultPeer::Send(s, "abc");
+    FaultPeer::WaitForClose(s, 5000);
+  });
+  ASSERT_TRUE(peer.ok());
+  in_addr server;
+  SOCKET s = ConnectToPeer(peer, &server);
+  ASSERT_NE(s, INVALID_SOCKET);
+  const size_t guard = 64;
+  std::vector<char> full(kVoReplySize + guard, 'G');
+  std::fill(full.begin(), full.begin() + kVoReplySize, 'x');
+  EXPECT_EQ(VoServRead(s, full.data()), 1);
+  EXPECT_EQ(std::string(full.begin(), full.begin() + kVoReplySize), std::string(kVoReplySize, 'x'));
+  EXPECT_EQ(std::string(full.begin() + kVoReplySize, full.end()), std::string(guard, 'G'));
+  VoCloseSocket(s);
 }
 
 // The port comes from the 227 reply; the address is always the control connection's.
