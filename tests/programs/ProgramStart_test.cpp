@@ -2,6 +2,7 @@
 // its own class at the fixed place and size, and ends when that window is closed.
 #include "VoCompat.h"
 #include "MessagePump.h"
+#include "MainWindowShape.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -63,15 +64,7 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   DWORD pid = 0;
   GetWindowThreadProcessId(main, &pid);
   EXPECT_EQ(pid, pi.dwProcessId);
-  LONG style = GetWindowLongA(main, GWL_STYLE);
-  EXPECT_TRUE(style & WS_POPUP);
-  EXPECT_FALSE(style & WS_CAPTION);
-  RECT r;
-  GetWindowRect(main, &r);
-  EXPECT_EQ(r.left, 100);
-  EXPECT_EQ(r.top, 100);
-  EXPECT_EQ(r.right - r.left, 1000);
-  EXPECT_EQ(r.bottom - r.top, 700);
+  EXPECT_TRUE(IsFreshMainWindow(main));
 
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);

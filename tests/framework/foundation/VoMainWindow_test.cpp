@@ -1,6 +1,7 @@
 // The main window opens as a pop-up at the fixed place and size; VoDoEvents never blocks.
 #include "VoCompat.h"
 #include "VoMainWindow.h"
+#include "MainWindowShape.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,15 +26,7 @@ TEST(VoMainWindow, OpensPopupAtFixedRectangle) {
   ASSERT_NE(hwnd, nullptr);
   EXPECT_STREQ(GetApliTitle(), title);
   EXPECT_STREQ(GetApliWindowClass(), cls);
-  LONG style = GetWindowLongA(hwnd, GWL_STYLE);
-  EXPECT_TRUE(style & WS_POPUP);
-  EXPECT_FALSE(style & WS_CAPTION);
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  EXPECT_EQ(r.left, 100);
-  EXPECT_EQ(r.top, 100);
-  EXPECT_EQ(r.right - r.left, 1000);
-  EXPECT_EQ(r.bottom - r.top, 700);
+  EXPECT_TRUE(IsFreshMainWindow(hwnd));
   DestroyWindow(hwnd);
 }
 
