@@ -48,7 +48,8 @@ class HoverNudge {
 
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    if (target_ && GetCapture() == target_ && !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
+    // The nudge reads no button state: a state left behind by another program would stop it.
+    if (target_ && GetCapture() == target_) {
       PostMessageA(target_, WM_MOUSEMOVE, 0, 0);
     }
   }
@@ -56,6 +57,10 @@ class HoverNudge {
   UINT_PTR timer_;
 };
 inline HWND HoverNudge::target_ = nullptr;
+
+// A control that appears under the cursor starts its hover loop at once and waits there for
+// the next move; the tests start with the cursor away from every window they make.
+inline void ParkCursorOutside() { SetCursorPos(0, 0); }
 
 struct Delivery {
   HWND to;

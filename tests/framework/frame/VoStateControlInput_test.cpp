@@ -29,6 +29,7 @@ class VoStateControlInputClick : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(VoStateControlInputClick, TogglesAndReportsOnlyStrictlyInside) {
   const ClickCase& c = GetParam();
+  ParkCursorOutside();
   RecordingWindow parent(40, 40, 300, 200);
   RecordingWindow listenerWindow(400, 40, 100, 100);
   std::vector<Delivery> log;
@@ -77,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.id); });
 
 TEST(VoStateControlInput, DisabledControlIgnoresPress) {
+  ParkCursorOutside();
   RecordingWindow parent(40, 40, 300, 200);
   TestState ctrl(20, 20, 100, 40);
   ctrl.Show(parent.hwnd(), 5);
@@ -93,6 +95,7 @@ TEST(VoStateControlInput, DisabledControlIgnoresPress) {
 }
 
 TEST(VoStateControlInput, HoverFollowsCursorAndEndsWhenItLeaves) {
+  ParkCursorOutside();
   RecordingWindow parent(40, 40, 300, 200);
   TestState ctrl(20, 20, 100, 40);
   ctrl.Show(parent.hwnd(), 5);
