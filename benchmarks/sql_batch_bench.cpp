@@ -3,8 +3,8 @@
 // price table's primary key, once through ExecSqlElm2 and once through one prepared
 // statement inside one transaction. Prints both rates and their ratio.
 // Usage: sql_batch_bench [rows [runs]] (default 1000000 rows, 3 runs of each path).
-#include "VoCompat.h"
-#include "VoSqlAccess.h"
+#include "base/VoCompat.h"
+#include "data/sql/VoSqlAccess.h"
 
 #include <sqlite3.h>
 

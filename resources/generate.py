@@ -5,7 +5,7 @@ Usage: generate.py SOURCE_DIR OUT_DIR
 
 Every picture is drawn here from a few shapes in unit coordinates, rasterised with 4x4
 supersampling into 32-bit icons. The library's shared icons come from the one X-macro list in
-framework/foundation/VoSharedIconList.h: a name picks a shape family by its words and a colour
+framework/gdi/VoSharedIconList.h: a name picks a shape family by its words and a colour
 from its own hash, and a variant ending (On, Over, Dis, UnEn, Uen, En) only changes the colour.
 Output depends only on the inputs, so a rebuild gives the same bytes.
 """
@@ -425,7 +425,7 @@ SOUNDS = {
 
 
 def shared_icon_list(src):
-    path = os.path.join(src, '..', 'framework', 'foundation', 'VoSharedIconList.h')
+    path = os.path.join(src, '..', 'framework', 'gdi', 'VoSharedIconList.h')
     with open(path, encoding='utf-8') as f:
         return [(n, int(s)) for n, s in re.findall(r'X\((\w+),\s*(\d+)\)', f.read())]
 

@@ -1,6 +1,6 @@
 // VoSetting.dll entry: the settings window's classes register their windows on first use,
 // so loading the library needs no work of its own.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "VoSettingApi.h"
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

@@ -1,7 +1,7 @@
 // Entry of the chart program: registers the main window class and opens the main window,
 // then runs the message loop until the window closes.
-#include "VoCompat.h"
-#include "VoMainWindow.h"
+#include "base/VoCompat.h"
+#include "window/VoMainWindow.h"
 #include "VoFCResource.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Container panel and its rounded variant.
-#include "VoCompat.h"
-#include "VoPanelX.h"
-#include "VoScopeGuard.h"
-#include "VoSharedResources.h"
+#include "base/VoCompat.h"
+#include "frame/VoPanelX.h"
+#include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
 
 VoPanelX::VoPanelX(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height),

@@ -4,9 +4,9 @@
 // was edited; commands and wheel turns pass on to the parent, so nested panels are
 // transparent for notifications. Field and virtual order are a contract with the programs.
 #pragma once
-#include "VoCompat.h"
-#include "VoControl.h"
-#include "VoControlList.h"
+#include "base/VoCompat.h"
+#include "window/VoControl.h"
+#include "window/VoControlList.h"
 
 class VOFC_API VoPanelX : public VoControl {
  public:

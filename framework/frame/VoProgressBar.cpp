@@ -1,8 +1,8 @@
 // Gradient progress bar and its popup form.
-#include "VoCompat.h"
-#include "VoProgressBar.h"
-#include "VoGradient.h"
-#include "VoScopeGuard.h"
+#include "base/VoCompat.h"
+#include "frame/VoProgressBar.h"
+#include "gdi/VoGradient.h"
+#include "base/VoScopeGuard.h"
 
 VoProgressBar::VoProgressBar(char* caption, int x, int y, int width, int height)
     : VoBitMapControl(caption, x, y, width, height),

@@ -2,8 +2,8 @@
 // two-band blue gradient inside a grey frame, as a child control or as a popup. Its run flag
 // is polled by the thread that animates it.
 #pragma once
-#include "VoCompat.h"
-#include "VoBitMapControl.h"
+#include "base/VoCompat.h"
+#include "window/VoBitMapControl.h"
 
 class VOFC_API VoProgressBar : public VoBitMapControl {
  public:

@@ -1,8 +1,8 @@
 // Flat progress bar and its layered popup form.
-#include "VoCompat.h"
-#include "VoProgressBarX.h"
-#include "VoCounters.h"
-#include "VoScopeGuard.h"
+#include "base/VoCompat.h"
+#include "frame/VoProgressBarX.h"
+#include "base/VoCounters.h"
+#include "base/VoScopeGuard.h"
 
 namespace {
 const int kRedrawCommand = 608;

@@ -3,8 +3,8 @@
 // redraws, or sends command 608 (the animation thread posts it), so a worker thread may write
 // the position directly.
 #pragma once
-#include "VoCompat.h"
-#include "VoBitMapControl.h"
+#include "base/VoCompat.h"
+#include "window/VoBitMapControl.h"
 #include <atomic>
 
 class VOFC_API VoProgressBarX : public VoBitMapControl {

@@ -1,7 +1,7 @@
 // The answerer reads message boxes shown by the UI thread (Japanese caption and text
 // included, through MessageBoxA) and closes them with the button the test chose; a box nobody
 // expected is closed anyway and reported; a callback can fill a dialog before pressing.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "DialogAnswerer.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A Linux peer started by a CTest fixture is reachable from a test under Wine: the echo
 // fixture's state names its port, and Winsock gets every byte back from it.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "FixtureState.h"
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // Input sent with SendInput from the driver thread reaches the window at the client point the
 // test named, in order, while the UI thread pumps or sits in a modal loop; a failed script
 // leaves no button down.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "DialogAnswerer.h"
 #include "InputDriver.h"
 #include "MessagePump.h"

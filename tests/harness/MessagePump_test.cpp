@@ -1,6 +1,6 @@
 // The pumps dispatch what arrives while they wait, keep their time-outs, and leave a WM_QUIT
 // they meet for the caller.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>

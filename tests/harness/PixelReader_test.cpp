@@ -1,6 +1,6 @@
 // Pixels drawn into DIB sections, device-dependent bitmaps, memory DCs and windows read back
 // as the colours drawn, at the right place, whatever the source's row order.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"

@@ -1,6 +1,6 @@
 // The recording window logs what controls and workers send their parent, in order and with
 // both parameters, and lets a test answer a message while it is delivered.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>

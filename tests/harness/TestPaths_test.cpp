@@ -1,6 +1,6 @@
 // Unique names differ between calls and carry the process id; a temporary folder and all it
 // holds go away with its owner.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Both programs start as real processes beside the test: each opens its pop-up main window of
 // its own class at the fixed place and size, and ends when that window is closed.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "MainWindowShape.h"
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // holds the machine-wide lock for its whole run, and a hidden top-level window of the test
 // thread owns the clipboard (and receives what the code under test sends its owner).
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 
 // Holds a machine-wide named mutex for its lifetime (an abandoned one counts as taken).
 class NamedLock {

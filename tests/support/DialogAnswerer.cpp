@@ -2,7 +2,7 @@
 // later in the helper window's procedure, outside the creation of the dialog. Message boxes
 // keep their text in a static control (id 0xFFFF on Windows, another id under Wine), so the
 // text is collected from every non-icon static child instead of one fixed id.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "DialogAnswerer.h"
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // that message is dispatched (from the box's own modal loop) the box is initialised, so its
 // caption, text and buttons are recorded and the queued answer is given.
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <deque>
 #include <functional>
 #include <string>

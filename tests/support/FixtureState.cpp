@@ -1,6 +1,6 @@
 // Fixture state reader: the fixture scripts write their state file atomically (rename), so a
 // test that finds the file finds it whole.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "FixtureState.h"
 #include <cstdio>
 #include <cstdlib>

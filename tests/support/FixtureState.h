@@ -3,7 +3,7 @@
 // and pid of the peer on 127.0.0.1. The folder comes from the test's environment, which CTest
 // sets for every test of an area that requires the fixture.
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <map>
 #include <string>
 

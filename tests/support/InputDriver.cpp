@@ -3,7 +3,7 @@
 // remembers what it holds down. What other test programs on the same desktop do to the cursor
 // and the foreground is repaired step by step: every mouse event carries its point, and every
 // key is confirmed by a keyboard hook on the UI thread or sent again.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include <algorithm>

@@ -5,7 +5,7 @@
 // top-level window topmost; keys are sent again when another program's window took the
 // foreground before the UI thread could take them (the server then drops them).
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <atomic>
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 // The shape every main window opens with, whatever the screen: a pop-up without a caption at
 // (100, 100), 1000 by 700. The programs move it to the saved rectangle themselves later.
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
 inline testing::AssertionResult IsFreshMainWindow(HWND hwnd) {

@@ -1,6 +1,6 @@
 // Message pumping for tests: a PeekMessage loop that sleeps in MsgWaitForMultipleObjectsEx
 // between messages, so it wakes at once for input and costs nothing while idle.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "MessagePump.h"
 
 namespace {

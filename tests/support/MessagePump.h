@@ -2,7 +2,7 @@
 // (for input sent from another thread, a timer, a posted reply) it must keep dispatching its
 // queue exactly as the program's own loop would, or nothing it waits for can happen.
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <functional>
 
 // Dispatches the calling thread's messages for about ms milliseconds.

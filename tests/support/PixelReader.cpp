@@ -1,6 +1,6 @@
 // Pixel reader: every path ends in a 32-bit top-down DIB, the one format whose bits the test
 // can index directly. GDI batches drawing per thread, so GdiFlush comes before reading bits.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "PixelReader.h"
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // copied into a 32-bit top-down image whose pixels come back as COLORREF, so tests compare
 // against RGB(...) values and count colours in rectangles without caring about the source.
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

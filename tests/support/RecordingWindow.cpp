@@ -1,7 +1,7 @@
 // Recording window: one class per process, registered on first use; the instance pointer
 // travels in CREATESTRUCT and then lives in GWLP_USERDATA. Nothing thrown by a test's handler
 // may leave the window procedure, so the procedure catches everything.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "RecordingWindow.h"
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // messages controls and workers send to their parent (WM_COMMAND, WM_NOTIFY, WM_KEYDOWN,
 // WM_SYSCOMMAND, BM_SETCHECK); a test adds any other message it wants to watch.
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <functional>
 #include <set>
 #include <string>

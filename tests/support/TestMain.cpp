@@ -1,7 +1,7 @@
 // Entry of every test executable: COM for the tests that need it, then GoogleTest. A crash
 // must end the test program with a message and a failing status at once: left to itself,
 // Wine starts its debugger on an unhandled exception and the test waits for its time-out.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <gtest/gtest.h>
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // Unique names and temporary folders for tests run in parallel processes.
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include "TestPaths.h"
 #include <atomic>
 

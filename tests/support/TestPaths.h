@@ -1,7 +1,7 @@
 // Names and folders that stay apart when many test programs run at once: every name carries
 // the process id and a counter, every temporary folder is removed with its contents.
 #pragma once
-#include "VoCompat.h"
+#include "base/VoCompat.h"
 #include <string>
 
 // prefix + "_" + process id + "_" + a per-process counter.

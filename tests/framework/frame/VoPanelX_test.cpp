@@ -1,9 +1,9 @@
 // The container panel: focus moves along the focus list without wrapping and skips disabled
 // or empty entries; edits of update-list members show through IsUpdate; commands and wheel
 // turns pass to the parent unchanged; the rounded panel paints corners, inside and border.
-#include "VoCompat.h"
-#include "VoPanelX.h"
-#include "VoStateControl.h"
+#include "base/VoCompat.h"
+#include "frame/VoPanelX.h"
+#include "window/VoStateControl.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"

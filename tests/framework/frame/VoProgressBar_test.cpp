@@ -1,8 +1,8 @@
 // Progress bars: the stored position rules, the filled width drawn into the back bitmap,
 // redraw on command 608 only, and the popup's transparent black.
-#include "VoCompat.h"
-#include "VoProgressBar.h"
-#include "VoProgressBarX.h"
+#include "base/VoCompat.h"
+#include "frame/VoProgressBar.h"
+#include "frame/VoProgressBarX.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"

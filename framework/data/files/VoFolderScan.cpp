@@ -1,0 +1,181 @@
+// Folder scans into file lists. One walker serves every fill function; times are taken from
+// the local last-write time, once as fixed-width text (which sorts chronologically) and once as
+// seconds since 1970 of that local time read as if it were UTC.
+#include "base/VoCompat.h"
+#include "data/files/VoFolderScan.h"
+#include "text/VoNumberText.h"
+#include "base/VoSjis.h"
+
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+const size_t kPathSize = 260;
+const size_t kTextSize = 260;
+const __int64 kFileTimeOf1970 = 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
+const __int64 kTicksPerSecond = 10000000LL;
+
+bool IsDotEntry(const char* name) {
+  return strcmp(name, ".") == 0 || strcmp(name, "..") == 0;
+}
+
+bool IsFolderEntry(const WIN32_FIND_DATAA& data) {
+  return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// folder + "\" + name into out (kPathSize bytes); false, with out untouched, when it does not fit.
+bool JoinPath(const char* folder, const char* name, char* out) {
+  size_t folderLength = strlen(folder);
+  size_t nameLength = strlen(name);
+  if (folderLength + 1 + nameLength + 1 > kPathSize) return false;
+  memcpy(out, folder, folderLength);
+  out[folderLength] = '\\';
+  memcpy(out + folderLength + 1, name, nameLength + 1);
+  return true;
+}
+
+// Calls visit(data) for every entry but "." and ".."; false when the folder cannot be listed.
+template <typename Visit>
+bool WalkFolder(const char* folder, Visit visit) {
+  if (folder == nullptr) return false;
+  char pattern[kPathSize];
+  if (!JoinPath(folder, "*.*", pattern)) return false;
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(pattern, &data);
+  if (find == INVALID_HANDLE_VALUE) return false;
+  do {
+    if (!IsDotEntry(data.cFileName)) visit(data);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
+  return true;
+}
+
+// The update time text ("yyyy/mm/dd hh:mm", kTextSize bytes) and the seconds of the local
+// last-write time.
+void LocalWriteTime(const FILETIME& written, char* text, __int64* seconds) {
+  FILETIME local;
+  SYSTEMTIME st;
+  if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &st)) {
+    text[0] = '\0';
+    if (seconds != nullptr) *seconds = 0;
+    return;
+  }
+  snprintf(text, kTextSize, "%02d/%02d/%02d %02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute);
+  if (seconds != nullptr) {
+    ULARGE_INTEGER ticks;
+    ticks.LowPart = local.dwLowDateTime;
+    ticks.HighPart = local.dwHighDateTime;
+    *seconds = ((__int64)ticks.QuadPart - kFileTimeOf1970) / kTicksPerSecond;
+  }
+}
+
+unsigned __int64 FindDataSize(const WIN32_FIND_DATAA& data) {
+  return ((unsigned __int64)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+void EmptyList(VoFileListX* list) {
+  list->Release();
+  list->initialize();
+}
+
+}  // namespace
+
+void SetVoFileListXDirectory(VoFileListX* list, char* folder) {
+  if (list == nullptr) return;
+  EmptyList(list);
+  WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
+    if (!IsFolderEntry(data)) return;
+    char path[kPathSize];
+    if (!JoinPath(folder, data.cFileName, path)) return;
+    VoFileListXElement* entry = list->CreateElm();
+    entry->SetFileName(const_cast<char*>(data.cFileName));
+    entry->SetFilePath(path);
+    entry->isFolder(1);
+  });
+}
+
+void SetVoFileListXFile(VoFileListX* list, char* folder) {
+  if (list == nullptr) return;
+  EmptyList(list);
+  WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
+    if (IsFolderEntry(data)) return;
+    char path[kPathSize];
+    if (!JoinPath(folder, data.cFileName, path)) return;
+    char kousinbi[kTextSize];
+    LocalWriteTime(data.ftLastWriteTime, kousinbi, nullptr);
+    VoFileListXElement* entry = list->CreateElm();
+    entry->SetFileName(const_cast<char*>(data.cFileName));
+    entry->SetFilePath(path);
+    entry->isFolder(0);
+    entry->SetKousinbi(kousinbi);
+  });
+}
+
+void SetCurrentVoFileListX(VoFileListX* list, char* folder) {
+  if (list == nullptr) return;
+  WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
+    char path[kPathSize];
+    if (!JoinPath(folder, data.cFileName, path)) return;
+    char kousinbi[kTextSize];
+    __int64 seconds = 0;
+    LocalWriteTime(data.ftLastWriteTime, kousinbi, &seconds);
+    SHFILEINFOA info;
+    memset(&info, 0, sizeof(info));
+    if (IsFolderEntry(data)) {
+      VoFileListXElement* entry = list->CreateElm();
+      entry->SetFileName(const_cast<char*>(data.cFileName));
+      entry->isFolder(1);
+      entry->SetFilePath(path);
+      entry->SetKousinbi(kousinbi);
+      // The generic folder icon: the name is never looked at with SHGFI_USEFILEATTRIBUTES.
+      if (SHGetFileInfoA("Doesn't matter", FILE_ATTRIBUTE_DIRECTORY, &info, sizeof(info),
+                         SHGFI_ICON | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES)) {
+        entry->SetIcon(info.hIcon);
+      }
+      return;
+    }
+    unsigned __int64 size = FindDataSize(data);
+    char sizeText[kTextSize];
+    snprintf(sizeText, sizeof(sizeText), "%llu", (unsigned long long)size);
+    VoCopyFileListXElement* entry = list->CreateCopyElm();
+    entry->SetFileName(const_cast<char*>(data.cFileName));
+    entry->isFolder(0);
+    entry->SetFilePath(path);
+    entry->SetKousinbi(kousinbi);
+    entry->SetModifiTime(seconds);
+    entry->SetFileSize(sizeText);
+    entry->SetFileSizeInt64(size);
+    if (SHGetFileInfoA(path, 0, &info, sizeof(info), SHGFI_ICON | SHGFI_SMALLICON)) entry->SetIcon(info.hIcon);
+  });
+}
+
+void SetSearchDirectory(char* folder, char* part, char* out) {
+  if (part == nullptr || out == nullptr) return;
+  bool found = false;
+  WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
+    if (found || !IsFolderEntry(data)) return;
+    if (VoSjisStrStr(data.cFileName, part) == nullptr) return;
+    VoStrCopy(out, kTextSize, data.cFileName);
+    found = true;
+  });
+}
+
+void SetLocalFileList(LocalFileList* list, char* folder) {
+  if (list == nullptr) return;
+  WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
+    if (IsFolderEntry(data)) return;
+    char writeTime[kTextSize];
+    LocalWriteTime(data.ftLastWriteTime, writeTime, nullptr);
+    char digits[32];
+    snprintf(digits, sizeof(digits), "%llu", (unsigned long long)FindDataSize(data));
+    char grouped[32];
+    memset(grouped, 0, sizeof(grouped));  // SetCanma writes no terminator
+    SetCanma(digits, grouped);
+    grouped[sizeof(grouped) - 1] = '\0';
+    LocalFileElement* element = list->CreateFileElm();
+    element->SetName(const_cast<char*>(data.cFileName));
+    element->SetWriteTime(writeTime);
+    element->SetSize(grouped);
+  });
+}

@@ -1,6 +1,0 @@
-// The listener base has nothing but its virtual destructor; it lives here so that its vtable
-// is emitted once, in the library.
-#include "VoCompat.h"
-#include "VoListenerClass.h"
-
-VoListenerClass::~VoListenerClass() {}

@@ -1,0 +1,310 @@
+// Plain-socket streams and the FTP reply reader. A reply is searched as a whole after every
+// piece, never piece by piece, so an expected text split over two TCP segments is found;
+// the search runs over the raw UTF-8 bytes, in which the ASCII expected texts cannot match
+// inside a multibyte character.
+#include "base/VoCompat.h"
+#include "net/VoFtpLink.h"
+#include "base/VoCodePage.h"
+#include "base/VoSjis.h"
+#include "net/VoWSAError.h"
+
+#include <stdlib.h>
+#include <string.h>
+#include <vector>
+
+const char* const kVoTimeoutText = "サーバーがタイムアウトしました";
+
+namespace {
+
+const int kPieceSize = 65535;
+const int kCommandSize = 65536;
+const DWORD kWouldBlockPauseMs = 100;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Final reply line: three digits and a blank.
+bool IsFinalLine(const std::string& raw, size_t start) {
+  return start + 4 <= raw.size() && IsDigit(raw[start]) && IsDigit(raw[start + 1]) && IsDigit(raw[start + 2]) &&
+         raw[start + 3] == ' ';
+}
+
+}  // namespace
+
+int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms) {
+  fd_set set;
+  FD_ZERO(&set);
+  FD_SET(s, &set);
+  fd_set failed;
+  FD_ZERO(&failed);
+  FD_SET(s, &failed);
+  timeval tv;
+  tv.tv_sec = (long)(ms / 1000);
+  tv.tv_usec = (long)((ms % 1000) * 1000);
+  int rc = select(0, forWrite ? nullptr : &set, forWrite ? &set : nullptr, &failed, &tv);
+  if (rc == 0) return 0;
+  if (rc == SOCKET_ERROR) return -1;
+  return FD_ISSET(s, &set) ? 1 : -1;
+}
+
+int VoConnectWithin(SOCKET s, in_addr address, unsigned short port, DWORD ms, int* error) {
+  if (error) *error = 0;
+  sockaddr_in target = {};
+  target.sin_family = AF_INET;
+  target.sin_port = htons(port);
+  target.sin_addr = address;
+  u_long nonBlocking = 1;
+  ioctlsocket(s, FIONBIO, &nonBlocking);
+  int ok = 1;
+  if (connect(s, (sockaddr*)&target, sizeof(target)) == SOCKET_ERROR) {
+    int rc = WSAGetLastError();
+    if (rc != WSAEWOULDBLOCK && rc != WSAEINPROGRESS) {
+      ok = 0;
+      if (error) *error = rc;
+    } else {
+      int ready = VoWaitSocket(s, true, ms);
+      int soError = 0;
+      int len = sizeof(soError);
+      getsockopt(s, SOL_SOCKET, SO_ERROR, (char*)&soError, &len);
+      if (ready != 1 || soError != 0) {
+        ok = 0;
+        if (error) *error = ready == 0 ? WSAETIMEDOUT : (soError ? soError : WSAGetLastError());
+      }
+    }
+  }
+  nonBlocking = 0;
+  ioctlsocket(s, FIONBIO, &nonBlocking);
+  return ok;
+}
+
+int VoPeerAddress(SOCKET s, in_addr* address) {
+  sockaddr_in peer = {};
+  int len = sizeof(peer);
+  if (getpeername(s, (sockaddr*)&peer, &len) == SOCKET_ERROR || peer.sin_family != AF_INET) return 0;
+  *address = peer.sin_addr;
+  return 1;
+}
+
+int VoServerAddress(SOCKET control, const in_addr* server, in_addr* address) {
+  if (server != nullptr) {
+    *address = *server;
+    return 1;
+  }
+  return VoPeerAddress(control, address);
+}
+
+void VoDropSocket(SOCKET s) {
+  if (s == INVALID_SOCKET) return;
+  shutdown(s, SD_BOTH);
+  closesocket(s);
+}
+
+VoPlainLink::~VoPlainLink() {
+  if (owns_) VoDropSocket(socket_);
+}
+
+int VoPlainLink::Send(const char* data, int length) {
+  int sent = 0;
+  VoDeadline deadline(kVoNetWaitMs);
+  while (sent < length) {
+    int n = send(socket_, data + sent, length - sent, 0);
+    if (n > 0) {
+      sent += n;
+      continue;
+    }
+    int rc = WSAGetLastError();
+    // Non-blocking sockets (the update service's) report a full send buffer this way.
+    if (n == SOCKET_ERROR && rc == WSAEWOULDBLOCK && VoWaitSocket(socket_, true, deadline.Remaining()) == 1) continue;
+    error_ = rc ? rc : WSAETIMEDOUT;
+    return 0;
+  }
+  return 1;
+}
+
+int VoPlainLink::Receive(char* buffer, int capacity) {
+  VoDeadline deadline(kVoNetWaitMs);
+  for (;;) {
+    int ready = VoWaitSocket(socket_, false, deadline.Remaining());
+    if (ready == 0) {
+      error_ = WSAETIMEDOUT;
+      return kVoLinkTimedOut;
+    }
+    if (ready < 0) {
+      error_ = WSAGetLastError();
+      return kVoLinkFailed;
+    }
+    int n = recv(socket_, buffer, capacity, 0);
+    if (n > 0) return n;
+    if (n == 0) return kVoLinkClosed;
+    int rc = WSAGetLastError();
+    if (rc == WSAEWOULDBLOCK) {
+      if (deadline.Remaining() == 0) {
+        error_ = WSAETIMEDOUT;
+        return kVoLinkTimedOut;
+      }
+      Sleep(kWouldBlockPauseMs);
+      continue;
+    }
+    error_ = rc;
+    return kVoLinkFailed;
+  }
+}
+
+int VoFtpSendCommand(VoFtpLink& link, const char* command) {
+  size_t len = strlen(command);
+  size_t body = len;
+  if (body >= 2 && command[body - 2] == '\r' && command[body - 1] == '\n') body -= 2;
+  if (memchr(command, '\r', body) || memchr(command, '\n', body)) return kVoReplyBadCommand;
+  std::vector<char> sjis(command, command + len + 1);
+  std::vector<char> utf8(kCommandSize);
+  ConvSJIStoUTF(sjis.data(), utf8.data(), kCommandSize);
+  // A command whose UTF-8 form fills the buffer was cut (up to 3 bytes short of it): sent, it
+  // would lack its line end and run into the next command.
+  size_t utf8Length = strlen(utf8.data());
+  if (utf8Length + 4 >= (size_t)kCommandSize) return kVoReplyBadCommand;
+  return link.Send(utf8.data(), (int)utf8Length) ? 1 : kVoReplyFailed;
+}
+
+size_t VoFtpLineStart(const std::string& raw, size_t from, size_t pos) {
+  while (pos > from && raw[pos - 1] != '\n') --pos;
+  return pos;
+}
+
+int VoFtpFinalCode(const std::string& raw, size_t from, size_t* lineStart) {
+  size_t start = from;
+  while (start < raw.size()) {
+    size_t end = raw.find('\n', start);
+    if (end == std::string::npos) return 0;
+    if (IsFinalLine(raw, start) && raw[start] >= '2' && raw[start] <= '5') {
+      if (lineStart) *lineStart = start;
+      return atoi(raw.substr(start, 3).c_str());
+    }
+    start = end + 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// Whether an expected text lies after from on a line that is complete.
+bool HasExpected(const std::string& raw, size_t from, const char* expected) {
+  if (expected == nullptr || *expected == '\0') return false;
+  size_t at = raw.find(expected, from);
+  return at != std::string::npos && raw.find('\n', at) != std::string::npos;
+}
+
+bool HasRefusal(const std::string& raw, size_t from) {
+  size_t start = from;
+  while (start < raw.size()) {
+    size_t end = raw.find('\n', start);
+    if (end == std::string::npos) return false;
+    if (IsFinalLine(raw, start) && (raw[start] == '4' || raw[start] == '5')) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+int ReceiveInto(VoFtpLink& link, std::string& raw) {
+  std::vector<char> piece(kPieceSize);
+  int n = link.Receive(piece.data(), kPieceSize);
+  if (n > 0) raw.append(piece.data(), n);
+  return n;
+}
+
+int OutcomeOf(int received) {
+  if (received == kVoLinkClosed) return kVoReplyClosed;
+  if (received == kVoLinkTimedOut) return kVoReplyTimedOut;
+  return kVoReplyFailed;
+}
+
+}  // namespace
+
+int VoFtpAwait(VoFtpLink& link, std::string& raw, size_t from, const char* expected1, const char* expected2) {
+  for (;;) {
+    if (HasExpected(raw, from, expected1) || HasExpected(raw, from, expected2)) return kVoReplyMatched;
+    if (HasRefusal(raw, from)) return kVoReplyRefused;
+    int n = ReceiveInto(link, raw);
+    if (n <= 0) return OutcomeOf(n);
+  }
+}
+
+int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const char* expected1,
+                  const char* expected2) {
+  size_t from = raw.size();
+  int sent = VoFtpSendCommand(link, command);
+  if (sent != 1) return sent;
+  return VoFtpAwait(link, raw, from, expected1, expected2);
+}
+
+int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from) {
+  for (;;) {
+    int code = VoFtpFinalCode(raw, from, nullptr);
+    if (code != 0) return code;
+    int n = ReceiveInto(link, raw);
+    if (n <= 0) return OutcomeOf(n);
+  }
+}
+
+int VoFtpPassive(VoFtpLink& control, in_addr server, SOCKET* data) {
+  if (data == nullptr) return 0;
+  *data = INVALID_SOCKET;
+  std::string raw;
+  if (VoFtpExchange(control, "PASV\r\n", raw, "227", nullptr) != kVoReplyMatched) return 0;
+  // h1,h2,h3,h4,p1,p2 after the first "(": only the port is taken, the data connection goes to
+  // the control connection's server whatever address the reply names.
+  size_t open = raw.find('(', raw.find("227"));
+  if (open == std::string::npos) return 0;
+  int numbers[6];
+  const char* p = raw.c_str() + open + 1;
+  for (int i = 0; i < 6; ++i) {
+    while (*p == ' ') ++p;
+    if (!IsDigit(*p)) return 0;
+    char* end = nullptr;
+    long value = strtol(p, &end, 10);
+    if (value < 0 || value > 255) return 0;
+    numbers[i] = (int)value;
+    p = end;
+    while (*p == ' ') ++p;
+    if (i < 5 && *p != ',') return 0;
+    if (i == 5 && *p != ')') return 0;
+    ++p;
+  }
+  int port = numbers[4] * 256 + numbers[5];
+  if (port == 0) return 0;
+  SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
+  if (s == INVALID_SOCKET) {
+    VoWSAGetLastError(WSAGetLastError());
+    return 0;
+  }
+  int error = 0;
+  if (!VoConnectWithin(s, server, (unsigned short)port, kVoNetWaitMs, &error)) {
+    VoWSAGetLastError(error);
+    closesocket(s);
+    return 0;
+  }
+  *data = s;
+  return 1;
+}
+
+void VoAppendSjis(const std::string& raw, char* out, size_t outSize) {
+  size_t used = strnlen(out, outSize);
+  if (used + 1 >= outSize) return;
+  std::vector<char> utf8(raw.begin(), raw.end());
+  utf8.push_back('\0');
+  ConvUTFtoSJIS(utf8.data(), out + used, (int)(outSize - used));
+}
+
+void VoAppendText(char* out, size_t outSize, const char* text) {
+  size_t used = strnlen(out, outSize);
+  if (used + 1 >= outSize) return;
+  VoStrCopy(out + used, outSize - used, text);
+}
+
+int VoWriteAll(HANDLE file, const char* data, size_t length) {
+  while (length > 0) {
+    DWORD written = 0;
+    if (!WriteFile(file, data, (DWORD)length, &written, nullptr) || written == 0) return 0;
+    data += written;
+    length -= written;
+  }
+  return 1;
+}

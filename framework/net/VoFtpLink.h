@@ -1,0 +1,124 @@
+// Internal to the library: the byte streams the FTP client talks over (a plain socket or a
+// TLS connection), every read and write bounded by a 10-second wait, and the reply reader
+// that accumulates a server's answer until an expected text, a refusal (a 4xx or 5xx reply
+// line), the close of the connection or a time-out ends it. Exported functions of the socket
+// and TLS layers are thin forms over these.
+#pragma once
+#include "base/VoCompat.h"
+
+#include <memory>
+#include <string>
+
+// How long one read or write waits for the socket.
+const DWORD kVoNetWaitMs = 10000;
+// The time-out text of every network read and write.
+extern const char* const kVoTimeoutText;
+
+// Results of reads and waits besides a byte count.
+enum {
+  kVoLinkClosed = 0,     // the peer ended the connection
+  kVoLinkFailed = -1,    // a Winsock or TLS error
+  kVoLinkTimedOut = -2,  // nothing within the wait
+};
+
+// A deadline counted from its construction.
+class VoDeadline {
+ public:
+  explicit VoDeadline(DWORD ms) : end_(GetTickCount64() + ms) {}
+  DWORD Remaining() const {
+    ULONGLONG now = GetTickCount64();
+    return now >= end_ ? 0 : (DWORD)(end_ - now);
+  }
+
+ private:
+  ULONGLONG end_;
+};
+
+// Waits until the socket can be read (or written); 1 ready, 0 time-out, -1 error.
+int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms);
+// Connects within the wait; the socket is blocking again afterwards. 1 or 0 (Winsock error in
+// *error when given).
+int VoConnectWithin(SOCKET s, in_addr address, unsigned short port, DWORD ms, int* error);
+// The peer address of a connected socket; 1 or 0.
+int VoPeerAddress(SOCKET s, in_addr* address);
+// Where data connections go: *server when the caller gave one, else the control connection's
+// peer. 1, or 0 when neither is known. Shared by the plain and TLS forms.
+int VoServerAddress(SOCKET control, const in_addr* server, in_addr* address);
+// shutdown both ways, closesocket.
+void VoDropSocket(SOCKET s);
+
+class VoFtpLink {
+ public:
+  virtual ~VoFtpLink() {}
+  // Sends every byte; 1, or 0 on a time-out or an error.
+  virtual int Send(const char* data, int length) = 0;
+  // One piece of at most capacity bytes: the count, kVoLinkClosed, kVoLinkFailed or
+  // kVoLinkTimedOut after waiting at most 10 s.
+  virtual int Receive(char* buffer, int capacity) = 0;
+  // The Winsock error (or TLS error kind) of the last failure.
+  virtual int LastError() = 0;
+};
+
+// A plain socket; closes it at destruction when it owns it.
+class VoPlainLink : public VoFtpLink {
+ public:
+  VoPlainLink(SOCKET s, bool owns) : socket_(s), owns_(owns) {}
+  ~VoPlainLink() override;
+  int Send(const char* data, int length) override;
+  int Receive(char* buffer, int capacity) override;
+  int LastError() override { return error_; }
+
+ private:
+  SOCKET socket_;  // owned when owns_
+  bool owns_;
+  int error_ = 0;
+};
+
+// Outcomes of waiting for a reply.
+enum {
+  kVoReplyMatched = 1,
+  kVoReplyRefused = 0,     // a 4xx or 5xx reply without the expected text
+  kVoReplyClosed = -1,     // the server closed the connection first
+  kVoReplyFailed = -2,     // a read or the send failed
+  kVoReplyTimedOut = -3,   // a read waited 10 s
+  kVoReplyBadCommand = -4  // the command holds CR or LF before its end, or is too long for
+                           // the 65,536-byte command buffer; nothing was sent
+};
+
+// Sends a Shift-JIS command as UTF-8. A command may hold CR or LF only in its final CR LF, so
+// a name from a listing can never smuggle in a second command; one too long for the command
+// buffer is refused whole rather than sent cut.
+int VoFtpSendCommand(VoFtpLink& link, const char* command);
+
+// Reads into raw until the text after from holds expected1 or expected2 on a complete line,
+// a final reply line of 4xx or 5xx, or the connection closes, fails or stays silent for 10 s.
+int VoFtpAwait(VoFtpLink& link, std::string& raw, size_t from, const char* expected1, const char* expected2);
+
+// Sends the command and waits for its reply as VoFtpAwait, from the end of raw.
+int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const char* expected1,
+                  const char* expected2);
+
+// Reads until raw holds, at or after from, a complete final reply line (three digits, a
+// blank, a first digit 2 to 5); returns its code or a negative kVoReply outcome.
+int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from);
+
+// The code of the first complete final reply line at or after from; 0 when there is none.
+// *lineStart (when given) receives where that line starts.
+int VoFtpFinalCode(const std::string& raw, size_t from, size_t* lineStart);
+
+// The start of the line that holds position pos (not before from).
+size_t VoFtpLineStart(const std::string& raw, size_t from, size_t pos);
+
+// Sends PASV, reads the port from the 227 reply and connects a new socket to server at that
+// port (the address in the reply is not used). 1 with *data set, else 0 and INVALID_SOCKET.
+int VoFtpPassive(VoFtpLink& control, in_addr server, SOCKET* data);
+
+// Raw UTF-8 bytes to Shift-JIS appended to out of outSize bytes (terminated within it).
+void VoAppendSjis(const std::string& raw, char* out, size_t outSize);
+// Appends a Shift-JIS text to out of outSize bytes, cut at a character boundary.
+void VoAppendText(char* out, size_t outSize, const char* text);
+
+// Writes all length bytes to an open file, looping over partial writes; 1, or 0 when a write
+// fails or makes no progress. Downloads of the socket layer and of the FTP operations both
+// store what they receive through it.
+int VoWriteAll(HANDLE file, const char* data, size_t length);

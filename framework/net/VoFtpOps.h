@@ -1,0 +1,45 @@
+// Internal to the library: the FTP file operations written once over a session, which is
+// either a plain control connection or a TLS one (whose data connections resume the control
+// session). The exported plain and TLS forms only build the session and call these.
+#pragma once
+#include "base/VoCompat.h"
+#include "net/FtpFileList.h"
+#include "net/VoFtpLink.h"
+
+#include <functional>
+#include <memory>
+
+class VoControl;
+class VoCopyFileListXElement;
+
+class VoFtpSession {
+ public:
+  virtual ~VoFtpSession() {}
+  virtual VoFtpLink& Control() = 0;
+  // PASV and a data socket connected to the server; 1 or 0.
+  virtual int OpenPassive(SOCKET* data) = 0;
+  // The stream over the data socket once the transfer command was accepted; it owns the
+  // socket. Null (the socket closed) when the stream cannot start.
+  virtual std::unique_ptr<VoFtpLink> StartData(SOCKET data) = 0;
+};
+
+// Receives the percentage of a download (1 to 100).
+typedef std::function<void(int)> VoFtpProgress;
+
+int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list);
+int VoFtpDeleteFile(VoFtpSession& session, const char* path, VoControl* caption);
+int VoFtpDeleteDir(VoFtpSession& session, const char* path, unsigned long long* deletedBytes, int* cancel,
+                   VoControl* caption);
+int VoFtpGetSizeDir(VoFtpSession& session, const char* path, unsigned long long* total, int* cancel);
+int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
+                   int* cancel, VoControl* caption);
+int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
+                     int* cancel, VoControl* caption, const VoFtpProgress& progress);
+int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const char* name, long long size,
+                      const char* localFolder, VoControl* caption, const VoFtpProgress& progress);
+int VoFtpMakeDir(VoFtpSession& session, const char* parent, const char* name);
+// Marks the entry for upload unless the server lists its copy with the same size and a write
+// time not older than the local file's.
+void VoFtpHanteiCopyNeedUpdate(VoFtpSession& session, VoCopyFileListXElement* entry, VoControl* caption);
+void VoFtpRecyncFile(VoFtpSession& session, unsigned long long* deletedBytes, int* cancel, VoControl* caption,
+                     FtpFileList* serverList, const char* localFolder);

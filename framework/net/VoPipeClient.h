@@ -1,0 +1,10 @@
+// Client half of the named-pipe link between the two programs: one request per connection, the
+// raw command bytes out, a 4-byte little-endian length and that many bytes back.
+#pragma once
+#include "base/VoCompat.h"
+#include <string>
+
+// The reply text byte for byte, or a text beginning with "ERROR: " when the pipe cannot be
+// opened, the request cannot be written or the reply cannot be read. Blocks until the whole
+// reply has arrived or the server closes the pipe: call it from a worker thread.
+VOFC_API std::string SendCommandToPipe(const std::string& pipeName, const std::string& command);

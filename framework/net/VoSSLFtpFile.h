@@ -1,0 +1,37 @@
+// The FTP file operations over an explicit-TLS control connection: the same operations and
+// results as the plain forms (VoFtpFile.h), every data connection protected with TLS and
+// resuming the control connection's session, plus SSL_RecyncFile, which deletes on the server
+// what a local folder lacks.
+#pragma once
+#include "base/VoCompat.h"
+#include "net/FtpFileList.h"
+#include "net/VoSSL.h"
+
+class VoControl;
+class VoProgressBarX;
+class VoCopyFileListXElement;
+
+VOFC_API int SSL_PrepareFtpFileList(SSL* connection, SSL_CTX* context, in_addr* server, char* folder,
+                                    FtpFileList* list);
+VOFC_API int SSL_DeleteFTPFile(SSL* connection, in_addr* server, char* path, VoControl* caption);
+VOFC_API int SSL_DeleteFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* path,
+                              unsigned long long* deletedBytes, int* cancel, VoControl* caption);
+VOFC_API int SSL_GetSizeFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* path,
+                               unsigned long long* total, int* cancel);
+// As RecyncFTPDir; the caption shows each local folder made sure of.
+VOFC_API int SSL_RecyncFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
+                              char* localParent, int* cancel, VoControl* caption);
+VOFC_API int SSL_DownLoadFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
+                                char* localParent, int* cancel, VoControl* caption, VoProgressBarX* bar);
+VOFC_API int SSL_DownLoadFTPFile(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
+                                 int size, char* localFolder, VoControl* caption, VoProgressBarX* bar);
+VOFC_API int SSL_MakeDirFTP(SSL* connection, char* parent, char* name);
+// As HanteiCopyNeedUpdateFtp.
+VOFC_API void SSL_HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoControl* caption, SSL* connection,
+                                          SSL_CTX* context, in_addr* server);
+// For every entry of serverList (parsed with its folder): a server folder whose local
+// counterpart localFolder\name is not a folder is deleted with SSL_DeleteFTPDir, a server file
+// without a local file with SSL_DeleteFTPFile. Nothing is deleted when localFolder itself is
+// not an existing folder, nor for a local name that cannot be looked at (access denied).
+VOFC_API void SSL_RecyncFile(SSL* connection, SSL_CTX* context, in_addr* server, unsigned long long* deletedBytes,
+                             int* cancel, VoControl* caption, FtpFileList* serverList, char* localFolder);

@@ -1,0 +1,137 @@
+// Code-page conversions: Japanese texts round trip between Shift-JIS, UTF-8 and UTF-16; the
+// sized forms never write past the caller's buffer (a canary byte behind it) and cut at a
+// character boundary; URL decoding of percent-escaped UTF-8.
+#include "base/VoCompat.h"
+#include "base/VoCodePage.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct RoundTripCase {
+  const char* id;
+  const char* sjis;  // the literal is Shift-JIS in the binary
+  const char* utf8;  // u8 literals stay UTF-8
+};
+
+TEST(VoCodePage, JapaneseTextsRoundTrip) {
+  const RoundTripCase cases[] = {
+      {"kanji", "表示", u8"表示"},
+      {"katakana-5c", "ソフト表示能力", u8"ソフト表示能力"},
+      {"mixed", "銘柄7203_トヨタ.csv", u8"銘柄7203_トヨタ.csv"},
+      {"nec-special", "①㈱", u8"①㈱"},
+      {"half-width-kana", "ｶﾀｶﾅ", u8"ｶﾀｶﾅ"},
+      {"ascii", "abc\\def", u8"abc\\def"},
+      {"empty", "", u8""},
+  };
+  for (const RoundTripCase& c : cases) {
+    std::string sjis = c.sjis, utf8 = c.utf8;
+    char out[256];
+    memset(out, 'Z', sizeof(out));
+    ConvSJIStoUTF(&sjis[0], out);
+    EXPECT_EQ(utf8, std::string(out)) << c.id;
+    memset(out, 'Z', sizeof(out));
+    ConvUTFtoSJIS(&utf8[0], out);
+    EXPECT_EQ(sjis, std::string(out)) << c.id;
+    memset(out, 'Z', sizeof(out));
+    ConvSJIStoUTF(&sjis[0], out, sizeof(out));
+    EXPECT_EQ(utf8, std::string(out)) << c.id;
+  }
+}
+
+struct BoundCase {
+  const char* id;
+  bool toUtf8;
+  const char* text;
+  int outSize;
+  const char* expected;
+};
+
+TEST(VoCodePage, SizedConversionsStayInsideBuffer) {
+  const BoundCase cases[] = {
+      {"utf8-cut-before-second-kanji", true, "表示", 6, u8"表"},  // 3 + 3 bytes need 7
+      {"utf8-exact", true, "表示", 7, u8"表示"},
+      {"utf8-nothing-fits", true, "表", 3, ""},
+      {"sjis-cut-before-second-kanji", false, u8"表示ソ", 4, "表"},
+      {"sjis-exact", false, u8"表示", 5, "表示"},
+      {"sjis-ascii-cut", false, u8"abcdef", 4, "abc"},
+      {"one-byte", true, "abc", 1, ""},
+  };
+  for (const BoundCase& c : cases) {
+    std::string text = c.text;
+    char buffer[32];
+    memset(buffer, 'Z', sizeof(buffer));
+    if (c.toUtf8) {
+      ConvSJIStoUTF(&text[0], buffer, c.outSize);
+    } else {
+      ConvUTFtoSJIS(&text[0], buffer, c.outSize);
+    }
+    EXPECT_EQ(std::string(c.expected), std::string(buffer)) << c.id;
+    EXPECT_EQ('Z', buffer[c.outSize]) << c.id << ": wrote past the buffer";
+  }
+  char untouched[4] = {'Z', 'Z', 'Z', 'Z'};
+  char text[] = "abc";
+  ConvSJIStoUTF(text, untouched, 0);
+  EXPECT_EQ('Z', untouched[0]);
+}
+
+TEST(VoCodePage, NullTextWritesNothing) {
+  char out[8] = "keep";
+  ConvUTFtoSJIS(nullptr, out);
+  ConvSJIStoUTF(nullptr, out);
+  ConvUTF16toSJIS(nullptr, out);
+  EXPECT_STREQ("keep", out);
+}
+
+TEST(VoCodePage, Utf16ToShiftJis) {
+  const wchar_t wide[] = L"表示ソフト①";
+  char out[64];
+  ConvUTF16toSJIS((char*)wide, out);
+  EXPECT_STREQ("表示ソフト①", out);
+  char small[6];
+  memset(small, 'Z', sizeof(small));
+  ConvUTF16toSJIS((char*)wide, small, 5);
+  EXPECT_STREQ("表示", small);
+  EXPECT_EQ('Z', small[5]);
+}
+
+TEST(VoCodePage, StringToTCharCountsTerminator) {
+  std::wstring wide = StringToTChar(u8"表示a");
+  ASSERT_EQ(4u, wide.size());
+  EXPECT_EQ(L'表', wide[0]);
+  EXPECT_EQ(L'示', wide[1]);
+  EXPECT_EQ(L'a', wide[2]);
+  EXPECT_EQ(L'\0', wide[3]);
+  EXPECT_EQ(1u, StringToTChar("").size());
+}
+
+struct UrlCase {
+  const char* id;
+  const wchar_t* text;
+  const wchar_t* expected;
+};
+
+TEST(VoCodePage, UrlDecode) {
+  const UrlCase cases[] = {
+      {"hiragana", L"%E3%81%82", L"あ"},
+      {"lower-hex", L"%e8%a1%a8%e7%a4%ba.txt", L"表示.txt"},
+      {"space", L"file%20name", L"file name"},
+      {"plus-kept", L"a+b", L"a+b"},
+      {"percent-not-hex", L"100%zz", L"100%zz"},
+      {"percent-at-end", L"100%", L"100%"},
+      {"second-not-hex", L"%4z", L"\x04"},
+      {"first-hex-at-end", L"a%4", L"a\x04"},
+      {"plain", L"abc", L"abc"},
+      {"empty", L"", L""},
+  };
+  for (const UrlCase& c : cases) {
+    wchar_t out[64];
+    int n = UrlDecode(c.text, out);
+    EXPECT_EQ(std::wstring(c.expected), std::wstring(out)) << c.id;
+    EXPECT_EQ((int)wcslen(c.expected) + 1, n) << c.id;
+    EXPECT_EQ(n, UrlDecode(c.text, nullptr)) << c.id;  // the size without writing
+  }
+  EXPECT_EQ(2, UrlDecode(L"%E3%81%82", nullptr));
+}
+
+}  // namespace
