@@ -317,10 +317,13 @@ int VoServFileCreateSend(SOCKET s, char* command, char*, HANDLE file, unsigned s
           nothingToSend = true;
           return false;
         }
-        // A short file whose bytes look like a marker's start, and then the server's close.
-        if (start == AnswerStart::kUndecided && (n > 0 || head.empty() || n != kVoLinkClosed)) {
+        if (start == AnswerStart::kUndecided) {
+          // The next bytes decide.
+          if (n > 0) return true;
           if (n < 0) ShowErrorBox("ダウンロード受信中にエラーが発生しました。error=%d", link.LastError());
-          return n > 0;
+          // Only the server's close after some bytes decides on its own: a short file whose
+          // bytes look like the start of a marker.
+          if (n != kVoLinkClosed || head.empty()) return false;
         }
         inData = true;
         piece = head.data();
