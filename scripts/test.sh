@@ -6,6 +6,18 @@ source "$(dirname "$0")/env.sh"
 bash "$VO_ROOT/scripts/build.sh"
 source "$VO_ROOT/scripts/display.sh"
 
+# The names of the tests in a CTest log that failed once and then passed: CTest prints a
+# result line "Test #N: name ....***Failed" for the first run and "... Passed" for the second.
+vo_passed_on_second_run() {
+  awk '/Test +#[0-9]+: / {
+         name = $0
+         sub(/^.*Test +#[0-9]+: /, "", name)
+         sub(/ \.+.*$/, "", name)
+         if ($0 ~ /\*\*\*/) failed[name] = 1
+         else if ($0 ~ / Passed /) { if (name in failed) print name }
+       }' "$1" | sort -u
+}
+
 cleanup() {
   wineserver -k 2>/dev/null || true
   vo_stop_display
@@ -28,4 +40,17 @@ cd "$BUILD_DIR"
 # Rarely (a few times in some thousands of test processes, always among the first started)
 # a Wine process ends at once without any output; a failed test is run once more, and a
 # test that fails twice fails the run.
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@"
+# A test that passes only on its second run is named at the end, so that a flaky test shows.
+log=$(mktemp)
+set +e
+ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@" 2>&1 | tee "$log"
+rc=${PIPESTATUS[0]}
+set -e
+flaky=$(vo_passed_on_second_run "$log")
+rm -f "$log"
+if [ -n "$flaky" ]; then
+  echo
+  echo "Passed only on the second run:"
+  echo "$flaky" | sed 's/^/  /'
+fi
+exit "$rc"

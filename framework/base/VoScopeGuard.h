@@ -1,6 +1,7 @@
 // Scope guards: GDI objects, selections, DCs and kernel handles released on every path out of
 // a block, so paint and file code never pairs SelectObject/DeleteObject or CloseHandle by hand.
-// VoScopeExit runs any clean-up (sqlite statements and connections included).
+// VoFreed frees objects of C libraries (SQLite statements, TLS objects); VoScopeExit runs any
+// other clean-up.
 #pragma once
 #include "base/VoCompat.h"
 #include <utility>
@@ -123,6 +124,38 @@ class VoHandle {
 
  private:
   HANDLE handle_;
+};
+
+// An object of a C library freed by that library's own function at scope end: a SQLite
+// statement (sqlite3_finalize), a TLS connection or context (SSL_free, SSL_CTX_free), a
+// certificate (X509_free), a find handle (FindClose). The function's result is not wanted on
+// a path that is leaving anyway. Out() hands the address to a function that creates the object.
+template <typename T, auto Free>
+class VoFreed {
+ public:
+  explicit VoFreed(T* object = nullptr) : object_(object) {}
+  ~VoFreed() { Reset(); }
+  VoFreed(const VoFreed&) = delete;
+  VoFreed& operator=(const VoFreed&) = delete;
+  T* Get() const { return object_; }
+  operator T*() const { return object_; }
+  T** Out() {
+    Reset();
+    return &object_;
+  }
+  // Gives the object up: the caller owns it from now on.
+  T* Release() {
+    T* object = object_;
+    object_ = nullptr;
+    return object;
+  }
+  void Reset(T* object = nullptr) {
+    if (object_) Free(object_);
+    object_ = object;
+  }
+
+ private:
+  T* object_;
 };
 
 // Runs a clean-up function at scope end unless dismissed.

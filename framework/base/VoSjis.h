@@ -36,6 +36,13 @@ VOFC_API size_t VoSjisFitLength(const char* text, size_t maxBytes);
 // an empty text.
 VOFC_API size_t VoStrCopy(char* dst, size_t cap, const char* src);
 
+// VoStrCopy into a fixed field, bounded by the field's own size: a field's setter cannot pass
+// the wrong bound.
+template <size_t N>
+inline size_t VoStrCopyTo(char (&dst)[N], const char* src) {
+  return VoStrCopy(dst, N, src);
+}
+
 // As VoStrCopy, but takes at most n bytes of src.
 VOFC_API size_t VoStrCopyN(char* dst, size_t cap, const char* src, size_t n);
 

@@ -6,6 +6,12 @@
 #include <cstring>
 
 #include "base/VoSjis.h"
+#include "lists/VoChain.h"
+
+namespace {
+using Chain = VoChain<VoBigStringElement, &VoBigStringElement::GetNextStringElm, &VoBigStringElement::SetNextStringElm,
+                      &VoBigStringElement::GetPrevStringElm, &VoBigStringElement::SetPrevStringElm>;
+}  // namespace
 
 // ---- VoBigStringElement ----
 
@@ -41,21 +47,12 @@ VoBigStringList::~VoBigStringList() {
   last = nullptr;
 }
 
-void VoBigStringList::Release() {
-  VoBigStringElement* e = dummy->GetNextStringElm();
-  while (e != nullptr) {
-    VoBigStringElement* next = e->GetNextStringElm();
-    delete e;
-    e = next;
-  }
-}
+void VoBigStringList::Release() { Chain::DeleteFrom(dummy->GetNextStringElm()); }
 
 VoBigStringElement* VoBigStringList::CreateStringElm(char* text) {
   VoBigStringElement* e = new VoBigStringElement();
   VoStrCopy(e->GetStr(), VoBigStringElement::kStrSize, text);
-  last->SetNextStringElm(e);
-  e->SetPrevStringElm(last);
-  last = e;
+  Chain::Append(&last, e);
   return e;
 }
 
@@ -69,14 +66,7 @@ VoBigStringElement* VoBigStringList::GetLastStringElm() { return last; }
 void VoBigStringList::SetLastStringElm(VoBigStringElement* element) { last = element; }
 VoBigStringElement* VoBigStringList::GetFirstStringElm() { return dummy->GetNextStringElm(); }
 
-VoBigStringElement* VoBigStringList::GetIndexStringElm(int position) {
-  if (position < 1) return nullptr;
-  int i = 1;
-  for (VoBigStringElement* e = dummy->GetNextStringElm(); e != nullptr; e = e->GetNextStringElm(), ++i) {
-    if (i == position) return e;
-  }
-  return nullptr;
-}
+VoBigStringElement* VoBigStringList::GetIndexStringElm(int position) { return Chain::At(dummy, position); }
 
 int VoBigStringList::GetIndexElm(VoBigStringElement* element) {
   int i = 0;

@@ -2,6 +2,14 @@
 // as well as its contents, so the rows released before are never reached again.
 #include "base/VoCompat.h"
 #include "lists/VoIntList.h"
+#include "lists/VoChain.h"
+
+namespace {
+using NumberChain = VoChain<VoIntElement, &VoIntElement::GetNextElm, &VoIntElement::SetNextElm,
+                            &VoIntElement::GetPrevElm, &VoIntElement::SetPrevElm>;
+using RowChain = VoChain<VoIntListYOKO, &VoIntListYOKO::GetNextElm, &VoIntListYOKO::SetNextElm,
+                         &VoIntListYOKO::GetPrevElm, &VoIntListYOKO::SetPrevElm>;
+}  // namespace
 
 // ---- VoIntElement ----
 
@@ -39,14 +47,7 @@ VoIntListYOKO::~VoIntListYOKO() {
   last = nullptr;
 }
 
-void VoIntListYOKO::Release() {
-  VoIntElement* e = dummy->GetNextElm();
-  while (e != nullptr) {
-    VoIntElement* following = e->GetNextElm();
-    delete e;
-    e = following;
-  }
-}
+void VoIntListYOKO::Release() { NumberChain::DeleteFrom(dummy->GetNextElm()); }
 
 void VoIntListYOKO::SetNextElm(VoIntListYOKO* row) { next = row; }
 VoIntListYOKO* VoIntListYOKO::GetNextElm() { return next; }
@@ -61,22 +62,13 @@ void VoIntListYOKO::initialize() {
 VoIntElement* VoIntListYOKO::CreateElm(int n) {
   VoIntElement* e = new VoIntElement();
   e->SetNum(n);
-  last->SetNextElm(e);
-  e->SetPrevElm(last);
-  last = e;
+  NumberChain::Append(&last, e);
   return e;
 }
 
 VoIntElement* VoIntListYOKO::GetFirstElm() { return dummy->GetNextElm(); }
 
-VoIntElement* VoIntListYOKO::GetIndexElm(int position) {
-  if (position < 1) return nullptr;
-  int i = 1;
-  for (VoIntElement* e = dummy->GetNextElm(); e != nullptr; e = e->GetNextElm(), ++i) {
-    if (i == position) return e;
-  }
-  return nullptr;
-}
+VoIntElement* VoIntListYOKO::GetIndexElm(int position) { return NumberChain::At(dummy, position); }
 
 VoIntElement* VoIntListYOKO::GetDummyElm() { return dummy; }
 VoIntElement* VoIntListYOKO::GetLastElm() { return last; }
@@ -93,14 +85,7 @@ VoIntListTATE::~VoIntListTATE() {
   last = nullptr;
 }
 
-void VoIntListTATE::Release() {
-  VoIntListYOKO* row = dummy->GetNextElm();
-  while (row != nullptr) {
-    VoIntListYOKO* following = row->GetNextElm();
-    delete row;
-    row = following;
-  }
-}
+void VoIntListTATE::Release() { RowChain::DeleteFrom(dummy->GetNextElm()); }
 
 void VoIntListTATE::initialize() {
   dummy->initialize();
@@ -112,19 +97,10 @@ void VoIntListTATE::initialize() {
 
 VoIntListYOKO* VoIntListTATE::CreateElm() {
   VoIntListYOKO* row = new VoIntListYOKO();
-  last->SetNextElm(row);
-  row->SetPrevElm(last);
-  last = row;
+  RowChain::Append(&last, row);
   return row;
 }
 
 VoIntListYOKO* VoIntListTATE::GetFirstElm() { return dummy->GetNextElm(); }
 
-VoIntListYOKO* VoIntListTATE::GetIndexElm(int position) {
-  if (position < 1) return nullptr;
-  int i = 1;
-  for (VoIntListYOKO* row = dummy->GetNextElm(); row != nullptr; row = row->GetNextElm(), ++i) {
-    if (i == position) return row;
-  }
-  return nullptr;
-}
+VoIntListYOKO* VoIntListTATE::GetIndexElm(int position) { return RowChain::At(dummy, position); }

@@ -2,6 +2,12 @@
 // ownership is left to derived lists, which share DeleteAllElements for it.
 #include "base/VoCompat.h"
 #include "lists/VoList.h"
+#include "lists/VoChain.h"
+
+namespace {
+using Chain = VoChain<VoListElement, &VoListElement::GetNextElement, &VoListElement::SetNextElement,
+                      &VoListElement::GetPrevElement, &VoListElement::SetPrevElement>;
+}  // namespace
 
 // ---- VoListElement ----
 
@@ -37,12 +43,7 @@ VoList::~VoList() {
 
 void VoList::Release() {}
 
-void VoList::AddElement(VoListElement* element) {
-  last->SetNextElement(element);
-  element->SetPrevElement(last);
-  element->SetNextElement(nullptr);
-  last = element;
-}
+void VoList::AddElement(VoListElement* element) { Chain::Append(&last, element); }
 
 void VoList::initialize() {
   dummy->initialize();
@@ -54,11 +55,4 @@ VoListElement* VoList::GetLastElement() { return last; }
 void VoList::SetLastElement(VoListElement* element) { last = element; }
 VoListElement* VoList::GetFirstElement() { return dummy->GetNextElement(); }
 
-void VoList::DeleteAllElements() {
-  VoListElement* e = dummy->GetNextElement();
-  while (e != nullptr) {
-    VoListElement* next = e->GetNextElement();
-    delete e;
-    e = next;
-  }
-}
+void VoList::DeleteAllElements() { Chain::DeleteFrom(dummy->GetNextElement()); }

@@ -3,6 +3,12 @@
 // previous link is the sentinel, so unlinking never needs a special case for the head.
 #include "base/VoCompat.h"
 #include "lists/VoListX.h"
+#include "lists/VoChain.h"
+
+namespace {
+using Chain = VoChain<VoListXElement, &VoListXElement::GetNextElement, &VoListXElement::SetNextElement,
+                      &VoListXElement::GetPrevElement, &VoListXElement::SetPrevElement>;
+}  // namespace
 
 // ---- VoListXElement ----
 
@@ -50,14 +56,7 @@ void VoBaseListX::SetCount(int n) { count = n; }
 
 VoListXElement* VoBaseListX::GetFirstElement() { return dummy->GetNextElement(); }
 
-VoListXElement* VoBaseListX::GetIndexElement(int position) {
-  if (position < 1) return nullptr;
-  int i = 1;
-  for (VoListXElement* e = GetFirstElement(); e != nullptr; e = e->GetNextElement(), ++i) {
-    if (i == position) return e;
-  }
-  return nullptr;
-}
+VoListXElement* VoBaseListX::GetIndexElement(int position) { return Chain::At(dummy, position); }
 
 int VoBaseListX::GetIndexElementId(VoListXElement* element) {
   if (element == nullptr) return 0;
@@ -114,42 +113,13 @@ void VoBaseListX::Irekae(VoListXElement* a, VoListXElement* b) {
 
 void VoBaseListX::Insert(VoListXElement* a, VoListXElement* b) {
   if (a == nullptr || b == nullptr || a == b) return;
+  // An element that lay after b arrives in front of it, one that lay before b behind it.
   bool aAfterB = GetRateElement(a, b) == a;
-
-  // Unlink a; when it was last, its old previous element takes over.
-  VoListXElement* aPrev = a->GetPrevElement();
-  VoListXElement* aNext = a->GetNextElement();
-  aPrev->SetNextElement(aNext);
-  if (aNext != nullptr) {
-    aNext->SetPrevElement(aPrev);
-  } else {
-    last = aPrev;
-  }
-
-  if (aAfterB) {
-    VoListXElement* bPrev = b->GetPrevElement();
-    a->SetPrevElement(bPrev);
-    a->SetNextElement(b);
-    bPrev->SetNextElement(a);
-    b->SetPrevElement(a);
-  } else {
-    VoListXElement* bNext = b->GetNextElement();
-    a->SetPrevElement(b);
-    a->SetNextElement(bNext);
-    if (bNext != nullptr) {
-      bNext->SetPrevElement(a);
-    } else {
-      last = a;
-    }
-    b->SetNextElement(a);
-  }
+  Chain::Move(a, b, aAfterB, &last);
 }
 
 void VoBaseListX::AppendElement(VoListXElement* element) {
-  last->SetNextElement(element);
-  element->SetPrevElement(last);
-  element->SetNextElement(nullptr);
-  last = element;
+  Chain::Append(&last, element);
   ++count;
 }
 
@@ -159,14 +129,7 @@ VoListX::VoListX() {}
 
 VoListX::~VoListX() { VoListX::Release(); }
 
-void VoListX::Release() {
-  VoListXElement* e = GetFirstElement();
-  while (e != nullptr) {
-    VoListXElement* next = e->GetNextElement();
-    delete e;
-    e = next;
-  }
-}
+void VoListX::Release() { Chain::DeleteFrom(GetFirstElement()); }
 
 void VoListX::Delete(int position) {
   VoListXElement* e = GetIndexElement(position);

@@ -2,12 +2,18 @@
 // the position-based move shared with the X lists, and the in-place insertion sort built on it.
 #include "base/VoCompat.h"
 #include "lists/VoStringList.h"
+#include "lists/VoChain.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "gdi/VoColorable.h"
 #include "base/VoSjis.h"
+
+namespace {
+using Chain = VoChain<VoStringElement, &VoStringElement::GetNextStringElm, &VoStringElement::SetNextStringElm,
+                      &VoStringElement::GetPrevStringElm, &VoStringElement::SetPrevStringElm>;
+}  // namespace
 
 VoStringList::VoStringList() : dummy(new VoStringElement()), last(nullptr), count(0) { last = dummy; }
 
@@ -18,14 +24,7 @@ VoStringList::~VoStringList() {
   last = nullptr;
 }
 
-void VoStringList::Release() {
-  VoStringElement* e = dummy->GetNextStringElm();
-  while (e != nullptr) {
-    VoStringElement* next = e->GetNextStringElm();
-    delete e;
-    e = next;
-  }
-}
+void VoStringList::Release() { Chain::DeleteFrom(dummy->GetNextStringElm()); }
 
 void VoStringList::initialize() {
   dummy->initialize();
@@ -34,10 +33,7 @@ void VoStringList::initialize() {
 }
 
 void VoStringList::AppendElement(VoStringElement* element) {
-  last->SetNextStringElm(element);
-  element->SetPrevStringElm(last);
-  element->SetNextStringElm(nullptr);
-  last = element;
+  Chain::Append(&last, element);
   ++count;
 }
 
@@ -97,14 +93,7 @@ int VoStringList::GetElmCount() { return count; }
 
 VoStringElement* VoStringList::GetFirstStringElm() { return dummy->GetNextStringElm(); }
 
-VoStringElement* VoStringList::GetIndexStringElm(int position) {
-  if (position < 1) return nullptr;
-  int i = 1;
-  for (VoStringElement* e = dummy->GetNextStringElm(); e != nullptr; e = e->GetNextStringElm(), ++i) {
-    if (i == position) return e;
-  }
-  return nullptr;
-}
+VoStringElement* VoStringList::GetIndexStringElm(int position) { return Chain::At(dummy, position); }
 
 int VoStringList::GetIndexElm(VoStringElement* element) {
   int i = 0;
@@ -173,34 +162,7 @@ void VoStringList::Insert(VoStringElement* a, VoStringElement* b) {
   Relink(a, b, GetRateElement(a, b) == a);
 }
 
-void VoStringList::Relink(VoStringElement* a, VoStringElement* b, bool aAfterB) {
-  VoStringElement* aPrev = a->GetPrevStringElm();
-  VoStringElement* aNext = a->GetNextStringElm();
-  aPrev->SetNextStringElm(aNext);
-  if (aNext != nullptr) {
-    aNext->SetPrevStringElm(aPrev);
-  } else {
-    last = aPrev;
-  }
-
-  if (aAfterB) {
-    VoStringElement* bPrev = b->GetPrevStringElm();
-    a->SetPrevStringElm(bPrev);
-    a->SetNextStringElm(b);
-    bPrev->SetNextStringElm(a);
-    b->SetPrevStringElm(a);
-  } else {
-    VoStringElement* bNext = b->GetNextStringElm();
-    a->SetPrevStringElm(b);
-    a->SetNextStringElm(bNext);
-    if (bNext != nullptr) {
-      bNext->SetPrevStringElm(a);
-    } else {
-      last = a;
-    }
-    b->SetNextStringElm(a);
-  }
-}
+void VoStringList::Relink(VoStringElement* a, VoStringElement* b, bool aAfterB) { Chain::Move(a, b, aAfterB, &last); }
 
 void VoStringList::InsertableSort(int order) {
   VoStringElement* first = GetFirstStringElm();

@@ -8,6 +8,12 @@
 #include <vector>
 
 #include "base/VoSjis.h"
+#include "lists/VoChain.h"
+
+namespace {
+using Chain = VoChain<VoListXElement, &VoListXElement::GetNextElement, &VoListXElement::SetNextElement,
+                      &VoListXElement::GetPrevElement, &VoListXElement::SetPrevElement>;
+}  // namespace
 
 // ---- VoStringListX ----
 
@@ -29,14 +35,7 @@ void VoStringListX::initialize() {
   count = 0;
 }
 
-void VoStringListX::Release() {
-  VoListXElement* e = dummy->GetNextElement();
-  while (e != nullptr) {
-    VoListXElement* next = e->GetNextElement();
-    delete e;
-    e = next;
-  }
-}
+void VoStringListX::Release() { Chain::DeleteFrom(dummy->GetNextElement()); }
 
 void VoStringListX::Delete(int position) {
   VoStringXElement* e = GetIndexElement(position);
@@ -120,9 +119,7 @@ VoStringXBoolElement* VoStringListX::CreateBoolElm() {
   return e;
 }
 
-VoStringXElement* VoStringListX::GetFirstElement() {
-  return static_cast<VoStringXElement*>(dummy->GetNextElement());
-}
+VoStringXElement* VoStringListX::GetFirstElement() { return static_cast<VoStringXElement*>(dummy->GetNextElement()); }
 
 VoStringXElement* VoStringListX::GetIndexElement(int position) {
   if (position < 1) return nullptr;

@@ -6,19 +6,6 @@
 
 #include <string.h>
 
-namespace {
-
-template <size_t N>
-void CopyField(char (&field)[N], const char* text) {
-  if (text == nullptr) {
-    field[0] = '\0';
-    return;
-  }
-  VoStrCopy(field, N, text);
-}
-
-}  // namespace
-
 FtpFileElement::FtpFileElement() { initialize(); }
 
 FtpFileElement::~FtpFileElement() {}
@@ -38,14 +25,14 @@ void FtpFileElement::initialize() {
   modifiTime = 0;
 }
 
-void FtpFileElement::SetPermition(char* text) { CopyField(permition, text); }
-void FtpFileElement::SetDircount(char* text) { CopyField(dircount, text); }
-void FtpFileElement::SetOwner(char* text) { CopyField(owner, text); }
-void FtpFileElement::SetOwnerGroup(char* text) { CopyField(ownerGroup, text); }
-void FtpFileElement::SetSize(char* text) { CopyField(size, text); }
-void FtpFileElement::SetWriteTime(char* text) { CopyField(writeTime, text); }
-void FtpFileElement::SetName(char* text) { CopyField(name, text); }
-void FtpFileElement::SetPath(char* text) { CopyField(path, text); }
+void FtpFileElement::SetPermition(char* text) { VoStrCopyTo(permition, text); }
+void FtpFileElement::SetDircount(char* text) { VoStrCopyTo(dircount, text); }
+void FtpFileElement::SetOwner(char* text) { VoStrCopyTo(owner, text); }
+void FtpFileElement::SetOwnerGroup(char* text) { VoStrCopyTo(ownerGroup, text); }
+void FtpFileElement::SetSize(char* text) { VoStrCopyTo(size, text); }
+void FtpFileElement::SetWriteTime(char* text) { VoStrCopyTo(writeTime, text); }
+void FtpFileElement::SetName(char* text) { VoStrCopyTo(name, text); }
+void FtpFileElement::SetPath(char* text) { VoStrCopyTo(path, text); }
 
 FtpFileList::FtpFileList() {}
 

@@ -4,6 +4,7 @@
 // and the name is everything after the blank that follows the eighth token.
 #include "base/VoCompat.h"
 #include "net/VoFtpListing.h"
+#include "net/VoFtpListingInternal.h"
 #include "base/VoSjis.h"
 
 #include <stdio.h>
@@ -46,7 +47,7 @@ int CurrentMonth() {
   return now.wMonth;
 }
 
-void ParseLine(FtpFileList* list, const char* line, const char* year, const char* folder) {
+void ParseLine(FtpFileList* list, const char* line, const char* year, const char* folder, int currentMonth) {
   Token tokens[kTokens];
   const char* name = nullptr;
   if (!SplitLine(line, tokens, &name)) return;
@@ -80,7 +81,7 @@ void ParseLine(FtpFileList* list, const char* line, const char* year, const char
   const char* colon = strchr(timeOrYear, ':');
   if (colon != nullptr) {
     entryYear = atoi(year);
-    if (CurrentMonth() < monthNumber) entryYear -= 1;
+    if (currentMonth < monthNumber) entryYear -= 1;
     hour = atoi(timeOrYear);
     minute = atoi(colon + 1);
     snprintf(writeTime, sizeof(writeTime), "%d/%s/%s %s", entryYear, month, day, timeOrYear);
@@ -111,7 +112,10 @@ void ParseLine(FtpFileList* list, const char* line, const char* year, const char
   entry->SetModifiTime(_mktime64(&local));
 }
 
-void ParseListing(FtpFileList* list, const char* text, const char* year, const char* folder) {
+}  // namespace
+
+void VoParseFtpListingInMonth(FtpFileList* list, const char* text, const char* year, const char* folder,
+                              int currentMonth) {
   if (list == nullptr || text == nullptr || year == nullptr) return;
   char line[kLineSize];
   const char* p = text;
@@ -123,18 +127,18 @@ void ParseListing(FtpFileList* list, const char* text, const char* year, const c
     if (length < kLineSize) {
       memcpy(line, p, length);
       line[length] = '\0';
-      ParseLine(list, line, year, folder);
+      ParseLine(list, line, year, folder, currentMonth);
     }
     p = end + 2;
   }
 }
 
-}  // namespace
-
-void SetFtpFileList(FtpFileList* list, char* text, char* year) { ParseListing(list, text, year, nullptr); }
+void SetFtpFileList(FtpFileList* list, char* text, char* year) {
+  VoParseFtpListingInMonth(list, text, year, nullptr, CurrentMonth());
+}
 
 void SetFtpFileList(FtpFileList* list, char* text, char* year, char* folder) {
-  ParseListing(list, text, year, folder);
+  VoParseFtpListingInMonth(list, text, year, folder, CurrentMonth());
 }
 
 void GetUnixMonthConvert(char* month, char* out) {

@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "net/VoFtpOps.h"
 #include "base/VoCodePage.h"
+#include "base/VoScopeGuard.h"
 #include "window/VoControl.h"
 #include "text/VoDate.h"
 #include "data/files/VoFileListXElement.h"
@@ -219,12 +220,12 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
   if (remoteFolder == nullptr || name == nullptr || localFolder == nullptr) return 0;
   std::string local;
   std::string temporary;
-  if (!LocalChild(localFolder, name, &local) || !JoinPath(localFolder, '\\', (std::string("~$") + name).c_str(),
-                                                               &temporary))
+  if (!LocalChild(localFolder, name, &local) ||
+      !JoinPath(localFolder, '\\', (std::string("~$") + name).c_str(), &temporary))
     return 0;
-  HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 0;
+  VoHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return 0;
 
   bool complete = false;
   unsigned long long received = 0;
@@ -256,7 +257,8 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
       complete = ended && code == 226 && (size < 0 || received >= (unsigned long long)size);
     }
   }
-  CloseHandle(file);
+  // The file must be closed before it can take the local name or be deleted.
+  file.Reset();
   if (complete && MoveFileExA(temporary.c_str(), local.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
     if (progress) progress(100);
     return 1;
@@ -312,8 +314,7 @@ void VoFtpRecyncFile(VoFtpSession& session, unsigned long long* deletedBytes, in
   // A local folder that is not there (a drive not mounted, a mistyped path) or cannot be read
   // says nothing about what it lacks: the server keeps everything.
   if (!IsFolder(localFolder)) return;
-  for (VoListXElement* e = serverList->GetFirstElement(); e != nullptr && !Cancelled(cancel);
-       e = e->GetNextElement()) {
+  for (VoListXElement* e = serverList->GetFirstElement(); e != nullptr && !Cancelled(cancel); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
     if (IsDotEntry(entry) || entry->GetPath()[0] == '\0') continue;
     std::string local;

@@ -1,8 +1,12 @@
 // Named-pipe client: opens the pipe as a file, writes the request in one call and reads the
-// length-prefixed reply in as many reads as the server's writes need. The handle is closed on
-// every path; a length beyond any reply the collector sends is refused before allocating.
+// length-prefixed reply in as many reads as the server's writes need. Every read and write
+// waits at most 10 s for the peer, so a server that takes the request and then falls silent
+// (or stops in the middle of its reply) fails the call instead of holding the caller's thread
+// for good. The handle is closed on every path; a length beyond any reply the collector sends
+// is refused before allocating.
 #include "base/VoCompat.h"
 #include "net/VoPipeClient.h"
+#include "base/VoScopeGuard.h"
 #include <new>
 
 namespace {
@@ -11,63 +15,102 @@ namespace {
 // hostile peer and must not make the client allocate up to 4 GB.
 const DWORD kMaxReplyBytes = 16u * 1024u * 1024u;
 
+// The network rule of the whole suite: no single wait for a peer lasts longer.
+const DWORD kPeerWaitMs = 10000;
+
 const char kErrOpen[] = "ERROR: Pipe に接続できませんでした";
 const char kErrSend[] = "ERROR: コマンド送信失敗";
 const char kErrSize[] = "ERROR: レスポンスサイズ受信失敗";
 const char kErrData[] = "ERROR: レスポンスデータ受信失敗";
 
-// Reads exactly size bytes, however the server splits its writes. A name that opens a file
-// or device instead of a pipe reports its end as a read of 0 bytes, again and again: that is
-// the end of the reply, not a reason to spin. (On a pipe such a read is an empty message and
-// the next read blocks until data or the server's close arrives.)
-bool ReadExactly(HANDLE pipe, char* buffer, DWORD size) {
-  const bool isPipe = GetFileType(pipe) == FILE_TYPE_PIPE;
-  DWORD done = 0;
-  while (done < size) {
-    DWORD got = 0;
-    if (!ReadFile(pipe, buffer + done, size - done, &got, nullptr)) return false;
-    if (got == 0 && !isPipe) return false;
-    done += got;
+// Overlapped reads and writes on the handle, each given up after kPeerWaitMs. A pipe ignores
+// the position; a name that opens a plain file needs it, so it is kept here.
+class BoundedIo {
+ public:
+  explicit BoundedIo(HANDLE handle)
+      : handle_(handle),
+        event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+        isPipe_(GetFileType(handle) == FILE_TYPE_PIPE) {}
+
+  bool Ready() const { return event_.Valid(); }
+
+  bool Write(const char* data, DWORD size) {
+    DWORD done = 0;
+    return Run(true, const_cast<char*>(data), size, &done);
   }
-  return true;
-}
 
-}  // namespace
-
-std::string SendCommandToPipe(const std::string& pipeName, const std::string& command) {
-  HANDLE pipe = CreateFileA(pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (pipe == INVALID_HANDLE_VALUE) return kErrOpen;
-
-  DWORD written = 0;
-  if (!WriteFile(pipe, command.data(), (DWORD)command.size(), &written, nullptr)) {
-    CloseHandle(pipe);
-    return kErrSend;
+  // Exactly size bytes, however the server splits its writes. A plain file reports its end
+  // as a failed read; on a pipe a read of 0 bytes is an empty write of the server, and the
+  // next read waits for data or the server's close.
+  bool ReadExactly(char* buffer, DWORD size) {
+    DWORD total = 0;
+    while (total < size) {
+      DWORD got = 0;
+      if (!Run(false, buffer + total, size - total, &got)) return false;
+      if (got == 0 && !isPipe_) return false;
+      total += got;
+    }
+    return true;
   }
+
+ private:
+  bool Run(bool write, char* buffer, DWORD size, DWORD* done) {
+    OVERLAPPED request = {};
+    request.Offset = (DWORD)position_;
+    request.OffsetHigh = (DWORD)(position_ >> 32);
+    request.hEvent = event_.Get();
+    BOOL started = write ? WriteFile(handle_, buffer, size, nullptr, &request)
+                         : ReadFile(handle_, buffer, size, nullptr, &request);
+    if (!started && GetLastError() != ERROR_IO_PENDING) return false;
+    if (WaitForSingleObject(event_.Get(), kPeerWaitMs) != WAIT_OBJECT_0) {
+      // The request still points into buffer: it must be over before the caller's buffer goes.
+      CancelIoEx(handle_, &request);
+      GetOverlappedResult(handle_, &request, done, TRUE);
+      return false;
+    }
+    if (!GetOverlappedResult(handle_, &request, done, FALSE)) return false;
+    position_ += *done;
+    return true;
+  }
+
+  HANDLE handle_;  // not owned
+  VoHandle event_;
+  bool isPipe_;
+  unsigned long long position_ = 0;
+};
+
+std::string Exchange(const std::string& pipeName, const std::string& command) {
+  VoHandle pipe(CreateFileA(pipeName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_OVERLAPPED, nullptr));
+  if (!pipe.Valid()) return kErrOpen;
+
+  BoundedIo io(pipe.Get());
+  if (!io.Ready() || !io.Write(command.data(), (DWORD)command.size())) return kErrSend;
 
   unsigned char prefix[4];
-  if (!ReadExactly(pipe, (char*)prefix, sizeof(prefix))) {
-    CloseHandle(pipe);
-    return kErrSize;
-  }
+  if (!io.ReadExactly((char*)prefix, sizeof(prefix))) return kErrSize;
   DWORD length = (DWORD)prefix[0] | ((DWORD)prefix[1] << 8) | ((DWORD)prefix[2] << 16) | ((DWORD)prefix[3] << 24);
-  if (length > kMaxReplyBytes) {
-    CloseHandle(pipe);
-    return kErrSize;
-  }
-  if (length == 0) {
-    CloseHandle(pipe);
-    return std::string();
-  }
+  if (length > kMaxReplyBytes) return kErrSize;
+  if (length == 0) return std::string();
 
   std::string reply;
   try {
     reply.resize(length);
   } catch (const std::bad_alloc&) {
-    CloseHandle(pipe);
     return kErrData;
   }
-  bool ok = ReadExactly(pipe, &reply[0], length);
-  CloseHandle(pipe);
-  if (!ok) return kErrData;
+  if (!io.ReadExactly(&reply[0], length)) return kErrData;
   return reply;
+}
+
+}  // namespace
+
+std::string SendCommandToPipe(const std::string& pipeName, const std::string& command) {
+  try {
+    return Exchange(pipeName, command);
+  } catch (...) {
+    // Only a failed allocation gets here, and a failure text would need one too: an empty
+    // reply (no allocation) is one that no caller takes for data.
+    return std::string();
+  }
 }

@@ -6,5 +6,6 @@
 
 // The reply text byte for byte, or a text beginning with "ERROR: " when the pipe cannot be
 // opened, the request cannot be written or the reply cannot be read. Blocks until the whole
-// reply has arrived or the server closes the pipe: call it from a worker thread.
+// reply has arrived, the server closes the pipe or 10 s pass without the server sending (or
+// taking) a byte: call it from a worker thread.
 VOFC_API std::string SendCommandToPipe(const std::string& pipeName, const std::string& command);

@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "net/VoSSL.h"
 #include "base/VoCodePage.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "net/VoSocket.h"
 #include "net/VoTlsLink.h"
@@ -51,11 +52,10 @@ void ShowCertificateFailure() {
 
 // Whether the certificate's subject holds "CN=" + name.
 bool SubjectNamesServer(SSL* ssl, const std::string& name) {
-  X509* cert = SSL_get1_peer_certificate(ssl);
-  if (cert == nullptr) return false;
+  VoFreed<X509, X509_free> cert(SSL_get1_peer_certificate(ssl));
+  if (cert.Get() == nullptr) return false;
   char subject[1024] = "";
   X509_NAME_oneline(X509_get_subject_name(cert), subject, sizeof(subject));
-  X509_free(cert);
   return strstr(subject, ("CN=" + name).c_str()) != nullptr;
 }
 
@@ -149,15 +149,12 @@ void VoSSLSetServerName(char* name) {
 int Init_CTX(SSL_CTX** context) {
   if (context == nullptr) return 0;
   *context = nullptr;
-  SSL_CTX* created = SSL_CTX_new(TLS_client_method());
-  if (created == nullptr) return 0;
+  VoFreed<SSL_CTX, SSL_CTX_free> created(SSL_CTX_new(TLS_client_method()));
+  if (created.Get() == nullptr) return 0;
   SSL_CTX_set_options(created, SSL_OP_ALL);
   SSL_CTX_set_min_proto_version(created, TLS1_2_VERSION);
-  if (!VoTlsPrepareContext(created)) {
-    SSL_CTX_free(created);
-    return 0;
-  }
-  *context = created;
+  if (!VoTlsPrepareContext(created)) return 0;
+  *context = created.Release();
   return 1;
 }
 
@@ -167,20 +164,19 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
   if (context == nullptr || connection == nullptr || s == INVALID_SOCKET) return 0;
   std::string name = VoTlsServerName();
   ERR_clear_error();
-  SSL* ssl = SSL_new(context);
-  if (ssl == nullptr) {
+  VoFreed<SSL, SSL_free> ssl(SSL_new(context));
+  if (ssl.Get() == nullptr) {
     WriteOpenSslError(errorText);
     return 0;
   }
   if (SSL_set_fd(ssl, (int)s) != 1) {
     WriteOpenSslError(errorText);
-    SSL_free(ssl);
     return 0;
   }
   if (!VoTlsExpectName(ssl)) {
     // Without the server's name its certificate proves nothing: refuse before any handshake.
     if (errorText) VoStrCopy(errorText, kErrorTextSize, "no server name to verify the certificate against");
-    SSL_free(ssl);
+    ssl.Reset();
     ShowCertificateFailure();
     return 0;
   }
@@ -188,7 +184,7 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
   if (rc != 1) {
     WriteOpenSslError(errorText);
     long verify = SSL_get_verify_result(ssl);
-    SSL_free(ssl);
+    ssl.Reset();
     if (verify != X509_V_OK) {
       if (errorText) snprintf(errorText, kErrorTextSize, "%ld", verify);
       ShowCertificateFailure();
@@ -200,18 +196,18 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
   if (verify != X509_V_OK) {
     if (errorText) snprintf(errorText, kErrorTextSize, "%ld", verify);
     SSL_shutdown(ssl);
-    SSL_free(ssl);
+    ssl.Reset();
     ShowCertificateFailure();
     return 0;
   }
   if (!SubjectNamesServer(ssl, name)) {
     if (errorText) VoStrCopy(errorText, kErrorTextSize, "certificate subject does not name the server");
     SSL_shutdown(ssl);
-    SSL_free(ssl);
+    ssl.Reset();
     ShowCertificateFailure();
     return 0;
   }
-  *connection = ssl;
+  *connection = ssl.Release();
   return 1;
 }
 

@@ -1,7 +1,8 @@
 // Plain control-channel functions over the link layer: each reads with a 10-second wait,
 // searches the whole reply received so far, and ends on an expected text, a refusal, the
-// server's close or silence. Boxes are shown only where the users of these functions always
-// saw them (receive errors, the reply reader's time-out).
+// server's close or silence. Boxes are shown only for receive errors and the reply reader's
+// time-out, failures the callers leave to this layer to report; every other failure is a
+// result the caller acts on, often on a worker thread where a box would only get in the way.
 #include "base/VoCompat.h"
 #include "net/VoSocket.h"
 #include "base/VoCodePage.h"
@@ -254,38 +255,95 @@ int VoServFileCreateFtpRead(SOCKET s, char*, HANDLE file, unsigned size, unsigne
   }
 }
 
+namespace {
+
+// How the update service's answer to a file request begins: the file's bytes, a refusal
+// ("error" and its reason) instead of them, or "connect_ok" when it has nothing to send.
+enum class AnswerStart { kUndecided, kData, kRefusal, kNothing };
+
+const char kRefusalMarker[] = "error";
+const char kNothingMarker[] = "connect_ok";
+
+// Undecided while the bytes so far are the start of a marker and could still become one.
+AnswerStart ClassifyStart(const std::string& head) {
+  bool couldBeMarker = false;
+  for (const char* marker : {kRefusalMarker, kNothingMarker}) {
+    size_t length = strlen(marker);
+    size_t compared = head.size() < length ? head.size() : length;
+    if (head.compare(0, compared, marker, compared) != 0) continue;
+    if (compared == length) return marker == kRefusalMarker ? AnswerStart::kRefusal : AnswerStart::kNothing;
+    couldBeMarker = true;
+  }
+  return couldBeMarker || head.empty() ? AnswerStart::kUndecided : AnswerStart::kData;
+}
+
+// The refusal box: the server's text from "error" on, as Shift-JIS.
+void ShowRefusal(const std::string& refusal) {
+  std::string utf8 = refusal.substr(0, 256);
+  std::vector<char> text(utf8.size() * 2 + 16);
+  ConvUTFtoSJIS(&utf8[0], text.data(), (int)text.size());
+  char message[512];
+  snprintf(message, sizeof(message), "ダウンロード中にエラーが発生しました。error=%s", text.data());
+  MessageBoxA(nullptr, message, "エラー", MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
 int VoServFileCreateSend(SOCKET s, char* command, char*, HANDLE file, unsigned size) {
   if (command == nullptr) return 0;
   try {
     VoPlainLink link(s, false);
     int sent = VoFtpSendCommand(link, command);
     if (sent != 1) {
-      if (sent != kVoReplyBadCommand) ShowErrorBox("ダウンロード取得中にエラーが発生しました。error=%d", link.LastError());
+      if (sent != kVoReplyBadCommand)
+        ShowErrorBox("ダウンロード取得中にエラーが発生しました。error=%d", link.LastError());
       return 0;
     }
-    // The answer is the file's bytes, taken raw (a binary file may hold any marker), then
-    // possibly a marker; a refusal comes instead of the bytes and starts with "error".
+    // The file's bytes are binary and may hold any marker, so only the start of the answer
+    // (before a byte is written) and what follows the size-th byte are read as text: the file
+    // gets the data bytes and nothing else.
     std::string head;
-    return ReceiveUntilSize(link, file, size, [&](const char* piece, int n, unsigned long long missing) {
-      if (n <= 0) {
-        if (head.compare(0, 5, "error") == 0) {
-          std::vector<char> text(head.size() * 2 + 16);
-          std::string utf8 = head;
-          ConvUTFtoSJIS(&utf8[0], text.data(), (int)text.size());
-          char message[512];
-          snprintf(message, sizeof(message), "ダウンロード中にエラーが発生しました。error=%s", text.data());
-          MessageBoxA(nullptr, message, "エラー", MB_OK | MB_ICONINFORMATION);
-        } else if (n < 0) {
-          ShowErrorBox("ダウンロード受信中にエラーが発生しました。error=%d", link.LastError());
+    bool inData = false;
+    bool nothingToSend = false;
+    int rc = ReceiveUntilSize(link, file, size, [&](const char* piece, int n, unsigned long long missing) {
+      if (!inData) {
+        if (n > 0) head.append(piece, (size_t)n);
+        AnswerStart start = ClassifyStart(head);
+        if (start == AnswerStart::kRefusal) {
+          ShowRefusal(head);
+          return false;
         }
+        if (start == AnswerStart::kNothing) {
+          nothingToSend = true;
+          return false;
+        }
+        if (start == AnswerStart::kUndecided) {
+          // The next bytes decide.
+          if (n > 0) return true;
+          if (n < 0) ShowErrorBox("ダウンロード受信中にエラーが発生しました。error=%d", link.LastError());
+          // Only the server's close after some bytes decides on its own: a short file whose
+          // bytes look like the start of a marker.
+          if (n != kVoLinkClosed || head.empty()) return false;
+        }
+        inData = true;
+        piece = head.data();
+        n = (int)head.size();
+      } else if (n <= 0) {
+        if (n < 0) ShowErrorBox("ダウンロード受信中にエラーが発生しました。error=%d", link.LastError());
         return false;
       }
-      if (head.size() < 256) head.append(piece, (size_t)n < 256 ? (size_t)n : 256);
       size_t data = (unsigned long long)n < missing ? (size_t)n : (size_t)missing;
       if (!VoWriteAll(file, piece, data)) return false;
+      // What follows the file's last byte is the server's closing text.
       std::string trailer(piece + data, (size_t)n - data);
-      return trailer.find("error") == std::string::npos;
+      size_t refusal = trailer.find(kRefusalMarker);
+      if (refusal != std::string::npos) {
+        ShowRefusal(trailer.substr(refusal));
+        return false;
+      }
+      return true;
     });
+    return rc == 1 || nothingToSend ? 1 : 0;
   } catch (...) {
     return 0;
   }

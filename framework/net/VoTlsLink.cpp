@@ -5,6 +5,7 @@
 // carry the configured name.
 #include "base/VoCompat.h"
 #include "net/VoTlsLink.h"
+#include "base/VoScopeGuard.h"
 
 #include <openssl/err.h>
 #include <openssl/x509.h>
@@ -35,17 +36,16 @@ int WaitFor(SSL* ssl, int kind, const VoDeadline& deadline) {
 int LoadWindowsRoots(SSL_CTX* context) {
   HCERTSTORE store = CertOpenSystemStoreA(0, "ROOT");
   if (store == nullptr) return 0;
+  VoScopeExit closeStore([store] { CertCloseStore(store, 0); });
   X509_STORE* trust = SSL_CTX_get_cert_store(context);
   int added = 0;
   PCCERT_CONTEXT cert = nullptr;
   while ((cert = CertEnumCertificatesInStore(store, cert)) != nullptr) {
     const unsigned char* der = cert->pbCertEncoded;
-    X509* x509 = d2i_X509(nullptr, &der, (long)cert->cbCertEncoded);
-    if (x509 == nullptr) continue;
+    VoFreed<X509, X509_free> x509(d2i_X509(nullptr, &der, (long)cert->cbCertEncoded));
+    if (x509.Get() == nullptr) continue;
     if (X509_STORE_add_cert(trust, x509) == 1) ++added;
-    X509_free(x509);
   }
-  CertCloseStore(store, 0);
   ERR_clear_error();
   return added > 0 ? 1 : 0;
 }
@@ -179,16 +179,15 @@ int VoTlsLink::Send(const char* data, int length) {
 int VoTlsLink::Receive(char* buffer, int capacity) { return VoTlsRead(ssl_, buffer, capacity, &error_); }
 
 VoTlsLink* VoTlsStartData(SSL* control, SSL_CTX* context, SOCKET data) {
-  SSL* ssl = SSL_new(context ? context : SSL_get_SSL_CTX(control));
-  if (ssl == nullptr) {
-    VoDropSocket(data);
-    return nullptr;
-  }
-  if (SSL_set_fd(ssl, (int)data) != 1 || SSL_set_session(ssl, SSL_get_session(control)) != 1 ||
+  VoFreed<SSL, SSL_free> ssl(SSL_new(context ? context : SSL_get_SSL_CTX(control)));
+  if (ssl.Get() == nullptr || SSL_set_fd(ssl, (int)data) != 1 || SSL_set_session(ssl, SSL_get_session(control)) != 1 ||
       !VoTlsExpectName(ssl) || VoTlsConnect(ssl) != 1 || SSL_get_verify_result(ssl) != X509_V_OK) {
-    SSL_free(ssl);
+    ssl.Reset();
     VoDropSocket(data);
     return nullptr;
   }
-  return new VoTlsLink(ssl, data);
+  // The link owns the connection from here on.
+  VoTlsLink* link = new VoTlsLink(ssl, data);
+  ssl.Release();
+  return link;
 }

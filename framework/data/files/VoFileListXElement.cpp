@@ -5,15 +5,6 @@
 
 #include <string.h>
 
-namespace {
-
-template <size_t N>
-void CopyField(char (&field)[N], const char* text) {
-  VoStrCopy(field, N, text);
-}
-
-}  // namespace
-
 // ---- VoFileListXElement ----
 
 VoFileListXElement::VoFileListXElement() { VoFileListXElement::initialize(); }
@@ -33,11 +24,11 @@ void VoFileListXElement::initialize() {
   fileSizeInt64 = 0;
 }
 
-void VoFileListXElement::SetFileName(char* text) { CopyField(fileName, text); }
-void VoFileListXElement::SetFilePath(char* text) { CopyField(filePath, text); }
-void VoFileListXElement::SetParentFolder(char* text) { CopyField(parentFolder, text); }
-void VoFileListXElement::SetFileSize(char* text) { CopyField(fileSize, text); }
-void VoFileListXElement::SetKousinbi(char* text) { CopyField(kousinbi, text); }
+void VoFileListXElement::SetFileName(char* text) { VoStrCopyTo(fileName, text); }
+void VoFileListXElement::SetFilePath(char* text) { VoStrCopyTo(filePath, text); }
+void VoFileListXElement::SetParentFolder(char* text) { VoStrCopyTo(parentFolder, text); }
+void VoFileListXElement::SetFileSize(char* text) { VoStrCopyTo(fileSize, text); }
+void VoFileListXElement::SetKousinbi(char* text) { VoStrCopyTo(kousinbi, text); }
 
 // ---- VoTmpFileListXElement ----
 
@@ -71,5 +62,5 @@ void VoCopyFileListXElement::initialize() {
   memset(copyParentFolder, 0, sizeof(copyParentFolder));
 }
 
-void VoCopyFileListXElement::SetCopyFilePath(char* text) { CopyField(copyFilePath, text); }
-void VoCopyFileListXElement::SetCopyParentFolder(char* text) { CopyField(copyParentFolder, text); }
+void VoCopyFileListXElement::SetCopyFilePath(char* text) { VoStrCopyTo(copyFilePath, text); }
+void VoCopyFileListXElement::SetCopyParentFolder(char* text) { VoStrCopyTo(copyParentFolder, text); }

@@ -3,6 +3,7 @@
 // seconds since 1970 of that local time read as if it were UTC.
 #include "base/VoCompat.h"
 #include "data/files/VoFolderScan.h"
+#include "base/VoScopeGuard.h"
 #include "text/VoNumberText.h"
 #include "base/VoSjis.h"
 
@@ -16,13 +17,9 @@ const size_t kTextSize = 260;
 const __int64 kFileTimeOf1970 = 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
 const __int64 kTicksPerSecond = 10000000LL;
 
-bool IsDotEntry(const char* name) {
-  return strcmp(name, ".") == 0 || strcmp(name, "..") == 0;
-}
+bool IsDotEntry(const char* name) { return strcmp(name, ".") == 0 || strcmp(name, "..") == 0; }
 
-bool IsFolderEntry(const WIN32_FIND_DATAA& data) {
-  return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
+bool IsFolderEntry(const WIN32_FIND_DATAA& data) { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
 // folder + "\" + name into out (kPathSize bytes); false, with out untouched, when it does not fit.
 bool JoinPath(const char* folder, const char* name, char* out) {
@@ -42,12 +39,12 @@ bool WalkFolder(const char* folder, Visit visit) {
   char pattern[kPathSize];
   if (!JoinPath(folder, "*.*", pattern)) return false;
   WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA(pattern, &data);
-  if (find == INVALID_HANDLE_VALUE) return false;
+  HANDLE first = FindFirstFileA(pattern, &data);
+  if (first == INVALID_HANDLE_VALUE) return false;
+  VoFreed<void, FindClose> find(first);
   do {
     if (!IsDotEntry(data.cFileName)) visit(data);
   } while (FindNextFileA(find, &data));
-  FindClose(find);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlAccess.h"
 #include "window/VoControl.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlTextBuffer.h"
 
@@ -12,6 +13,8 @@
 #include <cstring>
 
 namespace {
+
+using Statement = VoFreed<sqlite3_stmt, sqlite3_finalize>;
 
 // Opening meets a file that another connection is creating or recovering.
 const int kOpenAttempts = 4;
@@ -42,10 +45,10 @@ int StepWhileBusy(sqlite3_stmt* stmt) {
 
 // Runs a statement without rows (BEGIN, COMMIT, ROLLBACK) with the batch's busy retries.
 int RunControlStatement(sqlite3* db, const char* sql, bool legacyPrepare) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = legacyPrepare ? sqlite3_prepare(db, sql, -1, &stmt, nullptr) : sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  Statement stmt;
+  int rc = legacyPrepare ? sqlite3_prepare(db, sql, -1, stmt.Out(), nullptr)
+                         : sqlite3_prepare_v2(db, sql, -1, stmt.Out(), nullptr);
   if (rc == SQLITE_OK) rc = StepWhileBusy(stmt);
-  sqlite3_finalize(stmt);
   return rc;
 }
 
@@ -104,22 +107,18 @@ struct BatchCounts {
   int errors = 0;
 };
 
-BatchCounts RunBatch(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& style) {
-  BatchCounts counts;
-  if (rows->GetFirstElement() == nullptr) return counts;
-
-  // Only a transaction begun here is committed here.
-  bool began = RunControlStatement(db, "BEGIN", false) == SQLITE_DONE;
-
+// Prepares sql once and writes every row with it, counting into counts; the statement is
+// finalized when this returns, so that the transaction around it can end.
+void WriteRows(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& style, BatchCounts& counts) {
   if (style.element) style.element->SetSqlSend(sql);
   VoSqlTextBuffer sqlText;
   size_t sqlLength = 0;
   const char* utf8Sql = sqlText.FromSjis(sql ? sql : "", &sqlLength);
-  sqlite3_stmt* stmt = nullptr;
-  int rc = utf8Sql ? sqlite3_prepare_v2(db, utf8Sql, static_cast<int>(sqlLength), &stmt, nullptr) : SQLITE_NOMEM;
+  Statement stmt;
+  int rc = utf8Sql ? sqlite3_prepare_v2(db, utf8Sql, static_cast<int>(sqlLength), stmt.Out(), nullptr) : SQLITE_NOMEM;
   // A text that holds no statement (empty, blanks, only a comment) prepares to no statement;
   // stepping and clearing bindings of none would fault, so it fails like any bad text.
-  bool noStatement = rc == SQLITE_OK && stmt == nullptr;
+  bool noStatement = rc == SQLITE_OK && stmt.Get() == nullptr;
   if (noStatement) rc = SQLITE_MISUSE;
   if (style.element) style.element->SetSqlRet(rc);
 
@@ -134,38 +133,46 @@ BatchCounts RunBatch(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& st
     }
     counts.errors = rows->GetCount();
     ShowProgress(style.progress, counts.success, counts.errors);
-  } else {
-    VoSqlTextBuffer values;
-    for (VoListXElement* e = rows->GetFirstElement(); e; e = e->GetNextElement()) {
-      SQLListRow* row = static_cast<SQLListRow*>(e);
-      BindRow(stmt, row, values);
-      int stepRc = StepWhileBusy(stmt);
-      if (stepRc == SQLITE_DONE) {
-        ++counts.success;
-      } else {
-        ++counts.errors;
-        if (style.element) {
-          ShowCodeBox(stepRc, "dberror");
-        } else if (style.showErrors) {
-          char caption[64];
-          snprintf(caption, sizeof(caption), "dberror=%d", stepRc);
-          MessageBoxA(nullptr, VoSqliteRowErrorText(stepRc), caption, MB_OKCANCEL);
-        }
-      }
-      sqlite3_reset(stmt);
-      sqlite3_clear_bindings(stmt);
-      row->SetResult(0);
-      if (stepRc == SQLITE_BUSY) {
-        // The other connection kept its lock through the whole wait; the rows after this one
-        // would each wait as long again. They are not sent and count as failed.
-        for (VoListXElement* rest = e->GetNextElement(); rest; rest = rest->GetNextElement()) ++counts.errors;
-        ShowProgress(style.progress, counts.success, counts.errors);
-        break;
-      }
-      ShowProgress(style.progress, counts.success, counts.errors);
-    }
+    return;
   }
-  sqlite3_finalize(stmt);
+  VoSqlTextBuffer values;
+  for (VoListXElement* e = rows->GetFirstElement(); e; e = e->GetNextElement()) {
+    SQLListRow* row = static_cast<SQLListRow*>(e);
+    BindRow(stmt, row, values);
+    int stepRc = StepWhileBusy(stmt);
+    if (stepRc == SQLITE_DONE) {
+      ++counts.success;
+    } else {
+      ++counts.errors;
+      if (style.element) {
+        ShowCodeBox(stepRc, "dberror");
+      } else if (style.showErrors) {
+        char caption[64];
+        snprintf(caption, sizeof(caption), "dberror=%d", stepRc);
+        MessageBoxA(nullptr, VoSqliteRowErrorText(stepRc), caption, MB_OKCANCEL);
+      }
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    row->SetResult(0);
+    if (stepRc == SQLITE_BUSY) {
+      // The other connection kept its lock through the whole wait; the rows after this one
+      // would each wait as long again. They are not sent and count as failed.
+      for (VoListXElement* rest = e->GetNextElement(); rest; rest = rest->GetNextElement()) ++counts.errors;
+      ShowProgress(style.progress, counts.success, counts.errors);
+      break;
+    }
+    ShowProgress(style.progress, counts.success, counts.errors);
+  }
+}
+
+BatchCounts RunBatch(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& style) {
+  BatchCounts counts;
+  if (rows->GetFirstElement() == nullptr) return counts;
+
+  // Only a transaction begun here is committed here.
+  bool began = RunControlStatement(db, "BEGIN", false) == SQLITE_DONE;
+  WriteRows(db, sql, rows, style, counts);
 
   if (began && RunControlStatement(db, "COMMIT", true) != SQLITE_DONE) {
     // The rows never reached the file: end the transaction rather than leave it open on the
@@ -230,8 +237,8 @@ int SQL_exec(sqlite3* db, char* sql, VoSqlRowCallback callback, void* argument, 
   return sqlite3_exec(db, utf8, callback, argument, errorText);
 }
 
-// A value reaches the caller through a conversion buffer of kRowCountTextSize bytes, as it
-// always has: callers size their text for that, and a longer value is cut to it.
+// The row callback receives no size for the caller's text, so the bound is the fixed size
+// every caller allocates, kRowCountTextSize bytes; a longer value is cut to it.
 int SetRowCountCallback(void* text, int count, char** values, char** /*names*/) {
   char* out = static_cast<char*>(text);
   VoSqlTextBuffer converted;

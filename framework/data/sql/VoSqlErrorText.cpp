@@ -1,5 +1,6 @@
-// Result-code texts of the SQLite layer: one table, two wordings per code. The texts are the
-// ones users have always seen in the boxes and logs, so they are kept word for word.
+// Result-code texts of the SQLite layer: one table, two wordings per code. Callers show the
+// texts in their boxes and write them to their logs, where people search for them by their
+// exact words: a reworded text is a changed interface, so each is kept word for word.
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlErrorText.h"
 
@@ -33,7 +34,8 @@ const SqliteCodeText kCodeTexts[] = {
     {19, "SQLITE_CONSTRAINT(制約違反)", "SQLITE_CONSTRAINT(違反のため強制終了)"},
     {20, "SQLITE_MISMATCH(型が一致しません)", "SQLITE_MISMATCH(データ型の不一致)"},
     {21, "SQLITE_MISUSE(SQLite APIの誤用)", "SQLITE_MISUSE(不正確なライブラリの使用法)"},
-    {22, "SQLITE_NOLFS(OSが大きなファイルをサポートしていません)", "SQLITE_NOLFS(ホストがサポートしていないOS機能の使用)"},
+    {22, "SQLITE_NOLFS(OSが大きなファイルをサポートしていません)",
+     "SQLITE_NOLFS(ホストがサポートしていないOS機能の使用)"},
     {23, "SQLITE_AUTH(アクセス不許可)", "SQLITE_AUTH(不許可)"},
     {24, "SQLITE_FORMAT(フォーマットエラー)", "SQLITE_FORMAT(補助データベースのフォーマットエラー)"},
     {25, "SQLITE_RANGE(バインド引数の範囲外)", "SQLITE_RANGE(sqlite3_bindの第2引数が範囲外)"},

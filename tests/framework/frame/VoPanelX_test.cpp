@@ -20,8 +20,8 @@ class Field : public VoStateControl {
   Field(int x, int y) : VoStateControl(kEmpty, x, y, 40, 20) {}
   void Show(HWND parent, int id) override {
     hMenu = (HMENU)(INT_PTR)id;
-    hWnd = CreateVoControlWindow("vopaneltestfield", "", WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                                 hMenu, GetModuleHandleA(nullptr), nullptr);
+    hWnd = CreateVoControlWindow("vopaneltestfield", "", WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
+                                 GetModuleHandleA(nullptr), nullptr);
   }
 };
 
@@ -30,12 +30,14 @@ struct PanelWithFields {
   VoPanelX panel{kEmpty, 0, 0, 300, 200};
   std::vector<std::unique_ptr<Field>> fields;
 
-  explicit PanelWithFields(int n) {
+  // nullAfter: the index of the field after which the focus list holds an empty entry, or -1.
+  explicit PanelWithFields(int n, int nullAfter = -1) {
     panel.Show(parent.hwnd(), 10);
     for (int i = 0; i < n; ++i) {
       fields.emplace_back(new Field(10, 10 + 25 * i));
       fields.back()->Show(panel.GetHWND(), 100 + i);
       panel.GetFocusList()->AddControl(fields.back().get());
+      if (i == nullAfter) panel.GetFocusList()->AddControl(nullptr);
     }
   }
   ~PanelWithFields() {
@@ -48,23 +50,22 @@ struct PanelWithFields {
 
 struct NavCase {
   const char* id;
-  int from;             // index of the sender in the focus list
+  int from;  // index of the sender in the focus list
   WPARAM key;
-  int disabled;         // index of a disabled field, or -1
-  int expectFocus;      // index that has the focus afterwards
+  int disabled;     // index of a disabled field, or -1
+  int expectFocus;  // index that has the focus afterwards
   LRESULT expectResult;
 };
 // Test names show the row id instead of the bytes of the row.
 inline void PrintTo(const NavCase& c, std::ostream* os) { *os << c.id; }
 
-
 class VoPanelXNavigation : public testing::TestWithParam<NavCase> {};
 
 TEST_P(VoPanelXNavigation, MovesFocusAlongTheList) {
   const NavCase& c = GetParam();
-  PanelWithFields p(4);
-  // A null entry in the middle must be skipped too.
-  p.panel.GetFocusList()->AddControl(nullptr);
+  // The list runs field 0, field 1, an empty entry, field 2, field 3: moves between fields 1
+  // and 2 must step over the empty entry.
+  PanelWithFields p(4, 1);
   if (c.disabled >= 0) EnableWindow(p.Field_(c.disabled), FALSE);
   SetFocus(p.Field_(c.from));
   LRESULT r = SendMessageA(p.panel.GetHWND(), WM_KEYDOWN, c.key, (LPARAM)p.fields[c.from].get());
@@ -73,15 +74,19 @@ TEST_P(VoPanelXNavigation, MovesFocusAlongTheList) {
   EXPECT_EQ(p.parent.Count(WM_KEYDOWN), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VoPanelXNavigation,
-    testing::Values(NavCase{"down_next", 0, VK_DOWN, -1, 1, 0}, NavCase{"tab_next", 1, VK_TAB, -1, 2, 0},
-                    NavCase{"down_skips_disabled", 0, VK_DOWN, 1, 2, 0},
-                    NavCase{"up_skips_disabled", 3, VK_UP, 2, 1, 0},
-                    NavCase{"tab_on_last_stays", 3, VK_TAB, -1, 3, 0},
-                    NavCase{"up_on_first_stays", 0, VK_UP, -1, 0, 0},
-                    NavCase{"enter_not_handled", 1, VK_RETURN, -1, 1, 1}),
-    [](const testing::TestParamInfo<NavCase>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Cases, VoPanelXNavigation,
+                         testing::Values(NavCase{"down_next", 0, VK_DOWN, -1, 1, 0},
+                                         NavCase{"tab_next", 1, VK_TAB, -1, 2, 0},
+                                         NavCase{"down_skips_disabled", 0, VK_DOWN, 1, 2, 0},
+                                         NavCase{"up_skips_disabled", 3, VK_UP, 2, 1, 0},
+                                         NavCase{"tab_on_last_stays", 3, VK_TAB, -1, 3, 0},
+                                         NavCase{"up_on_first_stays", 0, VK_UP, -1, 0, 0},
+                                         NavCase{"enter_not_handled", 1, VK_RETURN, -1, 1, 1},
+                                         NavCase{"down_skips_empty_entry", 1, VK_DOWN, -1, 2, 0},
+                                         NavCase{"up_skips_empty_entry", 2, VK_UP, -1, 1, 0},
+                                         NavCase{"down_skips_empty_and_disabled", 1, VK_DOWN, 2, 3, 0},
+                                         NavCase{"up_skips_disabled_and_empty", 3, VK_UP, 2, 1, 0}),
+                         [](const testing::TestParamInfo<NavCase>& info) { return std::string(info.param.id); });
 
 TEST(VoPanelX, IgnoresKeyFromUnknownSender) {
   PanelWithFields p(2);

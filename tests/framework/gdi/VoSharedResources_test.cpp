@@ -26,14 +26,14 @@ struct FontCase {
 };
 
 const FontCase kFontCases[] = {
-    {"edit", GetEditFont, kMeiryo, 15, 0},         {"midasi", GetMidasiFont, kMeiryo, 12, 0},
-    {"header", GetHeaderFont, kMeiryo, 22, 0},     {"menu", GetMenuFont, kMeiryo, 16, 0},
-    {"printh", GetPrinthFont, kMeiryo, 15, 0},     {"daimeih", GetDaimeihFont, kMeiryo, 24, 0},
-    {"13mh", Get13mhFont, kMeiryo, 13, 0},         {"14mh", Get14mhFont, kMeiryo, 14, 0},
-    {"15mh", Get15mhFont, kMeiryo, 15, 0},         {"16mh", Get16mhFont, kMeiryo, 16, 0},
-    {"17mh", Get17mhFont, kMeiryo, 17, 0},         {"18mh", Get18mhFont, kMeiryo, 18, 0},
-    {"20mh", Get20mhFont, kMeiryo, 20, 0},         {"24mh", Get24mhFont, kMeiryo, 24, 0},
-    {"42mh", Get42mhFont, kMeiryo, 42, 0},         {"daimh bold", GetDaimhFont, kMeiryo, 42, 700},
+    {"edit", GetEditFont, kMeiryo, 15, 0},          {"midasi", GetMidasiFont, kMeiryo, 12, 0},
+    {"header", GetHeaderFont, kMeiryo, 22, 0},      {"menu", GetMenuFont, kMeiryo, 16, 0},
+    {"printh", GetPrinthFont, kMeiryo, 15, 0},      {"daimeih", GetDaimeihFont, kMeiryo, 24, 0},
+    {"13mh", Get13mhFont, kMeiryo, 13, 0},          {"14mh", Get14mhFont, kMeiryo, 14, 0},
+    {"15mh", Get15mhFont, kMeiryo, 15, 0},          {"16mh", Get16mhFont, kMeiryo, 16, 0},
+    {"17mh", Get17mhFont, kMeiryo, 17, 0},          {"18mh", Get18mhFont, kMeiryo, 18, 0},
+    {"20mh", Get20mhFont, kMeiryo, 20, 0},          {"24mh", Get24mhFont, kMeiryo, 24, 0},
+    {"42mh", Get42mhFont, kMeiryo, 42, 0},          {"daimh bold", GetDaimhFont, kMeiryo, 42, 700},
     {"11mspg", Get11mspgFont, kMsPGothic, 11, 500}, {"12mspg", Get12mspgFont, kMsPGothic, 12, 500},
     {"13mspg", Get13mspgFont, kMsPGothic, 13, 500}, {"14mspg", Get14mspgFont, kMsPGothic, 14, 500},
     {"15mspg", Get15mspgFont, kMsPGothic, 15, 500}, {"17mspg", Get17mspgFont, kMsPGothic, 17, 500},
@@ -83,12 +83,12 @@ struct BrushCase {
 };
 
 const BrushCase kBrushCases[] = {
-    {"sysbuck", GetSysBuckBrush, 0xEEEEEE},     {"menu", GetMenuBrush, 0xF4F4F4},
-    {"focusstc", GetFocusStcBrush, 0xFFF8F0},    {"focusbtn", GetFocusBtnBrush, RGB(173, 216, 230)},
-    {"gray1", GetGray1Brush, 0xB2B2B2},          {"daisi", GetDaisiBrush, RGB(52, 71, 103)},
-    {"gray2", GetGray2Brush, 0xE0E0E0},          {"white", GetWhiteBrush, 0xFFFFFF},
-    {"bruck2", GetBruck2Brush, 0x202020},        {"bruck3", GetBruck3Brush, 0x3A3A3A},
-    {"gray4", GetGray4Brush, 0xD3D3D3},          {"keikokuover", GetKeikokuOverBrush, RGB(205, 92, 92)},
+    {"sysbuck", GetSysBuckBrush, 0xEEEEEE},   {"menu", GetMenuBrush, 0xF4F4F4},
+    {"focusstc", GetFocusStcBrush, 0xFFF8F0}, {"focusbtn", GetFocusBtnBrush, RGB(173, 216, 230)},
+    {"gray1", GetGray1Brush, 0xB2B2B2},       {"daisi", GetDaisiBrush, RGB(52, 71, 103)},
+    {"gray2", GetGray2Brush, 0xE0E0E0},       {"white", GetWhiteBrush, 0xFFFFFF},
+    {"bruck2", GetBruck2Brush, 0x202020},     {"bruck3", GetBruck3Brush, 0x3A3A3A},
+    {"gray4", GetGray4Brush, 0xD3D3D3},       {"keikokuover", GetKeikokuOverBrush, RGB(205, 92, 92)},
     {"gray5", GetGray5Brush, 0xF4F4F4},
 };
 
@@ -156,15 +156,239 @@ TEST(VoSharedResources, GreyFourAndFiveAgreeAcrossValueBrushAndPen) {
   }
 }
 
-struct IconCase {
+struct NamedIcon {
   const char* name;
   HICON (*getter)();
-  int size;
 };
 
-#define VO_ICON_CASE(name, size) {#name, Get##name##Icon, size},
-const IconCase kIconCases[] = {VO_SHARED_ICON_LIST(VO_ICON_CASE)};
-#undef VO_ICON_CASE
+// Every getter by the size of its group, written out here rather than taken from the
+// library's own icon list, so that a getter listed at the wrong size is caught.
+#define VO_ICON(getter) \
+  { #getter, getter }
+const struct IconGroup {
+  int size;
+  std::vector<NamedIcon> icons;
+} kIconGroups[] = {
+    {16,
+     {VO_ICON(GetTopPageIcon),
+      VO_ICON(GetPrevPageIcon),
+      VO_ICON(GetNextPageIcon),
+      VO_ICON(GetLastPageIcon),
+      VO_ICON(GetCheckBoxIcon),
+      VO_ICON(GetCheckBoxCheckIcon),
+      VO_ICON(GetF3Icon),
+      VO_ICON(GetF4Icon),
+      VO_ICON(GetHomeIcon),
+      VO_ICON(GetYubinIcon),
+      VO_ICON(GetSakuhyoIcon),
+      VO_ICON(GetOpenFolderIcon),
+      VO_ICON(GetCloseFolderIcon),
+      VO_ICON(GetYomikomiIcon),
+      VO_ICON(GetKakikomiIcon),
+      VO_ICON(GetInitialIcon),
+      VO_ICON(GetHozonIcon),
+      VO_ICON(GetPreviewIcon),
+      VO_ICON(GetPasoconIcon),
+      VO_ICON(GetMasterTableIcon),
+      VO_ICON(GetMasterTableMenteIcon),
+      VO_ICON(GetUpFolderIcon),
+      VO_ICON(GetDriveIcon),
+      VO_ICON(GetFileIcon),
+      VO_ICON(GetFolderSearchIcon),
+      VO_ICON(GetTsugiheMiniIcon),
+      VO_ICON(GetTemaeMiniIcon),
+      VO_ICON(GetTsugiheMiniOnIcon),
+      VO_ICON(GetTemaeMiniOnIcon),
+      VO_ICON(GetToolbarSetteiIcon),
+      VO_ICON(GetToolbarFileIcon),
+      VO_ICON(GetToolbarSetteiOnIcon),
+      VO_ICON(GetToolbarFileOnIcon),
+      VO_ICON(GetToolbarFileDisIcon),
+      VO_ICON(GetSettei16Icon),
+      VO_ICON(GetToolbarOverWriteIcon),
+      VO_ICON(GetToolbarOverWriteOnIcon),
+      VO_ICON(GetToolbarMojiLeftIcon),
+      VO_ICON(GetToolbarMojiLeftOnIcon),
+      VO_ICON(GetToolbarMojiCenterIcon),
+      VO_ICON(GetToolbarMojiCenterOnIcon),
+      VO_ICON(GetToolbarMojiRightIcon),
+      VO_ICON(GetToolbarMojiRightOnIcon),
+      VO_ICON(GetToolbarConnectIcon),
+      VO_ICON(GetToolbarConnectOnIcon),
+      VO_ICON(GetToolbarFontAIcon),
+      VO_ICON(GetToolbarPenkiIcon),
+      VO_ICON(GetToolbarPrinterIcon),
+      VO_ICON(GetToolbarPrinterOnIcon),
+      VO_ICON(GetToolbarPrinterEnIcon),
+      VO_ICON(GetToolbarListCtrlIcon),
+      VO_ICON(GetToolbarListCtrlOnIcon),
+      VO_ICON(GetToolbarCarenderIcon),
+      VO_ICON(GetToolbarCarenderOnIcon),
+      VO_ICON(GetToolbarCarenderDisIcon),
+      VO_ICON(GetToolbarStarIcon),
+      VO_ICON(GetRedCheckIcon),
+      VO_ICON(GetBikkuriIcon),
+      VO_ICON(GetBikkuriRedIcon),
+      VO_ICON(GetOkCheckIcon),
+      VO_ICON(GetToolbarMojiVTopIcon),
+      VO_ICON(GetToolbarMojiVTopOnIcon),
+      VO_ICON(GetToolbarMojiVCenterIcon),
+      VO_ICON(GetToolbarMojiVCenterOnIcon),
+      VO_ICON(GetToolbarMojiVBottomIcon),
+      VO_ICON(GetToolbarMojiVBottomOnIcon),
+      VO_ICON(GetToolbarFontBIcon),
+      VO_ICON(GetToolbarFontBOnIcon),
+      VO_ICON(GetKanmaIcon),
+      VO_ICON(GetKanmaOnIcon),
+      VO_ICON(GetSyousuutenfuyasuIcon),
+      VO_ICON(GetSyousuutenfuyasuOnIcon),
+      VO_ICON(GetSyousuutenherasuIcon),
+      VO_ICON(GetSyousuutenherasuOnIcon),
+      VO_ICON(GetOrikaesiIcon),
+      VO_ICON(GetOrikaesiOnIcon),
+      VO_ICON(GetCoinIcon),
+      VO_ICON(GetCoinOnIcon),
+      VO_ICON(GetMotonimodosuIcon),
+      VO_ICON(GetMotonimodosuEnIcon),
+      VO_ICON(GetMotonimodosuOnIcon),
+      VO_ICON(GetYarinaosiIcon),
+      VO_ICON(GetYarinaosiEnIcon),
+      VO_ICON(GetYarinaosiOnIcon),
+      VO_ICON(GetWakusenIcon),
+      VO_ICON(GetWakusenOnIcon),
+      VO_ICON(GetWakusenueIcon),
+      VO_ICON(GetWakusenhidariIcon),
+      VO_ICON(GetWakusenmigiIcon),
+      VO_ICON(GetWakusenwakunasiIcon),
+      VO_ICON(GetWakusenkousiIcon),
+      VO_ICON(GetWakusensotowakuIcon),
+      VO_ICON(GetWakusenfutowakuIcon),
+      VO_ICON(GetWakusensitafutosenIcon),
+      VO_ICON(GetWakusenuefutosenIcon),
+      VO_ICON(GetGazouIcon),
+      VO_ICON(GetGazouOnIcon),
+      VO_ICON(GetHidukeIcon),
+      VO_ICON(GetHidukeOnIcon),
+      VO_ICON(GetControlIcon),
+      VO_ICON(GetControlOnIcon),
+      VO_ICON(GetKiritoriIcon),
+      VO_ICON(GetKiritoriOnIcon),
+      VO_ICON(GetCopyIcon),
+      VO_ICON(GetCopyOnIcon),
+      VO_ICON(GetHaritukeIcon),
+      VO_ICON(GetHaritukeOnIcon),
+      VO_ICON(GetKansuuIcon),
+      VO_ICON(GetKansuuOnIcon),
+      VO_ICON(GetPagesetteiIcon),
+      VO_ICON(GetPagesetteiOnIcon),
+      VO_ICON(GetExcelimportIcon),
+      VO_ICON(GetExcelimportOnIcon),
+      VO_ICON(GetExcelexportIcon),
+      VO_ICON(GetExcelexportOnIcon),
+      VO_ICON(GetKoujyou16Icon),
+      VO_ICON(GetToolbarOverWrite16Icon),
+      VO_ICON(GetToolbarOverWrite16OnIcon),
+      VO_ICON(GetOpenFolder16Icon),
+      VO_ICON(GetCloseFolder16Icon),
+      VO_ICON(GetPrev16Icon),
+      VO_ICON(GetNext16Icon),
+      VO_ICON(GetSearch16Icon),
+      VO_ICON(GetSearch16OnIcon),
+      VO_ICON(GetText16Icon),
+      VO_ICON(GetPrev16StopIcon),
+      VO_ICON(GetNext16StopIcon),
+      VO_ICON(GetKousin16Icon),
+      VO_ICON(GetToolbarFilePlus16Icon),
+      VO_ICON(GetToolbarFileUser16Icon),
+      VO_ICON(GetToolbarFileTime16Icon),
+      VO_ICON(GetFileIta16Icon),
+      VO_ICON(GetHeart16Icon),
+      VO_ICON(GetHeart16OnIcon),
+      VO_ICON(GetLibrary16Icon),
+      VO_ICON(GetLibrary16OnIcon),
+      VO_ICON(GetTimerIcon),
+      VO_ICON(GetNewFileIcon),
+      VO_ICON(GetFukidashiIcon),
+      VO_ICON(GetFusenIcon),
+      VO_ICON(GetPlus16Icon),
+      VO_ICON(GetGomi16Icon),
+      VO_ICON(GetFileCopyIcon),
+      VO_ICON(GetShutDownIcon),
+      VO_ICON(GetBatsuIcon),
+      VO_ICON(GetBatsuUenIcon),
+      VO_ICON(GetCloudDownLoadIcon),
+      VO_ICON(GetCloudUpLoadIcon),
+      VO_ICON(GetUeniikuIcon),
+      VO_ICON(GetCloudConnectIcon),
+      VO_ICON(GetDialogIcon),
+      VO_ICON(GetFile16Icon),
+      VO_ICON(GetKousin16UenIcon),
+      VO_ICON(GetFolder2_16Icon),
+      VO_ICON(GetFolder2_16UenIcon),
+      VO_ICON(GetGomiFile16Icon),
+      VO_ICON(GetGomiFile16UenIcon),
+      VO_ICON(GetFileExport16Icon),
+      VO_ICON(GetFileExport16OnIcon),
+      VO_ICON(GetFileImport16Icon),
+      VO_ICON(GetFileImport16OnIcon),
+      VO_ICON(GetYajirusiHidari16Icon),
+      VO_ICON(GetYajirusiHidari16OnIcon),
+      VO_ICON(GetYajirusiHidari16UenIcon),
+      VO_ICON(GetYajirusiMigi16Icon),
+      VO_ICON(GetYajirusiMigi16OnIcon),
+      VO_ICON(GetYajirusiMigi16UenIcon),
+      VO_ICON(GetYajirusiUe16Icon),
+      VO_ICON(GetYajirusiUe16OnIcon),
+      VO_ICON(GetYajirusiUe16UenIcon),
+      VO_ICON(GetYajirusiSita16Icon),
+      VO_ICON(GetYajirusiSita16OnIcon),
+      VO_ICON(GetYajirusiSita16UenIcon),
+      VO_ICON(GetRowInIcon),
+      VO_ICON(GetRowDelIcon),
+      VO_ICON(GetZubanJyunIcon),
+      VO_ICON(GetSeihinJyunIcon),
+      VO_ICON(GetHidukeJyunIcon),
+      VO_ICON(GetKaburiBackIcon),
+      VO_ICON(GetSearchPlusIcon),
+      VO_ICON(GetNamaeJyunIcon),
+      VO_ICON(GetTimerDisIcon),
+      VO_ICON(GetSimpleFileIcon),
+      VO_ICON(GetSimpleFileDisIcon)}},
+    {24,
+     {VO_ICON(GetTsugiheIcon), VO_ICON(GetTsugiheOnIcon), VO_ICON(GetTimeIcon), VO_ICON(GetTimeOnIcon),
+      VO_ICON(GetModoruIcon), VO_ICON(GetModoruOnIcon), VO_ICON(GetSusumuIcon), VO_ICON(GetSusumuOnIcon),
+      VO_ICON(GetToolOverWriteIcon), VO_ICON(GetToolOverWriteOnIcon), VO_ICON(GetFile24Icon), VO_ICON(GetFile24OnIcon),
+      VO_ICON(GetKoujyou24Icon)}},
+    {32, {VO_ICON(GetFolderIcon),       VO_ICON(GetPrintIcon),          VO_ICON(GetHozon2Icon),
+          VO_ICON(GetHozon2OverIcon),   VO_ICON(GetHelpIcon),           VO_ICON(GetHelpOverIcon),
+          VO_ICON(GetNetWorkDriveIcon), VO_ICON(GetReloadIcon),         VO_ICON(GetReloadOnIcon),
+          VO_ICON(GetTemaeIcon),        VO_ICON(GetSaigomadeIcon),      VO_ICON(GetSaisyoheIcon),
+          VO_ICON(GetHozon3Icon),       VO_ICON(GetUwagakihozonIcon),   VO_ICON(GetFileOpenIcon),
+          VO_ICON(GetSearchIcon),       VO_ICON(GetListIcon),           VO_ICON(GetPlusIcon),
+          VO_ICON(GetMinusIcon),        VO_ICON(GetListSearchIcon),     VO_ICON(GetListHensyuIcon),
+          VO_ICON(GetHozon3OnIcon),     VO_ICON(GetUwagakihozonOnIcon), VO_ICON(GetFileOpenOnIcon),
+          VO_ICON(GetPrintOnIcon),      VO_ICON(GetTemaeOnIcon),        VO_ICON(GetListOnIcon),
+          VO_ICON(GetPlusOnIcon),       VO_ICON(GetMinusOnIcon),        VO_ICON(GetListSearchOnIcon),
+          VO_ICON(GetListHensyuOnIcon), VO_ICON(GetPenkiIcon),          VO_ICON(GetPenkiOnIcon),
+          VO_ICON(GetUserNinsyoOnIcon), VO_ICON(GetSetteiIcon),         VO_ICON(GetSetteiOnIcon),
+          VO_ICON(GetFileItaIcon),      VO_ICON(GetFileItaOnIcon),      VO_ICON(GetFile32Icon),
+          VO_ICON(GetFile32OnIcon),     VO_ICON(GetFile32UnEnIcon),     VO_ICON(GetGomi32Icon),
+          VO_ICON(GetGomi32OnIcon),     VO_ICON(GetGomi32UnEnIcon),     VO_ICON(GetPdf32Icon),
+          VO_ICON(GetPdf32OnIcon),      VO_ICON(GetPdf32UnEnIcon),      VO_ICON(GetUpload32Icon),
+          VO_ICON(GetUpload32OnIcon),   VO_ICON(GetKousin32Icon),       VO_ICON(GetKousin32OnIcon),
+          VO_ICON(GetServer32Icon),     VO_ICON(GetServer32OnIcon),     VO_ICON(GetListCtrl32Icon),
+          VO_ICON(GetListCtrl32OnIcon), VO_ICON(GetCarenderCtrl32Icon), VO_ICON(GetCarenderCtrl32OnIcon),
+          VO_ICON(GetYokoBou32Icon),    VO_ICON(GetYokoBou32OnIcon),    VO_ICON(GetTateBou32Icon),
+          VO_ICON(GetTateBou32OnIcon)}},
+    {48,
+     {VO_ICON(GetDaiCheckDefIcon), VO_ICON(GetDaiCheckEnableIcon), VO_ICON(GetDaiCheckOnIcon),
+      VO_ICON(GetDaiCheckSelectIcon), VO_ICON(GetDaiCheckSelectEnableIcon), VO_ICON(GetDaiCheckSelectOnIcon)}},
+    {64,
+     {VO_ICON(GetMasterMenteButtonIcon), VO_ICON(GetUserIcon), VO_ICON(GetMasterSetteiIcon), VO_ICON(GetFileSetteiIcon),
+      VO_ICON(GetFolderSetteiIcon), VO_ICON(GetSonotaSetteiIcon), VO_ICON(GetKaisya64Icon), VO_ICON(GetPenki64Icon),
+      VO_ICON(GetGazouPlusIcon)}},
+};
+#undef VO_ICON
 
 // Width and height of an icon or cursor as loaded, read from its colour (or mask) bitmap.
 SIZE IconSize(HICON icon, ICONINFO* infoOut = nullptr) {
@@ -186,16 +410,17 @@ SIZE IconSize(HICON icon, ICONINFO* infoOut = nullptr) {
 }
 
 TEST(VoSharedResources, EveryIconGetterGivesItsOwnIconAtItsGroupSize) {
-  ASSERT_EQ(sizeof(kIconCases) / sizeof(kIconCases[0]), 273u);
   std::set<HICON> seen;
-  for (const IconCase& c : kIconCases) {
-    SCOPED_TRACE(c.name);
-    HICON icon = c.getter();
-    ASSERT_NE(icon, nullptr);
-    EXPECT_TRUE(seen.insert(icon).second) << "icon shared with another getter";
-    SIZE size = IconSize(icon);
-    EXPECT_EQ(size.cx, c.size);
-    EXPECT_EQ(size.cy, c.size);
+  for (const IconGroup& group : kIconGroups) {
+    for (const NamedIcon& c : group.icons) {
+      SCOPED_TRACE(c.name);
+      HICON icon = c.getter();
+      ASSERT_NE(icon, nullptr);
+      EXPECT_TRUE(seen.insert(icon).second) << "icon shared with another getter";
+      SIZE size = IconSize(icon);
+      EXPECT_EQ(size.cx, group.size);
+      EXPECT_EQ(size.cy, group.size);
+    }
   }
 }
 
@@ -234,8 +459,11 @@ TEST(VoSharedResources, SoundsAreWholeWaveFiles) {
   struct {
     const char* id;
     HGLOBAL sound;
-  } cases[] = {{"chaim1", GetChaim1Wave()}, {"chaim2", GetChaim2Wave()}, {"bakyun", GetBakyunWave()},
-               {"gyuin", GetGyuinWave()},   {"zaku", GetZakuWave()}};
+  } cases[] = {{"chaim1", GetChaim1Wave()},
+               {"chaim2", GetChaim2Wave()},
+               {"bakyun", GetBakyunWave()},
+               {"gyuin", GetGyuinWave()},
+               {"zaku", GetZakuWave()}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.id);
     ASSERT_NE(c.sound, nullptr);
@@ -267,8 +495,8 @@ TEST(VoSharedResources, RichEditClassExistsOnceTheLibraryIsLoaded) {
   ZeroMemory(&wc, sizeof(wc));
   wc.cbSize = sizeof(wc);
   EXPECT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "RichEdit20A", &wc));
-  HWND edit = CreateWindowExA(0, "RichEdit20A", "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+  HWND edit = CreateWindowExA(0, "RichEdit20A", "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, GetModuleHandleA(nullptr),
+                              nullptr);
   EXPECT_NE(edit, nullptr);
   if (edit) DestroyWindow(edit);
 }

@@ -4,6 +4,7 @@
 // fields.
 #include "base/VoCompat.h"
 #include "net/VoFtpListing.h"
+#include "net/VoFtpListingInternal.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,6 @@ std::vector<FtpFileElement*> Entries(FtpFileList& list) {
   return out;
 }
 
-int CurrentMonth() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return now.wMonth;
-}
-
 struct LineCase {
   const char* id;
   const char* line;  // with its CR LF
@@ -45,20 +40,20 @@ struct LineCase {
   const char* group;
   const char* size;
   const char* name;
-  const char* writeTime;  // nullptr: depends on today's month, checked elsewhere
+  const char* writeTime;
 };
 
 const LineCase kLines[] = {
     {"folder-with-space", "drwxr-xr-x    2 1000     1000         4096 Mar 05  2019 my folder\r\n", 1, "rwxr-xr-x", "2",
      "1000", "1000", "4096", "my folder", "2019/03/05 00:00"},
-    {"file-with-year", "-rw-r--r--    1 999      0              9 Mar 05  2020 old.txt\r\n", 0, "rw-r--r--", "1",
-     "999", "0", "9", "old.txt", "2020/03/05 00:00"},
-    {"japanese-name", "-rw-r--r--    1 ftp      ftp           20 Nov 30  2022 日本語ファイル.txt\r\n", 0,
-     "rw-r--r--", "1", "ftp", "ftp", "20", "日本語ファイル.txt", "2022/11/30 00:00"},
+    {"file-with-year", "-rw-r--r--    1 999      0              9 Mar 05  2020 old.txt\r\n", 0, "rw-r--r--", "1", "999",
+     "0", "9", "old.txt", "2020/03/05 00:00"},
+    {"japanese-name", "-rw-r--r--    1 ftp      ftp           20 Nov 30  2022 日本語ファイル.txt\r\n", 0, "rw-r--r--",
+     "1", "ftp", "ftp", "20", "日本語ファイル.txt", "2022/11/30 00:00"},
     {"unknown-month", "-rw-r--r--    1 ftp      ftp            5 Foo 07  2021 x.txt\r\n", 0, "rw-r--r--", "1", "ftp",
      "ftp", "5", "x.txt", "2021//07 00:00"},
-    {"blanks-inside-name", "-rw-r--r-- 1 a b 1 Jan 01  2018 two  blanks  here\r\n", 0, "rw-r--r--", "1", "a", "b",
-     "1", "two  blanks  here", "2018/01/01 00:00"},
+    {"blanks-inside-name", "-rw-r--r-- 1 a b 1 Jan 01  2018 two  blanks  here\r\n", 0, "rw-r--r--", "1", "a", "b", "1",
+     "two  blanks  here", "2018/01/01 00:00"},
     {"link-line", "lrwxrwxrwx 1 a b 7 Feb 02  2017 link -> target\r\n", 0, "rwxrwxrwx", "1", "a", "b", "7",
      "link -> target", "2017/02/02 00:00"},
 };
@@ -96,35 +91,63 @@ TEST(VoFtpListing, YearLineModificationTimeIsLocalMidnight) {
   EXPECT_STREQ(e->GetPath(), "");
 }
 
-// A clock time means a recent entry: this year's, or last year's when its month is still to
-// come this year. The given year is used, not the clock's.
+// A clock time means a recent entry: the given year's, or the year before when its month is
+// still to come in the current month's year.
 TEST(VoFtpListing, ClockTimeEntriesTakeTheGivenYearOrTheOneBefore) {
-  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  int today = CurrentMonth();
-  for (int m = 1; m <= 12; ++m) {
-    SCOPED_TRACE(kMonths[m - 1]);
-    std::string line = std::string("-rw-r--r-- 1 a b 3 ") + kMonths[m - 1] + " 02 10:20 f.txt\r\n";
+  const struct {
+    const char* id;
+    int currentMonth;
+    const char* entryMonth;
+    const char* writeTime;
+  } cases[] = {
+      {"earlier-month", 6, "Mar", "2031/03/02 10:20"},
+      {"same-month", 6, "Jun", "2031/06/02 10:20"},
+      {"next-month", 6, "Jul", "2030/07/02 10:20"},
+      {"december-seen-in-january", 1, "Dec", "2030/12/02 10:20"},
+      {"january-seen-in-january", 1, "Jan", "2031/01/02 10:20"},
+      {"january-seen-in-december", 12, "Jan", "2031/01/02 10:20"},
+      {"december-seen-in-december", 12, "Dec", "2031/12/02 10:20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string line = std::string("-rw-r--r-- 1 a b 3 ") + c.entryMonth + " 02 10:20 f.txt\r\n";
     FtpFileList list;
-    SetFtpFileList(&list, &line[0], (char*)"2031", (char*)"/d");
+    VoParseFtpListingInMonth(&list, line.c_str(), "2031", "/d", c.currentMonth);
     ASSERT_EQ(list.GetCount(), 1);
     FtpFileElement* e = (FtpFileElement*)list.GetFirstElement();
-    int year = m > today ? 2030 : 2031;
-    char expected[64];
-    snprintf(expected, sizeof(expected), "%d/%02d/02 10:20", year, m);
-    EXPECT_STREQ(e->GetWriteTime(), expected);
-    EXPECT_EQ(LocalText(e->GetModifiTime()), std::string(expected) + ":00");
+    EXPECT_STREQ(e->GetWriteTime(), c.writeTime);
+    EXPECT_EQ(LocalText(e->GetModifiTime()), std::string(c.writeTime) + ":00");
+    EXPECT_STREQ(e->GetPath(), "/d/f.txt");
+  }
+}
+
+// The exported forms take the month from the clock: an entry of this month is this year's.
+TEST(VoFtpListing, ExportedFormsUseTodaysMonth) {
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  std::string line = std::string("-rw-r--r-- 1 a b 3 ") + kMonths[now.wMonth - 1] + " 02 10:20 f.txt\r\n";
+  FtpFileList withFolder, withoutFolder;
+  SetFtpFileList(&withFolder, &line[0], (char*)"2031", (char*)"/d");
+  SetFtpFileList(&withoutFolder, &line[0], (char*)"2031");
+  for (FtpFileList* list : {&withFolder, &withoutFolder}) {
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(std::string(((FtpFileElement*)list->GetFirstElement())->GetWriteTime()).substr(0, 5), "2031/");
   }
 }
 
 TEST(VoFtpListing, LinesThatAreLeftOut) {
   std::string longName(300, 'n');
-  std::string text = "total 12\r\n"                                         // no name
-                     "-rw-r--r-- 1 a b 1 Jan 01  2018 first\r\n"            // kept
-                     "-rw-r--r-- 1 a b 1 Jan 01  2018 " + longName + "\r\n"  // 256 bytes or more
-                     "-rw-r--r-- 1 a b 1 Jan 01  2018 \r\n"                 // blank name
-                     "-rw-r--r-- 1 a b 1 Jan 01  2018 second\r\n"           // kept
-                     "-rw-r--r-- 1 a b 1 Jan 01  2018 no-crlf";              // last, unended
+  std::string text =
+      "total 12\r\n"                               // no name
+      "-rw-r--r-- 1 a b 1 Jan 01  2018 first\r\n"  // kept
+      "-rw-r--r-- 1 a b 1 Jan 01  2018 " +
+      longName +
+      "\r\n"                                        // 256 bytes or more
+      "-rw-r--r-- 1 a b 1 Jan 01  2018 \r\n"        // blank name
+      "-rw-r--r-- 1 a b 1 Jan 01  2018 second\r\n"  // kept
+      "-rw-r--r-- 1 a b 1 Jan 01  2018 no-crlf";    // last, unended
   FtpFileList list;
   SetFtpFileList(&list, &text[0], (char*)"2024", (char*)"/x");
   std::vector<FtpFileElement*> entries = Entries(list);
@@ -152,8 +175,9 @@ TEST(VoFtpListing, OverlongFieldsAreCutAtTheirWidth) {
 
 TEST(VoFtpListing, PathThatWouldNotFitIsLeftOut) {
   std::string folder = "/" + std::string(250, 'd');
-  std::string text = "-rw-r--r-- 1 a b 1 Jan 01  2018 short\r\n"
-                     "-rw-r--r-- 1 a b 1 Jan 01  2018 a-name-that-is-too-long\r\n";
+  std::string text =
+      "-rw-r--r-- 1 a b 1 Jan 01  2018 short\r\n"
+      "-rw-r--r-- 1 a b 1 Jan 01  2018 a-name-that-is-too-long\r\n";
   FtpFileList list;
   SetFtpFileList(&list, &text[0], (char*)"2024", &folder[0]);
   std::vector<FtpFileElement*> entries = Entries(list);
@@ -176,7 +200,7 @@ TEST(VoFtpListing, MonthAbbreviations) {
     const char* month;
     const char* out;
   } cases[] = {
-      {"jan", "Jan", "01"}, {"jun", "Jun", "06"},      {"dec", "Dec", "12"},     {"lower-case", "jan", "xx"},
+      {"jan", "Jan", "01"}, {"jun", "Jun", "06"},      {"dec", "Dec", "12"},   {"lower-case", "jan", "xx"},
       {"empty", "", "xx"},  {"long", "January", "xx"}, {"number", "01", "xx"},
   };
   for (const Case& c : cases) {

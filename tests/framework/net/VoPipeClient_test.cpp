@@ -45,8 +45,8 @@ class ScriptedServer {
  public:
   ScriptedServer(size_t requestSize, std::vector<Step> steps, bool closeEarly)
       : requestSize_(requestSize), steps_(std::move(steps)), closeEarly_(closeEarly) {
-    pipe_ = CreateNamedPipeA(kPipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1,
-                             65536, 65536, 0, nullptr);
+    pipe_ = CreateNamedPipeA(kPipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 65536,
+                             65536, 0, nullptr);
     if (pipe_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, &ScriptedServer::Run, this, 0, nullptr);
   }
   ~ScriptedServer() { Join(); }
@@ -147,9 +147,15 @@ std::vector<ReplyCase> ReplyCases() {
       {"closedAfterLength", "TODAY 1", {{LengthPrefix(10) + "abc", true}}, true, "ERROR: レスポンスデータ受信失敗"},
       {"closedInsideLength", "TODAY 2", {{Bytes({5, 0}), true}}, true, "ERROR: レスポンスサイズ受信失敗"},
       {"closedWithoutReply", "TODAY 3", {}, true, "ERROR: レスポンスサイズ受信失敗"},
-      {"lengthOf4GBRefused", "TODAY 4", {{Bytes({0xFF, 0xFF, 0xFF, 0xFF}), false}}, false,
+      {"lengthOf4GBRefused",
+       "TODAY 4",
+       {{Bytes({0xFF, 0xFF, 0xFF, 0xFF}), false}},
+       false,
        "ERROR: レスポンスサイズ受信失敗"},
-      {"lengthJustOverCapRefused", "TODAY 5", {{LengthPrefix(cap + 1), false}}, false,
+      {"lengthJustOverCapRefused",
+       "TODAY 5",
+       {{LengthPrefix(cap + 1), false}},
+       false,
        "ERROR: レスポンスサイズ受信失敗"},
   };
 }
@@ -177,6 +183,34 @@ TEST(VoPipeClient, RepliesAndFailuresTable) {
     EXPECT_EQ(server.extraBytes, 0u);
     EXPECT_FALSE(server.writeFailed);
     EXPECT_FALSE(server.flushFailed);
+  }
+}
+
+// A server that takes the request and then sends nothing more, without closing its end: each
+// wait of the client ends after 10 s with the failure text of the read it was waiting in.
+TEST(VoPipeClient, SilentServerEndsTheWaitAfterTenSeconds) {
+  PipeLock lock;
+  const struct {
+    const char* id;
+    std::vector<Step> steps;
+    std::string expected;
+  } cases[] = {
+      {"silentAfterRequest", {}, "ERROR: レスポンスサイズ受信失敗"},
+      {"silentInsideText", {{LengthPrefix(10) + "abc", true}}, "ERROR: レスポンスデータ受信失敗"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    // The server keeps its end open until the client has hung up.
+    ScriptedServer server(7, c.steps, false);
+    ASSERT_TRUE(server.Started());
+    ULONGLONG start = GetTickCount64();
+    std::string reply = SendCommandToPipe(kPipeName, "TODAY 9");
+    ULONGLONG elapsed = GetTickCount64() - start;
+    server.Join();
+    EXPECT_EQ(reply, c.expected);
+    EXPECT_GE(elapsed, 9500u);
+    EXPECT_LT(elapsed, 20000u);
+    EXPECT_EQ(server.request, "TODAY 9");
   }
 }
 

@@ -305,6 +305,23 @@ TEST_F(VoSocketTest, PassiveRepliesAndTheDataConnection) {
   closesocket(dataListener);
 }
 
+namespace {
+
+// A peer of the update service: greets, takes one command and answers it in pieces sent gapMs
+// apart, then closes.
+FaultPeer::Script AnswerInPieces(std::vector<std::string> pieces, DWORD gapMs) {
+  return [pieces, gapMs](FaultPeer& p, SOCKET s) {
+    FaultPeer::Send(s, "hello");
+    if (p.ReadSome(s, 5000).empty()) return;
+    for (const std::string& piece : pieces) {
+      FaultPeer::Send(s, piece);
+      Sleep(gapMs);
+    }
+  };
+}
+
+}  // namespace
+
 TEST_F(VoSocketTest, UpdateServiceMarkers) {
   struct Case {
     const char* id;
@@ -321,15 +338,7 @@ TEST_F(VoSocketTest, UpdateServiceMarkers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    std::vector<std::string> pieces = c.pieces;
-    FaultPeer peer([pieces](FaultPeer& p, SOCKET s) {
-      FaultPeer::Send(s, "hello");
-      if (p.ReadSome(s, 5000).empty()) return;
-      for (const std::string& piece : pieces) {
-        FaultPeer::Send(s, piece);
-        Sleep(200);
-      }
-    });
+    FaultPeer peer(AnswerInPieces(c.pieces, 200));
     ASSERT_TRUE(peer.ok());
     in_addr server;
     SOCKET s = ConnectToPeer(peer, &server);
@@ -384,8 +393,9 @@ TEST_F(VoSocketTest, FileAnswersAreWrittenRaw) {
     std::string path = dir.File(c.id);
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    int result = viaCommand ? VoServFileCreateSend(s, (char*)"UpdateFile,p,f.exe", Reply(), file, (unsigned)content.size())
-                            : VoServFileCreateFtpRead(s, nullptr, file, (unsigned)content.size(), 0);
+    int result = viaCommand
+                     ? VoServFileCreateSend(s, (char*)"UpdateFile,p,f.exe", Reply(), file, (unsigned)content.size())
+                     : VoServFileCreateFtpRead(s, nullptr, file, (unsigned)content.size(), 0);
     CloseHandle(file);
     EXPECT_EQ(result, c.result);
     std::string written = ReadWholeFile(path);
@@ -395,27 +405,69 @@ TEST_F(VoSocketTest, FileAnswersAreWrittenRaw) {
   }
 }
 
-TEST_F(VoSocketTest, ErrorAnswerInsteadOfTheFileIsShown) {
-  FaultPeer peer([](FaultPeer& p, SOCKET s) {
-    FaultPeer::Send(s, "hello");
-    if (p.ReadSome(s, 5000).empty()) return;
-    FaultPeer::Send(s, "error:file not found");
-  });
-  ASSERT_TRUE(peer.ok());
-  in_addr server;
-  SOCKET s = ConnectToPeer(peer, &server);
-  ASSERT_NE(s, INVALID_SOCKET);
+// Answers that are not (only) the file: the file keeps the data bytes alone, a refusal shows
+// its box and fails, and "connect_ok" with nothing to send succeeds.
+TEST_F(VoSocketTest, FileAnswerMarkersStayOutOfTheFile) {
+  struct Case {
+    const char* id;
+    std::vector<std::string> pieces;
+    unsigned size;
+    int result;
+    std::string file;
+    const char* box;  // nullptr: no box
+  } cases[] = {
+      {"refusal-instead-of-file",
+       {"error:file not found"},
+       5000,
+       0,
+       "",
+       "ダウンロード中にエラーが発生しました。error=error:file not found"},
+      {"refusal-split-over-pieces",
+       {"err", "or:busy"},
+       5000,
+       0,
+       "",
+       "ダウンロード中にエラーが発生しました。error=error:busy"},
+      {"nothing-to-send", {"connect_ok"}, 5000, 1, "", nullptr},
+      {"nothing-to-send-split", {"conn", "ect_ok"}, 5000, 1, "", nullptr},
+      {"data-then-end", {"abcde_end"}, 5, 1, "abcde", nullptr},
+      {"data-then-connect-ok", {"abc", "de", "connect_ok"}, 5, 1, "abcde", nullptr},
+      {"data-then-refusal",
+       {"12345error:late"},
+       5,
+       0,
+       "12345",
+       "ダウンロード中にエラーが発生しました。error=error:late"},
+      {"data-like-a-marker-start", {"con"}, 3, 1, "con", nullptr},
+      {"data-starting-like-a-marker", {"errand_end"}, 6, 1, "errand", nullptr},
+      {"closed-before-anything", {}, 5, 0, "", nullptr},
+  };
   ScopedTempDir dir("voftp");
-  HANDLE file = CreateFileA(dir.File("f").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  DialogAnswerer answerer;
-  answerer.Answer(IDOK);
-  EXPECT_EQ(VoServFileCreateSend(s, (char*)"UpdateFile,p,f.exe", Reply(), file, 5000), 0);
-  CloseHandle(file);
-  ASSERT_EQ(answerer.count(), 1);
-  EXPECT_EQ(answerer.last()->caption, "エラー");
-  EXPECT_EQ(answerer.last()->text, "ダウンロード中にエラーが発生しました。error=error:file not found");
-  VoCloseSocket(s);
+  ASSERT_FALSE(dir.path().empty());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    FaultPeer peer(AnswerInPieces(c.pieces, 50));
+    ASSERT_TRUE(peer.ok());
+    in_addr server;
+    SOCKET s = ConnectToPeer(peer, &server);
+    ASSERT_NE(s, INVALID_SOCKET);
+    std::string path = dir.File(c.id);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DialogAnswerer answerer;
+    answerer.Answer(IDOK);
+    EXPECT_EQ(VoServFileCreateSend(s, (char*)"UpdateFile,p,f.exe", Reply(), file, c.size), c.result);
+    CloseHandle(file);
+    EXPECT_EQ(ReadWholeFile(path), c.file);
+    if (c.box) {
+      ASSERT_EQ(answerer.count(), 1);
+      EXPECT_EQ(answerer.last()->caption, "エラー");
+      EXPECT_EQ(answerer.last()->text, c.box);
+    } else {
+      EXPECT_EQ(answerer.count(), 0);
+    }
+    VoCloseSocket(s);
+  }
 }
 
 TEST_F(VoSocketTest, ClosingASocketThatNeverConnected) {

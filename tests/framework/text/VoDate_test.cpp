@@ -114,11 +114,20 @@ TEST_F(VoDate, WeekNum1970Examples) {
     int date;
     int week;
   } cases[] = {
-      {"jan1of1949Saturday", 19490101, 1}, {"jan2of1949Sunday", 19490102, 1}, {"firstMonday", 19490103, 2},
-      {"endOf1950", 19501231, 53},         {"mondayDec31of1951", 19511231, 1}, {"lastCovered", 19691228, 52},
-      {"weekHoldingJan1of1969", 19681230, 1}, {"sundayOfThatWeek", 19690105, 1}, {"nextMonday", 19690106, 2},
-      {"impossibleJan32", 19490132, 6},    {"from19691229", 19691229, 0},      {"in1970s", 19750615, 0},
-      {"before1949", 19000101, 1},         {"zero", 0, 1},
+      {"jan1of1949Saturday", 19490101, 1},
+      {"jan2of1949Sunday", 19490102, 1},
+      {"firstMonday", 19490103, 2},
+      {"endOf1950", 19501231, 53},
+      {"mondayDec31of1951", 19511231, 1},
+      {"lastCovered", 19691228, 52},
+      {"weekHoldingJan1of1969", 19681230, 1},
+      {"sundayOfThatWeek", 19690105, 1},
+      {"nextMonday", 19690106, 2},
+      {"impossibleJan32", 19490132, 6},
+      {"from19691229", 19691229, 0},
+      {"in1970s", 19750615, 0},
+      {"before1949", 19000101, 1},
+      {"zero", 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -150,7 +159,7 @@ TEST_F(VoDate, WeekNum1970FollowsWeeksDayByDay) {
 
 TEST_F(VoDate, WeekdaysAndNthWeekday) {
   const YmdCase weekdays[] = {
-      {"monday", 2024, 1, 1, 1}, {"leapDayThursday", 2024, 2, 29, 4}, {"day32IsFeb1", 2024, 1, 32, 4},
+      {"monday", 2024, 1, 1, 1},      {"leapDayThursday", 2024, 2, 29, 4}, {"day32IsFeb1", 2024, 1, 32, 4},
       {"y2kTuesday", 2000, 2, 29, 2}, {"sunday", 2023, 12, 31, 0},
   };
   for (const YmdCase& c : weekdays) {
@@ -167,8 +176,8 @@ TEST_F(VoDate, WeekdaysAndNthWeekday) {
     int year, month, n, weekday;
     const char* expected;  // nullptr: out not written
   } nth[] = {
-      {"secondMonday", 2024, 1, 2, 1, "2024-01-08"}, {"sixthMondayIsLast", 2024, 1, 6, 1, "2024-01-29"},
-      {"fifthThursdayLeap", 2024, 2, 5, 4, "2024-02-29"}, {"firstSundayOnThe1st", 2024, 9, 1, 0, "2024-09-01"},
+      {"secondMonday", 2024, 1, 2, 1, "2024-01-08"},       {"sixthMondayIsLast", 2024, 1, 6, 1, "2024-01-29"},
+      {"fifthThursdayLeap", 2024, 2, 5, 4, "2024-02-29"},  {"firstSundayOnThe1st", 2024, 9, 1, 0, "2024-09-01"},
       {"fifthFridayMissing", 2024, 2, 5, 5, "2024-02-23"}, {"weekday7", 2024, 1, 1, 7, nullptr},
       {"weekdayNegative", 2024, 1, 1, -1, nullptr},
   };
@@ -189,8 +198,8 @@ TEST_F(VoDate, DifferDayTable) {
     int expected;
   } cases[] = {
       {"overLeapDay", "2024-03-01", "2024-02-28", '-', 2}, {"swapped", "2024-02-28", "2024-03-01", '-', -2},
-      {"leapYear", "2025-01-01", "2024-01-01", '-', 366}, {"slashes", "2024/12/31", "2024/1/1", '/', 365},
-      {"same", "2024-05-05", "2024-05-05", '-', 0},       {"common", "2023-03-01", "2023-02-28", '-', 1},
+      {"leapYear", "2025-01-01", "2024-01-01", '-', 366},  {"slashes", "2024/12/31", "2024/1/1", '/', 365},
+      {"same", "2024-05-05", "2024-05-05", '-', 0},        {"common", "2023-03-01", "2023-02-28", '-', 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -291,8 +300,10 @@ TEST_F(VoDate, SeparatorRemovalAndNumbers) {
     const char* text;
     int before, after;
   } times[] = {
-      {"hourMinute", "10:30", 10, 30}, {"threePieces", "1:2:3", 2, 3},
-      {"nothingAfter", "10:", 10, -7}, {"noColon", "15", -7, 15},
+      {"hourMinute", "10:30", 10, 30},
+      {"threePieces", "1:2:3", 2, 3},
+      {"nothingAfter", "10:", 10, -7},
+      {"noColon", "15", -7, 15},
   };
   for (const auto& c : times) {
     SCOPED_TRACE(c.id);
@@ -326,7 +337,8 @@ TEST_F(VoDate, MonthLabels) {
     lstrcpynA(month, c.month, sizeof(month));
     CreateNenTsukiSl(year, month, c.count, &list);
     ASSERT_EQ(list.GetCount(), (int)c.labels.size());
-    for (int i = 0; i < list.GetCount(); ++i) EXPECT_EQ(std::string(list.GetIndexElement(i + 1)->GetStr()), c.labels[i]);
+    for (int i = 0; i < list.GetCount(); ++i)
+      EXPECT_EQ(std::string(list.GetIndexElement(i + 1)->GetStr()), c.labels[i]);
   }
 }
 
@@ -370,10 +382,8 @@ TEST_F(VoDate, FormatDatesOfTimeValues) {
     const char* format;
     const char* expected;
   } cases[] = {
-      {"jp", "jp", 64, "%Y-%m-%d", "2024-01-01 (月)"},
-      {"en", "en", 64, "%Y-%m-%d", "2024-01-01 (Mon)"},
-      {"otherLanguage", "fr", 64, "%Y-%m-%d", "2024-01-01"},
-      {"cutToSize", "en", 12, "%Y-%m-%d", "2024-01-01 "},
+      {"jp", "jp", 64, "%Y-%m-%d", "2024-01-01 (月)"},       {"en", "en", 64, "%Y-%m-%d", "2024-01-01 (Mon)"},
+      {"otherLanguage", "fr", 64, "%Y-%m-%d", "2024-01-01"}, {"cutToSize", "en", 12, "%Y-%m-%d", "2024-01-01 "},
       {"dateTooLong", "en", 64, kLongFormat, " (Mon)"},
   };
   for (const auto& c : cases) {
@@ -404,33 +414,40 @@ TEST_F(VoDate, NowTextsMatchTheClock) {
     const char* id;
     NowCall call;
   } cases[] = {
-      {"GetNowTime", {[] { return std::string(GetNowTime()); },
-                      [](const SYSTEMTIME& s) {
-                        return Fmt("%04d-%02d-%02d %02d:%02d", s.wYear, s.wMonth, s.wDay, s.wHour, s.wMinute);
-                      }}},
-      {"GetNowTimeNenGaPpiByou", {[] { return std::string(GetNowTimeNenGaPpiByou()); },
-                                  [](const SYSTEMTIME& s) {
-                                    return Fmt("%04d年%02d月%02d日 %02d時%02d分%02d秒", s.wYear, s.wMonth, s.wDay,
-                                               s.wHour, s.wMinute, s.wSecond);
-                                  }}},
-      {"GetNowJiPun", {[] { return std::string(GetNowJiPun()); },
-                       [](const SYSTEMTIME& s) { return Fmt("%02d:%02d:%02d", s.wHour, s.wMinute, s.wSecond); }}},
-      {"GetNowJiPunJPN", {[] { return std::string(GetNowJiPunJPN()); },
-                          [](const SYSTEMTIME& s) { return Fmt("%02d時%02d分%02d秒", s.wHour, s.wMinute, s.wSecond); }}},
-      {"NenGaPpiHyphen", {[] { return std::string(GetNowTimeNenGaPpi('-')); },
-                          [](const SYSTEMTIME& s) { return Fmt("%04d-%02d-%02d", s.wYear, s.wMonth, s.wDay); }}},
-      {"NenGaPpiSlash", {[] { return std::string(GetNowTimeNenGaPpi('/')); },
-                         [](const SYSTEMTIME& s) { return Fmt("%04d/%02d/%02d", s.wYear, s.wMonth, s.wDay); }}},
-      {"NenGaPpiJapanese", {[] { return std::string(GetNowTimeNenGaPpi('x')); },
-                            [](const SYSTEMTIME& s) { return Fmt("%04d年%02d月%02d日", s.wYear, s.wMonth, s.wDay); }}},
-      {"GetNowNen", {[] { return std::string(GetNowNen()); },
-                     [](const SYSTEMTIME& s) { return Fmt("%04d", s.wYear, 0, 0); }}},
-      {"GetNowTsuki", {[] { return std::string(GetNowTsuki()); },
-                       [](const SYSTEMTIME& s) { return Fmt("%02d", s.wMonth, 0, 0); }}},
-      {"GetNowNichi", {[] { return std::string(GetNowNichi()); },
-                       [](const SYSTEMTIME& s) { return Fmt("%02d", s.wDay, 0, 0); }}},
-      {"today", {[] { return getTodayDate(); },
-                 [](const SYSTEMTIME& s) { return Fmt("%04d-%02d-%02d", s.wYear, s.wMonth, s.wDay); }}},
+      {"GetNowTime",
+       {[] { return std::string(GetNowTime()); },
+        [](const SYSTEMTIME& s) {
+          return Fmt("%04d-%02d-%02d %02d:%02d", s.wYear, s.wMonth, s.wDay, s.wHour, s.wMinute);
+        }}},
+      {"GetNowTimeNenGaPpiByou",
+       {[] { return std::string(GetNowTimeNenGaPpiByou()); },
+        [](const SYSTEMTIME& s) {
+          return Fmt("%04d年%02d月%02d日 %02d時%02d分%02d秒", s.wYear, s.wMonth, s.wDay, s.wHour, s.wMinute, s.wSecond);
+        }}},
+      {"GetNowJiPun",
+       {[] { return std::string(GetNowJiPun()); },
+        [](const SYSTEMTIME& s) { return Fmt("%02d:%02d:%02d", s.wHour, s.wMinute, s.wSecond); }}},
+      {"GetNowJiPunJPN",
+       {[] { return std::string(GetNowJiPunJPN()); },
+        [](const SYSTEMTIME& s) { return Fmt("%02d時%02d分%02d秒", s.wHour, s.wMinute, s.wSecond); }}},
+      {"NenGaPpiHyphen",
+       {[] { return std::string(GetNowTimeNenGaPpi('-')); },
+        [](const SYSTEMTIME& s) { return Fmt("%04d-%02d-%02d", s.wYear, s.wMonth, s.wDay); }}},
+      {"NenGaPpiSlash",
+       {[] { return std::string(GetNowTimeNenGaPpi('/')); },
+        [](const SYSTEMTIME& s) { return Fmt("%04d/%02d/%02d", s.wYear, s.wMonth, s.wDay); }}},
+      {"NenGaPpiJapanese",
+       {[] { return std::string(GetNowTimeNenGaPpi('x')); },
+        [](const SYSTEMTIME& s) { return Fmt("%04d年%02d月%02d日", s.wYear, s.wMonth, s.wDay); }}},
+      {"GetNowNen",
+       {[] { return std::string(GetNowNen()); }, [](const SYSTEMTIME& s) { return Fmt("%04d", s.wYear, 0, 0); }}},
+      {"GetNowTsuki",
+       {[] { return std::string(GetNowTsuki()); }, [](const SYSTEMTIME& s) { return Fmt("%02d", s.wMonth, 0, 0); }}},
+      {"GetNowNichi",
+       {[] { return std::string(GetNowNichi()); }, [](const SYSTEMTIME& s) { return Fmt("%02d", s.wDay, 0, 0); }}},
+      {"today",
+       {[] { return getTodayDate(); },
+        [](const SYSTEMTIME& s) { return Fmt("%04d-%02d-%02d", s.wYear, s.wMonth, s.wDay); }}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -454,15 +471,19 @@ std::string DayShifted(const SYSTEMTIME& s, int days) {
   return Fmt("%04d-%02d-%02d", r.wYear, r.wMonth, r.wDay);
 }
 
+// A shift of the current month that lands on a month written down: the year relative to the
+// current one, and the month (0: the current month).
 struct MonthShiftCall {
   char separator;
   int months;
+  int yearsAhead;
+  int month;
   std::string operator()() const { return GetNowTimeNenGaPpiDifferMonth(separator, months); }
   void check(const SYSTEMTIME& s, const std::string& got) const {
-    int index = s.wYear * 12 + (s.wMonth - 1) + months;
-    int y = index / 12, m = index % 12 + 1;
-    const char* format = separator == '-' ? "%04d-%02d-%02d" : separator == '/' ? "%04d/%02d/%02d" : "%04d年%02d月%02d日";
-    EXPECT_EQ(got, Fmt(format, y, m, s.wDay)) << "months " << months;
+    const char* format = separator == '-'   ? "%04d-%02d-%02d"
+                         : separator == '/' ? "%04d/%02d/%02d"
+                                            : "%04d年%02d月%02d日";
+    EXPECT_EQ(got, Fmt(format, s.wYear + yearsAhead, month ? month : s.wMonth, s.wDay)) << "months " << months;
   }
 };
 
@@ -475,15 +496,32 @@ struct ShiftedDayCall {
 
 }  // namespace
 
-// The shift carries into the year whatever month it is now: 14 minus the current month always
-// lands on February of the next year, minus the current month on December of the last.
+// The shift carries into the year whatever month it is now: each row's shift, counted from the
+// current month, lands on the month and year written in the row.
 TEST_F(VoDate, NowShiftedByMonthsCarriesIntoTheYear) {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  const int shifts[] = {0, 1, 12, 14 - now.wMonth, 3, -(int)now.wMonth, -25, 27};
+  const int m = now.wMonth;
+  const struct {
+    const char* id;
+    int months;
+    int yearsAhead;
+    int month;
+  } cases[] = {
+      {"none", 0, 0, 0},
+      {"a-year-on", 12, 1, 0},
+      {"two-years-back", -24, -2, 0},
+      {"january-this-year", 1 - m, 0, 1},
+      {"december-this-year", 12 - m, 0, 12},
+      {"february-next-year", 14 - m, 1, 2},
+      {"december-last-year", -m, -1, 12},
+      {"march-in-two-years", 27 - m, 2, 3},
+      {"november-three-years-back", -m - 25, -3, 11},
+  };
   for (char separator : {'-', '/', 'x'}) {
-    for (int months : shifts) {
-      WithStableClock(MonthShiftCall{separator, months}, SameSecond);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.id);
+      WithStableClock(MonthShiftCall{separator, c.months, c.yearsAhead, c.month}, SameSecond);
     }
   }
 }
@@ -507,7 +545,7 @@ TEST_F(VoDate, NowTextBuffersSharedOnOneThread) {
 namespace {
 
 struct BufferRace {
-  HANDLE taken = CreateEventA(nullptr, TRUE, FALSE, nullptr);   // owned
+  HANDLE taken = CreateEventA(nullptr, TRUE, FALSE, nullptr);    // owned
   HANDLE written = CreateEventA(nullptr, TRUE, FALSE, nullptr);  // owned
   char* otherText = nullptr;
   ~BufferRace() {

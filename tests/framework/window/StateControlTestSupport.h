@@ -34,7 +34,9 @@ class WindowStandIn : public VoControl {
 
 // The hover loop ends only at a mouse move that finds the cursor outside. A move the system
 // makes up after a release can start the loop after the script's last move, so while the
-// control holds the capture this nudges it with one more move, as a user's hand would.
+// control holds the capture this nudges it with one more move, as a user's hand would: a real
+// move of no distance through the input queue, never a posted WM_MOUSEMOVE, which would end a
+// loop that misses the real moves it must follow.
 class HoverNudge {
  public:
   explicit HoverNudge(HWND hwnd) {
@@ -50,7 +52,10 @@ class HoverNudge {
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     // The nudge reads no button state: a state left behind by another program would stop it.
     if (target_ && GetCapture() == target_) {
-      PostMessageA(target_, WM_MOUSEMOVE, 0, 0);
+      INPUT move = {};
+      move.type = INPUT_MOUSE;
+      move.mi.dwFlags = MOUSEEVENTF_MOVE;
+      SendInput(1, &move, sizeof(move));
     }
   }
   static HWND target_;

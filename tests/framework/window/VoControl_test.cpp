@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DialogAnswerer.h"
+#include "DibDC.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
@@ -80,37 +81,6 @@ class ProbeControl : public PlainControl {
   int OnCTLColorBtn(HWND, WPARAM, LPARAM) override { return Answer(WM_CTLCOLORBTN); }
   int OnCTLColorEdit(HWND, WPARAM, LPARAM) override { return Answer(WM_CTLCOLOREDIT); }
   int OnChar(HWND, WPARAM, LPARAM) override { return Answer(WM_CHAR); }
-};
-
-// A 32-bit DIB section selected into a memory DC, for handlers that draw into a given DC.
-class DibDC {
- public:
-  DibDC(int w, int h) {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    dc_ = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(dc_, bitmap_);
-    rect_ = {0, 0, w, h};
-  }
-  ~DibDC() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  PixelImage Image() const { return ReadDC(dc_, rect_); }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-  RECT rect_;
 };
 
 // Messages that windows of the watched class processed, in order, seen from outside the
@@ -350,8 +320,8 @@ struct KeyCase {
 
 TEST_F(VoControlTest, NavigationKeysGoToParent) {
   const KeyCase cases[] = {
-      {"tab", VK_TAB, true, true},     {"up", VK_UP, true, true},        {"down", VK_DOWN, true, true},
-      {"f3", VK_F3, true, false},      {"f4", VK_F4, true, false},       {"letter", 'A', false, false},
+      {"tab", VK_TAB, true, true},     {"up", VK_UP, true, true},           {"down", VK_DOWN, true, true},
+      {"f3", VK_F3, true, false},      {"f4", VK_F4, true, false},          {"letter", 'A', false, false},
       {"left", VK_LEFT, false, false}, {"return", VK_RETURN, false, false},
   };
   PlainControl control(className_, "keys");
