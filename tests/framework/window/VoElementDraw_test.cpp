@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "DibDC.h"
 #include "PixelReader.h"
@@ -471,6 +472,130 @@ TEST(VoElementDraw, EveryRoutineRestoresTheSelectedObjects) {
     EXPECT_EQ(GetCurrentObject(dc, OBJ_BRUSH), brush0) << names[i];
     EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), font0) << names[i];
   }
+}
+
+// A solid square glyph: its middle pixel is the text colour itself, not a smoothed edge.
+char kSquare[] = "■";
+
+TEST(VoElementDraw, TextColourFollowsEachRoutinesStateOrder) {
+  StateColours frame(100), fill(110), textSet(0);
+  struct Case {
+    const char* id;
+    int routine;  // 0 label, 1 label button, 2 edit box
+    int over, enabled, selectedFlag;
+    int* selected;
+    COLORREF expected;
+  };
+  int on = 1, off = 0;
+  const Case cases[] = {
+      {"label-disabled", 0, 1, 0, 0, nullptr, RGB(0, 40, 0)},
+      {"label-over", 0, 1, 1, 0, nullptr, RGB(0, 10, 0)},
+      {"label-normal", 0, 0, 1, 0, nullptr, RGB(0, 0, 0)},
+      {"button-disabled-beats-selected", 1, 1, 0, 0, &on, RGB(0, 40, 0)},
+      {"button-selected", 1, 1, 1, 0, &on, RGB(0, 20, 0)},
+      {"button-not-selected-over", 1, 1, 1, 0, &off, RGB(0, 10, 0)},
+      {"button-no-flag-normal", 1, 0, 1, 0, nullptr, RGB(0, 0, 0)},
+      {"edit-over-still-normal-text", 2, 1, 1, 0, nullptr, RGB(0, 0, 0)},
+      {"edit-disabled", 2, 0, 0, 0, nullptr, RGB(0, 40, 0)},
+  };
+  for (const Case& c : cases) {
+    Fontable font;
+    font.SetFontSize(28);
+    font.SetFormat(DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    Colorable* text = font.GetFontC();
+    text->SetDefCr(RGB(0, 0, 0));
+    text->SetOverCr(RGB(0, 10, 0));
+    text->SetSelectCr(RGB(0, 20, 0));
+    text->SetEnableCr(RGB(0, 40, 0));
+    DibDC dib(80, 60, kGround);
+    RECT r = {0, 0, 80, 60};
+    if (c.routine == 0) {
+      DrawVoLabelX(dib.dc(), &r, &frame.c, &fill.c, &font, kSquare, c.over, c.enabled);
+    } else if (c.routine == 1) {
+      DrawVoLabelButtonX(dib.dc(), &r, &frame.c, &fill.c, &font, kSquare, c.over, c.enabled, c.selected);
+    } else {
+      DrawVoEditBoxSen(dib.dc(), &r, &frame.c, &fill.c, nullptr, &font, kSquare, 0, c.over, c.enabled, 0, 0, 0, 0, 0,
+                       nullptr, 0);
+    }
+    EXPECT_TRUE(SameColour(c.expected, dib.Image().At(40, 30), 3)) << c.id;
+  }
+}
+
+TEST(VoElementDraw, LabelIndentsNarrowTheGivenRectangle) {
+  StateColours frame(100), fill(110);
+  Fontable font;
+  font.SetLeftIndent(5);
+  font.SetTopIndent(3);
+  DibDC dib(100, 40);
+  RECT r = {10, 10, 90, 30};
+  DrawVoLabelX(dib.dc(), &r, &frame.c, &fill.c, &font, Text(""), 0, 1);
+  EXPECT_EQ(r.left, 15);
+  EXPECT_EQ(r.right, 85);
+  EXPECT_EQ(r.top, 13);
+  EXPECT_EQ(r.bottom, 30);
+  RECT b = {10, 10, 90, 30};
+  DrawVoLabelButtonX(dib.dc(), &b, &frame.c, &fill.c, &font, Text(""), 0, 1, nullptr);
+  EXPECT_EQ(b.left, 15);
+  EXPECT_EQ(b.right, 85);
+  EXPECT_EQ(b.top, 10);
+}
+
+TEST(VoElementDraw, SpeechBubbleTailSide) {
+  StateColours unused(0), body(200);
+  Fontable font;
+  for (int tailRight = 0; tailRight < 2; ++tailRight) {
+    DibDC dib(100, 50, kGround);
+    RECT r = {0, 0, 100, 50};
+    DrawVoLabelKaiwaButtonX(dib.dc(), &r, &unused.c, &body.c, &font, Text(""), 0, 1, tailRight, 0);
+    PixelImage img = dib.Image();
+    // Near the tip: right tail at x 84, left tail at x 16, two rows above the bottom.
+    COLORREF rightTip = img.At(84, 47);
+    COLORREF leftTip = img.At(16, 47);
+    EXPECT_TRUE(SameColour(tailRight ? RGB(200, 0, 0) : kGround, rightTip)) << tailRight;
+    EXPECT_TRUE(SameColour(tailRight ? kGround : RGB(200, 0, 0), leftTip)) << tailRight;
+    EXPECT_TRUE(SameColour(RGB(200, 0, 0), img.At(50, 20))) << tailRight;
+    EXPECT_TRUE(SameColour(kGround, img.At(50, 45))) << tailRight;
+  }
+}
+
+TEST(VoElementDraw, ColourSwatchFrameByState) {
+  StateColours frame(100), unused(0);
+  struct Case {
+    int pressed, over;
+    COLORREF frameCr;
+  } cases[] = {{1, 1, RGB(100, 20, 0)}, {0, 1, RGB(100, 10, 0)}, {0, 0, RGB(100, 0, 0)}};
+  for (const Case& c : cases) {
+    DibDC dib(30, 30, kGround);
+    RECT r = {0, 0, 30, 30};
+    DrawVoColorChoser(dib.dc(), &r, &frame.c, &unused.c, RGB(9, 99, 199), c.pressed, c.over, 0);
+    PixelImage img = dib.Image();
+    EXPECT_TRUE(SameColour(c.frameCr, img.At(0, 15)));
+    EXPECT_TRUE(SameColour(RGB(9, 99, 199), img.At(15, 15)));
+  }
+}
+
+TEST(VoElementDraw, EditTextOverflowRunsPastTheBoxOnTheAlignedSide) {
+  StateColours frame(255), fill(255);
+  frame.c.SetDefCr(RGB(255, 255, 255));
+  fill.c.SetDefCr(RGB(255, 255, 255));
+  auto inkOutside = [&](int overflow, unsigned hIchi, unsigned format) {
+    Fontable font;
+    font.SetFormat(format);
+    font.SetHIchi(hIchi);
+    DibDC dib(300, 30, RGB(255, 255, 255));
+    RECT r = {100, 0, 160, 30};
+    DrawVoEditBoxSen(dib.dc(), &r, &frame.c, &fill.c, nullptr, &font, Text("WWWWWWWWWWWWWWWW"), 0, 0, 1, 0, 0, 0, 0,
+                     overflow, nullptr, 0);
+    PixelImage img = dib.Image();
+    RECT left = {0, 0, 99, 30}, right = {161, 0, 300, 30};
+    return std::make_pair(img.Count(RGB(255, 255, 255), left, 60) < 99 * 30,
+                          img.Count(RGB(255, 255, 255), right, 60) < 139 * 30);
+  };
+  const unsigned leftFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
+  const unsigned rightFormat = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
+  EXPECT_EQ(inkOutside(0, DT_LEFT, leftFormat), std::make_pair(false, false));
+  EXPECT_EQ(inkOutside(1, DT_LEFT, leftFormat), std::make_pair(false, true));
+  EXPECT_EQ(inkOutside(1, DT_RIGHT, rightFormat), std::make_pair(true, false));
 }
 
 }  // namespace

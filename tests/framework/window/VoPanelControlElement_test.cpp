@@ -366,6 +366,37 @@ TEST(VoPanelControlElement, InitializeKeepsWhatTheOwnerSetOnce) {
   EXPECT_EQ(e->GetNextElement(), nullptr);
 }
 
+TEST(VoPanelControlElement, ResetsAndItemValueGoThroughTheValue) {
+  VoPanelElementList list;
+  VoPanelControlElement* e = Make(&list, "start");
+  e->PreparePrevCaption();
+  EXPECT_STREQ(e->GetPrevCaption(), "start");
+  e->SetKoumokuValue(Text("item"));
+  EXPECT_STREQ(e->GetCaption(), "item");
+  EXPECT_STREQ(e->GetKoumokuValue(), "item");
+  EXPECT_STREQ(e->GetPrevCaption(), "start");
+  e->SelectedClear();
+  EXPECT_STREQ(e->GetCaption(), "");
+  EXPECT_EQ(e->IsUpdate(), 1);
+  e->SetCaption(Text("again"));
+  e->InitControl();
+  EXPECT_STREQ(e->GetCaption(), "");
+  EXPECT_EQ(e->GetPrevCaption(), nullptr);
+  EXPECT_STREQ(e->GetInitCaption(), "start");
+  e->SetInitSelect(1);
+  EXPECT_EQ(e->isSelect(), 1);
+  EXPECT_EQ(e->GetInitSelect(), 1);
+  // Setting the value to itself keeps it.
+  e->SetCaption(Text("same"));
+  e->SetCaption(e->GetCaption());
+  EXPECT_STREQ(e->GetCaption(), "same");
+  // The base handlers do nothing and answer handled.
+  EXPECT_EQ(e->OnLButtonDown(nullptr, 0, 0), 1);
+  EXPECT_EQ(e->OnKeyDown(nullptr, VK_RETURN, 0), 1);
+  EXPECT_EQ(e->OnRButtonUp(nullptr, 0, 0), 1);
+  EXPECT_STREQ(e->GetCaption(), "same");
+}
+
 TEST(VoPanelControlElement, ConstructorColours) {
   VoPanelControlElement e;
   EXPECT_EQ(e.GetBackGroundC()->GetDefCr(), 0xFFFFFFu);
@@ -523,6 +554,39 @@ TEST(VoPanelControlElement, DrawElementStrFitsAndRunsOverOnlyWhenAsked) {
   // Fitted text is smaller than the plain text.
   EXPECT_LT(InkRows(fitted), InkRows(plain));
   EXPECT_GT(InkRows(fitted), 0);
+}
+
+TEST(VoPanelControlElement, ToolRegistrationCoversTheAreaThenTheElement) {
+  InitCommonControls();
+  HWND area = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 50, 50, 200, 100, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+  HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, area,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(tooltip, nullptr);
+  VoPanelControlElement e;
+  e.Show(area, 3);
+  e.SetCaption(Text("tip text"));
+  e.Move(10, 20, 30, 40, 0);
+  e.CreateToolInfoRect(tooltip);
+  EXPECT_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  TOOLINFOA read = {};
+  char text[80] = "";
+  read.cbSize = sizeof(read);
+  read.lpszText = text;
+  ASSERT_TRUE(SendMessageA(tooltip, TTM_ENUMTOOLSA, 0, (LPARAM)&read));
+  EXPECT_EQ(read.hwnd, area);
+  EXPECT_EQ(read.rect.right, 200);
+  EXPECT_EQ(read.rect.bottom, 100);
+  EXPECT_STREQ(text, "tip text");
+  e.RenewToolInfoRect(tooltip);
+  read.lpszText = text;
+  ASSERT_TRUE(SendMessageA(tooltip, TTM_ENUMTOOLSA, 0, (LPARAM)&read));
+  EXPECT_EQ(read.rect.left, 10);
+  EXPECT_EQ(read.rect.top, 20);
+  EXPECT_EQ(read.rect.right, 40);
+  EXPECT_EQ(read.rect.bottom, 60);
+  DestroyWindow(tooltip);
+  DestroyWindow(area);
 }
 
 }  // namespace
