@@ -102,6 +102,7 @@ VoPanelControlElement::VoPanelControlElement()
 }
 
 VoPanelControlElement::~VoPanelControlElement() {
+  ForgetFormulaLinks();
   delete suusikiList;
   delete parentList;
   delete childreList;
@@ -123,6 +124,7 @@ VoPanelControlElement::~VoPanelControlElement() {
 
 void VoPanelControlElement::initialize() {
   VoListXElement::initialize();
+  ForgetFormulaLinks();
   parentList->Release();
   childreList->Release();
   suusikiList->Release();
@@ -147,6 +149,24 @@ void VoPanelControlElement::initialize() {
   voListenerClass = nullptr;
   rowNum = colNum = 0;
   hidden = 0;
+}
+
+void VoPanelControlElement::ForgetFormulaLinks() {
+  for (VoPanelControlWrapElement* entry = parentList->GetFirstElement(); entry != nullptr;
+       entry = static_cast<VoPanelControlWrapElement*>(entry->GetNextElement())) {
+    VoPanelControlElement* dependant = entry->GetVoPanelControlElement();
+    if (dependant == nullptr || dependant == this) continue;
+    for (VoListXElement* t = dependant->suusikiList->GetFirstElement(); t != nullptr; t = t->GetNextElement()) {
+      VoSuusikiListXElement* token = static_cast<VoSuusikiListXElement*>(t);
+      if (token->GetCtrlElm() == this) token->SetCtrlElm(nullptr);
+    }
+  }
+  for (VoListXElement* t = suusikiList->GetFirstElement(); t != nullptr; t = t->GetNextElement()) {
+    VoPanelControlElement* source = static_cast<VoSuusikiListXElement*>(t)->GetCtrlElm();
+    if (source == nullptr || source == this) continue;
+    VoPanelControlWrapElement* entry;
+    while ((entry = source->parentList->GetControlWrapElement(this)) != nullptr) source->parentList->DeleteElm(entry);
+  }
 }
 
 void VoPanelControlElement::Show(HWND area, int id) {

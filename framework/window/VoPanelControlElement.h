@@ -37,7 +37,8 @@ class VOFC_API VoPanelControlElement : public VoListXElement {
   VoPanelControlElement& operator=(const VoPanelControlElement&) = delete;
 
   // Virtual operations, in their contract order (the four link operations come first, from
-  // VoListXElement).
+  // VoListXElement). isEnable, isFocus and isMouseOver each have a getter and a setter of one
+  // name: a kind that overrides one of them brings the other back in with a using-declaration.
   ~VoPanelControlElement() override;
   // Makes the element reusable; keeps colours, font, border pens, class name, area window,
   // id, listener, reference control, temporary data, initial caption, the rounding flags and
@@ -217,6 +218,9 @@ class VOFC_API VoPanelControlElement : public VoListXElement {
  private:
   class FormulaPath;
   void Recalculate(VoPanelControlWrapList* changed, FormulaPath* path);
+  // Drops this element from the formulas that read it and from the dependant lists of the
+  // elements its formula reads, so that no formula is left pointing at a deleted element.
+  void ForgetFormulaLinks();
   void ComputeFormula();
   static char* Duplicate(const char* text);
 

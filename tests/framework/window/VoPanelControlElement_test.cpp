@@ -322,6 +322,34 @@ TEST(VoPanelControlElement, SharedDependencyIsNoCircle) {
   EXPECT_STREQ(bottom->GetCaption(), "9.000000");
 }
 
+TEST(VoPanelControlElement, DeletedElementsLeaveNoFormulaPointingAtThem) {
+  VoPanelElementList list;
+  VoPanelControlElement* source = Make(&list, "4");
+  VoPanelControlElement* middle = Make(&list, "");
+  VoPanelControlElement* last = Make(&list, "");
+  VoSuusikiListXElement* token = middle->GetSuusikiList()->CreateVoPanelControlElm(source);
+  middle->GetSuusikiList()->CreateFugouElm(Text("+"));
+  middle->GetSuusikiList()->CreateSuujiElm(Text("1"));
+  last->GetSuusikiList()->CreateVoPanelControlElm(middle);
+  EXPECT_EQ(middle->GetParentList()->GetCount(), 1);
+
+  // The dependant goes: the element it read no longer lists it.
+  list.DeleteElm(last);
+  EXPECT_EQ(middle->GetParentList()->GetCount(), 0);
+  // The source goes: the formula reading it reads 0 instead of freed memory.
+  list.DeleteElm(source);
+  EXPECT_EQ(token->GetCtrlElm(), nullptr);
+  middle->SuushikiKeisan(nullptr);
+  EXPECT_STREQ(middle->GetCaption(), "1.000000");
+
+  // An element made reusable is detached the same way.
+  VoPanelControlElement* a = Make(&list, "2");
+  VoPanelControlElement* b = Make(&list, "");
+  b->GetSuusikiList()->CreateVoPanelControlElm(a);
+  b->initialize();
+  EXPECT_EQ(a->GetParentList()->GetCount(), 0);
+}
+
 TEST(VoPanelControlElement, InitializeKeepsWhatTheOwnerSetOnce) {
   VoPanelElementList list;
   VoPanelControlElement* source = Make(&list, "1");

@@ -113,7 +113,7 @@ TEST(VoSuusikiListX, FormulaTextTable) {
   for (const Case& c : cases) {
     VoPanelElementList elements;
     VoPanelControlElement owner;
-    VoSuusikiListX tokens(&owner);
+    VoSuusikiListX& tokens = *owner.GetSuusikiList();
     for (const char* t : c.tokens) {
       if (t[0] == '#') {
         tokens.CreateSuujiElm(Text(t + 1));
@@ -131,9 +131,10 @@ TEST(VoSuusikiListX, FormulaTextTable) {
 }
 
 TEST(VoSuusikiListX, ReferenceEntersTheOwnerAsDependant) {
-  VoPanelControlElement owner;
   VoPanelControlElement source;
-  VoSuusikiListX tokens(&owner);
+  VoPanelControlElement owner;
+  VoSuusikiListX& tokens = *owner.GetSuusikiList();
+  EXPECT_EQ(tokens.GetOwner(), &owner);
   VoSuusikiListXElement* token = tokens.CreateVoPanelControlElm(&source);
   EXPECT_EQ(token->IsCtrlElmBl(), 1);
   EXPECT_EQ(token->GetCtrlElm(), &source);
