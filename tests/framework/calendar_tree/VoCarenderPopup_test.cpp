@@ -34,6 +34,15 @@ void ReadChosenDay(VoCarenderPopup* popup, Report* r) {
   r->day = day->GetDay();
 }
 
+// The reports of one kind, in order: a loss of focus may be reported at any time another
+// window of the desktop takes the focus, so tests of clicks look at clicks only.
+std::vector<Report> Only(const std::vector<Report>& all, UINT message) {
+  std::vector<Report> some;
+  for (const Report& r : all)
+    if (r.message == message) some.push_back(r);
+  return some;
+}
+
 // A control listening to the popup, as the date box does.
 class ListenerControl : public VoControl {
  public:
@@ -78,6 +87,8 @@ struct PopupFixture : testing::Test {
     listener.popup = &popup;
     element.popup = &popup;
     element.Show(parent.hwnd(), 30);
+    // A popup window takes the focus when it is made; the tests give it the focus themselves.
+    SetFocus(parent.hwnd());
   }
   void TearDown() override {
     DestroyWindow(listener.GetHWND());
@@ -309,8 +320,8 @@ TEST_P(PopupClick, HoveredDayIsReportedToTheListenerControl) {
   // The grid's loop gets the release first and posts its own WM_LBUTTONUP to the grid.
   PostMessageA(Grid(), WM_LBUTTONUP, 0, CellPoint(c.row, c.column));
   SendMessageA(Grid(), WM_MOUSEMOVE, 0, CellPoint(c.row, c.column));
-  ASSERT_TRUE(PumpUntil([&] { return !listener.reports.empty(); }, 2000));
-  const Report& r = listener.reports[0];
+  ASSERT_TRUE(PumpUntil([&] { return !Only(listener.reports, WM_LBUTTONUP).empty(); }, 2000));
+  const Report r = Only(listener.reports, WM_LBUTTONUP)[0];
   EXPECT_EQ((UINT)WM_LBUTTONUP, r.message);
   EXPECT_EQ(listener.GetHWND(), r.window);
   EXPECT_EQ((LPARAM)popup.GetHWND(), r.lParam);
@@ -327,8 +338,9 @@ TEST_F(PopupFixture, ClickBeforeAnyHoverReportsWithoutADay) {
   popup.SetListener(&listener);
   Open(2024, 3);
   SendMessageA(Grid(), WM_LBUTTONUP, 0, 0);
-  ASSERT_EQ(1u, listener.reports.size());
-  EXPECT_EQ(0, listener.reports[0].day);
+  std::vector<Report> clicks = Only(listener.reports, WM_LBUTTONUP);
+  ASSERT_EQ(1u, clicks.size());
+  EXPECT_EQ(0, clicks[0].day);
 }
 
 TEST_F(PopupFixture, ElementListenerIsCalledWithItsAreaWindowAndThePopup) {
@@ -341,21 +353,23 @@ TEST_F(PopupFixture, ElementListenerIsCalledWithItsAreaWindowAndThePopup) {
   popup.UpdateControl();
   SendMessageA(Grid(), WM_LBUTTONUP, 9, 0);
   popup.OnKillFocus(popup.GetHWND(), 0, 0);
-  ASSERT_EQ(2u, element.reports.size());
+  std::vector<Report> clicks = Only(element.reports, WM_LBUTTONUP);
+  std::vector<Report> losses = Only(element.reports, WM_KILLFOCUS);
+  ASSERT_EQ(1u, clicks.size());
+  ASSERT_FALSE(losses.empty());
   EXPECT_TRUE(listener.reports.empty());
-  EXPECT_EQ((UINT)WM_LBUTTONUP, element.reports[0].message);
-  EXPECT_EQ(parent.hwnd(), element.reports[0].window);
-  EXPECT_EQ(9u, element.reports[0].wParam);
-  EXPECT_EQ((LPARAM)popup.GetHWND(), element.reports[0].lParam);
-  EXPECT_EQ(5, element.reports[0].day);
-  EXPECT_EQ((UINT)WM_KILLFOCUS, element.reports[1].message);
-  EXPECT_EQ((LPARAM)popup.GetHWND(), element.reports[1].lParam);
+  EXPECT_EQ(parent.hwnd(), clicks[0].window);
+  EXPECT_EQ(9u, clicks[0].wParam);
+  EXPECT_EQ((LPARAM)popup.GetHWND(), clicks[0].lParam);
+  EXPECT_EQ(5, clicks[0].day);
+  EXPECT_EQ((LPARAM)popup.GetHWND(), losses.back().lParam);
   // Back to a control listener: the element hears nothing more.
+  size_t heard = element.reports.size();
   popup.SetListener(&listener);
   popup.OnKillFocus(popup.GetHWND(), 0, 0);
-  EXPECT_EQ(2u, element.reports.size());
-  ASSERT_EQ(1u, listener.reports.size());
-  EXPECT_EQ((UINT)WM_KILLFOCUS, listener.reports[0].message);
+  EXPECT_EQ(heard, element.reports.size());
+  ASSERT_FALSE(Only(listener.reports, WM_KILLFOCUS).empty());
+  EXPECT_TRUE(Only(listener.reports, WM_LBUTTONUP).empty());
 }
 
 TEST_F(PopupFixture, ReportsWithoutAListenerAreDropped) {
@@ -373,9 +387,9 @@ TEST_F(PopupFixture, LosingTheFocusTellsTheCurrentListener) {
   ASSERT_EQ(popup.GetHWND(), GetFocus());
   SetFocus(parent.hwnd());
   PumpMessages(50);
-  ASSERT_FALSE(listener.reports.empty());
-  EXPECT_EQ((UINT)WM_KILLFOCUS, listener.reports[0].message);
-  EXPECT_EQ((LPARAM)popup.GetHWND(), listener.reports[0].lParam);
+  std::vector<Report> losses = Only(listener.reports, WM_KILLFOCUS);
+  ASSERT_FALSE(losses.empty());
+  EXPECT_EQ((LPARAM)popup.GetHWND(), losses[0].lParam);
 }
 
 TEST_F(PopupFixture, MovingOutOfTheGridEndsTrackingAndKeepsTheHoveredDay) {
@@ -390,7 +404,7 @@ TEST_F(PopupFixture, MovingOutOfTheGridEndsTrackingAndKeepsTheHoveredDay) {
   DayElement* day = popup.GetCarenderDay()->GetSelectDay();
   ASSERT_NE(nullptr, day);
   EXPECT_EQ(11, day->GetDay());
-  EXPECT_TRUE(listener.reports.empty());
+  EXPECT_TRUE(Only(listener.reports, WM_LBUTTONUP).empty());
 }
 
 TEST_F(PopupFixture, QuitDuringTrackingIsPostedAgainForTheProgramsLoop) {
@@ -497,6 +511,26 @@ TEST(VoCarenderScrollButton, ReleaseReportsToTheParentAndRepeatStopsWhenTheButto
   EXPECT_EQ(0, parent.CountCommands(32779));
   EXPECT_EQ(150, button.GetInterval());
   DestroyWindow(button.GetHWND());
+}
+
+TEST(VoCarenderColumn, DrawsSevenCellsWithTheirEdgesAndWeekdayColours) {
+  VoCarenderColumn header(kEmpty, 0, 0, 200, 20);
+  header.GetPenC()->SetDefCr(RGB(0, 128, 0));
+  header.GetFontable()->SetFontSize(11);
+  DibDC dib(200, 20);
+  RECT all = {0, 0, 200, 20};
+  header.Draw(dib.dc(), &all);
+  PixelImage image = dib.Image();
+  // 200 / 7 = 28 pixels a cell; the last one takes the rest up to 200.
+  EXPECT_TRUE(SameColour(RGB(0, 128, 0), image.At(27, 10)));
+  EXPECT_TRUE(SameColour(RGB(0, 128, 0), image.At(14, 19)));
+  EXPECT_TRUE(SameColour(RGB(0, 128, 0), image.At(199, 10)));
+  EXPECT_TRUE(SameColour(RGB(255, 255, 255), image.At(142, 2)));
+  RECT sunday = {0, 0, 27, 19}, monday = {28, 0, 55, 19}, saturday = {168, 0, 199, 19};
+  EXPECT_GT(image.Count(RGB(255, 127, 127), sunday, 40), 3);
+  EXPECT_EQ(0, image.Count(RGB(255, 127, 127), monday, 40));
+  EXPECT_GT(image.Count(RGB(127, 127, 255), saturday, 40), 3);
+  EXPECT_EQ(0, image.Count(RGB(127, 127, 255), sunday, 40));
 }
 
 }  // namespace
