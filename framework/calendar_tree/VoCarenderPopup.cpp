@@ -5,7 +5,7 @@
 #include "calendar_tree/VoCarenderPopup.h"
 #include "base/VoScopeGuard.h"
 #include "calendar_tree/DayRowList.h"
-#include "canvas/VoPanelControlElement.h"
+#include "window/VoPanelControlElement.h"
 #include "gdi/VoSharedResources.h"
 #include <stdio.h>
 

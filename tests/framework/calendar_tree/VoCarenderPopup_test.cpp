@@ -4,7 +4,7 @@
 // loses the focus. Also what the grid paints for the marked and the hovered day.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoCarenderPopup.h"
-#include "canvas/VoPanelControlElement.h"
+#include "window/VoPanelControlElement.h"
 #include "CalendarTestSupport.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
