@@ -5,6 +5,7 @@
 #include "lists/VoListX.h"
 
 class CodeList;
+class VoStringListXList;
 
 class BunkatsuElm : public VoListXElement {
  public:
@@ -36,3 +37,5 @@ class BunkatsuList : public VoListX {
 // Appends each line's split (date, code, ratio; UTF-8, ',') to the split list of its code;
 // lines of unknown codes and lines with fewer than three fields are skipped.
 void ReadBunkatsuCsv(CodeList* codes, const char* path);
+// The same from rows already read (date, code, ratio).
+void AddBunkatsuRows(CodeList* codes, VoStringListXList* rows);

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "workspace/CodeList.h"
 #include "base/VoSjis.h"
+#include "lists/VoStringListX.h"
 
 #include <cstdio>
 #include <cstring>
@@ -101,4 +102,44 @@ int GetRetsuNo(const char* text) {
     if (strcmp(text, name) == 0) return i;
   }
   return 0;
+}
+
+namespace {
+// The text of the row's n-th field (from 1), or null when the row has fewer.
+const char* FieldOf(VoStringListX* row, int n) {
+  VoStringXElement* cell = row->GetFirstElement();
+  for (int i = 1; cell != nullptr && i < n; ++i) cell = static_cast<VoStringXElement*>(cell->GetNextElement());
+  return cell != nullptr ? cell->GetStr() : nullptr;
+}
+}  // namespace
+
+void AddCodeListRows(CodeList* list, VoStringListXList* rows) {
+  for (VoListXElement* r = rows->GetFirstElement(); r != nullptr; r = r->GetNextElement()) {
+    VoStringListX* row = static_cast<VoStringListX*>(r);
+    const char* code = FieldOf(row, 1);
+    const char* name = FieldOf(row, 2);
+    const char* sector = FieldOf(row, 3);
+    const char* market = FieldOf(row, 4);
+    if (code == nullptr || name == nullptr || sector == nullptr || market == nullptr) continue;
+    const char* given = FieldOf(row, 5);
+    char ticker[24];
+    if (given != nullptr && given[0] != '\0') {
+      VoStrCopy(ticker, sizeof(ticker), given);
+    } else {
+      MakeTickerSymbol(code, market, ticker);
+    }
+    list->CreateElm()->SetTexts(code, name, sector, market, ticker);
+  }
+}
+
+void AddBunkatsuRows(CodeList* codes, VoStringListXList* rows) {
+  for (VoListXElement* r = rows->GetFirstElement(); r != nullptr; r = r->GetNextElement()) {
+    VoStringListX* row = static_cast<VoStringListX*>(r);
+    const char* date = FieldOf(row, 1);
+    const char* code = FieldOf(row, 2);
+    const char* ratio = FieldOf(row, 3);
+    if (date == nullptr || code == nullptr || ratio == nullptr) continue;
+    CodeElm* owner = codes->FindCode(code);
+    if (owner != nullptr) owner->GetBunkatsuList()->CreateElm(date, ratio);
+  }
 }

@@ -54,8 +54,13 @@ class CodeList : public VoListX {
   CodeElm* FindCode(const char* code);
 };
 
+class VoStringListXList;
+
 // Appends one code per line that has code, name, sector and market (UTF-8, ',').
 void ReadCodeListCsv(CodeList* list, const char* path);
+// The same from rows already read: a row without all of its first four fields is skipped;
+// the ticker is the fifth field when it is not empty, else the code with its market's suffix.
+void AddCodeListRows(CodeList* list, VoStringListXList* rows);
 // The ticker of a code on a market when the file gives none: the code with the market's
 // suffix (none for the index markets). out has room for 24 bytes.
 void MakeTickerSymbol(const char* code, const char* market, char* out);
