@@ -65,16 +65,39 @@ bool Login(VoFtpLink& link, VoApliFiles* application) {
          VoFtpExchange(link, "TYPE I\r\n", raw, "200", nullptr) == kVoReplyMatched;
 }
 
-// Compares the program's files and fetches the framework files; the result goes to outOfDate.
-void CompareAndFetch(VoFtpSession& session, VoApliFiles* application, char* outOfDate, size_t capacity,
-                     bool* incomplete) {
+class PlainSession : public VoFtpSession {
+ public:
+  PlainSession(SOCKET control, in_addr server) : control_(control, false), server_(server) {}
+  VoFtpLink& Control() override { return control_; }
+  int OpenPassive(SOCKET* data) override { return VoFtpPassive(control_, server_, data); }
+  std::unique_ptr<VoFtpLink> StartData(SOCKET data) override {
+    return std::unique_ptr<VoFtpLink>(new VoPlainLink(data, true));
+  }
+
+ private:
+  VoPlainLink control_;
+  in_addr server_;
+};
+
+// What one check compares and where its results go.
+struct CheckJob {
+  VoFileListX* files;       // not owned: the program's own files
+  char* outOfDate;          // not owned
+  size_t capacity;          // of outOfDate
+  const char* uploader;     // folder of the framework files
+  const char* updaterName;  // the fifth framework file
+  bool incomplete;
+};
+
+// Compares the program's files and fetches the framework files.
+void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
   FtpFileList server;
   VoFtpList(session, "", &server);
 
   char folder[MAX_PATH];
   if (GetCurrentDirectoryA(sizeof(folder), folder) == 0) folder[0] = '\0';
-  VoFileListX* files = application->GetUpdateFileList();
-  for (VoListXElement* e = files ? files->GetFirstElement() : nullptr; e != nullptr; e = e->GetNextElement()) {
+  for (VoListXElement* e = job->files ? job->files->GetFirstElement() : nullptr; e != nullptr;
+       e = e->GetNextElement()) {
     VoFileListXElement* entry = static_cast<VoFileListXElement*>(e);
     char local[MAX_PATH];
     int n = snprintf(local, sizeof(local), "%s\\%s", folder, entry->GetFileName());
@@ -85,13 +108,14 @@ void CompareAndFetch(VoFtpSession& session, VoApliFiles* application, char* outO
     FtpFileElement* listed = server.SearchFileElm(entry->GetFileName());
     if (listed == nullptr || VoIsCurrentFile(time, listed->GetWriteTime())) continue;
     // A path that does not fit is left out whole, and the list is marked incomplete.
-    if (!VoAppendQuotedPath(outOfDate, capacity, local)) *incomplete = true;
+    if (!VoAppendQuotedPath(job->outOfDate, job->capacity, local)) job->incomplete = true;
   }
 
   VoFileListX framework;
-  for (const char* name : kVoUpdateFrameworkFiles) {
+  for (int i = 0; i < 5; ++i) {
+    const char* name = i < 4 ? kVoUpdateFrameworkFiles[i] : job->updaterName;
     char local[MAX_PATH];
-    int n = snprintf(local, sizeof(local), "%s\\%s", application->GetUploaderFolder(), name);
+    int n = snprintf(local, sizeof(local), "%s\\%s", job->uploader, name);
     if (n <= 0 || (size_t)n >= sizeof(local)) continue;
     VoFileListXElement* entry = framework.CreateElm();
     entry->SetFilePath(local);
@@ -101,33 +125,57 @@ void CompareAndFetch(VoFtpSession& session, VoApliFiles* application, char* outO
     FtpFileElement* listed = server.SearchFileElm(const_cast<char*>(name));
     if (listed == nullptr || listed->GetDirectoryBL() || VoIsCurrentFile(time, listed->GetWriteTime())) continue;
     long long size = _strtoi64(listed->GetSize(), nullptr, 10);
-    VoFtpDownloadFile(session, "", name, size, application->GetUploaderFolder(), nullptr, VoFtpProgress());
+    VoFtpDownloadFile(session, "", name, size, job->uploader, nullptr, VoFtpProgress());
   }
+}
+
+// Connects to the application's update server; 1 with s connected and the greeting read.
+int ConnectServer(VoApliFiles* application, SOCKET s, in_addr* address) {
+  unsigned short port = (unsigned short)atoi(application->GetUploadPort());
+  sockaddr_in unused = {};
+  return VoConnectServer(nullptr, application->GetUploadHost(), unused, port, s, address);
+}
+
+// The plain-FTP check of a job; true when the login succeeded.
+bool RunPlainCheck(VoApliFiles* application, CheckJob* job) {
+  SOCKET s = INVALID_SOCKET;
+  if (!VoCreateSocket(&s)) return false;
+  in_addr address = {};
+  bool loggedIn = false;
+  if (ConnectServer(application, s, &address)) {
+    PlainSession session(s, address);
+    if (Login(session.Control(), application)) {
+      loggedIn = true;
+      CompareAndFetch(session, job);
+      std::string raw;
+      VoFtpExchange(session.Control(), "QUIT \r\n", raw, "221", nullptr);
+    }
+  }
+  VoCloseSocket(s);
+  return loggedIn;
 }
 
 DWORD RunCheck(VoApliFiles* application) {
   char outOfDate[VoApliFiles::kOutOfDateSize] = "";
-  bool incomplete = false;
+  CheckJob job = {application->GetUpdateFileList(), outOfDate, sizeof(outOfDate), application->GetUploaderFolder(),
+                  kVoUpdateFrameworkFiles[4],       false};
   SOCKET s = INVALID_SOCKET;
   if (!VoCreateSocket(&s)) return 0;
   SSL_CTX* context = nullptr;
   Init_CTX(&context);
-  unsigned short port = (unsigned short)atoi(application->GetUploadPort());
   in_addr address = {};
-  sockaddr_in unused = {};
   SSL* ssl = nullptr;
-  if (context != nullptr && VoConnectServer(nullptr, application->GetUploadHost(), unused, port, s, &address) &&
-      SendAUTH(s)) {
+  if (context != nullptr && ConnectServer(application, s, &address) && SendAUTH(s)) {
     ssl = StartControlTls(context, s);
   }
   if (ssl != nullptr && SSL_SendPBSZ(ssl) && SSL_SendPROT(ssl)) {
     TlsSession session(ssl, context, address);
     if (Login(session.Control(), application)) {
-      CompareAndFetch(session, application, outOfDate, sizeof(outOfDate), &incomplete);
+      CompareAndFetch(session, &job);
       std::string raw;
       VoFtpExchange(session.Control(), "QUIT \r\n", raw, "221", nullptr);
       VoStrCopy(application->GetNeedUpdateFiles(), VoApliFiles::kOutOfDateSize, outOfDate);
-      application->SetNeedUpdateIncomplete(incomplete ? 1 : 0);
+      application->SetNeedUpdateIncomplete(job.incomplete ? 1 : 0);
     }
   }
   if (ssl != nullptr) VoSSLFreeConnection(ssl);
@@ -179,6 +227,36 @@ DWORD WINAPI SSL_CreateNeedUpdateThread(LPVOID application) {
   if (application == nullptr) return 0;
   try {
     return RunCheck(static_cast<VoApliFiles*>(application));
+  } catch (...) {
+    return 0;
+  }
+}
+
+DWORD WINAPI CreateNeedUpdateThread(LPVOID application) {
+  if (application == nullptr) return 0;
+  try {
+    VoApliFiles* app = static_cast<VoApliFiles*>(application);
+    char outOfDate[VoApliFiles::kOutOfDateSize] = "";
+    CheckJob job = {app->GetUpdateFileList(),   outOfDate, sizeof(outOfDate), app->GetUploaderFolder(),
+                    kVoUpdateFrameworkFiles[4], false};
+    if (RunPlainCheck(app, &job)) {
+      VoStrCopy(app->GetNeedUpdateFiles(), VoApliFiles::kOutOfDateSize, outOfDate);
+      app->SetNeedUpdateIncomplete(job.incomplete ? 1 : 0);
+    }
+  } catch (...) {
+  }
+  return 0;
+}
+
+int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
+                  VoApliFiles* application) {
+  if (files == nullptr || outOfDate == nullptr || uploaderFolder == nullptr || updaterName == nullptr ||
+      application == nullptr)
+    return 0;
+  try {
+    CheckJob job = {files, outOfDate, VoApliFiles::kOutOfDateSize, uploaderFolder, updaterName, false};
+    RunPlainCheck(application, &job);
+    return job.incomplete ? 0 : 1;
   } catch (...) {
     return 0;
   }

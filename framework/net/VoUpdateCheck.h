@@ -15,6 +15,15 @@ extern VOFC_API const char* const kVoUpdateFrameworkFiles[5];
 // update file list, the framework files in the uploader folder and the out-of-date text.
 VOFC_API DWORD WINAPI SSL_CreateNeedUpdateThread(LPVOID application);
 
+// The same check over plain FTP.
+VOFC_API DWORD WINAPI CreateNeedUpdateThread(LPVOID application);
+
+// The plain-FTP check with the caller's file list, result text (4,096 bytes, appended to),
+// uploader folder and updater file name; the account comes from application. 0 when
+// out-of-date paths had to be left out because the text was full, else 1.
+VOFC_API int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
+                           VoApliFiles* application);
+
 // Appends "\"" + path + "\"" to text (capacity bytes) when the whole quoted path fits; 0, with
 // text unchanged, when it does not.
 VOFC_API int VoAppendQuotedPath(char* text, size_t capacity, const char* path);

@@ -123,8 +123,8 @@ class VoUpdateCheckServerTest : public testing::Test {
     for (const std::string& f : serverFiles_) DeleteFileA(f.c_str());
     TlsSession::Trust(servers_);
   }
-  bool ServerFile(const std::string& name, const std::string& data, ULONGLONG ticks) {
-    std::string path = servers_.tlsRoot + "\\" + name;
+  bool ServerFile(const std::string& name, const std::string& data, ULONGLONG ticks, bool plain = false) {
+    std::string path = (plain ? servers_.plainRoot : servers_.tlsRoot) + "\\" + name;
     serverFiles_.push_back(path);
     return WriteWithTime(path, data, ticks);
   }
@@ -246,6 +246,41 @@ TEST_F(VoUpdateCheckServerTest, AFullOutOfDateTextKeepsWholePathsAndSaysSo) {
   }
   EXPECT_EQ(expected, text);
   EXPECT_GT(text.size(), 3000u);
+}
+
+TEST_F(VoUpdateCheckServerTest, ThePlainFormsCheckTheSameWay) {
+  ULONGLONG now = NowTicks();
+  ASSERT_TRUE(ServerFile("plainprog.exe", "server", now - kDay, true));
+  ASSERT_TRUE(ServerFile("プレーン更新.exe", "the newer updater", now - kDay, true));
+  ASSERT_TRUE(WriteWithTime(Program("plainprog.exe"), "old", now - 5 * kDay));
+  ASSERT_TRUE(WriteWithTime(Uploader("プレーン更新.exe"), "old updater", now - 5 * kDay));
+  app_.SetUploadAccount(servers_.user.c_str(), servers_.password.c_str(), servers_.host.c_str(),
+                        std::to_string(servers_.plainPort).c_str());
+
+  // The caller's list, text (appended to), folder and updater name.
+  VoFileListX files;
+  files.CreateElm()->SetFileName(C(std::string("plainprog.exe")));
+  files.CreateElm()->SetFileName(C(std::string("not-on-server.exe")));
+  char text[4096] = "\"C:\\earlier.exe\"";
+  EXPECT_EQ(1, IsNeedUpdate2(&files, text, C(uploader_), C(std::string("プレーン更新.exe")), &app_));
+  EXPECT_EQ("\"C:\\earlier.exe\"" + Quoted({Program("plainprog.exe")}), std::string(text));
+  EXPECT_EQ("the newer updater", ReadWholeFile(Uploader("プレーン更新.exe")));
+  EXPECT_FALSE(PathExists(Uploader("~$プレーン更新.exe")));
+
+  // The thread form takes everything from the application fields.
+  app_.GetUpdateFileList()->CreateElm()->SetFileName(C(std::string("plainprog.exe")));
+  HANDLE thread = CreateThread(nullptr, 0, CreateNeedUpdateThread, &app_, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 90000));
+  CloseHandle(thread);
+  EXPECT_EQ(Quoted({Program("plainprog.exe")}), app_.GetNeedUpdateFiles());
+
+  // A wrong password: no login, nothing written.
+  app_.SetUploadAccount(servers_.user.c_str(), "wrong password", servers_.host.c_str(),
+                        std::to_string(servers_.plainPort).c_str());
+  char untouched[4096] = "";
+  EXPECT_EQ(1, IsNeedUpdate2(&files, untouched, C(uploader_), C(std::string("プレーン更新.exe")), &app_));
+  EXPECT_STREQ("", untouched);
 }
 
 }  // namespace
