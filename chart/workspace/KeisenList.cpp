@@ -268,7 +268,7 @@ KeisenElm* KeisenList::FindDataDate(const char* date) {
   for (KeisenElm* e = GetFirst(); e != nullptr; e = e->GetNext()) {
     int c = CompareDate(e->GetDate(), date);
     if (c == 0 && e->Close().has) return e;
-    if (c < 0 && e->GetNext() != nullptr && e->GetNext()->Close().has) return e;
+    if (c < 0 && e->GetNext() != nullptr && e->Close().has) return e;
   }
   return nullptr;
 }

@@ -119,6 +119,8 @@ class KeisenList {
   // The bar of that date, or at the first older bar the one after it (null at the end);
   // null when no bar is older.
   KeisenElm* SearchDate(const char* date);
+  // The bar of that date when it has a close, else the first older bar that has a close and
+  // an older bar after it; null when none.
   KeisenElm* FindDataDate(const char* date);
   KeisenElm* FindMonth(int y, int m);
   // Position counted from the oldest bar as 1; 0 when absent.

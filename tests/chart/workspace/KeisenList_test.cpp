@@ -172,6 +172,28 @@ TEST(KeisenList, LookUps) {
   }
 }
 
+TEST(KeisenList, FindDataDateNeedsCloses) {
+  KeisenList list;
+  Fill(&list, {"2024-01-10", "2024-01-09", "2024-01-05", "2024-01-04"});
+  list.FindDate("2024-01-09")->Close().has = 0;
+  list.FindDate("2024-01-04")->Close().has = 0;
+  struct Case {
+    const char* id;
+    const char* date;
+    const char* expect;
+  } cases[] = {
+      {"priced-day", "2024-01-10", "2024-01-10"},
+      {"day-without-close", "2024-01-09", "2024-01-05"},  // walks on to an older bar
+      {"between", "2024-01-07", "2024-01-05"},
+      {"older-bar-without-close", "2024-01-05", "2024-01-05"},
+      {"nothing-older-priced", "2024-01-04", "(null)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(DateOf(list.FindDataDate(c.date)), c.expect);
+  }
+}
+
 TEST(KeisenList, FindDateUsesItsCursorBothWays) {
   KeisenList list;
   Fill(&list, {"2024-01-10", "2024-01-09", "2024-01-05", "2024-01-04", "2024-01-03"});
