@@ -237,6 +237,49 @@ int SQL_exec(sqlite3* db, char* sql, VoSqlRowCallback callback, void* argument, 
   return sqlite3_exec(db, utf8, callback, argument, errorText);
 }
 
+int SQL_execBind(sqlite3* db, char* sql, char** params, int nParams, VoSqlRowCallback callback, void* argument,
+                 char** errorText) {
+  if (errorText != nullptr) *errorText = nullptr;
+  VoSqlTextBuffer converted;
+  size_t length = 0;
+  const char* utf8 = converted.FromSjis(sql ? sql : "", &length);
+  if (utf8 == nullptr) return SQLITE_NOMEM;
+  Statement stmt;
+  int rc = sqlite3_prepare_v2(db, utf8, static_cast<int>(length), stmt.Out(), nullptr);
+  if (rc == SQLITE_OK && stmt.Get() == nullptr) return SQLITE_OK;  // a text that holds no statement
+  for (int i = 0; rc == SQLITE_OK && i < nParams; ++i) {
+    size_t n = 0;
+    const char* value = converted.FromSjis(params[i] ? params[i] : "", &n);
+    rc = value == nullptr ? SQLITE_NOMEM : sqlite3_bind_text(stmt, i + 1, value, static_cast<int>(n), SQLITE_TRANSIENT);
+  }
+  if (rc == SQLITE_OK) {
+    int columns = sqlite3_column_count(stmt);
+    // The names stay valid until the statement is finalised; the values until the next step.
+    char** names = static_cast<char**>(sqlite3_malloc64(sizeof(char*) * 2 * (columns > 0 ? columns : 1)));
+    if (names == nullptr) {
+      rc = SQLITE_NOMEM;
+    } else {
+      char** values = names + columns;
+      for (int i = 0; i < columns; ++i) names[i] = const_cast<char*>(sqlite3_column_name(stmt, i));
+      for (;;) {
+        rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW) break;
+        for (int i = 0; i < columns; ++i) {
+          values[i] = reinterpret_cast<char*>(const_cast<unsigned char*>(sqlite3_column_text(stmt, i)));
+        }
+        if (callback != nullptr && callback(argument, columns, values, names) != 0) {
+          rc = SQLITE_ABORT;
+          break;
+        }
+      }
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+      sqlite3_free(names);
+    }
+  }
+  if (rc != SQLITE_OK && errorText != nullptr) *errorText = sqlite3_mprintf("%s", sqlite3_errmsg(db));
+  return rc;
+}
+
 // The row callback receives no size for the caller's text, so the bound is the fixed size
 // every caller allocates, kRowCountTextSize bytes; a longer value is cut to it.
 int SetRowCountCallback(void* text, int count, char** values, char** /*names*/) {

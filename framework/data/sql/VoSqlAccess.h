@@ -29,6 +29,14 @@ VOFC_API int SQL_Close(VoSqlElement* element);
 // Runs a Shift-JIS SQL text with sqlite3_exec.
 VOFC_API int SQL_exec(sqlite3* db, char* sql, VoSqlRowCallback callback, void* argument, char** errorText);
 
+// Runs the first statement of a Shift-JIS SQL text with its "?" bound, in order, to the
+// Shift-JIS texts of params (sent as UTF-8), and hands each result row to the callback as
+// sqlite3_exec would: values as UTF-8 texts (null for NULL) with the column names. A callback
+// that returns non-zero stops the query with SQLITE_ABORT. On failure *errorText (when given)
+// receives SQLite's message, to be freed with sqlite3_free. Values never enter the SQL text.
+VOFC_API int SQL_execBind(sqlite3* db, char* sql, char** params, int nParams, VoSqlRowCallback callback, void* argument,
+                          char** errorText);
+
 // Row callback that copies each column's value, as Shift-JIS, into the text argument: after
 // a query it holds the last column of the last row. The text must hold that value.
 // text receives at most 65,536 bytes with the terminator; a longer value is cut.

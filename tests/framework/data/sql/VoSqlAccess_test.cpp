@@ -78,6 +78,13 @@ class ProgressLabel : public VoControl {
   std::string className_;
 };
 
+char** params2() {
+  static char a[] = "6758";
+  static char b[] = "x";
+  static char* values[2] = {a, b};
+  return values;
+}
+
 class SqlAccessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -367,6 +374,66 @@ TEST_F(SqlAccessTest, QueryKeepsDeclaredNonNullColumns) {
   ASSERT_EQ(SQL_exec(db_, sql, SetSqlSQListCallback, list, element_.GetSqlErrMsg()), SQLITE_OK);
   EXPECT_EQ(list->GetCount(), 0);
   EXPECT_EQ(list->GetFirstElement(), nullptr);
+}
+
+// A query with bound values fills a result list as the exec path does, takes Japanese and
+// quoted values as plain values, and reports failures by result code and message.
+TEST_F(SqlAccessTest, BoundQueryFillsTheResultList) {
+  Exec(db_, "CREATE TABLE b (code TEXT, name TEXT, n INTEGER)");
+  char insert[] = "INSERT INTO b VALUES ('7203','トヨタ',1),('7203','豊田',2),('72''03','quote',3),('6758',NULL,4)";
+  ASSERT_EQ(SQL_exec(db_, insert, nullptr, nullptr, nullptr), SQLITE_OK);
+  struct Case {
+    const char* id;
+    const char* code;
+    const char* name;  // second parameter: names greater than or equal to it
+    int rows;
+    const char* firstName;
+  } cases[] = {
+      {"two", "7203", "", 2, "トヨタ"},
+      {"japanese-bound", "7203", "豊田", 1, "豊田"},
+      {"quote", "72'03", "", 1, "quote"},
+      {"injection", "7203' OR '1'='1", "", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    SQLList list;
+    list.GetColumnList()->CreateElm(const_cast<char*>("name"), kSqlTypeText);
+    list.GetColumnList()->CreateElm(const_cast<char*>("n"), kSqlTypeInt);
+    char sql[] = "SELECT * FROM b WHERE code = ? AND name >= ? ORDER BY n";
+    char* params[2] = {const_cast<char*>(c.code), const_cast<char*>(c.name)};
+    ASSERT_EQ(SQL_execBind(db_, sql, params, 2, SetSqlSQListCallback, &list, nullptr), SQLITE_OK);
+    EXPECT_EQ(list.GetCount(), c.rows);
+    if (c.firstName) {
+      EXPECT_STREQ(list.GetIndexRow(1)->GetKeyElement(const_cast<char*>("name"))->GetText(), c.firstName);
+    }
+  }
+  // NULL values are left out of the row, as with the exec path.
+  SQLList nulls;
+  nulls.GetColumnList()->CreateElm(const_cast<char*>("name"), kSqlTypeText);
+  nulls.GetColumnList()->CreateElm(const_cast<char*>("n"), kSqlTypeInt);
+  char byCode[] = "SELECT * FROM b WHERE code = ?";
+  char code[] = "6758";
+  char* one[1] = {code};
+  ASSERT_EQ(SQL_execBind(db_, byCode, one, 1, SetSqlSQListCallback, &nulls, nullptr), SQLITE_OK);
+  ASSERT_EQ(nulls.GetCount(), 1);
+  EXPECT_EQ(nulls.GetIndexRow(1)->GetCount(), 1);
+  EXPECT_EQ(nulls.GetIndexRow(1)->GetKeyElement(const_cast<char*>("n"))->GetValue(), 4);
+
+  // A callback that stops, a bad statement, too many values.
+  int calls = 0;
+  auto stop = [](void* n, int, char**, char**) -> int { return ++*static_cast<int*>(n) == 1 ? 1 : 0; };
+  char all[] = "SELECT * FROM b";
+  EXPECT_EQ(SQL_execBind(db_, all, nullptr, 0, stop, &calls, nullptr), SQLITE_ABORT);
+  EXPECT_EQ(calls, 1);
+  char* message = nullptr;
+  char bad[] = "SELECT * FROM missing WHERE x = ?";
+  EXPECT_EQ(SQL_execBind(db_, bad, one, 1, nullptr, nullptr, &message), SQLITE_ERROR);
+  ASSERT_NE(message, nullptr);
+  EXPECT_STREQ(message, "no such table: missing");
+  sqlite3_free(message);
+  EXPECT_EQ(SQL_execBind(db_, byCode, params2(), 2, nullptr, nullptr, nullptr), SQLITE_RANGE);
+  char empty[] = "  ";
+  EXPECT_EQ(SQL_execBind(db_, empty, nullptr, 0, nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
 // Shift-JIS values go in through bound parameters and come back unchanged, whatever their

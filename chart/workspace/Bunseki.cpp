@@ -1,0 +1,261 @@
+// Analysis-graph definitions and series.
+#include "base/VoCompat.h"
+#include "workspace/Bunseki.h"
+#include "base/VoSjis.h"
+#include "data/sql/VoSqlAccess.h"
+#include "text/VoColorText.h"
+#include "workspace/KeisenList.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// ---- BunsekiElement ----
+
+BunsekiElement::BunsekiElement() { initialize(); }
+
+BunsekiElement::~BunsekiElement() {}
+
+void BunsekiElement::initialize() {
+  VoListXElement::initialize();
+  name[0] = '\0';
+  shown = 1;
+  colour = 0;
+  formula[0] = '\0';
+  width = 1;
+  lineStyle = 0;
+  kind = 0;
+  param1[0] = '\0';
+  param2[0] = '\0';
+}
+
+void BunsekiElement::SetName(const char* text) { VoStrCopy(name, sizeof(name), text); }
+void BunsekiElement::SetFormula(const char* text) { VoStrCopy(formula, sizeof(formula), text); }
+void BunsekiElement::SetParam1(const char* text) { VoStrCopy(param1, sizeof(param1), text); }
+void BunsekiElement::SetParam2(const char* text) { VoStrCopy(param2, sizeof(param2), text); }
+
+BunsekiList::BunsekiList() {}
+
+BunsekiList::~BunsekiList() {}
+
+BunsekiElement* BunsekiList::CreateElm() {
+  BunsekiElement* e = new BunsekiElement();
+  AppendElement(e);
+  return e;
+}
+
+void BunsekiList::Empty() {
+  Release();
+  initialize();
+}
+
+// ---- BunsekiGraphElement ----
+
+BunsekiGraphElement::BunsekiGraphElement() { initialize(); }
+
+BunsekiGraphElement::~BunsekiGraphElement() {}
+
+void BunsekiGraphElement::initialize() {
+  VoListXElement::initialize();
+  valueText[0] = '\0';
+  bar = nullptr;
+  x = 0;
+  y = 0.0;
+}
+
+void BunsekiGraphElement::SetValueText(const char* text) { VoStrCopy(valueText, sizeof(valueText), text); }
+
+// ---- BunsekiGraphList ----
+
+BunsekiGraphList::BunsekiGraphList() : head(new BunsekiGraphElement()), last(nullptr), pen(nullptr) {
+  last = head;
+  initialize();
+}
+
+BunsekiGraphList::~BunsekiGraphList() {
+  DeleteAll();
+  delete head;
+  if (pen != nullptr) DeleteObject(pen);
+}
+
+void BunsekiGraphList::initialize() {
+  VoListXElement::initialize();
+  head->initialize();
+  last = head;
+  formula[0] = '\0';
+  count = 0;
+  name[0] = '\0';
+  colour = 0;
+  width = 0;
+  lineStyle = 0;
+  if (pen != nullptr) DeleteObject(pen);
+  pen = nullptr;
+  kind = 0;
+  param1[0] = '\0';
+  param2[0] = '\0';
+}
+
+void BunsekiGraphList::DeleteAll() {
+  VoListXElement* e = head->GetNextElement();
+  while (e != nullptr) {
+    VoListXElement* following = e->GetNextElement();
+    delete e;
+    e = following;
+  }
+  head->SetNextElement(nullptr);
+  last = head;
+  count = 0;
+}
+
+BunsekiGraphElement* BunsekiGraphList::GetFirst() { return static_cast<BunsekiGraphElement*>(head->GetNextElement()); }
+
+BunsekiGraphElement* BunsekiGraphList::CreateElm(KeisenElm* bar) {
+  BunsekiGraphElement* e = new BunsekiGraphElement();
+  e->SetKeisenElm(bar);
+  last->SetNextElement(e);
+  e->SetPrevElement(last);
+  last = e;
+  ++count;
+  return e;
+}
+
+void BunsekiGraphList::CreatePen() {
+  if (pen != nullptr) DeleteObject(pen);
+  pen = nullptr;
+  LOGBRUSH brush;
+  brush.lbStyle = BS_SOLID;
+  brush.lbColor = colour;
+  brush.lbHatch = 0;
+  const DWORD kStyle = PS_GEOMETRIC | PS_ENDCAP_FLAT;
+  static const DWORD kDotted[] = {2, 2};
+  static const DWORD kDashDotDot[] = {6, 3, 3, 3, 3, 3};
+  switch (lineStyle) {
+    case 0:
+      pen = ExtCreatePen(kStyle | PS_SOLID, width, &brush, 0, nullptr);
+      break;
+    case 2:
+      pen = ExtCreatePen(kStyle | PS_USERSTYLE, width, &brush, 2, kDotted);
+      break;
+    case 1:
+      pen = ExtCreatePen(kStyle | PS_USERSTYLE, width, &brush, 6, kDashDotDot);
+      break;
+    default:
+      break;
+  }
+}
+
+void BunsekiGraphList::CopyDefinition(BunsekiElement* d) {
+  VoStrCopy(name, sizeof(name), d->GetName());
+  VoStrCopy(formula, sizeof(formula), d->GetFormula());
+  colour = d->GetColour();
+  lineStyle = d->GetLineStyle();
+  width = d->GetWidth();
+  kind = d->GetKind();
+  VoStrCopy(param1, sizeof(param1), d->GetParam1());
+  VoStrCopy(param2, sizeof(param2), d->GetParam2());
+}
+
+void BunsekiGraphList::WriteValue(BunsekiGraphElement* element, double value) {
+  char text[64];
+  snprintf(text, sizeof(text), "%.2f", value);
+  element->SetValueText(text);
+  KeisenElm* bar = element->GetKeisenElm();
+  if (bar == nullptr) return;
+  char line[256];
+  snprintf(line, sizeof(line), "%s %s\r\n", name, element->GetValueText());
+  bar->AppendReadOut(line);
+}
+
+// ---- BunsekiGraphListList ----
+
+BunsekiGraphListList::BunsekiGraphListList() {}
+
+BunsekiGraphListList::~BunsekiGraphListList() {}
+
+BunsekiGraphList* BunsekiGraphListList::CreateElm() {
+  BunsekiGraphList* s = new BunsekiGraphList();
+  AppendElement(s);
+  return s;
+}
+
+void BunsekiGraphListList::Empty() {
+  Release();
+  initialize();
+}
+
+BunsekiGraphList* BunsekiGraphListList::FindName(const char* text) {
+  for (VoListXElement* e = GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    BunsekiGraphList* s = static_cast<BunsekiGraphList*>(e);
+    if (strcmp(s->GetName(), text) == 0) return s;
+  }
+  return nullptr;
+}
+
+// ---- free functions ----
+
+namespace {
+
+const char* TextOf(SQLListRow* row, const char* column) {
+  SQLListElement* v = row->GetKeyElement(const_cast<char*>(column));
+  return v != nullptr ? v->PeekText() : nullptr;
+}
+
+int LineStyleOf(const char* text) {
+  if (strcmp(text, "2") == 0) return 2;
+  if (strcmp(text, "3") == 0) return 1;
+  return 0;
+}
+
+}  // namespace
+
+void ReadBunsekiTable(BunsekiList* list, VoSqlElement* db) {
+  static const char* const kColumns[] = {"graphmei", "hyouji_bl", "cr",      "width",  "sensyu",
+                                         "siki",     "sonota1",   "sonota2", "sonota3"};
+  SQLList* result = db->GetSqlList();
+  result->InitSqlList();
+  for (const char* c : kColumns) result->GetColumnList()->CreateElm(const_cast<char*>(c), kSqlTypeText);
+  char sql[] = "SELECT * FROM bunsekitb;";
+  db->SetSqlRet(SQL_exec(*db->GetDb(), sql, SetSqlSQListCallback, result, nullptr));
+  list->Empty();
+  if (db->GetSqlRet() != SQLITE_OK) {
+    result->InitSqlList();
+    return;
+  }
+  for (VoListXElement* r = result->GetFirstElement(); r != nullptr; r = r->GetNextElement()) {
+    SQLListRow* row = static_cast<SQLListRow*>(r);
+    BunsekiElement* d = list->CreateElm();
+    const char* t;
+    if ((t = TextOf(row, "graphmei")) != nullptr) d->SetName(t);
+    if ((t = TextOf(row, "hyouji_bl")) != nullptr) d->SetShown(strcmp(t, "1") == 0 ? 1 : 0);
+    if ((t = TextOf(row, "cr")) != nullptr) d->SetColour(ConvertTCHARtoCR(const_cast<char*>(t)));
+    if ((t = TextOf(row, "width")) != nullptr) d->SetWidth(atoi(t));
+    if ((t = TextOf(row, "sensyu")) != nullptr) d->SetLineStyle(LineStyleOf(t));
+    if ((t = TextOf(row, "siki")) != nullptr) d->SetFormula(t);
+    if ((t = TextOf(row, "sonota1")) != nullptr) d->SetKind(atoi(t));
+    if ((t = TextOf(row, "sonota2")) != nullptr) d->SetParam1(t);
+    if ((t = TextOf(row, "sonota3")) != nullptr) d->SetParam2(t);
+  }
+  result->InitSqlList();
+}
+
+void CreateBunsekiGraphList(KeisenList* bars, BunsekiList* definitions, BunsekiGraphListList* series) {
+  series->Empty();
+  for (VoListXElement* e = definitions->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    BunsekiElement* d = static_cast<BunsekiElement*>(e);
+    if (d->GetShown() == 0) continue;
+    BunsekiGraphList* s = series->CreateElm();
+    s->CopyDefinition(d);
+    s->CreatePen();
+    for (KeisenElm* bar = bars->GetFirst(); bar != nullptr; bar = bar->GetNext()) s->CreateElm(bar);
+  }
+}
+
+void ClearBunsekiGraphList(BunsekiGraphListList* series) {
+  for (VoListXElement* e = series->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    BunsekiGraphList* s = static_cast<BunsekiGraphList*>(e);
+    for (BunsekiGraphElement* v = s->GetFirst(); v != nullptr;
+         v = static_cast<BunsekiGraphElement*>(v->GetNextElement())) {
+      v->SetValueText("");
+    }
+  }
+}

@@ -1,0 +1,142 @@
+// The application object's data half. Paths are built in 260-byte buffers with bounded
+// appends; a root too long for its folders is refused rather than cut into another folder.
+#include "base/VoCompat.h"
+#include "workspace/ChartApliElement.h"
+#include "base/VoSjis.h"
+#include "data/sql/VoSqlAccess.h"
+#include "workspace/KabukaDb.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const size_t kPathSize = 260;
+
+// dst = base + "\" + name; 0 when it does not fit.
+int JoinPath(char* dst, const char* base, const char* name) {
+  char work[kPathSize * 2];
+  int n = snprintf(work, sizeof(work), "%s\\%s", base, name);
+  if (n < 0 || static_cast<size_t>(n) >= kPathSize) {
+    dst[0] = '\0';
+    return 0;
+  }
+  memcpy(dst, work, static_cast<size_t>(n) + 1);
+  return 1;
+}
+
+int MakeFolder(const char* path) {
+  if (CreateDirectoryA(path, nullptr)) return 1;
+  DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+const char kScaleTableSql[] =
+    "CREATE TABLE IF NOT EXISTS 'graphdata_tb' (code TEXT PRIMARY KEY,d_x_haba_p TEXT,d_y_ichimemori TEXT,"
+    "w_x_haba_p TEXT,w_y_ichimemori TEXT,m_x_haba_p TEXT,m_y_ichimemori TEXT,y_x_haba_p TEXT,y_y_ichimemori TEXT,"
+    "sonota1 TEXT,sonota2 TEXT,sonota3 TEXT,sonota4 TEXT,sonota5 TEXT,sonota6 TEXT,sonota7 TEXT,sonota8 TEXT,"
+    "sonota9 TEXT,sonota10 TEXT,sonota11 TEXT,sonota12 TEXT,sonota13 TEXT,sonota14 TEXT,sonota15 TEXT,"
+    "sonota16 TEXT,sonota17 TEXT)";
+
+}  // namespace
+
+ChartApliElement::ChartApliElement() : currentCode(nullptr) {
+  dataRoot[0] = kabukaDbFolder[0] = codeFolder[0] = marketdayFolder[0] = othersFolder[0] = '\0';
+  marketdayFileName[0] = marketdayFilePath[0] = tempFolder[0] = setteiDbPath[0] = '\0';
+  todayFilePath[0] = codeListCsvPath[0] = defaultCodeListCsvPath[0] = bunsekiDbPath[0] = '\0';
+  useDunmorrowkaDayData = 1;
+  syncDunmorrowkaDb = 0;
+  todayFileOn = 0;
+  codeAuto = 1;
+  for (int i = 0; i < 4; ++i) {
+    pitchOf[i] = nullptr;
+    factorOf[i] = nullptr;
+  }
+}
+
+ChartApliElement::~ChartApliElement() {
+  if (*kabukaDb.GetDb() != nullptr) sqlite3_close(*kabukaDb.GetDb());
+  if (*scaleDb.GetDb() != nullptr) sqlite3_close(*scaleDb.GetDb());
+}
+
+int ChartApliElement::SetDataRoot(const char* root) {
+  if (strlen(root) >= sizeof(dataRoot)) return 0;
+  VoStrCopy(dataRoot, sizeof(dataRoot), root);
+  char dataFolder[kPathSize];
+  int ok = MakeFolder(dataRoot);
+  ok &= JoinPath(dataFolder, dataRoot, "data") && MakeFolder(dataFolder);
+  ok &= JoinPath(kabukaDbFolder, dataFolder, "kabukadb") && MakeFolder(kabukaDbFolder);
+  ok &= JoinPath(codeFolder, dataFolder, "code") && MakeFolder(codeFolder);
+  ok &= JoinPath(marketdayFolder, dataRoot, "marketday") && MakeFolder(marketdayFolder);
+  ok &= JoinPath(othersFolder, dataRoot, "others") && MakeFolder(othersFolder);
+  ok &= JoinPath(tempFolder, dataRoot, "tmp") && MakeFolder(tempFolder);
+  ok &= JoinPath(setteiDbPath, dataRoot, "settei.db");
+  ok &= JoinPath(bunsekiDbPath, dataRoot, "bunseki.db");
+  ok &= JoinPath(defaultCodeListCsvPath, othersFolder, "yahoocode.csv");
+  if (codeListCsvPath[0] == '\0') VoStrCopy(codeListCsvPath, sizeof(codeListCsvPath), defaultCodeListCsvPath);
+  return ok;
+}
+
+int ChartApliElement::OpenKabukaDb() {
+  char path[kPathSize];
+  if (kabukaDbFolder[0] == '\0' || !JoinPath(path, kabukaDbFolder, "kabuka.db")) {
+    kabukaDb.SetSqlRet(SQLITE_CANTOPEN);
+    return SQLITE_CANTOPEN;
+  }
+  return OpenKabukaDbFile(&kabukaDb, path);
+}
+
+int ChartApliElement::OpenScaleDb() {
+  char memory[] = ":memory:";
+  int rc = SQL_Open(memory, scaleDb.GetDb());
+  scaleDb.SetSqlRet(rc);
+  if (rc != SQLITE_OK) return rc;
+  char sql[sizeof(kScaleTableSql)];
+  memcpy(sql, kScaleTableSql, sizeof(kScaleTableSql));
+  rc = SQL_exec(*scaleDb.GetDb(), sql, nullptr, nullptr, nullptr);
+  scaleDb.SetSqlRet(rc);
+  return rc;
+}
+
+void ChartApliElement::ChangeCode(CodeElm* code) {
+  if (currentCode != nullptr && *scaleDb.GetDb() != nullptr) {
+    SQLList rows;
+    SQLListRow* row = rows.CreateElm();
+    row->CreateElm(const_cast<char*>("code"), kSqlTypeText)->SetText(currentCode->GetCode());
+    static const char* const kNames[8] = {"d_x_haba_p", "d_y_ichimemori", "w_x_haba_p", "w_y_ichimemori",
+                                          "m_x_haba_p", "m_y_ichimemori", "y_x_haba_p", "y_y_ichimemori"};
+    // The eight values twice: once for the insert, once for the update on conflict.
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 0; i < 8; ++i) {
+        int* source = i % 2 == 0 ? pitchOf[i / 2] : factorOf[i / 2];
+        char text[16];
+        snprintf(text, sizeof(text), "%d", source != nullptr ? *source : 0);
+        row->CreateElm(const_cast<char*>(kNames[i]), kSqlTypeText)->SetText(text);
+      }
+    }
+    char sql[] =
+        "INSERT INTO 'graphdata_tb' "
+        "(code,d_x_haba_p,d_y_ichimemori,w_x_haba_p,w_y_ichimemori,m_x_haba_p,m_y_ichimemori,y_x_haba_p,y_y_ichimemori)"
+        " values (?,?,?,?,?,?,?,?,?) on conflict(code) do update set d_x_haba_p = ?,d_y_ichimemori = ?,w_x_haba_p = "
+        "?,w_y_ichimemori = ?,m_x_haba_p = ?,m_y_ichimemori = ?,y_x_haba_p = ?,y_y_ichimemori = ?;";
+    ExecSqlElm2(*scaleDb.GetDb(), sql, &rows, 0);
+  }
+  currentCode = code;
+}
+
+void ChartApliElement::SetMarketdayFileName(const char* name) {
+  VoStrCopy(marketdayFileName, sizeof(marketdayFileName), name);
+}
+void ChartApliElement::SetMarketdayFilePath(const char* path) {
+  VoStrCopy(marketdayFilePath, sizeof(marketdayFilePath), path);
+}
+void ChartApliElement::SetCodeListCsvPath(const char* path) {
+  VoStrCopy(codeListCsvPath, sizeof(codeListCsvPath), path);
+}
+void ChartApliElement::SetTodayFilePath(const char* path) { VoStrCopy(todayFilePath, sizeof(todayFilePath), path); }
+
+void ChartApliElement::SetScaleAddress(int period, int* pitch, int* factor) {
+  if (period < 0 || period > 3) return;
+  pitchOf[period] = pitch;
+  factorOf[period] = factor;
+}

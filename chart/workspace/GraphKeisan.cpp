@@ -1,0 +1,220 @@
+// Indicator calculations and their sliding windows.
+#include "base/VoCompat.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/Bunseki.h"
+#include "workspace/KeisenList.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+double HighOf(KeisenElm* bar) { return bar->High().has ? bar->High().value : 0.0; }
+double LowOf(KeisenElm* bar) { return bar->Low().has ? bar->Low().value : 0.0; }
+bool UsableLow(KeisenElm* bar) { return bar->Low().has && bar->Low().value != 0.0; }
+
+KeisenWrapElement* FirstOf(VoListX* list) { return static_cast<KeisenWrapElement*>(list->GetFirstElement()); }
+KeisenWrapElement* NextOf(KeisenWrapElement* e) { return static_cast<KeisenWrapElement*>(e->GetNextElement()); }
+
+BunsekiGraphElement* Newer(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->GetPrevElement()); }
+BunsekiGraphElement* Older(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->GetNextElement()); }
+
+// The element of the bar, searched from the oldest element; null when the walk reaches the head.
+BunsekiGraphElement* ElementOf(BunsekiGraphList* series, KeisenElm* bar) {
+  for (BunsekiGraphElement* e = series->GetLast(); e != nullptr && e != series->GetHead(); e = Newer(e)) {
+    if (e->GetKeisenElm() == bar) return e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ---- windows ----
+
+void KeisenWrapList::AddKeisen(KeisenElm* bar) {
+  KeisenWrapElement* e = new KeisenWrapElement();
+  e->SetKeisenElm(bar);
+  AppendElement(e);
+}
+
+// Drops the oldest element when the window is over N; returns whether that element, or the
+// oldest one when nothing was dropped, was the extreme.
+static bool TrimWindow(KeisenWrapList* list, KeisenWrapElement* extreme) {
+  KeisenWrapElement* first = FirstOf(list);
+  bool wasExtreme = first != nullptr && first == extreme;
+  if (list->GetCount() > list->GetSize()) list->DeleteElm(first);
+  return wasExtreme;
+}
+
+void KeisenWrapListMaxValue::AddKeisen(KeisenElm* bar) {
+  KeisenWrapList::AddKeisen(bar);
+  if (GetCount() < GetSize()) return;
+  KeisenWrapElement* added = static_cast<KeisenWrapElement*>(GetLastElement());
+  bool rescan = TrimWindow(this, extreme) || extreme == nullptr;
+  if (rescan) {
+    extreme = nullptr;
+    for (KeisenWrapElement* e = FirstOf(this); e != nullptr; e = NextOf(e)) {
+      if (extreme == nullptr || HighOf(e->GetKeisenElm()) > HighOf(extreme->GetKeisenElm())) extreme = e;
+    }
+  } else if (HighOf(bar) > HighOf(extreme->GetKeisenElm())) {
+    extreme = added;
+  }
+}
+
+void KeisenWrapListMinValue::AddKeisen(KeisenElm* bar) {
+  KeisenWrapList::AddKeisen(bar);
+  if (GetCount() < GetSize()) return;
+  KeisenWrapElement* added = static_cast<KeisenWrapElement*>(GetLastElement());
+  bool rescan = TrimWindow(this, extreme) || extreme == nullptr;
+  if (rescan) {
+    extreme = nullptr;
+    for (KeisenWrapElement* e = FirstOf(this); e != nullptr; e = NextOf(e)) {
+      if (!UsableLow(e->GetKeisenElm())) continue;
+      if (extreme == nullptr || LowOf(extreme->GetKeisenElm()) > LowOf(e->GetKeisenElm())) extreme = e;
+    }
+  } else if (UsableLow(bar) && LowOf(bar) < LowOf(extreme->GetKeisenElm())) {
+    extreme = added;
+  }
+}
+
+// ---- GraphKeisanElm ----
+
+GraphKeisanElm::GraphKeisanElm() : series(nullptr), output(nullptr), shift(1) {}
+
+GraphKeisanElm::~GraphKeisanElm() {}
+
+void GraphKeisanElm::SetKikan(int) {}
+
+void GraphKeisanElm::Keisan(KeisenElm*) {}
+
+void GraphKeisanElm::FindOutput(KeisenElm* bar) {
+  BunsekiGraphElement* e = series != nullptr ? ElementOf(series, bar) : nullptr;
+  if (e != nullptr) {
+    if (shift >= 2) {
+      for (int i = 0; i < shift - 1 && e != nullptr; ++i) e = Newer(e);
+    } else if (shift <= -2) {
+      for (int i = 0; i < -shift - 1 && e != nullptr; ++i) e = Older(e);
+    } else if (shift == -1) {
+      e = Older(e);
+    }
+  }
+  output = e;
+}
+
+void GraphKeisanElm::WriteAndAdvance(KeisenElm* bar, double value) {
+  if (output == nullptr) FindOutput(bar);
+  if (output == nullptr) return;
+  series->WriteValue(output, value);
+  Advance();
+}
+
+void GraphKeisanElm::Advance() {
+  if (output != nullptr) output = Newer(output);
+}
+
+// ---- kinds ----
+
+HanneKeisan::HanneKeisan() : lows(new KeisenWrapListMinValue()), highs(new KeisenWrapListMaxValue()) {}
+
+HanneKeisan::~HanneKeisan() {
+  delete lows;
+  delete highs;
+}
+
+void HanneKeisan::SetKikan(int period) {
+  lows->SetSize(period);
+  highs->SetSize(period);
+}
+
+void HanneKeisan::Keisan(KeisenElm* bar) {
+  lows->AddKeisen(bar);
+  highs->AddKeisen(bar);
+  if (highs->GetExtreme() != nullptr && lows->GetExtreme() != nullptr) {
+    double value = (HighOf(highs->GetExtreme()->GetKeisenElm()) + LowOf(lows->GetExtreme()->GetKeisenElm())) * 0.5;
+    WriteAndAdvance(bar, value);
+  } else {
+    Advance();
+  }
+}
+
+void ChikouSpanKeisan::Keisan(KeisenElm* bar) {
+  double value = bar->Close().has ? bar->Close().value : 0.0;
+  WriteAndAdvance(bar, value);
+}
+
+SenkouSpan1Keisan::SenkouSpan1Keisan() : kijun(nullptr), kijunAt(nullptr), tenkan(nullptr), tenkanAt(nullptr) {}
+
+void SenkouSpan1Keisan::SetLines(BunsekiGraphList* kijunLine, BunsekiGraphList* tenkanLine) {
+  kijun = kijunLine;
+  tenkan = tenkanLine;
+  kijunAt = nullptr;
+  tenkanAt = nullptr;
+}
+
+void SenkouSpan1Keisan::Keisan(KeisenElm* bar) {
+  if (kijun != nullptr) kijunAt = kijunAt != nullptr ? Newer(kijunAt) : ElementOf(kijun, bar);
+  if (tenkan != nullptr) tenkanAt = tenkanAt != nullptr ? Newer(tenkanAt) : ElementOf(tenkan, bar);
+  if (kijunAt != nullptr && tenkanAt != nullptr) {
+    double a = atof(kijunAt->GetValueText());
+    double b = atof(tenkanAt->GetValueText());
+    if (a != 0.0 && b != 0.0) {
+      WriteAndAdvance(bar, (a + b) * 0.5);
+      return;
+    }
+  }
+  Advance();
+}
+
+// ---- list ----
+
+void GraphKeisanList::Empty() {
+  Release();
+  initialize();
+}
+
+void GraphKeisanList::KeisanAll(KeisenElm* bar) {
+  for (VoListXElement* e = GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    static_cast<GraphKeisanElm*>(e)->Keisan(bar);
+  }
+}
+
+HanneKeisan* CreateHanneKeisan(GraphKeisanList* list) {
+  HanneKeisan* h = new HanneKeisan();
+  list->Append(h);
+  return h;
+}
+
+void CreateGraphKeisanList(GraphKeisanList* list, BunsekiGraphListList* series) {
+  const int kLeadingShift = 26;
+  for (VoListXElement* e = series->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    BunsekiGraphList* s = static_cast<BunsekiGraphList*>(e);
+    int param = atoi(s->GetParam1());
+    switch (s->GetKind()) {
+      case 1:
+      case 4: {
+        HanneKeisan* h = CreateHanneKeisan(list);
+        h->SetSeries(s);
+        h->SetKikan(param);
+        h->SetShift(s->GetKind() == 1 ? 1 : kLeadingShift);
+        break;
+      }
+      case 2: {
+        ChikouSpanKeisan* c = new ChikouSpanKeisan();
+        c->SetSeries(s);
+        c->SetShift(-param);
+        list->Append(c);
+        break;
+      }
+      case 3: {
+        SenkouSpan1Keisan* k = new SenkouSpan1Keisan();
+        k->SetSeries(s);
+        k->SetShift(kLeadingShift);
+        k->SetLines(series->FindName("基準線"), series->FindName("転換線"));
+        list->Append(k);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}

@@ -1,0 +1,345 @@
+// Bars and bar lists. Dates are yyyy-mm-dd texts whose text order is the date order, so the
+// look-ups compare texts; week keys use civil-day arithmetic so they hold for any year.
+#include "base/VoCompat.h"
+#include "workspace/KeisenList.h"
+#include "base/VoSjis.h"
+#include "text/VoDate.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const size_t kDateWorkSize = 64;
+
+int CompareDate(const char* a, const char* b) { return _stricmp(a, b); }
+
+void FormatPrice(const KeisenPrice& p, char* out, size_t size) {
+  if (p.has) {
+    snprintf(out, size, "%.2f", p.value);
+  } else {
+    out[0] = '\0';
+  }
+}
+
+}  // namespace
+
+// ---- KeisenElm ----
+
+KeisenElm::KeisenElm() {
+  open = high = low = close = KeisenNoPrice();
+  Clear();
+}
+
+KeisenElm::~KeisenElm() {}
+
+void KeisenElm::Clear() {
+  date[0] = '\0';
+  open.has = high.has = low.has = close.has = 0;
+  openText[0] = highText[0] = lowText[0] = closeText[0] = '\0';
+  volume = 0;
+  splitRatio[0] = '\0';
+  next = nullptr;
+  prev = nullptr;
+  readOut[0] = '\0';
+  emptyDay = 0;
+  year = month = day = 0;
+  id = 0;
+}
+
+void KeisenElm::ClearValues() {
+  open.has = high.has = low.has = close.has = 0;
+  openText[0] = highText[0] = lowText[0] = closeText[0] = '\0';
+  volume = 0;
+  splitRatio[0] = '\0';
+  readOut[0] = '\0';
+  emptyDay = 0;
+}
+
+void KeisenElm::SetDate(const char* text) {
+  VoStrCopy(date, sizeof(date), text);
+  year = month = day = 0;
+  char work[kDateWorkSize];
+  size_t n = 0;
+  for (const char* p = date; *p; ++p) {
+    if (*p == '-' || *p == '/') {
+      work[n] = '\0';
+      int value = static_cast<int>(_atoi64(work));
+      if (year == 0) {
+        year = value;
+      } else if (month == 0) {
+        month = value;
+      }
+      n = 0;
+    } else if (n + 1 < kDateWorkSize) {
+      work[n++] = *p;
+    }
+  }
+  work[n] = '\0';
+  day = static_cast<int>(_atoi64(work));
+}
+
+int KeisenElm::GetWeekNum() {
+  if (year < 1970) {
+    char text[32];
+    snprintf(text, sizeof(text), "%04d%02d%02d", year, month, day);
+    return GetWeekNum1970(atoi(text));
+  }
+  struct tm t;
+  memset(&t, 0, sizeof(t));
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_isdst = -1;
+  mktime(&t);
+  char text[16];
+  if (strftime(text, sizeof(text), "%W", &t) == 0) return 0;
+  return atoi(text);
+}
+
+int KeisenElm::GetDateInt() {
+  char text[48];
+  snprintf(text, sizeof(text), "%04d%02d%02d", year, month, day);
+  return atoi(text);
+}
+
+int KeisenElm::GetWeekMondayInt() {
+  int days = KeisenDaysFromCivil(year, month, day);
+  // 1970-01-01 was a Thursday: day 0 is weekday 3 counted from Monday.
+  int fromMonday = ((days % 7) + 7 + 3) % 7;
+  return KeisenCivilFromDays(days - fromMonday);
+}
+
+char* KeisenElm::GetOpenText() {
+  FormatPrice(open, openText, sizeof(openText));
+  return openText;
+}
+
+char* KeisenElm::GetHighText() {
+  FormatPrice(high, highText, sizeof(highText));
+  return highText;
+}
+
+char* KeisenElm::GetLowText() {
+  FormatPrice(low, lowText, sizeof(lowText));
+  return lowText;
+}
+
+char* KeisenElm::GetCloseText() {
+  FormatPrice(close, closeText, sizeof(closeText));
+  return closeText;
+}
+
+int KeisenElm::GetLowInt() { return low.has ? static_cast<int>(low.value) : 0; }
+
+void KeisenElm::SetSplitRatio(const char* text) { VoStrCopy(splitRatio, sizeof(splitRatio), text); }
+
+void KeisenElm::DivideRatio(const char* ratio) {
+  if (splitRatio[0] == '\0') {
+    SetSplitRatio(ratio);
+    return;
+  }
+  char text[64];
+  snprintf(text, sizeof(text), "%.2f", atof(splitRatio) * atof(ratio));
+  SetSplitRatio(text);
+}
+
+int KeisenElm::AppendReadOut(const char* line) {
+  size_t have = strlen(readOut);
+  size_t add = strlen(line);
+  if (have + add + 1 > sizeof(readOut)) return 0;
+  memcpy(readOut + have, line, add + 1);
+  return 1;
+}
+
+// ---- KeisenList ----
+
+KeisenList::KeisenList()
+    : nextId(0),
+      head(new KeisenElm()),
+      last(nullptr),
+      yearKey(0),
+      monthKey(0),
+      weekKey(0),
+      appendHold(0),
+      cursor(nullptr) {
+  last = head;
+  cursor = head;
+}
+
+KeisenList::~KeisenList() {
+  DeleteAll();
+  delete head;
+}
+
+void KeisenList::DeleteAll() {
+  KeisenElm* e = head->GetNext();
+  while (e != nullptr) {
+    KeisenElm* following = e->GetNext();
+    delete e;
+    e = following;
+  }
+  head->SetNext(nullptr);
+}
+
+void KeisenList::Initialize() {
+  head->Clear();
+  last = head;
+  nextId = 0;
+  yearKey = monthKey = weekKey = 0;
+  appendHold = 0;
+  cursor = head;
+}
+
+void KeisenList::ClearAllValues() {
+  for (KeisenElm* e = GetFirst(); e != nullptr; e = e->GetNext()) e->ClearValues();
+}
+
+KeisenElm* KeisenList::NewBar(KeisenPrice o, KeisenPrice h, KeisenPrice l, KeisenPrice c) {
+  KeisenElm* e = new KeisenElm();
+  e->SetId(++nextId);
+  e->Open() = o;
+  e->High() = h;
+  e->Low() = l;
+  e->Close() = c;
+  return e;
+}
+
+KeisenElm* KeisenList::AddElm(KeisenPrice o, KeisenPrice h, KeisenPrice l, KeisenPrice c) {
+  KeisenElm* e = NewBar(o, h, l, c);
+  if (appendHold != 0) return e;
+  last->SetNext(e);
+  e->SetPrev(last);
+  last = e;
+  return e;
+}
+
+KeisenElm* KeisenList::InsertElm(KeisenElm* before, KeisenPrice o, KeisenPrice h, KeisenPrice l, KeisenPrice c) {
+  KeisenElm* e = NewBar(o, h, l, c);
+  KeisenElm* previous = before->GetPrev();
+  e->SetNext(before);
+  e->SetPrev(previous);
+  if (previous != nullptr) previous->SetNext(e);
+  before->SetPrev(e);
+  return e;
+}
+
+KeisenElm* KeisenList::FindDate(const char* date) {
+  KeisenElm* hit = nullptr;
+  if (cursor == head) {
+    for (KeisenElm* e = last; e != nullptr && e != head; e = e->GetPrev()) {
+      if (CompareDate(e->GetDate(), date) == 0) {
+        hit = e;
+        break;
+      }
+    }
+  } else {
+    for (KeisenElm* e = cursor->GetNext(); e != nullptr; e = e->GetNext()) {
+      if (CompareDate(e->GetDate(), date) == 0) {
+        hit = e;
+        break;
+      }
+    }
+    if (hit == nullptr) {
+      for (KeisenElm* e = cursor; e != nullptr && e != head; e = e->GetPrev()) {
+        if (CompareDate(e->GetDate(), date) == 0) {
+          hit = e;
+          break;
+        }
+      }
+    }
+  }
+  if (hit != nullptr) cursor = hit;
+  return hit;
+}
+
+KeisenElm* KeisenList::SearchDate(const char* date) {
+  for (KeisenElm* e = GetFirst(); e != nullptr; e = e->GetNext()) {
+    int c = CompareDate(e->GetDate(), date);
+    if (c == 0) return e;
+    if (c < 0) return e->GetNext();
+  }
+  return nullptr;
+}
+
+KeisenElm* KeisenList::FindDataDate(const char* date) {
+  for (KeisenElm* e = GetFirst(); e != nullptr; e = e->GetNext()) {
+    int c = CompareDate(e->GetDate(), date);
+    if (c == 0 && e->Close().has) return e;
+    if (c < 0 && e->GetNext() != nullptr && e->Close().has) return e;
+  }
+  return nullptr;
+}
+
+KeisenElm* KeisenList::FindMonth(int y, int m) {
+  for (KeisenElm* e = GetFirst(); e != nullptr; e = e->GetNext()) {
+    if (e->GetYear() == y && e->GetMonth() == m) return e;
+  }
+  return nullptr;
+}
+
+int KeisenList::GetDateNo(const char* date) {
+  int n = 0;
+  for (KeisenElm* e = last; e != nullptr && e != head; e = e->GetPrev()) {
+    ++n;
+    if (CompareDate(e->GetDate(), date) == 0) return n;
+  }
+  return 0;
+}
+
+__int64 KeisenList::GetMaxVolume() {
+  __int64 most = 0;
+  for (KeisenElm* e = GetFirst(); e != nullptr; e = e->GetNext()) {
+    if (e->GetVolume() > most) most = e->GetVolume();
+  }
+  return most;
+}
+
+int GetKeisenElmNo(KeisenElm* start, KeisenElm* target) {
+  if (start == target) return 1;
+  int n = 1;
+  for (KeisenElm* e = start; e != nullptr; e = e->GetPrev()) {
+    if (e == target) return n;
+    ++n;
+  }
+  return 0;
+}
+
+KeisenElm* GetNthKeisenElm(int offset, int pitch, int start, KeisenList* list) {
+  if (pitch == 0 || list == nullptr) return nullptr;
+  int n = offset / pitch + start;
+  if (n < 1) return nullptr;
+  int i = 1;
+  for (KeisenElm* e = list->GetLast(); e != nullptr; e = e->GetPrev()) {
+    if (e == list->GetHead() && list->GetLast() == list->GetHead()) return nullptr;
+    if (i == n) return e;
+    ++i;
+  }
+  return nullptr;
+}
+
+// Howard Hinnant's days-from-civil: exact for every Gregorian date, no time library needed.
+int KeisenDaysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int>(doe) - 719468;
+}
+
+int KeisenCivilFromDays(int z) {
+  z += 719468;
+  const int era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  int y = static_cast<int>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  y += m <= 2;
+  return y * 10000 + static_cast<int>(m) * 100 + static_cast<int>(d);
+}

@@ -1,0 +1,277 @@
+// Split adjustment and period aggregation. The days are walked newest first; a split is
+// taken into the divisor as soon as the walk reaches the first bar older than its date, so
+// the split day itself and later days keep their prices whether or not the split day has a
+// bar. Period keys carry the year, so equal month numbers a year apart stay apart and the
+// week over New Year stays one week.
+#include "base/VoCompat.h"
+#include "workspace/KeisenPeriods.h"
+#include "data/sql/VoSqlAccess.h"
+#include "lists/VoStringListX.h"
+#include "text/VoDate.h"
+#include "workspace/Bunkatsu.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KeisenList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const int kFutureMonths = 60;
+const int kFutureYears = 100;
+
+struct Split {
+  int date;  // yyyymmdd
+  double ratio;
+  const char* text;  // the record's ratio text
+};
+
+// yyyymmdd of a yyyy-mm-dd (or yyyy/m/d) text, 0 when it has no year, month and day.
+int DateIntOf(const char* text) {
+  KeisenElm probe;
+  probe.SetDate(text);
+  if (probe.GetYear() == 0 || probe.GetMonth() == 0 || probe.GetDay() == 0) return 0;
+  return probe.GetDateInt();
+}
+
+std::vector<Split> SortedSplits(BunkatsuList* splits) {
+  std::vector<Split> out;
+  if (splits == nullptr) return out;
+  for (VoListXElement* e = splits->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    BunkatsuElm* b = static_cast<BunkatsuElm*>(e);
+    int date = DateIntOf(b->GetDate());
+    double ratio = atof(b->GetRatio());
+    // A ratio of 0 or less would turn every older price into nonsense: such a record is skipped.
+    if (date == 0 || !(ratio > 0.0)) continue;
+    out.push_back(Split{date, ratio, b->GetRatio()});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Split& a, const Split& b) { return a.date > b.date; });
+  return out;
+}
+
+enum Period { kWeek = 0, kMonth = 1, kYear = 2 };
+
+int KeyOfDate(int ymd, Period p) {
+  int y = ymd / 10000, m = ymd / 100 % 100, d = ymd % 100;
+  switch (p) {
+    case kWeek: {
+      int days = KeisenDaysFromCivil(y, m, d);
+      return KeisenCivilFromDays(days - ((days % 7) + 7 + 3) % 7);
+    }
+    case kMonth:
+      return y * 100 + m;
+    default:
+      return y;
+  }
+}
+
+int GetKey(KeisenList* list, Period p) {
+  return p == kWeek ? list->GetWeekKey() : p == kMonth ? list->GetMonthKey() : list->GetYearKey();
+}
+
+void SetKey(KeisenList* list, Period p, int key) {
+  if (p == kWeek) list->SetWeekKey(key);
+  if (p == kMonth) list->SetMonthKey(key);
+  if (p == kYear) list->SetYearKey(key);
+}
+
+// A week or month whose days all lacked prices shows four zero prices.
+void ClosePeriodBar(KeisenElm* bar) {
+  if (bar->High().has && bar->High().value == 0.0 && bar->Close().has && bar->Close().value == 0.0) {
+    bar->Open() = KeisenPriceOf(0.0);
+    bar->Low() = KeisenPriceOf(0.0);
+  }
+}
+
+void MergeDay(KeisenElm* bar, double o, double h, double l, double c, __int64 volume) {
+  if (o > 0.0) bar->Open() = KeisenPriceOf(o);
+  if (!bar->High().has || bar->High().value == 0.0 || h > bar->High().value) bar->High() = KeisenPriceOf(h);
+  if (l > 0.0 && (!bar->Low().has || bar->Low().value == 0.0 || l < bar->Low().value)) bar->Low() = KeisenPriceOf(l);
+  if (!bar->Close().has || bar->Close().value == 0.0) bar->Close() = KeisenPriceOf(c);
+  bar->SetVolume(bar->GetVolume() + volume);
+}
+
+double Adjust(KeisenPrice& p, double divisor) {
+  if (!p.has) return 0.0;
+  p.value = p.value / divisor;
+  return p.value;
+}
+
+}  // namespace
+
+void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits) {
+  if (splits == nullptr) return;
+  for (VoListXElement* e = splits->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    BunkatsuElm* b = static_cast<BunkatsuElm*>(e);
+    KeisenElm* bar = daily->FindDate(b->GetDate());
+    if (bar != nullptr) bar->SetSplitRatio(b->GetRatio());
+  }
+}
+
+KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits, KeisenList* weekly,
+                                         KeisenList* monthly, KeisenList* yearly) {
+  KeisenPricedRange range{nullptr, nullptr};
+  std::vector<Split> pending = SortedSplits(splits);
+  size_t nextSplit = 0;
+  double divisor = 1.0;
+  KeisenList* lists[3] = {weekly, monthly, yearly};
+  KeisenElm* current[3] = {nullptr, nullptr, nullptr};
+  // Splits taken into the divisor whose period bar is still to be opened.
+  std::vector<Split> unmarked;
+
+  for (KeisenElm* day = daily->GetFirst(); day != nullptr; day = day->GetNext()) {
+    int dayInt = day->GetDateInt();
+    // Splits dated after this day: it lies on the old basis of each.
+    while (nextSplit < pending.size() && pending[nextSplit].date > dayInt) {
+      const Split& s = pending[nextSplit++];
+      divisor *= s.ratio;
+      bool marked[3] = {false, false, false};
+      for (int p = 0; p < 3; ++p) {
+        if (current[p] != nullptr &&
+            GetKey(lists[p], static_cast<Period>(p)) == KeyOfDate(s.date, static_cast<Period>(p))) {
+          current[p]->DivideRatio(s.text);
+          marked[p] = true;
+        }
+      }
+      if (!(marked[0] && marked[1] && marked[2])) unmarked.push_back(s);
+    }
+
+    double o = Adjust(day->Open(), divisor);
+    double h = Adjust(day->High(), divisor);
+    double l = Adjust(day->Low(), divisor);
+    double c = Adjust(day->Close(), divisor);
+    if (day->Open().has) {
+      if (range.newest == nullptr) range.newest = day;
+      range.oldest = day;
+    }
+
+    for (int p = 0; p < 3; ++p) {
+      Period period = static_cast<Period>(p);
+      int key = KeyOfDate(dayInt, period);
+      if (current[p] == nullptr || GetKey(lists[p], period) != key) {
+        if (current[p] != nullptr && period != kYear) ClosePeriodBar(current[p]);
+        SetKey(lists[p], period, key);
+        current[p] = lists[p]->AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
+        // A split between this day and the newer one that falls in this day's period.
+        for (const Split& s : unmarked) {
+          if (KeyOfDate(s.date, period) == key && s.date > dayInt) current[p]->DivideRatio(s.text);
+        }
+      }
+      current[p]->SetDate(day->GetDate());
+      MergeDay(current[p], o, h, l, c, day->GetVolume());
+    }
+    unmarked.clear();
+  }
+  // A split dated on the oldest day has no older day to adjust, but its periods still show it.
+  if (daily->GetFirst() != nullptr) {
+    int oldest = daily->GetLast()->GetDateInt();
+    for (; nextSplit < pending.size() && pending[nextSplit].date >= oldest; ++nextSplit) {
+      const Split& s = pending[nextSplit];
+      for (int p = 0; p < 3; ++p) {
+        if (current[p] != nullptr &&
+            GetKey(lists[p], static_cast<Period>(p)) == KeyOfDate(s.date, static_cast<Period>(p))) {
+          current[p]->DivideRatio(s.text);
+        }
+      }
+    }
+  }
+  for (int p = 0; p < 2; ++p) {
+    if (current[p] != nullptr) ClosePeriodBar(current[p]);
+  }
+  return range;
+}
+
+void FillEmptyDays(KeisenPricedRange range) {
+  if (range.newest == nullptr || range.oldest == nullptr) return;
+  for (KeisenElm* day = range.oldest; day != nullptr && day != range.newest; day = day->GetPrev()) {
+    if (!day->Open().has) {
+      day->Open() = KeisenPriceOf(0.0);
+      day->SetEmptyDay(1);
+    }
+    if (!day->High().has) day->High() = KeisenPriceOf(0.0);
+    if (!day->Low().has) day->Low() = KeisenPriceOf(0.0);
+    if (!day->Close().has) day->Close() = KeisenPriceOf(0.0);
+  }
+}
+
+void AddFuturePeriodBars(KeisenList* monthly, KeisenList* yearly) {
+  char text[32];
+  if (monthly->GetFirst() != nullptr) {
+    for (int i = 0; i < kFutureMonths; ++i) {
+      KeisenElm* first = monthly->GetFirst();
+      int y = first->GetYear(), m = first->GetMonth() + 1;
+      if (m > 12) {
+        m = 1;
+        ++y;
+      }
+      snprintf(text, sizeof(text), "%04d-%02d-%02d", y, m, 1);
+      monthly->InsertElm(first, KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice())->SetDate(text);
+    }
+  }
+  if (yearly->GetFirst() != nullptr) {
+    for (int i = 0; i < kFutureYears; ++i) {
+      KeisenElm* first = yearly->GetFirst();
+      snprintf(text, sizeof(text), "%04d-%02d-%02d", first->GetYear() + 1, 1, 1);
+      yearly->InsertElm(first, KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice())->SetDate(text);
+    }
+  }
+}
+
+int AddFutureKeisenRows(KeisenList* daily, VoStringListXList* rows) {
+  KeisenElm* newest = daily->GetFirst();
+  if (newest == nullptr || rows == nullptr) return 0;
+  int newestInt = ConvertCarenderToInt(newest->GetDate(), '-');
+  int added = 0;
+  for (VoListXElement* r = rows->GetLastElement(); r != nullptr && r != rows->GetDummyElement();
+       r = r->GetPrevElement()) {
+    VoStringListX* row = static_cast<VoStringListX*>(r);
+    VoStringXElement* cell = row->GetFirstElement();
+    if (cell == nullptr) continue;
+    if (ConvertCarenderToInt(cell->GetStr(), '-') <= newestInt) break;
+    KeisenElm* bar = daily->InsertElm(newest, KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
+    bar->SetDate(cell->GetStr());
+    ++added;
+  }
+  return added;
+}
+
+void FeedKeisenCalculations(KeisenList* bars, GraphKeisanList* calculations, int cutDate) {
+  for (KeisenElm* bar = bars->GetLast(); bar != nullptr && bar != bars->GetHead(); bar = bar->GetPrev()) {
+    if (bar->Open().has) calculations->KeisanAll(bar);
+    KeisenElm* newer = bar->GetPrev();
+    if (cutDate != 0 && newer != nullptr && newer != bars->GetHead() && newer->GetDateInt() > cutDate) {
+      newer->Open().has = newer->High().has = newer->Low().has = newer->Close().has = 0;
+    }
+  }
+}
+
+int ReadKeisenScales(VoSqlElement* scaleDb, const char* code, KeisenScale scales[4]) {
+  static const char* const kColumns[8] = {"d_x_haba_p", "d_y_ichimemori", "w_x_haba_p", "w_y_ichimemori",
+                                          "m_x_haba_p", "m_y_ichimemori", "y_x_haba_p", "y_y_ichimemori"};
+  for (int i = 0; i < 4; ++i) scales[i] = KeisenScale{kKeisenDefaultPitch, kKeisenDefaultFactor};
+  SQLList* result = scaleDb->GetSqlList();
+  result->InitSqlList();
+  for (const char* c : kColumns) result->GetColumnList()->CreateElm(const_cast<char*>(c), kSqlTypeText);
+  char sql[] = "select * from graphdata_tb where code = ?";
+  char* params[1] = {const_cast<char*>(code)};
+  scaleDb->SetSqlRet(SQL_execBind(*scaleDb->GetDb(), sql, params, 1, SetSqlSQListCallback, result, nullptr));
+  SQLListRow* row = static_cast<SQLListRow*>(result->GetFirstElement());
+  int found = row != nullptr ? 1 : 0;
+  if (row != nullptr) {
+    for (int i = 0; i < 8; ++i) {
+      SQLListElement* v = row->GetKeyElement(const_cast<char*>(kColumns[i]));
+      if (v == nullptr || v->PeekText() == nullptr) continue;
+      int n = atoi(v->PeekText());
+      if (i % 2 == 0) {
+        scales[i / 2].pitch = n;
+      } else {
+        scales[i / 2].factor = n;
+      }
+    }
+  }
+  result->InitSqlList();
+  return found;
+}

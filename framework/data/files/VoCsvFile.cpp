@@ -1,0 +1,202 @@
+// CSV reading and writing. The whole file is read before anything is appended, so a failed
+// read leaves the caller's table as it was; byte-order marks are stripped only where present,
+// so a file with one and a file without one give the same rows.
+#include "data/files/VoCsvFile.h"
+#include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
+#include <string.h>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+const size_t kMaxField = 255;  // bytes of one field; the rest of a longer field is dropped
+
+// The whole file, or false when it cannot be opened or read or is empty.
+bool ReadWholeFile(const char* path, std::string* bytes) {
+  VoHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return false;
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file, &size) || size.QuadPart <= 0 || size.QuadPart > 0x7fffffff) return false;
+  bytes->resize((size_t)size.QuadPart);
+  size_t done = 0;
+  while (done < bytes->size()) {
+    DWORD got = 0;
+    DWORD want = (DWORD)(bytes->size() - done);
+    if (!ReadFile(file, &(*bytes)[done], want, &got, nullptr)) return false;
+    if (got == 0) break;  // the file shrank under us: take what is there
+    done += got;
+  }
+  bytes->resize(done);
+  return done > 0;
+}
+
+// UTF-16 to the thread's code page; sizes first.
+bool Utf16ToAnsi(const wchar_t* text, int units, std::string* out) {
+  out->clear();
+  if (units == 0) return true;
+  int n = WideCharToMultiByte(CP_THREAD_ACP, 0, text, units, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return false;
+  out->resize(n);
+  return WideCharToMultiByte(CP_THREAD_ACP, 0, text, units, &(*out)[0], n, nullptr, nullptr) == n;
+}
+
+bool CodePageToUtf16(UINT codePage, const char* text, int bytes, std::wstring* out) {
+  out->clear();
+  if (bytes == 0) return true;
+  int n = MultiByteToWideChar(codePage, 0, text, bytes, nullptr, 0);
+  if (n <= 0) return false;
+  out->resize(n);
+  return MultiByteToWideChar(codePage, 0, text, bytes, &(*out)[0], n) == n;
+}
+
+// The file's text in the thread's code page. False on a failed conversion; an unknown
+// encoding gives true with known set to false.
+bool DecodeText(const std::string& bytes, const char* encoding, std::string* text, bool* known) {
+  *known = true;
+  if (strcmp(encoding, "UTF-16") == 0) {
+    size_t from = 0;
+    bool bigEndian = false;
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
+      from = 2;
+    } else if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF) {
+      from = 2;
+      bigEndian = true;
+    }
+    // An odd last byte is half a unit: nothing can be made of it.
+    size_t units = (bytes.size() - from) / 2;
+    std::wstring wide(units, L'\0');
+    for (size_t i = 0; i < units; ++i) {
+      unsigned char a = (unsigned char)bytes[from + 2 * i];
+      unsigned char b = (unsigned char)bytes[from + 2 * i + 1];
+      wide[i] = bigEndian ? (wchar_t)((a << 8) | b) : (wchar_t)((b << 8) | a);
+    }
+    return Utf16ToAnsi(wide.c_str(), (int)wide.size(), text);
+  }
+  if (strcmp(encoding, "UTF-8") == 0) {
+    size_t from = 0;
+    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
+        (unsigned char)bytes[2] == 0xBF) {
+      from = 3;
+    }
+    std::wstring wide;
+    if (!CodePageToUtf16(CP_UTF8, bytes.data() + from, (int)(bytes.size() - from), &wide)) return false;
+    return Utf16ToAnsi(wide.c_str(), (int)wide.size(), text);
+  }
+  if (strcmp(encoding, "Shift-JIS") == 0) {
+    *text = bytes;
+    return true;
+  }
+  *known = false;
+  text->clear();
+  return true;
+}
+
+// Adds the character at p (n bytes) to field unless the field is full; a double-byte
+// character that does not fit whole is left out.
+void AddToField(std::string& field, const char* p, size_t n) {
+  if (field.size() + n <= kMaxField) field.append(p, n);
+}
+
+// Splits text into rows appended to list. Rows and texts are made only here, after every
+// step that can fail.
+void AppendRows(VoStringListXList* list, const std::string& text, char delimiter, bool dropping, char drop) {
+  VoStringListX* row = list->CreateVoStringListX();
+  std::string field;
+  // The text may hold a zero byte (a broken file): it ends the text as it ends a C string.
+  const char* p = text.c_str();
+  while (*p) {
+    size_t n = VoSjisCharLength(p);
+    char c = *p;
+    if (n == 1 && c == '\r' && p[1] == '\n') {
+      row->CreateElm(&field[0]);
+      field.clear();
+      p += 2;
+      if (*p) row = list->CreateVoStringListX();
+      continue;
+    }
+    if (n == 1 && c == delimiter) {
+      row->CreateElm(&field[0]);
+      field.clear();
+    } else if (!(n == 1 && dropping && c == drop)) {
+      AddToField(field, p, n);
+    }
+    p += n;
+  }
+  if (!field.empty()) row->CreateElm(&field[0]);
+}
+
+int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter, bool dropping, char drop) {
+  if (!list || !path || !encoding) return -1;
+  try {
+    std::string bytes;
+    if (!ReadWholeFile(path, &bytes)) return -1;
+    std::string text;
+    bool known = true;
+    if (!DecodeText(bytes, encoding, &text, &known)) return -1;
+    AppendRows(list, text, delimiter, dropping, drop);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}
+
+// Writes all of data; false when a write fails or comes up short.
+bool WriteAll(HANDLE file, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    DWORD wrote = 0;
+    if (!WriteFile(file, data.data() + done, (DWORD)(data.size() - done), &wrote, nullptr) || wrote == 0) {
+      return false;
+    }
+    done += wrote;
+  }
+  return true;
+}
+
+}  // namespace
+
+int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter) {
+  return ReadCsv(list, path, encoding, delimiter, false, 0);
+}
+
+int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter, char drop) {
+  return ReadCsv(list, path, encoding, delimiter, true, drop);
+}
+
+int WriteCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter) {
+  if (!list || !path || !encoding) return -1;
+  try {
+    VoHandle file(
+        CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return -1;
+    const bool utf8 = strcmp(encoding, "UTF-8") == 0;
+    std::string line;
+    std::wstring wide;
+    for (VoStringListX* row = (VoStringListX*)list->GetFirstElement(); row;
+         row = (VoStringListX*)row->GetNextElement()) {
+      line.clear();
+      for (VoStringXElement* e = row->GetFirstElement(); e; e = (VoStringXElement*)e->GetNextElement()) {
+        if (e != row->GetFirstElement()) line += delimiter;
+        line += e->GetStr();
+      }
+      line += "\r\n";
+      if (utf8) {
+        if (!CodePageToUtf16(CP_THREAD_ACP, line.data(), (int)line.size(), &wide)) return -1;
+        int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), nullptr, 0, nullptr, nullptr);
+        if (n <= 0) return -1;
+        std::string encoded(n, '\0');
+        if (WideCharToMultiByte(CP_UTF8, 0, wide.data(), (int)wide.size(), &encoded[0], n, nullptr, nullptr) != n) {
+          return -1;
+        }
+        line.swap(encoded);
+      }
+      if (!WriteAll(file, line)) return -1;
+    }
+    return 1;
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}

@@ -1,0 +1,263 @@
+// Settings rows and whole-database copies. Every value goes to SQLite through a bound
+// parameter, the path of ATTACH included; table names read from a document are quoted as
+// identifiers, so a name with quotes or spaces can neither break nor extend a statement.
+#include "base/VoCompat.h"
+#include "data/sql/VoSqlTables.h"
+#include "base/VoSjis.h"
+#include "data/sql/VoSqlTextBuffer.h"
+#include <stdio.h>
+#include <string.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const size_t kPathSize = MAX_PATH;
+const size_t kEncodingSize = 256;
+// The document store keeps its edit lock here; it never goes into memory.
+const char kLockTable[] = "usertable";
+
+int RunSelect(VoSqlElement* element, const char* sql) {
+  element->SetSqlSend(const_cast<char*>(sql));
+  return SQL_exec(*element->GetDb(), element->GetSqlSend(), SetSqlSQListCallback, element->GetSqlList(), nullptr);
+}
+
+int RunPlain(VoSqlElement* element, const std::string& sql) {
+  return SQL_exec(*element->GetDb(), const_cast<char*>(sql.c_str()), nullptr, nullptr, nullptr);
+}
+
+void DeclareRectColumns(SQLList* list) {
+  const char* names[] = {"id", "left", "top", "right", "bottom"};
+  for (const char* name : names) list->GetColumnList()->CreateElm(const_cast<char*>(name), kSqlTypeInt);
+}
+
+void AppendIntRow(SQLList* list, const std::vector<std::pair<const char*, int>>& values) {
+  SQLListRow* row = list->CreateElm();
+  for (const auto& v : values) row->CreateElm(const_cast<char*>(v.first), kSqlTypeInt)->SetValue(v.second);
+}
+
+// ATTACH with the path bound as a parameter; the result code.
+int AttachFile(sqlite3* db, const char* sjisPath) {
+  VoSqlTextBuffer converted;
+  size_t length = 0;
+  const char* utf8 = converted.FromSjis(sjisPath, &length);
+  if (utf8 == nullptr) return SQLITE_NOMEM;
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "ATTACH ? AS filedb;", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_text(stmt, 1, utf8, (int)length, SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  sqlite3_finalize(stmt);
+  return rc;
+}
+
+// Only SQLite's own encoding names reach the pragma.
+bool IsEncodingName(const char* text) {
+  if (text[0] == '\0') return false;
+  for (const char* p = text; *p; ++p) {
+    char c = *p;
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string VoSqlQuoteName(const char* name) {
+  std::string quoted = "\"";
+  for (const char* p = name; *p; ++p) {
+    if (*p == '"') quoted += '"';
+    quoted += *p;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+// ---- window rectangle ----
+
+void SqlInitApriRect(VoSqlElement* settings, RECT* rect) {
+  if (settings == nullptr || rect == nullptr) return;
+  SQLList* list = settings->GetSqlList();
+  settings->InitSqlList();
+  DeclareRectColumns(list);
+  int rc = RunSelect(settings, "select * from aplirect;");
+  if (rc != SQLITE_OK) {
+    settings->SetSqlSend(const_cast<char*>(
+        "CREATE TABLE 'aplirect' (id integer,left INTEGER,top INTEGER,right INTEGER,bottom INTEGER);"));
+    SQL_exec(*settings->GetDb(), settings->GetSqlSend(), nullptr, nullptr, nullptr);
+    settings->InitSqlList();
+    AppendIntRow(list, {{"id", 1}, {"left", 100}, {"top", 100}, {"right", 1000}, {"bottom", 800}});
+    ExecSqlElm(const_cast<char*>("insert into 'aplirect' (id,left,top,right,bottom) values (?,?,?,?,?)"), settings);
+    return;
+  }
+  SQLListRow* row = list->GetIndexKeyInt(const_cast<char*>("id"), 1);
+  if (row == nullptr) return;
+  struct Field {
+    const char* name;
+    LONG* value;
+  };
+  const Field fields[] = {
+      {"left", &rect->left}, {"top", &rect->top}, {"right", &rect->right}, {"bottom", &rect->bottom}};
+  for (const Field& f : fields) {
+    SQLListElement* e = row->GetKeyElement(const_cast<char*>(f.name));
+    if (e != nullptr) *f.value = e->GetValue();
+  }
+}
+
+void SqlUpdateApriRect(VoSqlElement* settings, RECT* rect) {
+  if (settings == nullptr || rect == nullptr) return;
+  settings->InitSqlList();
+  RECT work = {0, 0, 0, 0};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  // Off the work area on any side the window would reopen where nobody can reach it.
+  bool off =
+      rect->left < 0 || rect->top >= work.bottom || rect->right < 1 || rect->bottom < 1 || rect->left >= work.right;
+  if (off) {
+    rect->left = 0;
+    rect->top = 0;
+    rect->right = 1000;
+    rect->bottom = 800;
+  }
+  AppendIntRow(settings->GetSqlList(), {{"left", (int)rect->left},
+                                        {"top", (int)rect->top},
+                                        {"right", (int)rect->right},
+                                        {"bottom", (int)rect->bottom},
+                                        {"id", 1}});
+  ExecSqlElm(const_cast<char*>("update aplirect set left = ?,top = ?,right = ?,bottom = ? where id = ?"), settings);
+}
+
+// ---- master folder ----
+
+namespace {
+
+void AppendFolderRow(SQLList* list, char* path, bool idFirst) {
+  SQLListRow* row = list->CreateElm();
+  if (idFirst) row->CreateElm(const_cast<char*>("id"), kSqlTypeInt)->SetValue(1);
+  row->CreateElm(const_cast<char*>("path"), kSqlTypeText)->SetText(path);
+  if (!idFirst) row->CreateElm(const_cast<char*>("id"), kSqlTypeInt)->SetValue(1);
+}
+
+}  // namespace
+
+void SqlInitMasterFolder(VoSqlElement* settings, char* path) {
+  if (settings == nullptr || path == nullptr) return;
+  SQLList* list = settings->GetSqlList();
+  settings->InitSqlList();
+  list->GetColumnList()->CreateElm(const_cast<char*>("id"), kSqlTypeInt);
+  list->GetColumnList()->CreateElm(const_cast<char*>("path"), kSqlTypeText);
+  int rc = RunSelect(settings, "select * from masterfolder;");
+  if (rc != SQLITE_OK) {
+    settings->SetSqlSend(const_cast<char*>("CREATE TABLE 'masterfolder' (id integer,path TEXT);"));
+    SQL_exec(*settings->GetDb(), settings->GetSqlSend(), nullptr, nullptr, nullptr);
+    settings->InitSqlList();
+    AppendFolderRow(list, path, true);
+    ExecSqlElm(const_cast<char*>("insert into 'masterfolder' (id,path) values (?,?)"), settings);
+    return;
+  }
+  SQLListRow* row = list->GetIndexKeyInt(const_cast<char*>("id"), 1);
+  if (row == nullptr) return;
+  SQLListElement* e = row->GetKeyElement(const_cast<char*>("path"));
+  if (e != nullptr && e->PeekText() != nullptr) VoStrCopy(path, kPathSize, e->PeekText());
+}
+
+void SqlUpdateMasterFolder(VoSqlElement* settings, char* path) {
+  if (settings == nullptr || path == nullptr) return;
+  settings->InitSqlList();
+  AppendFolderRow(settings->GetSqlList(), path, false);
+  ExecSqlElm(const_cast<char*>("update masterfolder set path = ? where id = ?"), settings);
+}
+
+// ---- encoding, memory copy, backup ----
+
+void GetSQLDbEncoding(VoSqlElement* db, char* encoding) {
+  if (db == nullptr || encoding == nullptr) return;
+  SQLList* list = db->GetSqlList();
+  db->InitSqlList();
+  list->GetColumnList()->CreateElm(const_cast<char*>("encoding"), kSqlTypeText);
+  db->SetSqlRet(RunSelect(db, "pragma encoding;"));
+  encoding[0] = '\0';
+  SQLListRow* row = list->GetIndexRow(1);
+  if (row == nullptr) return;
+  SQLListElement* e = row->GetKeyElement(const_cast<char*>("encoding"));
+  if (e != nullptr && e->PeekText() != nullptr) VoStrCopy(encoding, kEncodingSize, e->PeekText());
+}
+
+int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory) {
+  if (file == nullptr || memory == nullptr || path == nullptr) return 0;
+  char copied[kPathSize];
+  VoStrCopy(copied, sizeof(copied), path);
+  if (*file->GetDb() != nullptr) SQL_Close(file);
+  int rc = SQL_Open(copied, file->GetDb(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  file->SetSqlRet(rc);
+  int result = 0;
+  if (rc == SQLITE_OK) {
+    SQLList tables;
+    tables.GetColumnList()->CreateElm(const_cast<char*>("name"), kSqlTypeText);
+    tables.GetColumnList()->CreateElm(const_cast<char*>("sql"), kSqlTypeText);
+    int listed = SQL_exec(*file->GetDb(), const_cast<char*>("SELECT * FROM sqlite_master WHERE type='table';"),
+                          SetSqlSQListCallback, &tables, nullptr);
+    char encoding[kEncodingSize];
+    GetSQLDbEncoding(file, encoding);
+
+    if (*memory->GetDb() != nullptr) SQL_Close(memory);
+    int first = SQL_Open(const_cast<char*>(":memory:"), memory->GetDb(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // The first failure decides: a document missing a table must not be edited and saved back.
+    auto step = [&](int code) {
+      memory->SetSqlRet(code);
+      if (first == SQLITE_OK && code != SQLITE_OK) first = code;
+    };
+    if (listed != SQLITE_OK) first = listed;
+    if (*memory->GetDb() != nullptr) {
+      if (IsEncodingName(encoding)) {
+        step(RunPlain(memory, std::string("pragma encoding ='") + encoding + "';"));
+      } else {
+        step(SQLITE_ERROR);
+      }
+      int attached = AttachFile(*memory->GetDb(), copied);
+      step(attached);
+      if (attached == SQLITE_OK) {
+        for (int i = 1;; ++i) {
+          SQLListRow* row = tables.GetIndexRow(i);
+          if (row == nullptr) break;
+          SQLListElement* name = row->GetKeyElement(const_cast<char*>("name"));
+          SQLListElement* sql = row->GetKeyElement(const_cast<char*>("sql"));
+          if (name == nullptr || sql == nullptr || name->PeekText() == nullptr || sql->PeekText() == nullptr) continue;
+          if (strcmp(name->PeekText(), kLockTable) == 0) continue;
+          std::string table = VoSqlQuoteName(name->PeekText());
+          std::string history = VoSqlQuoteName((std::string("history_") + name->PeekText()).c_str());
+          step(RunPlain(memory, sql->PeekText()));
+          step(RunPlain(memory, "insert into main." + table + " select * from filedb." + table));
+          if (withHistory) {
+            step(RunPlain(memory, "CREATE TABLE main." + history + " AS SELECT * FROM filedb." + table + ";"));
+            step(RunPlain(memory, "ALTER TABLE main." + history + " ADD COLUMN updnum INTEGER;"));
+            step(RunPlain(memory, "UPDATE main." + history + " SET updnum = 0;"));
+          }
+        }
+        step(RunPlain(memory, "DETACH filedb;"));
+      }
+      memory->SetSqlRet(first);
+    }
+    result = (*memory->GetDb() != nullptr && first == SQLITE_OK) ? 1 : 0;
+  }
+  if (*file->GetDb() != nullptr) SQL_Close(file);
+  return result;
+}
+
+int PrepareConnectMemoryDb(VoSqlElement* file, char* path, VoSqlElement* memory) {
+  return VoLoadDbIntoMemory(file, path, memory, false);
+}
+
+int BackupDb(VoSqlElement* target, VoSqlElement* source) {
+  if (target == nullptr || source == nullptr || *target->GetDb() == nullptr || *source->GetDb() == nullptr) return 0;
+  sqlite3_backup* backup = sqlite3_backup_init(*target->GetDb(), "main", *source->GetDb(), "main");
+  if (backup == nullptr) {
+    source->SetSqlRet(sqlite3_errcode(*target->GetDb()));
+    return 0;
+  }
+  sqlite3_backup_step(backup, -1);
+  int rc = sqlite3_backup_finish(backup);
+  source->SetSqlRet(rc);
+  return rc == SQLITE_OK ? 1 : 0;
+}

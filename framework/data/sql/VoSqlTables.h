@@ -1,0 +1,35 @@
+// Small persisted tables and whole-database copies on top of the SQLite layer: the saved
+// main-window rectangle ("aplirect") and master folder ("masterfolder"), one row each in a
+// settings database the caller has open; a database's text encoding; loading a database file
+// into an in-memory database; and copying one open database over another with SQLite's online
+// backup. Each element argument's own result list serves as scratch space.
+#pragma once
+#include "base/VoCompat.h"
+#include "data/sql/VoSqlAccess.h"
+#include <string>
+
+// Reads the saved rectangle into rect, or creates the table with its default row
+// (1, 100, 100, 1000, 800) and leaves rect as it is.
+VOFC_API void SqlInitApriRect(VoSqlElement* settings, RECT* rect);
+// Saves rect as row 1. A rectangle off the primary work area (left or top beyond it, right or
+// bottom before it) is first replaced by (0, 0, 1000, 800), the caller's RECT too.
+VOFC_API void SqlUpdateApriRect(VoSqlElement* settings, RECT* rect);
+// Reads the saved folder into path (260 bytes), or creates the table with path as its row.
+VOFC_API void SqlInitMasterFolder(VoSqlElement* settings, char* path);
+VOFC_API void SqlUpdateMasterFolder(VoSqlElement* settings, char* path);
+// The encoding as SQLite names it ("UTF-8", "UTF-16le", ...) into encoding (256 bytes), empty
+// when the pragma gives no row.
+VOFC_API void GetSQLDbEncoding(VoSqlElement* db, char* encoding);
+// Opens path on file, loads every table but "usertable" into a new in-memory database of the
+// same encoding on memory, and closes file. 1 only when every statement succeeded; on 0 the
+// memory database is incomplete and must not be used. memory stays open either way.
+VOFC_API int PrepareConnectMemoryDb(VoSqlElement* file, char* path, VoSqlElement* memory);
+// Copies the "main" database of source over that of target in one step; 1 on success. The
+// backup's result is stored as source's last result.
+VOFC_API int BackupDb(VoSqlElement* target, VoSqlElement* source);
+
+// Library-internal: the loading of PrepareConnectMemoryDb; with history, every table also
+// gets a twin "history_" + name with an extra column updnum (0 for the loaded rows).
+int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory);
+// Library-internal: name with embedded double quotes doubled, in double quotes.
+std::string VoSqlQuoteName(const char* name);

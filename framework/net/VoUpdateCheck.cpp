@@ -1,0 +1,263 @@
+// The update check over explicit TLS. It runs on its own thread with its own socket, context
+// and connections and shows no message: a failed step only leaves the result empty. Framework
+// files are downloaded under a "~$" name and replace the old copy only when complete, so a
+// cut transfer never leaves a broken library behind.
+#include "base/VoCompat.h"
+#include "net/VoUpdateCheck.h"
+#include "base/VoSjis.h"
+#include "net/FtpFileList.h"
+#include "net/VoFtpOps.h"
+#include "net/VoSSL.h"
+#include "net/VoSocket.h"
+#include "net/VoTlsLink.h"
+#include "text/VoDate.h"
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <string>
+
+const char* const kVoUpdateFrameworkFiles[5] = {"VoFC.dll", "sqlite3.dll", "msvcr100d.dll", "wait.gif",
+                                                "VoUpdater.exe"};
+
+namespace {
+
+const size_t kTimeTextSize = 32;
+
+class TlsSession : public VoFtpSession {
+ public:
+  TlsSession(SSL* control, SSL_CTX* context, in_addr server)
+      : control_(control, INVALID_SOCKET), ssl_(control), context_(context), server_(server) {}
+  VoFtpLink& Control() override { return control_; }
+  int OpenPassive(SOCKET* data) override { return VoFtpPassive(control_, server_, data); }
+  std::unique_ptr<VoFtpLink> StartData(SOCKET data) override {
+    return std::unique_ptr<VoFtpLink>(VoTlsStartData(ssl_, context_, data));
+  }
+
+ private:
+  VoTlsLink control_;
+  SSL* ssl_;          // not owned
+  SSL_CTX* context_;  // not owned
+  in_addr server_;
+};
+
+// TLS on the control socket with the configured trust; null when the handshake fails or the
+// certificate does not verify for the configured name. No box: this runs on a worker thread.
+SSL* StartControlTls(SSL_CTX* context, SOCKET s) {
+  SSL* ssl = SSL_new(context);
+  if (ssl == nullptr) return nullptr;
+  if (SSL_set_fd(ssl, (int)s) != 1 || !VoTlsExpectName(ssl) || VoTlsConnect(ssl) != 1 ||
+      SSL_get_verify_result(ssl) != X509_V_OK) {
+    SSL_free(ssl);
+    return nullptr;
+  }
+  return ssl;
+}
+
+bool Login(VoFtpLink& link, VoApliFiles* application) {
+  std::string raw;
+  std::string user = std::string("USER ") + application->GetUploadUser() + "\r\n";
+  std::string pass = std::string("PASS ") + application->GetUploadPassword() + "\r\n";
+  return VoFtpExchange(link, user.c_str(), raw, "331 Please specify the password.", nullptr) == kVoReplyMatched &&
+         VoFtpExchange(link, pass.c_str(), raw, "230 Login successful.", nullptr) == kVoReplyMatched &&
+         VoFtpExchange(link, "OPTS UTF8 ON\r\n", raw, "200", nullptr) == kVoReplyMatched &&
+         VoFtpExchange(link, "TYPE I\r\n", raw, "200", nullptr) == kVoReplyMatched;
+}
+
+class PlainSession : public VoFtpSession {
+ public:
+  PlainSession(SOCKET control, in_addr server) : control_(control, false), server_(server) {}
+  VoFtpLink& Control() override { return control_; }
+  int OpenPassive(SOCKET* data) override { return VoFtpPassive(control_, server_, data); }
+  std::unique_ptr<VoFtpLink> StartData(SOCKET data) override {
+    return std::unique_ptr<VoFtpLink>(new VoPlainLink(data, true));
+  }
+
+ private:
+  VoPlainLink control_;
+  in_addr server_;
+};
+
+// What one check compares and where its results go.
+struct CheckJob {
+  VoFileListX* files;       // not owned: the program's own files
+  char* outOfDate;          // not owned
+  size_t capacity;          // of outOfDate
+  const char* uploader;     // folder of the framework files
+  const char* updaterName;  // the fifth framework file
+  bool incomplete;
+};
+
+// Compares the program's files and fetches the framework files.
+void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
+  FtpFileList server;
+  VoFtpList(session, "", &server);
+
+  char folder[MAX_PATH];
+  if (GetCurrentDirectoryA(sizeof(folder), folder) == 0) folder[0] = '\0';
+  for (VoListXElement* e = job->files ? job->files->GetFirstElement() : nullptr; e != nullptr;
+       e = e->GetNextElement()) {
+    VoFileListXElement* entry = static_cast<VoFileListXElement*>(e);
+    char local[MAX_PATH];
+    int n = snprintf(local, sizeof(local), "%s\\%s", folder, entry->GetFileName());
+    if (n <= 0 || (size_t)n >= sizeof(local)) continue;
+    char time[kTimeTextSize];
+    VoLocalTimeText(local, time, sizeof(time));
+    if (time[0] != '\0') entry->SetKousinbi(time);
+    FtpFileElement* listed = server.SearchFileElm(entry->GetFileName());
+    if (listed == nullptr || VoIsCurrentFile(time, listed->GetWriteTime())) continue;
+    // A path that does not fit is left out whole, and the list is marked incomplete.
+    if (!VoAppendQuotedPath(job->outOfDate, job->capacity, local)) job->incomplete = true;
+  }
+
+  VoFileListX framework;
+  for (int i = 0; i < 5; ++i) {
+    const char* name = i < 4 ? kVoUpdateFrameworkFiles[i] : job->updaterName;
+    char local[MAX_PATH];
+    int n = snprintf(local, sizeof(local), "%s\\%s", job->uploader, name);
+    if (n <= 0 || (size_t)n >= sizeof(local)) continue;
+    VoFileListXElement* entry = framework.CreateElm();
+    entry->SetFilePath(local);
+    char time[kTimeTextSize];
+    VoLocalTimeText(local, time, sizeof(time));
+    if (time[0] != '\0') entry->SetKousinbi(time);
+    FtpFileElement* listed = server.SearchFileElm(const_cast<char*>(name));
+    if (listed == nullptr || listed->GetDirectoryBL() || VoIsCurrentFile(time, listed->GetWriteTime())) continue;
+    long long size = _strtoi64(listed->GetSize(), nullptr, 10);
+    VoFtpDownloadFile(session, "", name, size, job->uploader, nullptr, VoFtpProgress());
+  }
+}
+
+// Connects to the application's update server; 1 with s connected and the greeting read.
+int ConnectServer(VoApliFiles* application, SOCKET s, in_addr* address) {
+  unsigned short port = (unsigned short)atoi(application->GetUploadPort());
+  sockaddr_in unused = {};
+  return VoConnectServer(nullptr, application->GetUploadHost(), unused, port, s, address);
+}
+
+// The plain-FTP check of a job; true when the login succeeded.
+bool RunPlainCheck(VoApliFiles* application, CheckJob* job) {
+  SOCKET s = INVALID_SOCKET;
+  if (!VoCreateSocket(&s)) return false;
+  in_addr address = {};
+  bool loggedIn = false;
+  if (ConnectServer(application, s, &address)) {
+    PlainSession session(s, address);
+    if (Login(session.Control(), application)) {
+      loggedIn = true;
+      CompareAndFetch(session, job);
+      std::string raw;
+      VoFtpExchange(session.Control(), "QUIT \r\n", raw, "221", nullptr);
+    }
+  }
+  VoCloseSocket(s);
+  return loggedIn;
+}
+
+DWORD RunCheck(VoApliFiles* application) {
+  char outOfDate[VoApliFiles::kOutOfDateSize] = "";
+  CheckJob job = {application->GetUpdateFileList(), outOfDate, sizeof(outOfDate), application->GetUploaderFolder(),
+                  kVoUpdateFrameworkFiles[4],       false};
+  SOCKET s = INVALID_SOCKET;
+  if (!VoCreateSocket(&s)) return 0;
+  SSL_CTX* context = nullptr;
+  Init_CTX(&context);
+  in_addr address = {};
+  SSL* ssl = nullptr;
+  if (context != nullptr && ConnectServer(application, s, &address) && SendAUTH(s)) {
+    ssl = StartControlTls(context, s);
+  }
+  if (ssl != nullptr && SSL_SendPBSZ(ssl) && SSL_SendPROT(ssl)) {
+    TlsSession session(ssl, context, address);
+    if (Login(session.Control(), application)) {
+      CompareAndFetch(session, &job);
+      std::string raw;
+      VoFtpExchange(session.Control(), "QUIT \r\n", raw, "221", nullptr);
+      VoStrCopy(application->GetNeedUpdateFiles(), VoApliFiles::kOutOfDateSize, outOfDate);
+      application->SetNeedUpdateIncomplete(job.incomplete ? 1 : 0);
+    }
+  }
+  if (ssl != nullptr) VoSSLFreeConnection(ssl);
+  VoCloseSocket(s);
+  VoSSLFreeContext(context);
+  return 0;
+}
+
+}  // namespace
+
+int VoAppendQuotedPath(char* text, size_t capacity, const char* path) {
+  if (text == nullptr || path == nullptr) return 0;
+  size_t used = strlen(text);
+  size_t needed = strlen(path) + 2;
+  if (used + needed + 1 > capacity) return 0;
+  text[used] = '"';
+  memcpy(text + used + 1, path, strlen(path));
+  text[used + 1 + strlen(path)] = '"';
+  text[used + needed] = '\0';
+  return 1;
+}
+
+void VoLocalTimeText(const char* path, char* out, size_t outSize) {
+  if (out == nullptr || outSize == 0) return;
+  out[0] = '\0';
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  FILETIME write = {};
+  BOOL ok = GetFileTime(file, nullptr, nullptr, &write);
+  CloseHandle(file);
+  FILETIME local;
+  SYSTEMTIME st;
+  if (!ok || !FileTimeToLocalFileTime(&write, &local) || !FileTimeToSystemTime(&local, &st)) return;
+  snprintf(out, outSize, "%04d/%02d/%02d %02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute);
+}
+
+int VoIsCurrentFile(const char* localTime, const char* serverTime) {
+  char local[kTimeTextSize];
+  char server[kTimeTextSize];
+  VoStrCopy(local, sizeof(local), localTime ? localTime : "");
+  VoStrCopy(server, sizeof(server), serverTime ? serverTime : "");
+  __int64 mine = local[0] ? ConvertCarenderTimeToLong(local, '/') : 0;
+  __int64 theirs = server[0] ? ConvertCarenderTimeToLong(server, '/') : 0;
+  return mine != 0 && mine >= theirs ? 1 : 0;
+}
+
+DWORD WINAPI SSL_CreateNeedUpdateThread(LPVOID application) {
+  if (application == nullptr) return 0;
+  try {
+    return RunCheck(static_cast<VoApliFiles*>(application));
+  } catch (...) {
+    return 0;
+  }
+}
+
+DWORD WINAPI CreateNeedUpdateThread(LPVOID application) {
+  if (application == nullptr) return 0;
+  try {
+    VoApliFiles* app = static_cast<VoApliFiles*>(application);
+    char outOfDate[VoApliFiles::kOutOfDateSize] = "";
+    CheckJob job = {app->GetUpdateFileList(),   outOfDate, sizeof(outOfDate), app->GetUploaderFolder(),
+                    kVoUpdateFrameworkFiles[4], false};
+    if (RunPlainCheck(app, &job)) {
+      VoStrCopy(app->GetNeedUpdateFiles(), VoApliFiles::kOutOfDateSize, outOfDate);
+      app->SetNeedUpdateIncomplete(job.incomplete ? 1 : 0);
+    }
+  } catch (...) {
+  }
+  return 0;
+}
+
+int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
+                  VoApliFiles* application) {
+  if (files == nullptr || outOfDate == nullptr || uploaderFolder == nullptr || updaterName == nullptr ||
+      application == nullptr)
+    return 0;
+  try {
+    CheckJob job = {files, outOfDate, VoApliFiles::kOutOfDateSize, uploaderFolder, updaterName, false};
+    RunPlainCheck(application, &job);
+    return job.incomplete ? 0 : 1;
+  } catch (...) {
+    return 0;
+  }
+}

@@ -1,0 +1,36 @@
+// The update check each program runs at start on a worker thread: it logs in to the update
+// server over FTP with explicit TLS, lists the login folder, reports the program's own files
+// that are older than the server's (quoted full paths for the updater's command line) and
+// fetches newer copies of the shared framework files into the uploader folder through
+// temporary "~$" names. A server whose certificate fails verification is sent nothing; any
+// failure before the login ends skips the check silently.
+#pragma once
+#include "base/VoCompat.h"
+#include "data/files/VoApliFiles.h"
+
+// The framework files fetched into the uploader folder, in this order.
+extern VOFC_API const char* const kVoUpdateFrameworkFiles[5];
+
+// Thread procedure (argument: the application fields). Fills the update-time texts of the
+// update file list, the framework files in the uploader folder and the out-of-date text.
+VOFC_API DWORD WINAPI SSL_CreateNeedUpdateThread(LPVOID application);
+
+// The same check over plain FTP.
+VOFC_API DWORD WINAPI CreateNeedUpdateThread(LPVOID application);
+
+// The plain-FTP check with the caller's file list, result text (4,096 bytes, appended to),
+// uploader folder and updater file name; the account comes from application. 0 when
+// out-of-date paths had to be left out because the text was full, else 1.
+VOFC_API int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
+                           VoApliFiles* application);
+
+// Appends "\"" + path + "\"" to text (capacity bytes) when the whole quoted path fits; 0, with
+// text unchanged, when it does not.
+VOFC_API int VoAppendQuotedPath(char* text, size_t capacity, const char* path);
+
+// The local last-write time of a file as "yyyy/mm/dd hh:mm" into out (32 bytes or more);
+// empty when the file cannot be opened.
+VOFC_API void VoLocalTimeText(const char* path, char* out, size_t outSize);
+
+// 1 when the local time text is not zero and not older than the server's.
+VOFC_API int VoIsCurrentFile(const char* localTime, const char* serverTime);

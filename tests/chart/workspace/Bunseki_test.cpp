@@ -1,0 +1,132 @@
+// Analysis-graph definitions read from a real "bunseki.db", and the series a panel builds
+// from them for its bars.
+#include "base/VoCompat.h"
+#include "workspace/Bunseki.h"
+#include "data/sql/VoSqlAccess.h"
+#include "workspace/KeisenList.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <string>
+
+namespace {
+
+const char kCreate[] =
+    "CREATE TABLE IF NOT EXISTS 'bunsekitb' (graphmei TEXT PRIMARY KEY,hyouji_bl TEXT,cr TEXT,width TEXT,sensyu "
+    "TEXT,siki TEXT,sonota1 TEXT,sonota2 TEXT,sonota3 TEXT,sonota4 TEXT,sonota5 TEXT,sonota6 TEXT,sonota7 TEXT,sonota8 "
+    "TEXT,sonota9 TEXT,sonota10 TEXT,sonota11 TEXT,sonota12 TEXT,sonota13 TEXT,sonota14 TEXT,sonota15 TEXT,sonota16 "
+    "TEXT,sonota17 TEXT)";
+
+TEST(Bunseki, DefinitionsFromTheTable) {
+  ScopedTempDir dir("bunseki");
+  std::string path = dir.File("bunseki.db");
+  VoSqlElement db;
+  ASSERT_EQ(SQL_Open(const_cast<char*>(path.c_str()), db.GetDb()), SQLITE_OK);
+  char create[sizeof(kCreate)];
+  memcpy(create, kCreate, sizeof(kCreate));
+  ASSERT_EQ(SQL_exec(*db.GetDb(), create, nullptr, nullptr, nullptr), SQLITE_OK);
+  // Japanese texts go in through the layer's own conversion, as the editing page writes them.
+  char insert[] =
+      "INSERT INTO bunsekitb (graphmei,hyouji_bl,cr,width,sensyu,siki,sonota1,sonota2,sonota3) VALUES "
+      "('転換線','1','255,0,0','2','2','','1','9',''),"
+      "('基準線','0','0,0,255','1','3','','1','26',''),"
+      "('中値','1','0,128,0','1','1','(TAKANE(0)+YASUNE(0))/2','0','',''),"
+      "('空',NULL,NULL,NULL,'9',NULL,NULL,NULL,NULL);";
+  ASSERT_EQ(SQL_exec(*db.GetDb(), insert, nullptr, nullptr, nullptr), SQLITE_OK);
+
+  BunsekiList list;
+  list.CreateElm()->SetName("stale");
+  ReadBunsekiTable(&list, &db);
+  EXPECT_EQ(db.GetSqlRet(), SQLITE_OK);
+  ASSERT_EQ(list.GetCount(), 4);
+  struct Expect {
+    const char* name;
+    int shown;
+    COLORREF colour;
+    int width, style, kind;
+    const char* formula;
+    const char* param1;
+  } expect[] = {
+      {"転換線", 1, RGB(255, 0, 0), 2, 2, 1, "", "9"},
+      {"基準線", 0, RGB(0, 0, 255), 1, 1, 1, "", "26"},
+      {"中値", 1, RGB(0, 128, 0), 1, 0, 0, "(TAKANE(0)+YASUNE(0))/2", ""},
+      {"空", 1, 0, 1, 0, 0, "", ""},  // absent columns keep the defaults
+  };
+  VoListXElement* e = list.GetFirstElement();
+  for (const Expect& x : expect) {
+    SCOPED_TRACE(x.name);
+    ASSERT_NE(e, nullptr);
+    BunsekiElement* d = static_cast<BunsekiElement*>(e);
+    EXPECT_STREQ(d->GetName(), x.name);
+    EXPECT_EQ(d->GetShown(), x.shown);
+    EXPECT_EQ(d->GetColour(), x.colour);
+    EXPECT_EQ(d->GetWidth(), x.width);
+    EXPECT_EQ(d->GetLineStyle(), x.style);
+    EXPECT_EQ(d->GetKind(), x.kind);
+    EXPECT_STREQ(d->GetFormula(), x.formula);
+    EXPECT_STREQ(d->GetParam1(), x.param1);
+    e = e->GetNextElement();
+  }
+
+  // Series only for the shown definitions, one element per bar, newest first.
+  KeisenList bars;
+  const char* dates[] = {"2024-01-05", "2024-01-04", "2024-01-03"};
+  for (const char* d : dates)
+    bars.AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice())->SetDate(d);
+  BunsekiGraphListList series;
+  series.CreateElm();  // emptied by the rebuild
+  CreateBunsekiGraphList(&bars, &list, &series);
+  ASSERT_EQ(series.GetCount(), 3);
+  EXPECT_EQ(series.FindName("基準線"), nullptr);
+  BunsekiGraphList* tenkan = series.FindName("転換線");
+  ASSERT_NE(tenkan, nullptr);
+  EXPECT_EQ(tenkan->GetCount(), 3);
+  EXPECT_EQ(tenkan->GetFirst()->GetKeisenElm(), bars.GetFirst());
+  EXPECT_EQ(tenkan->GetLast()->GetKeisenElm(), bars.GetLast());
+  EXPECT_NE(tenkan->GetPen(), nullptr);
+  EXPECT_NE(series.FindName("中値")->GetPen(), nullptr);
+  EXPECT_STREQ(series.FindName("中値")->GetFormula(), "(TAKANE(0)+YASUNE(0))/2");
+
+  tenkan->WriteValue(tenkan->GetFirst(), 101.456);
+  EXPECT_STREQ(tenkan->GetFirst()->GetValueText(), "101.46");
+  EXPECT_STREQ(bars.GetFirst()->GetReadOutText(), "転換線 101.46\r\n");
+  ClearBunsekiGraphList(&series);
+  EXPECT_STREQ(tenkan->GetFirst()->GetValueText(), "");
+
+  // A failed query leaves the definitions empty and the code in the element.
+  char drop[] = "DROP TABLE bunsekitb";
+  ASSERT_EQ(SQL_exec(*db.GetDb(), drop, nullptr, nullptr, nullptr), SQLITE_OK);
+  ReadBunsekiTable(&list, &db);
+  EXPECT_EQ(db.GetSqlRet(), SQLITE_ERROR);
+  EXPECT_EQ(list.GetCount(), 0);
+  SQL_Close(&db);
+}
+
+TEST(Bunseki, PensByLineStyle) {
+  struct Case {
+    int style;
+    bool pen;
+  } cases[] = {{0, true}, {1, true}, {2, true}, {7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    BunsekiElement d;
+    d.SetLineStyle(c.style);
+    d.SetWidth(2);
+    BunsekiGraphList s;
+    s.CopyDefinition(&d);
+    s.CreatePen();
+    EXPECT_EQ(s.GetPen() != nullptr, c.pen);
+    if (c.pen) {
+      // Room for the user style's entries after the record.
+      DWORD storage[(sizeof(EXTLOGPEN) + 8 * sizeof(DWORD)) / sizeof(DWORD) + 1];
+      EXTLOGPEN& info = *reinterpret_cast<EXTLOGPEN*>(storage);
+      ASSERT_GT(GetObjectA(s.GetPen(), sizeof(storage), &info), 0);
+      EXPECT_EQ(info.elpPenStyle & PS_STYLE_MASK, static_cast<DWORD>(c.style == 0 ? PS_SOLID : PS_USERSTYLE));
+      EXPECT_EQ(info.elpWidth, 2u);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The CSV files of the price data read from disk: the code list and the split file (UTF-8),
+// a folder of price files (Shift-JIS) in file-name order, and the market-day file that adds
+// future days, with the daily series rebuilt whether or not that file exists.
+#include "base/VoCompat.h"
+#include "workspace/Bunseki.h"
+#include "workspace/CodeList.h"
+#include "workspace/KeisenCsv.h"
+#include "workspace/KeisenList.h"
+#include "workspace/KeisenPeriods.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  FILE* f = fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fwrite(bytes.data(), 1, bytes.size(), f);
+  fclose(f);
+}
+
+std::vector<std::string> Dates(KeisenList* list) {
+  std::vector<std::string> out;
+  for (KeisenElm* e = list->GetFirst(); e; e = e->GetNext()) out.push_back(e->GetDate());
+  return out;
+}
+
+TEST(KeisenFiles, CodeListAndSplitFiles) {
+  ScopedTempDir dir("codefiles");
+  WriteFile(dir.File("yahoocode.csv"),
+            u8"7203,トヨタ自動車,輸送用機器,東証\r\n"
+            u8"NIKKEI225,日経平均,指数,指数\r\n"
+            u8"8001,伊藤忠,卸売業\r\n"
+            u8"9984,ソフトバンクG,情報・通信業,東証,9984.X\r\n");
+  WriteFile(dir.File("bunkatsudata.csv"), "2021-10-01,7203,5\r\n2000-01-04,1111,2\r\n2024-04-01,9984,10\r\n\r\n");
+  CodeList codes;
+  ReadCodeListCsv(&codes, dir.File("yahoocode.csv").c_str());
+  ASSERT_EQ(codes.GetCount(), 3);
+  EXPECT_STREQ(codes.FindCode("7203")->GetName(), "トヨタ自動車");
+  EXPECT_STREQ(codes.FindCode("7203")->GetTicker(), "7203.T");
+  EXPECT_STREQ(codes.FindCode("NIKKEI225")->GetTicker(), "NIKKEI225");
+  EXPECT_STREQ(codes.FindCode("9984")->GetTicker(), "9984.X");
+  EXPECT_STREQ(codes.FindCode("9984")->GetSector(), "情報・通信業");
+  ReadBunkatsuCsv(&codes, dir.File("bunkatsudata.csv").c_str());
+  EXPECT_EQ(codes.FindCode("7203")->GetBunkatsuList()->GetCount(), 1);
+  EXPECT_EQ(codes.FindCode("9984")->GetBunkatsuList()->GetCount(), 1);
+  EXPECT_EQ(codes.FindCode("NIKKEI225")->GetBunkatsuList()->GetCount(), 0);
+
+  // Missing files leave the lists as they were.
+  ReadCodeListCsv(&codes, dir.File("none.csv").c_str());
+  ReadBunkatsuCsv(&codes, dir.File("none.csv").c_str());
+  EXPECT_EQ(codes.GetCount(), 3);
+  EXPECT_EQ(codes.FindCode("7203")->GetBunkatsuList()->GetCount(), 1);
+}
+
+TEST(KeisenFiles, PriceFolderInFileNameOrder) {
+  ScopedTempDir dir("pricefolder");
+  // Later files hold newer rows; the second file name sorts after the first.
+  WriteFile(dir.File("2023.csv"), "2023/12/28,10,12,9,11,100\r\n2023/12/29,11,13,10,12,200\r\n");
+  WriteFile(dir.File("2024.csv"), "2024/1/4,12,14,11,13,300\r\n");
+  KeisenList bars;
+  ReadKabukaCsvFile(&bars, dir.path().c_str());
+  EXPECT_EQ(Dates(&bars), (std::vector<std::string>{"2024/1/4", "2023/12/29", "2023/12/28"}));
+  EXPECT_EQ(bars.GetLast()->GetVolume(), 100);
+  KeisenList none;
+  ReadKabukaCsvFile(&none, dir.File("missing").c_str());
+  EXPECT_EQ(none.GetFirst(), nullptr);
+}
+
+TEST(KeisenFiles, MarketDaysAndTheDailySeries) {
+  ScopedTempDir dir("marketday");
+  WriteFile(dir.File("marketday_jpn.csv"), "2024-04-01\r\n2024-04-02\r\n2024-04-03\r\n2024-04-04\r\n2024-04-05\r\n");
+  BunsekiList defs;
+  defs.CreateElm()->SetName("転換線");
+  struct Case {
+    const char* id;
+    bool withFile;
+    std::vector<std::string> dates;
+  } cases[] = {
+      {"with-file", true, {"2024-04-05", "2024-04-04", "2024-04-03", "2024-04-02"}},
+      {"without-file", false, {"2024-04-03", "2024-04-02"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    KeisenList daily;
+    BunsekiGraphListList series;
+    // The series of an earlier load, pointing at bars that are about to go.
+    {
+      KeisenList earlier;
+      earlier.AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice())->SetDate("2020-01-01");
+      CreateBunsekiGraphList(&earlier, &defs, &series);
+    }
+    daily.AddElm(KeisenPriceOf(1), KeisenPriceOf(1), KeisenPriceOf(1), KeisenPriceOf(1))->SetDate("2024-04-03");
+    daily.AddElm(KeisenPriceOf(1), KeisenPriceOf(1), KeisenPriceOf(1), KeisenPriceOf(1))->SetDate("2024-04-02");
+    std::string path = c.withFile ? dir.File("marketday_jpn.csv") : dir.File("marketday_usa.csv");
+    PrepareDailyFutureAndSeries(&daily, path.c_str(), &defs, &series);
+    EXPECT_EQ(Dates(&daily), c.dates);
+    BunsekiGraphList* s = static_cast<BunsekiGraphList*>(series.GetFirstElement());
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->GetCount(), static_cast<int>(c.dates.size()));
+    EXPECT_EQ(s->GetFirst()->GetKeisenElm(), daily.GetFirst());
+    EXPECT_EQ(s->GetLast()->GetKeisenElm(), daily.GetLast());
+  }
+  // A list that never had a bar gains no future days.
+  KeisenList empty;
+  BunsekiGraphListList series;
+  PrepareDailyFutureAndSeries(&empty, dir.File("marketday_jpn.csv").c_str(), &defs, &series);
+  EXPECT_EQ(empty.GetFirst(), nullptr);
+  EXPECT_EQ(static_cast<BunsekiGraphList*>(series.GetFirstElement())->GetCount(), 0);
+}
+
+}  // namespace

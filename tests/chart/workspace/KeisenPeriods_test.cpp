@@ -1,0 +1,290 @@
+// Split adjustment and the weekly, monthly and yearly bars built from daily bars, the fill of
+// empty days, the future bars and the feeding of calculations, on small fixture tables.
+#include "base/VoCompat.h"
+#include "workspace/KeisenPeriods.h"
+#include "lists/VoStringListX.h"
+#include "workspace/Bunkatsu.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KeisenList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const double kNone = -1;  // a price the row does not have
+
+struct Day {
+  const char* date;
+  double o, h, l, c;
+  __int64 volume;
+};
+
+KeisenPrice P(double v) { return v == kNone ? KeisenNoPrice() : KeisenPriceOf(v); }
+
+// Days given oldest first, as a person reads a price table; the list keeps them newest first.
+void FillDaily(KeisenList* daily, const std::vector<Day>& oldestFirst) {
+  for (auto it = oldestFirst.rbegin(); it != oldestFirst.rend(); ++it) {
+    KeisenElm* e = daily->AddElm(P(it->o), P(it->h), P(it->l), P(it->c));
+    e->SetDate(it->date);
+    e->SetVolume(it->volume);
+  }
+}
+
+std::string Text(KeisenElm* e) {
+  std::string s = e->GetDate();
+  s += " " + std::string(e->GetOpenText()) + "/" + e->GetHighText() + "/" + e->GetLowText() + "/" + e->GetCloseText();
+  s += " v" + std::to_string(e->GetVolume());
+  if (e->GetSplitRatio()[0]) s += " r" + std::string(e->GetSplitRatio());
+  if (e->GetEmptyDay()) s += " empty";
+  return s;
+}
+
+// The bars oldest first, as texts.
+std::vector<std::string> Bars(KeisenList* list) {
+  std::vector<std::string> out;
+  for (KeisenElm* e = list->GetLast(); e && e != list->GetHead(); e = e->GetPrev()) out.push_back(Text(e));
+  return out;
+}
+
+struct Periods {
+  KeisenList daily, weekly, monthly, yearly;
+  BunkatsuList splits;
+  KeisenPricedRange Run() {
+    SetBunkatsuRatios(&daily, &splits);
+    return AggregateKeisenPeriods(&daily, &splits, &weekly, &monthly, &yearly);
+  }
+};
+
+// A short series with a gap day (2024-04-02, no prices) and a two-for-one split effective on
+// Monday 2024-04-01.
+const std::vector<Day> kSeries = {
+    {"2024-03-28", 100, 110, 90, 105, 1000}, {"2024-03-29", 106, 120, 100, 118, 2000},
+    {"2024-04-01", 60, 62, 58, 61, 3000},    {"2024-04-02", kNone, kNone, kNone, kNone, 0},
+    {"2024-04-03", 62, 66, 61, 65, 4000},    {"2024-04-08", 64, 70, 63, 69, 5000},
+};
+
+TEST(KeisenPeriods, ShortSeriesWithGapDayAndSplit) {
+  Periods p;
+  FillDaily(&p.daily, kSeries);
+  p.splits.CreateElm("2024-04-01", "2");
+  KeisenPricedRange range = p.Run();
+  ASSERT_NE(range.newest, nullptr);
+  EXPECT_STREQ(range.newest->GetDate(), "2024-04-08");
+  EXPECT_STREQ(range.oldest->GetDate(), "2024-03-28");
+  FillEmptyDays(range);
+
+  std::vector<std::string> daily = {
+      "2024-03-28 50.00/55.00/45.00/52.50 v1000",    "2024-03-29 53.00/60.00/50.00/59.00 v2000",
+      "2024-04-01 60.00/62.00/58.00/61.00 v3000 r2", "2024-04-02 0.00/0.00/0.00/0.00 v0 empty",
+      "2024-04-03 62.00/66.00/61.00/65.00 v4000",    "2024-04-08 64.00/70.00/63.00/69.00 v5000",
+  };
+  std::vector<std::string> weekly = {
+      "2024-03-28 50.00/60.00/45.00/59.00 v3000",
+      "2024-04-01 60.00/66.00/58.00/65.00 v7000 r2",
+      "2024-04-08 64.00/70.00/63.00/69.00 v5000",
+  };
+  std::vector<std::string> monthly = {
+      "2024-03-28 50.00/60.00/45.00/59.00 v3000",
+      "2024-04-01 60.00/70.00/58.00/69.00 v12000 r2",
+  };
+  std::vector<std::string> yearly = {"2024-03-28 50.00/70.00/45.00/69.00 v15000 r2"};
+  EXPECT_EQ(Bars(&p.daily), daily);
+  EXPECT_EQ(Bars(&p.weekly), weekly);
+  EXPECT_EQ(Bars(&p.monthly), monthly);
+  EXPECT_EQ(Bars(&p.yearly), yearly);
+}
+
+TEST(KeisenPeriods, SplitVariants) {
+  struct Case {
+    const char* id;
+    std::vector<std::pair<const char*, const char*>> splits;  // date, ratio
+    std::vector<std::string> daily;                           // the first three days
+    std::string week1, week2, month1, year;                   // ratio texts
+  } cases[] = {
+      {"none", {}, {"2024-03-28 100.00", "2024-03-29 106.00", "2024-04-01 60.00"}, "", "", "", ""},
+      // A split dated on a Saturday without a bar still adjusts every older day.
+      {"weekend-split",
+       {{"2024-03-30", "2"}},
+       {"2024-03-28 50.00", "2024-03-29 53.00", "2024-04-01 60.00"},
+       "2",
+       "",
+       "2",
+       "2"},
+      // Two splits in one week: the older days carry both, the week shows their product.
+      {"two-in-a-week",
+       {{"2024-04-01", "2"}, {"2024-04-03", "5"}},
+       {"2024-03-28 10.00", "2024-03-29 10.60", "2024-04-01 12.00"},
+       "",
+       "10.00",
+       "",
+       "10.00"},
+      // A split after the newest bar divides everything; one before the oldest divides nothing.
+      {"outside",
+       {{"2030-01-06", "4"}, {"2020-01-06", "3"}},
+       {"2024-03-28 25.00", "2024-03-29 26.50", "2024-04-01 15.00"},
+       "",
+       "",
+       "",
+       ""},
+      // A record without a usable ratio is skipped rather than dividing by zero.
+      {"zero-ratio",
+       {{"2024-04-01", "0"}},
+       {"2024-03-28 100.00", "2024-03-29 106.00", "2024-04-01 60.00"},
+       "",
+       "",
+       "",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Periods p;
+    FillDaily(&p.daily, kSeries);
+    for (const auto& s : c.splits) p.splits.CreateElm(s.first, s.second);
+    p.Run();
+    std::vector<std::string> firstOpens;
+    for (KeisenElm* e = p.daily.GetLast(); firstOpens.size() < 3; e = e->GetPrev()) {
+      firstOpens.push_back(std::string(e->GetDate()) + " " + e->GetOpenText());
+    }
+    EXPECT_EQ(firstOpens, c.daily);
+    KeisenElm* week1 = p.weekly.GetLast();
+    EXPECT_EQ(std::string(week1->GetSplitRatio()), c.week1);
+    EXPECT_EQ(std::string(week1->GetPrev()->GetSplitRatio()), c.week2);
+    EXPECT_EQ(std::string(p.monthly.GetLast()->GetSplitRatio()), c.month1);
+    EXPECT_EQ(std::string(p.yearly.GetLast()->GetSplitRatio()), c.year);
+    EXPECT_EQ(p.daily.GetLast()->GetVolume(), 1000);  // volumes are never adjusted
+  }
+}
+
+TEST(KeisenPeriods, TwoSplitsYearsApart) {
+  Periods p;
+  FillDaily(&p.daily, {{"2019-12-27", 600, 660, 540, 630, 100},
+                       {"2020-01-06", 300, 330, 270, 315, 200},
+                       {"2023-06-30", 300, 330, 270, 315, 300},
+                       {"2023-07-03", 100, 110, 90, 105, 400},
+                       {"2024-01-04", 100, 110, 90, 105, 500}});
+  p.splits.CreateElm("2020-01-06", "2");
+  p.splits.CreateElm("2023-07-03", "3");
+  p.Run();
+  std::vector<std::string> expect = {
+      "2019-12-27 100.00/110.00/90.00/105.00 v100", "2020-01-06 100.00/110.00/90.00/105.00 v200 r2",
+      "2023-06-30 100.00/110.00/90.00/105.00 v300", "2023-07-03 100.00/110.00/90.00/105.00 v400 r3",
+      "2024-01-04 100.00/110.00/90.00/105.00 v500",
+  };
+  EXPECT_EQ(Bars(&p.daily), expect);
+}
+
+TEST(KeisenPeriods, KeysCarryTheYear) {
+  struct Case {
+    const char* id;
+    std::vector<Day> days;
+    std::vector<std::string> weeks, months;
+  } cases[] = {
+      {"new-year-week",
+       {{"2019-12-30", 10, 12, 9, 11, 1},
+        {"2019-12-31", 11, 13, 10, 12, 1},
+        {"2020-01-02", 12, 15, 11, 14, 1},
+        {"2020-01-03", 14, 16, 13, 15, 1},
+        {"2020-01-06", 15, 17, 14, 16, 1}},
+       {"2019-12-30 10.00/16.00/9.00/15.00 v4", "2020-01-06 15.00/17.00/14.00/16.00 v1"},
+       {"2019-12-30 10.00/13.00/9.00/12.00 v2", "2020-01-02 12.00/17.00/11.00/16.00 v3"}},
+      {"same-month-a-year-apart",
+       {{"2019-03-29", 10, 12, 9, 11, 1}, {"2020-03-02", 20, 22, 19, 21, 1}},
+       {"2019-03-29 10.00/12.00/9.00/11.00 v1", "2020-03-02 20.00/22.00/19.00/21.00 v1"},
+       {"2019-03-29 10.00/12.00/9.00/11.00 v1", "2020-03-02 20.00/22.00/19.00/21.00 v1"}},
+      {"same-week-number-a-year-apart",
+       {{"2023-01-09", 10, 12, 9, 11, 1}, {"2024-01-08", 20, 22, 19, 21, 1}},
+       {"2023-01-09 10.00/12.00/9.00/11.00 v1", "2024-01-08 20.00/22.00/19.00/21.00 v1"},
+       {"2023-01-09 10.00/12.00/9.00/11.00 v1", "2024-01-08 20.00/22.00/19.00/21.00 v1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Periods p;
+    FillDaily(&p.daily, c.days);
+    p.Run();
+    EXPECT_EQ(Bars(&p.weekly), c.weeks);
+    EXPECT_EQ(Bars(&p.monthly), c.months);
+  }
+}
+
+TEST(KeisenPeriods, AWeekWithoutPricesShowsZeros) {
+  Periods p;
+  FillDaily(&p.daily, {{"2024-04-01", 10, 12, 9, 11, 5},
+                       {"2024-04-08", kNone, kNone, kNone, kNone, 0},
+                       {"2024-04-09", kNone, kNone, kNone, kNone, 0},
+                       {"2024-04-15", 20, 22, 19, 21, 5}});
+  FillEmptyDays(p.Run());
+  std::vector<std::string> weeks = {"2024-04-01 10.00/12.00/9.00/11.00 v5", "2024-04-08 0.00/0.00/0.00/0.00 v0",
+                                    "2024-04-15 20.00/22.00/19.00/21.00 v5"};
+  EXPECT_EQ(Bars(&p.weekly), weeks);
+}
+
+TEST(KeisenPeriods, FutureDaysKeepNoPricesAndAreNotFilled) {
+  Periods p;
+  FillDaily(&p.daily, {{"2024-04-01", 10, 12, 9, 11, 5},
+                       {"2024-04-02", kNone, kNone, kNone, kNone, 0},
+                       {"2024-04-03", 20, 22, 19, 21, 5}});
+  VoStringListXList rows;
+  const char* market[] = {"2024-03-29", "2024-04-01", "2024-04-02", "2024-04-03", "2024-04-04", "2024-04-05"};
+  for (const char* d : market) rows.CreateVoStringListX()->CreateElm(const_cast<char*>(d));
+  EXPECT_EQ(AddFutureKeisenRows(&p.daily, &rows), 2);
+  FillEmptyDays(p.Run());
+  std::vector<std::string> daily = {"2024-04-01 10.00/12.00/9.00/11.00 v5", "2024-04-02 0.00/0.00/0.00/0.00 v0 empty",
+                                    "2024-04-03 20.00/22.00/19.00/21.00 v5", "2024-04-04 /// v0", "2024-04-05 /// v0"};
+  EXPECT_EQ(Bars(&p.daily), daily);
+  EXPECT_EQ(p.daily.GetFirst()->GetId(), 4);
+}
+
+TEST(KeisenPeriods, FutureMonthsAndYears) {
+  Periods p;
+  FillDaily(&p.daily, {{"2024-11-29", 10, 12, 9, 11, 5}});
+  p.Run();
+  AddFuturePeriodBars(&p.monthly, &p.yearly);
+  std::vector<std::string> months = Bars(&p.monthly);
+  ASSERT_EQ(months.size(), 61u);
+  EXPECT_EQ(months[1], "2024-12-01 /// v0");
+  EXPECT_EQ(months[2], "2025-01-01 /// v0");
+  EXPECT_EQ(months[60], "2029-11-01 /// v0");
+  std::vector<std::string> years = Bars(&p.yearly);
+  ASSERT_EQ(years.size(), 101u);
+  EXPECT_EQ(years[1], "2025-01-01 /// v0");
+  EXPECT_EQ(years[100], "2124-01-01 /// v0");
+
+  KeisenList emptyMonths, emptyYears;
+  AddFuturePeriodBars(&emptyMonths, &emptyYears);
+  EXPECT_EQ(emptyMonths.GetFirst(), nullptr);
+  EXPECT_EQ(emptyYears.GetFirst(), nullptr);
+}
+
+// A calculation that records the dates it was given.
+class Recorder : public GraphKeisanElm {
+ public:
+  explicit Recorder(std::vector<std::string>* seen) : seen_(seen) {}
+  void Keisan(KeisenElm* bar) override { seen_->push_back(bar->GetDate()); }
+
+ private:
+  std::vector<std::string>* seen_;
+};
+
+TEST(KeisenPeriods, CalculationsSeePricedBarsOldestFirstUpToTheCut) {
+  KeisenList bars;
+  FillDaily(&bars, {{"2024-03-01", 1, 1, 1, 1, 0},
+                    {"2024-04-01", kNone, kNone, kNone, kNone, 0},
+                    {"2024-05-01", 1, 1, 1, 1, 0},
+                    {"2024-06-01", 1, 1, 1, 1, 0}});
+  std::vector<std::string> seen;
+  GraphKeisanList calcs;
+  calcs.Append(new Recorder(&seen));
+  FeedKeisenCalculations(&bars, &calcs, 20240520);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2024-03-01", "2024-05-01"}));
+  EXPECT_FALSE(bars.GetFirst()->Open().has);
+  seen.clear();
+  KeisenList again;
+  FillDaily(&again, {{"2024-03-01", 1, 1, 1, 1, 0}, {"2024-06-01", 1, 1, 1, 1, 0}});
+  FeedKeisenCalculations(&again, &calcs, 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2024-03-01", "2024-06-01"}));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Win32 error texts: entries at the table's start, middle and end, entries whose message is
+// empty, neighbouring codes that keep their own names, codes the table lacks and negative
+// codes, and a check that no entry outgrows the buffer size callers rely on.
+#include "base/VoCompat.h"
+#include "base/VoWin32Error.h"
+#include <gtest/gtest.h>
+#include <string.h>
+#include <algorithm>
+#include <string>
+
+namespace {
+
+std::string Text(int code) {
+  char text[4096];
+  memset(text, 'x', sizeof(text));
+  VoGetLastError(code, text);
+  return text;
+}
+
+TEST(VoWin32Error, Entries) {
+  struct Case {
+    int code;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "NO_ERROR(0):この操作を正しく終了しました。"},
+      {2, "ERROR_FILE_NOT_FOUND(2):指定されたファイルが見つかりません。"},
+      {5, "ERROR_ACCESS_DENIED(5):アクセスが拒否されました。"},
+      {32, "ERROR_SHARING_VIOLATION(32):プロセスはファイルにアクセスできません。別のプロセスが使用中です。"},
+      {34, "ERROR_WRONG_DISK(34):"},
+      {183, "ERROR_ALREADY_EXISTS(183):既に存在するファイルを作成することはできません。"},
+      {216, "ERROR_EXE_MACHINE_TYPE_MISMATCH(216):"},
+      {1223, "ERROR_CANCELLED(1223):この操作はユーザーによって取り消されました。"},
+      {14052, "ERROR_SXS_XML_E_UNCLOSEDTAG(14052):"},
+      {14080,
+       "ERROR_SXS_INVALID_ASSEMBLY_IDENTITY_ATTRIBUTE_NAME(14080):供給されたアセンブリの ID に、XML "
+       "名では許可されていない文字を含んだ名前が 1 つ以上あります。"},
+      // Codes the table does not cover.
+      {35, "不明なエラー"},
+      {40, "不明なエラー"},
+      {14081, "不明なエラー"},
+      {100000, "不明なエラー"},
+      {-1, "不明なエラー"},
+      {-2147024891, "不明なエラー"},  // an HRESULT of ERROR_ACCESS_DENIED is no Win32 code
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, Text(c.code)) << c.code;
+}
+
+TEST(VoWin32Error, NeighboursKeepTheirOwnNames) {
+  struct Case {
+    int code;
+    const char* prefix;
+  };
+  const Case cases[] = {
+      {1150, "ERROR_OLD_WIN_VERSION(1150):"},
+      {1151, "ERROR_APP_WRONG_OS(1151):"},
+      {1314, "ERROR_PRIVILEGE_NOT_HELD(1314):"},
+      {1315, "ERROR_INVALID_ACCOUNT_NAME(1315):"},
+      {1705, "RPC_S_INVALID_STRING_UUID(1705):"},
+      {1706, "RPC_S_INVALID_ENDPOINT_FORMAT(1706):"},
+      {8504, "ERROR_DS_SAM_INIT_FAILURE(8504):"},
+      {8505, "ERROR_DS_SENSITIVE_GROUP_VIOLATION(8505):"},
+      {258, "WAIT_TIMEOUT(258):"},
+      {10060, "WSAETIMEDOUT(10060):"},
+  };
+  for (const Case& c : cases) {
+    std::string text = Text(c.code);
+    EXPECT_EQ(0u, text.find(c.prefix)) << c.code << " " << text;
+  }
+  // Distinct messages where the neighbours have one.
+  EXPECT_NE(Text(1150).substr(strlen("ERROR_OLD_WIN_VERSION(1150):")),
+            Text(1151).substr(strlen("ERROR_APP_WRONG_OS(1151):")));
+}
+
+TEST(VoWin32Error, EveryEntryFitsItsDocumentedBuffer) {
+  size_t longest = 0;
+  int entries = 0;
+  for (int code = 0; code <= 14080; ++code) {
+    std::string text = Text(code);
+    if (text == "不明なエラー") continue;
+    ++entries;
+    longest = std::max(longest, text.size());
+    // Every entry names its own code.
+    EXPECT_NE(std::string::npos, text.find("(" + std::to_string(code) + "):")) << code;
+  }
+  EXPECT_LE(longest, 450u);
+  EXPECT_GT(entries, 1800);
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// The update check against the fixture's vsftpd with explicit TLS: the program's files older
+// than the server's are reported as quoted paths (a file the server does not list never is,
+// a file missing here but listed is), a newer framework file is fetched through its "~$" name
+// and copied over, a framework file whose download the server refuses keeps the old copy, a
+// copy of the same minute is current, a server whose certificate fails verification is sent
+// nothing, and a full out-of-date text keeps whole paths and says it is incomplete.
+#include "base/VoCompat.h"
+#include "net/VoUpdateCheck.h"
+#include "FtpTestSupport.h"
+#include "TestPaths.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
+
+const ULONGLONG kMinute = 60ULL * 10000000ULL;
+const ULONGLONG kDay = 24ULL * 60ULL * kMinute;
+
+// Now, in FILETIME units, rounded down to a whole minute plus 10 seconds.
+ULONGLONG NowTicks() {
+  FILETIME ft;
+  GetSystemTimeAsFileTime(&ft);
+  ULONGLONG t = ((ULONGLONG)ft.dwHighDateTime << 32) | ft.dwLowDateTime;
+  return t - t % kMinute + 10ULL * 10000000ULL;
+}
+
+bool WriteWithTime(const std::string& path, const std::string& data, ULONGLONG ticks) {
+  if (!WriteWholeFile(path, data)) return false;
+  HANDLE f = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  FILETIME ft = {(DWORD)ticks, (DWORD)(ticks >> 32)};
+  BOOL ok = SetFileTime(f, nullptr, nullptr, &ft);
+  CloseHandle(f);
+  return ok != FALSE;
+}
+
+std::string TimeText(ULONGLONG ticks) {
+  FILETIME utc = {(DWORD)ticks, (DWORD)(ticks >> 32)}, local;
+  SYSTEMTIME st;
+  FileTimeToLocalFileTime(&utc, &local);
+  FileTimeToSystemTime(&local, &st);
+  char text[32];
+  snprintf(text, sizeof(text), "%04d/%02d/%02d %02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute);
+  return text;
+}
+
+std::string Quoted(const std::vector<std::string>& paths) {
+  std::string out;
+  for (const std::string& p : paths) out += "\"" + p + "\"";
+  return out;
+}
+
+// Runs the check on its own thread as the programs do; false when it did not end in time.
+bool RunCheck(VoApliFiles* app) {
+  HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr);
+  if (thread == nullptr) return false;
+  DWORD rc = WaitForSingleObject(thread, 90000);
+  CloseHandle(thread);
+  return rc == WAIT_OBJECT_0;
+}
+
+VoFileListXElement* Entry(VoApliFiles* app, const char* name) {
+  return app->GetUpdateFileList()->SearchFileElm(const_cast<char*>(name));
+}
+
+TEST(VoUpdateCheckTest, TimesAndQuotedPaths) {
+  struct Case {
+    const char* id;
+    const char* local;
+    const char* server;
+    int current;
+  };
+  const Case cases[] = {
+      {"same minute", "2026/12/01 10:20", "2026/12/01 10:20", 1},
+      {"local newer", "2026/12/02 00:00", "2026/12/01 23:59", 1},
+      {"local a minute older", "2026/12/01 10:19", "2026/12/01 10:20", 0},
+      {"local a year older", "2025/12/01 10:20", "2026/12/01 10:20", 0},
+      {"local missing", "", "2026/12/01 10:20", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(c.current, VoIsCurrentFile(c.local, c.server));
+  }
+
+  char text[32] = "";
+  EXPECT_EQ(1, VoAppendQuotedPath(text, sizeof(text), "C:\\a.exe"));
+  EXPECT_EQ(1, VoAppendQuotedPath(text, sizeof(text), "C:\\表.dll"));
+  EXPECT_STREQ("\"C:\\a.exe\"\"C:\\表.dll\"", text);
+  // 21 bytes used; a quoted path of 11 bytes would need 33 with the terminator: refused whole.
+  EXPECT_EQ(0, VoAppendQuotedPath(text, sizeof(text), "C:\\bb.exe"));
+  EXPECT_STREQ("\"C:\\a.exe\"\"C:\\表.dll\"", text);
+  EXPECT_EQ(1, VoAppendQuotedPath(text, sizeof(text), "C:\\b.exe"));
+  EXPECT_EQ(31u, strlen(text));
+}
+
+class VoUpdateCheckServerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(servers_.Load()) << servers_.error;
+    ASSERT_TRUE(winsock_.ok());
+    init_OpenSSL();
+    seed_prng();
+    TlsSession::Trust(servers_);
+    ASSERT_FALSE(dir_.path().empty());
+    program_ = dir_.File("program");
+    uploader_ = dir_.File("uploader");
+    ASSERT_TRUE(CreateDirectoryA(program_.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryA(uploader_.c_str(), nullptr));
+    char cwd[MAX_PATH];
+    GetCurrentDirectoryA(sizeof(cwd), cwd);
+    savedCwd_ = cwd;
+    ASSERT_TRUE(SetCurrentDirectoryA(program_.c_str()));
+    app_.SetUploaderFolder(uploader_.c_str());
+    app_.SetUploadAccount(servers_.user.c_str(), servers_.password.c_str(), servers_.host.c_str(),
+                          std::to_string(servers_.tlsPort).c_str());
+  }
+  void TearDown() override {
+    SetCurrentDirectoryA(savedCwd_.c_str());
+    for (const std::string& f : serverFiles_) DeleteFileA(f.c_str());
+    TlsSession::Trust(servers_);
+  }
+  bool ServerFile(const std::string& name, const std::string& data, ULONGLONG ticks, bool plain = false) {
+    std::string path = (plain ? servers_.plainRoot : servers_.tlsRoot) + "\\" + name;
+    serverFiles_.push_back(path);
+    return WriteWithTime(path, data, ticks);
+  }
+  std::string Program(const std::string& name) { return program_ + "\\" + name; }
+  std::string Uploader(const std::string& name) { return uploader_ + "\\" + name; }
+
+  FtpServers servers_;
+  WinsockScope winsock_;
+  ScopedTempDir dir_{"voupdate"};
+  std::string program_, uploader_, savedCwd_;
+  std::vector<std::string> serverFiles_;
+  VoApliFiles app_;
+};
+
+TEST_F(VoUpdateCheckServerTest, ReportsOldProgramFilesAndFetchesNewerFrameworkFiles) {
+  ULONGLONG now = NowTicks();
+  ULONGLONG server = now - kDay;
+  ULONGLONG old = now - 5 * kDay;
+  ASSERT_TRUE(ServerFile("quillmarket.exe", "server exe", server));
+  ASSERT_TRUE(ServerFile("VoSetting.dll", "server setting", server));
+  ASSERT_TRUE(ServerFile("missing.dll", "server missing", server));
+  ASSERT_TRUE(ServerFile("VoFC.dll", "the newer library", server));
+  ASSERT_TRUE(ServerFile("wait.gif", "server gif", server));
+  // The fixture's own "sqlite3.dll" in the login folder is listed but unreadable to the user.
+
+  ASSERT_TRUE(WriteWithTime(Program("quillmarket.exe"), "old exe", old));
+  ASSERT_TRUE(WriteWithTime(Program("VoSetting.dll"), "newer setting", now));
+  ASSERT_TRUE(WriteWithTime(Program("unlisted.exe"), "old but unknown", old));
+  for (const char* name : {"quillmarket.exe", "VoSetting.dll", "missing.dll", "unlisted.exe", "also-missing.exe"}) {
+    app_.GetUpdateFileList()->CreateElm()->SetFileName(const_cast<char*>(name));
+  }
+  ASSERT_TRUE(WriteWithTime(Uploader("VoFC.dll"), "old library", old));
+  ASSERT_TRUE(WriteWithTime(Uploader("wait.gif"), "same minute gif", server + 20ULL * 10000000ULL));
+  ASSERT_TRUE(WriteWithTime(Uploader("sqlite3.dll"), "old sqlite", old));
+
+  ASSERT_TRUE(RunCheck(&app_));
+  EXPECT_EQ(Quoted({Program("quillmarket.exe"), Program("missing.dll")}), app_.GetNeedUpdateFiles());
+  EXPECT_EQ(0, app_.isNeedUpdateIncomplete());
+  EXPECT_EQ(TimeText(old), Entry(&app_, "quillmarket.exe")->GetKousinbi());
+  EXPECT_EQ(TimeText(now), Entry(&app_, "VoSetting.dll")->GetKousinbi());
+  EXPECT_STREQ("", Entry(&app_, "missing.dll")->GetKousinbi());
+
+  struct Expected {
+    const char* name;
+    const char* contents;
+  };
+  const Expected uploaded[] = {
+      {"VoFC.dll", "the newer library"},  // fetched and copied over
+      {"wait.gif", "same minute gif"},    // current: left alone
+      {"sqlite3.dll", "old sqlite"},      // the refused download keeps the old copy
+      {"~$VoFC.dll", ""},
+      {"~$sqlite3.dll", ""},
+      {"~$wait.gif", ""},
+  };
+  for (const Expected& e : uploaded) {
+    SCOPED_TRACE(e.name);
+    bool ok = false;
+    std::string data = ReadWholeFile(Uploader(e.name), &ok);
+    EXPECT_EQ(e.contents[0] != '\0', ok);
+    EXPECT_EQ(e.contents, data);
+  }
+  // Nothing else came: files the server does not list are never fetched.
+  EXPECT_FALSE(PathExists(Uploader("VoUpdater.exe")));
+  EXPECT_FALSE(PathExists(Uploader("msvcr100d.dll")));
+}
+
+TEST_F(VoUpdateCheckServerTest, AServerFailingVerificationIsSentNothing) {
+  // The server tree is shared with the test beside this one, which puts a newer "VoFC.dll"
+  // there; this one adds nothing, and a check that got past the handshake would at least have
+  // read the local program file's time into its entry.
+  ULONGLONG now = NowTicks();
+  ASSERT_TRUE(WriteWithTime(Program("quillmarket.exe"), "old exe", now - 5 * kDay));
+  ASSERT_TRUE(WriteWithTime(Uploader("VoFC.dll"), "old library", now - 5 * kDay));
+  VoFileListXElement* entry = app_.GetUpdateFileList()->CreateElm();
+  entry->SetFileName(C(std::string("quillmarket.exe")));
+  entry->SetKousinbi(C(std::string("untouched")));
+  struct Case {
+    const char* id;
+    const char* name;
+    bool trustTestCA;
+  };
+  const Case cases[] = {
+      {"certificate for another name", "update.example.invalid", true},
+      {"certificate from an unknown CA", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    VoSSLSetCAFile(c.trustTestCA ? C(servers_.caFile) : nullptr);
+    VoSSLSetServerName(c.name ? const_cast<char*>(c.name) : C(servers_.certName));
+    ASSERT_TRUE(RunCheck(&app_));
+    EXPECT_STREQ("", app_.GetNeedUpdateFiles());
+    // The login never happened: the program files were not even looked at.
+    EXPECT_STREQ("untouched", entry->GetKousinbi());
+    EXPECT_EQ("old library", ReadWholeFile(Uploader("VoFC.dll")));
+  }
+}
+
+TEST_F(VoUpdateCheckServerTest, AFullOutOfDateTextKeepsWholePathsAndSaysSo) {
+  ULONGLONG now = NowTicks();
+  // Thirty listed files with 150-byte names: far more quoted paths than 4,096 bytes hold.
+  std::vector<std::string> names;
+  for (int i = 0; i < 30; ++i) {
+    char prefix[16];
+    snprintf(prefix, sizeof(prefix), "%02d", i);
+    names.push_back(std::string(prefix) + std::string(144, 'n') + ".dll");
+    ASSERT_TRUE(ServerFile(names.back(), "s", now - kDay));
+    app_.GetUpdateFileList()->CreateElm()->SetFileName(C(names.back()));
+  }
+  ASSERT_TRUE(RunCheck(&app_));
+  std::string text = app_.GetNeedUpdateFiles();
+  EXPECT_EQ(1, app_.isNeedUpdateIncomplete());
+  ASSERT_LT(text.size(), 4096u);
+  // Only whole quoted paths, in list order.
+  std::string expected;
+  for (const std::string& n : names) {
+    std::string quoted = "\"" + Program(n) + "\"";
+    if (expected.size() + quoted.size() >= 4096) break;
+    expected += quoted;
+  }
+  EXPECT_EQ(expected, text);
+  EXPECT_GT(text.size(), 3000u);
+}
+
+TEST_F(VoUpdateCheckServerTest, ThePlainFormsCheckTheSameWay) {
+  ULONGLONG now = NowTicks();
+  ASSERT_TRUE(ServerFile("plainprog.exe", "server", now - kDay, true));
+  ASSERT_TRUE(ServerFile("プレーン更新.exe", "the newer updater", now - kDay, true));
+  ASSERT_TRUE(WriteWithTime(Program("plainprog.exe"), "old", now - 5 * kDay));
+  ASSERT_TRUE(WriteWithTime(Uploader("プレーン更新.exe"), "old updater", now - 5 * kDay));
+  app_.SetUploadAccount(servers_.user.c_str(), servers_.password.c_str(), servers_.host.c_str(),
+                        std::to_string(servers_.plainPort).c_str());
+
+  // The caller's list, text (appended to), folder and updater name.
+  VoFileListX files;
+  files.CreateElm()->SetFileName(C(std::string("plainprog.exe")));
+  files.CreateElm()->SetFileName(C(std::string("not-on-server.exe")));
+  char text[4096] = "\"C:\\earlier.exe\"";
+  EXPECT_EQ(1, IsNeedUpdate2(&files, text, C(uploader_), C(std::string("プレーン更新.exe")), &app_));
+  EXPECT_EQ("\"C:\\earlier.exe\"" + Quoted({Program("plainprog.exe")}), std::string(text));
+  EXPECT_EQ("the newer updater", ReadWholeFile(Uploader("プレーン更新.exe")));
+  EXPECT_FALSE(PathExists(Uploader("~$プレーン更新.exe")));
+
+  // The thread form takes everything from the application fields.
+  app_.GetUpdateFileList()->CreateElm()->SetFileName(C(std::string("plainprog.exe")));
+  HANDLE thread = CreateThread(nullptr, 0, CreateNeedUpdateThread, &app_, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 90000));
+  CloseHandle(thread);
+  EXPECT_EQ(Quoted({Program("plainprog.exe")}), app_.GetNeedUpdateFiles());
+
+  // A wrong password: no login, nothing written.
+  app_.SetUploadAccount(servers_.user.c_str(), "wrong password", servers_.host.c_str(),
+                        std::to_string(servers_.plainPort).c_str());
+  char untouched[4096] = "";
+  EXPECT_EQ(1, IsNeedUpdate2(&files, untouched, C(uploader_), C(std::string("プレーン更新.exe")), &app_));
+  EXPECT_STREQ("", untouched);
+}
+
+}  // namespace
