@@ -16,7 +16,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
+#include <mutex>
 #include <string>
+#include <vector>
 
 const char* const kVoUpdateFrameworkFiles[5] = {"VoFC.dll", "sqlite3.dll", "msvcr100d.dll", "wait.gif",
                                                 "VoUpdater.exe"};
@@ -259,5 +262,117 @@ int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, cha
     return job.incomplete ? 0 : 1;
   } catch (...) {
     return 0;
+  }
+}
+
+// ---- the older text protocol ----
+
+namespace {
+
+const unsigned short kServicePort = 54334;
+// The updater's name on the service side.
+const char kServiceUpdaterName[] = "トルブレンウィックアップローダー.exe";
+
+std::mutex g_serviceMutex;
+std::string g_serviceHost;
+unsigned short g_servicePort = kServicePort;
+
+// Local last-write time as seconds of the local calendar; 0 when the file cannot be opened.
+__int64 LocalSeconds(const char* path) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 0;
+  FILETIME write = {};
+  BOOL ok = GetFileTime(file, nullptr, nullptr, &write);
+  CloseHandle(file);
+  FILETIME local;
+  SYSTEMTIME st;
+  if (!ok || !FileTimeToLocalFileTime(&write, &local) || !FileTimeToSystemTime(&local, &st)) return 0;
+  struct tm fields = {};
+  fields.tm_year = st.wYear - 1900;
+  fields.tm_mon = st.wMonth - 1;
+  fields.tm_mday = st.wDay;
+  fields.tm_hour = st.wHour;
+  fields.tm_min = st.wMinute;
+  fields.tm_sec = st.wSecond;
+  fields.tm_isdst = -1;
+  __int64 seconds = _mktime64(&fields);
+  return seconds < 0 ? 0 : seconds;
+}
+
+// One exchange; the reply read as a number, 0 when the service failed.
+__int64 AskNumber(SOCKET s, const std::string& command) {
+  std::vector<char> reply(kVoReplySize, 0);
+  if (!VoServSend(s, const_cast<char*>(command.c_str()), reply.data())) return 0;
+  return _atoi64(reply.data());
+}
+
+}  // namespace
+
+void VoSetUpdateServiceAddress(const char* host, unsigned short port) {
+  std::lock_guard<std::mutex> lock(g_serviceMutex);
+  g_serviceHost = host ? host : "";
+  g_servicePort = port ? port : kServicePort;
+}
+
+void IsNeedUpdate(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName, char* product) {
+  if (outOfDate == nullptr || uploaderFolder == nullptr || updaterName == nullptr || product == nullptr) return;
+  std::string host;
+  unsigned short port;
+  {
+    std::lock_guard<std::mutex> lock(g_serviceMutex);
+    host = g_serviceHost;
+    port = g_servicePort;
+  }
+  if (host.empty()) return;
+  try {
+    SOCKET s = INVALID_SOCKET;
+    if (!VoCreateSocket(&s)) return;
+    in_addr address = {};
+    sockaddr_in unused = {};
+    if (!VoConnectServer(nullptr, const_cast<char*>(host.c_str()), unused, port, s, &address)) {
+      VoCloseSocket(s);
+      return;
+    }
+    u_long nonBlocking = 1;
+    ioctlsocket(s, FIONBIO, &nonBlocking);
+
+    std::string updaterArgs = std::string(product) + "," + kServiceUpdaterName;
+    __int64 size = AskNumber(s, "GetFileSize," + updaterArgs);
+    __int64 serverTime = AskNumber(s, "GetFileModify," + updaterArgs);
+    std::string local = std::string(uploaderFolder) + "\\" + updaterName;
+    std::string temporary = std::string(uploaderFolder) + "\\~$" + updaterName;
+    if (local.size() < MAX_PATH && temporary.size() < MAX_PATH && LocalSeconds(local.c_str()) < serverTime &&
+        size > 0 && size <= 0xFFFFFFFFLL) {
+      HANDLE file =
+          CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (file != INVALID_HANDLE_VALUE) {
+        std::string command = "UpdateFile," + updaterArgs;
+        std::vector<char> reply(kVoReplySize, 0);
+        int received = VoServFileCreateSend(s, const_cast<char*>(command.c_str()), reply.data(), file, (unsigned)size);
+        CloseHandle(file);
+        if (received && !CopyFileA(temporary.c_str(), local.c_str(), FALSE)) {
+          char text[MAX_PATH + 64];
+          snprintf(text, sizeof(text), "%sのコピーに失敗しました。", updaterName);
+          MessageBoxA(nullptr, text, "エラー", MB_OK | MB_ICONINFORMATION);
+        }
+        DeleteFileA(temporary.c_str());
+      }
+    }
+
+    char folder[MAX_PATH];
+    if (GetCurrentDirectoryA(sizeof(folder), folder) == 0) folder[0] = '\0';
+    for (VoListXElement* e = files ? files->GetFirstElement() : nullptr; e != nullptr; e = e->GetNextElement()) {
+      VoFileListXElement* entry = static_cast<VoFileListXElement*>(e);
+      __int64 server = AskNumber(s, "GetFileModify," + std::string(product) + "," + entry->GetFileName());
+      char path[MAX_PATH];
+      int n = snprintf(path, sizeof(path), "%s\\%s", folder, entry->GetFileName());
+      if (n <= 0 || (size_t)n >= sizeof(path)) continue;
+      if (LocalSeconds(path) < server) VoAppendQuotedPath(outOfDate, VoApliFiles::kOutOfDateSize, path);
+    }
+    VoPlainLink link(s, false);
+    VoFtpSendCommand(link, "end");
+    VoCloseSocket(s);
+  } catch (...) {
   }
 }

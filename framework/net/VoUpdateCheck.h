@@ -24,6 +24,15 @@ VOFC_API DWORD WINAPI CreateNeedUpdateThread(LPVOID application);
 VOFC_API int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
                            VoApliFiles* application);
 
+// The update service of the older text protocol: its host (a configuration value, empty at
+// first: no check) and port (54334 unless set).
+VOFC_API void VoSetUpdateServiceAddress(const char* host, unsigned short port);
+
+// The older check over the update service's text protocol: fetches a newer updater into
+// uploaderFolder through "~$" + updaterName, and appends the quoted paths of the files of the
+// list that are older than the service says to outOfDate (4,096 bytes, whole paths only).
+VOFC_API void IsNeedUpdate(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName, char* product);
+
 // Appends "\"" + path + "\"" to text (capacity bytes) when the whole quoted path fits; 0, with
 // text unchanged, when it does not.
 VOFC_API int VoAppendQuotedPath(char* text, size_t capacity, const char* path);

@@ -61,7 +61,8 @@ void EmptyFolder(const char* folder) {
     if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
       DeleteFileA(path);
     } else if (IsLink(fd.dwFileAttributes)) {
-      RemoveDirectoryA(path);
+      // Directory links go with RemoveDirectoryA; some file systems take them as files.
+      if (!RemoveDirectoryA(path)) DeleteFileA(path);
     } else {
       DeleteVoDirectory(path);
     }

@@ -7,8 +7,10 @@
 #include "base/VoCompat.h"
 #include "net/VoUpdateCheck.h"
 #include "FtpTestSupport.h"
+#include "DialogAnswerer.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
+#include <time.h>
 #include <string>
 #include <vector>
 
@@ -281,6 +283,69 @@ TEST_F(VoUpdateCheckServerTest, ThePlainFormsCheckTheSameWay) {
   char untouched[4096] = "";
   EXPECT_EQ(1, IsNeedUpdate2(&files, untouched, C(uploader_), C(std::string("プレーン更新.exe")), &app_));
   EXPECT_STREQ("", untouched);
+}
+
+// The older text protocol against a scripted service: the updater is fetched when the service
+// has a newer one, files older than the service's times are reported, and "end" closes.
+TEST(VoUpdateCheckServiceTest, TextProtocolFetchesTheUpdaterAndReportsOldFiles) {
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  ScopedTempDir dir("voservice");
+  std::string uploader = dir.File("uploader"), program = dir.File("program");
+  ASSERT_TRUE(CreateDirectoryA(uploader.c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryA(program.c_str(), nullptr));
+  ULONGLONG now = NowTicks();
+  ASSERT_TRUE(WriteWithTime(uploader + "\\upd.exe", "old updater", now - 5 * kDay));
+  ASSERT_TRUE(WriteWithTime(program + "\\old.exe", "x", now - 5 * kDay));
+  ASSERT_TRUE(WriteWithTime(program + "\\new.exe", "x", now));
+  const std::string kUpdater = "new updater";
+  long long later = (long long)time(nullptr) + 86400;
+
+  FaultPeer peer([&](FaultPeer& p, SOCKET c) {
+    FaultPeer::Send(c, "220 service ready\r\n");
+    for (int i = 0; i < 10; ++i) {
+      std::string command = p.ReadSome(c, 15000);
+      if (command.empty() || command == "end") return;
+      std::string reply;
+      if (command.rfind("GetFileSize,", 0) == 0) reply = std::to_string(kUpdater.size()) + "_end";
+      if (command.rfind("UpdateFile,", 0) == 0) reply = kUpdater + "_end";
+      if (command.rfind("GetFileModify,", 0) == 0) {
+        // old.exe, missing.exe and the updater are older here than on the service.
+        bool newer = command.find(",new.exe") == std::string::npos;
+        reply = std::to_string(newer ? later : 1000LL) + "_end";
+      }
+      FaultPeer::Send(c, reply.empty() ? std::string("error") : reply);
+    }
+  });
+  ASSERT_TRUE(peer.ok());
+  VoSetUpdateServiceAddress("127.0.0.1", peer.port());
+  char cwd[MAX_PATH];
+  GetCurrentDirectoryA(sizeof(cwd), cwd);
+  ASSERT_TRUE(SetCurrentDirectoryA(program.c_str()));
+  VoFileListX files;
+  for (const char* name : {"old.exe", "new.exe", "missing.exe"})
+    files.CreateElm()->SetFileName(const_cast<char*>(name));
+  char text[4096] = "";
+  DialogAnswerer answerer;
+  IsNeedUpdate(&files, text, C(uploader), C(std::string("upd.exe")), C(std::string("prod")));
+  peer.Join();
+  SetCurrentDirectoryA(cwd);
+  VoSetUpdateServiceAddress("", 0);
+
+  EXPECT_EQ(Quoted({program + "\\old.exe", program + "\\missing.exe"}), std::string(text));
+  EXPECT_EQ(kUpdater, ReadWholeFile(uploader + "\\upd.exe"));
+  EXPECT_FALSE(PathExists(uploader + "\\~$upd.exe"));
+  EXPECT_EQ(0, answerer.count());
+  // The commands, as UTF-8 on the wire.
+  std::vector<std::string> expected = {
+      "GetFileSize,prod,\xE3\x83\x88\xE3\x83\xAB\xE3\x83\x96\xE3\x83\xAC\xE3\x83\xB3\xE3\x82\xA6\xE3\x82\xA3"
+      "\xE3\x83\x83\xE3\x82\xAF\xE3\x82\xA2\xE3\x83\x83\xE3\x83\x97\xE3\x83\xAD\xE3\x83\xBC\xE3\x83\x80"
+      "\xE3\x83\xBC.exe"};
+  ASSERT_GE(peer.received.size(), 7u);
+  EXPECT_EQ(expected[0], peer.received[0]);
+  EXPECT_EQ(0u, peer.received[2].rfind("UpdateFile,prod,", 0));
+  EXPECT_EQ("GetFileModify,prod,old.exe", peer.received[3]);
+  EXPECT_EQ("end", peer.received.back());
 }
 
 }  // namespace

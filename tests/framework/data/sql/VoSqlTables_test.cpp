@@ -206,7 +206,8 @@ TEST_F(VoSqlTablesTest, MemoryCopyTakesEveryTableButTheLock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    std::string path = Path((std::string("表") + c.id + ".db").c_str());
+    // A quote in the path would end a quoted ATTACH text early.
+    std::string path = Path((std::string("表's ") + c.id + ".db").c_str());
     MakeDocument(path, c.encoding);
     EXPECT_EQ(1, PrepareConnectMemoryDb(&a_, const_cast<char*>(path.c_str()), &b_));
     EXPECT_EQ(nullptr, *a_.GetDb());
