@@ -70,16 +70,33 @@ bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, S
     written = out.Valid() && VoWriteAllBytes(out, data) && FlushFileBuffers(out);
     if (!written) *error = GetLastError();
   }
-  if (!written || !MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    if (written) *error = GetLastError();
+  if (!written) {
     DeleteFileA(temp);
     return false;
   }
-  HANDLE again = CreateFileA(path, desiredAccess, shareMode, security, OPEN_EXISTING, flagsAndAttributes, nullptr);
-  if (again == INVALID_HANDLE_VALUE) {
+  if (MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    HANDLE again = CreateFileA(path, desiredAccess, shareMode, security, OPEN_EXISTING, flagsAndAttributes, nullptr);
+    if (again == INVALID_HANDLE_VALUE) {
+      *error = GetLastError();
+      return false;
+    }
+    *held = again;
+    return true;
+  }
+  // Another file object may hold the target open, shared for reading and writing but not for
+  // deleting, so it cannot be replaced: write over it in place, the bytes being complete.
+  DeleteFileA(temp);
+  HANDLE target = CreateFileA(path, desiredAccess, shareMode, security, OPEN_EXISTING, flagsAndAttributes, nullptr);
+  if (target == INVALID_HANDLE_VALUE) {
     *error = GetLastError();
     return false;
   }
-  *held = again;
+  if (!VoWriteAllBytes(target, data) || !SetEndOfFile(target) || !FlushFileBuffers(target) ||
+      SetFilePointer(target, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+    *error = GetLastError();
+    CloseHandle(target);
+    return false;
+  }
+  *held = target;
   return true;
 }

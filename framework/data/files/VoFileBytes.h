@@ -14,7 +14,8 @@ bool VoWriteAllBytes(HANDLE file, const std::string& data);
 // Saves data at path as the caller's CreateFileA arguments allow, through a temporary file:
 // the target is first opened with those arguments (an existing target with OPEN_EXISTING
 // instead of a truncating disposition, so it keeps its contents until the replacement), the
-// bytes go to a temporary file beside it, which then replaces the target. On success *held is
+// bytes go to a temporary file beside it, which then replaces the target (when another handle
+// keeps the target from being replaced, the complete bytes are written over it). On success *held is
 // the target opened again with the caller's access and sharing, positioned at its start. False
 // on any failure; the error code is in *error (GetLastError at the failing call).
 bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, SECURITY_ATTRIBUTES* security,

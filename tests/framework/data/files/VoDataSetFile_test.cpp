@@ -224,6 +224,27 @@ TEST(VoDataSetFile, SaveThatCannotOpenKeepsFileAndDataSet) {
   EXPECT_EQ(2, boxes.count());
 }
 
+TEST(VoDataSetFile, SavesOverAFileAnotherReaderHoldsOpen) {
+  ScopedTempDir dir;
+  DialogAnswerer boxes;
+  std::string path = dir.File("shared.dat");
+  VoDataSet set;
+  FillExample(set);
+  VoDataSetFile writer(&set);
+  ASSERT_EQ(1, writer.save(path.c_str(), kRW, kShareRW, nullptr, CREATE_ALWAYS, 0));
+  // A second file object keeps its handle after reading, shared for reading and writing.
+  VoDataSet other;
+  VoDataSetFile reader(&other);
+  ASSERT_EQ(1, reader.open(path.c_str(), GENERIC_READ, kShareRW, nullptr, OPEN_EXISTING, 0));
+  set.GetRowList()->SetCell(1, 2, "2600");
+  ASSERT_EQ(1, writer.save(path.c_str(), kRW, kShareRW, nullptr, CREATE_ALWAYS, 0));
+  VoDataSet back;
+  VoDataSetFile again(&back);
+  ASSERT_EQ(1, again.open(path.c_str(), GENERIC_READ, kShareRW, nullptr, OPEN_EXISTING, 0));
+  EXPECT_EQ("1=7203,2=2600", Rows(back));
+  EXPECT_EQ(0, boxes.count());
+}
+
 TEST(VoDataSetFile, FailedOpenKeepsTheDataSet) {
   struct Case {
     const char* id;
