@@ -3,6 +3,7 @@
 // so a file with one and a file without one give the same rows.
 #include "data/files/VoCsvFile.h"
 #include "base/VoScopeGuard.h"
+#include "data/files/VoFileBytes.h"
 #include "base/VoSjis.h"
 #include <string.h>
 #include <new>
@@ -17,20 +18,7 @@ const size_t kMaxField = 255;  // bytes of one field; the rest of a longer field
 bool ReadWholeFile(const char* path, std::string* bytes) {
   VoHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return false;
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file, &size) || size.QuadPart <= 0 || size.QuadPart > 0x7fffffff) return false;
-  bytes->resize((size_t)size.QuadPart);
-  size_t done = 0;
-  while (done < bytes->size()) {
-    DWORD got = 0;
-    DWORD want = (DWORD)(bytes->size() - done);
-    if (!ReadFile(file, &(*bytes)[done], want, &got, nullptr)) return false;
-    if (got == 0) break;  // the file shrank under us: take what is there
-    done += got;
-  }
-  bytes->resize(done);
-  return done > 0;
+  return file.Valid() && VoReadAllBytes(file, bytes) && !bytes->empty();
 }
 
 // UTF-16 to the thread's code page; sizes first.
@@ -143,19 +131,6 @@ int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter,
   }
 }
 
-// Writes all of data; false when a write fails or comes up short.
-bool WriteAll(HANDLE file, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    DWORD wrote = 0;
-    if (!WriteFile(file, data.data() + done, (DWORD)(data.size() - done), &wrote, nullptr) || wrote == 0) {
-      return false;
-    }
-    done += wrote;
-  }
-  return true;
-}
-
 }  // namespace
 
 int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter) {
@@ -193,7 +168,7 @@ int WriteCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char d
         }
         line.swap(encoded);
       }
-      if (!WriteAll(file, line)) return -1;
+      if (!VoWriteAllBytes(file, line)) return -1;
     }
     return 1;
   } catch (const std::bad_alloc&) {

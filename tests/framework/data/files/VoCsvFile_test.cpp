@@ -90,6 +90,11 @@ TEST(VoCsvFile, ReadsRowsAndFields) {
       {"utf16-bom", "UTF-16", kBom16 + kKabukaUtf16 + Utf16Le(",1\r\n2,3\r\n"), ',', 0, 1, "株価|1;2|3"},
       {"utf16-no-final-break", "UTF-16", Utf16Le("ab,cd"), ',', 0, 1, "ab|cd"},
       {"utf16-last-kanji", "UTF-16", Utf16Le("a,") + kKabukaUtf16, ',', 0, 1, "a|株価"},
+      {"utf16-big-endian-bom", "UTF-16",
+       std::string("\xFE\xFF\x68\x2A\x4F\xA1", 6) + std::string("\0,\0"
+                                                                "1",
+                                                                4),
+       ',', 0, 1, "株価|1"},
       {"utf16-odd-byte", "UTF-16", Utf16Le("a,b") + "x", ',', 0, 1, "a|b"},
       {"unknown-encoding", "EUC-JP", "a,b\r\n", ',', 0, 1, "()"},
       {"empty-file", "Shift-JIS", "", ',', 0, -1, ""},

@@ -1,0 +1,23 @@
+// Whole-file reads and checked writes for the file classes of this folder (not exported).
+// Saving goes through a temporary file in the target's folder that replaces the target only
+// when every byte was written, so a failed save leaves the old file as it was.
+#pragma once
+#include "base/VoCompat.h"
+#include <string>
+
+// Reads from the handle's current position to the end. False when a read fails.
+bool VoReadAllBytes(HANDLE file, std::string* bytes);
+
+// Writes all of data. False when a write fails or writes nothing.
+bool VoWriteAllBytes(HANDLE file, const std::string& data);
+
+// Saves data at path as the caller's CreateFileA arguments allow, through a temporary file:
+// the target is first opened with those arguments (an existing target with OPEN_EXISTING
+// instead of a truncating disposition, so it keeps its contents until the replacement), the
+// bytes go to a temporary file beside it, which then replaces the target (when another handle
+// keeps the target from being replaced, the complete bytes are written over it). On success *held is
+// the target opened again with the caller's access and sharing, positioned at its start. False
+// on any failure; the error code is in *error (GetLastError at the failing call).
+bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, SECURITY_ATTRIBUTES* security,
+                       DWORD creationDisposition, DWORD flagsAndAttributes, const std::string& data, HANDLE* held,
+                       DWORD* error);
