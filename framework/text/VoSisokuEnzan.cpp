@@ -168,3 +168,15 @@ void SikiNedanKakko(std::string* expr, int pos) {
     // Out of memory while rewriting: the text is left as it stood.
   }
 }
+
+int VoEvaluateArithmetic(const char* text, std::string* value) {
+  std::string expr = text ? text : "";
+  size_t open;
+  while ((open = expr.rfind('(')) != std::string::npos) SikiNedanKakko(&expr, (int)open);
+  if (expr.find(kError) != std::string::npos || !isEnzan(expr.c_str())) {
+    *value = kError;
+    return 0;
+  }
+  *value = SikiNedanSisokuEnzan(expr.c_str());
+  return value->compare(kError) != 0;
+}

@@ -27,3 +27,8 @@ VOFC_API const char* SikiNedanSisokuEnzan(const char* expr);
 // between pos and its "(", by the group's value. When no complete group follows pos, or the
 // group is longer than 259 characters, the text from pos on becomes "error".
 VOFC_API void SikiNedanKakko(std::string* expr, int pos);
+
+// Reduces every group of expr (last "(" first) and evaluates the rest. Returns 1 with the value
+// in *value when the text is arithmetic; 0 with "error" when a step failed or the reduced text
+// is not arithmetic.
+VOFC_API int VoEvaluateArithmetic(const char* text, std::string* value);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/VoSjis.h"
-#include "text/VoArithmetic.h"
+#include "text/VoSisokuEnzan.h"
 #include "text/VoNumberText.h"
 #include "window/VoPanelControlWrapList.h"
 #include "window/VoSuusikiListX.h"

@@ -166,4 +166,27 @@ TEST(VoSisokuEnzan, CharacterClasses) {
   }
 }
 
+TEST(VoEvaluateArithmetic, ReducesLastGroupFirst) {
+  struct Case {
+    const char* id;
+    const char* text;
+    int ok;
+    const char* expected;
+  } cases[] = {
+      {"group-times", "(1+2)*3", 1, "9.00000000"},
+      {"double-parentheses", "((2))", 1, "2"},
+      // Reducing at the first "(" would read "1+(2" as one group and give 1.
+      {"nested-right", "(1+(2*3))", 1, "7.00000000"},
+      {"unclosed", "2*(3", 0, "error"},
+      {"division-by-zero-inside", "1+(2/0)", 0, "error"},
+      {"comma-is-not-arithmetic", "1,000+1", 0, "error"},
+      {"plain", "4/8", 1, "0.50000000"},
+  };
+  for (const Case& c : cases) {
+    std::string value;
+    EXPECT_EQ(VoEvaluateArithmetic(c.text, &value), c.ok) << c.id;
+    EXPECT_EQ(value, c.expected) << c.id;
+  }
+}
+
 }  // namespace
