@@ -6,6 +6,7 @@
 #include "frame/VoComboPopup.h"
 #include "ComboPopupTestSupport.h"
 #include "MessagePump.h"
+#include "NestedLoopTestSupport.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
@@ -405,4 +406,26 @@ TEST_F(VoComboCheckPopupTest, TicksDrawnInTheirBoxes) {
   // Row 1 is unticked: its box is white inside.
   EXPECT_TRUE(SameColour(RGB(255, 255, 255), img.At(10, 31)));
   EXPECT_TRUE(SameColour(RGB(224, 224, 224), img.At(4, 29)));
+}
+
+// ---- the tracking loop ----
+
+TEST(VoComboPopupLoop, QuitDuringTrackingReachesTheProgramsLoop) {
+  RecordingWindow owner(40, 40, 200, 100);
+  VoComboPopup pop(kEmpty, 0, 0, 0, 0);
+  pop.Show(owner.hwnd(), 1);
+  looptest::ExpectQuitKept(pop.GetHWND());
+  DestroyWindow(pop.GetHWND());
+}
+
+TEST(VoComboPopupLoop, PopupDestroyedDuringTrackingEndsTheLoop) {
+  RecordingWindow owner(40, 40, 200, 100);
+  VoComboPopup* pop = new VoComboPopup(kEmpty, 0, 0, 0, 0);
+  pop->Show(owner.hwnd(), 1);
+  looptest::ExpectLoopEndsWhenDestroyed(pop->GetHWND(), [&] {
+    DestroyWindow(pop->GetHWND());
+    delete pop;
+    pop = nullptr;
+  });
+  EXPECT_EQ(pop, nullptr);
 }

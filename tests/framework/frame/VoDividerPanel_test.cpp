@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoDividerPanel.h"
 #include "MessagePump.h"
+#include "NestedLoopTestSupport.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 #include <ostream>
@@ -120,4 +121,28 @@ TEST(VoDividerPanel, BarAndShadowWindows) {
   ASSERT_TRUE(GetLayeredWindowAttributes(shadow, nullptr, &alpha, &flags));
   EXPECT_EQ(alpha, 100);
   DestroyWindow(panel.GetHWND());
+}
+
+// ---- the bar's hover loop ----
+
+TEST(VoDividerLoop, QuitDuringHoverReachesTheProgramsLoopAndHidesTheShadow) {
+  RecordingWindow parent(40, 40, 600, 300);
+  VoVerticalDivider panel(kEmpty, 0, 0, 600, 300);
+  panel.Show(parent.hwnd(), 9);
+  HWND shadow = panel.GetDivider()->GetShadow()->GetHWND();
+  ShowWindow(shadow, SW_SHOWNOACTIVATE);
+  looptest::ExpectQuitKept(panel.GetDivider()->GetHWND());
+  EXPECT_FALSE(IsWindowVisible(shadow));
+  DestroyWindow(panel.GetHWND());
+}
+
+TEST(VoDividerLoop, BarDestroyedDuringHoverEndsTheLoop) {
+  RecordingWindow parent(40, 40, 600, 300);
+  VoVerticalDivider* panel = new VoVerticalDivider(kEmpty, 0, 0, 600, 300);
+  panel->Show(parent.hwnd(), 9);
+  looptest::ExpectLoopEndsWhenDestroyed(panel->GetDivider()->GetHWND(), [&] {
+    DestroyWindow(panel->GetHWND());
+    delete panel;
+    panel = nullptr;
+  });
 }
