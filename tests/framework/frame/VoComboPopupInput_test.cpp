@@ -7,6 +7,10 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace combotest;
 
@@ -54,3 +58,62 @@ TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
   EXPECT_STREQ(pop.GetSelectStr(), "row1");
   DestroyWindow(pop.GetHWND());
 }
+
+namespace {
+struct MenuSeen {
+  std::vector<std::pair<UINT, std::string>> items;
+};
+MenuSeen* g_menuSeen = nullptr;
+
+// Reads the open menu's items and closes it without a choice.
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND menuWindow = FindWindowA("#32768", nullptr);
+  if (!menuWindow) return;  // not open yet: the next tick looks again
+  KillTimer(nullptr, id);
+  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    char text[64] = {0};
+    GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
+    g_menuSeen->items.push_back({GetMenuItemID(menu, i), text});
+  }
+  EndMenu();
+}
+}  // namespace
+
+struct MenuCase {
+  const char* id;
+  int resource;
+  std::vector<std::pair<UINT, std::string>> items;
+};
+inline void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.id; }
+
+class VoComboCheckPopupMenu : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(VoComboCheckPopupMenu, RightClickShowsTheLibrarysRowMenu) {
+  const MenuCase& c = GetParam();
+  SetCursorPos(400, 300);
+  RecordingWindow owner(40, 40, 200, 100);
+  VoStringCheckList rows;
+  rows.CreateCheckElm(const_cast<char*>("a"), 0);
+  VoComboCheckPopup pop(kEmpty, 0, 0, 0, 0);
+  pop.Show(owner.hwnd(), 1);
+  OpenArgs a;
+  OpenPopup(pop, nullptr, &rows, a);
+  SlideOpen(pop);
+  if (c.resource) pop.SetRMenu(c.resource);
+  MenuSeen seen;
+  g_menuSeen = &seen;
+  UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCloseMenu);
+  SendMessageA(pop.GetHWND(), WM_RBUTTONDOWN, 0, 0);
+  KillTimer(nullptr, timer);
+  g_menuSeen = nullptr;
+  EXPECT_EQ(seen.items, c.items);
+  EXPECT_EQ(FindWindowA("#32768", nullptr) && IsWindowVisible(FindWindowA("#32768", nullptr)), false);
+  DestroyWindow(pop.GetHWND());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoComboCheckPopupMenu,
+    testing::Values(MenuCase{"default_358", 0, {{357, "以上同値"}, {354, "以下同値"}}},
+                    MenuCase{"product_360", 360, {{357, "以上同値"}, {354, "以下同値"}, {359, "製品番号で以下同値"}}}),
+    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.id); });

@@ -108,11 +108,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VoDividerFold, FoldButtonFoldsAndUnfolds) {
   SetCursorPos(0, 0);
   Splitter s(1);
+  // Open: two short lines at x 2 and 3; folded: a small square in the corner.
+  PixelImage open = ReadWindow(s.bar()->GetHWND());
+  EXPECT_TRUE(SameColour(RGB(138, 138, 138), open.At(2, 7)));
   Gesture(s, {{Step::kDown, 3, 5}, {Step::kUp, 3, 5}});
   EXPECT_EQ(s.bar()->GetLeft(), 0);
   EXPECT_EQ(s.bar()->GetPrevPosition(), 200);
+  PixelImage folded = ReadWindow(s.bar()->GetHWND());
+  EXPECT_TRUE(SameColour(RGB(238, 238, 238), folded.At(2, 7)));
+  EXPECT_TRUE(SameColour(RGB(138, 138, 138), folded.At(3, 3)));
   Gesture(s, {{Step::kDown, 3, 5}, {Step::kUp, 3, 5}});
   EXPECT_EQ(s.bar()->GetLeft(), 200);
+  EXPECT_EQ(s.Released(), 2);
+}
+
+TEST(VoDividerFold, HorizontalFoldButtonGoesToTheBottomAndBack) {
+  SetCursorPos(0, 0);
+  Splitter s(3);
+  // The fold button sits at the right end of the bar.
+  Gesture(s, {{Step::kDown, 595, 3}, {Step::kUp, 595, 3}});
+  EXPECT_EQ(s.bar()->GetTop(), 293);
+  EXPECT_EQ(s.bar()->GetPrevPosition(), 200);
+  Gesture(s, {{Step::kDown, 595, 3}, {Step::kUp, 595, 3}});
+  EXPECT_EQ(s.bar()->GetTop(), 200);
   EXPECT_EQ(s.Released(), 2);
 }
 
