@@ -6,6 +6,7 @@
 
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoPanelControlElement.h"
 
 namespace {
 const int kSameBelow = 354;
@@ -69,10 +70,19 @@ void VoComboCheckPopup::GetSelectStr(char* out) {
   }
 }
 
-void VoComboCheckPopup::GiveValue() {
+void VoComboCheckPopup::GiveValue(bool redrawElement) {
   // The listener's caption takes every ticked row; it is not bound by the caller's buffer.
   std::string value = CheckedValue();
-  if (listenerCtrl) listenerCtrl->SetCaption(const_cast<char*>(value.c_str()));
+  char* text = const_cast<char*>(value.c_str());
+  if (listenerCtrl) {
+    listenerCtrl->SetCaption(text);
+    return;
+  }
+  if (!listenerElm) return;
+  listenerElm->SetCaption(text);
+  if (!redrawElement) return;
+  if (listenerElm->GetMemHDC()) listenerElm->Draw(listenerElm->GetMemHDC());
+  if (listenerElm->GetHWND()) InvalidateRect(listenerElm->GetHWND(), nullptr, FALSE);
 }
 
 int VoComboCheckPopup::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
@@ -81,7 +91,7 @@ int VoComboCheckPopup::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   SetCheckedOf(row, !CheckedOf(row));
   Draw();
   InvalidateRows(hwnd);
-  GiveValue();
+  GiveValue(true);
   return 1;
 }
 
@@ -106,7 +116,7 @@ int VoComboCheckPopup::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       }
       Draw();
       InvalidateRows(hwnd);
-      GiveValue();
+      GiveValue(false);
       return 1;
     }
     case kPassOn: {

@@ -7,6 +7,8 @@
 #include "base/VoSjis.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoElementDraw.h"
+#include "window/VoPanelControlElement.h"
 
 namespace {
 char kBarName[] = "verticalscroll";
@@ -20,25 +22,6 @@ const COLORREF kHoverCr = RGB(244, 244, 244);
 const COLORREF kCheckPenCr = RGB(224, 224, 224);
 const COLORREF kCheckFillCr = RGB(255, 255, 255);
 const COLORREF kCheckTickCr = RGB(178, 178, 178);
-
-// A 16 x 16 box in the pen and fill colours with, when checked, the tick in its own colour.
-void DrawTickBox(HDC hdc, const RECT& r, COLORREF pen, COLORREF fill, COLORREF tick, int checked) {
-  {
-    VoGdiObject<HPEN> boxPen(CreatePen(PS_SOLID, 1, pen));
-    VoGdiObject<HBRUSH> boxBrush(CreateSolidBrush(fill));
-    VoSelectObject selectPen(hdc, boxPen);
-    VoSelectObject selectBrush(hdc, boxBrush);
-    Rectangle(hdc, r.left, r.top, r.right, r.bottom);
-  }
-  if (!checked) return;
-  POINT p[7] = {{r.left + 3, r.top + 5},  {r.left + 6, r.top + 8}, {r.left + 12, r.top + 2}, {r.left + 12, r.top + 5},
-                {r.left + 6, r.top + 11}, {r.left + 3, r.top + 8}, {r.left + 3, r.top + 5}};
-  VoGdiObject<HPEN> tickPen(CreatePen(PS_SOLID, 1, tick));
-  VoGdiObject<HBRUSH> tickBrush(CreateSolidBrush(tick));
-  VoSelectObject selectPen(hdc, tickPen);
-  VoSelectObject selectBrush(hdc, tickBrush);
-  Polygon(hdc, p, 7);
-}
 
 // The line sample of a pen row across the middle of the row.
 void DrawPenSample(HDC hdc, const RECT& row, VoStringPenElement* pen) {
@@ -247,12 +230,17 @@ int VoComboPopup::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case VK_RETURN: {
       NotifyListener(WM_LBUTTONUP, 13);
+      // An element's area moves its focus on to the next element.
+      if (!listenerCtrl && listenerElm && IsWindow(hwnd)) {
+        SendMessageA(listenerElm->GetHWND(), WM_KEYDOWN, VK_RIGHT, (LPARAM)hwnd);
+      }
       // The owner moves its focus on, as after any field's Down key.
       if (IsWindow(hwnd)) VoControl::OnKeyDown(hwnd, VK_DOWN, lParam);
       return 0;
     }
     case VK_LEFT:
     case VK_RIGHT: {
+      if (!listenerCtrl && listenerElm) SendMessageA(listenerElm->GetHWND(), WM_KEYDOWN, wParam, (LPARAM)hwnd);
       return 0;
     }
     default: {
@@ -306,7 +294,7 @@ void VoComboPopup::DrawRows(RowMode mode) {
     if (mode == kCheckRows) {
       VoStringCheckElement* check = dynamic_cast<VoStringCheckElement*>(e);
       RECT box = {rowLeft + 2, row.top + 2, rowLeft + 16, row.top + 16};
-      DrawTickBox(hdc, box, kCheckPenCr, kCheckFillCr, kCheckTickCr, check ? check->GetChecked() : 0);
+      DrawCheckBox(hdc, &box, kCheckPenCr, kCheckFillCr, kCheckTickCr, check ? check->GetChecked() : 0);
       text.left = rowLeft + kCheckTextLeft;
       DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
     } else if (mode == kKeyRows) {

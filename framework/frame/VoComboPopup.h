@@ -126,8 +126,8 @@ class VOFC_API VoComboCheckPopup : public VoComboPopup {
  protected:
   // Every ticked row's text, joined by ",", however long.
   std::string CheckedValue();
-  // Gives the value to the listener control's caption.
-  void GiveValue();
+  // Gives the value to the listener's caption; an element listener is also redrawn when asked.
+  void GiveValue(bool redrawElement);
 
   int rMenu;
   VoControl* commandCtrl;  // not owned

@@ -3,6 +3,7 @@
 #include "frame/VoPopupControl.h"
 
 #include "base/VoScopeGuard.h"
+#include "window/VoPanelControlElement.h"
 
 namespace {
 const int kSpare = 20;
@@ -44,7 +45,12 @@ int VoPopupControl::OnActivate(HWND, WPARAM, LPARAM) { return 1; }
 void VoPopupControl::NotifyListener(UINT message, WPARAM wParam) {
   if (listenerCtrl && listenerCtrl->GetHWND()) {
     SendMessageA(listenerCtrl->GetHWND(), message, wParam, (LPARAM)hWnd);
+    return;
   }
+  if (!listenerElm) return;
+  // An element has no window: its handler is called with its area's window.
+  if (message == WM_LBUTTONUP) listenerElm->OnLButtonUp(listenerElm->GetHWND(), wParam, (LPARAM)hWnd);
+  if (message == WM_KILLFOCUS) listenerElm->OnKillFocus(listenerElm->GetHWND(), wParam, (LPARAM)hWnd);
 }
 
 int VoPopupControl::OnLButtonUp(HWND, WPARAM wParam, LPARAM) {

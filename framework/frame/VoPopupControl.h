@@ -60,7 +60,8 @@ class VOFC_API VoPopupControl : public VoBitMapControl {
   // The last tick: the window at its full height; then EndSlide stops the timer.
   void PlaceAtTarget();
   void EndSlide(HWND hwnd);
-  // Sends the message to the listener control's window with the popup's window as lParam.
+  // WM_LBUTTONUP or WM_KILLFOCUS to the listener control's window with the popup's window as
+  // lParam, or the listener element's handler of the same name with its area's window.
   void NotifyListener(UINT message, WPARAM wParam);
 
   VoControl* listenerCtrl;             // not owned

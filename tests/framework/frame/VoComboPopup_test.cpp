@@ -4,6 +4,7 @@
 // back bitmap.
 #include "base/VoCompat.h"
 #include "frame/VoComboPopup.h"
+#include "window/VoPanelControlElement.h"
 #include "ComboPopupTestSupport.h"
 #include "MessagePump.h"
 #include "NestedLoopTestSupport.h"
@@ -428,4 +429,128 @@ TEST(VoComboPopupLoop, PopupDestroyedDuringTrackingEndsTheLoop) {
     pop = nullptr;
   });
   EXPECT_EQ(pop, nullptr);
+}
+
+// ---- element listeners ----
+
+namespace {
+struct ElementCall {
+  const char* what;
+  HWND area;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+// An element that logs the calls the popup makes on it.
+class RecordingElement : public VoPanelControlElement {
+ public:
+  int OnLButtonUp(HWND area, WPARAM wParam, LPARAM lParam) override {
+    calls.push_back({"up", area, wParam, lParam});
+    return 1;
+  }
+  int OnKillFocus(HWND area, WPARAM wParam, LPARAM lParam) override {
+    calls.push_back({"killfocus", area, wParam, lParam});
+    return 1;
+  }
+  void Draw(HDC dc) override {
+    draws++;
+    VoPanelControlElement::Draw(dc);
+  }
+  std::vector<ElementCall> calls;
+  int draws = 0;
+};
+}  // namespace
+
+class VoComboPopupElementListener : public testing::Test {
+ protected:
+  void SetUp() override {
+    area_.Record(WM_KEYDOWN);
+    owner_.Record(WM_KEYDOWN);
+    element_.Show(area_.hwnd(), 12);
+    FillRows(&rows_, 4);
+    pop_.Show(owner_.hwnd(), 1);
+    OpenPopup(pop_, nullptr, &rows_, OpenArgs());
+    pop_.SetListener(&element_);
+    SlideOpen(pop_);
+    owner_.Clear();
+  }
+  void TearDown() override { DestroyWindow(pop_.GetHWND()); }
+
+  RecordingWindow owner_{40, 40, 200, 100};
+  RecordingWindow area_{300, 40, 200, 100};
+  RecordingElement element_;
+  VoStringList rows_;
+  VoComboPopup pop_{kEmpty, 0, 0, 0, 0};
+};
+
+TEST_F(VoComboPopupElementListener, EnterChoosesAndMovesTheAreasFocusRight) {
+  SendMessageA(pop_.GetHWND(), WM_KEYDOWN, VK_RETURN, 0);
+  ASSERT_EQ(element_.calls.size(), 1u);
+  EXPECT_STREQ(element_.calls[0].what, "up");
+  EXPECT_EQ(element_.calls[0].area, area_.hwnd());
+  EXPECT_EQ(element_.calls[0].wParam, (WPARAM)13);
+  EXPECT_EQ(element_.calls[0].lParam, (LPARAM)pop_.GetHWND());
+  const RecordedMessage* right = area_.Find(WM_KEYDOWN);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->wParam, (WPARAM)VK_RIGHT);
+  EXPECT_EQ(right->lParam, (LPARAM)pop_.GetHWND());
+  const RecordedMessage* down = owner_.Find(WM_KEYDOWN);
+  ASSERT_NE(down, nullptr);
+  EXPECT_EQ(down->wParam, (WPARAM)VK_DOWN);
+}
+
+TEST_F(VoComboPopupElementListener, LeftAndRightGoToTheArea) {
+  SendMessageA(pop_.GetHWND(), WM_KEYDOWN, VK_LEFT, 0);
+  SendMessageA(pop_.GetHWND(), WM_KEYDOWN, VK_RIGHT, 0);
+  ASSERT_EQ(area_.Count(WM_KEYDOWN), 2);
+  EXPECT_EQ(area_.messages()[0].wParam, (WPARAM)VK_LEFT);
+  EXPECT_EQ(area_.messages()[1].wParam, (WPARAM)VK_RIGHT);
+  EXPECT_EQ(area_.messages()[1].lParam, (LPARAM)pop_.GetHWND());
+  EXPECT_TRUE(element_.calls.empty());
+}
+
+TEST_F(VoComboPopupElementListener, FocusLossAndClickCallTheElement) {
+  pop_.OnKillFocus(pop_.GetHWND(), 5, 0);
+  SendMessageA(pop_.GetHWND(), WM_LBUTTONUP, 0, 0);
+  ASSERT_EQ(element_.calls.size(), 2u);
+  EXPECT_STREQ(element_.calls[0].what, "killfocus");
+  EXPECT_EQ(element_.calls[0].wParam, (WPARAM)5);
+  EXPECT_EQ(element_.calls[0].lParam, (LPARAM)pop_.GetHWND());
+  EXPECT_STREQ(element_.calls[1].what, "up");
+  // Setting a control listener lets the element go. (The control's window is the owner: a
+  // new window would take the focus, which the element would hear as well.)
+  ListenerStandIn control(owner_.hwnd());
+  pop_.SetListener(&control);
+  EXPECT_EQ(pop_.GetListenerElm(), nullptr);
+  SendMessageA(pop_.GetHWND(), WM_LBUTTONUP, 0, 0);
+  EXPECT_EQ(element_.calls.size(), 2u);
+}
+
+TEST(VoComboCheckPopupElement, ClickRedrawsTheElementAndRowMenuOnlySetsIt) {
+  RecordingWindow owner(40, 40, 200, 100);
+  RecordingWindow area(300, 40, 200, 100);
+  RecordingElement element;
+  element.Show(area.hwnd(), 12);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  element.SetMemHDC(dc);
+  VoStringCheckList rows;
+  rows.CreateCheckElm(const_cast<char*>("x"), 0);
+  rows.CreateCheckElm(const_cast<char*>("y"), 0);
+  rows.CreateCheckElm(const_cast<char*>("z"), 0);
+  VoComboCheckPopup pop(kEmpty, 0, 0, 0, 0);
+  pop.Show(owner.hwnd(), 1);
+  OpenPopup(pop, nullptr, &rows, OpenArgs());
+  pop.SetListener(&element);
+  SlideOpen(pop);
+  SendMessageA(pop.GetHWND(), WM_LBUTTONUP, 0, 0);
+  EXPECT_STREQ(element.GetCaption(), "x");
+  EXPECT_EQ(element.draws, 1);
+  SendMessageA(pop.GetHWND(), WM_COMMAND, 354, 0);
+  EXPECT_STREQ(element.GetCaption(), "x,y,z");
+  EXPECT_EQ(element.draws, 1);
+  EXPECT_TRUE(element.calls.empty());
+  DestroyWindow(pop.GetHWND());
+  DeleteDC(dc);
 }
