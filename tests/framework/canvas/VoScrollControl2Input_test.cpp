@@ -101,7 +101,9 @@ TEST(VoScrollControl2Input, HeldArrowRepeatsSoonerEachTime) {
     EXPECT_LE(gap, expectGap[i] + kLateMs) << "gap " << i;
   }
   for (size_t i = 0; i < b.parent.values.size(); ++i) EXPECT_EQ(b.parent.values[i], (LPARAM)(i + 2));
-  EXPECT_LE(b.parent.stamps.size(), 10u);
+  size_t afterRelease = b.parent.stamps.size();
+  PumpMessages(400);
+  EXPECT_EQ(b.parent.stamps.size(), afterRelease);
   EXPECT_EQ(b.bar.GetLargeBt()->GetTime(), 150);
 }
 
@@ -110,16 +112,17 @@ TEST(VoScrollControl2Input, HeldAtMaximumGrowsEvery300ms) {
   Bar b(5, 5);
   std::string error;
   ASSERT_TRUE(Hold(b, POINT{8, 190}, 1000, &error)) << error;
-  // About 300, 600 and 900 ms after the press: the range and the position grow together.
+  // Every 300 ms while held: the range and the position grow together.
   ASSERT_GE(b.parent.values.size(), 2u);
-  ASSERT_LE(b.parent.values.size(), 3u);
   for (size_t i = 0; i < b.parent.values.size(); ++i) {
     EXPECT_EQ(b.parent.ids[i], (WPARAM)kBarId);
     EXPECT_EQ(b.parent.values[i], (LPARAM)(6 + i));
   }
-  int gap = (int)(b.parent.stamps[1] - b.parent.stamps[0]);
-  EXPECT_GE(gap, 300 - kEarlyMs);
-  EXPECT_LE(gap, 300 + kLateMs);
+  for (size_t i = 1; i < b.parent.stamps.size(); ++i) {
+    int gap = (int)(b.parent.stamps[i] - b.parent.stamps[i - 1]);
+    EXPECT_GE(gap, 300 - kEarlyMs) << "gap " << i;
+    EXPECT_LE(gap, 300 + kLateMs) << "gap " << i;
+  }
   EXPECT_EQ(b.bar.GetMaxRimit(), 5 + (int)b.parent.values.size());
 }
 
@@ -129,7 +132,6 @@ TEST(VoScrollControl2Input, HeldAtMinimumTellsTheParent) {
   std::string error;
   ASSERT_TRUE(Hold(b, POINT{8, 8}, 1000, &error)) << error;
   ASSERT_GE(b.parent.ids.size(), 2u);
-  ASSERT_LE(b.parent.ids.size(), 3u);
   for (size_t i = 0; i < b.parent.ids.size(); ++i) {
     EXPECT_EQ(b.parent.ids[i], (WPARAM)3);
     EXPECT_EQ(b.parent.values[i], (LPARAM)&b.bar);

@@ -53,9 +53,12 @@ TEST(VoScrollControlInput, HeldArrowRepeatsSoonerEachTime) {
     EXPECT_GE(gap, expectGap[i] - kEarlyMs) << "gap " << i;
     EXPECT_LE(gap, expectGap[i] + kLateMs) << "gap " << i;
   }
-  // One step per report, and nothing after the release.
+  // One step per report, and nothing after the release (how long the hold lasted depends on
+  // the machine's load, so the count itself is not fixed).
   for (size_t i = 0; i < parent.positions.size(); ++i) EXPECT_EQ(parent.positions[i], (int)i + 2);
-  EXPECT_LE(parent.stamps.size(), 10u);
+  size_t afterRelease = parent.stamps.size();
+  PumpMessages(400);
+  EXPECT_EQ(parent.stamps.size(), afterRelease);
   EXPECT_EQ(bar.GetLargeBt()->GetTime(), 150);
   DestroyWindow(bar.GetHWND());
 }
