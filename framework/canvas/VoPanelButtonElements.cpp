@@ -1,0 +1,194 @@
+// Push button, hot area, arrow button and plus button elements.
+#include "base/VoCompat.h"
+#include "canvas/VoPanelButtonElements.h"
+
+#include "base/VoScopeGuard.h"
+#include "window/VoElementDraw.h"
+
+namespace {
+const int kRepeatTimer = 1;
+const int kFirstPeriod = 150;
+const int kPeriodStep = 10;
+const int kShortestPeriod = 10;
+
+RECT DrawnRectOf(VoPanelControlElement* e) {
+  RECT r = {e->GetLeft() - e->GetDrawLeft(), e->GetTop() - e->GetDrawTop(), 0, 0};
+  r.right = r.left + e->GetWidth();
+  r.bottom = r.top + e->GetHeight();
+  return r;
+}
+
+bool StrictlyInside(VoPanelControlElement* e, HWND host) {
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(host, &p);
+  RECT r = DrawnRectOf(e);
+  return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
+}
+
+void Triangle(HDC dc, POINT a, POINT b, POINT c) {
+  POINT p[3] = {a, b, c};
+  Polygon(dc, p, 3);
+}
+
+void Stroke(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+}  // namespace
+
+COLORREF VoDrawButtonStateColor(VoPanelControlElement* e, Colorable* c) {
+  if (!e->isEnable()) return c->GetEnableCr();
+  if (e->isOnLbtDown()) return c->GetSelectCr();
+  if (e->isSelection()) return c->GetSelectionCr();
+  if (e->isFocus()) return c->GetFocusCr();
+  if (e->isMouseOver()) return c->GetOverCr();
+  return c->GetDefCr();
+}
+
+// ---- push button ----
+
+VoPanelButtonElement::VoPanelButtonElement() : topC(new Colorable()), bottomC(new Colorable()) {
+  topC->SetDefCr(RGB(250, 250, 250));
+  topC->SetOverCr(RGB(238, 238, 238));
+  topC->SetSelectCr(RGB(238, 238, 238));
+  topC->SetFocusCr(RGB(255, 255, 255));
+  bottomC->SetDefCr(RGB(238, 238, 238));
+  bottomC->SetOverCr(RGB(224, 224, 224));
+  bottomC->SetSelectCr(RGB(238, 238, 238));
+  bottomC->SetFocusCr(RGB(255, 255, 255));
+}
+
+VoPanelButtonElement::~VoPanelButtonElement() {
+  delete bottomC;
+  delete topC;
+}
+
+void VoPanelButtonElement::Show(HWND host, int id) {
+  VoPanelControlElement::Show(host, id);
+  SetMyClassName("VoPanelButtonElement");
+}
+
+void VoPanelButtonElement::Draw(HDC dc) {
+  VoPanelControlElement::Draw(dc);
+  RECT r = DrawnRectOf(this);
+  DrawVoButtonX(dc, &r, GetBackGroundC(), GetBackGroundC(), GetFuchiC(), topC, bottomC, GetFontable(), GetCaption(),
+                isSelect(), isMouseOver(), isEnable(), 0);
+}
+
+int VoPanelButtonElement::OnLButtonDown(HWND, WPARAM, LPARAM) {
+  if (isEnable()) isSelect(1);
+  return 1;
+}
+
+int VoPanelButtonElement::OnLButtonUp(HWND host, WPARAM, LPARAM) {
+  if (!isEnable()) return 1;
+  isSelect(0);
+  if (StrictlyInside(this, host)) {
+    SendMessageA(GetParent(host), WM_COMMAND, LOWORD((UINT_PTR)GetHMenu()), (LPARAM)this);
+  }
+  return 1;
+}
+
+// ---- hot area ----
+
+VoPanelLbtButtonElement::VoPanelLbtButtonElement() {}
+VoPanelLbtButtonElement::~VoPanelLbtButtonElement() {}
+
+void VoPanelLbtButtonElement::Draw(HDC dc) {
+  VoPanelControlElement::Draw(dc);
+  if (isHidden()) return;
+  Colorable* c = GetBackGroundC();
+  COLORREF cr = !isEnable()     ? c->GetEnableCr()
+                : isOnLbtDown() ? c->GetSelectCr()
+                : isSelection() ? c->GetSelectionCr()
+                : isFocus()     ? c->GetFocusCr()
+                : isMouseOver() ? c->GetOverCr()
+                                : c->GetDefCr();
+  RECT r = DrawnRectOf(this);
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(cr));
+  VoSelectObject select(dc, brush);
+  PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, PATCOPY);
+}
+
+int VoPanelLbtButtonElement::OnLButtonDown(HWND, WPARAM, LPARAM) {
+  isOnLbtDown(1);
+  return 1;
+}
+
+int VoPanelLbtButtonElement::OnLButtonUp(HWND, WPARAM, LPARAM) {
+  isOnLbtDown(0);
+  return 1;
+}
+
+// ---- first / previous / next / last ----
+
+VoPanelLeftRightButtonElement::VoPanelLeftRightButtonElement() : ichi(0), time(kFirstPeriod) {}
+VoPanelLeftRightButtonElement::~VoPanelLeftRightButtonElement() {}
+
+void VoPanelLeftRightButtonElement::Show(HWND host, int id) {
+  VoPanelControlElement::Show(host, id);
+  SetMyClassName("VoPanelLeftRightButtonElement");
+}
+
+void VoPanelLeftRightButtonElement::Draw(HDC dc) {
+  VoPanelControlElement::Draw(dc);
+  RECT r = DrawnRectOf(this);
+  int mx = r.right - (r.right - r.left) / 2;
+  int my = r.top + (r.bottom - r.top) / 2;
+  COLORREF penCr = VoDrawButtonStateColor(this, GetPenC());
+  COLORREF fillCr = VoDrawButtonStateColor(this, GetBackGroundC());
+  if (ichi == 0 || ichi == 3) {
+    VoGdiObject<HPEN> bar(CreatePen(PS_SOLID, 2, penCr));
+    VoSelectObject select(dc, bar);
+    int x = ichi == 0 ? mx - 5 : mx + 6;
+    Stroke(dc, x, my - 4, x, my + 4);
+  }
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penCr));
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(fillCr));
+  VoSelectObject sp(dc, pen);
+  VoSelectObject sb(dc, brush);
+  // Codes outside 0 to 3 have no shape.
+  if (ichi == 0 || ichi == 1) Triangle(dc, POINT{mx, my - 4}, POINT{mx - 4, my}, POINT{mx, my + 4});
+  if (ichi == 2 || ichi == 3) Triangle(dc, POINT{mx, my - 4}, POINT{mx + 4, my}, POINT{mx, my + 4});
+}
+
+int VoPanelLeftRightButtonElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
+  if (!isEnable() || !StrictlyInside(this, host)) return 1;
+  SendMessageA(GetHWND(), WM_COMMAND, LOWORD((UINT_PTR)GetHMenu()), (LPARAM)this);
+  if (IsWindow(host)) SetTimer(host, kRepeatTimer, time, nullptr);
+  return 1;
+}
+
+int VoPanelLeftRightButtonElement::OnTimer(HWND host, WPARAM, LPARAM) {
+  if (GetKeyState(VK_LBUTTON) < 0) {
+    SendMessageA(GetHWND(), WM_COMMAND, LOWORD((UINT_PTR)GetHMenu()), (LPARAM)this);
+    time = time - kPeriodStep < kShortestPeriod ? kShortestPeriod : time - kPeriodStep;
+    if (IsWindow(host)) SetTimer(host, kRepeatTimer, time, nullptr);
+    return 1;
+  }
+  KillTimer(host, kRepeatTimer);
+  time = kFirstPeriod;
+  return 1;
+}
+
+// ---- plus ----
+
+VoPanelPlusButtonElement::VoPanelPlusButtonElement() : spare(0) {}
+VoPanelPlusButtonElement::~VoPanelPlusButtonElement() {}
+
+void VoPanelPlusButtonElement::Show(HWND host, int id) {
+  VoPanelControlElement::Show(host, id);
+  SetMyClassName("VoPanelPlusButtonElement");
+}
+
+void VoPanelPlusButtonElement::Draw(HDC dc) {
+  VoPanelControlElement::Draw(dc);
+  RECT r = DrawnRectOf(this);
+  int mx = r.right - (r.right - r.left) / 2;
+  int my = r.top + (r.bottom - r.top) / 2;
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, VoDrawButtonStateColor(this, GetPenC())));
+  VoSelectObject select(dc, pen);
+  Stroke(dc, mx - 5, my, mx + 4, my);
+  Stroke(dc, mx, my - 5, mx, my + 4);
+}

@@ -1,0 +1,119 @@
+// The drop-down list under the real mouse: the hover row follows the pointer, the bar's strip
+// ends the tracking even when no bar shows, and a click hands the row to the listener.
+#include "base/VoCompat.h"
+#include "frame/VoComboPopup.h"
+#include "ComboPopupTestSupport.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace combotest;
+
+TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
+  SetCursorPos(0, 0);
+  RecordingWindow owner(40, 40, 200, 100);
+  RecordingWindow listenerWindow(600, 40, 100, 60);
+  listenerWindow.Record(WM_LBUTTONUP);
+  ListenerStandIn listener(listenerWindow.hwnd());
+  VoStringList rows;
+  FillRows(&rows, 3);
+  VoComboPopup pop(kEmpty, 0, 0, 0, 0);
+  pop.Show(owner.hwnd(), 1);
+  OpenArgs a;
+  a.dropHeight = 360;
+  OpenPopup(pop, &listener, &rows, a);
+  SlideOpen(pop);
+
+  // The tracking loop runs inside the popup's own handler: every script ends with the pointer
+  // far from the popup, which ends a loop that is still running.
+  const POINT away = {-200, 150};
+  DWORD uiThread = GetCurrentThreadId();
+  HWND popup = pop.GetHWND();
+  auto captured = [uiThread, popup] {
+    GUITHREADINFO info = {sizeof(info)};
+    return GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == popup;
+  };
+  InputDriver hover(pop.GetHWND());
+  hover.StepGap(50);
+  hover.MoveTo(40, 10).MoveTo(40, 50).WaitUntil(captured, 2000);
+  // The right 17 pixels end the tracking though no bar shows.
+  hover.MoveTo(140, 50).WaitUntil([&] { return !captured(); }, 2000).MoveTo(away.x, away.y);
+  ASSERT_TRUE(hover.Run()) << hover.error();
+  PumpMessages(50);
+  EXPECT_EQ(pop.GetMovingRow(), 2);
+  EXPECT_STREQ(pop.GetSelectStr(), "row2");
+
+  InputDriver click(pop.GetHWND());
+  click.StepGap(50);
+  // The move that starts the tracking is not itself tracked: a hand makes more than one.
+  click.MoveTo(40, 30).MoveTo(42, 31).LeftDown().LeftUp().MoveTo(away.x, away.y);
+  ASSERT_TRUE(click.Run()) << click.error();
+  PumpUntil([&] { return CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()) > 0; }, 2000);
+  EXPECT_EQ(CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()), 1) << listenerWindow.Dump();
+  EXPECT_STREQ(pop.GetSelectStr(), "row1");
+  DestroyWindow(pop.GetHWND());
+}
+
+namespace {
+struct MenuSeen {
+  std::vector<std::pair<UINT, std::string>> items;
+};
+MenuSeen* g_menuSeen = nullptr;
+
+// Reads the open menu's items and closes it without a choice.
+void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND menuWindow = FindWindowA("#32768", nullptr);
+  if (!menuWindow) return;  // not open yet: the next tick looks again
+  KillTimer(nullptr, id);
+  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    char text[64] = {0};
+    GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
+    g_menuSeen->items.push_back({GetMenuItemID(menu, i), text});
+  }
+  EndMenu();
+}
+}  // namespace
+
+struct MenuCase {
+  const char* id;
+  int resource;
+  std::vector<std::pair<UINT, std::string>> items;
+};
+inline void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.id; }
+
+class VoComboCheckPopupMenu : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(VoComboCheckPopupMenu, RightClickShowsTheLibrarysRowMenu) {
+  const MenuCase& c = GetParam();
+  SetCursorPos(400, 300);
+  RecordingWindow owner(40, 40, 200, 100);
+  VoStringCheckList rows;
+  rows.CreateCheckElm(const_cast<char*>("a"), 0);
+  VoComboCheckPopup pop(kEmpty, 0, 0, 0, 0);
+  pop.Show(owner.hwnd(), 1);
+  OpenArgs a;
+  OpenPopup(pop, nullptr, &rows, a);
+  SlideOpen(pop);
+  if (c.resource) pop.SetRMenu(c.resource);
+  MenuSeen seen;
+  g_menuSeen = &seen;
+  UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCloseMenu);
+  SendMessageA(pop.GetHWND(), WM_RBUTTONDOWN, 0, 0);
+  KillTimer(nullptr, timer);
+  g_menuSeen = nullptr;
+  EXPECT_EQ(seen.items, c.items);
+  EXPECT_EQ(FindWindowA("#32768", nullptr) && IsWindowVisible(FindWindowA("#32768", nullptr)), false);
+  DestroyWindow(pop.GetHWND());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoComboCheckPopupMenu,
+    testing::Values(MenuCase{"default_358", 0, {{357, "以上同値"}, {354, "以下同値"}}},
+                    MenuCase{"product_360", 360, {{357, "以上同値"}, {354, "以下同値"}, {359, "製品番号で以下同値"}}}),
+    [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.id); });
