@@ -177,9 +177,14 @@ SymbolQuotes InsertIndexRows(sqlite3* db, const std::string& code, const SymbolQ
     return result;
   }
   std::set<std::string> marketDays = LoadMarketDays(db, "marketday_jpn");
+  std::string lastMarketDay = marketDays.empty() ? std::string() : *marketDays.rbegin();
   int errors = 0;
   for (const PriceRow& row : quotes.rows) {
-    if (marketDays.find(row.date) == marketDays.end()) continue;
+    if (marketDays.find(row.date) == marketDays.end()) {
+      // A row the calendar cannot judge is not stored: the series is not complete.
+      if (marketDays.empty() || row.date > lastMarketDay) ++errors;
+      continue;
+    }
     BindRow(statement, code, row);
     if (sqlite3_step(statement) != SQLITE_DONE) ++errors;
     sqlite3_reset(statement);

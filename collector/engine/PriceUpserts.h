@@ -16,5 +16,6 @@
 // group back and clears every stored flag.
 FetchResult UpsertKabukaRows(sqlite3* db, const QuotesBySymbol& quotes);
 
-// The record with stored 1 when every market-day row was written and committed, else 0.
+// The record with stored 1 when every market-day row was written and committed, else 0; rows
+// after the calendar's last day (or with an empty calendar) leave it 0.
 SymbolQuotes InsertIndexRows(sqlite3* db, const std::string& code, const SymbolQuotes& quotes);

@@ -181,6 +181,9 @@ TEST_F(UpsertTest, IndexRowsOnlyOnNonMarketDaysStoreNothingButSucceed) {
   SymbolQuotes series;
   series.rows = {Row("2024-01-06", 1, 1, 0)};
   EXPECT_EQ(InsertIndexRows(kabuka.db(), "0000", series).stored, 1);
+  SymbolQuotes beyond;
+  beyond.rows = {Row("2024-01-10", 1, 1, 0)};
+  EXPECT_EQ(InsertIndexRows(kabuka.db(), "0000", beyond).stored, 0) << "past the calendar's end";
   EXPECT_EQ(InsertIndexRows(kabuka.db(), "", series).stored, 0);
   EXPECT_EQ(InsertIndexRows(kabuka.db(), "0000", SymbolQuotes()).stored, 0);
   EXPECT_EQ(kabuka.Rows("SELECT count(*) FROM kabukadb"), std::vector<std::string>{"0"});
