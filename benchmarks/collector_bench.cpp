@@ -49,11 +49,15 @@ sqlite3* Fresh(const std::string& path) {
   return db;
 }
 
-void FillPrices(sqlite3* db, int codes, int days, int everyNth) {
+// Raw prepared inserts; a group size commits after that many codes (0: one transaction).
+void FillPrices(sqlite3* db, int codes, int days, int everyNth, int groupCodes = 0) {
   sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
   sqlite3_stmt* statement = nullptr;
   sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES (?,?,?,?,?,?,?)", -1, &statement, nullptr);
   for (int c = 0; c < codes; ++c) {
+    if (groupCodes > 0 && c > 0 && c % groupCodes == 0) {
+      sqlite3_exec(db, "COMMIT; BEGIN;", nullptr, nullptr, nullptr);
+    }
     std::string code = std::to_string(1000 + c);
     for (int d = 0; d < days; ++d) {
       if ((c * days + d) % everyNth != 0) continue;
@@ -150,7 +154,14 @@ void Upsert(int codes, int days) {
   FillPrices(raw, codes, days, 1);
   double rawTime = Seconds() - start;
   sqlite3_close(raw);
-  printf("upsert rows=%d engine=%.3fs raw=%.3fs ratio=%.2f\n", codes * days, engine, rawTime, engine / rawTime);
+  // The same rows in the engine's groups of 400 codes, one transaction each.
+  raw = Fresh(folder + "\\raw_groups.db");
+  start = Seconds();
+  FillPrices(raw, codes, days, 1, 400);
+  double groupTime = Seconds() - start;
+  sqlite3_close(raw);
+  printf("upsert rows=%d engine=%.3fs raw=%.3fs ratio=%.2f raw_in_groups=%.3fs ratio_to_groups=%.2f\n", codes * days,
+         engine, rawTime, engine / rawTime, groupTime, engine / groupTime);
 }
 
 void Pipe(int requests) {

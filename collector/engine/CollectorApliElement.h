@@ -102,9 +102,12 @@ class CollectorApliElement {
   // from the price connection so that no pipe statement runs inside an update's transaction.
   char pipeName[260];       // the pipe's name, \\.\pipe\dunmorrowPipe in the program
   HANDLE pipeServerThread;  // owned
-  HANDLE pipeStopEvent;     // owned
-  sqlite3* pipeSqlDb;       // owned
-  std::mutex pipeSqlLock;   // one pipe statement at a time on pipeSqlDb
+  // Further accepting threads, so that a waiting instance is there while one hands a
+  // connection to its client thread.
+  std::vector<HANDLE> pipeListenerThreads;  // owned
+  HANDLE pipeStopEvent;                     // owned
+  sqlite3* pipeSqlDb;                       // owned
+  std::mutex pipeSqlLock;                   // one pipe statement at a time on pipeSqlDb
   // Client threads still running, joined before teardown.
   std::mutex clientThreadLock;
   std::vector<HANDLE> clientThreads;  // owned

@@ -27,6 +27,8 @@ const DWORD kTodayTimeoutMs = 60000;
 // Back-off after a failed pipe creation, doubled up to the maximum.
 const DWORD kCreateRetryMs = 50;
 const DWORD kCreateRetryMaxMs = 2000;
+// Accepting threads, each with one waiting instance.
+const int kListeners = 4;
 
 const char kCanceled[] = "ERROR: canceled";
 const char kModuleFailed[] = "ERROR: GetModuleFileName failed.";
@@ -302,6 +304,20 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
   std::string upper = request;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
+  // Only today's-price requests replace one another: an SQL request neither cancels the run
+  // in progress nor is cancelled, so every well-formed query gets its answer.
+  if (!(upper.size() >= 5 && upper.compare(0, 5, "TODAY") == 0)) {
+    std::string reply;
+    if (!IsSet(stopEvent)) {
+      std::lock_guard<std::mutex> guard(app->pipeSqlLock);
+      reply = RunPipeSql(app->pipeSqlDb, request.c_str());
+    }
+    if (!IsSet(stopEvent)) WriteReply(pipe, stopEvent, reply);
+    DisconnectNamedPipe(pipe);
+    CloseHandle(pipe);
+    return 0;
+  }
+
   HANDLE cancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   EnterCriticalSection(app->GetPipeLock());
   PipeRequestState* state = app->GetPipeRequestState();
@@ -315,7 +331,7 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
   if (IsSet(stopEvent)) SetEvent(cancelEvent);
 
   std::string reply;
-  if (upper.size() >= 5 && upper.compare(0, 5, "TODAY") == 0) {
+  {
     std::vector<char> codes(request.begin() + 5, request.end());
     codes.push_back('\0');
     TrimSpaceTab(codes.data());
@@ -328,9 +344,6 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
       CloseProcessInfo(&info);
     }
     LeaveCriticalSection(app->GetPipeLock());
-  } else if (!IsSet(stopEvent)) {
-    std::lock_guard<std::mutex> guard(app->pipeSqlLock);
-    reply = RunPipeSql(app->pipeSqlDb, request.c_str());
   }
 
   if (!IsSet(cancelEvent) && !IsSet(stopEvent)) WriteReply(pipe, stopEvent, reply);
@@ -416,6 +429,10 @@ bool StartPipeServer(CollectorApliElement* app) {
   if (!app->pipeStopEvent) return false;
   app->InitPipeLock();
   app->pipeServerThread = CreateThread(nullptr, 0, PipeServerThreadProc, app, 0, nullptr);
+  for (int n = 1; n < kListeners && app->pipeServerThread; ++n) {
+    HANDLE listener = CreateThread(nullptr, 0, PipeServerThreadProc, app, 0, nullptr);
+    if (listener) app->pipeListenerThreads.push_back(listener);
+  }
   return app->pipeServerThread != nullptr;
 }
 
@@ -440,6 +457,11 @@ bool StopPipeServer(CollectorApliElement* app) {
     CloseHandle(app->pipeServerThread);
     app->pipeServerThread = nullptr;
   }
+  for (HANDLE listener : app->pipeListenerThreads) {
+    if (WaitForSingleObject(listener, remaining()) != WAIT_OBJECT_0) allEnded = false;
+    CloseHandle(listener);
+  }
+  app->pipeListenerThreads.clear();
   {
     std::lock_guard<std::mutex> guard(app->clientThreadLock);
     for (HANDLE thread : app->clientThreads) {

@@ -1,9 +1,9 @@
 // The collector's named-pipe server. The chart program sends "TODAY " and codes to get today's
 // price through the first quote program, or one SELECT over the price database; every reply
-// is a 4-byte little-endian length and that many bytes. One request is current at a time: a
-// newer one cancels it and its client gets no reply. The server waits on its stop event and
-// its connect event together, and the stop joins every client thread (bounded) before the
-// application object may go.
+// is a 4-byte little-endian length and that many bytes. One today's-price request is current
+// at a time: a newer one cancels it and its client gets no reply; SQL requests are answered
+// on their own. Accepting threads wait on the stop event and their connect event together,
+// and the stop joins every thread (bounded) before the application object may go.
 #pragma once
 #include "base/VoCompat.h"
 #include <sqlite3.h>

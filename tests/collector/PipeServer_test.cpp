@@ -177,6 +177,26 @@ TEST_F(PipeServerTest, ANewRequestCancelsTheOneInProgress) {
   EXPECT_EQ(firstReply, kSizeError) << "the replaced request got an answer";
 }
 
+TEST_F(PipeServerTest, SqlRequestsAreAnsweredWhileAQuoteProgramRuns) {
+  ScopedEnv recordEnv("GETQUOTES_RECORD", record);
+  ScopedEnv mode("GETQUOTES_MODE", "sleep:3000");
+  ScopedEnv tableEnv("GETQUOTES_TABLE", table);
+  std::string todayReply;
+  std::thread today([&] { todayReply = Send("TODAY 7203"); });
+  DWORD start = GetTickCount();
+  while (Recorded().empty() && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_FALSE(Recorded().empty());
+  std::vector<std::thread> queries;
+  std::vector<std::string> replies(8);
+  for (size_t n = 0; n < replies.size(); ++n) {
+    queries.emplace_back([&, n] { replies[n] = Send("SELECT * FROM kabukadb WHERE code='7203'"); });
+  }
+  for (std::thread& t : queries) t.join();
+  for (const std::string& reply : replies) EXPECT_EQ(reply, "ERROR: データは存在しませんでした。");
+  today.join();
+  EXPECT_EQ(todayReply, "7203,2024-01-04,100.00,110.00,90.00,105.00,5000\n");
+}
+
 TEST_F(PipeServerTest, MalformedRequestsGetNoReplyAndTheServerGoesOn) {
   // Over 4095 bytes: no reply.
   EXPECT_EQ(Send(std::string(5000, 'S')), kSizeError);
