@@ -194,10 +194,12 @@ void Pipe(int requests) {
                             : kind == 3 ? std::string("\x01\x02\xff\xfe", 4)
                                         : "SELECT code, date FROM kabukadb WHERE code = '1001' AND date = '2021-01-02'";
       if (kind == 0 || kind == 4) ++wellFormed;
-      for (int attempt = 0; attempt < 200; ++attempt) {
+      // Every instance busy: try again for up to a minute, as a patient client would.
+      double deadline = Seconds() + 60;
+      while (true) {
         reply = SendCommandToPipe(app.pipeName, request);
-        if (reply != "ERROR: Pipe に接続できませんでした") break;
-        WaitNamedPipeA(app.pipeName, 100);
+        if (reply != "ERROR: Pipe に接続できませんでした" || Seconds() > deadline) break;
+        Sleep(20);
       }
       if (reply == "ERROR: Pipe に接続できませんでした")
         ++connectFailed;
@@ -223,6 +225,8 @@ void Pipe(int requests) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Unbuffered: each figure is out as soon as it is measured.
+  setvbuf(stdout, nullptr, _IONBF, 0);
   std::string what = argc > 1 ? argv[1] : "all";
   int codes = argc > 2 ? atoi(argv[2]) : 4000;
   int days = argc > 3 ? atoi(argv[3]) : 250;

@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
     if (std::string(argv[2]) == "upsert") return ChildUpsert(argv[3]);
     return ChildHandOver(argv[3]);
   }
+  setvbuf(stdout, nullptr, _IONBF, 0);
   int runs = argc > 1 ? atoi(argv[1]) : 20;
   Drill(argv[0], "upsert", runs);
   Drill(argv[0], "handover", runs);
