@@ -94,7 +94,7 @@ int ChildHandOver(const std::string& folder) {
   FILE* log = fopen((folder + "\\committed.txt").c_str(), "ab");
   while (true) {
     if (CreateSyncKabukadb(db, chart.c_str()).empty()) {
-      fprintf(log, "ok\n");
+      fprintf(log, "1\n");
       fflush(log);
     }
   }
@@ -110,6 +110,8 @@ int LastLogged(const std::string& folder) {
 }
 
 bool RunOnce(const char* self, const char* kind, const std::string& folder, int run, std::string* failure) {
+  // Each run's own log: its groups count from 1 again.
+  DeleteFileA((folder + "\\committed.txt").c_str());
   std::string command = std::string("\"") + self + "\" child " + kind + " \"" + folder + "\"";
   STARTUPINFOA si = {};
   si.cb = sizeof(si);
@@ -118,7 +120,7 @@ bool RunOnce(const char* self, const char* kind, const std::string& folder, int 
     *failure = "could not start";
     return false;
   }
-  Sleep(400 + (run * 137) % 900);
+  Sleep(1500 + (run * 137) % 1500);  // past start-up, at varying points of the writes
   TerminateProcess(pi.hProcess, 9);
   WaitForSingleObject(pi.hProcess, INFINITE);
   CloseHandle(pi.hThread);
@@ -176,6 +178,7 @@ void Drill(const char* self, const char* kind, int runs) {
     sqlite3_close(db);
   }
   int passed = 0;
+  int committed = 0;
   for (int run = 0; run < runs; ++run) {
     std::string failure;
     if (RunOnce(self, kind, folder, run, &failure)) {
@@ -183,8 +186,9 @@ void Drill(const char* self, const char* kind, int runs) {
     } else {
       printf("%s run %d: %s\n", kind, run + 1, failure.c_str());
     }
+    committed += LastLogged(folder) > 0 ? 1 : 0;
   }
-  printf("%s drill: %d/%d ok (last committed group %d)\n", kind, passed, runs, LastLogged(folder));
+  printf("%s drill: %d/%d ok (%d runs committed at least one group before the kill)\n", kind, passed, runs, committed);
 }
 }  // namespace
 
