@@ -30,9 +30,12 @@ bool DrainAvailable(HANDLE readEnd, std::string* out) {
   }
 }
 
+// A program still in its start-up may miss the first termination: try again.
 void EndProcess(HANDLE process) {
-  TerminateProcess(process, 0);
-  WaitForSingleObject(process, kEndWaitMs);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    TerminateProcess(process, 0);
+    if (WaitForSingleObject(process, kEndWaitMs / 3) == WAIT_OBJECT_0) return;
+  }
 }
 }  // namespace
 
@@ -55,17 +58,34 @@ ChildStartResult StartChild(const std::string& commandLine, const char* currentF
   if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return kChildPipeFailed;
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
 
-  STARTUPINFOA si = {};
-  si.cb = sizeof(si);
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = nullptr;
-  si.hStdOutput = writeEnd;
-  si.hStdError = writeEnd;
+  STARTUPINFOEXA si = {};
+  si.StartupInfo.cb = sizeof(si);
+  si.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  si.StartupInfo.hStdInput = nullptr;
+  si.StartupInfo.hStdOutput = writeEnd;
+  si.StartupInfo.hStdError = writeEnd;
+  // Only the write end goes to the program: not the collector's other inheritable handles
+  // (its own standard streams among them), which a program left running would keep open.
+  SIZE_T listSize = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
+  std::vector<char> listBuffer(listSize);
+  DWORD flags = CREATE_NO_WINDOW;
+  LPPROC_THREAD_ATTRIBUTE_LIST list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listBuffer.data());
+  bool hasList = listSize > 0 && InitializeProcThreadAttributeList(list, 1, 0, &listSize) &&
+                 UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &writeEnd, sizeof(writeEnd),
+                                           nullptr, nullptr);
+  if (hasList) {
+    si.lpAttributeList = list;
+    flags |= EXTENDED_STARTUPINFO_PRESENT;
+  } else {
+    si.StartupInfo.cb = sizeof(STARTUPINFOA);
+  }
   std::vector<char> writable(commandLine.begin(), commandLine.end());
   writable.push_back('\0');
-  BOOL started = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                currentFolder, &si, &child->info);
+  BOOL started = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, TRUE, flags, nullptr, currentFolder,
+                                &si.StartupInfo, &child->info);
   DWORD error = GetLastError();
+  if (hasList) DeleteProcThreadAttributeList(list);
   CloseHandle(writeEnd);
   if (!started) {
     CloseHandle(readEnd);
