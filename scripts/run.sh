@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Set-up and build, then the chart program under Wine: on the user's display when there is
-# one, otherwise on a private Xvfb whose number is printed. Returns when the program ends.
+# Set-up and build, then the collector and the chart program under Wine: on the user's display
+# when there is one, otherwise on a private Xvfb whose number is printed. The collector finds
+# its quote programs beside itself: here the stand-ins getquotes_a.exe and getquotes_b.exe of
+# standins/getquotes (set GETQUOTES_TABLE to a price table to choose their prices). Returns
+# when both programs have ended.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 bash "$VO_ROOT/scripts/build.sh"
@@ -12,5 +15,6 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export PATH="$BUILD_DIR/bin:$PATH"
 cd "$BUILD_DIR/bin"
+"$WINELOADER" dunmorrow.exe &
 "$WINELOADER" quillmarket.exe "$@"
 wineserver -w

@@ -1,0 +1,142 @@
+// Child-process output collection shared by the quote-program runner and the pipe server.
+#include "engine/ChildOutput.h"
+
+#include <vector>
+
+namespace {
+const DWORD kPieceBytes = 4095;  // one read; the buffer keeps a byte for the terminator
+const DWORD kPollMs = 20;        // how long to sleep while the pipe is empty
+const DWORD kEndWaitMs = 3000;   // for a program we ended ourselves
+
+void AppendPiece(const char* buffer, DWORD n, std::string* out) {
+  // A zero byte inside a piece ends that piece's text.
+  size_t length = 0;
+  while (length < n && buffer[length] != '\0') ++length;
+  out->append(buffer, length);
+}
+
+// Reads what the pipe holds now; false once the pipe is broken or failing.
+bool DrainAvailable(HANDLE readEnd, std::string* out) {
+  char buffer[kPieceBytes + 1];
+  while (true) {
+    DWORD available = 0;
+    if (!PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr)) return false;
+    if (available == 0) return true;
+    DWORD n = 0;
+    if (!ReadFile(readEnd, buffer, available < kPieceBytes ? available : kPieceBytes, &n, nullptr)) return false;
+    if (n == 0) return false;
+    buffer[n] = '\0';
+    AppendPiece(buffer, n, out);
+  }
+}
+
+// A program still in its start-up may miss the first termination: try again.
+void EndProcess(HANDLE process) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    TerminateProcess(process, 0);
+    if (WaitForSingleObject(process, kEndWaitMs / 3) == WAIT_OBJECT_0) return;
+  }
+}
+}  // namespace
+
+std::string ProgramFolder() {
+  char path[MAX_PATH + 1];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (n == 0 || n >= MAX_PATH) return std::string();
+  std::string folder(path, n);
+  size_t slash = folder.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+}
+
+ChildStartResult StartChild(const std::string& commandLine, const char* currentFolder, ChildProcess* child) {
+  *child = ChildProcess();
+  SECURITY_ATTRIBUTES sa = {};
+  sa.nLength = sizeof(sa);
+  sa.bInheritHandle = TRUE;
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return kChildPipeFailed;
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+
+  STARTUPINFOEXA si = {};
+  si.StartupInfo.cb = sizeof(si);
+  si.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  si.StartupInfo.hStdInput = nullptr;
+  si.StartupInfo.hStdOutput = writeEnd;
+  si.StartupInfo.hStdError = writeEnd;
+  // Only the write end goes to the program: not the collector's other inheritable handles
+  // (its own standard streams among them), which a program left running would keep open.
+  SIZE_T listSize = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &listSize);
+  std::vector<char> listBuffer(listSize);
+  DWORD flags = CREATE_NO_WINDOW;
+  LPPROC_THREAD_ATTRIBUTE_LIST list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(listBuffer.data());
+  bool hasList = listSize > 0 && InitializeProcThreadAttributeList(list, 1, 0, &listSize) &&
+                 UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &writeEnd, sizeof(writeEnd),
+                                           nullptr, nullptr);
+  if (hasList) {
+    si.lpAttributeList = list;
+    flags |= EXTENDED_STARTUPINFO_PRESENT;
+  } else {
+    si.StartupInfo.cb = sizeof(STARTUPINFOA);
+  }
+  std::vector<char> writable(commandLine.begin(), commandLine.end());
+  writable.push_back('\0');
+  BOOL started = CreateProcessA(nullptr, writable.data(), nullptr, nullptr, TRUE, flags, nullptr, currentFolder,
+                                &si.StartupInfo, &child->info);
+  DWORD error = GetLastError();
+  if (hasList) DeleteProcThreadAttributeList(list);
+  CloseHandle(writeEnd);
+  if (!started) {
+    CloseHandle(readEnd);
+    child->info = PROCESS_INFORMATION();
+    SetLastError(error);
+    return kChildStartFailed;
+  }
+  child->readEnd = readEnd;
+  return kChildStarted;
+}
+
+ChildCollectResult CollectChildOutput(const ChildProcess& child, HANDLE cancelEvent, const std::atomic<int>* cancelFlag,
+                                      DWORD timeoutMs, std::string* out) {
+  DWORD startTick = GetTickCount();
+  while (true) {
+    bool cancelled = (cancelEvent && WaitForSingleObject(cancelEvent, 0) == WAIT_OBJECT_0) ||
+                     (cancelFlag && cancelFlag->load() != 0);
+    if (cancelled) {
+      EndProcess(child.info.hProcess);
+      return kChildCancelled;
+    }
+    if (timeoutMs != INFINITE && GetTickCount() - startTick >= timeoutMs) {
+      EndProcess(child.info.hProcess);
+      return kChildTimedOut;
+    }
+    DWORD available = 0;
+    if (!PeekNamedPipe(child.readEnd, nullptr, 0, nullptr, &available, nullptr)) {
+      // Broken pipe: the program and every holder of the write end are gone.
+      WaitForSingleObject(child.info.hProcess, kEndWaitMs);
+      return kChildEnded;
+    }
+    if (available > 0) {
+      if (!DrainAvailable(child.readEnd, out)) {
+        WaitForSingleObject(child.info.hProcess, kEndWaitMs);
+        return kChildEnded;
+      }
+      continue;
+    }
+    HANDLE waits[2] = {child.info.hProcess, cancelEvent};
+    DWORD count = cancelEvent ? 2 : 1;
+    DWORD r = WaitForMultipleObjects(count, waits, FALSE, kPollMs);
+    if (r == WAIT_OBJECT_0) {
+      DrainAvailable(child.readEnd, out);
+      return kChildEnded;
+    }
+  }
+}
+
+void CloseChild(ChildProcess* child) {
+  if (child->readEnd) CloseHandle(child->readEnd);
+  if (child->info.hThread) CloseHandle(child->info.hThread);
+  if (child->info.hProcess) CloseHandle(child->info.hProcess);
+  *child = ChildProcess();
+}

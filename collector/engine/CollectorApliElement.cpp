@@ -1,0 +1,186 @@
+// The collector's application object: defaults, paths, the price database and the log.
+#include "engine/CollectorApliElement.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "base/VoCodePage.h"
+#include "base/VoSjis.h"
+#include "data/sql/VoSqlAccess.h"
+#include "engine/KabukaDb.h"
+
+namespace {
+void SetText(char* field, const char* value) { VoStrCopy(field, 260, value); }
+
+void JoinPath(char* out, const char* folder, const char* name) {
+  VoStrCopy(out, 260, folder);
+  VoStrAppend(out, 260, name);
+}
+
+std::string FormatDate(const tm& t) {
+  char text[16];
+  snprintf(text, sizeof(text), "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+  return text;
+}
+
+std::string Today() {
+  time_t now = time(nullptr);
+  tm local = *localtime(&now);
+  return FormatDate(local);
+}
+}  // namespace
+
+CollectorApliElement::CollectorApliElement()
+    : tickPeriod(60000),
+      codeAutoFlag(1),
+      updateAccepted(0),
+      webViewStarted(0),
+      pipeServerThread(nullptr),
+      pipeStopEvent(nullptr),
+      pipeSqlDb(nullptr),
+      kabukaDb(new VoSqlElement()),
+      cancelFlag(0),
+      logDb(nullptr),
+      pipeLockFlag(0) {
+  SetText(active_ch, "1");
+  SetText(day_radio, "1");
+  SetText(youbi_radio, "0");
+  for (char* day : {sun_ch, mon_ch, tyu_ch, wed_ch, thu_ch, fri_ch, sat_ch}) SetText(day, "0");
+  SetText(ji_cb, "16");
+  SetText(pun_cb, "30");
+  SetText(indexFetchSwitch, "1");
+  SetText(handOverSwitch, "1");
+  SetText(dataServerUser, "kmniyoywgifufsi");
+  SetText(dataServerPassword, "Hy6nEr2J");
+  SetText(dataServerHost, "data.dunmorrow.jp");
+  SetText(dataServerPort, "60000");
+  SetText(updateServerUser, "mn.xqzaafgvpkw");
+  SetText(updateServerPassword, "Tm4pWq7L");
+  SetText(updateServerHost, "update.dunmorrow.jp");
+  SetText(updateServerPort, "60000");
+  SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
+  ZeroMemory(&wsaData, sizeof(wsaData));
+  ZeroMemory(&pipeRequestState, sizeof(pipeRequestState));
+  ZeroMemory(&pipeLock, sizeof(pipeLock));
+  for (char* path : {apliFolder, dataFolder, kabukadbFolder, busyMarkerPath, othersFolder, symbolTablePath,
+                     marketdayFolder, logFolder, logFile, tempFolder, uploaderFolder, setteiDbPath, codeListPath}) {
+    path[0] = '\0';
+  }
+}
+
+CollectorApliElement::~CollectorApliElement() {
+  if (*kabukaDb->GetDb()) SQL_Close(kabukaDb);
+  delete kabukaDb;
+  if (logDb) sqlite3_close(logDb);
+  if (pipeSqlDb) sqlite3_close(pipeSqlDb);
+  DeletePipeLock();
+}
+
+void CollectorApliElement::SetApliFolderPath(const char* folder) {
+  SetText(apliFolder, folder);
+  JoinPath(dataFolder, apliFolder, "\\data");
+  JoinPath(kabukadbFolder, dataFolder, "\\kabukadb");
+  JoinPath(busyMarkerPath, kabukadbFolder, "\\updating.txt");
+  JoinPath(othersFolder, apliFolder, "\\others");
+  JoinPath(symbolTablePath, othersFolder, "\\yahoocode.csv");
+  SetText(codeListPath, symbolTablePath);
+  JoinPath(marketdayFolder, apliFolder, "\\marketday");
+  JoinPath(logFolder, apliFolder, "\\log");
+  JoinPath(logFile, logFolder, "\\log.vofc");
+  JoinPath(tempFolder, apliFolder, "\\tmp");
+  JoinPath(uploaderFolder, apliFolder, "\\uploader");
+  JoinPath(setteiDbPath, apliFolder, "\\settei.db");
+}
+
+int CollectorApliElement::OpenKabukaDb() {
+  char path[260];
+  char name[32];
+  snprintf(name, sizeof(name), "%s.db", "kabuka");
+  VoStrCopy(path, sizeof(path), kabukadbFolder);
+  VoStrAppend(path, sizeof(path), "\\");
+  VoStrAppend(path, sizeof(path), name);
+  int rc = SQL_Open(path, kabukaDb->GetDb());
+  kabukaDb->SetSqlRet(rc);
+  if (rc == SQLITE_OK) {
+    // The pipe's reads and the update's writes meet on this file: wait for a lock, not fail.
+    sqlite3_busy_timeout(*kabukaDb->GetDb(), 5000);
+    CreateKabukaTables(*kabukaDb->GetDb());
+  }
+  kabukaDb->InitSqlList();
+  return rc;
+}
+
+std::string LogPurgeDate(const char* today) {
+  tm t = {};
+  int year = 0, month = 0, day = 0;
+  if (sscanf(today, "%d-%d-%d", &year, &month, &day) != 3) return std::string();
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day - 365;
+  t.tm_hour = 12;  // away from midnight, so a change of daylight time cannot move the day
+  t.tm_isdst = -1;
+  mktime(&t);
+  return FormatDate(t);
+}
+
+int PurgeOldLog(sqlite3* logDb, const char* today) {
+  std::string date = LogPurgeDate(today);
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(logDb, "DELETE FROM logtb WHERE date <= ?;", -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_bind_text(statement, 1, date.c_str(), -1, SQLITE_TRANSIENT);
+  rc = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int CollectorApliElement::OpenLogDb() {
+  if (logDb) return 0;
+  int rc = SQL_Open(logFile, &logDb);
+  if (rc != SQLITE_OK) return rc;
+  sqlite3_busy_timeout(logDb, 2000);
+  sqlite3_exec(logDb, "CREATE TABLE IF NOT EXISTS 'logtb' (date TEXT,time TEXT,naiyo TEXT);", nullptr, nullptr,
+               nullptr);
+  PurgeOldLog(logDb, Today().c_str());
+  char line[300];
+  snprintf(line, sizeof(line), "****** %s_start ******", GetApliTitle());
+  UpdLog(line);
+  return 0;
+}
+
+void CollectorApliElement::UpdLog(const char* text) {
+  std::lock_guard<std::mutex> guard(logLock);
+  if (!logDb) return;
+  time_t now = time(nullptr);
+  tm local = *localtime(&now);
+  char date[16];
+  char clock[16];
+  snprintf(date, sizeof(date), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  snprintf(clock, sizeof(clock), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  std::string utf8(strlen(text) * 3 + 1, '\0');
+  ConvSJIStoUTF(const_cast<char*>(text), &utf8[0], static_cast<int>(utf8.size()));
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(logDb, "INSERT INTO 'logtb' (date,time,naiyo) values (?,?,?);", -1, &statement, nullptr) !=
+      SQLITE_OK) {
+    return;
+  }
+  sqlite3_bind_text(statement, 1, date, -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 2, clock, -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 3, utf8.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_step(statement);
+  sqlite3_finalize(statement);
+}
+
+void CollectorApliElement::InitPipeLock() {
+  if (pipeLockFlag) return;
+  InitializeCriticalSection(&pipeLock);
+  ZeroMemory(&pipeRequestState, sizeof(pipeRequestState));
+  pipeLockFlag = 1;
+}
+
+void CollectorApliElement::DeletePipeLock() {
+  if (!pipeLockFlag) return;
+  DeleteCriticalSection(&pipeLock);
+  pipeLockFlag = 0;
+}

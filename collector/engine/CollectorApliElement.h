@@ -1,0 +1,145 @@
+// The collector's application object, data part: its folders and files, the scheduler texts,
+// the long-lived price-database connection, the update cancel flag, the log and the state of
+// the pipe server. One object lives from the start of the main window to its end; panels,
+// pages and threads get a pointer to it.
+#pragma once
+#include "base/VoCompat.h"
+#include <winsock2.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "data/sql/VoSqlElement.h"
+
+// The pipe request being served: read and written only under the pipe lock; all zero when no
+// request is in progress.
+struct PipeRequestState {
+  HANDLE cancelEvent;           // owned by the request's client thread
+  HANDLE clientPipe;            // owned by the request's client thread
+  PROCESS_INFORMATION process;  // handles owned by the state once recorded
+};
+
+class CollectorApliElement {
+ public:
+  // Defaults of every field; nothing is opened or created.
+  CollectorApliElement();
+  // Closes the price and log databases; the pipe server must have been stopped before.
+  ~CollectorApliElement();
+  CollectorApliElement(const CollectorApliElement&) = delete;
+  CollectorApliElement& operator=(const CollectorApliElement&) = delete;
+
+  // Sets the application folder and every path below it (data, kabukadb, busy marker, others,
+  // symbol table, marketday, log, temporary, uploader, settings). Creates nothing.
+  void SetApliFolderPath(const char* folder);
+
+  // Opens "kabuka.db" in the kabukadb folder on the price connection and creates the missing
+  // tables and indexes; the SQLite result of the open stays in the element.
+  int OpenKabukaDb();
+
+  // Opens the log database, creates its table, deletes the rows dated 365 days before today
+  // or earlier and writes the start line. 0 when the log could be opened.
+  int OpenLogDb();
+  // Appends one log row with the local date and time; callable from any thread.
+  void UpdLog(const char* text);
+
+  void InitPipeLock();
+  void DeletePipeLock();
+  CRITICAL_SECTION* GetPipeLock() { return &pipeLock; }
+  PipeRequestState* GetPipeRequestState() { return &pipeRequestState; }
+
+  VoSqlElement* GetKabukaDb() { return kabukaDb; }
+  sqlite3* GetKabukaConnection() { return *kabukaDb->GetDb(); }
+  // The price connection is shared by the update thread and the user-interface thread: hold
+  // this lock for the whole of a write group.
+  std::mutex& GetKabukaLock() { return kabukaLock; }
+  std::atomic<int>& GetCancelFlag() { return cancelFlag; }
+
+  const char* GetApliFolderPath() const { return apliFolder; }
+  const char* GetDataFolder() const { return dataFolder; }
+  const char* GetKabukadbFolder() const { return kabukadbFolder; }
+  const char* GetBusyMarkerPath() const { return busyMarkerPath; }
+  const char* GetOthersFolder() const { return othersFolder; }
+  const char* GetSymbolTablePath() const { return symbolTablePath; }
+  const char* GetMarketdayFolder() const { return marketdayFolder; }
+  const char* GetLogFolder() const { return logFolder; }
+  const char* GetLogFile() const { return logFile; }
+  const char* GetTempFolder() const { return tempFolder; }
+  const char* GetUploaderFolder() const { return uploaderFolder; }
+  const char* GetSetteiDbFilePath() const { return setteiDbPath; }
+  const char* GetCodeListPath() const { return codeListPath; }
+  const char* GetApliTitle() const { return "dunmorrow"; }
+  sqlite3* GetLogConnection() { return logDb; }
+
+  // Scheduler texts and switches (defaults of the settings keys of the same names).
+  char active_ch[260];
+  char day_radio[260];
+  char youbi_radio[260];
+  char sun_ch[260], mon_ch[260], tyu_ch[260], wed_ch[260], thu_ch[260], fri_ch[260], sat_ch[260];
+  char ji_cb[260];
+  char pun_cb[260];
+  int tickPeriod;
+  char indexFetchSwitch[260];
+  char handOverSwitch[260];
+  int codeAutoFlag;
+  int updateAccepted;
+  int webViewStarted;
+
+  // Data-server account.
+  char dataServerUser[260];
+  char dataServerPassword[260];
+  char dataServerHost[260];
+  char dataServerPort[260];
+  // Update-server account.
+  char updateServerUser[260];
+  char updateServerPassword[260];
+  char updateServerHost[260];
+  char updateServerPort[260];
+  WSADATA wsaData;
+
+  // Pipe server: thread, stop event, and the read-only connection its SQL requests use, apart
+  // from the price connection so that no pipe statement runs inside an update's transaction.
+  char pipeName[260];       // the pipe's name, \\.\pipe\dunmorrowPipe in the program
+  HANDLE pipeServerThread;  // owned
+  // Further accepting threads, so that a waiting instance is there while one hands a
+  // connection to its client thread.
+  std::vector<HANDLE> pipeListenerThreads;  // owned
+  HANDLE pipeStopEvent;                     // owned
+  sqlite3* pipeSqlDb;                       // owned
+  std::mutex pipeSqlLock;                   // one pipe statement at a time on pipeSqlDb
+  // Client threads still running, joined before teardown.
+  std::mutex clientThreadLock;
+  std::vector<HANDLE> clientThreads;  // owned
+
+ private:
+  char apliFolder[260];
+  char dataFolder[260];
+  char kabukadbFolder[260];
+  char busyMarkerPath[260];
+  char othersFolder[260];
+  char symbolTablePath[260];
+  char marketdayFolder[260];
+  char logFolder[260];
+  char logFile[260];
+  char tempFolder[260];
+  char uploaderFolder[260];
+  char setteiDbPath[260];
+  char codeListPath[260];
+
+  VoSqlElement* kabukaDb;  // owned; connection closed by the destructor
+  std::mutex kabukaLock;
+  std::atomic<int> cancelFlag;
+  sqlite3* logDb;      // owned
+  std::mutex logLock;  // UpdLog is called from the update thread and the window thread
+
+  CRITICAL_SECTION pipeLock;
+  int pipeLockFlag;
+  PipeRequestState pipeRequestState;
+};
+
+// The date of today minus 365 days ("%04d-%02d-%02d"), for a today given as such a text.
+// Log rows dated on or before it are deleted at start.
+std::string LogPurgeDate(const char* today);
+// Deletes the log rows dated on or before LogPurgeDate(today); the SQLite result.
+int PurgeOldLog(sqlite3* logDb, const char* today);

@@ -1,0 +1,58 @@
+// Engine start-up and shut-down of the collector.
+#include "engine/CollectorEngine.h"
+
+#include <cstdio>
+
+#include "base/VoCompat.h"
+#include "engine/CollectorApliElement.h"
+#include "engine/PipeServer.h"
+#include "engine/ReferenceImports.h"
+
+namespace {
+void CreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
+
+bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+
+void CreateEmptyFile(const char* path) {
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+}
+}  // namespace
+
+bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
+  app->SetApliFolderPath(appFolder);
+  CreateFolder(app->GetApliFolderPath());
+  CreateFolder(app->GetDataFolder());
+  CreateFolder(app->GetKabukadbFolder());
+  DeleteFileA(app->GetBusyMarkerPath());
+  CreateEmptyFile(app->GetBusyMarkerPath());
+  app->OpenKabukaDb();
+  CreateFolder(app->GetOthersFolder());
+  CreateFolder(app->GetMarketdayFolder());
+  CreateFolder(app->GetLogFolder());
+  app->OpenLogDb();
+  CreateFolder(app->GetUploaderFolder());
+
+  sqlite3* db = app->GetKabukaConnection();
+  if (db) {
+    std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+    char path[MAX_PATH];
+    for (const char* table : {"marketday_jpn", "marketday_usa"}) {
+      snprintf(path, sizeof(path), "%s\\%s.csv", app->GetMarketdayFolder(), table);
+      if (FileExists(path)) ImportMarketDayCsv(db, table, path);
+    }
+    snprintf(path, sizeof(path), "%s\\bunkatsudata.csv", app->GetOthersFolder());
+    if (FileExists(path)) ImportSplitCsv(db, path);
+  }
+  bool started = StartPipeServer(app);
+  DeleteFileA(app->GetBusyMarkerPath());
+  return started;
+}
+
+bool StopCollectorEngine(CollectorApliElement* app) {
+  char line[300];
+  snprintf(line, sizeof(line), "****** %s_end ******", app->GetApliTitle());
+  app->UpdLog(line);
+  DeleteFileA(app->GetBusyMarkerPath());
+  return StopPipeServer(app);
+}

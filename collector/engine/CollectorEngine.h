@@ -1,0 +1,15 @@
+// Start and end of the collector's engine, as the main window's creation and destruction run
+// them: folders, the price database with its tables, the log, the reference imports and the
+// pipe server.
+#pragma once
+
+class CollectorApliElement;
+
+// Builds the folders under appFolder, opens the price database and the log, imports the
+// market days and splits whose files exist, and starts the pipe server. The busy marker
+// "updating.txt" exists while this runs. false when the pipe server could not start.
+bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder);
+
+// Writes the end line, deletes the busy marker and stops the pipe server. false when a pipe
+// thread outlived the bound: the caller must then keep the application object alive.
+bool StopCollectorEngine(CollectorApliElement* app);

@@ -1,0 +1,13 @@
+// The hand-over table sync_kabukadb: the priced rows since 2020-01-01 that the chart program's
+// price table lacks, prepared inside the collector's own database, because the collector never
+// writes the chart program's database. The chart program copies them at its next start.
+#pragma once
+#include <sqlite3.h>
+
+#include <string>
+
+// Refills sync_kabukadb against the chart database at chartDbPath (attached as quillmarket,
+// its path bound, never pasted into the SQL). Empty on success, else the failing step's text;
+// on failure the table keeps its previous content. The connection's journal and synchronous
+// settings are left as they are.
+std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath);

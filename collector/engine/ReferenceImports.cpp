@@ -1,0 +1,194 @@
+// Imports of the reference files and the placeholder rows.
+#include "engine/ReferenceImports.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/VoCodePage.h"
+#include "data/sql/VoSqlAccess.h"
+
+namespace {
+// Runs a fixed statement; the Shift-JIS text goes to SQLite as UTF-8.
+void Exec(sqlite3* db, const char* sql) {
+  char utf8[1024];
+  ConvSJIStoUTF(const_cast<char*>(sql), utf8, sizeof(utf8));
+  sqlite3_exec(db, utf8, nullptr, nullptr, nullptr);
+}
+
+FILE* OpenForImport(const char* path) {
+  FILE* file = fopen(path, "r");
+  if (!file) fprintf(stderr, "CSVファイルを開けません: %s\n", strerror(errno));
+  return file;
+}
+
+sqlite3_stmt* PrepareOrRollBack(sqlite3* db, const char* sql) {
+  char utf8[1024];
+  ConvSJIStoUTF(const_cast<char*>(sql), utf8, sizeof(utf8));
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, utf8, -1, &statement, nullptr) != SQLITE_OK) {
+    fprintf(stderr, "Prepare failed: %s\n", sqlite3_errmsg(db));
+    Exec(db, "ROLLBACK;");
+    return nullptr;
+  }
+  return statement;
+}
+
+std::string ToUtf8(const std::string& sjis) {
+  char utf8[2048];
+  ConvSJIStoUTF(const_cast<char*>(sjis.c_str()), utf8, sizeof(utf8));
+  return utf8;
+}
+
+// The fields of one split line: leading blanks skipped, runs of commas one separator.
+std::vector<std::string> SplitFields(const char* line) {
+  std::vector<std::string> fields;
+  while (*line == ' ') ++line;
+  std::string current;
+  for (const char* p = line; *p; ++p) {
+    if (*p == ',') {
+      if (!current.empty()) fields.push_back(current);
+      current.clear();
+    } else {
+      current += *p;
+    }
+  }
+  if (!current.empty()) fields.push_back(current);
+  return fields;
+}
+}  // namespace
+
+int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path) {
+  FILE* file = OpenForImport(path);
+  if (!file) return 1;
+  Exec(db, "BEGIN TRANSACTION;");
+  char sql[1024];
+  snprintf(sql, sizeof(sql), "DELETE FROM %s;", table);
+  Exec(db, sql);
+  snprintf(sql, sizeof(sql), "INSERT INTO %s (date) VALUES (?);", table);
+  sqlite3_stmt* statement = PrepareOrRollBack(db, sql);
+  if (!statement) {
+    fclose(file);
+    return 1;
+  }
+  char line[64];
+  while (fgets(line, sizeof(line), file)) {
+    char* lf = strchr(line, '\n');
+    if (lf) *lf = '\0';
+    if (line[0] == '\0') continue;
+    sqlite3_bind_text(statement, 1, line, -1, SQLITE_TRANSIENT);
+    sqlite3_step(statement);  // a repeated date breaks the key and is skipped
+    sqlite3_reset(statement);
+  }
+  sqlite3_finalize(statement);
+  fclose(file);
+  Exec(db, "COMMIT;");
+  return 0;
+}
+
+int ImportStockInfo(sqlite3* db, const std::vector<StockInfoEntry>& codes) {
+  Exec(db, "BEGIN TRANSACTION;");
+  Exec(db, "DELETE FROM stockinfo;");
+  sqlite3_stmt* statement =
+      PrepareOrRollBack(db, "INSERT INTO stockinfo (code,name,sector,market,yahoo_symbol) VALUES (?,?,?,?,?);");
+  if (!statement) return 1;
+  for (const StockInfoEntry& entry : codes) {
+    const std::string* texts[] = {&entry.code, &entry.name, &entry.sector, &entry.market, &entry.symbol};
+    for (int n = 0; n < 5; ++n) {
+      std::string utf8 = ToUtf8(*texts[n]);
+      sqlite3_bind_text(statement, n + 1, utf8.c_str(), -1, SQLITE_TRANSIENT);
+    }
+    stepAndHandleResult(db, statement);  // a repeated code breaks the key and is skipped
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  sqlite3_finalize(statement);
+  Exec(db, "COMMIT;");
+  return 0;
+}
+
+int ImportSplitCsv(sqlite3* db, const char* path) {
+  FILE* file = OpenForImport(path);
+  if (!file) return 1;
+  Exec(db, "BEGIN TRANSACTION;");
+  Exec(db, "DELETE FROM splitdb;");
+  sqlite3_stmt* statement = PrepareOrRollBack(db, "INSERT INTO splitdb (date,code,split_ratio) VALUES (?,?,?);");
+  if (!statement) {
+    fclose(file);
+    return 1;
+  }
+  char line[256];
+  while (fgets(line, sizeof(line), file)) {
+    line[strcspn(line, "\r\n")] = '\0';
+    std::vector<std::string> fields = SplitFields(line);
+    if (fields.size() < 3) continue;
+    sqlite3_clear_bindings(statement);
+    sqlite3_bind_text(statement, 1, fields[0].c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, fields[1].c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(statement, 3, atof(fields[2].c_str()));
+    if (sqlite3_step(statement) != SQLITE_DONE) fprintf(stderr, "INSERT failed: %s\n", sqlite3_errmsg(db));
+    sqlite3_reset(statement);
+  }
+  sqlite3_finalize(statement);
+  fclose(file);
+  Exec(db, "COMMIT;");
+  return 0;
+}
+
+std::set<std::string> LoadMarketDays(sqlite3* db, const char* table) {
+  std::set<std::string> days;
+  char sql[256];
+  snprintf(sql, sizeof(sql), "SELECT date FROM '%s' ORDER BY date ASC", table);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return days;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(statement, 0);
+    if (text) days.insert(reinterpret_cast<const char*>(text));
+  }
+  sqlite3_finalize(statement);
+  return days;
+}
+
+PlaceholderResult InsertEmptyDayRows(sqlite3* db, const std::string& code, const std::vector<std::string>& dates) {
+  PlaceholderResult result;
+  if (dates.empty()) return result;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "INSERT OR IGNORE INTO kabukadb (code, date, open, high, low, close, volume) VALUES (?, ?, "
+                         "NULL, NULL, NULL, NULL, NULL);",
+                         -1, &statement, nullptr) != SQLITE_OK) {
+    result.error = true;
+    result.message = std::string("Prepare Error: ") + sqlite3_errmsg(db);
+    return result;
+  }
+  if (sqlite3_exec(db, "BEGIN TRANSACTION;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    result.error = true;
+    result.message = std::string("BEGIN TRANSACTION Error: ") + sqlite3_errmsg(db);
+    sqlite3_finalize(statement);
+    return result;
+  }
+  for (const std::string& date : dates) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    sqlite3_bind_text(statement, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, date.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+      std::string error = sqlite3_errmsg(db);
+      sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+      sqlite3_finalize(statement);
+      result.error = true;
+      result.message = "Insert Error (code=" + code + ", date=" + date + "): " + error;
+      return result;
+    }
+  }
+  int rc = sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+  std::string commitError = sqlite3_errmsg(db);
+  sqlite3_finalize(statement);
+  if (rc != SQLITE_OK) {
+    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    result.error = true;
+    result.message = "COMMIT Error: " + commitError;
+  }
+  return result;
+}

@@ -1,0 +1,29 @@
+// One fetch step: the quote program's rows for a symbol group, marked with the stock splits of
+// the split table, sorted and adjusted so that older prices are comparable with newer ones,
+// then written by the price upsert. Stored rows older than the fetch are adjusted once for
+// each newly fetched split day, so the whole history of a code stays on one scale.
+#pragma once
+#include <sqlite3.h>
+
+#include "data/sql/VoSqlElement.h"
+#include "engine/QuoteRunner.h"
+#include "engine/QuoteTypes.h"
+
+// Sets each row's split ratio from splitdb (by the symbol's code in stockinfo); a symbol
+// without code or splits keeps 0 everywhere.
+void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes);
+
+// Sorts each symbol's rows by date (stable) and, walking from the newest, multiplies the prices
+// of every row strictly older than a split by its ratio and divides the volume by it. Ratios
+// that are not finite, not above 0 or within 1e-12 of 1 change nothing.
+void SortAndAdjustSplits(QuotesBySymbol* quotes);
+
+// Adjusts the stored rows of each symbol dated before its oldest fetched row for the fetched
+// split days not yet applied, and records those splits as applied, in one transaction.
+// 0, or the SQLite result of the failure (then nothing is changed).
+int ApplySplitsToStoredRows(sqlite3* db, const QuotesBySymbol& quotes);
+
+// Runs the quote program and writes its rows; every failure comes back as a message beginning
+// "error:[" with every symbol of the list unfetched, and nothing written.
+FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, const char* start, const char* end,
+                                const QuoteRunOptions& options = QuoteRunOptions());

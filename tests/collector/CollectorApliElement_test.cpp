@@ -1,0 +1,98 @@
+// The collector's start on a fresh application folder: the price database with its tables and
+// indexes, the log and its purge of old rows, and a clean end.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+
+#include "CollectorTestSupport.h"
+#include "engine/CollectorApliElement.h"
+#include "engine/CollectorEngine.h"
+
+namespace {
+std::vector<std::string> Schema(sqlite3* db) {
+  return TestKabukaDb::QueryRows(
+      db, "SELECT type || ' ' || name FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name");
+}
+}  // namespace
+
+TEST(CollectorStart, CreatesThePriceDatabaseWithItsTablesAndIndexes) {
+  ScopedTempDir dir("collectorstart");
+  CollectorApliElement app;
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  EXPECT_EQ(app.GetKabukaDb()->GetSqlRet(), SQLITE_OK);
+  std::vector<std::string> expected = {"index idx_kabukadb_code", "index idx_kabukadb_date", "table kabukadb",
+                                       "table marketday_jpn",     "table marketday_usa",     "table splitapplied",
+                                       "table splitdb",           "table stockinfo",         "table sync_kabukadb"};
+  EXPECT_EQ(Schema(app.GetKabukaConnection()), expected);
+  EXPECT_EQ(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES) << "busy marker left behind";
+  EXPECT_NE(GetFileAttributesA(dir.File("data\\kabukadb\\kabuka.db").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(StopCollectorEngine(&app));
+}
+
+TEST(CollectorStart, ASecondStartKeepsEveryRow) {
+  ScopedTempDir dir("collectorrestart");
+  {
+    CollectorApliElement app;
+    ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+    sqlite3_exec(app.GetKabukaConnection(),
+                 "INSERT INTO kabukadb VALUES ('7203','2024-01-04',1,2,0.5,1.5,10);"
+                 "INSERT INTO stockinfo VALUES ('7203','トヨタ','輸送用機器','東証プライム','7203.T');",
+                 nullptr, nullptr, nullptr);
+    ASSERT_TRUE(StopCollectorEngine(&app));
+  }
+  CollectorApliElement app;
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT code, date, close FROM kabukadb"),
+            std::vector<std::string>{"7203|2024-01-04|1.5"});
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT count(*) FROM stockinfo"),
+            std::vector<std::string>{"1"});
+  EXPECT_TRUE(StopCollectorEngine(&app));
+}
+
+TEST(CollectorStart, ImportsTheMarketDaysAndSplitsThatItsFoldersHold) {
+  ScopedTempDir dir("collectorimports");
+  CreateDirectoryA(dir.File("marketday").c_str(), nullptr);
+  CreateDirectoryA(dir.File("others").c_str(), nullptr);
+  WriteTextFile(dir.File("marketday\\marketday_jpn.csv"), "2024-01-04\n2024-01-05\n");
+  WriteTextFile(dir.File("others\\bunkatsudata.csv"), "2024-01-05,7203,0.2\n");
+  CollectorApliElement app;
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  sqlite3* db = app.GetKabukaConnection();
+  EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT date FROM marketday_jpn ORDER BY date"),
+            (std::vector<std::string>{"2024-01-04", "2024-01-05"}));
+  EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT count(*) FROM marketday_usa"), std::vector<std::string>{"0"});
+  EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT date, code, split_ratio FROM splitdb"),
+            std::vector<std::string>{"2024-01-05|7203|0.2"});
+  EXPECT_TRUE(StopCollectorEngine(&app));
+}
+
+TEST(CollectorLog, StartAndEndLinesAreWritten) {
+  ScopedTempDir dir("collectorlog");
+  CollectorApliElement app;
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  ASSERT_TRUE(StopCollectorEngine(&app));
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid"),
+            (std::vector<std::string>{"****** dunmorrow_start ******", "****** dunmorrow_end ******"}));
+}
+
+struct PurgeCase {
+  const char* id;
+  const char* today;
+  const char* lastDeleted;
+  const char* firstKept;
+};
+
+TEST(CollectorLog, RowsDated365DaysBackOrEarlierAreDeleted) {
+  const PurgeCase cases[] = {
+      {"plain_year", "2026-03-01", "2025-03-01", "2025-03-02"},
+      {"across_a_leap_day", "2024-03-01", "2023-03-02", "2023-03-03"},
+      {"new_year", "2026-01-01", "2025-01-01", "2025-01-02"},
+  };
+  for (const PurgeCase& c : cases) {
+    TestKabukaDb log;
+    log.Exec("CREATE TABLE logtb (date TEXT,time TEXT,naiyo TEXT);");
+    log.Exec(std::string("INSERT INTO logtb VALUES ('2020-01-01','00:00:00','old'),('") + c.lastDeleted +
+             "','00:00:00','edge'),('" + c.firstKept + "','00:00:00','kept'),('" + c.today + "','00:00:00','today');");
+    EXPECT_EQ(PurgeOldLog(log.db(), c.today), SQLITE_OK) << c.id;
+    EXPECT_EQ(log.Rows("SELECT naiyo FROM logtb ORDER BY date"), (std::vector<std::string>{"kept", "today"})) << c.id;
+  }
+}

@@ -1,0 +1,97 @@
+// The hand-over table against a real chart-program database: exactly the priced rows since
+// 2020 that the chart database lacks, and the previous content kept on every failure.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+
+#include "CollectorTestSupport.h"
+#include "engine/HandOver.h"
+
+namespace {
+class HandOverTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    chartPath = collector.dir().File("chart.db");
+    sqlite3* chart = nullptr;
+    ASSERT_EQ(sqlite3_open(chartPath.c_str(), &chart), SQLITE_OK);
+    sqlite3_exec(chart,
+                 "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,close "
+                 "REAL,volume INTEGER,PRIMARY KEY(code, date));"
+                 "INSERT INTO kabukadb VALUES ('7203','2024-01-04',9,9,9,9,9),"
+                 "('7203','2024-01-05',NULL,NULL,NULL,NULL,NULL),('6758','2019-12-30',1,1,1,1,1);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(chart);
+    collector.Exec(
+        "INSERT INTO kabukadb VALUES ('7203','2024-01-04',1,2,0.5,1.5,10),"  // chart has it (other prices)
+        "('7203','2024-01-05',1,2,0.5,1.5,10),"                              // chart has a placeholder
+        "('7203','2024-01-08',1,2,0.5,1.6,11),"                              // missing: handed over
+        "('6758','2019-12-30',1,2,0.5,1.5,10),"                              // before 2020: never
+        "('6758','2020-01-06',3,4,2.5,3.5,30),"                              // missing: handed over
+        "('6758','2020-01-07',NULL,NULL,NULL,NULL,NULL);");                  // placeholder: never
+  }
+  TestKabukaDb collector;
+  std::string chartPath;
+};
+}  // namespace
+
+TEST_F(HandOverTest, LeavesExactlyThePricedRowsTheChartDatabaseLacks) {
+  collector.Exec("INSERT INTO sync_kabukadb VALUES ('1111','2024-01-04',1,1,1,1,1);");
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  std::vector<std::string> expected = {"6758|2020-01-06|3.0|3.5|30", "7203|2024-01-08|1.0|1.6|11"};
+  EXPECT_EQ(collector.Rows("SELECT code, date, open, close, volume FROM sync_kabukadb ORDER BY code, date"), expected);
+  // Nothing changed: the same table again.
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  EXPECT_EQ(collector.Rows("SELECT code, date, open, close, volume FROM sync_kabukadb ORDER BY code, date"), expected);
+  EXPECT_EQ(collector.Rows("PRAGMA database_list"), std::vector<std::string>{"0|main|" + collector.path()})
+      << "chart database left attached";
+}
+
+TEST_F(HandOverTest, RowsTheChartProgramTookMeanwhileLeaveTheTable) {
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  sqlite3* chart = nullptr;
+  sqlite3_open(chartPath.c_str(), &chart);
+  sqlite3_exec(chart, "INSERT INTO kabukadb VALUES ('7203','2024-01-08',1,2,0.5,1.6,11);", nullptr, nullptr, nullptr);
+  sqlite3_close(chart);
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  EXPECT_EQ(collector.Rows("SELECT code, date FROM sync_kabukadb"), std::vector<std::string>{"6758|2020-01-06"});
+}
+
+TEST_F(HandOverTest, FailuresKeepThePreviousContent) {
+  collector.Exec("INSERT INTO sync_kabukadb VALUES ('1111','2024-01-04',1,1,1,1,1);");
+  std::string notDb = collector.dir().File("not_a_database.db");
+  WriteTextFile(notDb, std::string(4096, 'x'));
+  std::string noTable = collector.dir().File("empty.db");
+  sqlite3* empty = nullptr;
+  sqlite3_open(noTable.c_str(), &empty);
+  sqlite3_exec(empty, "CREATE TABLE other (a);", nullptr, nullptr, nullptr);
+  sqlite3_close(empty);
+  struct Case {
+    const char* id;
+    std::string path;
+    std::string result;
+  } cases[] = {
+      {"not_sqlite", notDb, "ATTACH DATABASE error: file is not a database"},
+      {"no_price_table", noTable, "INSERT error: no such table: quillmarket.kabukadb"},
+      {"folder_that_does_not_exist", collector.dir().File("none\\kabuka.db"),
+       "ATTACH DATABASE error: unable to open database: " + collector.dir().File("none\\kabuka.db")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CreateSyncKabukadb(collector.db(), c.path.c_str()), c.result) << c.id;
+    EXPECT_EQ(collector.Rows("SELECT code FROM sync_kabukadb"), std::vector<std::string>{"1111"}) << c.id;
+    EXPECT_TRUE(sqlite3_get_autocommit(collector.db())) << c.id;
+  }
+  EXPECT_EQ(CreateSyncKabukadb(nullptr, chartPath.c_str()), "localDb is null");
+}
+
+TEST_F(HandOverTest, APathWithAQuoteIsBound) {
+  std::string quoted = collector.dir().File("it's.db");
+  ASSERT_TRUE(CopyFileA(chartPath.c_str(), quoted.c_str(), FALSE));
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), quoted.c_str()), "");
+  EXPECT_EQ(collector.Rows("SELECT count(*) FROM sync_kabukadb"), std::vector<std::string>{"2"});
+}
+
+TEST_F(HandOverTest, TheConnectionKeepsItsJournalAndSynchronousWrites) {
+  collector.Exec("PRAGMA synchronous = NORMAL;");
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  EXPECT_EQ(collector.Rows("PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+  EXPECT_EQ(collector.Rows("PRAGMA synchronous"), std::vector<std::string>{"1"});
+}
