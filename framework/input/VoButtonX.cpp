@@ -1,0 +1,169 @@
+// Push buttons painted by the library.
+#include "base/VoCompat.h"
+#include "input/VoButtonX.h"
+#include "base/VoScopeGuard.h"
+#include "gdi/VoGradient.h"
+
+VoButtonX::VoButtonX(char* caption, int x, int y, int width, int height)
+    : VoStateControl(caption, x, y, width, height),
+      topC(new Colorable()),
+      bottomC(new Colorable()),
+      fuchiC(new Colorable()) {
+  Colorable* text = fontable->GetFontC();
+  text->SetDefCr(RGB(32, 32, 32));
+  text->SetOverCr(RGB(32, 32, 32));
+  text->SetSelectCr(RGB(32, 32, 32));
+  text->SetEnableCr(RGB(211, 211, 211));
+  backGroundC->SetDefCr(RGB(244, 244, 244));
+  backGroundC->SetOverCr(RGB(238, 238, 238));
+  backGroundC->SetSelectCr(RGB(224, 224, 224));
+  penC->SetDefCr(RGB(224, 224, 224));
+  penC->SetOverCr(RGB(178, 178, 178));
+  penC->SetSelectCr(RGB(178, 178, 178));
+  topC->SetDefCr(RGB(250, 250, 250));
+  topC->SetOverCr(RGB(238, 238, 238));
+  topC->SetSelectCr(RGB(238, 238, 238));
+  topC->SetEnableCr(RGB(238, 238, 238));
+  topC->SetFocusCr(RGB(255, 255, 255));
+  bottomC->SetDefCr(RGB(238, 238, 238));
+  bottomC->SetOverCr(RGB(224, 224, 224));
+  bottomC->SetSelectCr(RGB(238, 238, 238));
+  bottomC->SetFocusCr(RGB(238, 238, 238));
+  fuchiC->SetDefCr(RGB(211, 211, 211));
+  fuchiC->SetOverCr(RGB(211, 211, 211));
+  fuchiC->SetSelectCr(RGB(211, 211, 211));
+  fuchiC->SetEnableCr(RGB(211, 211, 211));
+  fuchiC->SetFocusCr(RGB(211, 211, 211));
+}
+
+VoButtonX::~VoButtonX() {
+  delete topC;
+  delete bottomC;
+  delete fuchiC;
+}
+
+void VoButtonX::ShowAs(const char* className, HWND parent, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
+                               instance, nullptr);
+}
+
+void VoButtonX::Show(HWND parent, int id) { ShowAs("vobuttonx", parent, id); }
+
+COLORREF VoButtonX::PaintColor(Colorable* c) {
+  if (!isEnable()) return c->GetEnableCr();
+  if (hWnd && GetFocus() == hWnd) return c->GetFocusCr();
+  if (isSelect()) return c->GetSelectCr();
+  if (isMouseOver()) return c->GetOverCr();
+  return c->GetDefCr();
+}
+
+void VoButtonX::DrawCaption(HDC hdc, RECT* rect, COLORREF colour) {
+  if (caption == nullptr || caption[0] == '\0') return;
+  VoGdiObject<HFONT> font(VoCreateFontFromFontable(hdc, fontable));
+  VoSelectObject selectFont(hdc, font);
+  int oldMode = SetBkMode(hdc, fontable->GetMojiBKMode());
+  COLORREF oldText = SetTextColor(hdc, colour);
+  RECT r = *rect;
+  DrawTextA(hdc, caption, -1, &r, fontable->GetFormat());
+  SetTextColor(hdc, oldText);
+  SetBkMode(hdc, oldMode);
+}
+
+void VoButtonX::Draw(HDC hdc, RECT* rect) {
+  if (!hdc || !rect) return;
+  TwoColorsGradient(hdc, rect, PaintColor(topC), PaintColor(bottomC), 0);
+  VoGdiObject<HRGN> outer(CreateRoundRectRgn(0, 0, rect->right, rect->bottom, 7, 7));
+  VoGdiObject<HRGN> inner(CreateRoundRectRgn(1, 1, rect->right - 1, rect->bottom - 1, 7, 7));
+  VoGdiObject<HRGN> corners(CreateRectRgn(0, 0, rect->right, rect->bottom));
+  CombineRgn(corners, corners, outer, RGN_DIFF);
+  VoGdiObject<HBRUSH> ground(CreateSolidBrush(backGroundC->GetDefCr()));
+  FillRgn(hdc, corners, ground);
+  VoGdiObject<HRGN> ring(CreateRectRgn(0, 0, 0, 0));
+  CombineRgn(ring, outer, inner, RGN_DIFF);
+  VoGdiObject<HBRUSH> frame(CreateSolidBrush(PaintColor(fuchiC)));
+  FillRgn(hdc, ring, frame);
+  DrawCaption(hdc, rect, PaintColor(fontable->GetFontC()));
+}
+
+int VoButtonX::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }
+
+int VoButtonX::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+  SetCapture(hwnd);
+  SetFocus(hwnd);
+  isSelect(1);
+  InvalidateRect(hwnd, nullptr, FALSE);
+  return 1;
+}
+
+void VoButtonX::NotifyClick(HWND hwnd) {
+  SendMessageA(GetParent(hwnd), WM_COMMAND, (WPARAM)LOWORD((INT_PTR)hMenu), (LPARAM)hwnd);
+  if (listener && listener->GetHWND())
+    SendMessageA(listener->GetHWND(), WM_COMMAND, (WPARAM)LOWORD((INT_PTR)hMenu), (LPARAM)hwnd);
+}
+
+int VoButtonX::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
+  ReleaseCapture();
+  isSelect(0);
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(hwnd, &p);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  // Edges do not count: only a release strictly inside is a click.
+  if (p.x > 0 && p.x < client.right && p.y > 0 && p.y < client.bottom && isEnable()) NotifyClick(hwnd);
+  InvalidateRect(hwnd, nullptr, FALSE);
+  return 1;
+}
+
+int VoButtonX::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (wParam) {
+    case VK_RETURN: {
+      if (isEnable()) NotifyClick(hwnd);
+      return 0;
+    }
+    case VK_TAB:
+    case VK_UP:
+    case VK_DOWN: {
+      SendMessageA(GetParent(hwnd), WM_KEYDOWN, wParam, (LPARAM)this);
+      return 0;
+    }
+    case VK_F3:
+    case VK_F4: {
+      SendMessageA(GetParent(hwnd), WM_KEYDOWN, wParam, lParam);
+      return 0;
+    }
+    default:
+      return 1;
+  }
+}
+
+int VoButtonX::OnSetFocus(HWND hwnd, WPARAM, LPARAM) {
+  InvalidateRect(hwnd, nullptr, FALSE);
+  return 1;
+}
+
+int VoButtonX::OnKillFocus(HWND hwnd, WPARAM, LPARAM) {
+  InvalidateRect(hwnd, nullptr, FALSE);
+  return 1;
+}
+
+VoLabelButtonX::VoLabelButtonX(char* caption, int x, int y, int width, int height)
+    : VoButtonX(caption, x, y, width, height) {}
+
+VoLabelButtonX::~VoLabelButtonX() {}
+
+void VoLabelButtonX::Show(HWND parent, int id) { ShowAs("VoLabelButtonX", parent, id); }
+
+void VoLabelButtonX::Draw(HDC hdc, RECT* rect) {
+  if (!hdc || !rect) return;
+  {
+    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, PaintColor(penC)));
+    VoGdiObject<HBRUSH> brush(CreateSolidBrush(PaintColor(backGroundC)));
+    VoSelectObject selectPen(hdc, pen);
+    VoSelectObject selectBrush(hdc, brush);
+    Rectangle(hdc, 0, 0, rect->right, rect->bottom);
+  }
+  DrawCaption(hdc, rect, PaintColor(fontable->GetFontC()));
+}

@@ -1,0 +1,50 @@
+// Label with its own long text buffer.
+#include "base/VoCompat.h"
+#include "input/VoYomikomiLabelX.h"
+#include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
+
+VoYomikomiLabelX::VoYomikomiLabelX(char* caption, int x, int y, int width, int height)
+    : VoLabelX(caption, x, y, width, height) {
+  text[0] = '\0';
+}
+
+VoYomikomiLabelX::~VoYomikomiLabelX() {}
+
+char* VoYomikomiLabelX::GetCaption() { return text; }
+
+void VoYomikomiLabelX::SetCaption(char* value) {
+  VoStrCopyTo(text, value ? value : "");
+  if (hWnd) {
+    SetWindowTextA(hWnd, text);
+    InvalidateRect(hWnd, nullptr, TRUE);
+  }
+}
+
+void VoYomikomiLabelX::Show(HWND parent, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  hWnd = CreateVoControlWindow("VoYomikomiLabelX", text, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
+                               instance, nullptr);
+}
+
+void VoYomikomiLabelX::Draw(HDC hdc, RECT* rect) {
+  if (!hdc || !rect) return;
+  {
+    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penC->GetDefCr()));
+    VoGdiObject<HBRUSH> brush(CreateSolidBrush(backGroundC->GetDefCr()));
+    VoSelectObject selectPen(hdc, pen);
+    VoSelectObject selectBrush(hdc, brush);
+    Rectangle(hdc, 0, 0, rect->right, rect->bottom);
+  }
+  VoGdiObject<HFONT> font(VoCreateFontFromFontable(hdc, fontable));
+  VoSelectObject selectFont(hdc, font);
+  int oldMode = SetBkMode(hdc, fontable->GetMojiBKMode());
+  COLORREF oldText = SetTextColor(hdc, fontable->GetFontC()->GetDefCr());
+  RECT r = *rect;
+  r.left += fontable->GetLeftIndent();
+  r.right -= fontable->GetLeftIndent();
+  DrawTextA(hdc, text, -1, &r, fontable->GetFormat());
+  SetTextColor(hdc, oldText);
+  SetBkMode(hdc, oldMode);
+}
