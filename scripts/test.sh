@@ -36,6 +36,12 @@ for try in $(seq 1 20); do
   sleep 0.3
 done
 "$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null || true
+# The first window of a run starts Wine's desktop process (explorer.exe /desktop), which lives
+# until the server ends. Started from a test, it keeps that test's output pipe open and CTest
+# waits for it up to the time-out although the test has passed; one window made here, with
+# every stream detached, starts it first.
+"$WINELOADER" "$BUILD_DIR/bin/vo_harness_tests.exe" --gtest_filter=RecordingWindow.RecordsPostedAndSentMessagesInOrder \
+  >/dev/null 2>&1 </dev/null || true
 cd "$BUILD_DIR"
 # Rarely (a few times in some thousands of test processes, always among the first started)
 # a Wine process ends at once without any output; a failed test is run once more, and a
