@@ -1,7 +1,8 @@
 // Batch-insert throughput of the framework's batch writer against plain SQLite: the same
 // price rows (code, date, open, high, low, close, volume) go into two fresh files with the
-// price table's primary key, once through ExecSqlElm2 and once through one prepared
-// statement inside one transaction. Prints both rates and their ratio.
+// price table's primary key, once as a framework user pays it (the rows built into a result
+// list, then written by ExecSqlElm2) and once through one prepared statement inside one
+// transaction. Prints both rates and their ratio, and the list building and the write apart.
 // Usage: sql_batch_bench [rows [runs]] (default 1000000 rows, 3 runs of each path).
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlAccess.h"
@@ -140,14 +141,11 @@ int main(int argc, char** argv) {
 
   printf("rows: %d, best of %d runs each\n", n, repeats);
   std::vector<PriceRow> rows = MakeRows(n);
-  SQLList* list = new SQLList();
-  double t0 = Seconds();
-  BuildList(rows, list);
-  printf("list build (not timed below): %.3f s\n", Seconds() - t0);
 
-  // Other work on the machine and the file cache make single runs noisy: every run writes
-  // fresh files, the order of the two paths alternates, and the best time of each counts.
-  double frameworkBest = 1e30, rawBest = 1e30;
+  // Other work on the machine and the file cache make single runs noisy: every run builds a
+  // fresh list and writes fresh files, the order of the two paths alternates, and the best
+  // time of each counts. Freeing the list is timed apart: a caller may keep it.
+  double frameworkBest = 1e30, rawBest = 1e30, buildBest = 1e30, writeBest = 1e30, freeBest = 1e30;
   bool complete = true;
   for (int run = 0; run < repeats; ++run) {
     for (int pass = 0; pass < 2; ++pass) {
@@ -158,26 +156,46 @@ int main(int argc, char** argv) {
         fprintf(stderr, "cannot create %s\n", path.c_str());
         return 1;
       }
-      t0 = Seconds();
-      int written = raw ? RawInsert(db, rows) : ExecSqlElm2(db, kInsert, list);
-      double seconds = Seconds() - t0;
+      double t0 = Seconds();
+      int written = 0;
+      double build = 0, write = 0, release = 0;
+      if (raw) {
+        written = RawInsert(db, rows);
+      } else {
+        SQLList* list = new SQLList();
+        BuildList(rows, list);
+        double t1 = Seconds();
+        build = t1 - t0;
+        written = ExecSqlElm2(db, kInsert, list);
+        double t2 = Seconds();
+        write = t2 - t1;
+        delete list;
+        release = Seconds() - t2;
+      }
+      double seconds = raw ? Seconds() - t0 : build + write;
       int inTable = CountRows(db);
       sqlite3_close(db);
       DeleteFileA(path.c_str());
-      printf("  run %d %-11s %d rows (%d in table) in %.3f s\n", run + 1, raw ? "raw:" : "ExecSqlElm2:", written,
-             inTable, seconds);
+      if (raw) {
+        printf("  run %d raw:       %d rows (%d in table) in %.3f s\n", run + 1, written, inTable, seconds);
+      } else {
+        printf("  run %d framework: %d rows (%d in table) in %.3f s (list %.3f s, write %.3f s; free %.3f s)\n",
+               run + 1, written, inTable, seconds, build, write, release);
+        if (build < buildBest) buildBest = build;
+        if (write < writeBest) writeBest = write;
+        if (release < freeBest) freeBest = release;
+      }
       if (written != n || inTable != n) complete = false;
       double& best = raw ? rawBest : frameworkBest;
       if (seconds < best) best = seconds;
     }
   }
-  delete list;
   RemoveDirectoryA(folder.c_str());
 
-  double frameworkRate = n / frameworkBest;
-  double rawRate = n / rawBest;
-  printf("ExecSqlElm2: %.0f rows/s\n", frameworkRate);
-  printf("raw SQLite:  %.0f rows/s\n", rawRate);
-  printf("ratio raw/framework: %.3f\n", rawRate / frameworkRate);
+  printf("best list build: %.3f s, best ExecSqlElm2 write: %.3f s, best free: %.3f s\n", buildBest, writeBest,
+         freeBest);
+  printf("list + ExecSqlElm2: %.3f s, %.0f rows/s\n", frameworkBest, n / frameworkBest);
+  printf("raw SQLite:         %.3f s, %.0f rows/s\n", rawBest, n / rawBest);
+  printf("ratio (list + write) / raw: %.3f\n", frameworkBest / rawBest);
   return complete ? 0 : 2;
 }

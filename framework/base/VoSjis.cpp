@@ -5,7 +5,9 @@
 
 #include <string.h>
 
-int VoSjisIsLead(unsigned char b) { return IsDBCSLeadByteEx(932, b) ? 1 : 0; }
+// Lead bytes of code page 932 all lie above 0x80: ASCII, most of every text here, is answered
+// without a call into the system, which copies and scans of short names make millions of.
+int VoSjisIsLead(unsigned char b) { return b >= 0x81 && IsDBCSLeadByteEx(932, b) ? 1 : 0; }
 
 // A trail byte lies in 0x40-0x7E or 0x80-0xFC: a lead byte before a terminator, a line end or
 // a separator such as ',' is a broken character and must not swallow that byte.

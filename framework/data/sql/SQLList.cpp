@@ -115,7 +115,10 @@ SQLColumnElement* SQLColumnList::GetColumnKeyElement(char* name) {
 
 // ---- SQLListElement ----
 
-SQLListElement::SQLListElement() : text(nullptr), textCopy(nullptr) { initialize(); }
+SQLListElement::SQLListElement()
+    : text(nullptr), textCopy(nullptr), value(0), byteData(nullptr), doubleValue(0.0), dataGata(0), dataSize(0) {
+  key[0] = '\0';
+}
 
 SQLListElement::~SQLListElement() {
   free(textCopy);
@@ -170,7 +173,9 @@ void SQLListElement::CopyBytesIn(const void* bytes, int size) {
 
 // ---- SQLListRow ----
 
-SQLListRow::SQLListRow() : dummy(new SQLListElement()) { initialize(); }
+// The base constructor has cleared the links and the id, and the sentinel is fresh: the rest
+// is set here rather than through initialize(), which would clear the sentinel a second time.
+SQLListRow::SQLListRow() : dummy(new SQLListElement()), count(0), result(1), tempElement(nullptr) { last = dummy; }
 
 SQLListRow::~SQLListRow() {
   SQLListRow::Release();

@@ -9,8 +9,11 @@
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlTextBuffer.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -80,11 +83,17 @@ void BindRow(sqlite3_stmt* stmt, SQLListRow* row, VoSqlTextBuffer& buffer) {
         const char* text = e->PeekText() ? e->PeekText() : "";
         size_t length = 0;
         const char* utf8 = buffer.FromSjis(text, &length);
-        if (utf8) sqlite3_bind_text(stmt, position, utf8, static_cast<int>(length), SQLITE_TRANSIENT);
+        // An ASCII text is bound as it lies in the row, which outlives the step; only the
+        // conversion buffer, reused by the next text of the row, must be copied by SQLite.
+        if (utf8) {
+          sqlite3_bind_text(stmt, position, utf8, static_cast<int>(length),
+                            utf8 == text ? SQLITE_STATIC : SQLITE_TRANSIENT);
+        }
         break;
       }
       case kSqlTypeBlob:
-        sqlite3_bind_blob(stmt, position, e->GetByteData(), e->GetDataSize(), SQLITE_TRANSIENT);
+        // The bytes belong to the row (or to its caller) for the whole step.
+        sqlite3_bind_blob(stmt, position, e->GetByteData(), e->GetDataSize(), SQLITE_STATIC);
         break;
       case kSqlTypeReal:
         sqlite3_bind_double(stmt, position, e->GetDoubleValue());
@@ -185,6 +194,122 @@ BatchCounts RunBatch(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& st
   return counts;
 }
 
+// The result list's own row callback is not called through text: the rows are read straight
+// from the statement, which spares SQLite printing every number and the callback parsing it
+// back (and keeps every digit of a real). Values come out as the callback would store them.
+class ResultListFill {
+ public:
+  ResultListFill(SQLList* list, sqlite3_stmt* stmt) : list_(list), stmt_(stmt) {}
+
+  // Looks up each result column's declared type once, instead of once for every value.
+  void Plan() {
+    int columns = sqlite3_column_count(stmt_);
+    names_.assign(static_cast<size_t>(columns), nullptr);
+    types_.assign(static_cast<size_t>(columns), 0);
+    SQLColumnList* declared = list_->GetColumnList();
+    for (int i = 0; i < columns; ++i) {
+      names_[i] = const_cast<char*>(sqlite3_column_name(stmt_, i));
+      SQLColumnElement* column = names_[i] ? declared->GetColumnKeyElement(names_[i]) : nullptr;
+      if (column) types_[i] = column->GetDataGata();
+    }
+  }
+
+  // Appends the current row: the declared, non-NULL columns.
+  void AppendRow() {
+    SQLListRow* row = list_->CreateElm();
+    for (size_t i = 0; i < types_.size(); ++i) {
+      if (types_[i] == 0) continue;
+      int column = static_cast<int>(i);
+      // The storage class is read before any conversion, which would change it.
+      int storage = sqlite3_column_type(stmt_, column);
+      if (storage == SQLITE_NULL) continue;
+      SQLListElement* element = row->CreateElm(names_[i], types_[i]);
+      switch (types_[i]) {
+        case kSqlTypeInt: {
+          sqlite3_int64 v = storage == SQLITE_INTEGER ? sqlite3_column_int64(stmt_, column) : 0;
+          // Anything but an integer that fits is read from its text, as the text path did.
+          if (storage == SQLITE_INTEGER && v >= INT_MIN && v <= INT_MAX) {
+            element->SetValue(static_cast<int>(v));
+          } else {
+            element->SetValue(atoi(Text(column)));
+          }
+          break;
+        }
+        case kSqlTypeText: {
+          const char* sjis = converted_.ToSjis(Text(column));
+          element->SetText(const_cast<char*>(sjis ? sjis : ""));
+          break;
+        }
+        case kSqlTypeBlob: {
+          // Up to the first zero byte, as the text of the value ends there.
+          const char* bytes = Text(column);
+          element->CopyBytesIn(bytes, static_cast<int>(strlen(bytes)));
+          break;
+        }
+        case kSqlTypeReal:
+          if (storage == SQLITE_FLOAT) {
+            element->SetDoubleValue(sqlite3_column_double(stmt_, column));
+          } else if (storage == SQLITE_INTEGER) {
+            element->SetDoubleValue(static_cast<double>(sqlite3_column_int64(stmt_, column)));
+          } else {
+            element->SetDoubleValue(atof(Text(column)));
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+ private:
+  const char* Text(int column) {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+  }
+
+  SQLList* list_;
+  sqlite3_stmt* stmt_;
+  std::vector<char*> names_;  // SQLite's, valid while the statement lives
+  std::vector<int> types_;    // declared type per result column; 0: not kept
+  VoSqlTextBuffer converted_;
+};
+
+// Steps a prepared statement to its end, each row into the result list; SQLITE_DONE when all
+// rows are in. Running out of memory stops it with SQLITE_ABORT, as the callback would.
+int StepIntoResultList(sqlite3_stmt* stmt, SQLList* list) {
+  try {
+    ResultListFill fill(list, stmt);
+    fill.Plan();
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) fill.AppendRow();
+    return rc;
+  } catch (...) {
+    return SQLITE_ABORT;
+  }
+}
+
+// SQL_exec for the result list's callback: every statement of the text in turn, as
+// sqlite3_exec runs them, the first failure ending the run with its message.
+int ExecIntoResultList(sqlite3* db, const char* utf8, SQLList* list, char** errorText) {
+  if (errorText != nullptr) *errorText = nullptr;
+  int rc = SQLITE_OK;
+  const char* rest = utf8;
+  while (rc == SQLITE_OK && rest != nullptr && *rest != '\0') {
+    Statement stmt;
+    const char* tail = nullptr;
+    rc = sqlite3_prepare_v2(db, rest, -1, stmt.Out(), &tail);
+    if (rc != SQLITE_OK) break;
+    rest = tail;
+    if (stmt.Get() == nullptr) continue;  // blanks or a comment
+    rc = StepIntoResultList(stmt, list);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK && errorText != nullptr) {
+    *errorText = sqlite3_mprintf("%s", rc == SQLITE_ABORT ? sqlite3_errstr(rc) : sqlite3_errmsg(db));
+  }
+  return rc;
+}
+
 }  // namespace
 
 int SQL_Open(char* path, sqlite3** db, int flags) {
@@ -234,6 +359,9 @@ int SQL_exec(sqlite3* db, char* sql, VoSqlRowCallback callback, void* argument, 
   size_t length = 0;
   const char* utf8 = converted.FromSjis(sql ? sql : "", &length);
   if (utf8 == nullptr) return SQLITE_NOMEM;
+  if (callback == SetSqlSQListCallback && argument != nullptr) {
+    return ExecIntoResultList(db, utf8, static_cast<SQLList*>(argument), errorText);
+  }
   return sqlite3_exec(db, utf8, callback, argument, errorText);
 }
 
@@ -252,7 +380,10 @@ int SQL_execBind(sqlite3* db, char* sql, char** params, int nParams, VoSqlRowCal
     const char* value = converted.FromSjis(params[i] ? params[i] : "", &n);
     rc = value == nullptr ? SQLITE_NOMEM : sqlite3_bind_text(stmt, i + 1, value, static_cast<int>(n), SQLITE_TRANSIENT);
   }
-  if (rc == SQLITE_OK) {
+  if (rc == SQLITE_OK && callback == SetSqlSQListCallback && argument != nullptr) {
+    rc = StepIntoResultList(stmt, static_cast<SQLList*>(argument));
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  } else if (rc == SQLITE_OK) {
     int columns = sqlite3_column_count(stmt);
     // The names stay valid until the statement is finalised; the values until the next step.
     char** names = static_cast<char**>(sqlite3_malloc64(sizeof(char*) * 2 * (columns > 0 ? columns : 1)));

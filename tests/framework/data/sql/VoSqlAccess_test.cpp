@@ -481,6 +481,138 @@ TEST_F(SqlAccessTest, TextsRoundTripThroughBindAndQuery) {
   sqlite3_finalize(stmt);
 }
 
+// Result lists filled from either query path keep each value as its declared type, whatever
+// SQLite stored: numbers read as texts and texts as numbers, reals with every digit, blobs up
+// to their first zero byte, NULL left out.
+TEST_F(SqlAccessTest, QueryValuesKeepTheirDeclaredType) {
+  Exec(db_, "CREATE TABLE v (id TEXT, x)");  // no affinity: each value keeps its storage class
+  struct Case {
+    const char* id;
+    const char* literal;  // as inserted
+    int type;
+    int intValue;
+    double realValue;
+    const char* text;  // text or blob bytes; null: the value is left out
+  } cases[] = {
+      {"int-integer", "42", kSqlTypeInt, 42, 0, ""},
+      {"int-negative", "-7", kSqlTypeInt, -7, 0, ""},
+      {"int-real-cut", "12.7", kSqlTypeInt, 12, 0, ""},
+      {"int-negative-real-cut", "-12.7", kSqlTypeInt, -12, 0, ""},
+      {"int-text-prefix", "'12abc'", kSqlTypeInt, 12, 0, ""},
+      {"int-text-none", "'abc'", kSqlTypeInt, 0, 0, ""},
+      {"real-integer", "5", kSqlTypeReal, 0, 5.0, ""},
+      {"real-big-integer", "9007199254740993", kSqlTypeReal, 0, 9007199254740992.0, ""},
+      {"real-text", "'1.5e3'", kSqlTypeReal, 0, 1500.0, ""},
+      {"real-real", "12.25", kSqlTypeReal, 0, 12.25, ""},
+      {"real-all-digits", "0.1 + 0.2", kSqlTypeReal, 0, 0.30000000000000004, ""},
+      {"real-tiny", "1.2345678901234567e-300", kSqlTypeReal, 0, 1.2345678901234567e-300, ""},
+      {"text-integer", "42", kSqlTypeText, 0, 0, "42"},
+      {"text-real", "12.5", kSqlTypeText, 0, 0, "12.5"},
+      {"text-japanese", "'株式会社ソフト'", kSqlTypeText, 0, 0, "株式会社ソフト"},
+      {"text-empty", "''", kSqlTypeText, 0, 0, ""},
+      {"blob-to-zero", "X'41420043'", kSqlTypeBlob, 0, 0, "AB"},
+      {"int-null", "NULL", kSqlTypeInt, 0, 0, nullptr},
+      {"text-null", "NULL", kSqlTypeText, 0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string insert = std::string("INSERT INTO v VALUES ('") + c.id + "', " + c.literal + ")";
+    ASSERT_EQ(SQL_exec(db_, &insert[0], nullptr, nullptr, nullptr), SQLITE_OK) << insert;
+  }
+  for (const Case& c : cases) {
+    for (int bound = 0; bound < 2; ++bound) {
+      SCOPED_TRACE(std::string(c.id) + (bound ? " bound" : " exec"));
+      SQLList list;
+      list.GetColumnList()->CreateElm(const_cast<char*>("id"), kSqlTypeText);
+      list.GetColumnList()->CreateElm(const_cast<char*>("x"), c.type);
+      char* err = nullptr;
+      if (bound) {
+        char sql[] = "SELECT id, x FROM v WHERE id = ?";
+        char* params[1] = {const_cast<char*>(c.id)};
+        ASSERT_EQ(SQL_execBind(db_, sql, params, 1, SetSqlSQListCallback, &list, &err), SQLITE_OK);
+      } else {
+        std::string sql = std::string("SELECT id, x FROM v WHERE id = '") + c.id + "'";
+        ASSERT_EQ(SQL_exec(db_, &sql[0], SetSqlSQListCallback, &list, &err), SQLITE_OK);
+      }
+      EXPECT_EQ(err, nullptr);
+      ASSERT_EQ(list.GetCount(), 1);
+      SQLListRow* row = list.GetIndexRow(1);
+      EXPECT_STREQ(row->GetKeyElement(const_cast<char*>("id"))->PeekText(), c.id);
+      SQLListElement* x = row->GetKeyElement(const_cast<char*>("x"));
+      if (c.text == nullptr) {
+        EXPECT_EQ(x, nullptr);
+        EXPECT_EQ(row->GetCount(), 1);
+        continue;
+      }
+      ASSERT_NE(x, nullptr);
+      EXPECT_EQ(x->GetDataGata(), c.type);
+      EXPECT_EQ(x->GetId(), 2u);
+      switch (c.type) {
+        case kSqlTypeInt:
+          EXPECT_EQ(x->GetValue(), c.intValue);
+          break;
+        case kSqlTypeReal:
+          EXPECT_EQ(x->GetDoubleValue(), c.realValue);
+          break;
+        case kSqlTypeText:
+          EXPECT_STREQ(x->PeekText(), c.text);
+          break;
+        case kSqlTypeBlob:
+          ASSERT_EQ(x->GetDataSize(), static_cast<int>(strlen(c.text)));
+          EXPECT_EQ(memcmp(x->GetByteData(), c.text, strlen(c.text)), 0);
+          EXPECT_TRUE(x->OwnsByteData());
+          break;
+      }
+    }
+  }
+}
+
+// A text of several statements fills one list from each in turn, as sqlite3_exec runs them;
+// the first failing statement ends the run with its message and keeps the rows before it.
+TEST_F(SqlAccessTest, QueryOfSeveralStatementsFillsOneList) {
+  Exec(db_, "CREATE TABLE s (code TEXT, n INTEGER)");
+  Exec(db_, "INSERT INTO s VALUES ('1301', 1), ('1332', 2), ('1333', 3)");
+  struct Case {
+    const char* id;
+    const char* sql;
+    int rc;
+    const char* codes;  // the codes of the rows, in order
+    const char* message;
+  } cases[] = {
+      {"two-selects", "SELECT code, n FROM s WHERE n = 3; SELECT code, n FROM s WHERE n < 3 ORDER BY n", SQLITE_OK,
+       "1333 1301 1332", nullptr},
+      {"comment-and-blanks", "  /* c */ SELECT code FROM s WHERE n = 2; -- done\n  ", SQLITE_OK, "1332", nullptr},
+      {"write-then-select", "UPDATE s SET code = '0001' WHERE n = 1; SELECT code FROM s WHERE n = 1", SQLITE_OK, "0001",
+       nullptr},
+      {"second-fails", "SELECT code FROM s WHERE n = 2; SELECT code FROM nowhere", SQLITE_ERROR, "1332",
+       "no such table: nowhere"},
+      {"step-fails", "SELECT code FROM s WHERE n = 3; SELECT abs(-9223372036854775807 - 1) AS code", SQLITE_ERROR,
+       "1333", "integer overflow"},
+      {"empty", "", SQLITE_OK, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    SQLList list;
+    list.GetColumnList()->CreateElm(const_cast<char*>("code"), kSqlTypeText);
+    std::string sql = c.sql;
+    char* err = nullptr;
+    EXPECT_EQ(SQL_exec(db_, &sql[0], SetSqlSQListCallback, &list, &err), c.rc);
+    std::string codes;
+    for (VoListXElement* e = list.GetFirstElement(); e; e = e->GetNextElement()) {
+      SQLListElement* code = static_cast<SQLListRow*>(e)->GetKeyElement(const_cast<char*>("code"));
+      if (!codes.empty()) codes += ' ';
+      codes += code ? code->PeekText() : "?";
+    }
+    EXPECT_EQ(codes, c.codes);
+    if (c.message) {
+      ASSERT_NE(err, nullptr);
+      EXPECT_STREQ(err, c.message);
+    } else {
+      EXPECT_EQ(err, nullptr);
+    }
+    sqlite3_free(err);
+  }
+}
+
 TEST_F(SqlAccessTest, RowCountCallbackKeepsLastColumnOfLastRow) {
   Exec(db_, "INSERT INTO t (code, memo) VALUES ('a', 'x'), ('b', 'y')");
   std::vector<char> text(200000, 'Z');
