@@ -4,6 +4,7 @@
 // is posted back to the grid so that it reaches the popup after the loop has ended.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoCarenderDay.h"
+#include "window/VoCaptureLoop.h"
 
 namespace {
 const COLORREF kOtherMonthCr = RGB(198, 198, 198);
@@ -106,13 +107,7 @@ int VoCarenderDay::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      // The program's own loop must still see the quit request.
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
-      return 1;
-    }
+    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
     if (msg.message == WM_MOUSEMOVE && msg.hwnd == hwnd) {
       int x = GET_X_LPARAM(msg.lParam);
       int y = GET_Y_LPARAM(msg.lParam);
@@ -133,10 +128,7 @@ int VoCarenderDay::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
       PostMessageA(hwnd, WM_LBUTTONUP, 0, 0);
       return 1;
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-    // A handler may have destroyed the grid; its object may be gone with it.
-    if (!IsWindow(hwnd)) return 1;
+    if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
     if (GetCapture() != hwnd) return 1;
   }
 }

@@ -10,6 +10,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoScrollMath.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoCaptureLoop.h"
 
 namespace {
 char kTop[] = "topbutton";
@@ -208,18 +209,9 @@ int VoScrollControl2::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      // The program's own loop must still see the quit request.
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
-      return 1;
-    }
+    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-      // A handler may have destroyed the bar; its object may be gone with it.
-      if (!IsWindow(hwnd)) return 1;
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;
     }
     if (msg.wParam & MK_LBUTTON) {

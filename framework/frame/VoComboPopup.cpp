@@ -9,6 +9,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoElementDraw.h"
 #include "window/VoPanelControlElement.h"
+#include "window/VoCaptureLoop.h"
 
 namespace {
 char kBarName[] = "verticalscroll";
@@ -160,23 +161,14 @@ int VoComboPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      // The program's own loop must still see the quit request.
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
-      return 1;
-    }
+    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
     if (msg.message == WM_LBUTTONUP) {
       ReleaseCapture();
       PostMessageA(hwnd, WM_LBUTTONUP, 0, 0);
       return 1;
     }
     if (msg.message != WM_MOUSEMOVE) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-      // A handler may have destroyed the popup; its object may be gone with it.
-      if (!IsWindow(hwnd)) return 1;
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;
     }
     POINT pt;

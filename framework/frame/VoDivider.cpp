@@ -7,6 +7,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
+#include "window/VoCaptureLoop.h"
 
 namespace {
 char kEmpty[] = "";
@@ -111,19 +112,12 @@ int Divider::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   HWND shadowWnd = shadow->GetHWND();
   MSG msg;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      // The program's own loop must still see the quit request.
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
+    if (!VoCaptureLoopNext(hwnd, &msg)) {
       if (IsWindow(shadowWnd)) ShowWindow(shadowWnd, SW_HIDE);
       return 1;
     }
     if (msg.message != WM_MOUSEMOVE) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-      // A handler may have destroyed the bar; its object may be gone with it.
-      if (!IsWindow(hwnd)) return 1;
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;
     }
     HWND parent = GetParent(hwnd);

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "window/VoStateControl.h"
 #include "gdi/VoEraseFill.h"
+#include "window/VoCaptureLoop.h"
 
 VoStateControl::VoStateControl(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height),
@@ -85,18 +86,9 @@ int VoStateControl::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      // The program's own loop must still see the quit request.
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
-      return 1;
-    }
+    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-      // A handler may have destroyed the control; its object may be gone with it.
-      if (!IsWindow(hwnd)) return 1;
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;
     }
     if (msg.wParam & MK_LBUTTON) {

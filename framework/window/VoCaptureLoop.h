@@ -1,0 +1,14 @@
+// Controls follow the mouse in loops of their own while they hold the capture (hover tracking,
+// drags). Such a loop must hand a quit request back to the program's loop, and must stop at
+// once when a message it dispatched destroyed its window, whose object may be gone with it.
+#pragma once
+#include "base/VoCompat.h"
+
+// Takes the next message for the capture loop of hwnd. False when the loop has to end: the
+// queue gave WM_QUIT (posted again for the program's own loop) or failed; the capture is
+// released then if hwnd still holds it.
+bool VoCaptureLoopNext(HWND hwnd, MSG* msg);
+
+// Translates and dispatches a message the loop does not handle itself. False when hwnd is gone
+// afterwards, so that the loop returns without touching its object.
+bool VoCaptureLoopDispatch(HWND hwnd, const MSG* msg);
