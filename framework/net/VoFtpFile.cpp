@@ -5,29 +5,16 @@
 #include "net/VoFtpLink.h"
 #include "net/VoFtpOps.h"
 #include "net/VoFtpProgress.h"
+#include "net/VoFtpSessions.h"
 
 namespace {
-
-class PlainSession : public VoFtpSession {
- public:
-  PlainSession(SOCKET control, in_addr server) : control_(control, false), server_(server) {}
-  VoFtpLink& Control() override { return control_; }
-  int OpenPassive(SOCKET* data) override { return VoFtpPassive(control_, server_, data); }
-  std::unique_ptr<VoFtpLink> StartData(SOCKET data) override {
-    return std::unique_ptr<VoFtpLink>(new VoPlainLink(data, true));
-  }
-
- private:
-  VoPlainLink control_;
-  in_addr server_;
-};
 
 template <typename Operation>
 int WithSession(SOCKET control, in_addr* server, Operation operation) {
   try {
     in_addr address = {};
     if (!VoServerAddress(control, server, &address)) return 0;
-    PlainSession session(control, address);
+    VoPlainFtpSession session(control, address);
     return operation(session);
   } catch (...) {
     return 0;

@@ -6,25 +6,9 @@
 #include "net/VoFtpOps.h"
 #include "net/VoFtpProgress.h"
 #include "net/VoTlsLink.h"
+#include "net/VoFtpSessions.h"
 
 namespace {
-
-class TlsSession : public VoFtpSession {
- public:
-  TlsSession(SSL* control, SSL_CTX* context, in_addr server)
-      : control_(control, INVALID_SOCKET), ssl_(control), context_(context), server_(server) {}
-  VoFtpLink& Control() override { return control_; }
-  int OpenPassive(SOCKET* data) override { return VoFtpPassive(control_, server_, data); }
-  std::unique_ptr<VoFtpLink> StartData(SOCKET data) override {
-    return std::unique_ptr<VoFtpLink>(VoTlsStartData(ssl_, context_, data));
-  }
-
- private:
-  VoTlsLink control_;
-  SSL* ssl_;          // not owned
-  SSL_CTX* context_;  // not owned; null: the control connection's
-  in_addr server_;
-};
 
 template <typename Operation>
 int WithSession(SSL* connection, SSL_CTX* context, in_addr* server, Operation operation) {
@@ -32,7 +16,7 @@ int WithSession(SSL* connection, SSL_CTX* context, in_addr* server, Operation op
   try {
     in_addr address = {};
     if (!VoServerAddress((SOCKET)SSL_get_fd(connection), server, &address)) return 0;
-    TlsSession session(connection, context, address);
+    VoTlsFtpSession session(connection, context, address);
     return operation(session);
   } catch (...) {
     return 0;

@@ -11,6 +11,7 @@
 #include "net/VoSocket.h"
 #include "net/VoTlsLink.h"
 #include "text/VoDate.h"
+#include "net/VoFtpSessions.h"
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <stdio.h>
@@ -27,23 +28,6 @@ const char* const kVoUpdateFrameworkFiles[5] = {"VoFC.dll", "sqlite3.dll", "msvc
 namespace {
 
 const size_t kTimeTextSize = 32;
-
-class TlsSession : public VoFtpSession {
- public:
-  TlsSession(SSL* control, SSL_CTX* context, in_addr server)
-      : control_(control, INVALID_SOCKET), ssl_(control), context_(context), server_(server) {}
-  VoFtpLink& Control() override { return control_; }
-  int OpenPassive(SOCKET* data) override { return VoFtpPassive(control_, server_, data); }
-  std::unique_ptr<VoFtpLink> StartData(SOCKET data) override {
-    return std::unique_ptr<VoFtpLink>(VoTlsStartData(ssl_, context_, data));
-  }
-
- private:
-  VoTlsLink control_;
-  SSL* ssl_;          // not owned
-  SSL_CTX* context_;  // not owned
-  in_addr server_;
-};
 
 // TLS on the control socket with the configured trust; null when the handshake fails or the
 // certificate does not verify for the configured name. No box: this runs on a worker thread.
@@ -67,20 +51,6 @@ bool Login(VoFtpLink& link, VoApliFiles* application) {
          VoFtpExchange(link, "OPTS UTF8 ON\r\n", raw, "200", nullptr) == kVoReplyMatched &&
          VoFtpExchange(link, "TYPE I\r\n", raw, "200", nullptr) == kVoReplyMatched;
 }
-
-class PlainSession : public VoFtpSession {
- public:
-  PlainSession(SOCKET control, in_addr server) : control_(control, false), server_(server) {}
-  VoFtpLink& Control() override { return control_; }
-  int OpenPassive(SOCKET* data) override { return VoFtpPassive(control_, server_, data); }
-  std::unique_ptr<VoFtpLink> StartData(SOCKET data) override {
-    return std::unique_ptr<VoFtpLink>(new VoPlainLink(data, true));
-  }
-
- private:
-  VoPlainLink control_;
-  in_addr server_;
-};
 
 // What one check compares and where its results go.
 struct CheckJob {
@@ -146,7 +116,7 @@ bool RunPlainCheck(VoApliFiles* application, CheckJob* job) {
   in_addr address = {};
   bool loggedIn = false;
   if (ConnectServer(application, s, &address)) {
-    PlainSession session(s, address);
+    VoPlainFtpSession session(s, address);
     if (Login(session.Control(), application)) {
       loggedIn = true;
       CompareAndFetch(session, job);
@@ -172,7 +142,7 @@ DWORD RunCheck(VoApliFiles* application) {
     ssl = StartControlTls(context, s);
   }
   if (ssl != nullptr && SSL_SendPBSZ(ssl) && SSL_SendPROT(ssl)) {
-    TlsSession session(ssl, context, address);
+    VoTlsFtpSession session(ssl, context, address);
     if (Login(session.Control(), application)) {
       CompareAndFetch(session, &job);
       std::string raw;
