@@ -1,12 +1,13 @@
-// A 32-bit top-down DIB section selected into a memory DC, cleared to black: a surface for code
-// under test that draws into a DC it is given, read back with Image().
+// A 32-bit top-down DIB section selected into a memory DC, for tests that call drawing code
+// directly and read the pixels back (PixelReader). The DC starts filled with one colour.
 #pragma once
 #include "base/VoCompat.h"
+
 #include "PixelReader.h"
 
 class DibDC {
  public:
-  DibDC(int width, int height) : rect_{0, 0, width, height} {
+  DibDC(int width, int height, COLORREF background = RGB(0, 0, 0)) : rect_{0, 0, width, height} {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -17,7 +18,9 @@ class DibDC {
     void* bits = nullptr;
     bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     old_ = SelectObject(dc_, bitmap_);
-    PatBlt(dc_, 0, 0, width, height, BLACKNESS);
+    HBRUSH brush = CreateSolidBrush(background);
+    FillRect(dc_, &rect_, brush);
+    DeleteObject(brush);
   }
   ~DibDC() {
     SelectObject(dc_, old_);

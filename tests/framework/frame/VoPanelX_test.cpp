@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
 #include "window/VoStateControl.h"
+#include "DibDC.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
@@ -149,4 +150,20 @@ TEST(VoPanelX, PanelsPaintFrameAndRoundedBorder) {
   EXPECT_TRUE(SameColour(RGB(0, 0, 200), b.At(50, 0)));       // border
   DestroyWindow(plain.GetHWND());
   DestroyWindow(round.GetHWND());
+}
+
+TEST(VoRoundPanelXDraw, CentreCornerAndBorderInAnyDC) {
+  VoRoundPanelX panel(kEmpty, 0, 0, 100, 60);
+  panel.GetPenC()->SetDefCr(RGB(0, 0, 200));
+  panel.GetBackGroundC()->SetDefCr(RGB(0, 200, 0));
+  DibDC dib(100, 60, RGB(255, 0, 0));
+  RECT client = {0, 0, 100, 60};
+  panel.Draw(dib.dc(), &client);
+  PixelImage img = dib.Image();
+  EXPECT_TRUE(SameColour(RGB(250, 250, 252), img.At(50, 30)));  // centre
+  EXPECT_TRUE(SameColour(RGB(0, 200, 0), img.At(0, 0)));        // corners
+  EXPECT_TRUE(SameColour(RGB(0, 200, 0), img.At(99, 59)));
+  EXPECT_TRUE(SameColour(RGB(0, 200, 0), img.At(99, 0)));
+  EXPECT_TRUE(SameColour(RGB(0, 0, 200), img.At(50, 0)));  // border
+  EXPECT_TRUE(SameColour(RGB(0, 0, 200), img.At(0, 30)));
 }

@@ -1,0 +1,36 @@
+// The list that owns the elements of a canvas form, in creation order. Every element kind has
+// a factory here, CreateVoPanel<Kind>Element(name, x, y, width, height), written with
+// CreateElementOf: it makes the element, places it, gives it name as its initial value and
+// value, and appends it. The list's factories do not point the element at the form's scroll
+// offsets nor show it; the form's factories of the same names do that.
+#pragma once
+#include "base/VoCompat.h"
+#include "lists/VoListX.h"
+#include "window/VoPanelControlElement.h"
+
+class VOFC_API VoPanelElementList : public VoListX {
+ public:
+  VoPanelElementList();
+  // Deletes every element.
+  ~VoPanelElementList() override;
+
+  // The first element, walking from the head, whose item name equals name; null when there is
+  // none. An empty name finds the first element without an item name.
+  VoPanelControlElement* GetVoPanelControlElementKoumokuName(char* name);
+  // The first element, walking from the head, whose scrolled rectangle holds p, all four
+  // edges included; hidden, disabled and zero-sized elements count too. Null when none does.
+  VoPanelControlElement* GetPointElement(POINT p);
+
+  // The steps every factory takes, for a kind T with a constructor without arguments.
+  template <typename T>
+  T* CreateElementOf(char* name, int x, int y, int width, int height) {
+    T* element = new T();
+    element->SetLeft(x);
+    element->SetTop(y);
+    element->SetWidth(width);
+    element->SetHeight(height);
+    element->SetInitCaption(name);
+    AppendElement(element);
+    return element;
+  }
+};
