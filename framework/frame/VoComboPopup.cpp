@@ -1,0 +1,357 @@
+// Drop-down list: rows drawn into the back bitmap, hover row, keys, wheel, and the scroll bar
+// that the slide's last tick shows when the rows do not fit.
+#include "base/VoCompat.h"
+#include "frame/VoComboPopup.h"
+
+#include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
+#include "frame/VoOwnedWindow.h"
+#include "gdi/VoSharedResources.h"
+
+namespace {
+char kBarName[] = "verticalscroll";
+const int kIconSize = 16;
+const int kIconTextShift = 20;
+const int kPenSampleLeft = 50;
+const int kPenSampleRightGap = 5;
+const int kCheckRowRightGap = 8;
+const int kCheckTextLeft = 18;
+const COLORREF kHoverCr = RGB(244, 244, 244);
+const COLORREF kCheckPenCr = RGB(224, 224, 224);
+const COLORREF kCheckFillCr = RGB(255, 255, 255);
+const COLORREF kCheckTickCr = RGB(178, 178, 178);
+
+// A 16 x 16 box in the pen and fill colours with, when checked, the tick in its own colour.
+void DrawTickBox(HDC hdc, const RECT& r, COLORREF pen, COLORREF fill, COLORREF tick, int checked) {
+  {
+    VoGdiObject<HPEN> boxPen(CreatePen(PS_SOLID, 1, pen));
+    VoGdiObject<HBRUSH> boxBrush(CreateSolidBrush(fill));
+    VoSelectObject selectPen(hdc, boxPen);
+    VoSelectObject selectBrush(hdc, boxBrush);
+    Rectangle(hdc, r.left, r.top, r.right, r.bottom);
+  }
+  if (!checked) return;
+  POINT p[7] = {{r.left + 3, r.top + 5},  {r.left + 6, r.top + 8}, {r.left + 12, r.top + 2}, {r.left + 12, r.top + 5},
+                {r.left + 6, r.top + 11}, {r.left + 3, r.top + 8}, {r.left + 3, r.top + 5}};
+  VoGdiObject<HPEN> tickPen(CreatePen(PS_SOLID, 1, tick));
+  VoGdiObject<HBRUSH> tickBrush(CreateSolidBrush(tick));
+  VoSelectObject selectPen(hdc, tickPen);
+  VoSelectObject selectBrush(hdc, tickBrush);
+  Polygon(hdc, p, 7);
+}
+
+// The line sample of a pen row across the middle of the row.
+void DrawPenSample(HDC hdc, const RECT& row, VoStringPenElement* pen) {
+  LOGBRUSH lb = {BS_SOLID, pen->GetPenCr(), 0};
+  int middle = row.top + (row.bottom - row.top) / 2;
+  HPEN made;
+  if (pen->GetPenStyle() == 0) {
+    made = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, pen->GetPenWidth(), &lb, 0, nullptr);
+  } else {
+    int n = pen->GetCStyle();
+    if (n < 0) n = 0;
+    if (n > VoStringPenElement::kPatternSize) n = VoStringPenElement::kPatternSize;
+    made = ExtCreatePen(PS_GEOMETRIC | (DWORD)pen->GetPenStyle() | PS_ENDCAP_FLAT, pen->GetPenWidth(), &lb, (DWORD)n,
+                        n ? pen->GetPStyle() : nullptr);
+  }
+  VoGdiObject<HPEN> guard(made);
+  VoSelectObject select(hdc, guard);
+  MoveToEx(hdc, row.left + kPenSampleLeft, middle, nullptr);
+  LineTo(hdc, row.right - kPenSampleRightGap, middle);
+}
+
+// The text of a row in the row's own font.
+void DrawFontRow(HDC hdc, RECT* row, VoStringFontElement* fontRow) {
+  Fontable* f = fontRow->GetFontable();
+  f->SetFormat(0x8024);
+  f->SetVIchi(4);
+  f->SetHIchi(0);
+  VoGdiObject<HFONT> font(VoCreateFontFromFontable(hdc, f));
+  VoSelectObject select(hdc, font);
+  DrawTextA(hdc, fontRow->GetStr(), -1, row, f->GetFormat());
+}
+}  // namespace
+
+VoComboPopup::VoComboPopup(char* caption, int x, int y, int width, int height)
+    : VoPopupControl(caption, x, y, width, height),
+      stringList(nullptr),
+      rowHeight(20),
+      movingRow(0),
+      startRow(0),
+      lastRow(0),
+      hoverBrush(CreateSolidBrush(kHoverCr)),
+      selFontElm(nullptr),
+      selPenElm(nullptr),
+      vertScroll(new VoVerticalScroll(kBarName, 0, 0, 17, 0)),
+      scrollWidth(17) {
+  memset(selStr, 0, sizeof(selStr));
+  backGroundC->SetDefCr(RGB(255, 255, 255));
+  backGroundC->SetOverCr(kHoverCr);
+  penC->SetDefCr(GetGray1Cr());
+  fontable->GetFontC()->SetDefCr(RGB(0, 0, 0));
+  fontable->SetLeftIndent(2);
+  fontable->SetFontSize(9);
+  fontable->SetFormat(0x8024);
+  fontable->SetVIchi(4);
+  fontable->SetHIchi(0);
+  vertScroll->SetFocusable(0);
+}
+
+VoComboPopup::~VoComboPopup() {
+  DeleteObject(hoverBrush);
+  VoDestroyOwnWindow(vertScroll);
+  delete vertScroll;
+}
+
+void VoComboPopup::Show(HWND owner, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  hWnd = CreateVoControlWindow("vocombopopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner, nullptr,
+                               (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE), nullptr);
+}
+
+int VoComboPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoBitMapControl::OnCreate(hwnd, wParam, lParam);
+  vertScroll->Show(hwnd, kBarId);
+  return 1;
+}
+
+int VoComboPopup::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  return VoBitMapControl::OnSize(hwnd, wParam, lParam);
+}
+
+void VoComboPopup::InitElm() {
+  VoPopupControl::InitElm();
+  stringList = nullptr;
+}
+
+char* VoComboPopup::GetSelectStr() { return selStr; }
+void VoComboPopup::InitStringList() {}
+
+bool VoComboPopup::BarVisible() { return vertScroll->GetHWND() && IsWindowVisible(vertScroll->GetHWND()); }
+
+void VoComboPopup::InvalidateRows(HWND hwnd) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  if (BarVisible()) r.right -= scrollWidth;
+  InvalidateRect(hwnd, &r, FALSE);
+}
+
+void VoComboPopup::ScrollBack() { vertScroll->OnSridbtRedMsg(vertScroll->GetHWND(), 32780, 0); }
+void VoComboPopup::ScrollForward() { vertScroll->OnSridbtAddMsg(vertScroll->GetHWND(), 32781, 0); }
+
+void VoComboPopup::PlaceBar() {
+  int count = stringList ? stringList->GetElmCount() : 0;
+  HWND bar = vertScroll->GetHWND();
+  if (!bar) return;
+  if (rowHeight > 0 && maxHeight < rowHeight * count) {
+    vertScroll->SetMaxRimit(count - maxHeight / rowHeight + 1);
+    vertScroll->Move(comboPopWidth - scrollWidth, 0, scrollWidth, height, 1);
+    ShowWindow(bar, SW_SHOW);
+  } else {
+    vertScroll->Move(comboPopWidth - scrollWidth, 0, scrollWidth, 0, 1);
+    ShowWindow(bar, SW_HIDE);
+  }
+}
+
+int VoComboPopup::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
+  if (wParam != kSlideTimer) return 1;
+  if (SlideAtEnd(hwnd)) {
+    PlaceAtTarget();
+    PlaceBar();
+    EndSlide(hwnd);
+  } else {
+    GrowSlide();
+  }
+  return 1;
+}
+
+int VoComboPopup::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) != kBarId) return 1;
+  startRow = (int)lParam - 1;
+  Draw();
+  InvalidateRows(hwnd);
+  return 1;
+}
+
+int VoComboPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
+  SetCapture(hwnd);
+  MSG msg;
+  for (;;) {
+    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      // The program's own loop must still see the quit request.
+      if (got == 0) PostQuitMessage((int)msg.wParam);
+      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
+      return 1;
+    }
+    if (msg.message == WM_LBUTTONUP) {
+      ReleaseCapture();
+      PostMessageA(hwnd, WM_LBUTTONUP, 0, 0);
+      return 1;
+    }
+    if (msg.message != WM_MOUSEMOVE) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+      // A handler may have destroyed the popup; its object may be gone with it.
+      if (!IsWindow(hwnd)) return 1;
+      continue;
+    }
+    POINT pt;
+    GetCursorPos(&pt);
+    ScreenToClient(hwnd, &pt);
+    RECT w;
+    GetWindowRect(hwnd, &w);
+    // The bar's strip ends the tracking whether or not the bar shows.
+    if (pt.y < 0 || pt.y > w.bottom - w.top || pt.x < 0 || pt.x > (w.right - w.left) - scrollWidth) {
+      ReleaseCapture();
+      return 1;
+    }
+    int row = rowHeight > 0 ? pt.y / rowHeight : 0;
+    if (row != movingRow) {
+      movingRow = row;
+      Draw();
+      InvalidateRows(hwnd);
+    }
+  }
+}
+
+int VoComboPopup::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoStringElement* row = stringList ? stringList->SeachStringElm(selStr) : nullptr;
+  if (VoStringPenElement* pen = dynamic_cast<VoStringPenElement*>(row)) selPenElm = pen;
+  if (VoStringFontElement* font = dynamic_cast<VoStringFontElement*>(row)) selFontElm = font;
+  return VoPopupControl::OnLButtonUp(hwnd, wParam, lParam);
+}
+
+int VoComboPopup::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (wParam) {
+    case VK_UP: {
+      if (movingRow > 0) {
+        movingRow--;
+      } else if (BarVisible()) {
+        ScrollBack();
+      }
+      Draw();
+      InvalidateRows(hwnd);
+      return 0;
+    }
+    case VK_DOWN: {
+      int count = stringList ? stringList->GetElmCount() : 0;
+      if (movingRow < lastRow) {
+        if (movingRow < count - 1) movingRow++;
+      } else if (BarVisible()) {
+        ScrollForward();
+      }
+      Draw();
+      InvalidateRows(hwnd);
+      return 0;
+    }
+    case VK_RETURN: {
+      NotifyListener(WM_LBUTTONUP, 13);
+      // The owner moves its focus on, as after any field's Down key.
+      if (IsWindow(hwnd)) VoControl::OnKeyDown(hwnd, VK_DOWN, lParam);
+      return 0;
+    }
+    case VK_LEFT:
+    case VK_RIGHT: {
+      return 0;
+    }
+    default: {
+      return 1;
+    }
+  }
+}
+
+int VoComboPopup::OnMouseWheel(HWND, WPARAM wParam, LPARAM) {
+  if (!BarVisible()) return 1;
+  short delta = (short)HIWORD(wParam);
+  if (delta > 0) ScrollBack();
+  if (delta < 0) ScrollForward();
+  return 1;
+}
+
+void VoComboPopup::Draw() { DrawRows(kRowsByKind); }
+
+void VoComboPopup::DrawRows(RowMode mode) {
+  if (!memHDC || !hWnd) return;
+  VoPopupControl::Draw();
+  RECT client;
+  GetClientRect(hWnd, &client);
+  HDC hdc = memHDC;
+  VoGdiObject<HFONT> font(VoCreateFontFromFontable(hdc, fontable));
+  VoSelectObject selectFont(hdc, font);
+  SetBkMode(hdc, fontable->GetMojiBKMode());
+  SetTextColor(hdc, fontable->GetFontC()->GetDefCr());
+
+  int rowLeft = client.left + fontable->GetLeftIndent();
+  int rowRight = mode == kCheckRows ? client.right - kCheckRowRightGap : client.right;
+  RECT hover = {rowLeft, client.top + movingRow * rowHeight, rowRight, client.top + (movingRow + 1) * rowHeight};
+  if (hover.top >= client.top && hover.bottom <= client.bottom) {
+    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penC->GetOverCr()));
+    VoSelectObject selectPen(hdc, pen);
+    VoSelectObject selectBrush(hdc, hoverBrush);
+    Rectangle(hdc, hover.left, hover.top, hover.right, hover.bottom);
+  }
+
+  memset(selStr, 0, sizeof(selStr));
+  if (!stringList || rowHeight <= 0) return;
+  int placed = 0;
+  int i = 0;
+  lastRow = 0;
+  for (VoStringElement* e = stringList->GetFirstStringElm(); e; e = e->GetNextStringElm(), ++i) {
+    if (i < startRow) continue;
+    RECT row = {rowLeft, client.top + placed * rowHeight, rowRight, client.top + (placed + 1) * rowHeight};
+    if (row.bottom > client.bottom) break;
+    lastRow = placed;
+    RECT text = row;
+    if (mode == kCheckRows) {
+      VoStringCheckElement* check = dynamic_cast<VoStringCheckElement*>(e);
+      RECT box = {rowLeft + 2, row.top + 2, rowLeft + 16, row.top + 16};
+      DrawTickBox(hdc, box, kCheckPenCr, kCheckFillCr, kCheckTickCr, check ? check->GetChecked() : 0);
+      text.left = rowLeft + kCheckTextLeft;
+      DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
+    } else if (mode == kKeyRows) {
+      DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
+    } else if (VoStringIconElement* icon = dynamic_cast<VoStringIconElement*>(e)) {
+      if (icon->GetDefIcon()) {
+        DrawIconEx(hdc, 2, row.top + 2, icon->GetDefIcon(), kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+        text.left += kIconTextShift;
+      }
+      DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
+    } else if (VoStringPenElement* pen = dynamic_cast<VoStringPenElement*>(e)) {
+      DrawPenSample(hdc, row, pen);
+      DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
+    } else if (VoStringFontElement* fontRow = dynamic_cast<VoStringFontElement*>(e)) {
+      DrawFontRow(hdc, &text, fontRow);
+    } else if (VoStringColorElement* colour = dynamic_cast<VoStringColorElement*>(e)) {
+      SetTextColor(hdc, colour->GetColorable()->GetDefCr());
+      DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
+      SetTextColor(hdc, fontable->GetFontC()->GetDefCr());
+    } else {
+      DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
+    }
+    if (placed == movingRow) {
+      char* chosen = e->GetStr();
+      if (mode == kKeyRows) {
+        VoStringKeyElement* key = dynamic_cast<VoStringKeyElement*>(e);
+        chosen = key ? key->GetKeyStr() : const_cast<char*>("");
+      }
+      VoStrCopy(selStr, sizeof(selStr), chosen);
+    }
+    placed++;
+  }
+}
+
+// ---- key rows ----
+
+VoComboKeyPopup::VoComboKeyPopup(char* caption, int x, int y, int width, int height)
+    : VoComboPopup(caption, x, y, width, height) {}
+
+VoComboKeyPopup::~VoComboKeyPopup() {}
+
+void VoComboKeyPopup::Show(HWND owner, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  hWnd = CreateVoControlWindow("vocombokeypopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner,
+                               nullptr, (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE), nullptr);
+}
+
+void VoComboKeyPopup::Draw() { DrawRows(kKeyRows); }

@@ -1,0 +1,56 @@
+// The drop-down list under the real mouse: the hover row follows the pointer, the bar's strip
+// ends the tracking even when no bar shows, and a click hands the row to the listener.
+#include "base/VoCompat.h"
+#include "frame/VoComboPopup.h"
+#include "ComboPopupTestSupport.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include <gtest/gtest.h>
+
+using namespace combotest;
+
+TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
+  SetCursorPos(0, 0);
+  RecordingWindow owner(40, 40, 200, 100);
+  RecordingWindow listenerWindow(600, 40, 100, 60);
+  listenerWindow.Record(WM_LBUTTONUP);
+  ListenerStandIn listener(listenerWindow.hwnd());
+  VoStringList rows;
+  FillRows(&rows, 3);
+  VoComboPopup pop(kEmpty, 0, 0, 0, 0);
+  pop.Show(owner.hwnd(), 1);
+  OpenArgs a;
+  a.dropHeight = 360;
+  OpenPopup(pop, &listener, &rows, a);
+  SlideOpen(pop);
+
+  // The tracking loop runs inside the popup's own handler: every script ends with the pointer
+  // far from the popup, which ends a loop that is still running.
+  const POINT away = {-200, 150};
+  DWORD uiThread = GetCurrentThreadId();
+  HWND popup = pop.GetHWND();
+  auto captured = [uiThread, popup] {
+    GUITHREADINFO info = {sizeof(info)};
+    return GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == popup;
+  };
+  InputDriver hover(pop.GetHWND());
+  hover.StepGap(50);
+  hover.MoveTo(40, 10).MoveTo(40, 50).WaitUntil(captured, 2000);
+  // The right 17 pixels end the tracking though no bar shows.
+  hover.MoveTo(140, 50).WaitUntil([&] { return !captured(); }, 2000).MoveTo(away.x, away.y);
+  ASSERT_TRUE(hover.Run()) << hover.error();
+  PumpMessages(50);
+  EXPECT_EQ(pop.GetMovingRow(), 2);
+  EXPECT_STREQ(pop.GetSelectStr(), "row2");
+
+  InputDriver click(pop.GetHWND());
+  click.StepGap(50);
+  // The move that starts the tracking is not itself tracked: a hand makes more than one.
+  click.MoveTo(40, 30).MoveTo(42, 31).LeftDown().LeftUp().MoveTo(away.x, away.y);
+  ASSERT_TRUE(click.Run()) << click.error();
+  PumpUntil([&] { return CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()) > 0; }, 2000);
+  EXPECT_EQ(CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()), 1) << listenerWindow.Dump();
+  EXPECT_STREQ(pop.GetSelectStr(), "row1");
+  DestroyWindow(pop.GetHWND());
+}
