@@ -30,21 +30,5 @@ void VoYomikomiLabelX::Show(HWND parent, int id) {
 
 void VoYomikomiLabelX::Draw(HDC hdc, RECT* rect) {
   if (!hdc || !rect) return;
-  {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penC->GetDefCr()));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(backGroundC->GetDefCr()));
-    VoSelectObject selectPen(hdc, pen);
-    VoSelectObject selectBrush(hdc, brush);
-    Rectangle(hdc, 0, 0, rect->right, rect->bottom);
-  }
-  VoGdiObject<HFONT> font(VoCreateFontFromFontable(hdc, fontable));
-  VoSelectObject selectFont(hdc, font);
-  int oldMode = SetBkMode(hdc, fontable->GetMojiBKMode());
-  COLORREF oldText = SetTextColor(hdc, fontable->GetFontC()->GetDefCr());
-  RECT r = *rect;
-  r.left += fontable->GetLeftIndent();
-  r.right -= fontable->GetLeftIndent();
-  DrawTextA(hdc, text, -1, &r, fontable->GetFormat());
-  SetTextColor(hdc, oldText);
-  SetBkMode(hdc, oldMode);
+  VoDrawLabelFace(hdc, rect, this, text);
 }

@@ -36,9 +36,49 @@ class VOFC_API VoPanelControlWrapList : public VoListXElement {
   VoPanelControlWrapElement* GetControlWrapElement(VoPanelControlElement* element);
   // The 1-based position of element's entry, 0 when absent.
   int GetControlWrapElementIndex(VoPanelControlElement* element);
+  // Links a new entry for element in front of before, which must belong to this row.
+  VoPanelControlWrapElement* InsertAddVoPanelControlWrapElement(VoPanelControlElement* element,
+                                                                VoPanelControlWrapElement* before);
+  // The first element whose rectangle, moved by the form's scroll offsets, holds pt (edges
+  // inside), or null.
+  VoPanelControlElement* GetPointElement(POINT pt);
+  // Appends to out an entry for every element of this row that holds a corner of element's
+  // rectangle (edges inside, canvas coordinates).
+  void GetPointControlElementList(VoPanelControlElement* element, VoPanelControlWrapList* out);
+  // The entry with the smallest left (top); the earliest on ties; null for an empty row.
+  VoPanelControlWrapElement* GetControlWrapElementMostLeft();
+  VoPanelControlWrapElement* GetControlWrapElementMostTop();
+  // Moves entry a to the place of entry b: before b when a lay after it, after b otherwise.
+  void Insert(VoPanelControlWrapElement* a, VoPanelControlWrapElement* b);
+  // Of a and b the one lying later (a on a tie); an entry not in the row counts as lying at
+  // the position equal to the count.
+  VoPanelControlWrapElement* GetRateElement(VoPanelControlWrapElement* a, VoPanelControlWrapElement* b);
 
  private:
   VoPanelControlWrapElement* dummy;  // owned; the sentinel
   VoPanelControlWrapElement* last;   // not owned; the sentinel when the row is empty
   int count;
+};
+
+// The rows of one form. Deleting it deletes the rows and their entries, never the elements.
+class VOFC_API VoPanelControlWrapListList : public VoListX {
+ public:
+  VoPanelControlWrapListList();
+  ~VoPanelControlWrapListList() override;
+
+  VoPanelControlWrapList* CreateVoPanelControlWrapList();
+  // Links a new empty row in front of before.
+  VoPanelControlWrapList* InsertCreateVoPanelControlWrapList(VoPanelControlWrapList* before);
+  // The 1-based number of the first row holding element, 0 when none.
+  int GetControlWrapElementIndex(VoPanelControlElement* element);
+  VoPanelControlWrapList* GetControlWrapElementList(VoPanelControlElement* element);
+  VoPanelControlWrapElement* GetControlWrapElement(VoPanelControlElement* element);
+  // The number of the first row whose first element with a non-zero bottom shares element's
+  // bottom; 0 when none.
+  int GetControlWrapElementListEqualBottom(VoPanelControlElement* element);
+  // For the first element of any row whose non-zero right edge equals element's, its position
+  // within its own row (not the row's number); 0 when none.
+  int GetControlWrapElementListEqualRight(VoPanelControlElement* element);
+  // The first row holding an element with element's top, or null.
+  VoPanelControlWrapList* GetControlWrapElementListEqualTop(VoPanelControlElement* element);
 };

@@ -3,6 +3,7 @@
 // area draws the later one over it.
 #include "base/VoCompat.h"
 #include "window/VoPanelElementList.h"
+#include "window/VoPanelColorChoseElement.h"
 
 VoPanelElementList::VoPanelElementList() {}
 
@@ -25,4 +26,11 @@ VoPanelControlElement* VoPanelElementList::GetPointElement(POINT p) {
     if (p.x >= x && p.x <= x + element->GetWidth() && p.y >= y && p.y <= y + element->GetHeight()) return element;
   }
   return nullptr;
+}
+
+VoPanelColorChoseElement* VoPanelElementList::CreateVoPanelColorChoseElement(char* name, int x, int y, int width,
+                                                                             int height) {
+  VoPanelColorChoseElement* element = CreateElementOf<VoPanelColorChoseElement>(name, x, y, width, height);
+  element->SetCaption(name);
+  return element;
 }

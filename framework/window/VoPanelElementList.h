@@ -8,6 +8,8 @@
 #include "lists/VoListX.h"
 #include "window/VoPanelControlElement.h"
 
+class VoPanelColorChoseElement;
+
 class VOFC_API VoPanelElementList : public VoListX {
  public:
   VoPanelElementList();
@@ -22,6 +24,9 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelControlElement* GetPointElement(POINT p);
 
   // The steps every factory takes, for a kind T with a constructor without arguments.
+  // A colour swatch with name as its caption and initial caption; the list owns it.
+  VoPanelColorChoseElement* CreateVoPanelColorChoseElement(char* name, int x, int y, int width, int height);
+
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
     T* element = new T();

@@ -1,0 +1,81 @@
+// Colour items: small swatch windows that show one colour, keep it as the text "r,g,b" (their
+// caption and tool tip), and, in the chooser kinds, let the user pick a colour in the system
+// colour dialog. Channels given as numbers or text are kept within 0..255.
+#pragma once
+#include "base/VoCompat.h"
+#include <commctrl.h>
+#include "frame/Popupable.h"
+#include "gdi/VoIconWriter.h"
+#include "window/VoStateControl.h"
+
+// Reads "r,g,b": every comma ends a field (red, then green, later ones only empty the field)
+// and the text after the last comma is blue. A field converts from its leading digits (0 when
+// there are none); each channel is clamped to 0..255, and a field longer than the work buffer
+// is cut.
+VOFC_API void VoParseRGBs(const char* text, int* red, int* green, int* blue);
+
+class VOFC_API VoColorItem : public VoStateControl {
+ public:
+  VoColorItem(char* caption, int x, int y, int width, int height);
+  ~VoColorItem() override;
+
+  void Show(HWND parent, int id) override;
+  void Draw(HDC hdc, RECT* rect) override;
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  void SetMyCR(COLORREF cr);
+  // Each channel is clamped to 0..255.
+  void SetMyCR(int red, int green, int blue);
+  void SetRGBs(char* text);
+  void SetInitRGBs(char* text);
+  // Writes the colour as text, makes it the caption and the tool tip.
+  void RenewToolInfo();
+  COLORREF GetMyCR() { return myColor; }
+  int GetRmyColor() { return GetRValue(myColor); }
+  int GetGmyColor() { return GetGValue(myColor); }
+  int GetBmyColor() { return GetBValue(myColor); }
+  HWND GetHTool() { return hTool; }
+  char* GetValueText() { return valueText; }
+
+ protected:
+  // Creates the window of the given class and its tool tip.
+  void ShowAs(const char* className, HWND parent, int id);
+  void RemakePenBrush();
+
+  COLORREF myColor;
+  HPEN myPen;      // owned
+  HBRUSH myBrush;  // owned
+  TOOLINFOA toolInfo;
+  HWND hTool;  // owned by the item's window: a tool tip is destroyed with its owner
+  char valueText[64];
+};
+
+class VOFC_API VoColorItemChooser : public VoColorItem {
+ public:
+  VoColorItemChooser(char* caption, int x, int y, int width, int height);
+  void Show(HWND parent, int id) override;
+  // Opens the system colour dialog; a cancelled dialog changes nothing but the selection.
+  int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+};
+
+class VOFC_API VoColorItemChooserPopup : public VoColorItemChooser, public Popupable {
+ public:
+  VoColorItemChooserPopup(char* caption, int x, int y, int width, int height);
+  ~VoColorItemChooserPopup() override;
+  void Show(HWND parent, int id) override;
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnTimer(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+};
+
+class VOFC_API VoColorItemICon : public VoColorItem, public IconWriter {
+ public:
+  VoColorItemICon(char* caption, int x, int y, int width, int height);
+  ~VoColorItemICon() override;
+  void Show(HWND parent, int id) override;
+  void Draw(HDC hdc, RECT* rect) override;
+  int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+};

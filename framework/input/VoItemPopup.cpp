@@ -1,0 +1,63 @@
+// Hover tracking with a balloon. The loop reads the thread's messages itself, so a quit
+// request taken from the queue is posted again for the program's own loop.
+#include "base/VoCompat.h"
+#include "input/VoItemPopup.h"
+
+int VoRunPopupHover(VoStateControl* control, Popupable* popup, HWND hwnd, bool eraseOnChange) {
+  int previous = control->isMouseOver();
+  SetCapture(hwnd);
+  MSG msg;
+  WPARAM lastKeys = 0;
+  for (;;) {
+    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      if (got == 0) PostQuitMessage((int)msg.wParam);
+      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
+      return 1;
+    }
+    if (msg.message != WM_MOUSEMOVE) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+      // A handler may have destroyed the control; its object may be gone with it.
+      if (!IsWindow(hwnd)) return 1;
+      continue;
+    }
+    lastKeys = msg.wParam;
+    POINT pt;
+    GetCursorPos(&pt);
+    ScreenToClient(hwnd, &pt);
+    if (control->GetHeight() < 0) return 1;
+    if (pt.y < 0 || pt.y > control->GetHeight() || pt.x < 0 || pt.x > control->GetWidth()) break;
+    control->isMouseOver(1);
+    if (control->isMouseOver() != previous) {
+      InvalidateRect(hwnd, nullptr, eraseOnChange ? TRUE : FALSE);
+      previous = control->isMouseOver();
+    }
+    popup->BeginPopup(hwnd);
+  }
+  control->isMouseOver(0);
+  if (control->isMouseOver() != previous) InvalidateRect(hwnd, nullptr, eraseOnChange ? TRUE : FALSE);
+  // A drag with only the left button held keeps the mouse with the control.
+  if (lastKeys != MK_LBUTTON) ReleaseCapture();
+  popup->HidePopup(hwnd);
+  return 1;
+}
+
+VoItemPopup::VoItemPopup(char* caption, int x, int y, int width, int height)
+    : VoStateControl(caption, x, y, width, height), Popupable() {}
+
+VoItemPopup::~VoItemPopup() {}
+
+int VoItemPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
+  return popOnCreate(hwnd, wParam, lParam);
+}
+
+int VoItemPopup::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  return popOnSize(hwnd, wParam, lParam);
+}
+
+int VoItemPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) { return VoRunPopupHover(this, this, hwnd, false); }
+int VoItemPopup::OnTimer(HWND hwnd, WPARAM wParam, LPARAM lParam) { return popOnTimer(hwnd, wParam, lParam); }
+int VoItemPopup::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) { return popOnKillFocus(hwnd, wParam, lParam); }

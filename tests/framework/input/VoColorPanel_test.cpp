@@ -1,0 +1,130 @@
+// The colour palette: preset colours in place, the layout of a palette 140 pixels high, and
+// the reports of moving onto and clicking a swatch.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+#include "RecordingWindow.h"
+#include "input/VoColorPanel.h"
+
+namespace {
+char kEmpty[] = "";
+
+class WindowStandIn : public VoControl {
+ public:
+  explicit WindowStandIn(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { hWnd = hwnd; }
+  void Show(HWND, int) override {}
+};
+
+TEST(VoColorPanel, PresetColoursStandAtTheirPlaces) {
+  struct Case {
+    int row, column;
+    COLORREF colour;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, RGB(255, 255, 255), "255,255,255"}, {0, 2, RGB(238, 236, 255), "238,236,255"},
+      {0, 9, RGB(247, 150, 70), "247,150,70"},   {1, 1, RGB(127, 127, 127), "127,127,127"},
+      {3, 4, RGB(149, 179, 215), "149,179,215"}, {4, 9, RGB(227, 108, 9), "227,108,9"},
+      {5, 0, RGB(127, 127, 127), "127,127,127"}, {5, 9, RGB(151, 72, 6), "151,72,6"},
+      {6, 0, RGB(151, 72, 6), "151,72,6"},       {6, 9, RGB(112, 48, 160), "112,48,160"},
+  };
+  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
+    EXPECT_EQ(panel.GetColorCho(c.row, c.column)->GetMyCR(), c.colour);
+    EXPECT_STREQ(panel.GetColorCho(c.row, c.column)->GetValueText(), c.text);
+  }
+}
+
+TEST(VoColorPanel, LaysOutAPaletteOf140Pixels) {
+  RecordingWindow parent(40, 40, 300, 200);
+  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
+  panel.Show(parent.hwnd(), 3);
+  ASSERT_NE(panel.GetHWND(), nullptr);
+  struct Case {
+    const char* id;
+    HWND hwnd;
+    RECT expected;  // left, top, right, bottom in the palette's client coordinates
+  };
+  const Case cases[] = {
+      {"area", panel.GetArea()->GetHWND(), {1, 1, 169, 116}},
+      {"chooser", panel.GetSonotaCho()->GetHWND(), {2, 117, 22, 137}},
+      {"label", panel.GetSonotaLabel()->GetHWND(), {22, 115, 169, 139}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ASSERT_NE(c.hwnd, nullptr);
+    RECT r;
+    GetWindowRect(c.hwnd, &r);
+    MapWindowPoints(nullptr, panel.GetHWND(), (POINT*)&r, 2);
+    EXPECT_EQ(r.left, c.expected.left);
+    EXPECT_EQ(r.top, c.expected.top);
+    EXPECT_EQ(r.right, c.expected.right);
+    EXPECT_EQ(r.bottom, c.expected.bottom);
+  }
+  struct SwatchCase {
+    int row, column, left, top;
+  };
+  for (const SwatchCase& s : {SwatchCase{0, 0, 5, 5}, SwatchCase{0, 1, 21, 5}, SwatchCase{6, 9, 149, 101}}) {
+    VoPanelColorChoseElement* swatch = panel.GetColorCho(s.row, s.column);
+    EXPECT_EQ(swatch->GetLeft(), s.left);
+    EXPECT_EQ(swatch->GetTop(), s.top);
+    EXPECT_EQ(swatch->GetWidth(), 15);
+    EXPECT_EQ(swatch->GetHeight(), 15);
+  }
+  DestroyWindow(panel.GetHWND());
+}
+
+TEST(VoColorPanel, ExtraSwatchesAreNotPresets) {
+  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
+  char name[] = "extra";
+  VoPanelColorChoseElement* extra = panel.CreateVoPanelColorChoseElement(name, 0, 0, 15, 15);
+  EXPECT_EQ(panel.GetColorCho(extra), nullptr);
+  EXPECT_EQ(panel.GetColorCho(panel.GetColorCho(2, 3)), panel.GetColorCho(2, 3));
+  EXPECT_EQ(panel.GetArea()->GetHitList()->GetCount(), 71);
+}
+
+// Moves onto a swatch: the cursor goes there and the area handles one move.
+void Hover(HWND area, POINT client) {
+  POINT pt = client;
+  ClientToScreen(area, &pt);
+  SetCursorPos(pt.x, pt.y);
+  PostMessageA(area, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+  SendMessageA(area, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+}
+
+TEST(VoColorPanel, HoverAndClickReachTheListener) {
+  RecordingWindow parent(40, 40, 300, 200);
+  RecordingWindow listenerWindow(400, 40, 100, 100);
+  listenerWindow.Record(WM_COMMAND);
+  parent.Record(WM_COMMAND);
+  WindowStandIn listener(listenerWindow.hwnd());
+  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
+  panel.Show(parent.hwnd(), 3);
+  panel.SetColorChoListener(&listener);
+  HWND area = panel.GetArea()->GetHWND();
+  ASSERT_NE(area, nullptr);
+  // Swatch (2, 3) sits at 53..68 by 37..52 and draws one pixel up and left of that (the
+  // palette's draw offsets are 1), as it is hit-tested.
+  VoPanelColorChoseElement* swatch = panel.GetColorCho(2, 3);
+  Hover(area, POINT{58, 42});
+  Hover(area, POINT{59, 43});
+  EXPECT_EQ(panel.GetArea()->GetMouseOnElement(), swatch);
+  EXPECT_EQ(listenerWindow.CountCommands(VoColorPanel::kSwatchCommand, 0), 2) << listenerWindow.Dump();
+
+  listenerWindow.Clear();
+  SendMessageA(area, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(59, 43));
+  SendMessageA(area, WM_LBUTTONUP, 0, MAKELPARAM(59, 43));
+  const RecordedMessage* click = listenerWindow.FindCommand(VoColorPanel::kSwatchCommand, 455);
+  ASSERT_NE(click, nullptr) << listenerWindow.Dump();
+  EXPECT_EQ(click->lParam, (LPARAM)swatch);
+  // The palette passes the swatch's own report on to its parent.
+  const RecordedMessage* forwarded = parent.FindCommand(VoColorPanel::kSwatchCommand, 0);
+  ASSERT_NE(forwarded, nullptr) << parent.Dump();
+  EXPECT_EQ(forwarded->lParam, (LPARAM)swatch);
+
+  Hover(area, POINT{2, 120});
+  EXPECT_EQ(panel.GetArea()->GetMouseOnElement(), nullptr);
+  DestroyWindow(panel.GetHWND());
+  SetCursorPos(0, 0);
+}
+}  // namespace
