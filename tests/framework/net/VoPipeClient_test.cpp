@@ -1,7 +1,7 @@
 // The pipe client against a real named-pipe server on a thread of this process: the server
 // plays a script of writes, flushes and an early close, and records the request it received.
-// Every pipe test holds a machine-wide mutex, because the pipe name is the collector's fixed one
-// and test processes run in parallel.
+// The pipe is named after this process: test processes run in parallel, and the collector's own
+// name is served by the program's tests at the same time.
 #include "base/VoCompat.h"
 #include "net/VoPipeClient.h"
 #include <gtest/gtest.h>
@@ -10,21 +10,8 @@
 
 namespace {
 
-const char kPipeName[] = "\\\\.\\pipe\\dunmorrowPipe";
-// Held by every test of any program that opens or serves kPipeName.
-const char kPipeLockName[] = "VoDunmorrowPipeTestLock";
-
-class PipeLock {
- public:
-  PipeLock() : mutex_(CreateMutexA(nullptr, FALSE, kPipeLockName)) { WaitForSingleObject(mutex_, INFINITE); }
-  ~PipeLock() {
-    ReleaseMutex(mutex_);
-    CloseHandle(mutex_);
-  }
-
- private:
-  HANDLE mutex_;  // owned
-};
+const std::string kPipeNameText = "\\\\.\\pipe\\VoPipeClientTest" + std::to_string(GetCurrentProcessId());
+const char* const kPipeName = kPipeNameText.c_str();
 
 std::string Bytes(std::initializer_list<unsigned char> b) { return std::string(b.begin(), b.end()); }
 
@@ -163,14 +150,12 @@ std::vector<ReplyCase> ReplyCases() {
 }  // namespace
 
 TEST(VoPipeClient, NoServerFailsAtOnce) {
-  PipeLock lock;
   ULONGLONG start = GetTickCount64();
   EXPECT_EQ(SendCommandToPipe(kPipeName, "TODAY 7203"), "ERROR: Pipe に接続できませんでした");
   EXPECT_LT(GetTickCount64() - start, 1000u);
 }
 
 TEST(VoPipeClient, RepliesAndFailuresTable) {
-  PipeLock lock;
   for (const ReplyCase& c : ReplyCases()) {
     SCOPED_TRACE(c.id);
     ScriptedServer server(c.command.size(), c.steps, c.closeEarly);
@@ -189,7 +174,6 @@ TEST(VoPipeClient, RepliesAndFailuresTable) {
 // A server that takes the request and then sends nothing more, without closing its end: each
 // wait of the client ends after 10 s with the failure text of the read it was waiting in.
 TEST(VoPipeClient, SilentServerEndsTheWaitAfterTenSeconds) {
-  PipeLock lock;
   const struct {
     const char* id;
     std::vector<Step> steps;
@@ -216,7 +200,6 @@ TEST(VoPipeClient, SilentServerEndsTheWaitAfterTenSeconds) {
 
 // The largest accepted reply: the cap refuses only what lies above it.
 TEST(VoPipeClient, ReplyOfExactlySixteenMegabytes) {
-  PipeLock lock;
   const DWORD cap = 16u * 1024u * 1024u;
   std::string text(cap, 'x');
   for (DWORD i = 0; i < cap; i += 4099) text[i] = (char)(i % 251);
