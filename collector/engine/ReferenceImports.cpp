@@ -8,6 +8,7 @@
 
 #include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlTables.h"
 
 namespace {
 // Runs a fixed statement; the Shift-JIS text goes to SQLite as UTF-8.
@@ -63,11 +64,9 @@ int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path) {
   FILE* file = OpenForImport(path);
   if (!file) return 1;
   Exec(db, "BEGIN TRANSACTION;");
-  char sql[1024];
-  snprintf(sql, sizeof(sql), "DELETE FROM %s;", table);
-  Exec(db, sql);
-  snprintf(sql, sizeof(sql), "INSERT INTO %s (date) VALUES (?);", table);
-  sqlite3_stmt* statement = PrepareOrRollBack(db, sql);
+  std::string name = VoSqlQuoteName(table);
+  Exec(db, ("DELETE FROM " + name + ";").c_str());
+  sqlite3_stmt* statement = PrepareOrRollBack(db, ("INSERT INTO " + name + " (date) VALUES (?);").c_str());
   if (!statement) {
     fclose(file);
     return 1;
@@ -138,10 +137,9 @@ int ImportSplitCsv(sqlite3* db, const char* path) {
 
 std::set<std::string> LoadMarketDays(sqlite3* db, const char* table) {
   std::set<std::string> days;
-  char sql[256];
-  snprintf(sql, sizeof(sql), "SELECT date FROM '%s' ORDER BY date ASC", table);
+  std::string sql = "SELECT date FROM " + VoSqlQuoteName(table) + " ORDER BY date ASC";
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return days;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return days;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     const unsigned char* text = sqlite3_column_text(statement, 0);
     if (text) days.insert(reinterpret_cast<const char*>(text));

@@ -31,5 +31,5 @@ VOFC_API int BackupDb(VoSqlElement* target, VoSqlElement* source);
 // Library-internal: the loading of PrepareConnectMemoryDb; with history, every table also
 // gets a twin "history_" + name with an extra column updnum (0 for the loaded rows).
 int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory);
-// Library-internal: name with embedded double quotes doubled, in double quotes.
-std::string VoSqlQuoteName(const char* name);
+// A table or column name for SQL text: in double quotes, embedded double quotes doubled.
+VOFC_API std::string VoSqlQuoteName(const char* name);
