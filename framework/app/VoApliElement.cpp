@@ -3,6 +3,7 @@
 // anything they touch is deleted.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
+#include "app/VoUpdateCheck.h"
 #include "base/VoSjis.h"
 #include "calendar_tree/VoCarenderPopup.h"
 #include "data/files/VoFileListX.h"
@@ -218,7 +219,7 @@ void VoApliElement::StopYomikomiThread() {
 
 void VoApliElement::StopUpdateThread() {
   if (!IsRunning(updateThread)) return;
-  if (WaitForSingleObject(updateThread, kUpdateStopWaitMs) == WAIT_TIMEOUT) {
+  if (!VoStopUpdateCheck(this, updateThread, kUpdateStopWaitMs)) {
     // A server that keeps answering slowly would hold the program open for ever.
     TerminateThread(updateThread, 0);
   }
