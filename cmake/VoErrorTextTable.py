@@ -6,7 +6,7 @@
 import sys
 
 MAX_ENTRY = 450
-SOURCES = ('wine', 'own', 'none')
+SOURCES = ('windows', 'wine', 'own', 'none')
 
 
 def c_literal(text):

@@ -26,7 +26,9 @@ TEST(VoWin32Error, Entries) {
   const Case cases[] = {
       {0, "NO_ERROR(0):この操作を正しく終了しました。"},
       {2, "ERROR_FILE_NOT_FOUND(2):指定されたファイルが見つかりません。"},
+      {3, "ERROR_PATH_NOT_FOUND(3):指定されたパスが見つかりません。"},
       {5, "ERROR_ACCESS_DENIED(5):アクセスが拒否されました。"},
+      {112, "ERROR_DISK_FULL(112):ディスクに十分な空き領域がありません。"},
       {32, "ERROR_SHARING_VIOLATION(32):プロセスはファイルにアクセスできません。別のプロセスが使用中です。"},
       {34, "ERROR_WRONG_DISK(34):"},
       {183, "ERROR_ALREADY_EXISTS(183):既に存在するファイルを作成することはできません。"},
@@ -34,6 +36,7 @@ TEST(VoWin32Error, Entries) {
       {1223, "ERROR_CANCELLED(1223):この操作はユーザーによって取り消されました。"},
       {14052, "ERROR_SXS_XML_E_UNCLOSEDTAG(14052):"},
       {9000, "DNS_ERROR_RESPONSE_CODES_BASE(9000):"},
+      {10061, "WSAECONNREFUSED(10061):対象のコンピューターによって拒否されたため、接続できませんでした。"},
       {10000, "WSABASEERR(10000):"},
       {10060,
        "WSAETIMEDOUT(10060):接続済みの呼び出し先が一定の時間を過ぎても正しく応答しなかったため、接続できませんでし"
