@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-# Turns the Win32 error-text table (code TAB name TAB message, UTF-8) into a C++ array
-# sorted by code. Fails the build on a malformed row, a duplicate code, a text that has no
-# Shift-JIS form or an entry longer than the 450 bytes callers' buffers are sized for.
+# Turns the Win32 error-text table (code TAB name TAB message TAB source, UTF-8) into a C++
+# array sorted by code. Fails the build on a malformed row, a duplicate code, a source that is
+# not one of the known ones or disagrees with the message (only "none" rows are empty), a text
+# that has no Shift-JIS form or an entry longer than the 450 bytes callers' buffers are sized for.
 import sys
 
 MAX_ENTRY = 450
+SOURCES = ('windows', 'wine', 'own', 'none')
 
 
 def c_literal(text):
@@ -27,8 +29,12 @@ def main(source, target):
             if not line or line.startswith('#'):
                 continue
             parts = line.split('\t')
-            if len(parts) != 3 or not parts[0].isdigit() or not parts[1]:
-                sys.exit('%s:%d: expected code, name and message' % (source, number))
+            if len(parts) != 4 or not parts[0].isdigit() or not parts[1]:
+                sys.exit('%s:%d: expected code, name, message and source' % (source, number))
+            if parts[3] not in SOURCES:
+                sys.exit('%s:%d: unknown source %r' % (source, number, parts[3]))
+            if (parts[3] == 'none') != (parts[2] == ''):
+                sys.exit('%s:%d: only a "none" row has an empty message' % (source, number))
             code = int(parts[0])
             if code in rows:
                 sys.exit('%s:%d: code %d twice' % (source, number, code))

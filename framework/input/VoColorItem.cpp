@@ -14,6 +14,21 @@
 namespace {
 const int kFieldSize = 64;
 
+// Every chooser opens the dialog through this one slot, never ChooseColorA by name.
+VoColorDialogProc sColorDialog = ChooseColorA;
+
+const UINT_PTR kColorOkSubclass = 0x436F6C4F;
+
+// Wine's colour dialog asks its owner whether OK may close it (the registered COLOROKSTRING
+// message: non-zero keeps the dialog open). The framework's procedure answers 1 to every
+// message it does not know, which would make OK do nothing, so while the dialog is up the
+// chooser answers that one question itself: the colour is accepted.
+LRESULT CALLBACK AcceptColorOk(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  static const UINT kColorOk = RegisterWindowMessageA(COLOROKSTRINGA);
+  if (msg == kColorOk) return 0;
+  return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
 int FieldValue(const char* field) {
   int value = 0;
   for (const char* p = field; *p >= '0' && *p <= '9'; ++p) {
@@ -32,6 +47,12 @@ bool StrictlyInside(HWND hwnd, int width, int height) {
   return pt.x > 0 && pt.x < width && pt.y > 0 && pt.y < height;
 }
 }  // namespace
+
+VoColorDialogProc VoSetColorDialog(VoColorDialogProc proc) {
+  VoColorDialogProc previous = sColorDialog;
+  sColorDialog = proc ? proc : ChooseColorA;
+  return previous;
+}
 
 void VoParseRGBs(const char* text, int* red, int* green, int* blue) {
   char field[kFieldSize];
@@ -178,7 +199,11 @@ int VoColorItemChooser::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   choose.rgbResult = RGB(0, 0, 0);
   choose.lpCustColors = custom;
   choose.Flags = CC_RGBINIT | CC_FULLOPEN;
-  if (!ChooseColorA(&choose)) return 0;
+  SetWindowSubclass(hwnd, AcceptColorOk, kColorOkSubclass, 0);
+  BOOL chosen = sColorDialog(&choose);
+  // A window destroyed meanwhile took its subclasses with it.
+  if (IsWindow(hwnd)) RemoveWindowSubclass(hwnd, AcceptColorOk, kColorOkSubclass);
+  if (!chosen) return 0;
   if (!IsWindow(hwnd)) return 1;
   SetMyCR(choose.rgbResult);
   VoNotifyClick(this, hwnd);

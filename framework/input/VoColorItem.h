@@ -4,6 +4,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include <commctrl.h>
+#include <commdlg.h>
 #include "frame/Popupable.h"
 #include "gdi/VoIconWriter.h"
 #include "window/VoStateControl.h"
@@ -13,6 +14,15 @@
 // there are none); each channel is clamped to 0..255, and a field longer than the work buffer
 // is cut.
 VOFC_API void VoParseRGBs(const char* text, int* red, int* green, int* blue);
+
+// The colour dialog the chooser items open, with ChooseColorA's contract: nonzero when a
+// colour was chosen (in rgbResult), zero when the dialog was cancelled or failed.
+typedef BOOL(WINAPI* VoColorDialogProc)(CHOOSECOLORA* choose);
+
+// Makes proc the colour dialog of every chooser item and returns the one it replaces;
+// nullptr puts the system's ChooseColorA back. A host that answers the dialog itself (an
+// automated run, a palette of its own) swaps it here. User-interface thread only.
+VOFC_API VoColorDialogProc VoSetColorDialog(VoColorDialogProc proc);
 
 class VOFC_API VoColorItem : public VoStateControl {
  public:

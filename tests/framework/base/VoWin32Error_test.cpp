@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -25,13 +26,21 @@ TEST(VoWin32Error, Entries) {
   const Case cases[] = {
       {0, "NO_ERROR(0):この操作を正しく終了しました。"},
       {2, "ERROR_FILE_NOT_FOUND(2):指定されたファイルが見つかりません。"},
+      {3, "ERROR_PATH_NOT_FOUND(3):指定されたパスが見つかりません。"},
       {5, "ERROR_ACCESS_DENIED(5):アクセスが拒否されました。"},
+      {112, "ERROR_DISK_FULL(112):ディスクに十分な空き領域がありません。"},
       {32, "ERROR_SHARING_VIOLATION(32):プロセスはファイルにアクセスできません。別のプロセスが使用中です。"},
       {34, "ERROR_WRONG_DISK(34):"},
       {183, "ERROR_ALREADY_EXISTS(183):既に存在するファイルを作成することはできません。"},
       {216, "ERROR_EXE_MACHINE_TYPE_MISMATCH(216):"},
       {1223, "ERROR_CANCELLED(1223):この操作はユーザーによって取り消されました。"},
       {14052, "ERROR_SXS_XML_E_UNCLOSEDTAG(14052):"},
+      {9000, "DNS_ERROR_RESPONSE_CODES_BASE(9000):"},
+      {10061, "WSAECONNREFUSED(10061):対象のコンピューターによって拒否されたため、接続できませんでした。"},
+      {10000, "WSABASEERR(10000):"},
+      {10060,
+       "WSAETIMEDOUT(10060):接続済みの呼び出し先が一定の時間を過ぎても正しく応答しなかったため、接続できませんでし"
+       "た。または接続済みのホストが応答しなかったため、確立された接続は失敗しました。"},
       {14080,
        "ERROR_SXS_INVALID_ASSEMBLY_IDENTITY_ATTRIBUTE_NAME(14080):供給されたアセンブリの ID に、XML "
        "名では許可されていない文字を含んだ名前が 1 つ以上あります。"},
@@ -39,6 +48,8 @@ TEST(VoWin32Error, Entries) {
       {35, "不明なエラー"},
       {40, "不明なエラー"},
       {14081, "不明なエラー"},
+      {9906, "不明なエラー"},   // past the DNS family
+      {13884, "不明なエラー"},  // an IPsec code newer than the table's header
       {100000, "不明なエラー"},
       {-1, "不明なエラー"},
       {-2147024891, "不明なエラー"},  // an HRESULT of ERROR_ACCESS_DENIED is no Win32 code
@@ -85,6 +96,25 @@ TEST(VoWin32Error, EveryEntryFitsItsDocumentedBuffer) {
   }
   EXPECT_LE(longest, 450u);
   EXPECT_GT(entries, 1800);
+}
+
+// Only the codes whose system message is empty end at the colon; every other entry carries
+// its message.
+TEST(VoWin32Error, OnlyTheEmptyMessagesEndAtTheColon) {
+  const int kEmpty[] = {34,   106,  129,  182,  188,  189,  190,  191,  192,  193,  194,   195,
+                        198,  201,  202,  216,  217,  218,  317,  1286, 8504, 8541, 8561,  8562,
+                        9000, 9500, 9550, 9600, 9650, 9700, 9750, 9800, 9850, 9900, 10000, 14052};
+  int empty = 0;
+  for (int code = 0; code <= 14080; ++code) {
+    std::string text = Text(code);
+    if (text == "不明なエラー") continue;
+    std::string tail = "(" + std::to_string(code) + "):";
+    bool endsAtColon = text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    bool listed = std::find(std::begin(kEmpty), std::end(kEmpty), code) != std::end(kEmpty);
+    EXPECT_EQ(listed, endsAtColon) << text;
+    if (endsAtColon) ++empty;
+  }
+  EXPECT_EQ(empty, 36);
 }
 
 }  // namespace
