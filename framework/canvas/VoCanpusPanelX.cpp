@@ -218,7 +218,13 @@ void VoCanpusPanelX::CreateVoCanpusPanelXArea() {
 void VoCanpusPanelX::CreateVoSimpleTableCPXArea() { CreateVoCanpusPanelXArea(); }
 void VoCanpusPanelX::CreateVoTableCPXArea() { CreateVoCanpusPanelXArea(); }
 void VoCanpusPanelX::CreateVoTableAndCanpasCPXArea() { CreateVoCanpusPanelXArea(); }
-void VoCanpusPanelX::CreateVoTableAndCanpasCPEnterRightXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoTableAndCanpasCPEnterRightXArea() {
+  CreateVoCanpusPanelXArea();
+  // Enter moves right instead of down in the edits that stand for a cell.
+  area->GetVoEdit()->SetSusumuIchi(VK_RIGHT);
+  area->GetVoHankakuEdit()->SetSusumuIchi(VK_RIGHT);
+  area->GetVoNumberEdit()->SetSusumuIchi(VK_RIGHT);
+}
 void VoCanpusPanelX::CreateVoTableAndPaperXArea() { CreateVoCanpusPanelXArea(); }
 void VoCanpusPanelX::CreateVoMessageRowCPXArea() { CreateVoCanpusPanelXArea(); }
 void VoCanpusPanelX::CreateVoMouseOnFocusCPXArea() { CreateVoCanpusPanelXArea(); }

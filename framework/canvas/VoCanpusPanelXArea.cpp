@@ -7,11 +7,26 @@
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoScrollControl2.h"
 #include "frame/VoOwnedWindow.h"
+#include "input/VoEditBox.h"
+#include "input/VoEditInCanpus.h"
+#include "input/VoSansyoEditInCanpus.h"
+#include "input/VoSuusikiEdit.h"
 
 namespace {
 char kNoCaption[] = "";
 char kComboCaption[] = "VoComboPopup";
 const COLORREF kSetsumeiText = RGB(255, 255, 255);
+const int kEditMaxStr = 65536;
+const int kEditFontSize = 10;
+
+// The shared edits start with the limit and size every canvas edit has.
+template <typename T>
+T* MakeEdit() {
+  T* e = new T(kNoCaption, 0, 0, 0, 0);
+  e->SetMaxStr(kEditMaxStr);
+  e->GetFontable()->SetFontSize(kEditFontSize);
+  return e;
+}
 }  // namespace
 
 VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, int height, VoPanelElementList* elements,
@@ -39,21 +54,21 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       isComboCheckCreateBl(0),
       carenderPop(new VoCarenderPopup(kNoCaption, 0, 0, 0, 0)),
       isCarenderPopCreateBl(0),
-      editMultiLine(nullptr),
+      editMultiLine(MakeEdit<VoEditMultiLine>()),
       isEditMultiCreateBl(0),
-      edit(nullptr),
+      edit(MakeEdit<VoEditInCanpus>()),
       isEditCreateBl(0),
-      hankakuEdit(nullptr),
+      hankakuEdit(MakeEdit<VoEditInCanpus>()),
       isEditHankakuCreateBl(0),
-      numberEdit(nullptr),
+      numberEdit(MakeEdit<VoEditInCanpus>()),
       isEditNumberCreateBl(0),
-      passEdit(nullptr),
+      passEdit(MakeEdit<VoEditInCanpus>()),
       isEditPassCreateBl(0),
-      sansyoEdit(nullptr),
+      sansyoEdit(MakeEdit<VoSansyoEditInCanpus>()),
       isSansyoEditCreateBl(0),
       richEdit(nullptr),
       isRichEditCreateBl(0),
-      suusikiEdit(nullptr),
+      suusikiEdit(MakeEdit<VoSuusikiEdit>()),
       isSuusikiEditCreateBl(0),
       elmList(elements),
       gazouList(nullptr),
@@ -145,13 +160,28 @@ VoCanpusPanelXArea::~VoCanpusPanelXArea() {
   delete radioBtListList;
 
   // The shared windows, in the order their owners expect. Windows that were never created
-  // (flag down) have nothing to destroy; a bound-window test covers both cases.
+  // (flag down) have nothing to destroy; a bound-window test covers both cases. The rich-edit
+  // panel is not part of the library yet: there is none to delete.
+  DestroyShared(sansyoEdit);
+  delete sansyoEdit;
+  DestroyShared(suusikiEdit);
+  delete suusikiEdit;
   DestroyShared(comboCheckPop);
   delete comboCheckPop;
   DestroyShared(dragLine);
   delete dragLine;
   DestroyShared(dragArea);
   delete dragArea;
+  DestroyShared(numberEdit);
+  delete numberEdit;
+  DestroyShared(hankakuEdit);
+  delete hankakuEdit;
+  DestroyShared(edit);
+  delete edit;
+  DestroyShared(editMultiLine);
+  delete editMultiLine;
+  DestroyShared(passEdit);
+  delete passEdit;
   DestroyShared(carenderPop);
   delete carenderPop;
   DestroyShared(comboPop);
@@ -190,6 +220,21 @@ int VoCanpusPanelXArea::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   CreateControlBitMap(hwnd);
 
   if (isComboCheckCreateBl) comboCheckPop->Show(hwnd, 1);
+  if (isEditNumberCreateBl) {
+    numberEdit->Show(hwnd, 1);
+    numberEdit->SetNumberOnly(1);  // digits only, input method detached
+  }
+  if (isEditHankakuCreateBl) {
+    hankakuEdit->Show(hwnd, 1);
+    hankakuEdit->SetNoJapanese(1);
+  }
+  if (isEditCreateBl) edit->Show(hwnd, kVoAreaEditId);
+  if (isEditMultiCreateBl) editMultiLine->Show(hwnd, 1);
+  if (isEditPassCreateBl) {
+    passEdit->Show(hwnd, 1);
+    passEdit->SetNoJapanese(1);
+    if (passEdit->GetHWND()) SendMessageA(passEdit->GetHWND(), EM_SETPASSWORDCHAR, '*', 0);
+  }
   if (isCarenderPopCreateBl) carenderPop->Show(hwnd, 1);
   if (isComboCreateBl) comboPop->Show(hwnd, 1);
   if (selectionList->GetCount() > 0 || isDragAreaCreateBl) dragArea->Show(hwnd, 1);
@@ -198,6 +243,9 @@ int VoCanpusPanelXArea::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     setsumeiArea->Show(hwnd, 1);
   }
   if (isToolCreateBl) CreateTooltip(hwnd);
+  // isRichEditCreateBl creates nothing: the rich-edit panel is not part of the library yet.
+  if (isSansyoEditCreateBl) sansyoEdit->Show(hwnd, kVoAreaSansyoEditId);
+  if (isSuusikiEditCreateBl) suusikiEdit->Show(hwnd, kVoAreaSuusikiEditId);
   if (isDividerCreateBl) shadowDivider->Show(hwnd, 1);
   return 1;
 }
@@ -228,11 +276,18 @@ int VoCanpusPanelXArea::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   Draw();
   // A resize collapses an edit that lay over an element and closes the pop-ups.
   Collapse(comboCheckPop);
+  Collapse(numberEdit);
+  Collapse(hankakuEdit);
+  Collapse(edit);
+  Collapse(editMultiLine);
+  Collapse(passEdit);
   Collapse(carenderPop);
   Collapse(comboPop);
   Collapse(dragArea);
   Collapse(dragLine);
   Collapse(setsumeiArea);
+  Collapse(sansyoEdit);
+  Collapse(suusikiEdit);
   Collapse(shadowDivider);
   return 1;
 }
@@ -431,6 +486,25 @@ void VoCanpusPanelXArea::ShowToolText(VoPanelControlElement* e) {
   SendMessageA(hTool, TTM_ADDTOOLA, 0, (LPARAM)&toolInfo);
 }
 
-VoControl* VoCanpusPanelXArea::SharedEditOf(int) { return nullptr; }
+VoControl* VoCanpusPanelXArea::SharedEditOf(int id) {
+  switch (id) {
+    case kVoAreaEditId:
+      return edit;
+    case kVoAreaSansyoEditId:
+      return sansyoEdit;
+    case kVoAreaSuusikiEditId:
+      return suusikiEdit;
+    default:
+      // The rich-edit panel is not part of the library yet: nothing takes its notifications.
+      return nullptr;
+  }
+}
 
-bool VoCanpusPanelXArea::SharedEditFocused(HWND) { return false; }
+bool VoCanpusPanelXArea::SharedEditFocused(HWND focus) {
+  if (!focus) return false;
+  VoControl* edits[] = {edit, editMultiLine, hankakuEdit, numberEdit, passEdit, suusikiEdit};
+  for (VoControl* e : edits) {
+    if (e && e->GetHWND() == focus) return true;
+  }
+  return false;
+}

@@ -12,6 +12,10 @@
 #include "frame/VoDivider.h"
 #include "input/DragArea.h"
 #include "input/VoColorPanel.h"
+#include "input/VoEditBox.h"
+#include "input/VoEditInCanpus.h"
+#include "input/VoSansyoEditInCanpus.h"
+#include "input/VoSuusikiEdit.h"
 #include "lists/VoIntListX.h"
 #include "window/VoBitMapControl.h"
 #include "window/VoPanelControlElement.h"
@@ -22,11 +26,8 @@
 
 class VoApliElement;
 class VoScrollControl2;
-class VoEditMultiLine;
-class VoEditInCanpus;
-class VoSansyoEditInCanpus;
+// The rich-edit panel that hosts table cells' editor is not part of the library yet.
 class VoRichEditPanel;
-class VoSuusikiEdit;
 class VoFileListX;
 
 // Window ids the shared windows are shown with, and the area's own command numbers.

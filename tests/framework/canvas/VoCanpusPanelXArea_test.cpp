@@ -1,10 +1,12 @@
 // The drawing area on real windows: only elements meeting the visible content window are
 // painted into the back bitmap (strict edges), pictures above elements; shared windows exist
-// only for the flags raised before the area's window and collapse on a resize; the commands
-// the area handles itself and those it routes to its parent or to an element's listener.
+// only for the flags raised before the area's window and collapse on a resize; the shared
+// edits are set up for their kinds and get their own notifications back; the commands the
+// area handles itself and those it routes to its parent or to an element's listener.
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoCanpusPanelXArea.h"
+#include <imm.h>
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
@@ -528,4 +530,104 @@ TEST(VoCanpusPanelXAreaFixed, WithoutBandsTheCornerIsNotDrawn) {
   rig.area.SetFixLeft(10);
   rig.area.DrawFix();
   EXPECT_EQ(corner->draws, 1);
+}
+
+// ---- shared edits ----
+
+namespace {
+HWND OnlyChildOfClass(HWND parent, const char* cls, int* count) {
+  struct Ctx {
+    const char* cls;
+    int n;
+    HWND last;
+  } ctx{cls, 0, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        Ctx* c = (Ctx*)lp;
+        char name[64] = {0};
+        GetClassNameA(hwnd, name, sizeof(name));
+        if (lstrcmpiA(name, c->cls) == 0) {
+          ++c->n;
+          c->last = hwnd;
+        }
+        return TRUE;
+      },
+      (LPARAM)&ctx);
+  *count = ctx.n;
+  return ctx.last;
+}
+}  // namespace
+
+struct EditCase {
+  const char* id;
+  void (*raise)(VoCanpusPanelXArea*);
+  VoEditInCanpus* (*edit)(VoCanpusPanelXArea*);
+  int windowId;
+  bool numberOnly;
+  bool noInputMethod;
+  char passwordChar;
+};
+inline void PrintTo(const EditCase& c, std::ostream* os) { *os << c.id; }
+
+class VoCanpusPanelXAreaEdits : public testing::TestWithParam<EditCase> {};
+
+TEST_P(VoCanpusPanelXAreaEdits, OneFlaggedEditGivesOneEditWindowSetUpForItsKind) {
+  const EditCase& c = GetParam();
+  RecordingWindow parent(40, 40, 300, 250);
+  ProbeForm form(100, 80);
+  c.raise(form.GetCanpusPanelArea());
+  form.Show(parent.hwnd(), 7);
+  Layout(form);
+  int n = 0;
+  HWND edit = OnlyChildOfClass(form.GetCanpusPanelArea()->GetHWND(), "Edit", &n);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(edit, c.edit(form.GetCanpusPanelArea())->GetHWND());
+  EXPECT_EQ(GetDlgCtrlID(edit), c.windowId);
+  EXPECT_EQ((GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER) != 0, c.numberOnly);
+  HIMC imc = ImmGetContext(edit);
+  EXPECT_EQ(imc == nullptr, c.noInputMethod);
+  if (imc) ImmReleaseContext(edit, imc);
+  EXPECT_EQ((char)SendMessageA(edit, EM_GETPASSWORDCHAR, 0, 0), c.passwordChar);
+  if (c.passwordChar) {
+    SetWindowTextA(edit, "abc");
+    UpdateWindow(edit);
+  }
+  // A resize collapses an edit that lay over an element.
+  c.edit(form.GetCanpusPanelArea())->Move(5, 5, 60, 20, 1);
+  form.Move(0, 0, 120, 90, 1);
+  RECT r;
+  GetWindowRect(edit, &r);
+  EXPECT_EQ(r.right - r.left, 0);
+  EXPECT_EQ(r.bottom - r.top, 0);
+  DestroyWindow(form.GetHWND());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoCanpusPanelXAreaEdits,
+    testing::Values(EditCase{"shared", [](VoCanpusPanelXArea* a) { a->IsEditCreateBl(1); },
+                             [](VoCanpusPanelXArea* a) { return a->GetVoEdit(); }, 454, false, false, 0},
+                    EditCase{"half_width", [](VoCanpusPanelXArea* a) { a->IsEditHankakuCreateBl(1); },
+                             [](VoCanpusPanelXArea* a) { return a->GetVoHankakuEdit(); }, 1, false, true, 0},
+                    EditCase{"number", [](VoCanpusPanelXArea* a) { a->IsEditNumberCreateBl(1); },
+                             [](VoCanpusPanelXArea* a) { return a->GetVoNumberEdit(); }, 1, true, true, 0},
+                    EditCase{"password", [](VoCanpusPanelXArea* a) { a->IsEditPassCreateBl(1); },
+                             [](VoCanpusPanelXArea* a) { return a->GetVoPassEdit(); }, 1, false, true, '*'}),
+    [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.id); });
+
+TEST(VoCanpusPanelXAreaEditsRoute, TheEditsChangeNotificationGoesBackToTheEdit) {
+  RecordingWindow parent(40, 40, 300, 250);
+  RecordingWindow listener(400, 40, 100, 100);
+  ProbeForm form(100, 80);
+  form.GetCanpusPanelArea()->IsEditCreateBl(1);
+  form.Show(parent.hwnd(), 7);
+  VoEditInCanpus* edit = form.GetCanpusPanelArea()->GetVoEdit();
+  edit->SetCharChangeListener(listener.hwnd());
+  SetWindowTextA(edit->GetHWND(), "typed");
+  PumpMessages(20);
+  const RecordedMessage* m = listener.FindCommand(32917);
+  ASSERT_NE(m, nullptr) << listener.Dump();
+  EXPECT_EQ(m->lParam, (LPARAM)edit);
+  EXPECT_EQ(parent.FindCommand(454), nullptr) << parent.Dump();
+  DestroyWindow(form.GetHWND());
 }

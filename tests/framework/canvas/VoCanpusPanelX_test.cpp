@@ -369,3 +369,15 @@ TEST(VoCanpusPanelXReset, InitControlFuncCallsTheFunctionWithTheForm) {
   InitControlFunc(&form, nullptr);
   EXPECT_EQ(g_hookCalls, 1);
 }
+
+TEST(VoCanpusPanelXFactories, TheEnterRightAreaMakesEnterMoveRightInTheCellEdits) {
+  TestForm plain(200, 150);
+  EXPECT_EQ(plain.GetCanpusPanelArea()->GetVoEdit()->GetSusumuIchi(), VK_DOWN);
+  TestForm form(200, 150);
+  form.CreateVoTableAndCanpasCPEnterRightXArea();
+  VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
+  EXPECT_EQ(area->GetVoEdit()->GetSusumuIchi(), VK_RIGHT);
+  EXPECT_EQ(area->GetVoHankakuEdit()->GetSusumuIchi(), VK_RIGHT);
+  EXPECT_EQ(area->GetVoNumberEdit()->GetSusumuIchi(), VK_RIGHT);
+  EXPECT_EQ(area->GetVoPassEdit()->GetSusumuIchi(), VK_DOWN);
+}
