@@ -135,3 +135,76 @@ TEST(VoCanpusPanelXAreaMenuNone, AnIdWithoutMenuOpensNothing) {
   EXPECT_FALSE(seen.opened);
   EXPECT_EQ(rig.e->rButtonUps, 0);
 }
+
+// ---- selection by a press and a release under the real cursor ----
+
+namespace {
+struct SelectRig {
+  RecordingWindow parent{40, 40, 300, 250};
+  VoPanelElementList elements;
+  int drawLeft = 1, drawTop = 1;
+  VoCanpusPanelXArea area{kEmpty, 0, 0, 250, 200, &elements, nullptr, nullptr, nullptr};
+  Probe* a;
+  Probe* b;
+  Probe* distant;
+  SelectRig() {
+    area.SetDrawLeft(&drawLeft);
+    area.SetDrawTop(&drawTop);
+    a = Add(11, 11);
+    b = Add(41, 11);
+    distant = Add(151, 151);
+    area.Show(parent.hwnd(), 1);
+  }
+  ~SelectRig() { DestroyWindow(area.GetHWND()); }
+  Probe* Add(int x, int y) {
+    Probe* p = elements.CreateElementOf<Probe>(kName, x, y, 20, 20);
+    p->SetDrawLeft(&drawLeft);
+    p->SetDrawTop(&drawTop);
+    area.GetSelectionList()->AddVoPanelControlWrapElement(p);
+    return p;
+  }
+  // Press at one client point, release at another.
+  void Sweep(POINT from, POINT to) {
+    area.PrepareDragStart(area.GetHWND(), WM_LBUTTONDOWN, MAKELPARAM(from.x, from.y));
+    ClientToScreen(area.GetHWND(), &to);
+    SetCursorPos(to.x, to.y);
+    area.DragAndRenewSelectionList(area.GetHWND());
+  }
+  std::vector<VoPanelControlElement*> Selected() {
+    std::vector<VoPanelControlElement*> out;
+    for (VoListXElement* n = area.GetSelectionTrueList()->GetFirstElement(); n; n = n->GetNextElement()) {
+      out.push_back(static_cast<VoPanelControlWrapElement*>(n)->GetVoPanelControlElement());
+    }
+    return out;
+  }
+};
+}  // namespace
+
+TEST(VoCanpusPanelXAreaSelect, ASweepSelectsTheElementsItMeetsAndTheirEnclosingBox) {
+  SelectRig rig;
+  rig.b->SetMyClassName("VoPanelEditElement");
+  rig.Sweep(POINT{5, 5}, POINT{45, 25});
+  EXPECT_EQ(rig.Selected(), (std::vector<VoPanelControlElement*>{rig.a, rig.b}));
+  EXPECT_EQ(rig.a->isSelection(), 1);
+  EXPECT_EQ(rig.distant->isSelection(), 0);
+  EXPECT_EQ(rig.area.GetEditElmList()->GetCount(), 1);
+  // A new press without Ctrl drops the old marks; a click on empty ground selects nothing.
+  rig.Sweep(POINT{100, 100}, POINT{100, 100});
+  EXPECT_TRUE(rig.Selected().empty());
+  EXPECT_EQ(rig.a->isSelection(), 0);
+  // A plain click selects the element under it.
+  rig.Sweep(POINT{160, 160}, POINT{160, 160});
+  EXPECT_EQ(rig.Selected(), (std::vector<VoPanelControlElement*>{rig.distant}));
+}
+
+TEST(VoCanpusPanelXAreaSelect, APressAddsTheElementUnderTheMouseUnlessItIsAHeader) {
+  SelectRig rig;
+  rig.area.SetMouseOnElement(rig.a);
+  rig.area.CeheckSelectionMouseonElm();
+  rig.area.CeheckSelectionMouseonElm();
+  EXPECT_EQ(rig.Selected(), (std::vector<VoPanelControlElement*>{rig.a}));
+  rig.b->SetMyClassName("VoPanelColumnHeaderLabelElement");
+  rig.area.SetMouseOnElement(rig.b);
+  rig.area.CeheckSelectionMouseonElm();
+  EXPECT_EQ(rig.Selected().size(), 1u);
+}
