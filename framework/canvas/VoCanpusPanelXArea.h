@@ -83,6 +83,10 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
 
   // Redraws one element in place, unless it lies under a fixed band; invalidates the window.
   void RedrawElm(VoPanelControlElement* e);
+  // Drops every reference the area keeps to an element of list (element under the mouse,
+  // dragged picture, drop target, tooltip element, selection): the form calls it before it
+  // deletes those elements.
+  void ForgetElementsOf(VoPanelElementList* list);
   void AddFixColumnControl(VoPanelControlElement* e);
   void AddFixColumnControlNonResize(VoPanelControlElement* e);
   void AddFixRowControl(VoPanelControlElement* e);
@@ -234,12 +238,6 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   // Collapses a shared window that was created to 0,0 with size 0 by 0.
   static void Collapse(VoControl* c);
   void CreateTooltip(HWND hwnd);
-  // Keeps the pointers that name one of the given list's elements from outliving them; the form
-  // calls it before it deletes the pictures.
- public:
-  void ForgetElementsOf(VoPanelElementList* list);
-
- protected:
   // Command 483: the picture under the mouse is drawn last, above the other pictures.
   void BringPictureToFront(HWND hwnd);
   // Command 427: the other members of the chosen radio element's group lose their mark.
