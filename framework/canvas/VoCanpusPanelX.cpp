@@ -1,0 +1,280 @@
+// The canvas form: construction and teardown of its area, bars and lists, the layout that
+// creates the bars the first time the content does not fit, scrolling by the bars' reports,
+// and the resets a page runs when it is shown again.
+#include "base/VoCompat.h"
+#include "canvas/VoCanpusPanelX.h"
+#include "base/VoCounters.h"
+#include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "frame/VoOwnedWindow.h"
+
+namespace {
+char kNoCaption[] = "";
+char kVerticalCaption[] = "verticalscroll";
+char kHorizonCaption[] = "horizonscroll";
+const int kStepBack = 32780;     // to the vertical bar: one step up
+const int kStepForward = 32781;  // to the vertical bar: one step down
+
+void EmptyList(VoPanelElementList* list) {
+  list->Release();
+  list->initialize();
+}
+}  // namespace
+
+VoCanpusPanelX::VoCanpusPanelX(char* caption, int x, int y, int width, int height, VoApliElement* apliElement)
+    : VoPanelX(caption, x, y, width, height),
+      apli(apliElement),
+      mouseOver(0),
+      elmList(new VoPanelElementList()),
+      gazouList(new VoPanelElementList()),
+      paperList(new VoPanelElementList()),
+      verticalBar(new VoVerticalScroll2(kVerticalCaption, 0, 0, 0, 0)),
+      horizonBar(new VoHorizonScroll2(kHorizonCaption, 0, 0, 0, 0)),
+      area(nullptr),
+      DrawLeft(1),
+      DrawTop(1),
+      reserved1(0),
+      reserved2(0),
+      cellCount(0) {
+  area = new VoCanpusPanelXArea(kNoCaption, 0, 0, 0, 0, elmList, verticalBar, horizonBar, apli);
+  area->SetGazouVoPanelElementList(gazouList);
+  area->SetDrawLeft(&DrawLeft);
+  area->SetDrawTop(&DrawTop);
+}
+
+VoCanpusPanelX::~VoCanpusPanelX() {
+  VoDestroyOwnWindow(area);
+  delete area;
+  VoDestroyOwnWindow(verticalBar);
+  delete verticalBar;
+  VoDestroyOwnWindow(horizonBar);
+  delete horizonBar;
+  delete elmList;
+  delete gazouList;
+  delete paperList;
+}
+
+void VoCanpusPanelX::Show(HWND parent, int id) { ShowAs("VoCanpusPanelX", parent, id); }
+
+int VoCanpusPanelX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
+  VoIncrementBitMapCount();
+  area->Show(hwnd, 1);
+  return 1;
+}
+
+int VoCanpusPanelX::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  AdjustControl();
+  return 1;
+}
+
+void VoCanpusPanelX::AdjustControl() {
+  if (!hWnd) return;
+  RECT c;
+  GetClientRect(hWnd, &c);
+  const int t = kVoCanpusBarThickness;
+  bool vertical = DrawTop + GetViewHeight() - 1 > c.bottom;
+  bool horizontal = DrawLeft + GetViewWidth() - 1 > c.right;
+  if ((vertical || horizontal) && !horizonBar->GetHWND()) horizonBar->Show(hWnd, kVoCanpusHorizonBarId);
+  if ((vertical || horizontal) && !verticalBar->GetHWND()) verticalBar->Show(hWnd, kVoCanpusVerticalBarId);
+
+  int areaWidth = c.right, areaHeight = c.bottom;
+  if (vertical && horizontal) {
+    horizonBar->Move(0, c.bottom - t, c.right - t, t, 1);
+    verticalBar->Move(c.right - t, 0, t, c.bottom - t, 1);
+    areaWidth = c.right - t;
+    areaHeight = c.bottom - t;
+  } else if (vertical) {
+    horizonBar->Move(0, c.bottom - t, 0, 0, 1);
+    verticalBar->Move(c.right - t, 0, t, c.bottom - t, 1);
+    areaWidth = c.right - t;
+  } else if (horizontal) {
+    horizonBar->Move(0, c.bottom - t, c.right - t, t, 1);
+    verticalBar->Move(c.right - t, 0, 0, 0, 1);
+    areaHeight = c.bottom - t;
+  } else {
+    if (horizonBar->GetHWND()) horizonBar->Move(0, c.bottom, 0, 0, 1);
+    if (verticalBar->GetHWND()) verticalBar->Move(c.right, 0, 0, 0, 1);
+  }
+  if (!area->GetHWND()) return;
+  area->Move(c.left, c.top, areaWidth, areaHeight, 1);
+  RedrawArea();
+}
+
+void VoCanpusPanelX::RedrawArea() {
+  if (!area->GetHWND()) return;
+  area->Draw();
+  InvalidateRect(area->GetHWND(), nullptr, FALSE);
+}
+
+int VoCanpusPanelX::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoCanpusVerticalBarId: {
+      DrawTop = (int)lParam;
+      RedrawArea();
+      return 1;
+    }
+    case kVoCanpusHorizonBarId: {
+      DrawLeft = (int)lParam;
+      RedrawArea();
+      return 1;
+    }
+    case kVoElementRedraw: {
+      if (lParam) area->RedrawElm((VoPanelControlElement*)lParam);
+      return 1;
+    }
+    default: {
+      // Element notifications are for the derived form, which handles them before this.
+      return 1;
+    }
+  }
+}
+
+int VoCanpusPanelX::OnMouseWheel(HWND, WPARAM wParam, LPARAM) {
+  // A hidden bar is one of thickness 0.
+  if (verticalBar->GetWidth() <= 0 || !verticalBar->GetHWND()) return 1;
+  int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+  if (delta > 0) {
+    SendMessageA(verticalBar->GetHWND(), WM_COMMAND, kStepBack, 0);
+  } else if (delta < 0) {
+    SendMessageA(verticalBar->GetHWND(), WM_COMMAND, kStepForward, 0);
+  }
+  return 1;
+}
+
+int VoCanpusPanelX::IsUpdate() {
+  int updated = 0;
+  VoForEachWrapped(area->GetUpdElmList(), [&updated](VoPanelControlElement* e) {
+    if (e->IsUpdate()) updated = 1;
+  });
+  return updated;
+}
+
+void VoCanpusPanelX::InitControl() {
+  area->InitControl();
+  area->ForgetElementsOf(gazouList);
+  EmptyList(gazouList);
+  area->ForgetElementsOf(elmList);
+  EmptyList(elmList);
+  DrawLeft = 1;
+  DrawTop = 1;
+  verticalBar->SetSriderPosition(1);
+  horizonBar->SetSriderPosition(1);
+  if (verticalBar->GetHWND()) verticalBar->OnSize(verticalBar->GetHWND(), 0, 0);
+  if (horizonBar->GetHWND()) horizonBar->OnSize(horizonBar->GetHWND(), 0, 0);
+}
+
+void VoCanpusPanelX::InitCaptionPanel() {
+  VoForEachElement(elmList, [](VoPanelControlElement* e) { e->SetCaption(e->GetInitCaption()); });
+}
+
+void VoCanpusPanelX::InitPanel() {
+  VoPanelControlWrapList* selected = area->GetSelectionTrueList();
+  VoForEachWrapped(selected, [](VoPanelControlElement* e) { e->isSelection(0); });
+  selected->Release();
+  selected->initialize();
+  cellCount = 0;
+  // The area must not keep pointing at the pictures about to be deleted.
+  area->ForgetElementsOf(gazouList);
+  EmptyList(gazouList);
+  area->GetGazouMouseCheckList()->Release();
+  area->GetGazouMouseCheckList()->initialize();
+}
+
+void VoCanpusPanelX::InitSansyoControlFunc(VoCanpusPanelX*) {}
+
+void InitControlFunc(VoCanpusPanelX* form, void (*fn)(VoCanpusPanelX*)) {
+  if (fn) fn(form);
+}
+
+// ---- area factories ----
+
+bool VoCanpusPanelX::HasElements() {
+  return elmList->GetCount() > 0 || gazouList->GetCount() > 0 || area->GetMouseCheckList()->GetCount() > 0 ||
+         area->GetGazouMouseCheckList()->GetCount() > 0;
+}
+
+void VoCanpusPanelX::InstallArea(VoCanpusPanelXArea* next) {
+  // Elements made so far are bound to the current area's lists and shared windows: replacing
+  // it now would leave them pointing at a deleted area, so the current area stays.
+  if (HasElements()) {
+    delete next;
+    return;
+  }
+  VoDestroyOwnWindow(area);
+  delete area;
+  area = next;
+  area->SetGazouVoPanelElementList(gazouList);
+  area->SetDrawLeft(&DrawLeft);
+  area->SetDrawTop(&DrawTop);
+}
+
+void VoCanpusPanelX::CreateVoCanpusPanelXArea() {
+  InstallArea(new VoCanpusPanelXArea(kNoCaption, 0, 0, 0, 0, elmList, verticalBar, horizonBar, apli));
+}
+
+// The table, message-row, mouse-on-focus and tab areas are not part of the library yet: their
+// factories make the default area, so a form calling them still gets a working surface.
+void VoCanpusPanelX::CreateVoSimpleTableCPXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoTableCPXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoTableAndCanpasCPXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoTableAndCanpasCPEnterRightXArea() {
+  CreateVoCanpusPanelXArea();
+  // Enter moves right instead of down in the edits that stand for a cell.
+  area->GetVoEdit()->SetSusumuIchi(VK_RIGHT);
+  area->GetVoHankakuEdit()->SetSusumuIchi(VK_RIGHT);
+  area->GetVoNumberEdit()->SetSusumuIchi(VK_RIGHT);
+}
+void VoCanpusPanelX::CreateVoTableAndPaperXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoMessageRowCPXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoMouseOnFocusCPXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoTabCPXArea() { CreateVoCanpusPanelXArea(); }
+
+// ---- element factories ----
+
+void VoCanpusPanelX::PointAtOffsets(VoPanelControlElement* e) {
+  e->SetDrawLeft(&DrawLeft);
+  e->SetDrawTop(&DrawTop);
+}
+
+void VoCanpusPanelX::RegisterMouseElement(VoPanelControlElement* e) {
+  area->GetMouseCheckList()->AddVoPanelControlWrapElement(e);
+  PointAtOffsets(e);
+}
+
+VoPanelButtonElement* VoCanpusPanelX::CreateVoPanelButtonElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelButtonElement>(name, x, y, w, h);
+}
+
+VoPanelLbtButtonElement* VoCanpusPanelX::CreateVoPanelLbtButtonElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelLbtButtonElement>(name, x, y, w, h);
+}
+
+VoPanelLeftRightButtonElement* VoCanpusPanelX::CreateVoPanelLeftRightButtonElement(char* name, int x, int y, int w,
+                                                                                   int h) {
+  return CreateMouseElement<VoPanelLeftRightButtonElement>(name, x, y, w, h);
+}
+
+VoPanelPlusButtonElement* VoCanpusPanelX::CreateVoPanelPlusButtonElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelPlusButtonElement>(name, x, y, w, h);
+}
+
+VoPanelScrollButtonElement* VoCanpusPanelX::CreateVoPanelScrollButtonElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelScrollButtonElement>(name, x, y, w, h);
+}
+
+VoPanelScrollSliderElement* VoCanpusPanelX::CreateVoPanelScrollSliderElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelScrollSliderElement>(name, x, y, w, h);
+}
+
+VoPanelColorChoseElement* VoCanpusPanelX::CreateVoPanelColorChoseElement(char* name, int x, int y, int w, int h) {
+  VoPanelColorChoseElement* e = elmList->CreateVoPanelColorChoseElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x, int y, int w, int h) {
+  VoPanelPaperElement* e = paperList->CreateElementOf<VoPanelPaperElement>(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}

@@ -1,0 +1,131 @@
+// The canvas form: the container every screen of the programs is built on. It owns one drawing
+// area (where its windowless elements are painted and receive input), a vertical and a
+// horizontal bitmap scroll bar, and three element lists. It holds the two scroll offsets
+// DrawLeft and DrawTop that every element reads through pointers, the element factories that
+// make an element and wire it to the area at once, the area factories that replace the area by
+// a specialised one, and the layout of area and bars. Field and virtual order are a contract:
+// the programs derive their forms from it and compile its inline members into themselves.
+#pragma once
+#include "base/VoCompat.h"
+#include "canvas/VoCanpusPanelXArea.h"
+#include "canvas/VoPanelButtonElements.h"
+#include "canvas/VoPanelPaperElement.h"
+#include "canvas/VoPanelScrollElements.h"
+#include "canvas/VoScrollControl2.h"
+#include "frame/VoPanelX.h"
+#include "window/VoPanelColorChoseElement.h"
+#include "window/VoPanelElementList.h"
+
+class VoApliElement;
+
+// Window ids of the bars, which are also the commands they report their position with.
+const int kVoCanpusVerticalBarId = 32783;
+const int kVoCanpusHorizonBarId = 32784;
+// Thickness of a shown bar.
+const int kVoCanpusBarThickness = 17;
+
+class VOFC_API VoCanpusPanelX : public VoPanelX {
+ public:
+  VoCanpusPanelX(char* caption, int x, int y, int width, int height, VoApliElement* apli);
+  // Deletes the area and the bars (destroying their windows), then the three lists with their
+  // elements. The form's own window is its owner's to destroy.
+  ~VoCanpusPanelX() override;
+
+  // 1 when an element of the area's update list differs from its initial value.
+  int IsUpdate() override;
+  void Show(HWND parent, int id) override;
+  // Shows the area (id 1); the bars wait for the first layout that needs them.
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // 32783 and 32784 scroll; 32915 redraws one element; everything else is the derived form's.
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Steps the vertical bar (when it is shown) back for a turn away from the user, forward for a
+  // turn towards the user.
+  int OnMouseWheel(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Clears the selection, the cell counter and the pictures.
+  void InitPanel() override;
+
+  // Added virtual operations, in their contract order.
+  // Lays out area and bars; the bars are created the first time the content does not fit.
+  virtual void AdjustControl();
+  // Empties the form for new content: elements and pictures deleted, offsets back to 1.
+  virtual void InitControl();
+  // The area factories. Each replaces the area by a new one before any element is made; the
+  // variants whose areas are not part of the library yet make the default area.
+  virtual void CreateVoCanpusPanelXArea();
+  virtual void CreateVoSimpleTableCPXArea();
+  virtual void CreateVoTableCPXArea();
+  virtual void CreateVoTableAndCanpasCPXArea();
+  virtual void CreateVoTableAndCanpasCPEnterRightXArea();
+  virtual void CreateVoTableAndPaperXArea();
+  virtual void CreateVoMessageRowCPXArea();
+  virtual void CreateVoMouseOnFocusCPXArea();
+  virtual void CreateVoTabCPXArea();
+  // A hook for derived forms; empty here.
+  virtual void InitSansyoControlFunc(VoCanpusPanelX* form);
+
+  // Every element of the element list gets its initial value back.
+  void InitCaptionPanel();
+
+  // Element factories: the element is made with name as its value and initial value, placed,
+  // registered with the area and pointed at the form's scroll offsets. The lists own them.
+  VoPanelButtonElement* CreateVoPanelButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelLbtButtonElement* CreateVoPanelLbtButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelLeftRightButtonElement* CreateVoPanelLeftRightButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelPlusButtonElement* CreateVoPanelPlusButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelScrollButtonElement* CreateVoPanelScrollButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelScrollSliderElement* CreateVoPanelScrollSliderElement(char* name, int x, int y, int width, int height);
+  VoPanelColorChoseElement* CreateVoPanelColorChoseElement(char* name, int x, int y, int width, int height);
+  // Page outlines: kept in the paper list, neither drawn nor hit-tested by the default area.
+  VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
+
+  // Accessors.
+  VoApliElement* GetApliElement() { return apli; }
+  int isMouseOver() { return mouseOver; }
+  void isMouseOver(int v) { mouseOver = v; }
+  VoPanelElementList* GetPanelElmList() { return elmList; }
+  VoPanelElementList* GetGazouPanelElmList() { return gazouList; }
+  VoPanelElementList* GetPaperPanelElmList() { return paperList; }
+  VoVerticalScroll2* GetVerticalScroll() { return verticalBar; }
+  VoHorizonScroll2* GetHorizonScroll() { return horizonBar; }
+  VoCanpusPanelXArea* GetCanpusPanelArea() { return area; }
+  int GetDrawLeft() { return DrawLeft; }
+  void SetDrawLeft(int v) { DrawLeft = v; }
+  int GetDrawTop() { return DrawTop; }
+  void SetDrawTop(int v) { DrawTop = v; }
+
+ protected:
+  // Makes an element of kind T in the element list, enters it in the area's mouse list and
+  // points it at the form's offsets.
+  template <typename T>
+  T* CreateMouseElement(char* name, int x, int y, int width, int height) {
+    T* e = elmList->CreateElementOf<T>(name, x, y, width, height);
+    RegisterMouseElement(e);
+    return e;
+  }
+  void RegisterMouseElement(VoPanelControlElement* e);
+  void PointAtOffsets(VoPanelControlElement* e);
+  // Replaces the area by next, unless elements already refer to the current area.
+  void InstallArea(VoCanpusPanelXArea* next);
+  // Whether any element was made yet (they hold pointers into the current area).
+  bool HasElements();
+  // Draws the area's bitmap again and has its window repainted.
+  void RedrawArea();
+
+  VoApliElement* apli;             // not owned
+  int mouseOver;                   // kept for derived forms
+  VoPanelElementList* elmList;     // owned, with its elements
+  VoPanelElementList* gazouList;   // owned, with its elements
+  VoPanelElementList* paperList;   // owned, with its elements
+  VoVerticalScroll2* verticalBar;  // owned
+  VoHorizonScroll2* horizonBar;    // owned
+  VoCanpusPanelXArea* area;        // owned
+  int DrawLeft;
+  int DrawTop;
+  int reserved1;  // read by no operation of the form
+  int reserved2;
+  int cellCount;  // table cells made so far; each cell factory numbers its cell with it
+};
+
+// Calls fn with the form.
+VOFC_API void InitControlFunc(VoCanpusPanelX* form, void (*fn)(VoCanpusPanelX*));
