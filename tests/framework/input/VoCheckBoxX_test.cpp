@@ -1,6 +1,8 @@
 // Check boxes and radio buttons without the cursor: keys, the radio group's selection and
-// reports, and the colours of disabled boxes.
+// reports, the colours of disabled boxes, and the quit request that the controls' own mouse
+// loops hand back.
 #include "base/VoCompat.h"
+#include "input/VoButtonX.h"
 #include "input/VoCheckBoxX.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
@@ -187,4 +189,29 @@ TEST_F(RadioGroup, EnableReachesEveryButton) {
   for (auto& b : buttons) EXPECT_EQ(0, b.isEnable());
   panel.Enable(1);
   for (auto& b : buttons) EXPECT_EQ(1, b.isEnable());
+}
+
+// A program's quit request taken by a control's own mouse loop is posted again for the
+// program's loop, and the loop lets the mouse go.
+TEST(VoCheckBoxX, MouseLoopsHandTheQuitRequestBack) {
+  RecordingWindow parent(40, 40, 300, 100);
+  VoCheckBoxXStrPopup box(kCaption, 10, 10, 120, 22);
+  VoMaruButtonXMovable round(kEmpty, 150, 10, 40, 40);
+  box.Show(parent.hwnd(), 1);
+  round.Show(parent.hwnd(), 2);
+  struct {
+    const char* id;
+    HWND h;
+    WPARAM keys;  // a held left button makes the round button's loop read the queue at once
+  } rows[] = {{"check_box_balloon", box.GetHWND(), 0}, {"movable_drag", round.GetHWND(), MK_LBUTTON}};
+  for (auto& row : rows) {
+    PostQuitMessage(17);
+    SendMessageA(row.h, WM_MOUSEMOVE, row.keys, MAKELPARAM(5, 5));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << row.id;
+    EXPECT_EQ(17, (int)msg.wParam) << row.id;
+    EXPECT_EQ(nullptr, GetCapture()) << row.id;
+  }
+  DestroyWindow(box.GetHWND());
+  DestroyWindow(round.GetHWND());
 }
