@@ -3,12 +3,14 @@
 #include "app/VoControlStyling.h"
 #include "app/VoApliElement.h"
 #include "app/VoComboBoxX.h"
+#include "app/VoEditComboBox.h"
 #include "calendar_tree/VoCarenderBox.h"
 #include "canvas/VoPanelButtonElements.h"
 #include "gdi/VoSharedResources.h"
 #include "input/VoBitmap.h"
 #include "input/VoButtonX.h"
 #include "input/VoCheckBoxX.h"
+#include "input/VoColorEditBox.h"
 #include "input/VoColorItem.h"
 #include "input/VoIconButtonX.h"
 #include "input/VoLabelX.h"
@@ -102,6 +104,36 @@ void InitButtonElmPanel(VoApliElement* apli, VoPanelButtonElement* e) {
   e->GetFuchiC()->SetFocusCr(apli->GetApliThema1Cr());
   e->GetFuchiC()->SetEnableCr(GetGray2Cr());
   e->GetFontable()->GetFontC()->SetDefCr(0x383838);
+}
+
+// The framed fields: a grey frame that takes theme 1 under the mouse and with the focus.
+static void StyleEditFrame(VoApliElement* apli, Colorable* pen) {
+  pen->SetDefCr(GetGray2Cr());
+  pen->SetOverCr(apli->GetApliThema1Cr());
+  pen->SetFocusCr(apli->GetApliThema1Cr());
+}
+
+void InitColorEditBox(VoApliElement* apli, VoColorEditBox* c) {
+  StyleEditFrame(apli, c->GetPenC());
+  c->GetBackGroundC()->SetEnableCr(apli->GetPanelCr());
+}
+
+void InitEditBoxSen(VoApliElement* apli, VoEditBoxSen* c) {
+  StyleEditFrame(apli, c->GetPenC());
+  c->GetFontable()->SetFormat(0x8024);
+}
+
+void InitVoEditComboBox(VoApliElement* apli, VoEditComboBox* c) {
+  StyleEditFrame(apli, c->GetPenC());
+  c->GetFontable()->SetFontSize(10);
+  c->SetComboPopWidth(c->GetWidth());
+  c->SetComboPopHeight(260);
+  FillSampleItems(c->GetStringList(), false);
+  for (Colorable* pol : {c->GetPolpenC(), c->GetPolbuckC()}) {
+    pol->SetOverCr(apli->GetApliThema1Cr());
+    pol->SetSelectCr(apli->GetApliThema1Cr());
+  }
+  c->SetPopUp(apli->GetComboPop());
 }
 
 void InitComboBox(VoApliElement* apli, VoComboBoxX* c) {

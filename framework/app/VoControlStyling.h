@@ -10,8 +10,11 @@ class VoBitmap;
 class VoButtonX;
 class VoCarenderBox;
 class VoCheckBoxX;
+class VoColorEditBox;
 class VoColorItem;
 class VoComboBoxX;
+class VoEditBoxSen;
+class VoEditComboBox;
 class VoIconButtonX;
 class VoIconButtonXStr;
 class VoLabelX;
@@ -23,12 +26,15 @@ VOFC_API void InitCheckBox(VoApliElement* apli, VoCheckBoxX* control);
 VOFC_API void InitLabelPanel(VoApliElement* apli, VoLabelX* control);
 VOFC_API void InitButtonPanel(VoApliElement* apli, VoButtonX* control);
 VOFC_API void InitButtonElmPanel(VoApliElement* apli, VoPanelButtonElement* element);
+VOFC_API void InitColorEditBox(VoApliElement* apli, VoColorEditBox* control);
 VOFC_API void InitComboBox(VoApliElement* apli, VoComboBoxX* control);
 VOFC_API void InitComboCheckBox(VoApliElement* apli, VoComboBoxX* control);
+VOFC_API void InitVoEditComboBox(VoApliElement* apli, VoEditComboBox* control);
 VOFC_API void InitVoIconButtonStrMenuBar(VoApliElement* apli, VoIconButtonXStr* control);
 VOFC_API void InitVoIconButtonMenuBar(VoApliElement* apli, VoIconButtonX* control);
 VOFC_API void InitCarender(VoApliElement* apli, VoCarenderBox* control);
 VOFC_API void InitVoBitmap(VoApliElement* apli, VoBitmap* control);
+VOFC_API void InitEditBoxSen(VoApliElement* apli, VoEditBoxSen* control);
 VOFC_API void InitVoColorItem(VoApliElement* apli, VoColorItem* control);
 
 // Fills the combo box's list with the names of the folder's sub-folders, in the order the

@@ -4,6 +4,8 @@
 #include "app/VoApliElement.h"
 #include "app/VoComboBoxX.h"
 #include "app/VoControlStyling.h"
+#include "app/VoEditComboBox.h"
+#include "input/VoColorEditBox.h"
 #include "frame/VoComboPopup.h"
 #include "gdi/VoSharedResources.h"
 #include "input/VoBitmap.h"
@@ -151,4 +153,29 @@ TEST_F(Styling, ButtonAndPictureBox) {
   EXPECT_EQ(kPanel, picture.GetBackGroundC()->GetEnableCr());
   EXPECT_EQ(kTheme2, picture.GetPenC()->GetSelectCr());
   EXPECT_EQ(kTheme1, picture.GetPenC()->GetFocusCr());
+}
+
+TEST_F(Styling, FramedFieldsAndTheEditCombo) {
+  VoColorEditBox field(kEmpty, 0, 0, 100, 24);
+  InitColorEditBox(&apli, &field);
+  EXPECT_EQ(0xE0E0E0u, field.GetPenC()->GetDefCr());
+  EXPECT_EQ(kTheme1, field.GetPenC()->GetOverCr());
+  EXPECT_EQ(kTheme1, field.GetPenC()->GetFocusCr());
+  EXPECT_EQ(kPanel, field.GetBackGroundC()->GetEnableCr());
+
+  VoEditBoxSen lines(kEmpty, 0, 0, 100, 60);
+  InitEditBoxSen(&apli, &lines);
+  EXPECT_EQ(kTheme1, lines.GetPenC()->GetFocusCr());
+  EXPECT_EQ(0x8024u, lines.GetFontable()->GetFormat());
+
+  VoEditComboBox combo(kEmpty, 0, 0, 140, 24);
+  InitVoEditComboBox(&apli, &combo);
+  InitVoEditComboBox(&apli, &combo);
+  EXPECT_EQ(apli.GetComboPop(), combo.GetPopUp());
+  EXPECT_EQ(260, combo.GetComboPopHeight());
+  EXPECT_EQ(140, combo.GetComboPopWidth());
+  EXPECT_EQ((std::vector<std::string>{"テスト1", "テスト2", "テスト3", "テスト4", "テスト5", "テスト6"}),
+            Texts(combo.GetStringList()));
+  EXPECT_EQ(kTheme1, combo.GetPolpenC()->GetSelectCr());
+  EXPECT_EQ(10, combo.GetFontable()->GetFontSize());
 }
