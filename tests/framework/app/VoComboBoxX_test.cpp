@@ -307,3 +307,24 @@ TEST_F(ComboFixture, BalloonHoverLoopHandsTheQuitRequestBack) {
   EXPECT_EQ(nullptr, GetCapture());
   DestroyWindow(box.GetHWND());
 }
+
+// With the slide-up flag the list grows upward from the box's top edge; a list width of 0
+// becomes the box's width at the opening and stays so.
+TEST_F(ComboFixture, SlideUpAndZeroWidth) {
+  VoComboBoxX box(kEmpty, 20, 200, 130, 24);
+  Make(&box, 42, 3);
+  box.SetUeSlideBl(1);
+  box.SetComboPopWidth(0);
+  HWND h = box.GetHWND();
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SlideOpen(popup->GetHWND());
+  RECT r;
+  GetWindowRect(popup->GetHWND(), &r);
+  POINT top = {0, 0};
+  ClientToScreen(h, &top);
+  EXPECT_EQ(top.y, r.bottom);
+  EXPECT_EQ(60, r.bottom - r.top);
+  EXPECT_EQ(130, r.right - r.left);
+  EXPECT_EQ(130, box.GetComboPopWidth());
+  DestroyWindow(h);
+}
