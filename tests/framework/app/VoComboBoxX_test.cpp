@@ -328,3 +328,19 @@ TEST_F(ComboFixture, SlideUpAndZeroWidth) {
   EXPECT_EQ(130, box.GetComboPopWidth());
   DestroyWindow(h);
 }
+
+TEST_F(ComboFixture, RenewPopupReturnsTheListToItsFirstRow) {
+  VoComboBoxX box(kEmpty, 20, 20, 160, 24);
+  Make(&box, 43, 12);
+  HWND h = box.GetHWND();
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SlideOpen(popup->GetHWND());
+  popup->SetMovingRow(3);
+  popup->SetStartRow(4);
+  popup->GetVertScroll()->SetSriderPosition(5);
+  box.RenewPopup();
+  EXPECT_EQ(0, popup->GetMovingRow());
+  EXPECT_EQ(0, popup->GetStartRow());
+  EXPECT_EQ(1, popup->GetVertScroll()->GetSriderPosition());
+  DestroyWindow(h);
+}

@@ -203,6 +203,13 @@ TEST_P(VoMasterMenteList, SlidesOpenToTheRightAndReportsTheChoice) {
     EXPECT_EQ(c.barMax, popup.GetVertScroll()->GetMaxRimit());
   }
 
+  // Losing the focus to anything but the list leaves it open; the list's own loss closes it.
+  SendMessageA(h, WM_KILLFOCUS, 0, 0);
+  EXPECT_TRUE(IsWindowVisible(popup.GetHWND()));
+  SendMessageA(h, WM_KILLFOCUS, 0, (LPARAM)popup.GetHWND());
+  EXPECT_FALSE(IsWindowVisible(popup.GetHWND()));
+  EXPECT_EQ(0, parent.CountCommands(60, 0x111)) << "closing is no choice";
+
   SendMessageA(h, WM_LBUTTONUP, 0, (LPARAM)popup.GetHWND());
   const RecordedMessage* m = parent.FindCommand(60, 0x111);
   ASSERT_NE(nullptr, m) << parent.Dump();
