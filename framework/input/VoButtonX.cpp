@@ -3,6 +3,7 @@
 #include "input/VoButtonX.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoGradient.h"
+#include "window/VoCaptureLoop.h"
 
 VoButtonX::VoButtonX(char* caption, int x, int y, int width, int height)
     : VoStateControl(caption, x, y, width, height),
@@ -166,4 +167,105 @@ void VoLabelButtonX::Draw(HDC hdc, RECT* rect) {
     Rectangle(hdc, 0, 0, rect->right, rect->bottom);
   }
   DrawCaption(hdc, rect, PaintColor(fontable->GetFontC()));
+}
+
+VoMaruButtonX::VoMaruButtonX(char* caption, int x, int y, int width, int height)
+    : VoButtonX(caption, x, y, width, height) {}
+
+VoMaruButtonX::~VoMaruButtonX() {}
+
+void VoMaruButtonX::Show(HWND parent, int id) { ShowAs("vomarubuttonx", parent, id); }
+
+VoMaruButtonX::RoundColours VoMaruButtonX::PickRoundColours() {
+  RoundColours c = {};
+  Colorable* text = fontable->GetFontC();
+  if (!isEnable()) {
+    c = {topC->GetEnableCr(), bottomC->GetEnableCr(), fuchiC->GetEnableCr(), text->GetEnableCr(), false};
+    return c;
+  }
+  if (hWnd && GetFocus() == hWnd) {
+    c = {topC->GetFocusCr(), bottomC->GetFocusCr(), fuchiC->GetFocusCr(), 0, true};
+    return c;
+  }
+  if (isMouseOver()) {
+    c = {topC->GetOverCr(), bottomC->GetOverCr(), fuchiC->GetOverCr(), text->GetOverCr(), false};
+  } else {
+    c = {topC->GetDefCr(), bottomC->GetDefCr(), fuchiC->GetDefCr(), text->GetDefCr(), false};
+  }
+  if (isSelect()) c = {topC->GetSelectCr(), bottomC->GetSelectCr(), fuchiC->GetSelectCr(), text->GetSelectCr(), false};
+  return c;
+}
+
+void VoMaruButtonX::Draw(HDC hdc, RECT* rect) {
+  if (!hdc || !rect) return;
+  RoundColours c = PickRoundColours();
+  TwoColorsGradient(hdc, rect, c.top, c.bottom, 0);
+  VoGdiObject<HRGN> outer(CreateEllipticRgn(0, 0, rect->right, rect->bottom));
+  VoGdiObject<HRGN> inner(CreateEllipticRgn(1, 1, rect->right - 1, rect->bottom - 1));
+  VoGdiObject<HRGN> corners(CreateRectRgn(0, 0, rect->right, rect->bottom));
+  CombineRgn(corners, corners, outer, RGN_DIFF);
+  VoGdiObject<HBRUSH> ground(CreateSolidBrush(backGroundC->GetDefCr()));
+  FillRgn(hdc, corners, ground);
+  VoGdiObject<HRGN> ring(CreateRectRgn(0, 0, 0, 0));
+  CombineRgn(ring, outer, inner, RGN_DIFF);
+  VoGdiObject<HBRUSH> frame(CreateSolidBrush(c.frame));
+  FillRgn(hdc, ring, frame);
+  DrawCaption(hdc, rect, c.keepText ? GetTextColor(hdc) : c.text);
+}
+
+VoMaruButtonXMovable::VoMaruButtonXMovable(char* caption, int x, int y, int width, int height)
+    : VoMaruButtonX(caption, x, y, width, height) {}
+
+VoMaruButtonXMovable::~VoMaruButtonXMovable() {}
+
+void VoMaruButtonXMovable::Show(HWND parent, int id) { ShowAs("vomarubuttonxmovable", parent, id); }
+
+void VoMaruButtonXMovable::DragTo(HWND hwnd) {
+  isMouseOver(0);
+  HWND parent = GetParent(hwnd);
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(parent, &p);
+  RECT area;
+  GetClientRect(parent, &area);
+  // Outside the parent the button stays where it was last placed.
+  if (p.x <= 0 || p.x >= area.right || p.y <= 0 || p.y >= area.bottom) return;
+  left = p.x - width / 2;
+  top = p.y - height / 2;
+  MoveWindow(hwnd, left, top, width, height, TRUE);
+}
+
+// One loop serves the whole gesture: each drag step is handled here rather than by dispatching
+// the move to this window again, which would nest one more loop per step of a long drag.
+int VoMaruButtonXMovable::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
+  SetCapture(hwnd);
+  int previous = isMouseOver();
+  WPARAM keys = wParam;
+  MSG msg;
+  for (;;) {
+    if (keys & MK_LBUTTON) {
+      DragTo(hwnd);
+      previous = 0;
+    } else {
+      POINT p;
+      GetCursorPos(&p);
+      ScreenToClient(hwnd, &p);
+      bool inside = p.x >= 0 && p.x <= width && p.y >= 0 && p.y <= height;
+      isMouseOver(inside ? 1 : 0);
+      if (isMouseOver() != previous) InvalidateRect(hwnd, nullptr, FALSE);
+      previous = isMouseOver();
+      if (!inside) {
+        ReleaseCapture();
+        return 1;
+      }
+    }
+    for (;;) {
+      if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+      if (msg.message == WM_MOUSEMOVE) break;
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
+      // The release handler gives the capture up; the hover goes on until the cursor leaves.
+      if (GetCapture() == nullptr) SetCapture(hwnd);
+    }
+    keys = msg.wParam;
+  }
 }

@@ -1,5 +1,6 @@
-// The library's own push buttons: a gradient face in a rounded frame (VoButtonX) and a flat
-// framed rectangle (VoLabelButtonX). Both are painted entirely by Draw, report a click (a
+// The library's own push buttons: a gradient face in a rounded frame (VoButtonX), a flat
+// framed rectangle (VoLabelButtonX) and an ellipse (VoMaruButtonX, and VoMaruButtonXMovable,
+// which the user drags around its parent). All are painted entirely by Draw, report a click (a
 // release strictly inside an enabled button, or Enter) to the parent and then the listener
 // as WM_COMMAND, and hand Tab, the arrows, F3 and F4 to the parent for focus moves.
 #pragma once
@@ -47,4 +48,37 @@ class VOFC_API VoLabelButtonX : public VoButtonX {
   ~VoLabelButtonX() override;
   void Show(HWND parent, int id) override;
   void Draw(HDC hdc, RECT* rect) override;
+};
+
+class VOFC_API VoMaruButtonX : public VoButtonX {
+ public:
+  VoMaruButtonX(char* caption, int x, int y, int width, int height);
+  ~VoMaruButtonX() override;
+  void Show(HWND parent, int id) override;
+  void Draw(HDC hdc, RECT* rect) override;
+
+ protected:
+  // The colours of the round buttons: disabled, then focus (text left as it is), then hover
+  // or normal, a pressed button taking its selected colours over either.
+  struct RoundColours {
+    COLORREF top;
+    COLORREF bottom;
+    COLORREF frame;
+    COLORREF text;
+    bool keepText;
+  };
+  RoundColours PickRoundColours();
+};
+
+class VOFC_API VoMaruButtonXMovable : public VoMaruButtonX {
+ public:
+  VoMaruButtonXMovable(char* caption, int x, int y, int width, int height);
+  ~VoMaruButtonXMovable() override;
+  void Show(HWND parent, int id) override;
+  // Hover tracking, and dragging while the left button is held: the button's centre follows
+  // the cursor as long as the cursor stays inside the parent's client area.
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void DragTo(HWND hwnd);
 };

@@ -4,6 +4,9 @@
 #include "data/files/VoDataSet.h"
 #include "data/files/VoDataSetFile.h"
 #include "base/VoSjis.h"
+#include "frame/VoTourokuRadioButton.h"
+#include "input/VoEdit.h"
+#include <string>
 #include <string.h>
 
 FileOperater::FileOperater() : dataSet(new VoDataSet()), file(nullptr) {
@@ -23,6 +26,22 @@ VoFile* FileOperater::GetFile() { return file; }
 HasRadioFileOperater::HasRadioFileOperater() : mainKeyEdit(nullptr), tourokuRadioBt(nullptr) {}
 
 HasRadioFileOperater::~HasRadioFileOperater() {}
+
+int HasRadioFileOperater::SaveFile() {
+  if (!tourokuRadioBt) return 0;
+  // The whole text is read and cut to the key's size at a character boundary by SaveRecord.
+  std::string key;
+  HWND edit = mainKeyEdit ? mainKeyEdit->GetHWND() : nullptr;
+  if (edit) {
+    int length = GetWindowTextLengthA(edit);
+    if (length > 0) {
+      key.resize((size_t)length + 1);
+      int got = GetWindowTextA(edit, &key[0], length + 1);
+      key.resize(got > 0 ? (size_t)got : 0);
+    }
+  }
+  return SaveRecord(tourokuRadioBt->GetSelectBt(), key.c_str());
+}
 
 int HasRadioFileOperater::ReadFile() {
   int rc = GetDataSetFile()->open(GetFilePath(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

@@ -55,6 +55,9 @@ class VOFC_API HasRadioFileOperater : public FileOperater {
 
   HasRadioFileOperater();
   ~HasRadioFileOperater() override;
+  // Saves by the selector's mode with the key edit's text (its first 15 characters): 0
+  // without a selector; otherwise as SaveRecord.
+  int SaveFile() override;
   // Reads the data set from the file path (read access, shared, the file must exist). 1 when
   // read; 0 when the file failed (the file object has shown why and keeps its result).
   int ReadFile() override;

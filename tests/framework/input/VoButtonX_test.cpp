@@ -1,7 +1,9 @@
 // Push buttons: what each key sends to the parent and listener, enabled or not, the flat
-// label button's painting by state, and an empty caption drawing no text.
+// label button's painting by state, an empty caption drawing no text, the round buttons'
+// classes and colours, and the list button's slide-open and choice.
 #include "base/VoCompat.h"
 #include "input/VoButtonX.h"
+#include "input/VoMasterMenteButtonX.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
@@ -120,3 +122,103 @@ TEST(VoButtonX, EmptyCaptionDrawsNoText) {
     DestroyWindow(b->GetHWND());
   }
 }
+
+TEST(VoMaruButtonX, ClassesAndRoundFace) {
+  RecordingWindow parent(40, 40, 200, 100);
+  char caption[] = "";
+  VoMaruButtonX round(caption, 10, 10, 60, 40);
+  VoMaruButtonXMovable movable(caption, 80, 10, 60, 40);
+  round.GetBackGroundC()->SetDefCr(RGB(0, 0, 200));
+  round.GetTopC()->SetDefCr(RGB(0, 200, 0));
+  round.GetBottomC()->SetDefCr(RGB(0, 200, 0));
+  round.Show(parent.hwnd(), 1);
+  movable.Show(parent.hwnd(), 2);
+  char name[40] = "";
+  GetClassNameA(round.GetHWND(), name, sizeof name);
+  EXPECT_STREQ("vomarubuttonx", name);
+  GetClassNameA(movable.GetHWND(), name, sizeof name);
+  EXPECT_STREQ("vomarubuttonxmovable", name);
+  PixelImage image = ReadWindow(round.GetHWND());
+  EXPECT_TRUE(SameColour(RGB(0, 0, 200), image.At(1, 1))) << "outside the ellipse";
+  EXPECT_TRUE(SameColour(RGB(0, 200, 0), image.At(30, 20))) << "inside the ellipse";
+  round.isSelect(1);
+  round.GetTopC()->SetSelectCr(RGB(200, 0, 0));
+  round.GetBottomC()->SetSelectCr(RGB(200, 0, 0));
+  image = ReadWindow(round.GetHWND());
+  EXPECT_TRUE(SameColour(RGB(200, 0, 0), image.At(30, 20))) << "pressed";
+  DestroyWindow(round.GetHWND());
+  DestroyWindow(movable.GetHWND());
+}
+
+struct ListCase {
+  const char* id;
+  int rows;
+  int height;  // after the slide
+  bool bar;
+  int barMax;
+};
+inline void PrintTo(const ListCase& c, std::ostream* os) { *os << c.id; }
+
+class VoMasterMenteList : public testing::TestWithParam<ListCase> {};
+
+TEST_P(VoMasterMenteList, SlidesOpenToTheRightAndReportsTheChoice) {
+  const ListCase& c = GetParam();
+  RecordingWindow parent(40, 40, 400, 300);
+  char empty[] = "";
+  VoComboPopup popup(empty, 0, 0, 0, 0);
+  VoMasterMenteButtonX button(empty, 20, 20, 100, 100);
+  button.SetPopUp(&popup);
+  VoStringList* list = button.GetStringList();
+  list->Release();
+  list->initialize();
+  for (int i = 0; i < c.rows; ++i) {
+    char text[16];
+    wsprintfA(text, "row%d", i);
+    list->CreateStringElm(text);
+  }
+  button.Show(parent.hwnd(), 60);
+  HWND h = button.GetHWND();
+  ASSERT_NE(nullptr, popup.GetHWND());
+  EXPECT_FALSE(IsWindowVisible(popup.GetHWND())) << "hidden until pressed";
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+  EXPECT_TRUE(IsWindowVisible(popup.GetHWND()));
+  int ticks = 0;
+  for (; ticks < 30; ++ticks) {
+    SendMessageA(h, WM_TIMER, VoMasterMenteButtonX::kSlideTimer, 0);
+    // The last tick kills the timer; every other tick sets it again.
+    if (!KillTimer(h, VoMasterMenteButtonX::kSlideTimer)) break;
+  }
+  EXPECT_LT(ticks, 30);
+  RECT r;
+  GetWindowRect(popup.GetHWND(), &r);
+  POINT origin = {0, 0};
+  ClientToScreen(h, &origin);
+  EXPECT_EQ(c.height, r.bottom - r.top);
+  EXPECT_EQ(origin.x + 100, r.left) << "at the button's right edge";
+  EXPECT_EQ(origin.y + 50, r.top) << "from the button's middle";
+  EXPECT_EQ(150, r.right - r.left);
+  HWND bar = popup.GetVertScroll()->GetHWND();
+  EXPECT_EQ(c.bar, IsWindowVisible(bar) != FALSE);
+  if (c.bar) {
+    EXPECT_EQ(c.barMax, popup.GetVertScroll()->GetMaxRimit());
+  }
+
+  // Losing the focus to anything but the list leaves it open; the list's own loss closes it.
+  SendMessageA(h, WM_KILLFOCUS, 0, 0);
+  EXPECT_TRUE(IsWindowVisible(popup.GetHWND()));
+  SendMessageA(h, WM_KILLFOCUS, 0, (LPARAM)popup.GetHWND());
+  EXPECT_FALSE(IsWindowVisible(popup.GetHWND()));
+  EXPECT_EQ(0, parent.CountCommands(60, 0x111)) << "closing is no choice";
+
+  SendMessageA(h, WM_LBUTTONUP, 0, (LPARAM)popup.GetHWND());
+  const RecordedMessage* m = parent.FindCommand(60, 0x111);
+  ASSERT_NE(nullptr, m) << parent.Dump();
+  EXPECT_EQ((LPARAM)(VoControl*)&button, m->lParam);
+  EXPECT_FALSE(IsWindowVisible(popup.GetHWND()));
+  DestroyWindow(h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoMasterMenteList,
+                         testing::Values(ListCase{"twelve_rows_scroll", 12, 100, true, 8},
+                                         ListCase{"three_rows_fit", 3, 60, false, 0}),
+                         [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.id); });

@@ -1,8 +1,9 @@
 // Controls chained in an X list (plain and state controls): the control part and the list part
 // of one object, the owning list deleting the controls through the list base, and a Show() that
-// makes no window.
+// makes no window; and the child-control list mix-in, which does not own its controls.
 #include "base/VoCompat.h"
 #include "window/VoControlListXElement.h"
+#include "window/VoControlListable.h"
 #include "lists/VoListX.h"
 #include "window/VoStateControlListXElement.h"
 #include <gtest/gtest.h>
@@ -73,3 +74,20 @@ TEST(VoControlListXElementTest, StateControlsStartClearAndChain) {
 }
 
 }  // namespace
+
+// The mix-in's list holds controls it does not own: deleting the mix-in leaves them alive.
+TEST(VoControlListable, ListHoldsWithoutOwning) {
+  char caption[] = "";
+  auto* a = new CountedControl(caption);
+  auto* b = new CountedControl(caption);
+  auto* holder = new VoControlListable();
+  holder->GetControlList()->AddControl(a);
+  holder->GetControlList()->AddControl(b);
+  EXPECT_EQ(2, holder->GetControlList()->GetCount());
+  EXPECT_EQ(b, holder->GetControlList()->GetIndexElement(2)->GetControl());
+  int before = g_controlsDestroyed;
+  delete holder;
+  EXPECT_EQ(before, g_controlsDestroyed);
+  delete a;
+  delete b;
+}
