@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "net/VoSSL.h"
 #include "window/VoMainWindow.h"
 #include "VoFCResource.h"
 #include "engine/CollectorApliElement.h"
@@ -56,6 +57,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   wc.cbSize = sizeof(wc);
   VoSetWndClass(&wc, instance, LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW)), nullptr, kClassName, MainWndProc);
   if (!RegisterClassExA(&wc)) return 0;
+  init_OpenSSL();
   if (!VoInitInstanceHWND(kTitle, kClassName, instance, showCommand)) return 0;
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -2,12 +2,15 @@
 #include "engine/CollectorApliElement.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
+#include "net/VoSSLFtpFile.h"
+#include "net/VoSocket.h"
 #include "engine/KabukaDb.h"
 
 namespace {
@@ -39,6 +42,16 @@ CollectorApliElement::CollectorApliElement()
       pipeServerThread(nullptr),
       pipeStopEvent(nullptr),
       pipeSqlDb(nullptr),
+      codeList(new CodeList()),
+      dayList(new DayDBList()),
+      normalTrayIcon(nullptr),
+      busyTrayIcon(nullptr),
+      dataServerSocket(INVALID_SOCKET),
+      dataServerState(0),
+      tlsContext(nullptr),
+      dataServerTls(nullptr),
+      lockedControls(new VoControlList()),
+      lockedElements(new VoPanelControlWrapList()),
       kabukaDb(new VoSqlElement()),
       cancelFlag(0),
       logDb(nullptr),
@@ -61,6 +74,8 @@ CollectorApliElement::CollectorApliElement()
   SetText(updateServerPort, "60000");
   SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
   ZeroMemory(&wsaData, sizeof(wsaData));
+  ZeroMemory(&normalTray, sizeof(normalTray));
+  ZeroMemory(&busyTray, sizeof(busyTray));
   ZeroMemory(&pipeRequestState, sizeof(pipeRequestState));
   ZeroMemory(&pipeLock, sizeof(pipeLock));
   for (char* path : {apliFolder, dataFolder, kabukadbFolder, busyMarkerPath, othersFolder, symbolTablePath,
@@ -70,6 +85,13 @@ CollectorApliElement::CollectorApliElement()
 }
 
 CollectorApliElement::~CollectorApliElement() {
+  FreeTlsContext();
+  delete lockedControls;
+  delete lockedElements;
+  delete dayList;
+  delete codeList;
+  if (normalTrayIcon) DestroyIcon(normalTrayIcon);
+  if (busyTrayIcon) DestroyIcon(busyTrayIcon);
   if (*kabukaDb->GetDb()) SQL_Close(kabukaDb);
   delete kabukaDb;
   if (logDb) sqlite3_close(logDb);
@@ -91,6 +113,101 @@ void CollectorApliElement::SetApliFolderPath(const char* folder) {
   JoinPath(tempFolder, apliFolder, "\\tmp");
   JoinPath(uploaderFolder, apliFolder, "\\uploader");
   JoinPath(setteiDbPath, apliFolder, "\\settei.db");
+}
+
+void CollectorApliElement::SetCodeListPath(const char* path) { SetText(codeListPath, path); }
+
+namespace {
+void FillTrayRecord(NOTIFYICONDATAA* record, HWND owner, HICON icon, const char* tip) {
+  const UINT kTrayIconId = 712;
+  ZeroMemory(record, sizeof(*record));
+  record->cbSize = sizeof(*record);
+  record->hWnd = owner;
+  record->uID = kTrayIconId;
+  record->uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  record->uCallbackMessage = WM_USER;
+  record->hIcon = icon;
+  VoStrCopy(record->szTip, sizeof(record->szTip), tip);
+}
+}  // namespace
+
+void CollectorApliElement::InitTrayRecords(HWND owner, HICON normal, HICON busy) {
+  if (normalTrayIcon && normalTrayIcon != normal) DestroyIcon(normalTrayIcon);
+  if (busyTrayIcon && busyTrayIcon != busy) DestroyIcon(busyTrayIcon);
+  normalTrayIcon = normal;
+  busyTrayIcon = busy;
+  FillTrayRecord(&normalTray, owner, normal, GetApliTitle());
+  FillTrayRecord(&busyTray, owner, busy, "更新中..");
+}
+
+int CollectorApliElement::CreateTlsContext() {
+  if (tlsContext) return 1;
+  return Init_CTX(&tlsContext) == 1 && tlsContext != nullptr ? 1 : 0;
+}
+
+void CollectorApliElement::FreeTlsContext() {
+  CloseDataServer();
+  if (tlsContext) VoSSLFreeContext(tlsContext);
+  tlsContext = nullptr;
+}
+
+void CollectorApliElement::CloseDataServer() {
+  if (dataServerTls) VoSSLFreeConnection(dataServerTls);
+  dataServerTls = nullptr;
+  if (dataServerSocket != INVALID_SOCKET) VoCloseSocket(dataServerSocket);
+  dataServerSocket = INVALID_SOCKET;
+  dataServerState = 0;
+}
+
+namespace {
+// USER, PASS, OPTS UTF8 ON and TYPE I on the TLS control connection.
+bool LoginDataServer(SSL* tls, const char* user, const char* password) {
+  const int kReplySize = 1024;
+  char reply[kReplySize];
+  char command[300];
+  snprintf(command, sizeof(command), "USER %s\r\n", user);
+  if (VoSSLServSend(tls, command, reply, kReplySize, const_cast<char*>("331")) != 1) return false;
+  snprintf(command, sizeof(command), "PASS %s\r\n", password);
+  if (VoSSLServSend(tls, command, reply, kReplySize, const_cast<char*>("230")) != 1) return false;
+  return VoSSLServSend(tls, const_cast<char*>("OPTS UTF8 ON\r\n"), reply, kReplySize, const_cast<char*>("200")) == 1 &&
+         VoSSLServSend(tls, const_cast<char*>("TYPE I\r\n"), reply, kReplySize, const_cast<char*>("200")) == 1;
+}
+}  // namespace
+
+void CollectorApliElement::ConnectDataServer() {
+  CloseDataServer();
+  if (!tlsContext) return;
+  if (!VoCreateSocket(&dataServerSocket)) return;
+  in_addr server = {};
+  sockaddr_in unused = {};
+  unsigned short port = static_cast<unsigned short>(atoi(dataServerPort));
+  if (VoConnectServer(nullptr, dataServerHost, unused, port, dataServerSocket, &server) != 1 ||
+      SendAUTH(dataServerSocket) != 1) {
+    CloseDataServer();
+    return;
+  }
+  char errorText[256] = "";
+  if (InitSetUpSSL(tlsContext, dataServerSocket, &dataServerTls, errorText) != 1 || dataServerTls == nullptr) {
+    dataServerTls = nullptr;
+    CloseDataServer();
+    return;
+  }
+  if (SSL_SendPBSZ(dataServerTls) != 1 || SSL_SendPROT(dataServerTls) != 1 ||
+      !LoginDataServer(dataServerTls, dataServerUser, dataServerPassword)) {
+    CloseDataServer();
+    return;
+  }
+  dataServerState = 1;
+  // The marketday folder is the application folder and "\marketday": the mirror is made there.
+  SSL_DownLoadFTPDir(dataServerTls, tlsContext, &server, const_cast<char*>("/marketday"),
+                     const_cast<char*>("marketday"), apliFolder, nullptr, nullptr, nullptr);
+  const int kSizeUnknown = -1;
+  SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+                      const_cast<char*>("bunkatsudata.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+  if (codeAutoFlag == 1) {
+    SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+                        const_cast<char*>("yahoocode.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+  }
 }
 
 int CollectorApliElement::OpenKabukaDb() {

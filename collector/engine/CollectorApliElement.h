@@ -1,7 +1,8 @@
-// The collector's application object, data part: its folders and files, the scheduler texts,
-// the long-lived price-database connection, the update cancel flag, the log and the state of
-// the pipe server. One object lives from the start of the main window to its end; panels,
-// pages and threads get a pointer to it.
+// The collector's application object, data part: its folders and files, the code list and the
+// day list, the tray records, the scheduler texts, the long-lived price-database connection,
+// the data-server account with its TLS connection, the lists of controls locked during an
+// update, the update cancel flag, the log and the state of the pipe server. One object lives
+// from the start of the main window to its end; panels, pages and threads get a pointer to it.
 #pragma once
 #include "base/VoCompat.h"
 #include <winsock2.h>
@@ -11,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include <shellapi.h>
+
 #include "data/sql/VoSqlElement.h"
+#include "net/VoSSL.h"
+#include "window/VoControlList.h"
+#include "window/VoPanelControlWrapList.h"
+#include "engine/CodeList.h"
 
 // The pipe request being served: read and written only under the pipe lock; all zero when no
 // request is in progress.
@@ -43,6 +50,36 @@ class CollectorApliElement {
   int OpenLogDb();
   // Appends one log row with the local date and time; callable from any thread.
   void UpdLog(const char* text);
+
+  // The TLS client context of the data-server connection (SSL_OP_ALL); 1, or 0 when it
+  // cannot be made. FreeTlsContext also ends the data-server connection.
+  int CreateTlsContext();
+  void FreeTlsContext();
+  SSL_CTX* GetTlsContext() { return tlsContext; }
+
+  // Connects to the data server with FTP over explicit TLS and logs in with the account; when
+  // logged in, mirrors the server folder "/marketday" into the marketday folder and fetches
+  // "bunkatsudata.csv" and (when the code-list auto flag is 1) "yahoocode.csv" of "/others"
+  // into the others folder. Any failure ends the step quietly; a file that fails to arrive
+  // leaves its old copy in place. The control connection stays open until
+  // CloseDataServer or the object's end. Needs Winsock and the TLS context.
+  void ConnectDataServer();
+  void CloseDataServer();
+  // 1 while the data-server control connection is logged in.
+  int GetDataServerState() { return dataServerState; }
+  SSL* GetDataServerConnection() { return dataServerTls; }
+
+  // Fills both notify-icon records for the owner window (id 712, WM_USER callback, tips
+  // "dunmorrow" and "更新中.."). The icons become the object's and are destroyed with it.
+  void InitTrayRecords(HWND owner, HICON normal, HICON busy);
+  NOTIFYICONDATAA* GetNormalTray() { return &normalTray; }
+  NOTIFYICONDATAA* GetBusyTray() { return &busyTray; }
+
+  CodeList* GetCodeList() { return codeList; }
+  DayDBList* GetDayList() { return dayList; }
+  VoControlList* GetLockedControls() { return lockedControls; }
+  VoPanelControlWrapList* GetLockedElements() { return lockedElements; }
+  void SetCodeListPath(const char* path);
 
   void InitPipeLock();
   void DeletePipeLock();
@@ -126,6 +163,18 @@ class CollectorApliElement {
   char uploaderFolder[260];
   char setteiDbPath[260];
   char codeListPath[260];
+  CodeList* codeList;  // owned
+  DayDBList* dayList;  // owned
+  NOTIFYICONDATAA normalTray;
+  HICON normalTrayIcon;  // owned
+  NOTIFYICONDATAA busyTray;
+  HICON busyTrayIcon;       // owned
+  SOCKET dataServerSocket;  // owned
+  int dataServerState;
+  SSL_CTX* tlsContext;                     // owned
+  SSL* dataServerTls;                      // owned
+  VoControlList* lockedControls;           // owned; the controls themselves are not
+  VoPanelControlWrapList* lockedElements;  // owned; the elements themselves are not
 
   VoSqlElement* kabukaDb;  // owned; connection closed by the destructor
   std::mutex kabukaLock;

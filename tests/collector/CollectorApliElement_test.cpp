@@ -96,3 +96,46 @@ TEST(CollectorLog, RowsDated365DaysBackOrEarlierAreDeleted) {
     EXPECT_EQ(log.Rows("SELECT naiyo FROM logtb ORDER BY date"), (std::vector<std::string>{"kept", "today"})) << c.id;
   }
 }
+
+TEST(CollectorApliElement, StartsWithEmptyListsAndNoDataServerConnection) {
+  CollectorApliElement app;
+  ASSERT_NE(app.GetCodeList(), nullptr);
+  EXPECT_EQ(app.GetCodeList()->GetCount(), 0);
+  ASSERT_NE(app.GetDayList(), nullptr);
+  EXPECT_EQ(app.GetDayList()->GetCount(), 0);
+  ASSERT_NE(app.GetLockedControls(), nullptr);
+  EXPECT_EQ(app.GetLockedControls()->GetCount(), 0);
+  ASSERT_NE(app.GetLockedElements(), nullptr);
+  EXPECT_EQ(app.GetLockedElements()->GetCount(), 0);
+  EXPECT_EQ(app.GetTlsContext(), nullptr);
+  EXPECT_EQ(app.GetDataServerState(), 0);
+  EXPECT_EQ(app.GetDataServerConnection(), nullptr);
+  EXPECT_EQ(app.codeAutoFlag, 1);
+  EXPECT_STREQ(app.dataServerPort, "60000");
+}
+
+TEST(CollectorApliElement, TrayRecordsCarryTheOwnerIdCallbackIconAndTip) {
+  CollectorApliElement app;
+  HWND owner = GetDesktopWindow();
+  HICON normal = CopyIcon(LoadIconA(nullptr, MAKEINTRESOURCEA(32512)));
+  HICON busy = CopyIcon(LoadIconA(nullptr, MAKEINTRESOURCEA(32516)));
+  app.InitTrayRecords(owner, normal, busy);
+  struct Case {
+    const char* id;
+    NOTIFYICONDATAA* record;
+    HICON icon;
+    const char* tip;
+  } cases[] = {
+      {"normal", app.GetNormalTray(), normal, "dunmorrow"},
+      {"busy", app.GetBusyTray(), busy, "更新中.."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.record->cbSize, sizeof(NOTIFYICONDATAA)) << c.id;
+    EXPECT_EQ(c.record->hWnd, owner) << c.id;
+    EXPECT_EQ(c.record->uID, 712u) << c.id;
+    EXPECT_EQ(c.record->uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP)) << c.id;
+    EXPECT_EQ(c.record->uCallbackMessage, static_cast<UINT>(WM_USER)) << c.id;
+    EXPECT_EQ(c.record->hIcon, c.icon) << c.id;
+    EXPECT_STREQ(c.record->szTip, c.tip) << c.id;
+  }
+}
