@@ -7,14 +7,14 @@
 // the field and slot order.
 #pragma once
 #include "base/VoCompat.h"
-#include "data/files/VoApliFiles.h"
+#include "app/VoApliElement.h"
 #include "data/sql/VoSqlElement.h"
 
 class VOFC_API FileOperater2 {
  public:
   static const int kPathSize = MAX_PATH;
 
-  explicit FileOperater2(VoApliFiles* application);
+  explicit FileOperater2(VoApliElement* application);
   // Closes each open connection and deletes both elements.
   virtual ~FileOperater2();
   // Loads the base file into memory with history twins; 1 only when every table loaded.
@@ -56,7 +56,7 @@ class VOFC_API FileOperater2 {
   int SusumuHistory();
 
  private:
-  VoApliFiles* application;  // not owned
+  VoApliElement* application;  // not owned
   char baseFileName[kPathSize];
   char baseDirPath[kPathSize];
   VoSqlElement* fileDb;    // owned; base file or working copy, one task at a time

@@ -6,7 +6,7 @@
 // elements), so the button-driving functions are templates over that type.
 #pragma once
 #include "base/VoCompat.h"
-#include "data/files/VoApliFiles.h"
+#include "app/VoApliElement.h"
 #include "data/sql/VoSqlElement.h"
 #include "lists/VoStringListX.h"
 #include "window/VoBitMapControl.h"
@@ -29,7 +29,7 @@ VOFC_API VoHistoryButtons VoHistoryRedo(int* step, char* folder, VoSqlElement* d
 // Redraws the view's bitmap and invalidates its window without erasing; null is ignored.
 VOFC_API void VoHistoryRedraw(VoBitMapControl* view);
 // Deletes every listed working copy whose edit lock still names this user.
-VOFC_API void CleanMyCreateTmpFile(VoApliFiles* application);
+VOFC_API void CleanMyCreateTmpFile(VoApliElement* application);
 
 template <class Button>
 void VoHistoryApply(const VoHistoryButtons& states, Button* undo, Button* redo) {

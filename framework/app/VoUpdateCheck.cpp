@@ -3,7 +3,7 @@
 // files are downloaded under a "~$" name and replace the old copy only when complete, so a
 // cut transfer never leaves a broken library behind.
 #include "base/VoCompat.h"
-#include "net/VoUpdateCheck.h"
+#include "app/VoUpdateCheck.h"
 #include "base/VoSjis.h"
 #include "net/FtpFileList.h"
 #include "net/VoFtpOps.h"
@@ -18,6 +18,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@ const char* const kVoUpdateFrameworkFiles[5] = {"VoFC.dll", "sqlite3.dll", "msvc
 namespace {
 
 const size_t kTimeTextSize = 32;
+
+// Application objects whose check was asked to stop; an entry lives while its owner waits.
+std::mutex g_stopMutex;
+std::vector<VoApliElement*> g_stopping;
+
+bool StopAsked(VoApliElement* application) {
+  std::lock_guard<std::mutex> lock(g_stopMutex);
+  return std::find(g_stopping.begin(), g_stopping.end(), application) != g_stopping.end();
+}
 
 // TLS on the control socket with the configured trust; null when the handshake fails or the
 // certificate does not verify for the configured name. No box: this runs on a worker thread.
@@ -42,14 +52,18 @@ SSL* StartControlTls(SSL_CTX* context, SOCKET s) {
   return ssl;
 }
 
-bool Login(VoFtpLink& link, VoApliFiles* application) {
+// One command and its expected reply, unless the check was asked to stop.
+bool Step(VoFtpLink& link, VoApliElement* application, const char* command, const char* expected) {
   std::string raw;
+  return !StopAsked(application) && VoFtpExchange(link, command, raw, expected, nullptr) == kVoReplyMatched;
+}
+
+bool Login(VoFtpLink& link, VoApliElement* application) {
   std::string user = std::string("USER ") + application->GetUploadUser() + "\r\n";
   std::string pass = std::string("PASS ") + application->GetUploadPassword() + "\r\n";
-  return VoFtpExchange(link, user.c_str(), raw, "331 Please specify the password.", nullptr) == kVoReplyMatched &&
-         VoFtpExchange(link, pass.c_str(), raw, "230 Login successful.", nullptr) == kVoReplyMatched &&
-         VoFtpExchange(link, "OPTS UTF8 ON\r\n", raw, "200", nullptr) == kVoReplyMatched &&
-         VoFtpExchange(link, "TYPE I\r\n", raw, "200", nullptr) == kVoReplyMatched;
+  return Step(link, application, user.c_str(), "331 Please specify the password.") &&
+         Step(link, application, pass.c_str(), "230 Login successful.") &&
+         Step(link, application, "OPTS UTF8 ON\r\n", "200") && Step(link, application, "TYPE I\r\n", "200");
 }
 
 // What one check compares and where its results go.
@@ -60,17 +74,20 @@ struct CheckJob {
   const char* uploader;     // folder of the framework files
   const char* updaterName;  // the fifth framework file
   bool incomplete;
+  VoApliElement* application;  // not owned: asked whether to stop
 };
 
 // Compares the program's files and fetches the framework files.
 void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
   FtpFileList server;
+  if (StopAsked(job->application)) return;
   VoFtpList(session, "", &server);
 
   char folder[MAX_PATH];
   if (GetCurrentDirectoryA(sizeof(folder), folder) == 0) folder[0] = '\0';
   for (VoListXElement* e = job->files ? job->files->GetFirstElement() : nullptr; e != nullptr;
        e = e->GetNextElement()) {
+    if (StopAsked(job->application)) return;
     VoFileListXElement* entry = static_cast<VoFileListXElement*>(e);
     char local[MAX_PATH];
     int n = snprintf(local, sizeof(local), "%s\\%s", folder, entry->GetFileName());
@@ -86,6 +103,7 @@ void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
 
   VoFileListX framework;
   for (int i = 0; i < 5; ++i) {
+    if (StopAsked(job->application)) return;
     const char* name = i < 4 ? kVoUpdateFrameworkFiles[i] : job->updaterName;
     char local[MAX_PATH];
     int n = snprintf(local, sizeof(local), "%s\\%s", job->uploader, name);
@@ -103,14 +121,14 @@ void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
 }
 
 // Connects to the application's update server; 1 with s connected and the greeting read.
-int ConnectServer(VoApliFiles* application, SOCKET s, in_addr* address) {
+int ConnectServer(VoApliElement* application, SOCKET s, in_addr* address) {
   unsigned short port = (unsigned short)atoi(application->GetUploadPort());
   sockaddr_in unused = {};
   return VoConnectServer(nullptr, application->GetUploadHost(), unused, port, s, address);
 }
 
 // The plain-FTP check of a job; true when the login succeeded.
-bool RunPlainCheck(VoApliFiles* application, CheckJob* job) {
+bool RunPlainCheck(VoApliElement* application, CheckJob* job) {
   SOCKET s = INVALID_SOCKET;
   if (!VoCreateSocket(&s)) return false;
   in_addr address = {};
@@ -128,10 +146,10 @@ bool RunPlainCheck(VoApliFiles* application, CheckJob* job) {
   return loggedIn;
 }
 
-DWORD RunCheck(VoApliFiles* application) {
-  char outOfDate[VoApliFiles::kOutOfDateSize] = "";
+DWORD RunCheck(VoApliElement* application) {
+  char outOfDate[VoApliElement::kOutOfDateSize] = "";
   CheckJob job = {application->GetUpdateFileList(), outOfDate, sizeof(outOfDate), application->GetUploaderFolder(),
-                  kVoUpdateFrameworkFiles[4],       false};
+                  kVoUpdateFrameworkFiles[4],       false,     application};
   SOCKET s = INVALID_SOCKET;
   if (!VoCreateSocket(&s)) return 0;
   SSL_CTX* context = nullptr;
@@ -147,7 +165,7 @@ DWORD RunCheck(VoApliFiles* application) {
       CompareAndFetch(session, &job);
       std::string raw;
       VoFtpExchange(session.Control(), "QUIT \r\n", raw, "221", nullptr);
-      VoStrCopy(application->GetNeedUpdateFiles(), VoApliFiles::kOutOfDateSize, outOfDate);
+      VoStrCopy(application->GetNeedUpdateFiles(), VoApliElement::kOutOfDateSize, outOfDate);
       application->SetNeedUpdateIncomplete(job.incomplete ? 1 : 0);
     }
   }
@@ -199,7 +217,7 @@ int VoIsCurrentFile(const char* localTime, const char* serverTime) {
 DWORD WINAPI SSL_CreateNeedUpdateThread(LPVOID application) {
   if (application == nullptr) return 0;
   try {
-    return RunCheck(static_cast<VoApliFiles*>(application));
+    return RunCheck(static_cast<VoApliElement*>(application));
   } catch (...) {
     return 0;
   }
@@ -208,12 +226,17 @@ DWORD WINAPI SSL_CreateNeedUpdateThread(LPVOID application) {
 DWORD WINAPI CreateNeedUpdateThread(LPVOID application) {
   if (application == nullptr) return 0;
   try {
-    VoApliFiles* app = static_cast<VoApliFiles*>(application);
-    char outOfDate[VoApliFiles::kOutOfDateSize] = "";
-    CheckJob job = {app->GetUpdateFileList(),   outOfDate, sizeof(outOfDate), app->GetUploaderFolder(),
-                    kVoUpdateFrameworkFiles[4], false};
+    VoApliElement* app = static_cast<VoApliElement*>(application);
+    char outOfDate[VoApliElement::kOutOfDateSize] = "";
+    CheckJob job = {app->GetUpdateFileList(),
+                    outOfDate,
+                    sizeof(outOfDate),
+                    app->GetUploaderFolder(),
+                    kVoUpdateFrameworkFiles[4],
+                    false,
+                    app};
     if (RunPlainCheck(app, &job)) {
-      VoStrCopy(app->GetNeedUpdateFiles(), VoApliFiles::kOutOfDateSize, outOfDate);
+      VoStrCopy(app->GetNeedUpdateFiles(), VoApliElement::kOutOfDateSize, outOfDate);
       app->SetNeedUpdateIncomplete(job.incomplete ? 1 : 0);
     }
   } catch (...) {
@@ -222,17 +245,31 @@ DWORD WINAPI CreateNeedUpdateThread(LPVOID application) {
 }
 
 int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
-                  VoApliFiles* application) {
+                  VoApliElement* application) {
   if (files == nullptr || outOfDate == nullptr || uploaderFolder == nullptr || updaterName == nullptr ||
       application == nullptr)
     return 0;
   try {
-    CheckJob job = {files, outOfDate, VoApliFiles::kOutOfDateSize, uploaderFolder, updaterName, false};
+    CheckJob job = {files, outOfDate, VoApliElement::kOutOfDateSize, uploaderFolder, updaterName, false, application};
     RunPlainCheck(application, &job);
     return job.incomplete ? 0 : 1;
   } catch (...) {
     return 0;
   }
+}
+
+int VoStopUpdateCheck(VoApliElement* application, HANDLE thread, DWORD waitMs) {
+  if (application == nullptr || thread == nullptr) return 1;
+  {
+    std::lock_guard<std::mutex> lock(g_stopMutex);
+    g_stopping.push_back(application);
+  }
+  DWORD rc = WaitForSingleObject(thread, waitMs);
+  {
+    std::lock_guard<std::mutex> lock(g_stopMutex);
+    g_stopping.erase(std::find(g_stopping.begin(), g_stopping.end(), application));
+  }
+  return rc == WAIT_OBJECT_0 ? 1 : 0;
 }
 
 // ---- the older text protocol ----
@@ -338,7 +375,7 @@ void IsNeedUpdate(VoFileListX* files, char* outOfDate, char* uploaderFolder, cha
       char path[MAX_PATH];
       int n = snprintf(path, sizeof(path), "%s\\%s", folder, entry->GetFileName());
       if (n <= 0 || (size_t)n >= sizeof(path)) continue;
-      if (LocalSeconds(path) < server) VoAppendQuotedPath(outOfDate, VoApliFiles::kOutOfDateSize, path);
+      if (LocalSeconds(path) < server) VoAppendQuotedPath(outOfDate, VoApliElement::kOutOfDateSize, path);
     }
     VoPlainLink link(s, false);
     VoFtpSendCommand(link, "end");

@@ -3,14 +3,18 @@
 // a file missing here but listed is), a newer framework file is fetched through its "~$" name
 // and copied over, a framework file whose download the server refuses keeps the old copy, a
 // copy of the same minute is current, a server whose certificate fails verification is sent
-// nothing, and a full out-of-date text keeps whole paths and says it is incomplete.
+// nothing, a full out-of-date text keeps whole paths and says it is incomplete, and a check
+// whose application object goes stops after the reply it was waiting for.
 #include "base/VoCompat.h"
-#include "net/VoUpdateCheck.h"
-#include "FtpTestSupport.h"
+#include "app/VoUpdateCheck.h"
+#include "data/files/VoFileListX.h"
+#include "data/files/VoFileListXElement.h"
+#include "../net/FtpTestSupport.h"
 #include "DialogAnswerer.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <time.h>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -57,7 +61,7 @@ std::string Quoted(const std::vector<std::string>& paths) {
 }
 
 // Runs the check on its own thread as the programs do; false when it did not end in time.
-bool RunCheck(VoApliFiles* app) {
+bool RunCheck(VoApliElement* app) {
   HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr);
   if (thread == nullptr) return false;
   DWORD rc = WaitForSingleObject(thread, 90000);
@@ -65,7 +69,7 @@ bool RunCheck(VoApliFiles* app) {
   return rc == WAIT_OBJECT_0;
 }
 
-VoFileListXElement* Entry(VoApliFiles* app, const char* name) {
+VoFileListXElement* Entry(VoApliElement* app, const char* name) {
   return app->GetUpdateFileList()->SearchFileElm(const_cast<char*>(name));
 }
 
@@ -138,7 +142,7 @@ class VoUpdateCheckServerTest : public testing::Test {
   ScopedTempDir dir_{"voupdate"};
   std::string program_, uploader_, savedCwd_;
   std::vector<std::string> serverFiles_;
-  VoApliFiles app_;
+  VoApliElement app_;
 };
 
 TEST_F(VoUpdateCheckServerTest, ReportsOldProgramFilesAndFetchesNewerFrameworkFiles) {
@@ -269,7 +273,7 @@ TEST_F(VoUpdateCheckServerTest, ThePlainFormsCheckTheSameWay) {
   EXPECT_EQ("the newer updater", ReadWholeFile(Uploader("プレーン更新.exe")));
   EXPECT_FALSE(PathExists(Uploader("~$プレーン更新.exe")));
 
-  // The thread form takes everything from the application fields.
+  // The thread form takes everything from the application object.
   app_.GetUpdateFileList()->CreateElm()->SetFileName(C(std::string("plainprog.exe")));
   HANDLE thread = CreateThread(nullptr, 0, CreateNeedUpdateThread, &app_, 0, nullptr);
   ASSERT_NE(nullptr, thread);
@@ -349,3 +353,34 @@ TEST(VoUpdateCheckServiceTest, TextProtocolFetchesTheUpdaterAndReportsOldFiles) 
 }
 
 }  // namespace
+
+// The application object going while its check waits for a reply: the check is told to stop,
+// sends nothing more and ends before the object is deleted.
+TEST(VoUpdateCheckStopTest, TheObjectGoingStopsTheCheckAtItsNextStep) {
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  std::atomic<int> gotUser{0};
+  FaultPeer peer([&](FaultPeer& p, SOCKET c) {
+    FaultPeer::Send(c, "220 slow server\r\n");
+    if (p.ReadLine(c).compare(0, 5, "USER ") == 0) gotUser = 1;
+    Sleep(1500);
+    FaultPeer::Send(c, "331 Please specify the password.\r\n");
+    // A check that was not stopped would go on with PASS here.
+    p.ReadLine(c, 4000);
+  });
+  ASSERT_TRUE(peer.ok());
+  VoApliElement* app = new VoApliElement();
+  app->SetUploadAccount("user", "secret", "127.0.0.1", std::to_string(peer.port()).c_str());
+  HANDLE thread = CreateThread(nullptr, 0, CreateNeedUpdateThread, app, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  app->SetUpdateThread(thread);
+  for (int i = 0; i < 1000 && !gotUser; ++i) Sleep(10);
+  ASSERT_EQ(1, gotUser.load());
+  ULONGLONG start = GetTickCount64();
+  delete app;
+  ULONGLONG took = GetTickCount64() - start;
+  peer.Join();
+  EXPECT_LT(took, 6000u) << "the check must stop after the reply it was waiting for";
+  ASSERT_EQ(1u, peer.received.size());
+  EXPECT_EQ(0u, peer.received[0].find("USER user"));
+}

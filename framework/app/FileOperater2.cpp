@@ -2,8 +2,10 @@
 // no file lock is involved. A working copy is reported opened only once its lock row is
 // written, so a document nobody holds is never edited and saved as if it were held.
 #include "base/VoCompat.h"
-#include "data/files/FileOperater2.h"
+#include "app/FileOperater2.h"
 #include "base/VoSjis.h"
+#include "data/files/VoFileListX.h"
+#include "data/files/VoFileListXElement.h"
 #include "data/files/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
@@ -45,7 +47,7 @@ bool WriteEditLock(VoSqlElement* db, const char* user) {
   return db->GetSuccessCnt() == 1 && db->GetErrorCnt() == 0;
 }
 
-void ListWorkingCopy(VoApliFiles* application, char* path) {
+void ListWorkingCopy(VoApliElement* application, char* path) {
   if (application == nullptr) return;
   VoFileListX* list = application->GetMyCreateTmpFileList();
   if (list == nullptr || list->SearchFilePath(path) != nullptr) return;
@@ -84,7 +86,7 @@ bool VoReadEditLock(VoSqlElement* db, char* owner, char* date) {
   return true;
 }
 
-FileOperater2::FileOperater2(VoApliFiles* app)
+FileOperater2::FileOperater2(VoApliElement* app)
     : application(app), fileDb(new VoSqlElement()), memoryDb(new VoSqlElement()), updCnt(0), maxUpdCnt(0) {
   baseFileName[0] = '\0';
   baseDirPath[0] = '\0';

@@ -3,7 +3,10 @@
 // deletes the later snapshots and their labels, a missing snapshot that leaves the live
 // document and the step alone, and the exit clean-up of this user's working copies.
 #include "base/VoCompat.h"
-#include "data/files/VoHistoryFile.h"
+#include "app/VoHistoryFile.h"
+#include "base/VoSjis.h"
+#include "data/files/VoFileListX.h"
+#include "data/files/VoFileListXElement.h"
 #include "data/sql/VoSqlAccess.h"
 #include "DialogAnswerer.h"
 #include "TestPaths.h"
@@ -194,8 +197,8 @@ void MakeCopy(const std::string& path, const char* owner) {
 }
 
 TEST_F(VoHistoryFileTest, ExitCleanUpDeletesOnlyThisUsersWorkingCopies) {
-  VoApliFiles app;
-  app.SetCpUserName("me");
+  VoApliElement app;
+  VoStrCopy(app.GetCpUserName(), VoApliElement::kTextSize, "me");
   struct Case {
     const char* id;
     const char* owner;  // null: no lock table; "" : the file is never made

@@ -2,8 +2,10 @@
 // read-only and only when the file is there: opening a missing one would create an empty
 // database and the backup would then wipe the live document.
 #include "base/VoCompat.h"
-#include "data/files/VoHistoryFile.h"
-#include "data/files/FileOperater2.h"
+#include "app/VoHistoryFile.h"
+#include "app/FileOperater2.h"
+#include "data/files/VoFileListX.h"
+#include "data/files/VoFileListXElement.h"
 #include "data/files/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
@@ -111,7 +113,7 @@ void VoHistoryRedraw(VoBitMapControl* view) {
   if (view->GetHWND() != nullptr) InvalidateRect(view->GetHWND(), nullptr, FALSE);
 }
 
-void CleanMyCreateTmpFile(VoApliFiles* application) {
+void CleanMyCreateTmpFile(VoApliElement* application) {
   if (application == nullptr || application->GetMyCreateTmpFileList() == nullptr) return;
   VoFileListX* list = application->GetMyCreateTmpFileList();
   VoSqlElement db;

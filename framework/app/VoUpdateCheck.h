@@ -3,15 +3,17 @@
 // that are older than the server's (quoted full paths for the updater's command line) and
 // fetches newer copies of the shared framework files into the uploader folder through
 // temporary "~$" names. A server whose certificate fails verification is sent nothing; any
-// failure before the login ends skips the check silently.
+// failure before the login ends skips the check silently. The application object stops a
+// check still running when it goes (VoStopUpdateCheck): the check ends at its next step.
 #pragma once
 #include "base/VoCompat.h"
-#include "data/files/VoApliFiles.h"
+#include "app/VoApliElement.h"
+#include "data/files/VoFileListX.h"
 
 // The framework files fetched into the uploader folder, in this order.
 extern VOFC_API const char* const kVoUpdateFrameworkFiles[5];
 
-// Thread procedure (argument: the application fields). Fills the update-time texts of the
+// Thread procedure (argument: the application object). Fills the update-time texts of the
 // update file list, the framework files in the uploader folder and the out-of-date text.
 VOFC_API DWORD WINAPI SSL_CreateNeedUpdateThread(LPVOID application);
 
@@ -22,7 +24,12 @@ VOFC_API DWORD WINAPI CreateNeedUpdateThread(LPVOID application);
 // uploader folder and updater file name; the account comes from application. 0 when
 // out-of-date paths had to be left out because the text was full, else 1.
 VOFC_API int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
-                           VoApliFiles* application);
+                           VoApliElement* application);
+
+// Asks a check running for application to stop at its next step (between server replies,
+// files and downloads) and waits up to waitMs for its thread; 1 when the thread has ended.
+// Its results stay as far as they came.
+VOFC_API int VoStopUpdateCheck(VoApliElement* application, HANDLE thread, DWORD waitMs);
 
 // The update service of the older text protocol: its host (a configuration value, empty at
 // first: no check) and port (54334 unless set).

@@ -5,7 +5,10 @@
 // written, the memory copy with history twins and no lock table, the write-back, and the
 // step numbers of edits, undos and redos.
 #include "base/VoCompat.h"
-#include "data/files/FileOperater2.h"
+#include "app/FileOperater2.h"
+#include "base/VoSjis.h"
+#include "data/files/VoFileListX.h"
+#include "data/files/VoFileListXElement.h"
 #include "data/sql/VoSqlAccess.h"
 #include "DialogAnswerer.h"
 #include "TestPaths.h"
@@ -94,12 +97,12 @@ class FileOperater2Test : public testing::Test {
     ASSERT_FALSE(dir_.path().empty());
     folder_ = dir_.File("文書");
     ASSERT_TRUE(CreateDirectoryA(folder_.c_str(), nullptr));
-    me_.SetCpUserName("表さん");
-    other_.SetCpUserName("other");
+    VoStrCopy(me_.GetCpUserName(), VoApliElement::kTextSize, "表さん");
+    VoStrCopy(other_.GetCpUserName(), VoApliElement::kTextSize, "other");
   }
   std::string Base() { return folder_ + "\\doc.db"; }
   std::string Copy() { return folder_ + "\\~doc.db"; }
-  int Listed(VoApliFiles& app) {
+  int Listed(VoApliElement& app) {
     int n = 0;
     for (VoListXElement* e = app.GetMyCreateTmpFileList()->GetFirstElement(); e; e = e->GetNextElement()) {
       EXPECT_EQ(Copy(), static_cast<VoFileListXElement*>(e)->GetFilePath());
@@ -113,8 +116,8 @@ class FileOperater2Test : public testing::Test {
 
   ScopedTempDir dir_{"vofileop"};
   std::string folder_;
-  VoApliFiles me_;
-  VoApliFiles other_;
+  VoApliElement me_;
+  VoApliElement other_;
 };
 
 TEST_F(FileOperater2Test, MissingBaseFileIsCreatedWithALockedWorkingCopy) {
