@@ -18,8 +18,12 @@ char kClassName[] = "dunmorrow";
 
 CollectorApliElement* g_app = nullptr;  // owned; created at WM_CREATE, deleted at WM_DESTROY
 
-void OnCollectorWndCreate() {
+void OnCollectorWndCreate(HWND hwnd) {
   g_app = new CollectorApliElement();
+  g_app->SetVersion(const_cast<char*>("Ver1.0.3"));
+  g_app->SetHInst(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)));
+  // The shared popups get their windows, owned by the main window.
+  g_app->SetApliHWND(hwnd);
   char appData[MAX_PATH] = "";
   SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
   char folder[MAX_PATH];
@@ -37,7 +41,7 @@ void OnCollectorWndDestroy() {
 LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: {
-      OnCollectorWndCreate();
+      OnCollectorWndCreate(hwnd);
       return 0;
     }
     case WM_DESTROY: {

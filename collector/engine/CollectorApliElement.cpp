@@ -54,8 +54,9 @@ CollectorApliElement::CollectorApliElement()
       lockedElements(new VoPanelControlWrapList()),
       kabukaDb(new VoSqlElement()),
       cancelFlag(0),
-      logDb(nullptr),
       pipeLockFlag(0) {
+  SetApliTitle(const_cast<char*>("dunmorrow"));
+  SetUploadAccount("mn.xqzaafgvpkw", "Tm4pWq7L", "update.dunmorrow.jp", "60000");
   SetText(active_ch, "1");
   SetText(day_radio, "1");
   SetText(youbi_radio, "0");
@@ -68,18 +69,14 @@ CollectorApliElement::CollectorApliElement()
   SetText(dataServerPassword, "Hy6nEr2J");
   SetText(dataServerHost, "data.dunmorrow.jp");
   SetText(dataServerPort, "60000");
-  SetText(updateServerUser, "mn.xqzaafgvpkw");
-  SetText(updateServerPassword, "Tm4pWq7L");
-  SetText(updateServerHost, "update.dunmorrow.jp");
-  SetText(updateServerPort, "60000");
   SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
   ZeroMemory(&wsaData, sizeof(wsaData));
   ZeroMemory(&normalTray, sizeof(normalTray));
   ZeroMemory(&busyTray, sizeof(busyTray));
   ZeroMemory(&pipeRequestState, sizeof(pipeRequestState));
   ZeroMemory(&pipeLock, sizeof(pipeLock));
-  for (char* path : {apliFolder, dataFolder, kabukadbFolder, busyMarkerPath, othersFolder, symbolTablePath,
-                     marketdayFolder, logFolder, logFile, tempFolder, uploaderFolder, setteiDbPath, codeListPath}) {
+  for (char* path :
+       {dataFolder, kabukadbFolder, busyMarkerPath, othersFolder, symbolTablePath, marketdayFolder, codeListPath}) {
     path[0] = '\0';
   }
 }
@@ -94,13 +91,13 @@ CollectorApliElement::~CollectorApliElement() {
   if (busyTrayIcon) DestroyIcon(busyTrayIcon);
   if (*kabukaDb->GetDb()) SQL_Close(kabukaDb);
   delete kabukaDb;
-  if (logDb) sqlite3_close(logDb);
   if (pipeSqlDb) sqlite3_close(pipeSqlDb);
   DeletePipeLock();
 }
 
 void CollectorApliElement::SetApliFolderPath(const char* folder) {
-  SetText(apliFolder, folder);
+  VoApliElement::SetApliFolderPath(const_cast<char*>(folder));
+  const char* apliFolder = GetApliFolderPath();
   JoinPath(dataFolder, apliFolder, "\\data");
   JoinPath(kabukadbFolder, dataFolder, "\\kabukadb");
   JoinPath(busyMarkerPath, kabukadbFolder, "\\updating.txt");
@@ -108,11 +105,19 @@ void CollectorApliElement::SetApliFolderPath(const char* folder) {
   JoinPath(symbolTablePath, othersFolder, "\\yahoocode.csv");
   SetText(codeListPath, symbolTablePath);
   JoinPath(marketdayFolder, apliFolder, "\\marketday");
-  JoinPath(logFolder, apliFolder, "\\log");
-  JoinPath(logFile, logFolder, "\\log.vofc");
-  JoinPath(tempFolder, apliFolder, "\\tmp");
-  JoinPath(uploaderFolder, apliFolder, "\\uploader");
-  JoinPath(setteiDbPath, apliFolder, "\\settei.db");
+  char path[260];
+  JoinPath(path, apliFolder, "\\log");
+  SetLogFolder(path);
+  JoinPath(path, GetLogFolder(), "\\log.vofc");
+  SetLogFile(path);
+  JoinPath(path, GetLogFolder(), "\\log.txt");
+  SetLogFileTxt(path);
+  JoinPath(path, apliFolder, "\\tmp");
+  SetTempFolder(path);
+  JoinPath(path, apliFolder, "\\uploader");
+  SetUploaderFolder(path);
+  JoinPath(path, apliFolder, "\\settei.db");
+  SetSetteiDbFilePath(path);
 }
 
 void CollectorApliElement::SetCodeListPath(const char* path) { SetText(codeListPath, path); }
@@ -200,7 +205,7 @@ void CollectorApliElement::ConnectDataServer() {
   dataServerState = 1;
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
   SSL_DownLoadFTPDir(dataServerTls, tlsContext, &server, const_cast<char*>("/marketday"),
-                     const_cast<char*>("marketday"), apliFolder, nullptr, nullptr, nullptr);
+                     const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
   const int kSizeUnknown = -1;
   SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
                       const_cast<char*>("bunkatsudata.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
@@ -253,40 +258,22 @@ int PurgeOldLog(sqlite3* logDb, const char* today) {
 }
 
 int CollectorApliElement::OpenLogDb() {
-  if (logDb) return 0;
-  int rc = SQL_Open(logFile, &logDb);
-  if (rc != SQLITE_OK) return rc;
-  sqlite3_busy_timeout(logDb, 2000);
-  sqlite3_exec(logDb, "CREATE TABLE IF NOT EXISTS 'logtb' (date TEXT,time TEXT,naiyo TEXT);", nullptr, nullptr,
-               nullptr);
-  PurgeOldLog(logDb, Today().c_str());
+  VoSqlElement* log = GetLogSqlElm();
+  if (*log->GetDb()) return 0;
+  int rc = SQL_Open(GetLogFile(), log->GetDb());
+  if (rc != SQLITE_OK) {
+    // A failed open can still leave a handle that must be closed.
+    if (*log->GetDb()) sqlite3_close(*log->GetDb());
+    *log->GetDb() = nullptr;
+    return rc;
+  }
+  sqlite3_busy_timeout(*log->GetDb(), 2000);
+  CreateLogDb();
+  PurgeOldLog(*log->GetDb(), Today().c_str());
   char line[300];
   snprintf(line, sizeof(line), "****** %s_start ******", GetApliTitle());
   UpdLog(line);
   return 0;
-}
-
-void CollectorApliElement::UpdLog(const char* text) {
-  std::lock_guard<std::mutex> guard(logLock);
-  if (!logDb) return;
-  time_t now = time(nullptr);
-  tm local = *localtime(&now);
-  char date[16];
-  char clock[16];
-  snprintf(date, sizeof(date), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  snprintf(clock, sizeof(clock), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  std::string utf8(strlen(text) * 3 + 1, '\0');
-  ConvSJIStoUTF(const_cast<char*>(text), &utf8[0], static_cast<int>(utf8.size()));
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(logDb, "INSERT INTO 'logtb' (date,time,naiyo) values (?,?,?);", -1, &statement, nullptr) !=
-      SQLITE_OK) {
-    return;
-  }
-  sqlite3_bind_text(statement, 1, date, -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement, 2, clock, -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement, 3, utf8.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_step(statement);
-  sqlite3_finalize(statement);
 }
 
 void CollectorApliElement::InitPipeLock() {

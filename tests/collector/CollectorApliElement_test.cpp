@@ -139,3 +139,32 @@ TEST(CollectorApliElement, TrayRecordsCarryTheOwnerIdCallbackIconAndTip) {
     EXPECT_STREQ(c.record->szTip, c.tip) << c.id;
   }
 }
+
+TEST(CollectorApliElement, IsTheFrameworksApplicationObjectWithTheCollectorsFoldersAndAccount) {
+  CollectorApliElement app;
+  app.SetApliFolderPath("C:\\users\\u\\AppData\\Roaming\\dunmorrow");
+  VoApliElement* base = &app;
+  struct Case {
+    const char* id;
+    std::string value;
+    const char* expected;
+  } cases[] = {
+      {"title", base->GetApliTitle(), "dunmorrow"},
+      {"folder", base->GetApliFolderPath(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow"},
+      {"log-folder", base->GetLogFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\log"},
+      {"log-file", base->GetLogFile(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\log\\log.vofc"},
+      {"log-text", base->GetLogFileTxt(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\log\\log.txt"},
+      {"temporary", base->GetTempFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\tmp"},
+      {"uploader", base->GetUploaderFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\uploader"},
+      {"settings", base->GetSetteiDbFilePath(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\settei.db"},
+      {"kabukadb", app.GetKabukadbFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\data\\kabukadb"},
+      {"busy-marker", app.GetBusyMarkerPath(),
+       "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\data\\kabukadb\\updating.txt"},
+      {"code-list", app.GetCodeListPath(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\others\\yahoocode.csv"},
+      {"marketday", app.GetMarketdayFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\marketday"},
+      {"update-user", base->GetUploadUser(), "mn.xqzaafgvpkw"},
+      {"update-password", base->GetUploadPassword(), "Tm4pWq7L"},
+      {"update-port", base->GetUploadPort(), "60000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.id;
+}
