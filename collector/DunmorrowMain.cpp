@@ -1,6 +1,7 @@
 // Entry of the price collector: registers the main window class and opens the main window,
 // then runs the message loop until the window closes. The window's creation starts the
-// collector's engine (price database, log, pipe server) and its destruction stops it.
+// collector's engine (price database, log, reference files of the data server, code list, pipe
+// server) and its destruction stops it.
 #include "base/VoCompat.h"
 #include <shlobj.h>
 
@@ -24,6 +25,8 @@ void OnCollectorWndCreate(HWND hwnd) {
   g_app->SetHInst(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)));
   // The shared popups get their windows, owned by the main window.
   g_app->SetApliHWND(hwnd);
+  // The data server's certificate must carry the name the collector connects to.
+  VoSSLSetServerName(g_app->dataServerHost);
   char appData[MAX_PATH] = "";
   SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
   char folder[MAX_PATH];
