@@ -1,4 +1,4 @@
-// The collector's application object, data part: its folders and files, the code list and the
+// The collector's application object: its folders and files, the code list and the
 // day list, the tray records, the scheduler texts, the long-lived price-database connection,
 // the data-server account with its TLS connection, the lists of controls locked during an
 // update, the update cancel flag, the log and the state of the pipe server. One object lives

@@ -55,8 +55,8 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
   FillLastYear(app->GetDayList(), _time64(nullptr));
   if (FileExists(app->GetCodeListPath())) {
     app->GetCodeList()->Empty();
-    app->GetCodeList()->ReadCsv(app->GetCodeListPath(), "UTF-8", ',');
-    if (db) {
+    // A file that yields no code (unreadable, or empty) must not wipe the symbol table.
+    if (app->GetCodeList()->ReadCsv(app->GetCodeListPath(), "UTF-8", ',') > 0 && db) {
       std::lock_guard<std::mutex> guard(app->GetKabukaLock());
       ImportStockInfo(db, app->GetCodeList());
     }

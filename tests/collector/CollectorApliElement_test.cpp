@@ -65,6 +65,28 @@ TEST(CollectorStart, ImportsTheMarketDaysAndSplitsThatItsFoldersHold) {
   EXPECT_TRUE(StopCollectorEngine(&app));
 }
 
+TEST(CollectorStart, ReadsTheCodeListIntoTheSymbolTableAndKeepsItWhenTheFileYieldsNoCode) {
+  ScopedTempDir dir("collectorcodes");
+  CreateDirectoryA(dir.File("others").c_str(), nullptr);
+  WriteTextFile(dir.File("others\\yahoocode.csv"), "7203,Toyota,Auto,X\r\n0001,Nikkei,,X,^N225\r\n");
+  {
+    CollectorApliElement app;
+    ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+    EXPECT_EQ(app.GetCodeList()->GetCount(), 2);
+    EXPECT_EQ(
+        TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT code, yahoo_symbol FROM stockinfo ORDER BY code"),
+        (std::vector<std::string>{"0001|^N225", "7203|7203.T"}));
+    ASSERT_TRUE(StopCollectorEngine(&app));
+  }
+  WriteTextFile(dir.File("others\\yahoocode.csv"), "");
+  CollectorApliElement app;
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  EXPECT_EQ(app.GetCodeList()->GetCount(), 0);
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT count(*) FROM stockinfo"),
+            std::vector<std::string>{"2"});
+  EXPECT_TRUE(StopCollectorEngine(&app));
+}
+
 TEST(CollectorLog, StartAndEndLinesAreWritten) {
   ScopedTempDir dir("collectorlog");
   CollectorApliElement app;
