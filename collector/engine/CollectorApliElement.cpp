@@ -2,12 +2,15 @@
 #include "engine/CollectorApliElement.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
+#include "net/VoSSLFtpFile.h"
+#include "net/VoSocket.h"
 #include "engine/KabukaDb.h"
 
 namespace {
@@ -39,10 +42,21 @@ CollectorApliElement::CollectorApliElement()
       pipeServerThread(nullptr),
       pipeStopEvent(nullptr),
       pipeSqlDb(nullptr),
+      codeList(new CodeList()),
+      dayList(new DayDBList()),
+      normalTrayIcon(nullptr),
+      busyTrayIcon(nullptr),
+      dataServerSocket(INVALID_SOCKET),
+      dataServerState(0),
+      tlsContext(nullptr),
+      dataServerTls(nullptr),
+      lockedControls(new VoControlList()),
+      lockedElements(new VoPanelControlWrapList()),
       kabukaDb(new VoSqlElement()),
       cancelFlag(0),
-      logDb(nullptr),
       pipeLockFlag(0) {
+  SetApliTitle(const_cast<char*>("dunmorrow"));
+  SetUploadAccount("mn.xqzaafgvpkw", "Tm4pWq7L", "update.dunmorrow.jp", "60000");
   SetText(active_ch, "1");
   SetText(day_radio, "1");
   SetText(youbi_radio, "0");
@@ -55,30 +69,35 @@ CollectorApliElement::CollectorApliElement()
   SetText(dataServerPassword, "Hy6nEr2J");
   SetText(dataServerHost, "data.dunmorrow.jp");
   SetText(dataServerPort, "60000");
-  SetText(updateServerUser, "mn.xqzaafgvpkw");
-  SetText(updateServerPassword, "Tm4pWq7L");
-  SetText(updateServerHost, "update.dunmorrow.jp");
-  SetText(updateServerPort, "60000");
   SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
   ZeroMemory(&wsaData, sizeof(wsaData));
+  ZeroMemory(&normalTray, sizeof(normalTray));
+  ZeroMemory(&busyTray, sizeof(busyTray));
   ZeroMemory(&pipeRequestState, sizeof(pipeRequestState));
   ZeroMemory(&pipeLock, sizeof(pipeLock));
-  for (char* path : {apliFolder, dataFolder, kabukadbFolder, busyMarkerPath, othersFolder, symbolTablePath,
-                     marketdayFolder, logFolder, logFile, tempFolder, uploaderFolder, setteiDbPath, codeListPath}) {
+  for (char* path :
+       {dataFolder, kabukadbFolder, busyMarkerPath, othersFolder, symbolTablePath, marketdayFolder, codeListPath}) {
     path[0] = '\0';
   }
 }
 
 CollectorApliElement::~CollectorApliElement() {
+  FreeTlsContext();
+  delete lockedControls;
+  delete lockedElements;
+  delete dayList;
+  delete codeList;
+  if (normalTrayIcon) DestroyIcon(normalTrayIcon);
+  if (busyTrayIcon) DestroyIcon(busyTrayIcon);
   if (*kabukaDb->GetDb()) SQL_Close(kabukaDb);
   delete kabukaDb;
-  if (logDb) sqlite3_close(logDb);
   if (pipeSqlDb) sqlite3_close(pipeSqlDb);
   DeletePipeLock();
 }
 
 void CollectorApliElement::SetApliFolderPath(const char* folder) {
-  SetText(apliFolder, folder);
+  VoApliElement::SetApliFolderPath(const_cast<char*>(folder));
+  const char* apliFolder = GetApliFolderPath();
   JoinPath(dataFolder, apliFolder, "\\data");
   JoinPath(kabukadbFolder, dataFolder, "\\kabukadb");
   JoinPath(busyMarkerPath, kabukadbFolder, "\\updating.txt");
@@ -86,11 +105,114 @@ void CollectorApliElement::SetApliFolderPath(const char* folder) {
   JoinPath(symbolTablePath, othersFolder, "\\yahoocode.csv");
   SetText(codeListPath, symbolTablePath);
   JoinPath(marketdayFolder, apliFolder, "\\marketday");
-  JoinPath(logFolder, apliFolder, "\\log");
-  JoinPath(logFile, logFolder, "\\log.vofc");
-  JoinPath(tempFolder, apliFolder, "\\tmp");
-  JoinPath(uploaderFolder, apliFolder, "\\uploader");
-  JoinPath(setteiDbPath, apliFolder, "\\settei.db");
+  char path[260];
+  JoinPath(path, apliFolder, "\\log");
+  SetLogFolder(path);
+  JoinPath(path, GetLogFolder(), "\\log.vofc");
+  SetLogFile(path);
+  JoinPath(path, GetLogFolder(), "\\log.txt");
+  SetLogFileTxt(path);
+  JoinPath(path, apliFolder, "\\tmp");
+  SetTempFolder(path);
+  JoinPath(path, apliFolder, "\\uploader");
+  SetUploaderFolder(path);
+  JoinPath(path, apliFolder, "\\settei.db");
+  SetSetteiDbFilePath(path);
+}
+
+void CollectorApliElement::SetCodeListPath(const char* path) { SetText(codeListPath, path); }
+
+namespace {
+void FillTrayRecord(NOTIFYICONDATAA* record, HWND owner, HICON icon, const char* tip) {
+  const UINT kTrayIconId = 712;
+  ZeroMemory(record, sizeof(*record));
+  record->cbSize = sizeof(*record);
+  record->hWnd = owner;
+  record->uID = kTrayIconId;
+  record->uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  record->uCallbackMessage = WM_USER;
+  record->hIcon = icon;
+  VoStrCopy(record->szTip, sizeof(record->szTip), tip);
+}
+}  // namespace
+
+void CollectorApliElement::InitTrayRecords(HWND owner, HICON normal, HICON busy) {
+  if (normalTrayIcon && normalTrayIcon != normal) DestroyIcon(normalTrayIcon);
+  if (busyTrayIcon && busyTrayIcon != busy) DestroyIcon(busyTrayIcon);
+  normalTrayIcon = normal;
+  busyTrayIcon = busy;
+  FillTrayRecord(&normalTray, owner, normal, GetApliTitle());
+  FillTrayRecord(&busyTray, owner, busy, "更新中..");
+}
+
+int CollectorApliElement::CreateTlsContext() {
+  if (tlsContext) return 1;
+  return Init_CTX(&tlsContext) == 1 && tlsContext != nullptr ? 1 : 0;
+}
+
+void CollectorApliElement::FreeTlsContext() {
+  CloseDataServer();
+  if (tlsContext) VoSSLFreeContext(tlsContext);
+  tlsContext = nullptr;
+}
+
+void CollectorApliElement::CloseDataServer() {
+  if (dataServerTls) VoSSLFreeConnection(dataServerTls);
+  dataServerTls = nullptr;
+  if (dataServerSocket != INVALID_SOCKET) VoCloseSocket(dataServerSocket);
+  dataServerSocket = INVALID_SOCKET;
+  dataServerState = 0;
+}
+
+namespace {
+// USER, PASS, OPTS UTF8 ON and TYPE I on the TLS control connection.
+bool LoginDataServer(SSL* tls, const char* user, const char* password) {
+  const int kReplySize = 1024;
+  char reply[kReplySize];
+  char command[300];
+  snprintf(command, sizeof(command), "USER %s\r\n", user);
+  if (VoSSLServSend(tls, command, reply, kReplySize, const_cast<char*>("331")) != 1) return false;
+  snprintf(command, sizeof(command), "PASS %s\r\n", password);
+  if (VoSSLServSend(tls, command, reply, kReplySize, const_cast<char*>("230")) != 1) return false;
+  return VoSSLServSend(tls, const_cast<char*>("OPTS UTF8 ON\r\n"), reply, kReplySize, const_cast<char*>("200")) == 1 &&
+         VoSSLServSend(tls, const_cast<char*>("TYPE I\r\n"), reply, kReplySize, const_cast<char*>("200")) == 1;
+}
+}  // namespace
+
+void CollectorApliElement::ConnectDataServer() {
+  CloseDataServer();
+  if (!tlsContext) return;
+  if (!VoCreateSocket(&dataServerSocket)) return;
+  in_addr server = {};
+  sockaddr_in unused = {};
+  unsigned short port = static_cast<unsigned short>(atoi(dataServerPort));
+  if (VoConnectServer(nullptr, dataServerHost, unused, port, dataServerSocket, &server) != 1 ||
+      SendAUTH(dataServerSocket) != 1) {
+    CloseDataServer();
+    return;
+  }
+  char errorText[256] = "";
+  if (InitSetUpSSL(tlsContext, dataServerSocket, &dataServerTls, errorText) != 1 || dataServerTls == nullptr) {
+    dataServerTls = nullptr;
+    CloseDataServer();
+    return;
+  }
+  if (SSL_SendPBSZ(dataServerTls) != 1 || SSL_SendPROT(dataServerTls) != 1 ||
+      !LoginDataServer(dataServerTls, dataServerUser, dataServerPassword)) {
+    CloseDataServer();
+    return;
+  }
+  dataServerState = 1;
+  // The marketday folder is the application folder and "\marketday": the mirror is made there.
+  SSL_DownLoadFTPDir(dataServerTls, tlsContext, &server, const_cast<char*>("/marketday"),
+                     const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
+  const int kSizeUnknown = -1;
+  SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+                      const_cast<char*>("bunkatsudata.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+  if (codeAutoFlag == 1) {
+    SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+                        const_cast<char*>("yahoocode.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+  }
 }
 
 int CollectorApliElement::OpenKabukaDb() {
@@ -136,40 +258,22 @@ int PurgeOldLog(sqlite3* logDb, const char* today) {
 }
 
 int CollectorApliElement::OpenLogDb() {
-  if (logDb) return 0;
-  int rc = SQL_Open(logFile, &logDb);
-  if (rc != SQLITE_OK) return rc;
-  sqlite3_busy_timeout(logDb, 2000);
-  sqlite3_exec(logDb, "CREATE TABLE IF NOT EXISTS 'logtb' (date TEXT,time TEXT,naiyo TEXT);", nullptr, nullptr,
-               nullptr);
-  PurgeOldLog(logDb, Today().c_str());
+  VoSqlElement* log = GetLogSqlElm();
+  if (*log->GetDb()) return 0;
+  int rc = SQL_Open(GetLogFile(), log->GetDb());
+  if (rc != SQLITE_OK) {
+    // A failed open can still leave a handle that must be closed.
+    if (*log->GetDb()) sqlite3_close(*log->GetDb());
+    *log->GetDb() = nullptr;
+    return rc;
+  }
+  sqlite3_busy_timeout(*log->GetDb(), 2000);
+  CreateLogDb();
+  PurgeOldLog(*log->GetDb(), Today().c_str());
   char line[300];
   snprintf(line, sizeof(line), "****** %s_start ******", GetApliTitle());
   UpdLog(line);
   return 0;
-}
-
-void CollectorApliElement::UpdLog(const char* text) {
-  std::lock_guard<std::mutex> guard(logLock);
-  if (!logDb) return;
-  time_t now = time(nullptr);
-  tm local = *localtime(&now);
-  char date[16];
-  char clock[16];
-  snprintf(date, sizeof(date), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  snprintf(clock, sizeof(clock), "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  std::string utf8(strlen(text) * 3 + 1, '\0');
-  ConvSJIStoUTF(const_cast<char*>(text), &utf8[0], static_cast<int>(utf8.size()));
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(logDb, "INSERT INTO 'logtb' (date,time,naiyo) values (?,?,?);", -1, &statement, nullptr) !=
-      SQLITE_OK) {
-    return;
-  }
-  sqlite3_bind_text(statement, 1, date, -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement, 2, clock, -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement, 3, utf8.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_step(statement);
-  sqlite3_finalize(statement);
 }
 
 void CollectorApliElement::InitPipeLock() {

@@ -1,7 +1,8 @@
-// The collector's application object, data part: its folders and files, the scheduler texts,
-// the long-lived price-database connection, the update cancel flag, the log and the state of
-// the pipe server. One object lives from the start of the main window to its end; panels,
-// pages and threads get a pointer to it.
+// The collector's application object: its folders and files, the code list and the
+// day list, the tray records, the scheduler texts, the long-lived price-database connection,
+// the data-server account with its TLS connection, the lists of controls locked during an
+// update, the update cancel flag, the log and the state of the pipe server. One object lives
+// from the start of the main window to its end; panels, pages and threads get a pointer to it.
 #pragma once
 #include "base/VoCompat.h"
 #include <winsock2.h>
@@ -11,7 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <shellapi.h>
+
+#include "app/VoApliElement.h"
 #include "data/sql/VoSqlElement.h"
+#include "net/VoSSL.h"
+#include "window/VoControlList.h"
+#include "window/VoPanelControlWrapList.h"
+#include "engine/CodeList.h"
 
 // The pipe request being served: read and written only under the pipe lock; all zero when no
 // request is in progress.
@@ -21,11 +29,15 @@ struct PipeRequestState {
   PROCESS_INFORMATION process;  // handles owned by the state once recorded
 };
 
-class CollectorApliElement {
+// The framework's application object extended with what the collector needs. The framework
+// part holds the folders it knows (application folder, temporary, log, uploader, settings),
+// the title "dunmorrow", the update-server account and the log.
+class CollectorApliElement : public VoApliElement {
  public:
   // Defaults of every field; nothing is opened or created.
   CollectorApliElement();
-  // Closes the price and log databases; the pipe server must have been stopped before.
+  // Closes the price database and ends the data-server connection; the pipe server must have
+  // been stopped before. The framework part then closes the log.
   ~CollectorApliElement();
   CollectorApliElement(const CollectorApliElement&) = delete;
   CollectorApliElement& operator=(const CollectorApliElement&) = delete;
@@ -33,16 +45,46 @@ class CollectorApliElement {
   // Sets the application folder and every path below it (data, kabukadb, busy marker, others,
   // symbol table, marketday, log, temporary, uploader, settings). Creates nothing.
   void SetApliFolderPath(const char* folder);
+  using VoApliElement::GetApliFolderPath;
 
   // Opens "kabuka.db" in the kabukadb folder on the price connection and creates the missing
   // tables and indexes; the SQLite result of the open stays in the element.
   int OpenKabukaDb();
 
-  // Opens the log database, creates its table, deletes the rows dated 365 days before today
-  // or earlier and writes the start line. 0 when the log could be opened.
+  // Opens the log database on the framework's log connection, creates its table, deletes the
+  // rows dated 365 days before today or earlier and writes the start line. 0 when the log
+  // could be opened. UpdLog (the framework's) may then be called from any thread.
   int OpenLogDb();
-  // Appends one log row with the local date and time; callable from any thread.
-  void UpdLog(const char* text);
+
+  // The TLS client context of the data-server connection (SSL_OP_ALL); 1, or 0 when it
+  // cannot be made. FreeTlsContext also ends the data-server connection.
+  int CreateTlsContext();
+  void FreeTlsContext();
+  SSL_CTX* GetTlsContext() { return tlsContext; }
+
+  // Connects to the data server with FTP over explicit TLS and logs in with the account; when
+  // logged in, mirrors the server folder "/marketday" into the marketday folder and fetches
+  // "bunkatsudata.csv" and (when the code-list auto flag is 1) "yahoocode.csv" of "/others"
+  // into the others folder. Any failure ends the step quietly; a file that fails to arrive
+  // leaves its old copy in place. The control connection stays open until
+  // CloseDataServer or the object's end. Needs Winsock and the TLS context.
+  void ConnectDataServer();
+  void CloseDataServer();
+  // 1 while the data-server control connection is logged in.
+  int GetDataServerState() { return dataServerState; }
+  SSL* GetDataServerConnection() { return dataServerTls; }
+
+  // Fills both notify-icon records for the owner window (id 712, WM_USER callback, tips
+  // "dunmorrow" and "更新中.."). The icons become the object's and are destroyed with it.
+  void InitTrayRecords(HWND owner, HICON normal, HICON busy);
+  NOTIFYICONDATAA* GetNormalTray() { return &normalTray; }
+  NOTIFYICONDATAA* GetBusyTray() { return &busyTray; }
+
+  CodeList* GetCodeList() { return codeList; }
+  DayDBList* GetDayList() { return dayList; }
+  VoControlList* GetLockedControls() { return lockedControls; }
+  VoPanelControlWrapList* GetLockedElements() { return lockedElements; }
+  void SetCodeListPath(const char* path);
 
   void InitPipeLock();
   void DeletePipeLock();
@@ -56,21 +98,14 @@ class CollectorApliElement {
   std::mutex& GetKabukaLock() { return kabukaLock; }
   std::atomic<int>& GetCancelFlag() { return cancelFlag; }
 
-  const char* GetApliFolderPath() const { return apliFolder; }
   const char* GetDataFolder() const { return dataFolder; }
   const char* GetKabukadbFolder() const { return kabukadbFolder; }
   const char* GetBusyMarkerPath() const { return busyMarkerPath; }
   const char* GetOthersFolder() const { return othersFolder; }
   const char* GetSymbolTablePath() const { return symbolTablePath; }
   const char* GetMarketdayFolder() const { return marketdayFolder; }
-  const char* GetLogFolder() const { return logFolder; }
-  const char* GetLogFile() const { return logFile; }
-  const char* GetTempFolder() const { return tempFolder; }
-  const char* GetUploaderFolder() const { return uploaderFolder; }
-  const char* GetSetteiDbFilePath() const { return setteiDbPath; }
   const char* GetCodeListPath() const { return codeListPath; }
-  const char* GetApliTitle() const { return "dunmorrow"; }
-  sqlite3* GetLogConnection() { return logDb; }
+  sqlite3* GetLogConnection() { return *GetLogSqlElm()->GetDb(); }
 
   // Scheduler texts and switches (defaults of the settings keys of the same names).
   char active_ch[260];
@@ -91,11 +126,6 @@ class CollectorApliElement {
   char dataServerPassword[260];
   char dataServerHost[260];
   char dataServerPort[260];
-  // Update-server account.
-  char updateServerUser[260];
-  char updateServerPassword[260];
-  char updateServerHost[260];
-  char updateServerPort[260];
   WSADATA wsaData;
 
   // Pipe server: thread, stop event, and the read-only connection its SQL requests use, apart
@@ -113,25 +143,29 @@ class CollectorApliElement {
   std::vector<HANDLE> clientThreads;  // owned
 
  private:
-  char apliFolder[260];
   char dataFolder[260];
   char kabukadbFolder[260];
   char busyMarkerPath[260];
   char othersFolder[260];
   char symbolTablePath[260];
   char marketdayFolder[260];
-  char logFolder[260];
-  char logFile[260];
-  char tempFolder[260];
-  char uploaderFolder[260];
-  char setteiDbPath[260];
   char codeListPath[260];
+  CodeList* codeList;  // owned
+  DayDBList* dayList;  // owned
+  NOTIFYICONDATAA normalTray;
+  HICON normalTrayIcon;  // owned
+  NOTIFYICONDATAA busyTray;
+  HICON busyTrayIcon;       // owned
+  SOCKET dataServerSocket;  // owned
+  int dataServerState;
+  SSL_CTX* tlsContext;                     // owned
+  SSL* dataServerTls;                      // owned
+  VoControlList* lockedControls;           // owned; the controls themselves are not
+  VoPanelControlWrapList* lockedElements;  // owned; the elements themselves are not
 
   VoSqlElement* kabukaDb;  // owned; connection closed by the destructor
   std::mutex kabukaLock;
   std::atomic<int> cancelFlag;
-  sqlite3* logDb;      // owned
-  std::mutex logLock;  // UpdLog is called from the update thread and the window thread
 
   CRITICAL_SECTION pipeLock;
   int pipeLockFlag;

@@ -2,9 +2,11 @@
 #include "engine/CollectorEngine.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "base/VoCompat.h"
 #include "engine/CollectorApliElement.h"
+#include "net/VoSocket.h"
 #include "engine/PipeServer.h"
 #include "engine/ReferenceImports.h"
 
@@ -33,6 +35,12 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
   app->OpenLogDb();
   CreateFolder(app->GetUploaderFolder());
 
+  if (VoWSAStartup(app->wsaData) != 0) {
+    MessageBoxA(nullptr, "Winsockの初期化に失敗しました。", "失敗", MB_OK);
+  }
+  app->CreateTlsContext();
+  app->ConnectDataServer();
+
   sqlite3* db = app->GetKabukaConnection();
   if (db) {
     std::lock_guard<std::mutex> guard(app->GetKabukaLock());
@@ -44,6 +52,15 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
     snprintf(path, sizeof(path), "%s\\bunkatsudata.csv", app->GetOthersFolder());
     if (FileExists(path)) ImportSplitCsv(db, path);
   }
+  FillLastYear(app->GetDayList(), _time64(nullptr));
+  if (FileExists(app->GetCodeListPath())) {
+    app->GetCodeList()->Empty();
+    // A file that yields no code (unreadable, or empty) must not wipe the symbol table.
+    if (app->GetCodeList()->ReadCsv(app->GetCodeListPath(), "UTF-8", ',') > 0 && db) {
+      std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+      ImportStockInfo(db, app->GetCodeList());
+    }
+  }
   bool started = StartPipeServer(app);
   DeleteFileA(app->GetBusyMarkerPath());
   return started;
@@ -54,5 +71,8 @@ bool StopCollectorEngine(CollectorApliElement* app) {
   snprintf(line, sizeof(line), "****** %s_end ******", app->GetApliTitle());
   app->UpdLog(line);
   DeleteFileA(app->GetBusyMarkerPath());
-  return StopPipeServer(app);
+  bool stopped = StopPipeServer(app);
+  app->FreeTlsContext();
+  VoWSACleanup();
+  return stopped;
 }

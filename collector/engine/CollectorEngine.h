@@ -5,11 +5,14 @@
 
 class CollectorApliElement;
 
-// Builds the folders under appFolder, opens the price database and the log, imports the
-// market days and splits whose files exist, and starts the pipe server. The busy marker
+// Builds the folders under appFolder, opens the price database and the log, starts Winsock and
+// the TLS context, mirrors the reference files of the data server, imports the market days and
+// splits whose files exist, fills the day list, reads the code list into the symbol table when
+// its file exists, and starts the pipe server. The busy marker
 // "updating.txt" exists while this runs. false when the pipe server could not start.
 bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder);
 
-// Writes the end line, deletes the busy marker and stops the pipe server. false when a pipe
+// Writes the end line, deletes the busy marker, stops the pipe server, ends the data-server
+// connection, frees the TLS context and ends Winsock. false when a pipe
 // thread outlived the bound: the caller must then keep the application object alive.
 bool StopCollectorEngine(CollectorApliElement* app);

@@ -9,6 +9,7 @@
 #include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
+#include "engine/CodeList.h"
 
 namespace {
 // Runs a fixed statement; the Shift-JIS text goes to SQLite as UTF-8.
@@ -42,6 +43,20 @@ std::string ToUtf8(const std::string& sjis) {
   return utf8;
 }
 
+// One line into buffer (fgets's bounds). A line longer than the buffer is cut there, and the
+// rest of it is read past: read as a line of its own it would become a record of its own.
+// false at the end of the file; *cut tells whether the line was longer.
+bool ReadBoundedLine(FILE* file, char* buffer, int size, bool* cut) {
+  *cut = false;
+  if (!fgets(buffer, size, file)) return false;
+  if (strchr(buffer, '\n') != nullptr || feof(file)) return true;
+  *cut = true;
+  int c;
+  while ((c = fgetc(file)) != EOF && c != '\n') {
+  }
+  return true;
+}
+
 // The fields of one split line: leading blanks skipped, runs of commas one separator.
 std::vector<std::string> SplitFields(const char* line) {
   std::vector<std::string> fields;
@@ -72,7 +87,10 @@ int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path) {
     return 1;
   }
   char line[64];
-  while (fgets(line, sizeof(line), file)) {
+  bool cut = false;
+  while (ReadBoundedLine(file, line, sizeof(line), &cut)) {
+    // No date is 63 characters long: the head of a longer line is no date either.
+    if (cut) continue;
     char* lf = strchr(line, '\n');
     if (lf) *lf = '\0';
     if (line[0] == '\0') continue;
@@ -86,16 +104,18 @@ int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path) {
   return 0;
 }
 
-int ImportStockInfo(sqlite3* db, const std::vector<StockInfoEntry>& codes) {
+int ImportStockInfo(sqlite3* db, CodeList* codes) {
   Exec(db, "BEGIN TRANSACTION;");
   Exec(db, "DELETE FROM stockinfo;");
   sqlite3_stmt* statement =
       PrepareOrRollBack(db, "INSERT INTO stockinfo (code,name,sector,market,yahoo_symbol) VALUES (?,?,?,?,?);");
   if (!statement) return 1;
-  for (const StockInfoEntry& entry : codes) {
-    const std::string* texts[] = {&entry.code, &entry.name, &entry.sector, &entry.market, &entry.symbol};
+  for (VoListXElement* e = codes ? codes->GetFirstElement() : nullptr; e != nullptr; e = e->GetNextElement()) {
+    CodeElm* entry = static_cast<CodeElm*>(e);
+    const char* texts[] = {entry->GetCode(), entry->GetName(), entry->GetSector(), entry->GetMarket(),
+                           entry->GetSymbol()};
     for (int n = 0; n < 5; ++n) {
-      std::string utf8 = ToUtf8(*texts[n]);
+      std::string utf8 = ToUtf8(texts[n]);
       sqlite3_bind_text(statement, n + 1, utf8.c_str(), -1, SQLITE_TRANSIENT);
     }
     stepAndHandleResult(db, statement);  // a repeated code breaks the key and is skipped
@@ -118,7 +138,9 @@ int ImportSplitCsv(sqlite3* db, const char* path) {
     return 1;
   }
   char line[256];
-  while (fgets(line, sizeof(line), file)) {
+  bool cut = false;
+  // The head of a longer line keeps its first fields; the fields past the third are ignored.
+  while (ReadBoundedLine(file, line, sizeof(line), &cut)) {
     line[strcspn(line, "\r\n")] = '\0';
     std::vector<std::string> fields = SplitFields(line);
     if (fields.size() < 3) continue;

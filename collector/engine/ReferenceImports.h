@@ -10,20 +10,14 @@
 #include <string>
 #include <vector>
 
-// One element of the code list, Shift-JIS texts.
-struct StockInfoEntry {
-  std::string code;
-  std::string name;
-  std::string sector;
-  std::string market;
-  std::string symbol;
-};
+class CodeList;
 
 // table is "marketday_jpn" or "marketday_usa"; one date per non-empty line. 0, or 1 when the
 // file cannot be opened or the insert cannot be prepared.
 int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path);
-// Replaces stockinfo with the list; a row that breaks the key is skipped. 0, or 1.
-int ImportStockInfo(sqlite3* db, const std::vector<StockInfoEntry>& codes);
+// Replaces stockinfo with the code list, in list order; a row that breaks the key (a repeated
+// code) is skipped. 0, or 1.
+int ImportStockInfo(sqlite3* db, CodeList* codes);
 // "date,code,ratio" lines into splitdb. 0, or 1.
 int ImportSplitCsv(sqlite3* db, const char* path);
 

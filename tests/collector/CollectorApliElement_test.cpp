@@ -65,6 +65,28 @@ TEST(CollectorStart, ImportsTheMarketDaysAndSplitsThatItsFoldersHold) {
   EXPECT_TRUE(StopCollectorEngine(&app));
 }
 
+TEST(CollectorStart, ReadsTheCodeListIntoTheSymbolTableAndKeepsItWhenTheFileYieldsNoCode) {
+  ScopedTempDir dir("collectorcodes");
+  CreateDirectoryA(dir.File("others").c_str(), nullptr);
+  WriteTextFile(dir.File("others\\yahoocode.csv"), "7203,Toyota,Auto,X\r\n0001,Nikkei,,X,^N225\r\n");
+  {
+    CollectorApliElement app;
+    ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+    EXPECT_EQ(app.GetCodeList()->GetCount(), 2);
+    EXPECT_EQ(
+        TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT code, yahoo_symbol FROM stockinfo ORDER BY code"),
+        (std::vector<std::string>{"0001|^N225", "7203|7203.T"}));
+    ASSERT_TRUE(StopCollectorEngine(&app));
+  }
+  WriteTextFile(dir.File("others\\yahoocode.csv"), "");
+  CollectorApliElement app;
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  EXPECT_EQ(app.GetCodeList()->GetCount(), 0);
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT count(*) FROM stockinfo"),
+            std::vector<std::string>{"2"});
+  EXPECT_TRUE(StopCollectorEngine(&app));
+}
+
 TEST(CollectorLog, StartAndEndLinesAreWritten) {
   ScopedTempDir dir("collectorlog");
   CollectorApliElement app;
@@ -95,4 +117,76 @@ TEST(CollectorLog, RowsDated365DaysBackOrEarlierAreDeleted) {
     EXPECT_EQ(PurgeOldLog(log.db(), c.today), SQLITE_OK) << c.id;
     EXPECT_EQ(log.Rows("SELECT naiyo FROM logtb ORDER BY date"), (std::vector<std::string>{"kept", "today"})) << c.id;
   }
+}
+
+TEST(CollectorApliElement, StartsWithEmptyListsAndNoDataServerConnection) {
+  CollectorApliElement app;
+  ASSERT_NE(app.GetCodeList(), nullptr);
+  EXPECT_EQ(app.GetCodeList()->GetCount(), 0);
+  ASSERT_NE(app.GetDayList(), nullptr);
+  EXPECT_EQ(app.GetDayList()->GetCount(), 0);
+  ASSERT_NE(app.GetLockedControls(), nullptr);
+  EXPECT_EQ(app.GetLockedControls()->GetCount(), 0);
+  ASSERT_NE(app.GetLockedElements(), nullptr);
+  EXPECT_EQ(app.GetLockedElements()->GetCount(), 0);
+  EXPECT_EQ(app.GetTlsContext(), nullptr);
+  EXPECT_EQ(app.GetDataServerState(), 0);
+  EXPECT_EQ(app.GetDataServerConnection(), nullptr);
+  EXPECT_EQ(app.codeAutoFlag, 1);
+  EXPECT_STREQ(app.dataServerPort, "60000");
+}
+
+TEST(CollectorApliElement, TrayRecordsCarryTheOwnerIdCallbackIconAndTip) {
+  CollectorApliElement app;
+  HWND owner = GetDesktopWindow();
+  HICON normal = CopyIcon(LoadIconA(nullptr, MAKEINTRESOURCEA(32512)));
+  HICON busy = CopyIcon(LoadIconA(nullptr, MAKEINTRESOURCEA(32516)));
+  app.InitTrayRecords(owner, normal, busy);
+  struct Case {
+    const char* id;
+    NOTIFYICONDATAA* record;
+    HICON icon;
+    const char* tip;
+  } cases[] = {
+      {"normal", app.GetNormalTray(), normal, "dunmorrow"},
+      {"busy", app.GetBusyTray(), busy, "更新中.."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.record->cbSize, sizeof(NOTIFYICONDATAA)) << c.id;
+    EXPECT_EQ(c.record->hWnd, owner) << c.id;
+    EXPECT_EQ(c.record->uID, 712u) << c.id;
+    EXPECT_EQ(c.record->uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP)) << c.id;
+    EXPECT_EQ(c.record->uCallbackMessage, static_cast<UINT>(WM_USER)) << c.id;
+    EXPECT_EQ(c.record->hIcon, c.icon) << c.id;
+    EXPECT_STREQ(c.record->szTip, c.tip) << c.id;
+  }
+}
+
+TEST(CollectorApliElement, IsTheFrameworksApplicationObjectWithTheCollectorsFoldersAndAccount) {
+  CollectorApliElement app;
+  app.SetApliFolderPath("C:\\users\\u\\AppData\\Roaming\\dunmorrow");
+  VoApliElement* base = &app;
+  struct Case {
+    const char* id;
+    std::string value;
+    const char* expected;
+  } cases[] = {
+      {"title", base->GetApliTitle(), "dunmorrow"},
+      {"folder", base->GetApliFolderPath(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow"},
+      {"log-folder", base->GetLogFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\log"},
+      {"log-file", base->GetLogFile(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\log\\log.vofc"},
+      {"log-text", base->GetLogFileTxt(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\log\\log.txt"},
+      {"temporary", base->GetTempFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\tmp"},
+      {"uploader", base->GetUploaderFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\uploader"},
+      {"settings", base->GetSetteiDbFilePath(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\settei.db"},
+      {"kabukadb", app.GetKabukadbFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\data\\kabukadb"},
+      {"busy-marker", app.GetBusyMarkerPath(),
+       "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\data\\kabukadb\\updating.txt"},
+      {"code-list", app.GetCodeListPath(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\others\\yahoocode.csv"},
+      {"marketday", app.GetMarketdayFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\marketday"},
+      {"update-user", base->GetUploadUser(), "mn.xqzaafgvpkw"},
+      {"update-password", base->GetUploadPassword(), "Tm4pWq7L"},
+      {"update-port", base->GetUploadPort(), "60000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.id;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CollectorTestSupport.h"
+#include "engine/CodeList.h"
 #include "engine/ReferenceImports.h"
 
 TEST(ImportMarketDayCsv, ReplacesTheCalendarWithTheFilesDates) {
@@ -49,12 +50,11 @@ TEST(ImportSplitCsv, ReadsDateCodeAndRatioFromEachUsableLine) {
 TEST(ImportStockInfo, ReplacesTheSymbolTableAndSkipsARepeatedCode) {
   TestKabukaDb kabuka;
   kabuka.Exec("INSERT INTO stockinfo VALUES ('1111','old','','','1111.T');");
-  std::vector<StockInfoEntry> codes = {
-      {"7203", "トヨタ自動車", "輸送用機器", "東証プライム", "7203.T"},
-      {"7203", "duplicate", "", "", "X"},
-      {"^DJI", "NYダウ", "", "米国指数", "^DJI"},
-  };
-  EXPECT_EQ(ImportStockInfo(kabuka.db(), codes), 0);
+  CodeList codes;
+  codes.CreateElm()->SetTexts("7203", "トヨタ自動車", "輸送用機器", "東証プライム", "7203.T");
+  codes.CreateElm()->SetTexts("7203", "duplicate", "", "", "X");
+  codes.CreateElm()->SetTexts("^DJI", "NYダウ", "", "米国指数", "^DJI");
+  EXPECT_EQ(ImportStockInfo(kabuka.db(), &codes), 0);
   std::vector<std::string> rows = kabuka.Rows("SELECT code, yahoo_symbol FROM stockinfo ORDER BY code");
   EXPECT_EQ(rows, (std::vector<std::string>{"7203|7203.T", "^DJI|^DJI"}));
   // Shift-JIS in, UTF-8 in the table: "トヨタ" is E3 83 88 E3 83 A8 E3 82 BF in UTF-8.
@@ -94,4 +94,24 @@ TEST(InsertEmptyDayRows, AFailingStatementReportsAndWritesNothing) {
   PlaceholderResult result = InsertEmptyDayRows(kabuka.db(), "7203", {"2024-01-04"});
   EXPECT_TRUE(result.error);
   EXPECT_EQ(result.message, "Prepare Error: no such table: kabukadb");
+}
+
+TEST(ImportMarketDayCsv, ALineLongerThanItsBufferIsSkippedWhole) {
+  TestKabukaDb kabuka;
+  std::string path = kabuka.dir().File("marketday_jpn.csv");
+  // 70 characters: read in two pieces, its tail "4-01-05" would become a date of its own.
+  WriteTextFile(path, "2024-01-04\n" + std::string(60, 'x') + "2024-01-05\n2024-01-08\n");
+  EXPECT_EQ(ImportMarketDayCsv(kabuka.db(), "marketday_jpn", path.c_str()), 0);
+  EXPECT_EQ(kabuka.Rows("SELECT date FROM marketday_jpn ORDER BY date"),
+            (std::vector<std::string>{"2024-01-04", "2024-01-08"}));
+}
+
+TEST(ImportSplitCsv, TheTailOfALongLineIsNoSplitOfItsOwn) {
+  TestKabukaDb kabuka;
+  std::string path = kabuka.dir().File("bunkatsudata.csv");
+  // 278 characters: its tail "xxxxx,2024-02-01,9984,3" has three fields of its own.
+  WriteTextFile(path, "2024-01-05,7203,0.5," + std::string(240, 'x') + ",2024-02-01,9984,3\n2024-01-09,6758,2\n");
+  EXPECT_EQ(ImportSplitCsv(kabuka.db(), path.c_str()), 0);
+  EXPECT_EQ(kabuka.Rows("SELECT date, code, split_ratio FROM splitdb ORDER BY date"),
+            (std::vector<std::string>{"2024-01-05|7203|0.5", "2024-01-09|6758|2.0"}));
 }

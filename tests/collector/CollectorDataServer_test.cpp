@@ -1,0 +1,145 @@
+// The collector's data-server connection against the "ftp" fixture's explicit-TLS vsftpd: the
+// login, the mirror of "/marketday", the reference files of "/others", and the start-up that
+// imports what arrived into the price database.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+
+#include "CollectorTestSupport.h"
+#include "FixtureState.h"
+#include "base/VoSjis.h"
+#include "net/VoSSL.h"
+#include "net/VoSocket.h"
+#include "engine/CollectorApliElement.h"
+#include "engine/CollectorEngine.h"
+
+namespace {
+struct DataServer {
+  std::string host, user, password, certName, caFile, root, port;
+};
+
+class CollectorDataServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    FixtureState state;
+    ASSERT_TRUE(state.Load("ftp")) << state.error();
+    server_.host = state.Get("host");
+    server_.user = state.Get("user");
+    server_.password = state.Get("password");
+    server_.certName = state.Get("cert_name");
+    server_.caFile = WinePath(state.Get("ca_file"));
+    server_.root = WinePath(state.Get("tls_root"));
+    server_.port = state.Get("tls_port");
+    init_OpenSSL();
+    seed_prng();
+    VoSSLSetCAFile(const_cast<char*>(server_.caFile.c_str()));
+    VoSSLSetServerName(const_cast<char*>(server_.certName.c_str()));
+    WSADATA data = {};
+    ASSERT_EQ(VoWSAStartup(data), 0);
+  }
+  void TearDown() override { VoWSACleanup(); }
+
+  // The account of the fixture's TLS server in the application object.
+  void UseAccount(CollectorApliElement* app, const char* password = nullptr) {
+    VoStrCopyTo(app->dataServerHost, server_.host.c_str());
+    VoStrCopyTo(app->dataServerPort, server_.port.c_str());
+    VoStrCopyTo(app->dataServerUser, server_.user.c_str());
+    VoStrCopyTo(app->dataServerPassword, password ? password : server_.password.c_str());
+  }
+  std::string ServerFile(const char* path) { return ReadTextFile(server_.root + "\\" + path); }
+
+  DataServer server_;
+};
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+}  // namespace
+
+TEST_F(CollectorDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFiles) {
+  ScopedTempDir dir("dataserver");
+  CollectorApliElement app;
+  app.SetApliFolderPath(dir.path().c_str());
+  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
+  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseAccount(&app);
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  app.ConnectDataServer();
+  EXPECT_EQ(app.GetDataServerState(), 1);
+  EXPECT_NE(app.GetDataServerConnection(), nullptr) << "the control connection stays open";
+  struct Case {
+    const char* local;
+    const char* server;
+  } cases[] = {
+      {"marketday\\marketday_jpn.csv", "marketday\\marketday_jpn.csv"},
+      {"marketday\\marketday_usa.csv", "marketday\\marketday_usa.csv"},
+      {"others\\bunkatsudata.csv", "others\\bunkatsudata.csv"},
+      {"others\\yahoocode.csv", "others\\yahoocode.csv"},
+  };
+  for (const Case& c : cases) {
+    std::string expected = ServerFile(c.server);
+    ASSERT_FALSE(expected.empty()) << c.server;
+    EXPECT_EQ(ReadTextFile(dir.File(c.local)), expected) << c.local;
+  }
+  EXPECT_FALSE(Exists(dir.File("others\\~$yahoocode.csv"))) << "temporary download left behind";
+  app.FreeTlsContext();
+  EXPECT_EQ(app.GetDataServerState(), 0);
+  EXPECT_EQ(app.GetDataServerConnection(), nullptr);
+}
+
+TEST_F(CollectorDataServer, WithoutTheAutomaticCodeListItsOwnFileStays) {
+  ScopedTempDir dir("dataservernoauto");
+  CollectorApliElement app;
+  app.SetApliFolderPath(dir.path().c_str());
+  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
+  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  WriteTextFile(dir.File("others\\yahoocode.csv"), "mine\r\n");
+  UseAccount(&app);
+  app.codeAutoFlag = 0;
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  app.ConnectDataServer();
+  EXPECT_EQ(app.GetDataServerState(), 1);
+  EXPECT_EQ(ReadTextFile(dir.File("others\\yahoocode.csv")), "mine\r\n");
+  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), ServerFile("others\\bunkatsudata.csv"));
+}
+
+TEST_F(CollectorDataServer, ARefusedLoginFetchesNothingAndKeepsNoConnection) {
+  ScopedTempDir dir("dataserverrefused");
+  CollectorApliElement app;
+  app.SetApliFolderPath(dir.path().c_str());
+  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
+  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  WriteTextFile(dir.File("others\\bunkatsudata.csv"), "2020-01-01,1111,2\r\n");
+  UseAccount(&app, "wrong-password");
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  app.ConnectDataServer();
+  EXPECT_EQ(app.GetDataServerState(), 0);
+  EXPECT_EQ(app.GetDataServerConnection(), nullptr);
+  EXPECT_FALSE(Exists(dir.File("marketday\\marketday_jpn.csv")));
+  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), "2020-01-01,1111,2\r\n");
+}
+
+TEST_F(CollectorDataServer, NoTlsContextMeansNoConnection) {
+  CollectorApliElement app;
+  UseAccount(&app);
+  app.ConnectDataServer();
+  EXPECT_EQ(app.GetDataServerState(), 0);
+}
+
+TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
+  ScopedTempDir dir("dataserverstart");
+  CollectorApliElement app;
+  UseAccount(&app);
+  std::string pipe = "\\\\.\\pipe\\" + UniqueName("dataserverstart");
+  VoStrCopyTo(app.pipeName, pipe.c_str());
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  sqlite3* db = app.GetKabukaConnection();
+  EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT date FROM marketday_jpn ORDER BY date"),
+            (std::vector<std::string>{"2024-01-04", "2024-01-05"}));
+  EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT date FROM marketday_usa"), std::vector<std::string>{"2024-01-02"});
+  EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT date, code, split_ratio FROM splitdb"),
+            std::vector<std::string>{"2024-01-05|7203|0.5"});
+  EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT code, yahoo_symbol FROM stockinfo ORDER BY code"),
+            (std::vector<std::string>{"1579|1579.T", "7203|7203.T"}));
+  EXPECT_EQ(app.GetCodeList()->GetCount(), 2);
+  EXPECT_EQ(app.GetDayList()->GetCount(), 365);
+  EXPECT_TRUE(StopCollectorEngine(&app));
+  EXPECT_EQ(app.GetTlsContext(), nullptr);
+}
