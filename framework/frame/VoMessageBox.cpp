@@ -118,10 +118,13 @@ void VoMessageBox::ViewMessage() {
   ShowWindow(hWnd, SW_SHOW);
 }
 
+// The shadow stays disabled from a modal ViewMessage until here, so the base window is given
+// back even when the modal flag was cleared while the box was up.
 void VoMessageBox::HideMessage() {
   if (!hWnd) return;
   HWND shadowWnd = shadow->GetHWND();
-  if (modal) {
+  bool disabledByView = shadowWnd && !IsWindowEnabled(shadowWnd);
+  if (modal || disabledByView) {
     if (shadowWnd) EnableWindow(shadowWnd, TRUE);
     if (baseHWnd) EnableWindow(baseHWnd, TRUE);
   }

@@ -217,6 +217,16 @@ TEST(VoMessageBox, HidingStopsAFadeInStillRunning) {
   b.box.HideMessage();
 }
 
+TEST(VoMessageBox, ClearingTheModalFlagWhileUpStillGivesTheBaseBack) {
+  BoxOnBase b;
+  b.box.ViewMessage();
+  ASSERT_FALSE(IsWindowEnabled(b.base.hwnd()));
+  b.box.SetModal(0);
+  b.box.HideMessage();
+  EXPECT_TRUE(IsWindowEnabled(b.base.hwnd()));
+  EXPECT_TRUE(IsWindowEnabled(b.shadow()));
+}
+
 TEST(VoMessageBox, BoxWithoutWindowLeavesTheBaseEnabled) {
   RecordingWindow base(40, 40, 600, 400);
   VoMessageBox box(kMessage, 140, 140, 400, 200);
