@@ -1,6 +1,6 @@
-// Title bars without the real mouse: the caption's colour and place with and without an icon,
-// the grab point of a press, which releases report a drag ended over a target, and the drag
-// loop handing a quit request back and ending when its bar goes.
+// Title bars without the mouse: the caption's colour and place with and without an icon, and
+// the drag loop handing a quit request back and ending when its bar goes. What reads the
+// shared cursor lives in VoTitleBarInput_test.cpp, which runs alone.
 #include "base/VoCompat.h"
 #include "frame/VoTitleBar.h"
 #include "DibDC.h"
@@ -49,7 +49,7 @@ TEST(VoTitleBar, AnIconPushesTheCaptionPastIt) {
   bar.Draw(surface.dc(), &r);
   PixelImage img = surface.Image();
   // The icon fills (2, 2)-(26, 26); the text starts at indent 5 + left 2 + width 24 = 31.
-  EXPECT_EQ(img.Count(kBack, RECT{2, 2, 26, 26}) < 24 * 24, true);
+  EXPECT_LT(img.Count(kBack, RECT{2, 2, 26, 26}), 24 * 24);
   RECT textBand = {27, 0, 300, 30};
   int first = -1;
   for (int x = textBand.left; x < 300 && first < 0; ++x) {
@@ -65,66 +65,10 @@ TEST(VoTitleBar, AnIconPushesTheCaptionPastIt) {
   EXPECT_EQ(img.Count(kYellow, RECT{0, 0, 31, 30}), 0);
 }
 
-TEST(VoMoveTitleBar, PressStoresTheGrabPointAndCopiesTheExitWindow) {
-  RecordingWindow parent(100, 100, 400, 200, WS_POPUP | WS_VISIBLE);
-  RecordingWindow target(600, 120, 80, 60, WS_POPUP | WS_VISIBLE);
-  VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
-  bar.Show(parent.hwnd(), 5);
-  bar.SetExitHWND(target.hwnd());
-  SetCursorPos(150, 112);
-  SendMessageA(bar.GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 12));
-  EXPECT_EQ(bar.GetClickptLeftIndent(), 50);
-  EXPECT_EQ(bar.GetClickptTopIndent(), 12);
-  EXPECT_EQ(GetFocus(), bar.GetHWND());
-  RECT* exit1 = bar.GetExitRc1();
-  EXPECT_EQ(exit1->left, 600);
-  EXPECT_EQ(exit1->top, 120);
-  EXPECT_EQ(exit1->right, 680);
-  EXPECT_EQ(exit1->bottom, 180);
-  // The second rectangle is the owner's own and stays untouched.
-  EXPECT_EQ(bar.GetExitRc2()->right, 0);
-  DestroyWindow(bar.GetHWND());
-}
-
-TEST(VoMoveTitleBar, ReleaseReportsOnlyStrictlyInsideAnExitRectangle) {
-  struct Case {
-    const char* id;
-    RECT exit1, exit2;
-    POINT cursor;  // screen
-    bool reported;
-  };
-  const Case cases[] = {
-      {"no_targets", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0}, false},
-      {"inside_first", {300, 300, 400, 360}, {0, 0, 0, 0}, {350, 330}, true},
-      {"inside_second", {0, 0, 0, 0}, {500, 300, 560, 340}, {501, 339}, true},
-      {"on_left_edge", {300, 300, 400, 360}, {0, 0, 0, 0}, {300, 330}, false},
-      {"on_bottom_edge", {300, 300, 400, 360}, {0, 0, 0, 0}, {350, 360}, false},
-      {"outside_both", {300, 300, 400, 360}, {500, 300, 560, 340}, {450, 330}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    RecordingWindow parent(100, 100, 400, 100, WS_POPUP | WS_VISIBLE);
-    VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
-    bar.Show(parent.hwnd(), 5);
-    *bar.GetExitRc1() = c.exit1;
-    *bar.GetExitRc2() = c.exit2;
-    SetCursorPos(c.cursor.x, c.cursor.y);
-    SendMessageA(bar.GetHWND(), WM_LBUTTONUP, 0, 0);
-    const RecordedMessage* m = parent.FindCommand(VoMoveTitleBar::kDragEnded);
-    ASSERT_EQ(m != nullptr, c.reported) << parent.Dump();
-    if (m) {
-      EXPECT_EQ(m->wParam, (WPARAM)32914);
-      EXPECT_EQ((HWND)m->lParam, bar.GetHWND());
-    }
-    DestroyWindow(bar.GetHWND());
-  }
-}
-
 TEST(VoMoveTitleBar, DragLoopKeepsAQuitRequest) {
   RecordingWindow parent(100, 100, 400, 100, WS_POPUP | WS_VISIBLE);
   VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
   bar.Show(parent.hwnd(), 5);
-  SetCursorPos(150, 110);
   looptest::ExpectQuitKept(bar.GetHWND());
   DestroyWindow(bar.GetHWND());
 }
@@ -133,7 +77,6 @@ TEST(VoMoveTitleBar, DragLoopEndsWhenItsBarIsDestroyed) {
   RecordingWindow parent(100, 100, 400, 100, WS_POPUP | WS_VISIBLE);
   auto* bar = new VoMoveTitleBar(kEmpty, 0, 0, 400, 25);
   bar->Show(parent.hwnd(), 5);
-  SetCursorPos(150, 110);
   looptest::ExpectLoopEndsWhenDestroyed(bar->GetHWND(), [&] {
     DestroyWindow(bar->GetHWND());
     delete bar;
