@@ -1,0 +1,292 @@
+// The edit wrapper: binding of the EDIT window, message routing, key hand-over, input-method
+// control and the focus-loss clean-ups. Texts are read whole (sized by the window's text
+// length) and cut only where a fixed field takes them, at a character boundary.
+#include "base/VoCompat.h"
+#include "input/VoEdit.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "base/VoCounters.h"
+#include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
+
+VoEdit::VoEdit(char* caption, int x, int y, int width, int height)
+    : VoControl(caption, x, y, width, height),
+      editProc(nullptr),
+      furiganaEdit(nullptr),
+      cutZero(0),
+      hankakuNum(0),
+      font(nullptr),
+      saveHimc(nullptr),
+      listener(nullptr),
+      listenerElm(nullptr) {
+  backGroundC->SetDefCr(0);
+  backGroundC->SetOverCr(0);
+  backGroundC->SetSelectCr(0);
+  fontable->SetFontSize(10);
+}
+
+VoEdit::~VoEdit() {
+  // A window still bound to this object (its owner deleted the object first, or a variant
+  // that does not route WM_DESTROY) is handed back to the EDIT procedure, so no later message
+  // reaches the deleted object. The window itself stays the owner's.
+  if (hWnd && IsWindow(hWnd) && editProc && (VoEdit*)GetWindowLongPtrA(hWnd, GWLP_USERDATA) == this) {
+    SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)editProc);
+    SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
+  }
+  if (font) DeleteObject(font);
+}
+
+HWND VoEdit::CreateEditWindow(HWND parent, int id, DWORD exStyle, const char* className, const char* text,
+                              DWORD style) {
+  hMenu = (HMENU)(INT_PTR)id;
+  hInst = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HWND hwnd = CreateWindowExA(exStyle, className, text, style, left, top, width, height, parent, hMenu, hInst, nullptr);
+  hWnd = hwnd;
+  if (!hwnd) {
+    char number[16];
+    snprintf(number, sizeof(number), "%lu", GetLastError());
+    MessageBoxA(nullptr, number, "CreateWindow:error", MB_OK);
+    return nullptr;
+  }
+  BindWindow();
+  return hwnd;
+}
+
+void VoEdit::BindWindow() {
+  SetWindowLongPtrA(hWnd, GWLP_USERDATA, (LONG_PTR)this);
+  Fontinitialize();
+  editProc = (WNDPROC)GetWindowLongPtrA(hWnd, GWLP_WNDPROC);
+  SetWindowLongPtrA(hWnd, GWLP_WNDPROC, (LONG_PTR)VoControl::DispatchVoControlWndProc);
+}
+
+// No ES_AUTOHSCROLL: a single-line field takes no more text than fits its width.
+void VoEdit::Show(HWND parent, int id) {
+  CreateEditWindow(parent, id, 0, "EDIT", GetCaption(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_BORDER);
+}
+
+void VoEdit::initialize() {
+  if (!hWnd) return;
+  BindWindow();
+}
+
+LRESULT VoEdit::CallEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!editProc) return DefWindowProcA(hwnd, message, wParam, lParam);
+  return CallWindowProcA(editProc, hwnd, message, wParam, lParam);
+}
+
+LRESULT VoEdit::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DESTROY: {
+      // OnDestroy puts the EDIT procedure back; the saved copy still answers this message.
+      OnDestroy(hwnd, wParam, lParam);
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+    case WM_SETFOCUS: {
+      if (!OnSetFocus(hwnd, wParam, lParam)) return 0;
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+    case WM_KILLFOCUS: {
+      if (!OnKillFocus(hwnd, wParam, lParam)) return 0;
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+    case WM_KEYDOWN: {
+      if (!OnKeyDown(hwnd, wParam, lParam)) return 0;
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+    case WM_CHAR: {
+      if (!OnChar(hwnd, wParam, lParam)) return 0;
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+    case WM_TIMER: {
+      OnTimer(hwnd, wParam, lParam);
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+    case WM_MOUSEMOVE: {
+      OnMouseMove(hwnd, wParam, lParam);
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+    default: {
+      return CallEditProc(hwnd, message, wParam, lParam);
+    }
+  }
+}
+
+int VoEdit::OnDestroy(HWND hwnd, WPARAM, LPARAM) {
+  if (editProc) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)editProc);
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+  VoDecrementHandleCount();
+  return 1;
+}
+
+int VoEdit::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (GetFocus() != hwnd) SendMessageA(GetParent(hwnd), WM_MOUSEMOVE, wParam, lParam);
+  return 1;
+}
+
+int VoEdit::OnLButtonDown(HWND, WPARAM, LPARAM) { return 1; }
+
+int VoEdit::OnTimer(HWND, WPARAM, LPARAM) { return 1; }
+
+void VoEdit::CaretPlace(HWND hwnd, int* charPos, int* lineLength) {
+  POINT caret = {0, 0};
+  GetCaretPos(&caret);
+  LRESULT place = SendMessageA(hwnd, EM_CHARFROMPOS, 0, MAKELPARAM(caret.x, caret.y));
+  *charPos = LOWORD(place);
+  *lineLength = (int)SendMessageA(hwnd, EM_LINELENGTH, (WPARAM)*charPos, 0);
+}
+
+int VoEdit::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (wParam) {
+    case VK_RETURN:
+    case VK_UP:
+    case VK_DOWN: {
+      // Enter moves on like Down.
+      WPARAM key = wParam == VK_RETURN ? VK_DOWN : wParam;
+      SendMessageA(GetParent(hwnd), WM_KEYDOWN, key, (LPARAM)this);
+      return 0;
+    }
+    case VK_RIGHT:
+    case VK_LEFT: {
+      int charPos = 0;
+      int lineLength = 0;
+      CaretPlace(hwnd, &charPos, &lineLength);
+      if (wParam == VK_RIGHT && charPos == lineLength) return VoControl::OnKeyDown(hwnd, VK_DOWN, lParam);
+      if (wParam == VK_LEFT && charPos == 0) return VoControl::OnKeyDown(hwnd, VK_UP, lParam);
+      return VoControl::OnKeyDown(hwnd, wParam, lParam);
+    }
+    default: {
+      return VoControl::OnKeyDown(hwnd, wParam, lParam);
+    }
+  }
+}
+
+int VoEdit::OnChar(HWND, WPARAM wParam, LPARAM) {
+  if (wParam == VK_RETURN || wParam == VK_TAB) return 0;
+  return 1;
+}
+
+void VoEdit::DetachContext(HWND hwnd) {
+  HIMC previous = ImmAssociateContext(hwnd, nullptr);
+  // A window already detached answers null: keep the context it had before, or it is lost.
+  if (previous) saveHimc = previous;
+}
+
+void VoEdit::RestoreContext(HWND hwnd) {
+  if (!saveHimc) return;
+  ImmAssociateContext(hwnd, saveHimc);
+  saveHimc = nullptr;
+}
+
+int VoEdit::OnSetFocus(HWND hwnd, WPARAM, LPARAM) {
+  if (GetWindowLongPtrA(hwnd, GWL_STYLE) & ES_NUMBER) DetachContext(hwnd);
+  return 1;
+}
+
+char* VoEdit::ReadWholeText(HWND hwnd) {
+  int length = GetWindowTextLengthA(hwnd);
+  if (length < 0) length = 0;
+  char* text = new char[length + 1]();
+  GetWindowTextA(hwnd, text, length + 1);
+  return text;
+}
+
+int VoEdit::OnKillFocus(HWND hwnd, WPARAM, LPARAM) {
+  if (cutZero) {
+    // The whole text is cleaned: cutting it to a fixed buffer first would drop its tail.
+    char* text = ReadWholeText(hwnd);
+    const char* start = text;
+    while (*start == '0') start++;
+    SetWindowTextA(hwnd, start);
+    delete[] text;
+  }
+  if (hankakuNum) {
+    // Written back unchanged: the rewrite resets the caret and tells the parent of a change.
+    char* text = ReadWholeText(hwnd);
+    SetWindowTextA(hwnd, text);
+    delete[] text;
+  }
+  if (GetWindowLongPtrA(hwnd, GWL_STYLE) & ES_NUMBER) RestoreContext(hwnd);
+  return 1;
+}
+
+int VoEdit::OnIME_Composition(HWND hwnd, WPARAM, LPARAM lParam) {
+  if (!furiganaEdit) return 1;
+  HIMC himc = ImmGetContext(hwnd);
+  if (himc && (lParam & GCS_RESULTREADSTR)) {
+    char reading[kFuriganaSize] = {0};
+    LONG bytes = ImmGetCompositionStringA(himc, GCS_RESULTREADSTR, nullptr, 0);
+    if (bytes > 0) {
+      // The reading is taken whole and cut at a character boundary, never mid-character.
+      char* whole = new char[bytes + 1]();
+      LONG got = ImmGetCompositionStringA(himc, GCS_RESULTREADSTR, whole, bytes);
+      if (got > 0 && got <= bytes) {
+        whole[got] = '\0';
+        VoStrCopy(reading, sizeof(reading), whole);
+      }
+      delete[] whole;
+    }
+    HWND partner = furiganaEdit->GetHWND();
+    char* old = ReadWholeText(partner);
+    char joined[kFuriganaSize] = {0};
+    VoStrCopy(joined, sizeof(joined), old);
+    VoStrAppend(joined, sizeof(joined), reading);
+    delete[] old;
+    SetWindowTextA(partner, joined);
+  }
+  if (himc) ImmReleaseContext(hwnd, himc);
+  return 1;
+}
+
+void VoEdit::Fontinitialize() {
+  VoWindowDC dc(hWnd);
+  HFONT made = VoCreateFontFromFontable(dc, fontable);
+  SendMessageA(hWnd, WM_SETFONT, (WPARAM)made, 0);
+  // The old font is deleted only once the window has let go of it.
+  if (font) DeleteObject(font);
+  font = made;
+}
+
+void VoEdit::UpdateFont() { VoEdit::Fontinitialize(); }
+
+int VoEdit::isReadOnly() { return (GetWindowLongPtrA(hWnd, GWL_STYLE) & ES_READONLY) ? 1 : 0; }
+
+void VoEdit::SetReadOnly(int flag) { SendMessageA(hWnd, EM_SETREADONLY, (WPARAM)flag, 0); }
+
+int VoEdit::isNumberOnly() { return (GetWindowLongPtrA(hWnd, GWL_STYLE) & ES_NUMBER) ? 1 : 0; }
+
+namespace {
+void ChangeStyle(HWND hwnd, LONG_PTR bits, int on) {
+  LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+  style = on ? (style | bits) : (style & ~bits);
+  SetWindowLongPtrA(hwnd, GWL_STYLE, style);
+}
+}  // namespace
+
+void VoEdit::SetNumberOnly(int flag) {
+  if (flag) {
+    DetachContext(hWnd);
+    ChangeStyle(hWnd, ES_NUMBER, 1);
+  } else {
+    RestoreContext(hWnd);
+    ChangeStyle(hWnd, ES_NUMBER, 0);
+  }
+}
+
+void VoEdit::SetNoJapanese(int flag) {
+  if (flag) {
+    DetachContext(hWnd);
+  } else {
+    RestoreContext(hWnd);
+  }
+}
+
+void VoEdit::SetBorder(int flag) {
+  ChangeStyle(hWnd, WS_BORDER, flag);
+  InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+void VoEdit::SetESRight(int flag) { ChangeStyle(hWnd, ES_RIGHT, flag); }
+
+void VoEdit::SetESCenter(int flag) { ChangeStyle(hWnd, ES_CENTER, flag); }

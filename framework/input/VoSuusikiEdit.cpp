@@ -1,0 +1,62 @@
+// The formula edit: mirror, formula mode and reference insertion.
+#include "base/VoCompat.h"
+#include "input/VoSuusikiEdit.h"
+
+#include <string.h>
+
+#include "window/VoPanelControlElement.h"
+
+namespace {
+// Only the start of the text decides formula mode.
+const int kModeProbeSize = 8;
+}  // namespace
+
+void VoInsertCellReference(HWND hwnd, const char* reference) {
+  if (!hwnd || !reference) return;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(hwnd, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+  SendMessageA(hwnd, EM_REPLACESEL, TRUE, (LPARAM)reference);
+  WPARAM caret = (WPARAM)(start + strlen(reference));
+  SendMessageA(hwnd, EM_SETSEL, caret, (LPARAM)caret);
+  SendMessageA(hwnd, EM_SETSEL, caret, (LPARAM)caret);
+}
+
+VoSuusikiEdit::VoSuusikiEdit(char* caption, int x, int y, int width, int height)
+    : VoEditInCanpus(caption, x, y, width, height), sansyoElm(nullptr), suusikiModeBl(0) {
+  fontable->SetFontSize(10);
+}
+
+VoSuusikiEdit::~VoSuusikiEdit() {}
+
+void VoSuusikiEdit::OnEnChange() {
+  if (sansyoElm) {
+    char* text = ReadWholeText(hWnd);
+    sansyoElm->SetCaption(text);
+    delete[] text;
+    sansyoElm->Draw(sansyoElm->GetMemHDC());
+    InvalidateRect(sansyoElm->GetHWND(), nullptr, FALSE);
+  }
+  if (!suusikiModeBl) {
+    char start[kModeProbeSize] = {0};
+    GetWindowTextA(hWnd, start, sizeof(start));
+    if (start[0] == '=') suusikiModeBl = 1;
+  }
+}
+
+int VoSuusikiEdit::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (listenerElm) {
+    char* text = ReadWholeText(hwnd);
+    listenerElm->SetCaption(text);
+    delete[] text;
+  }
+  VoEditInCanpus::OnKillFocus(hwnd, wParam, lParam);
+  sansyoElm = nullptr;
+  suusikiModeBl = 0;
+  return 1;
+}
+
+void VoSuusikiEdit::ConnectCell(char* reference) {
+  if (!suusikiModeBl) return;
+  VoInsertCellReference(hWnd, reference);
+}
