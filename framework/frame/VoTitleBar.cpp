@@ -1,0 +1,131 @@
+// Title bars: drawing of icon and caption, and the drag of the parent window. The drag runs in
+// a loop of its own under capture, so the parent follows the cursor even where the pointer
+// outruns the bar; every other message is dispatched meanwhile.
+#include "base/VoCompat.h"
+#include "frame/VoTitleBar.h"
+
+#include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
+#include "window/VoCaptureLoop.h"
+
+namespace {
+const COLORREF kCaptionCr = 0x00FFFF;
+const int kCaptionIndent = 5;
+const int kCaptionPoints = 10;
+const unsigned kCaptionFormat = 0x8024;  // single line, vertically centred, end ellipsis, left
+const int kIconPlace = 2;
+const int kIconSize = 24;
+
+bool StrictlyInside(const RECT& r, POINT p) { return p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom; }
+}  // namespace
+
+// ---- plain title bar ----
+
+VoTitleBar::VoTitleBar(char* caption, int x, int y, int width, int height) : VoControl(caption, x, y, width, height) {
+  fontable->GetFontC()->SetDefCr(kCaptionCr);
+  fontable->SetLeftIndent(kCaptionIndent);
+  fontable->SetFontSize(kCaptionPoints);
+  fontable->SetFormat(kCaptionFormat);
+  fontable->SetVIchi(4);
+  fontable->SetHIchi(0);
+  defIconLeft = kIconPlace;
+  defIconTop = kIconPlace;
+  defIconWidth = kIconSize;
+  defIconHeight = kIconSize;
+}
+
+VoTitleBar::~VoTitleBar() {}
+
+void VoTitleBar::ShowAs(const char* className, HWND parent, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
+                               (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE), nullptr);
+}
+
+void VoTitleBar::Show(HWND parent, int id) { ShowAs("votitlebar", parent, id); }
+
+void VoTitleBar::Draw(HDC hdc, RECT* rect) {
+  VoGdiObject<HFONT> font(VoCreateFontFromFontable(hdc, fontable));
+  VoSelectObject selectFont(hdc, font);
+  int oldMode = SetBkMode(hdc, fontable->GetMojiBKMode());
+  COLORREF oldColour = SetTextColor(hdc, fontable->GetFontC()->GetDefCr());
+  RECT text = *rect;
+  text.left += fontable->GetLeftIndent();
+  if (defIcon) {
+    DrawIconEx(hdc, defIconLeft, defIconTop, defIcon, defIconWidth, defIconHeight, 0, nullptr, DI_NORMAL);
+    text.left = fontable->GetLeftIndent() + defIconLeft + defIconWidth;
+  }
+  DrawTextA(hdc, caption, -1, &text, fontable->GetFormat());
+  SetTextColor(hdc, oldColour);
+  SetBkMode(hdc, oldMode);
+}
+
+// ---- movable title bar ----
+
+VoMoveTitleBar::VoMoveTitleBar(char* caption, int x, int y, int width, int height)
+    : VoTitleBar(caption, x, y, width, height),
+      clickptLeftIndent(0),
+      clickptTopIndent(0),
+      normalCursor(LoadCursorA(nullptr, (LPCSTR)IDC_ARROW)),
+      exitRc1{0, 0, 0, 0},
+      exitRc2{0, 0, 0, 0},
+      exitHWnd(nullptr) {}
+
+VoMoveTitleBar::~VoMoveTitleBar() {}
+
+void VoMoveTitleBar::Show(HWND parent, int id) { ShowAs("vomovetitlebar", parent, id); }
+
+bool VoMoveTitleBar::OverExit(POINT screen) {
+  return StrictlyInside(exitRc1, screen) || StrictlyInside(exitRc2, screen);
+}
+
+int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+  SetFocus(hwnd);
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(hwnd, &p);
+  clickptLeftIndent = p.x;
+  clickptTopIndent = p.y;
+  if (exitHWnd) GetWindowRect(exitHWnd, &exitRc1);
+  return 1;
+}
+
+int VoMoveTitleBar::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
+  SetCursor(normalCursor);
+  POINT p;
+  GetCursorPos(&p);
+  if (OverExit(p)) SendMessageA(GetParent(hwnd), WM_COMMAND, kDragEnded, (LPARAM)hwnd);
+  return 1;
+}
+
+// Presses and releases reach OnLButtonDown and OnLButtonUp through the loop's dispatch; the
+// loop itself only follows the moves. It ends once the cursor is off the bar without the button.
+int VoMoveTitleBar::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
+  SetCapture(hwnd);
+  MSG msg;
+  while (VoCaptureLoopNext(hwnd, &msg)) {
+    if (msg.message != WM_MOUSEMOVE) {
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
+      continue;
+    }
+    POINT p;
+    GetCursorPos(&p);
+    if (msg.wParam & MK_LBUTTON) {
+      HWND parent = GetParent(hwnd);
+      RECT client;
+      GetClientRect(parent, &client);
+      MoveWindow(parent, p.x - clickptLeftIndent, p.y - clickptTopIndent, client.right, client.bottom, TRUE);
+      SetCursor(OverExit(p) ? VoGetFrameCursor() : normalCursor);
+      continue;
+    }
+    SetCursor(normalCursor);
+    ScreenToClient(hwnd, &p);
+    RECT bar;
+    GetClientRect(hwnd, &bar);
+    if (p.x < 0 || p.x > bar.right || p.y < 0 || p.y > bar.bottom) {
+      ReleaseCapture();
+      break;
+    }
+  }
+  return 1;
+}

@@ -1,0 +1,184 @@
+// Title bars and the shared cursor: the grab point of a press, which releases report a drag
+// ended over a target, a drag step's move and cursor, and real drags where the parent follows
+// the cursor and a release over the exit window reports the end of the drag there.
+#include "base/VoCompat.h"
+#include "frame/VoTitleBar.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+char kEmpty[] = "";
+
+// Script points are client points of a tiny window at the screen origin: screen coordinates
+// that do not move while the dragged window does.
+struct ScreenAnchor {
+  RecordingWindow window{0, 0, 4, 4, WS_POPUP | WS_VISIBLE};
+};
+
+RECT WindowRect(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return r;
+}
+}  // namespace
+
+TEST(VoMoveTitleBarInput, DragMovesTheParentWithTheGrabbedPointUnderTheCursor) {
+  SetCursorPos(700, 700);
+  ScreenAnchor anchor;
+  RecordingWindow parent(200, 200, 400, 200, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
+  bar.Show(parent.hwnd(), 5);
+  InputDriver input(anchor.window.hwnd());
+  input.StepGap(40);
+  // Grab at bar point (50, 10), drag by (+40, +30) in two steps, release, leave the bar.
+  input.MoveTo(250, 210).LeftDown().MoveTo(270, 225).MoveTo(290, 240).Pause(60).LeftUp();
+  input.MoveTo(700, 700).Pause(100);
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(50);
+  EXPECT_EQ(bar.GetClickptLeftIndent(), 50);
+  EXPECT_EQ(bar.GetClickptTopIndent(), 10);
+  RECT r = WindowRect(parent.hwnd());
+  EXPECT_EQ(r.left, 240);
+  EXPECT_EQ(r.top, 230);
+  // The parent keeps its client size.
+  EXPECT_EQ(r.right - r.left, 400);
+  EXPECT_EQ(r.bottom - r.top, 200);
+  EXPECT_EQ(parent.FindCommand(VoMoveTitleBar::kDragEnded), nullptr) << parent.Dump();
+  // The loop ended when the pointer left the bar.
+  EXPECT_NE(GetCapture(), bar.GetHWND());
+  DestroyWindow(bar.GetHWND());
+}
+
+TEST(VoMoveTitleBarInput, ReleaseOverTheExitWindowReportsTheDragEnd) {
+  SetCursorPos(700, 700);
+  ScreenAnchor anchor;
+  RecordingWindow parent(200, 200, 300, 100, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  RecordingWindow target(600, 200, 100, 100, WS_POPUP | WS_VISIBLE);
+  VoMoveTitleBar bar(kEmpty, 0, 0, 300, 25);
+  bar.Show(parent.hwnd(), 5);
+  bar.SetExitHWND(target.hwnd());
+  InputDriver input(anchor.window.hwnd());
+  input.StepGap(40);
+  input.MoveTo(210, 210).LeftDown().MoveTo(400, 230).MoveTo(650, 250).Pause(60).LeftUp();
+  input.MoveTo(700, 700).Pause(100);
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(50);
+  const RecordedMessage* m = parent.FindCommand(VoMoveTitleBar::kDragEnded);
+  ASSERT_NE(m, nullptr) << parent.Dump();
+  EXPECT_EQ((HWND)m->lParam, bar.GetHWND());
+  EXPECT_EQ(parent.CountCommands(VoMoveTitleBar::kDragEnded), 1);
+  RECT r = WindowRect(parent.hwnd());
+  EXPECT_EQ(r.left, 640);
+  EXPECT_EQ(r.top, 240);
+  DestroyWindow(bar.GetHWND());
+}
+
+TEST(VoMoveTitleBarInput, PressStoresTheGrabPointAndCopiesTheExitWindow) {
+  RecordingWindow parent(100, 100, 400, 200, WS_POPUP | WS_VISIBLE);
+  RecordingWindow target(600, 120, 80, 60, WS_POPUP | WS_VISIBLE);
+  VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
+  bar.Show(parent.hwnd(), 5);
+  bar.SetExitHWND(target.hwnd());
+  SetCursorPos(150, 112);
+  SendMessageA(bar.GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 12));
+  EXPECT_EQ(bar.GetClickptLeftIndent(), 50);
+  EXPECT_EQ(bar.GetClickptTopIndent(), 12);
+  EXPECT_EQ(GetFocus(), bar.GetHWND());
+  RECT* exit1 = bar.GetExitRc1();
+  EXPECT_EQ(exit1->left, 600);
+  EXPECT_EQ(exit1->top, 120);
+  EXPECT_EQ(exit1->right, 680);
+  EXPECT_EQ(exit1->bottom, 180);
+  // The second rectangle is the owner's own and stays untouched.
+  EXPECT_EQ(bar.GetExitRc2()->right, 0);
+  DestroyWindow(bar.GetHWND());
+}
+
+TEST(VoMoveTitleBarInput, ReleaseReportsOnlyStrictlyInsideAnExitRectangle) {
+  struct Case {
+    const char* id;
+    RECT exit1, exit2;
+    POINT cursor;  // screen
+    bool reported;
+  };
+  const Case cases[] = {
+      {"no_targets", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0}, false},
+      {"inside_first", {300, 300, 400, 360}, {0, 0, 0, 0}, {350, 330}, true},
+      {"inside_second", {0, 0, 0, 0}, {500, 300, 560, 340}, {501, 339}, true},
+      {"on_left_edge", {300, 300, 400, 360}, {0, 0, 0, 0}, {300, 330}, false},
+      {"on_bottom_edge", {300, 300, 400, 360}, {0, 0, 0, 0}, {350, 360}, false},
+      {"outside_both", {300, 300, 400, 360}, {500, 300, 560, 340}, {450, 330}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    RecordingWindow parent(100, 100, 400, 100, WS_POPUP | WS_VISIBLE);
+    VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
+    bar.Show(parent.hwnd(), 5);
+    *bar.GetExitRc1() = c.exit1;
+    *bar.GetExitRc2() = c.exit2;
+    SetCursorPos(c.cursor.x, c.cursor.y);
+    SendMessageA(bar.GetHWND(), WM_LBUTTONUP, 0, 0);
+    const RecordedMessage* m = parent.FindCommand(VoMoveTitleBar::kDragEnded);
+    ASSERT_EQ(m != nullptr, c.reported) << parent.Dump();
+    if (m) {
+      EXPECT_EQ(m->wParam, (WPARAM)32914);
+      EXPECT_EQ((HWND)m->lParam, bar.GetHWND());
+    }
+    DestroyWindow(bar.GetHWND());
+  }
+}
+
+// A drag step with the button held moves the parent to the cursor less the grab point and
+// shows the frame cursor only over an exit rectangle. The probe message, queued between the
+// drag step and a last move, reads the cursor inside the loop and sends the pointer away.
+TEST(VoMoveTitleBarInput, DragStepMovesTheParentAndMarksExitRectangles) {
+  struct Case {
+    const char* id;
+    RECT exit2;
+    POINT cursor;  // screen, during the drag step
+    bool frameCursor;
+  };
+  const Case cases[] = {
+      {"no_target", {0, 0, 0, 0}, {400, 300}, false},
+      {"over_target", {380, 280, 420, 320}, {400, 300}, true},
+      {"beside_target", {410, 280, 450, 320}, {400, 300}, false},
+  };
+  const UINT kProbe = WM_APP + 7;
+  HCURSOR arrow = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    RecordingWindow parent(100, 100, 400, 100, WS_POPUP | WS_VISIBLE);
+    RecordingWindow helper(600, 600, 20, 20, WS_POPUP | WS_VISIBLE);
+    HCURSOR seen = nullptr;
+    helper.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM, LRESULT* result) {
+      if (msg != kProbe) return false;
+      seen = GetCursor();
+      SetCursorPos(900, 900);
+      *result = 0;
+      return true;
+    });
+    VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
+    bar.Show(parent.hwnd(), 5);
+    *bar.GetExitRc2() = c.exit2;
+    bar.SetClickptLeftIndent(30);
+    bar.SetClickptTopIndent(8);
+    SetCursorPos(c.cursor.x, c.cursor.y);
+    PostMessageA(bar.GetHWND(), WM_MOUSEMOVE, MK_LBUTTON, 0);
+    PostMessageA(helper.hwnd(), kProbe, 0, 0);
+    PostMessageA(bar.GetHWND(), WM_MOUSEMOVE, 0, 0);
+    SendMessageA(bar.GetHWND(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    RECT r;
+    GetWindowRect(parent.hwnd(), &r);
+    EXPECT_EQ(r.left, c.cursor.x - 30);
+    EXPECT_EQ(r.top, c.cursor.y - 8);
+    EXPECT_EQ(r.right - r.left, 400);
+    EXPECT_EQ(r.bottom - r.top, 100);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen != arrow, c.frameCursor);
+    EXPECT_NE(GetCapture(), bar.GetHWND());
+    DestroyWindow(bar.GetHWND());
+  }
+}
