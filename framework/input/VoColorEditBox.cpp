@@ -11,6 +11,7 @@
 #include "input/VoMultiLineEdit.h"
 #include "input/VoNoBorderEdit.h"
 #include "input/VoPopupEditX.h"
+#include "window/VoCaptureLoop.h"
 
 namespace {
 // The whole text of a window, in a buffer the caller deletes with delete[].
@@ -77,6 +78,51 @@ void EnableEdit(VoEdit* edit, int enable) {
 }
 
 }  // namespace
+
+namespace {
+bool OverChild(HWND hwnd, POINT pt) {
+  HWND child = ChildWindowFromPointEx(hwnd, pt, CWP_SKIPINVISIBLE);
+  return child != nullptr && child != hwnd;
+}
+
+POINT PointerIn(HWND hwnd) {
+  POINT pt;
+  GetCursorPos(&pt);
+  ScreenToClient(hwnd, &pt);
+  return pt;
+}
+
+void MarkHover(VoStateControl* box, HWND hwnd, int over) {
+  if (box->isMouseOver() == over) return;
+  box->isMouseOver(over);
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+}  // namespace
+
+int VoRunFramedBoxHover(VoStateControl* box, HWND hwnd) {
+  MarkHover(box, hwnd, 1);
+  if (OverChild(hwnd, PointerIn(hwnd))) return 1;
+  SetCapture(hwnd);
+  MSG msg;
+  for (;;) {
+    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    if (msg.message != WM_MOUSEMOVE) {
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
+      continue;
+    }
+    POINT pt = PointerIn(hwnd);
+    if (pt.x < 0 || pt.x > box->GetWidth() || pt.y < 0 || pt.y > box->GetHeight()) {
+      MarkHover(box, hwnd, 0);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 1;
+    }
+    if (OverChild(hwnd, pt)) {
+      // Still over the box, but the child takes the mouse from here.
+      if (GetCapture() == hwnd) ReleaseCapture();
+      return 1;
+    }
+  }
+}
 
 void VoDrawEditFrame(HDC hdc, RECT* rect, Colorable* pen, VoEdit* edit, int mouseOver) {
   if (!rect) return;
@@ -147,6 +193,8 @@ int VoColorEditBox::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   PlaceEdit(hwnd, edit);
   return 1;
 }
+
+int VoColorEditBox::OnMouseMove(HWND hwnd, WPARAM, LPARAM) { return VoRunFramedBoxHover(this, hwnd); }
 
 int VoColorEditBox::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kEditId) InvalidateRect(hwnd, nullptr, FALSE);
@@ -224,6 +272,8 @@ int VoEditBoxSen::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
+int VoEditBoxSen::OnMouseMove(HWND hwnd, WPARAM, LPARAM) { return VoRunFramedBoxHover(this, hwnd); }
+
 int VoEditBoxSen::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == VoColorEditBox::kEditId) InvalidateRect(hwnd, nullptr, FALSE);
   HWND window = EditWindow(edit);
@@ -270,6 +320,8 @@ int VoColorPopupEditBox::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   edit->Show(hwnd, kPopupEditId);
   return 1;
 }
+
+int VoColorPopupEditBox::OnMouseMove(HWND hwnd, WPARAM, LPARAM) { return VoRunFramedBoxHover(this, hwnd); }
 
 int VoColorPopupEditBox::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);

@@ -26,6 +26,8 @@ class VOFC_API VoColorEditBox : public VoStateControl {
   void isEnable(int enable) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Hover over the frame; the pointer over the edit or another child is theirs (see below).
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // Called by the inner edit with its window as lParam when it loses the focus.
@@ -62,6 +64,8 @@ class VOFC_API VoEditBoxSen : public VoStateControl {
   void isEnable(int enable) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Hover over the frame; the pointer over the edit or another child is theirs (see below).
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
@@ -82,12 +86,18 @@ class VOFC_API VoColorPopupEditBox : public VoStateControl {
   void Draw(HDC hdc, RECT* rect) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   VoEdit* GetEdit() { return edit; }
 
  protected:
   VoEdit* edit;  // owned
 };
+
+// The hover loop of a framed box. It marks the box hovered and follows the pointer over the
+// frame with the mouse captured, but gives the mouse up as soon as the pointer is over one of
+// the box's child windows (the edit, the eye button): holding it there would take their clicks.
+VOFC_API int VoRunFramedBoxHover(VoStateControl* box, HWND hwnd);
 
 // The frame every framed box draws along rect: focus colour while edit has the keyboard focus,
 // else hover colour while the mouse is over the box, else the normal colour.

@@ -35,8 +35,9 @@ void VoPasswordViewButtonX::Draw(HDC hdc, RECT*) {
 }
 
 LRESULT VoPasswordViewButtonX::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CAPTURECHANGED) {
-    // Another window took the mouse (or it was released): the press is over.
+  // Another window took the mouse, or it was released: the press is over. Taking the capture
+  // again for this button (its hover loop holds it already) is no loss.
+  if (message == WM_CAPTURECHANGED && (HWND)lParam != hwnd) {
     Conceal();
     return 0;
   }
@@ -57,7 +58,7 @@ int VoPasswordViewButtonX::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   SendMessageA(window, EM_SETPASSWORDCHAR, 0, 0);
   InvalidateRect(window, nullptr, TRUE);
   // Held, the release comes here wherever the pointer is then.
-  SetCapture(hwnd);
+  if (GetCapture() != hwnd) SetCapture(hwnd);
   return 1;
 }
 

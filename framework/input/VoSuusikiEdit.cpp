@@ -4,12 +4,25 @@
 
 #include <string.h>
 
+#include "text/VoNumberText.h"
 #include "window/VoPanelControlElement.h"
 
 namespace {
 // Only the start of the text decides formula mode.
 const int kModeProbeSize = 8;
+// Formula cells show at most this many decimals.
+const int kMaxDecimalPlaces = 8;
 }  // namespace
+
+int VoTypedDecimalPlaces(const char* text) {
+  if (!text || !isSuujiMinus(text)) return -1;
+  const char* point = strchr(text, '.');
+  if (!point) return -1;
+  int places = 0;
+  for (const char* p = point + 1; *p >= '0' && *p <= '9'; p++) places++;
+  if (places == 0) return -1;
+  return places > kMaxDecimalPlaces ? kMaxDecimalPlaces : places;
+}
 
 void VoInsertCellReference(HWND hwnd, const char* reference) {
   if (!hwnd || !reference) return;

@@ -29,6 +29,11 @@ class VOFC_API VoSuusikiEdit : public VoEditInCanpus {
   int suusikiModeBl;
 };
 
+// The decimal places a formula cell takes from a number typed into it: the digits after the
+// first "." up to the first other character, at most 8; -1 when the text is no number or has
+// no digit after its ".". The cell takes them only while its own places are unset.
+VOFC_API int VoTypedDecimalPlaces(const char* text);
+
 // Puts a reference text in place of the selection of an edit or rich-edit window and the caret
 // right after it.
 VOFC_API void VoInsertCellReference(HWND hwnd, const char* reference);

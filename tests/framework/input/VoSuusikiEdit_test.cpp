@@ -112,6 +112,21 @@ TEST(VoSuusikiEdit, MirrorsTypingIntoTheCellAndForgetsItWhenTheFocusLeaves) {
   DestroyWindow(h);
 }
 
+TEST(VoSuusikiEdit, TypedNumberGivesTheCellItsDecimalPlaces) {
+  struct Case {
+    const char* text;
+    int places;
+  };
+  const Case cases[] = {
+      {"1.2345", 4}, {"1.123456789", 8}, {"-0.5", 1},   {"12", -1}, {"12.", -1},
+      {".25", 2},    {"abc", -1},        {"1.2.3", -1}, {"", -1},   {"=A1", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(VoTypedDecimalPlaces(c.text), c.places);
+  }
+}
+
 TEST(VoSansyoEditInCanpus, IsARichEditLineThatReportsChanges) {
   RecordingWindow area(40, 40, 300, 100);
   VoSansyoEditInCanpus edit(Text("not shown"), 0, 0, 200, 22);
