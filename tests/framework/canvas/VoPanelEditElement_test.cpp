@@ -1,12 +1,13 @@
 // Edit and password elements on a real canvas form: the edit factories make exactly the shared
-// EDIT window of their kind (digits only, masked with '*'); a press on the box lays the shared
-// edit over it, typing lands in the edit, and the focus leaving the edit hands the text back
-// with the change reported once. Elements deleted or replaced while editing keep their text
-// and leave no edit pointing at freed memory.
+// EDIT window of their kind (digits only, masked with '*'); the shown value formats whole
+// numbers only and is cut at a character boundary; without a shared edit the focus and the
+// notifications still run; passwords draw masked unless shown in clear. The editing steps that
+// need the keyboard focus are in the Input tests, which run alone.
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelEditElement.h"
 #include "MessagePump.h"
+#include "PixelReader.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 #include <ostream>
@@ -41,21 +42,6 @@ class Listener : public VoControl {
   void Show(HWND, int) override {}
 };
 
-struct Rect4 {
-  int x, y, w, h;
-};
-bool operator==(const Rect4& a, const Rect4& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-std::ostream& operator<<(std::ostream& os, const Rect4& r) {
-  return os << "(" << r.x << "," << r.y << "," << r.w << "," << r.h << ")";
-}
-
-Rect4 PlaceOf(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  MapWindowPoints(nullptr, GetParent(hwnd), (POINT*)&r, 2);
-  return Rect4{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
 std::vector<HWND> EditChildren(HWND parent) {
   std::vector<HWND> found;
   EnumChildWindows(
@@ -68,19 +54,6 @@ std::vector<HWND> EditChildren(HWND parent) {
       },
       (LPARAM)&found);
   return found;
-}
-
-std::string TextOf(HWND hwnd) {
-  char text[256] = {0};
-  GetWindowTextA(hwnd, text, sizeof(text));
-  return text;
-}
-
-// Puts the cursor on a point of the area's client area.
-void CursorAt(HWND area, int x, int y) {
-  POINT p = {x, y};
-  ClientToScreen(area, &p);
-  SetCursorPos(p.x, p.y);
 }
 
 int CountCommand(RecordingWindow& w, int id, void* from) {
@@ -215,106 +188,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelEditShown,
 
 // ---- editing ----
 
-// Element at content (20, 30), 100 x 24; offsets 6 and 11 draw it at (14, 19).
-struct PressCase {
-  const char* id;
-  int width, height;
-  bool enabled;
-  int px, py;  // cursor, relative to the drawn top-left corner
-  bool edits;
-  Rect4 editPlace;
-};
-inline void PrintTo(const PressCase& c, std::ostream* os) { *os << c.id; }
-
-class VoPanelEditPress : public testing::TestWithParam<PressCase> {};
-
-TEST_P(VoPanelEditPress, LaysTheSharedEditOverTheBox) {
-  const PressCase& c = GetParam();
-  RecordingWindow parent(40, 40, 400, 300);
-  RecordingWindow listenerWindow(500, 40, 100, 100);
-  Listener listener(listenerWindow.hwnd());
-  EditForm form;
-  VoPanelEditElement* e = form.CreateVoPanelEditElement(kValue, 20, 30, c.width, c.height);
-  e->SetListener(&listener);
-  e->isEnable(c.enabled ? 1 : 0);
-  form.Show(parent.hwnd(), 7);
-  HWND area = form.GetCanpusPanelArea()->GetHWND();
-  HWND edit = form.GetCanpusPanelArea()->GetVoEdit()->GetHWND();
-  e->Show(area, 9);
-  form.SetDrawLeft(6);
-  form.SetDrawTop(11);
-  SetFocus(area);
-  CursorAt(area, 14 + c.px, 19 + c.py);
-  EXPECT_EQ(e->OnLButtonDown(area, 0, 0), c.enabled ? 1 : 0);
-  PumpMessages(10);
-  EXPECT_EQ(e->isFocus(), c.edits ? 1 : 0);
-  EXPECT_EQ(GetFocus() == edit, c.edits);
-  EXPECT_EQ(CountCommand(listenerWindow, 32918, e), c.edits ? 1 : 0);
-  if (c.edits) {
-    EXPECT_EQ(PlaceOf(edit), c.editPlace);
-    EXPECT_EQ(TextOf(edit), "abc");
-    EXPECT_EQ(form.GetCanpusPanelArea()->GetVoEdit()->GetListenerElm(), e);
-  }
-  DestroyWindow(form.GetHWND());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VoPanelEditPress,
-    testing::Values(PressCase{"inside", 100, 24, true, 50, 10, true, Rect4{15, 20, 98, 22}},
-                    PressCase{"bottom_right_edge", 100, 24, true, 100, 24, true, Rect4{15, 20, 98, 22}},
-                    PressCase{"top_left_edge", 100, 24, true, 0, 0, true, Rect4{15, 20, 98, 22}},
-                    PressCase{"right_of_the_box", 100, 24, true, 101, 10, false, Rect4{0, 0, 0, 0}},
-                    PressCase{"disabled", 100, 24, false, 50, 10, false, Rect4{0, 0, 0, 0}},
-                    PressCase{"one_pixel_element", 1, 1, true, 0, 0, true, Rect4{15, 20, 2, 2}}),
-    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.id); });
-
-// Typing in the edit, then the focus going back to the area.
-struct HandBackCase {
-  const char* id;
-  const char* typed;  // characters sent through the element; "" types nothing
-  const char* value;
-  int changes;
-};
-inline void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.id; }
-
-class VoPanelEditHandBack : public testing::TestWithParam<HandBackCase> {};
-
-TEST_P(VoPanelEditHandBack, FocusLossWritesTheTextBack) {
-  const HandBackCase& c = GetParam();
-  RecordingWindow parent(40, 40, 400, 300);
-  RecordingWindow listenerWindow(500, 40, 100, 100);
-  Listener listener(listenerWindow.hwnd());
-  EditForm form;
-  VoPanelEditElement* e = form.CreateVoPanelEditElement(kValue, 20, 30, 100, 24);
-  e->SetListener(&listener);
-  form.Show(parent.hwnd(), 7);
-  HWND area = form.GetCanpusPanelArea()->GetHWND();
-  VoEditInCanpus* shared = form.GetCanpusPanelArea()->GetVoEdit();
-  e->Show(area, 9);
-  e->OnSetFocus(area, 0, 0);
-  ASSERT_EQ(GetFocus(), shared->GetHWND());
-  SendMessageA(shared->GetHWND(), EM_SETSEL, 3, 3);
-  for (const char* p = c.typed; *p; ++p) EXPECT_EQ(e->OnChar(area, (WPARAM)(unsigned char)*p, 1), 1);
-  // The value stays the one editing began with until the edit gives its text back.
-  EXPECT_STREQ(e->GetCaption(), "abc");
-  form.commands.clear();
-  SetFocus(area);
-  PumpMessages(10);
-  EXPECT_STREQ(e->GetCaption(), c.value);
-  EXPECT_EQ(e->isFocus(), 0);
-  EXPECT_EQ(CountCommand(listenerWindow, 32916, e), c.changes);
-  EXPECT_GE(form.Count(32915, e), 1);
-  EXPECT_EQ(PlaceOf(shared->GetHWND()).h, 0);
-  EXPECT_EQ(shared->GetListenerElm(), nullptr);
-  EXPECT_EQ(e->IsUpdate(), c.changes);
-  DestroyWindow(form.GetHWND());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, VoPanelEditHandBack,
-                         testing::Values(HandBackCase{"typed", "Z9", "abcZ9", 1},
-                                         HandBackCase{"unchanged", "", "abc", 0}),
-                         [](const testing::TestParamInfo<HandBackCase>& info) { return std::string(info.param.id); });
-
 TEST(VoPanelEditEditing, WithoutASharedEditFocusAndNotificationsStillRun) {
   RecordingWindow listenerWindow(500, 40, 100, 100);
   Listener listener(listenerWindow.hwnd());
@@ -335,43 +208,73 @@ TEST(VoPanelEditEditing, WithoutASharedEditFocusAndNotificationsStillRun) {
   EXPECT_EQ(e->isSelect(), 0);
 }
 
-TEST(VoPanelEditEditing, AnotherElementStartingKeepsTheFirstOnesTyping) {
-  RecordingWindow parent(40, 40, 400, 300);
-  EditForm form;
-  VoPanelEditElement* a = form.CreateVoPanelEditElement(kValue, 20, 30, 100, 24);
-  VoPanelEditElement* b = form.CreateVoPanelEditElement(kOther, 20, 70, 100, 24);
-  form.Show(parent.hwnd(), 7);
-  HWND area = form.GetCanpusPanelArea()->GetHWND();
-  VoEditInCanpus* shared = form.GetCanpusPanelArea()->GetVoEdit();
-  a->Show(area, 9);
-  b->Show(area, 10);
-  a->isFocus(1);
-  SetWindowTextA(shared->GetHWND(), "typed");
-  b->isFocus(1);
-  PumpMessages(10);
-  EXPECT_STREQ(a->GetCaption(), "typed");
-  EXPECT_EQ(a->isFocus(), 0);
-  EXPECT_EQ(shared->GetListenerElm(), b);
-  EXPECT_EQ(TextOf(shared->GetHWND()), "other");
-  EXPECT_EQ(PlaceOf(shared->GetHWND()).y, 70 - 1 + 1);
-  DestroyWindow(form.GetHWND());
+// ---- drawing ----
+
+namespace {
+// A 120 x 40 white bitmap selected in a memory DC.
+class Canvas {
+ public:
+  Canvas() {
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bmp_ = CreateCompatibleBitmap(screen, 120, 40);
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bmp_);
+    PatBlt(dc_, 0, 0, 120, 40, WHITENESS);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bmp_);
+    DeleteDC(dc_);
+  }
+  HDC dc() { return dc_; }
+  std::vector<DWORD> Pixels() { return ReadDC(dc_, RECT{0, 0, 120, 40}).bits(); }
+
+ private:
+  HDC dc_;
+  HBITMAP bmp_;
+  HGDIOBJ old_;
+};
+
+// The pixels of an element drawn alone, at content (10, 5), 100 x 24, offsets 1.
+template <typename T>
+std::vector<DWORD> Drawn(const char* caption, void (*setUp)(T*)) {
+  VoPanelElementList list;
+  std::string text = caption;
+  T* e = list.CreateElementOf<T>(&text[0], 10, 5, 100, 24);
+  int one = 1;
+  e->SetDrawLeft(&one);
+  e->SetDrawTop(&one);
+  if (setUp) setUp(e);
+  Canvas canvas;
+  e->Draw(canvas.dc());
+  return canvas.Pixels();
+}
+}  // namespace
+
+TEST(VoPanelEditDraw, PasswordsAreMaskedUnlessShownInClear) {
+  std::vector<DWORD> blank = Drawn<VoPanelPassEditElement>("", nullptr);
+  std::vector<DWORD> abc = Drawn<VoPanelPassEditElement>("abc", nullptr);
+  std::vector<DWORD> xyz = Drawn<VoPanelPassEditElement>("xyz", nullptr);
+  // Masked, only the length shows.
+  EXPECT_NE(abc, blank);
+  EXPECT_EQ(abc, xyz);
+  auto clear = [](VoPanelPassEditElement* e) { e->SetViewPass(1); };
+  std::vector<DWORD> abcClear = Drawn<VoPanelPassEditElement>("abc", clear);
+  std::vector<DWORD> xyzClear = Drawn<VoPanelPassEditElement>("xyz", clear);
+  EXPECT_NE(abcClear, xyzClear);
+  EXPECT_NE(abcClear, abc);
+  // Shown in clear, the box looks like a plain edit element's.
+  EXPECT_EQ(abcClear, Drawn<VoPanelEditElement>("abc", nullptr));
 }
 
-TEST(VoPanelEditEditing, ElementsDeletedWhileEditingLeaveTheEditUnbound) {
-  RecordingWindow parent(40, 40, 400, 300);
-  EditForm form;
-  VoPanelEditElement* e = form.CreateVoPanelEditElement(kValue, 20, 30, 100, 24);
-  form.Show(parent.hwnd(), 7);
-  HWND area = form.GetCanpusPanelArea()->GetHWND();
-  VoEditInCanpus* shared = form.GetCanpusPanelArea()->GetVoEdit();
-  e->Show(area, 9);
-  e->isFocus(1);
-  ASSERT_EQ(GetFocus(), shared->GetHWND());
-  form.InitControl();
-  EXPECT_EQ(shared->GetListenerElm(), nullptr);
-  // The focus leaving the edit has no element to write into.
-  SetFocus(area);
-  PumpMessages(10);
-  EXPECT_EQ(PlaceOf(shared->GetHWND()).h, 0);
-  DestroyWindow(form.GetHWND());
+TEST(VoPanelEditDraw, AZeroValueAndAHiddenElementDrawNoText) {
+  std::vector<DWORD> empty = Drawn<VoPanelEditElement>("", nullptr);
+  EXPECT_EQ(Drawn<VoPanelEditElement>("0", nullptr), empty);
+  EXPECT_NE(Drawn<VoPanelEditElement>("5", nullptr), empty);
+  auto hide = [](VoPanelEditElement* e) { e->isHidden(1); };
+  std::vector<DWORD> untouched = Canvas().Pixels();
+  EXPECT_EQ(Drawn<VoPanelEditElement>("5", hide), untouched);
+  auto hidePass = [](VoPanelPassEditElement* e) { e->isHidden(1); };
+  EXPECT_EQ(Drawn<VoPanelPassEditElement>("5", hidePass), untouched);
 }
