@@ -273,6 +273,38 @@ VoPanelColorChoseElement* VoCanpusPanelX::CreateVoPanelColorChoseElement(char* n
   return e;
 }
 
+VoPanelEditElement* VoCanpusPanelX::CreateVoPanelEditElement(char* name, int x, int y, int w, int h) {
+  area->IsEditCreateBl(1);
+  VoPanelEditElement* e = elmList->CreateVoPanelEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoEdit());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelEditElement* VoCanpusPanelX::CreateVoPanelHankakuEditElement(char* name, int x, int y, int w, int h) {
+  area->IsEditHankakuCreateBl(1);
+  VoPanelEditElement* e = elmList->CreateVoPanelHankakuEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoHankakuEdit());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelEditElement* VoCanpusPanelX::CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int w, int h) {
+  area->IsEditNumberCreateBl(1);
+  VoPanelEditElement* e = elmList->CreateVoPanelHankakuNumberEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoNumberEdit());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelPassEditElement* VoCanpusPanelX::CreateVoPanelPassEditElement(char* name, int x, int y, int w, int h) {
+  area->IsEditPassCreateBl(1);
+  VoPanelPassEditElement* e = elmList->CreateVoPanelPassEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoPassEdit());
+  RegisterMouseElement(e);
+  return e;
+}
+
 VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x, int y, int w, int h) {
   VoPanelPaperElement* e = paperList->CreateElementOf<VoPanelPaperElement>(name, x, y, w, h);
   PointAtOffsets(e);

@@ -9,6 +9,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoPanelButtonElements.h"
+#include "canvas/VoPanelEditElement.h"
 #include "canvas/VoPanelPaperElement.h"
 #include "canvas/VoPanelScrollElements.h"
 #include "canvas/VoScrollControl2.h"
@@ -76,6 +77,13 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelScrollButtonElement* CreateVoPanelScrollButtonElement(char* name, int x, int y, int width, int height);
   VoPanelScrollSliderElement* CreateVoPanelScrollSliderElement(char* name, int x, int y, int width, int height);
   VoPanelColorChoseElement* CreateVoPanelColorChoseElement(char* name, int x, int y, int width, int height);
+  // Text fields, each bound to the area's shared edit of its kind, whose window the area
+  // creates when it is shown: the plain edit, the half-width edit (no input method), the
+  // digits-only edit and the password edit.
+  VoPanelEditElement* CreateVoPanelEditElement(char* name, int x, int y, int width, int height);
+  VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
+  VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
+  VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
   // Page outlines: kept in the paper list, neither drawn nor hit-tested by the default area.
   VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
 

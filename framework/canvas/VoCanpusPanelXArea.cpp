@@ -349,6 +349,14 @@ void VoCanpusPanelXArea::ForgetElementsOf(VoPanelElementList* list) {
     if (gazouLbtOnElement == e) gazouLbtOnElement = nullptr;
     if (dropFileElm == e) dropFileElm = nullptr;
     if (toolElement == e) toolElement = nullptr;
+    // A shared edit still bound to the element would write its text into freed memory when it
+    // loses the focus.
+    VoEdit* sharedEdits[] = {edit, hankakuEdit, numberEdit, passEdit, editMultiLine, sansyoEdit, suusikiEdit};
+    for (VoEdit* shared : sharedEdits) {
+      if (shared->GetListenerElm() != e) continue;
+      shared->SetListenerElm(nullptr);
+      Collapse(shared);
+    }
     VoPanelControlWrapElement* w;
     while ((w = selectionTrueList->GetControlWrapElement(e)) != nullptr) selectionTrueList->DeleteElm(w);
     while ((w = dropFileList->GetControlWrapElement(e)) != nullptr) dropFileList->DeleteElm(w);

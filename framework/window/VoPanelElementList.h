@@ -9,6 +9,10 @@
 #include "window/VoPanelControlElement.h"
 
 class VoPanelColorChoseElement;
+// Kinds of higher areas: their factories are defined with the classes, so that this list only
+// names them.
+class VoPanelEditElement;
+class VoPanelPassEditElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -26,6 +30,12 @@ class VOFC_API VoPanelElementList : public VoListX {
   // The steps every factory takes, for a kind T with a constructor without arguments.
   // A colour swatch with name as its caption and initial caption; the list owns it.
   VoPanelColorChoseElement* CreateVoPanelColorChoseElement(char* name, int x, int y, int width, int height);
+  // The three plain edit factories make the same element; the form's factories of these names
+  // differ by the shared edit they bind it to.
+  VoPanelEditElement* CreateVoPanelEditElement(char* name, int x, int y, int width, int height);
+  VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
+  VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
+  VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {

@@ -1,0 +1,280 @@
+// Edit and password elements on a real canvas form: the edit factories make exactly the shared
+// EDIT window of their kind (digits only, masked with '*'); the shown value formats whole
+// numbers only and is cut at a character boundary; without a shared edit the focus and the
+// notifications still run; passwords draw masked unless shown in clear. The editing steps that
+// need the keyboard focus are in the Input tests, which run alone.
+#include "base/VoCompat.h"
+#include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoPanelEditElement.h"
+#include "MessagePump.h"
+#include "PixelReader.h"
+#include "RecordingWindow.h"
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+char kEmpty[] = "";
+char kValue[] = "abc";
+char kOther[] = "other";
+
+// A program form that keeps the commands its elements send it.
+class EditForm : public VoCanpusPanelX {
+ public:
+  EditForm() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
+    commands.push_back({wParam, lParam});
+    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+  }
+  int Count(WPARAM id, void* from) {
+    int n = 0;
+    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
+    return n;
+  }
+  std::vector<std::pair<WPARAM, LPARAM>> commands;
+};
+
+// A control whose window is a recording window: what an element's listener is.
+class Listener : public VoControl {
+ public:
+  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
+  void Show(HWND, int) override {}
+};
+
+std::vector<HWND> EditChildren(HWND parent) {
+  std::vector<HWND> found;
+  EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM lParam) -> BOOL {
+        char name[32] = {0};
+        GetClassNameA(hwnd, name, sizeof(name));
+        if (lstrcmpiA(name, "EDIT") == 0) ((std::vector<HWND>*)lParam)->push_back(hwnd);
+        return TRUE;
+      },
+      (LPARAM)&found);
+  return found;
+}
+
+int CountCommand(RecordingWindow& w, int id, void* from) {
+  int n = 0;
+  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
+  return n;
+}
+}  // namespace
+
+// ---- the form's edit factories ----
+
+using EditFactory = VoPanelEditElement* (*)(VoCanpusPanelX&);
+using SharedEdit = VoEditInCanpus* (VoCanpusPanelXArea::*)();
+
+struct FactoryCase {
+  const char* id;
+  EditFactory make;  // null: a form without edit elements
+  SharedEdit shared;
+  int windowId;
+  bool digitsOnly;
+  char passwordChar;
+  const char* className;
+};
+inline void PrintTo(const FactoryCase& c, std::ostream* os) { *os << c.id; }
+
+class VoPanelEditFactories : public testing::TestWithParam<FactoryCase> {};
+
+TEST_P(VoPanelEditFactories, MakeTheSharedEditOfTheirKind) {
+  const FactoryCase& c = GetParam();
+  RecordingWindow parent(40, 40, 400, 300);
+  EditForm form;
+  VoPanelEditElement* e = c.make ? c.make(form) : nullptr;
+  form.Show(parent.hwnd(), 7);
+  VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
+  std::vector<HWND> edits = EditChildren(area->GetHWND());
+  if (!c.make) {
+    EXPECT_TRUE(edits.empty());
+    DestroyWindow(form.GetHWND());
+    return;
+  }
+  ASSERT_EQ(edits.size(), 1u);
+  HWND edit = edits[0];
+  EXPECT_EQ(edit, (area->*c.shared)()->GetHWND());
+  EXPECT_EQ(e->GetVoEdit(), (area->*c.shared)());
+  EXPECT_EQ(GetDlgCtrlID(edit), c.windowId);
+  EXPECT_EQ((GetWindowLongPtrA(edit, GWL_STYLE) & ES_NUMBER) != 0, c.digitsOnly);
+  EXPECT_EQ((char)SendMessageA(edit, EM_GETPASSWORDCHAR, 0, 0), c.passwordChar);
+  EXPECT_EQ(area->GetMouseCheckList()->GetControlWrapElementIndex(e), 1);
+  EXPECT_EQ(form.GetPanelElmList()->GetCount(), 1);
+  EXPECT_STREQ(e->GetCaption(), "abc");
+  EXPECT_EQ(e->IsUpdate(), 0);
+  form.SetDrawLeft(5);
+  form.SetDrawTop(8);
+  EXPECT_EQ(e->GetDrawLeft(), 5);
+  EXPECT_EQ(e->GetDrawTop(), 8);
+  EXPECT_STREQ(e->GetMyClassName(), "");
+  e->Show(area->GetHWND(), 9);
+  EXPECT_STREQ(e->GetMyClassName(), c.className);
+  DestroyWindow(form.GetHWND());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoPanelEditFactories,
+    testing::Values(
+        FactoryCase{"none", nullptr, nullptr, 0, false, 0, ""},
+        FactoryCase{"edit", [](VoCanpusPanelX& f) { return f.CreateVoPanelEditElement(kValue, 10, 10, 80, 20); },
+                    &VoCanpusPanelXArea::GetVoEdit, 454, false, 0, "VoPanelEditElement"},
+        FactoryCase{"hankaku",
+                    [](VoCanpusPanelX& f) { return f.CreateVoPanelHankakuEditElement(kValue, 10, 10, 80, 20); },
+                    &VoCanpusPanelXArea::GetVoHankakuEdit, 1, false, 0, "VoPanelEditElement"},
+        FactoryCase{"number",
+                    [](VoCanpusPanelX& f) { return f.CreateVoPanelHankakuNumberEditElement(kValue, 10, 10, 80, 20); },
+                    &VoCanpusPanelXArea::GetVoNumberEdit, 1, true, 0, "VoPanelEditElement"},
+        FactoryCase{"password",
+                    [](VoCanpusPanelX& f) -> VoPanelEditElement* {
+                      return f.CreateVoPanelPassEditElement(kValue, 10, 10, 80, 20);
+                    },
+                    &VoCanpusPanelXArea::GetVoPassEdit, 1, false, '*', "VoPanelPassEditElement"}),
+    [](const testing::TestParamInfo<FactoryCase>& info) { return std::string(info.param.id); });
+
+TEST(VoPanelEditFactoriesLate, AnEditFactoryAfterShowCreatesNoWindow) {
+  RecordingWindow parent(40, 40, 400, 300);
+  EditForm form;
+  form.Show(parent.hwnd(), 7);
+  VoPanelEditElement* e = form.CreateVoPanelEditElement(kValue, 10, 10, 80, 20);
+  EXPECT_TRUE(EditChildren(form.GetCanpusPanelArea()->GetHWND()).empty());
+  EXPECT_EQ(e->GetVoEdit(), form.GetCanpusPanelArea()->GetVoEdit());
+  // Without a window editing still flags the focus.
+  e->isFocus(1);
+  EXPECT_EQ(e->isFocus(), 1);
+  e->isFocus(0);
+  EXPECT_EQ(e->isFocus(), 0);
+  DestroyWindow(form.GetHWND());
+}
+
+// ---- the shown value ----
+
+struct ShownCase {
+  const char* id;
+  const char* format;
+  int commas;
+  std::string caption;
+  std::string shown;
+};
+inline void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.id; }
+
+class VoPanelEditShown : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(VoPanelEditShown, FormatsWholeNumbersOnly) {
+  const ShownCase& c = GetParam();
+  VoPanelElementList list;
+  std::string caption = c.caption;
+  VoPanelEditElement* e = list.CreateVoPanelEditElement(&caption[0], 0, 0, 50, 20);
+  e->SetValueFormat(c.format);
+  e->SetKanmaBl(c.commas);
+  EXPECT_EQ(std::string(e->GetElementStrValue()), c.shown);
+}
+
+// "表" is 0x95 0x5C in Shift-JIS: its second byte must not be left alone at the cut.
+INSTANTIATE_TEST_SUITE_P(Cases, VoPanelEditShown,
+                         testing::Values(ShownCase{"two_decimals_then_commas", "%.2f", 1, "1234.5", "1,234.5"},
+                                         ShownCase{"trailing_zeros_cut", "%.3f", 0, "2.5", "2.5"},
+                                         ShownCase{"formats_to_zero", "%.2f", 0, "0.001", "0"},
+                                         ShownCase{"not_wholly_a_number", "%.2f", 0, "12a", "12a"},
+                                         ShownCase{"commas_without_format", "", 1, "1234567", "1,234,567"},
+                                         ShownCase{"plain_text", "", 0, "abc", "abc"},
+                                         ShownCase{"long_text_cut_to_1023", "", 0, std::string(1030, 'a'),
+                                                   std::string(1023, 'a')},
+                                         ShownCase{"cut_before_a_split_character", "", 0,
+                                                   std::string(1022, 'a') + "表b", std::string(1022, 'a')}),
+                         [](const testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.id); });
+
+// ---- editing ----
+
+TEST(VoPanelEditEditing, WithoutASharedEditFocusAndNotificationsStillRun) {
+  RecordingWindow listenerWindow(500, 40, 100, 100);
+  Listener listener(listenerWindow.hwnd());
+  VoPanelElementList list;
+  VoPanelEditElement* e = list.CreateVoPanelEditElement(kValue, 0, 0, 50, 20);
+  e->SetListener(&listener);
+  e->isFocus(1);
+  EXPECT_EQ(e->isFocus(), 1);
+  EXPECT_EQ(CountCommand(listenerWindow, 32918, e), 1);
+  EXPECT_EQ(e->OnChar(nullptr, 'x', 1), 1);
+  e->SetCaption(kOther);
+  e->isFocus(0);
+  EXPECT_EQ(e->isFocus(), 0);
+  EXPECT_EQ(CountCommand(listenerWindow, 32916, e), 1);
+  // Disabled, the keys do nothing.
+  e->isEnable(0);
+  EXPECT_EQ(e->OnKeyDown(nullptr, VK_RETURN, 0), 0);
+  EXPECT_EQ(e->isSelect(), 0);
+}
+
+// ---- drawing ----
+
+namespace {
+// A 120 x 40 white bitmap selected in a memory DC.
+class Canvas {
+ public:
+  Canvas() {
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bmp_ = CreateCompatibleBitmap(screen, 120, 40);
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bmp_);
+    PatBlt(dc_, 0, 0, 120, 40, WHITENESS);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bmp_);
+    DeleteDC(dc_);
+  }
+  HDC dc() { return dc_; }
+  std::vector<DWORD> Pixels() { return ReadDC(dc_, RECT{0, 0, 120, 40}).bits(); }
+
+ private:
+  HDC dc_;
+  HBITMAP bmp_;
+  HGDIOBJ old_;
+};
+
+// The pixels of an element drawn alone, at content (10, 5), 100 x 24, offsets 1.
+template <typename T>
+std::vector<DWORD> Drawn(const char* caption, void (*setUp)(T*)) {
+  VoPanelElementList list;
+  std::string text = caption;
+  T* e = list.CreateElementOf<T>(&text[0], 10, 5, 100, 24);
+  int one = 1;
+  e->SetDrawLeft(&one);
+  e->SetDrawTop(&one);
+  if (setUp) setUp(e);
+  Canvas canvas;
+  e->Draw(canvas.dc());
+  return canvas.Pixels();
+}
+}  // namespace
+
+TEST(VoPanelEditDraw, PasswordsAreMaskedUnlessShownInClear) {
+  std::vector<DWORD> blank = Drawn<VoPanelPassEditElement>("", nullptr);
+  std::vector<DWORD> abc = Drawn<VoPanelPassEditElement>("abc", nullptr);
+  std::vector<DWORD> xyz = Drawn<VoPanelPassEditElement>("xyz", nullptr);
+  // Masked, only the length shows.
+  EXPECT_NE(abc, blank);
+  EXPECT_EQ(abc, xyz);
+  auto clear = [](VoPanelPassEditElement* e) { e->SetViewPass(1); };
+  std::vector<DWORD> abcClear = Drawn<VoPanelPassEditElement>("abc", clear);
+  std::vector<DWORD> xyzClear = Drawn<VoPanelPassEditElement>("xyz", clear);
+  EXPECT_NE(abcClear, xyzClear);
+  EXPECT_NE(abcClear, abc);
+  // Shown in clear, the box looks like a plain edit element's.
+  EXPECT_EQ(abcClear, Drawn<VoPanelEditElement>("abc", nullptr));
+}
+
+TEST(VoPanelEditDraw, AZeroValueAndAHiddenElementDrawNoText) {
+  std::vector<DWORD> empty = Drawn<VoPanelEditElement>("", nullptr);
+  EXPECT_EQ(Drawn<VoPanelEditElement>("0", nullptr), empty);
+  EXPECT_NE(Drawn<VoPanelEditElement>("5", nullptr), empty);
+  auto hide = [](VoPanelEditElement* e) { e->isHidden(1); };
+  std::vector<DWORD> untouched = Canvas().Pixels();
+  EXPECT_EQ(Drawn<VoPanelEditElement>("5", hide), untouched);
+  auto hidePass = [](VoPanelPassEditElement* e) { e->isHidden(1); };
+  EXPECT_EQ(Drawn<VoPanelPassEditElement>("5", hidePass), untouched);
+}
