@@ -54,3 +54,19 @@ bool PumpUntil(const std::function<bool()>& pred, DWORD timeoutMs) {
 void PumpMessages(DWORD ms) {
   PumpUntil(nullptr, ms);
 }
+
+namespace {
+BOOL CALLBACK TakeMenuWindow(HWND hwnd, LPARAM found) {
+  char name[16] = "";
+  GetClassNameA(hwnd, name, sizeof(name));
+  if (lstrcmpA(name, "#32768") != 0 || !IsWindowVisible(hwnd)) return TRUE;
+  *(HWND*)found = hwnd;
+  return FALSE;
+}
+}  // namespace
+
+HWND FindOwnMenuWindow() {
+  HWND found = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), TakeMenuWindow, (LPARAM)&found);
+  return found;
+}

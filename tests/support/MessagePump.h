@@ -12,3 +12,8 @@ void PumpMessages(DWORD ms);
 // held. pred runs on the calling thread between messages, so it may read window state.
 // A WM_QUIT taken from the queue is posted again before returning, so the caller still sees it.
 bool PumpUntil(const std::function<bool()>& pred, DWORD timeoutMs);
+
+// The visible pop-up menu window ("#32768") of the calling thread, or null. Menus of other test
+// processes on the same desktop have windows of the same class, so a plain FindWindow can read
+// or close somebody else's menu.
+HWND FindOwnMenuWindow();

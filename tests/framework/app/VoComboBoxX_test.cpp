@@ -5,6 +5,7 @@
 #include "app/VoApliElement.h"
 #include "app/VoComboBoxX.h"
 #include "app/VoControlStyling.h"
+#include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
@@ -198,7 +199,7 @@ struct MenuSeen {
 MenuSeen* g_menuSeen = nullptr;
 
 void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindWindowA("#32768", nullptr);
+  HWND menuWindow = FindOwnMenuWindow();
   if (!menuWindow || !g_menuSeen) return;
   KillTimer(nullptr, id);
   HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);

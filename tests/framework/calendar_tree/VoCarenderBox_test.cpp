@@ -239,7 +239,7 @@ struct MenuSeen {
 MenuSeen* g_menuSeen = nullptr;
 
 void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindWindowA("#32768", nullptr);
+  HWND menuWindow = FindOwnMenuWindow();
   if (!menuWindow || !g_menuSeen) return;
   KillTimer(nullptr, id);
   HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);

@@ -42,7 +42,7 @@ MenuSeen* g_seen = nullptr;
 
 // Reads the open menu and closes it without a choice.
 void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindWindowA("#32768", nullptr);
+  HWND menuWindow = FindOwnMenuWindow();
   if (!menuWindow || !IsWindowVisible(menuWindow)) return;  // not open yet
   KillTimer(nullptr, id);
   g_seen->opened = true;
@@ -102,7 +102,7 @@ TEST_P(VoCanpusPanelXAreaMenu, OpensBesideTheCursorWithItsItemsAndGreyedCommands
   EXPECT_EQ(seen.place.top, 210);
   EXPECT_EQ(seen.items, c.items);
   EXPECT_EQ(rig.e->rButtonUps, 0) << "the menu replaces the element's own handler";
-  EXPECT_FALSE(FindWindowA("#32768", nullptr) && IsWindowVisible(FindWindowA("#32768", nullptr)));
+  EXPECT_EQ(nullptr, FindOwnMenuWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -67,7 +67,7 @@ MenuSeen* g_menuSeen = nullptr;
 
 // Reads the open menu's items and closes it without a choice.
 void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindWindowA("#32768", nullptr);
+  HWND menuWindow = FindOwnMenuWindow();
   if (!menuWindow) return;  // not open yet: the next tick looks again
   KillTimer(nullptr, id);
   HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
@@ -108,7 +108,7 @@ TEST_P(VoComboCheckPopupMenu, RightClickShowsTheLibrarysRowMenu) {
   KillTimer(nullptr, timer);
   g_menuSeen = nullptr;
   EXPECT_EQ(seen.items, c.items);
-  EXPECT_EQ(FindWindowA("#32768", nullptr) && IsWindowVisible(FindWindowA("#32768", nullptr)), false);
+  EXPECT_EQ(nullptr, FindOwnMenuWindow());
   DestroyWindow(pop.GetHWND());
 }
 
