@@ -10,6 +10,7 @@
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "window/VoPanelControlElement.h"
 
 VoEdit::VoEdit(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height),
@@ -296,3 +297,18 @@ void VoEdit::SetBorder(int flag) {
 void VoEdit::SetESRight(int flag) { ChangeStyle(hWnd, ES_RIGHT, flag); }
 
 void VoEdit::SetESCenter(int flag) { ChangeStyle(hWnd, ES_CENTER, flag); }
+
+void VoEdit::TakeElementValue(VoPanelControlElement* element, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (element) SetCaption(element->GetCaption());
+  VoEdit::OnSetFocus(hwnd, wParam, lParam);
+}
+
+void VoEdit::GiveElementText(VoPanelControlElement*& element, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (element) {
+    char* text = ReadWholeText(hwnd);
+    element->SetCaption(text);
+    delete[] text;
+  }
+  VoEdit::OnKillFocus(hwnd, wParam, lParam);
+  if (element) element->OnKillFocus(element->GetHWND(), 0, (LPARAM)hwnd);
+}

@@ -81,19 +81,12 @@ int VoEditMultiLine::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM) {
 }
 
 int VoEditMultiLine::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerPanelElm) SetCaption(listenerPanelElm->GetCaption());
-  VoEdit::OnSetFocus(hwnd, wParam, lParam);
+  TakeElementValue(listenerPanelElm, hwnd, wParam, lParam);
   return 1;
 }
 
 int VoEditMultiLine::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerPanelElm) {
-    char* text = ReadWholeText(hwnd);
-    listenerPanelElm->SetCaption(text);
-    delete[] text;
-  }
-  VoEdit::OnKillFocus(hwnd, wParam, lParam);
-  if (listenerPanelElm) listenerPanelElm->OnKillFocus(listenerPanelElm->GetHWND(), 0, (LPARAM)hwnd);
+  GiveElementText(listenerPanelElm, hwnd, wParam, lParam);
   return 1;
 }
 

@@ -60,19 +60,12 @@ int VoEditInCanpus::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoEditInCanpus::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerElm) SetCaption(listenerElm->GetCaption());
-  VoEdit::OnSetFocus(hwnd, wParam, lParam);
+  TakeElementValue(listenerElm, hwnd, wParam, lParam);
   return 1;
 }
 
 int VoEditInCanpus::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerElm) {
-    char* text = ReadWholeText(hwnd);
-    listenerElm->SetCaption(text);
-    delete[] text;
-  }
-  VoEdit::OnKillFocus(hwnd, wParam, lParam);
-  if (listenerElm) listenerElm->OnKillFocus(listenerElm->GetHWND(), 0, (LPARAM)hwnd);
+  GiveElementText(listenerElm, hwnd, wParam, lParam);
   charChangeListener = nullptr;
   return 1;
 }
