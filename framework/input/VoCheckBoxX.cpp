@@ -133,19 +133,10 @@ int VoCheckBoxX::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
-    case VK_TAB:
-    case VK_UP:
-    case VK_DOWN: {
-      SendMessageA(GetParent(hwnd), WM_KEYDOWN, wParam, (LPARAM)(VoControl*)this);
-      return 0;
+    default: {
+      // The navigation keys every control hands to its parent.
+      return VoControl::OnKeyDown(hwnd, wParam, lParam);
     }
-    case VK_F3:
-    case VK_F4: {
-      SendMessageA(GetParent(hwnd), WM_KEYDOWN, wParam, lParam);
-      return 0;
-    }
-    default:
-      return 1;
   }
 }
 

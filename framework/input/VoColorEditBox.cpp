@@ -72,6 +72,25 @@ void SendEditText(VoEdit* edit, char* text) {
   if (window) SendMessageA(window, WM_SETTEXT, 0, (LPARAM)(text ? text : ""));
 }
 
+// A framed box hands the focus it receives to its edit.
+int FocusEdit(HWND box, VoEdit* edit) {
+  HWND window = EditWindow(edit);
+  if (window) SetFocus(window);
+  InvalidateRect(box, nullptr, FALSE);
+  return 1;
+}
+
+// The text the edit left at its focus loss (sender is the window that lost it) when it differs
+// from the box's caption, in a buffer the caller deletes with delete[]; null otherwise.
+char* ChangedEditText(VoEdit* edit, LPARAM sender, const char* caption) {
+  HWND window = EditWindow(edit);
+  if (!window || (HWND)sender != window) return nullptr;
+  char* text = ReadText(window);
+  if (strcmp(text, caption ? caption : "") != 0) return text;
+  delete[] text;
+  return nullptr;
+}
+
 void EnableEdit(VoEdit* edit, int enable) {
   HWND window = EditWindow(edit);
   if (window) EnableWindow(window, enable ? TRUE : FALSE);
@@ -205,21 +224,13 @@ int VoColorEditBox::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int VoColorEditBox::OnSetFocus(HWND hwnd, WPARAM, LPARAM) {
-  HWND window = EditWindow(edit);
-  if (window) SetFocus(window);
-  InvalidateRect(hwnd, nullptr, FALSE);
-  return 1;
-}
+int VoColorEditBox::OnSetFocus(HWND hwnd, WPARAM, LPARAM) { return FocusEdit(hwnd, edit); }
 
 int VoColorEditBox::OnKillFocus(HWND hwnd, WPARAM, LPARAM lParam) {
-  HWND window = EditWindow(edit);
-  if (window && (HWND)lParam == window) {
-    char* text = ReadText(window);
-    if (strcmp(text, caption ? caption : "") != 0) {
-      ReplaceCaption(text);
-      SendMessageA(GetParent(hwnd), WM_COMMAND, kVoEditTextChanged, (LPARAM)hwnd);
-    }
+  char* text = ChangedEditText(edit, lParam, caption);
+  if (text) {
+    ReplaceCaption(text);
+    SendMessageA(GetParent(hwnd), WM_COMMAND, kVoEditTextChanged, (LPARAM)hwnd);
     delete[] text;
   }
   InvalidateRect(hwnd, nullptr, FALSE);
@@ -283,21 +294,13 @@ int VoEditBoxSen::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int VoEditBoxSen::OnSetFocus(HWND hwnd, WPARAM, LPARAM) {
-  HWND window = EditWindow(edit);
-  if (window) SetFocus(window);
-  InvalidateRect(hwnd, nullptr, FALSE);
-  return 1;
-}
+int VoEditBoxSen::OnSetFocus(HWND hwnd, WPARAM, LPARAM) { return FocusEdit(hwnd, edit); }
 
 int VoEditBoxSen::OnKillFocus(HWND hwnd, WPARAM, LPARAM lParam) {
-  HWND window = EditWindow(edit);
-  if (window && (HWND)lParam == window) {
-    char* text = ReadText(window);
-    if (strcmp(text, caption ? caption : "") != 0) {
-      ReplaceCaption(text);
-      SendMessageA(GetParent(hwnd), WM_COMMAND, kVoEditTextChanged, (LPARAM)hwnd);
-    }
+  char* text = ChangedEditText(edit, lParam, caption);
+  if (text) {
+    ReplaceCaption(text);
+    SendMessageA(GetParent(hwnd), WM_COMMAND, kVoEditTextChanged, (LPARAM)hwnd);
     delete[] text;
   }
   InvalidateRect(hwnd, nullptr, FALSE);

@@ -10,6 +10,7 @@
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "window/VoPanelControlElement.h"
 
 VoEdit::VoEdit(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height),
@@ -77,34 +78,40 @@ LRESULT VoEdit::CallEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT VoEdit::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return RouteEditMessage(
+      hwnd, message, wParam, lParam,
+      kRouteDestroy | kRouteSetFocus | kRouteKillFocus | kRouteKeyDown | kRouteChar | kRouteTimer | kRouteMouseMove);
+}
+
+LRESULT VoEdit::RouteEditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, unsigned routes) {
   switch (message) {
     case WM_DESTROY: {
       // OnDestroy puts the EDIT procedure back; the saved copy still answers this message.
-      OnDestroy(hwnd, wParam, lParam);
+      if (routes & kRouteDestroy) OnDestroy(hwnd, wParam, lParam);
       return CallEditProc(hwnd, message, wParam, lParam);
     }
     case WM_SETFOCUS: {
-      if (!OnSetFocus(hwnd, wParam, lParam)) return 0;
+      if ((routes & kRouteSetFocus) && !OnSetFocus(hwnd, wParam, lParam)) return 0;
       return CallEditProc(hwnd, message, wParam, lParam);
     }
     case WM_KILLFOCUS: {
-      if (!OnKillFocus(hwnd, wParam, lParam)) return 0;
+      if ((routes & kRouteKillFocus) && !OnKillFocus(hwnd, wParam, lParam)) return 0;
       return CallEditProc(hwnd, message, wParam, lParam);
     }
     case WM_KEYDOWN: {
-      if (!OnKeyDown(hwnd, wParam, lParam)) return 0;
+      if ((routes & kRouteKeyDown) && !OnKeyDown(hwnd, wParam, lParam)) return 0;
       return CallEditProc(hwnd, message, wParam, lParam);
     }
     case WM_CHAR: {
-      if (!OnChar(hwnd, wParam, lParam)) return 0;
+      if ((routes & kRouteChar) && !OnChar(hwnd, wParam, lParam)) return 0;
       return CallEditProc(hwnd, message, wParam, lParam);
     }
     case WM_TIMER: {
-      OnTimer(hwnd, wParam, lParam);
+      if (routes & kRouteTimer) OnTimer(hwnd, wParam, lParam);
       return CallEditProc(hwnd, message, wParam, lParam);
     }
     case WM_MOUSEMOVE: {
-      OnMouseMove(hwnd, wParam, lParam);
+      if (routes & kRouteMouseMove) OnMouseMove(hwnd, wParam, lParam);
       return CallEditProc(hwnd, message, wParam, lParam);
     }
     default: {
@@ -290,3 +297,18 @@ void VoEdit::SetBorder(int flag) {
 void VoEdit::SetESRight(int flag) { ChangeStyle(hWnd, ES_RIGHT, flag); }
 
 void VoEdit::SetESCenter(int flag) { ChangeStyle(hWnd, ES_CENTER, flag); }
+
+void VoEdit::TakeElementValue(VoPanelControlElement* element, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (element) SetCaption(element->GetCaption());
+  VoEdit::OnSetFocus(hwnd, wParam, lParam);
+}
+
+void VoEdit::GiveElementText(VoPanelControlElement*& element, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (element) {
+    char* text = ReadWholeText(hwnd);
+    element->SetCaption(text);
+    delete[] text;
+  }
+  VoEdit::OnKillFocus(hwnd, wParam, lParam);
+  if (element) element->OnKillFocus(element->GetHWND(), 0, (LPARAM)hwnd);
+}

@@ -87,8 +87,27 @@ class VOFC_API VoEdit : public VoControl {
   void BindWindow();
   // The saved EDIT procedure's answer to a message the object does not swallow.
   LRESULT CallEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The messages a variant's procedure hands to its virtual handlers before the EDIT procedure.
+  enum EditRoute : unsigned {
+    kRouteDestroy = 1u << 0,
+    kRouteSetFocus = 1u << 1,
+    kRouteKillFocus = 1u << 2,
+    kRouteKeyDown = 1u << 3,
+    kRouteChar = 1u << 4,
+    kRouteTimer = 1u << 5,
+    kRouteMouseMove = 1u << 6,
+  };
+  // The one routing every edit variant shares: a routed focus, key or character message whose
+  // handler answers 0 is swallowed (0); everything else goes on to the EDIT procedure.
+  LRESULT RouteEditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, unsigned routes);
   // Character position of the caret and the length of its line (a single-line text's length).
   void CaretPlace(HWND hwnd, int* charPos, int* lineLength);
+  // What an in-place edit does for the element it edits (none when null): at focus gain it
+  // shows the element's value, at focus loss it gives the typed text back and then tells the
+  // element, with the edit's window, that the editing ended. Both run the VoEdit handler. The
+  // field is passed by reference and read again after each step, since the steps may rebind it.
+  void TakeElementValue(VoPanelControlElement* element, HWND hwnd, WPARAM wParam, LPARAM lParam);
+  void GiveElementText(VoPanelControlElement*& element, HWND hwnd, WPARAM wParam, LPARAM lParam);
   // The whole window text in a fresh buffer the caller deletes with delete[].
   static char* ReadWholeText(HWND hwnd);
   // Takes the input method off the window, keeping the context it had.

@@ -37,8 +37,7 @@ void VoEditBox::Show(HWND parent, int id) {
 }
 
 LRESULT VoEditBox::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_MOUSEMOVE) OnMouseMove(hwnd, wParam, lParam);
-  return CallEditProc(hwnd, message, wParam, lParam);
+  return RouteEditMessage(hwnd, message, wParam, lParam, kRouteMouseMove);
 }
 
 void VoEditBox::SetText(char* text) { VoAppendEditText(hWnd, maxStr, text); }
@@ -60,27 +59,8 @@ void VoEditMultiLine::Show(HWND parent, int id) {
 }
 
 LRESULT VoEditMultiLine::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFOCUS: {
-      if (!OnSetFocus(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_KILLFOCUS: {
-      if (!OnKillFocus(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_KEYDOWN: {
-      if (!OnKeyDown(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_MOUSEMOVE: {
-      OnMouseMove(hwnd, wParam, lParam);
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    default: {
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-  }
+  return RouteEditMessage(hwnd, message, wParam, lParam,
+                          kRouteSetFocus | kRouteKillFocus | kRouteKeyDown | kRouteMouseMove);
 }
 
 int VoEditMultiLine::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM) {
@@ -101,19 +81,12 @@ int VoEditMultiLine::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM) {
 }
 
 int VoEditMultiLine::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerPanelElm) SetCaption(listenerPanelElm->GetCaption());
-  VoEdit::OnSetFocus(hwnd, wParam, lParam);
+  TakeElementValue(listenerPanelElm, hwnd, wParam, lParam);
   return 1;
 }
 
 int VoEditMultiLine::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerPanelElm) {
-    char* text = ReadWholeText(hwnd);
-    listenerPanelElm->SetCaption(text);
-    delete[] text;
-  }
-  VoEdit::OnKillFocus(hwnd, wParam, lParam);
-  if (listenerPanelElm) listenerPanelElm->OnKillFocus(listenerPanelElm->GetHWND(), 0, (LPARAM)hwnd);
+  GiveElementText(listenerPanelElm, hwnd, wParam, lParam);
   return 1;
 }
 

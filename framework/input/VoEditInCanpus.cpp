@@ -21,31 +21,8 @@ void VoEditInCanpus::Show(HWND parent, int id) {
 // WM_DESTROY is not routed: the window keeps the framework procedure to its end, and the
 // destructor unbinds a window that outlives the object.
 LRESULT VoEditInCanpus::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFOCUS: {
-      if (!OnSetFocus(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_KILLFOCUS: {
-      if (!OnKillFocus(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_KEYDOWN: {
-      if (!OnKeyDown(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_CHAR: {
-      if (!OnChar(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_MOUSEMOVE: {
-      OnMouseMove(hwnd, wParam, lParam);
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    default: {
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-  }
+  return RouteEditMessage(hwnd, message, wParam, lParam,
+                          kRouteSetFocus | kRouteKillFocus | kRouteKeyDown | kRouteChar | kRouteMouseMove);
 }
 
 int VoEditInCanpus::OnCommand(HWND, WPARAM wParam, LPARAM) {
@@ -83,19 +60,12 @@ int VoEditInCanpus::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoEditInCanpus::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerElm) SetCaption(listenerElm->GetCaption());
-  VoEdit::OnSetFocus(hwnd, wParam, lParam);
+  TakeElementValue(listenerElm, hwnd, wParam, lParam);
   return 1;
 }
 
 int VoEditInCanpus::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerElm) {
-    char* text = ReadWholeText(hwnd);
-    listenerElm->SetCaption(text);
-    delete[] text;
-  }
-  VoEdit::OnKillFocus(hwnd, wParam, lParam);
-  if (listenerElm) listenerElm->OnKillFocus(listenerElm->GetHWND(), 0, (LPARAM)hwnd);
+  GiveElementText(listenerElm, hwnd, wParam, lParam);
   charChangeListener = nullptr;
   return 1;
 }

@@ -13,19 +13,7 @@ void VoMultiLineEdit::Show(HWND parent, int id) {
 }
 
 LRESULT VoMultiLineEdit::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_KILLFOCUS: {
-      if (!OnKillFocus(hwnd, wParam, lParam)) return 0;
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    case WM_MOUSEMOVE: {
-      OnMouseMove(hwnd, wParam, lParam);
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-    default: {
-      return CallEditProc(hwnd, message, wParam, lParam);
-    }
-  }
+  return RouteEditMessage(hwnd, message, wParam, lParam, kRouteKillFocus | kRouteMouseMove);
 }
 
 int VoMultiLineEdit::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {

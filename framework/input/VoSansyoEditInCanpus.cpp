@@ -45,19 +45,12 @@ int VoSansyoEditInCanpus::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoSansyoEditInCanpus::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerElm) SetCaption(listenerElm->GetCaption());
-  VoEdit::OnSetFocus(hwnd, wParam, lParam);
+  TakeElementValue(listenerElm, hwnd, wParam, lParam);
   return 1;
 }
 
 int VoSansyoEditInCanpus::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (listenerElm) {
-    char* text = ReadWholeText(hwnd);
-    listenerElm->SetCaption(text);
-    delete[] text;
-  }
-  VoEdit::OnKillFocus(hwnd, wParam, lParam);
-  if (listenerElm) listenerElm->OnKillFocus(listenerElm->GetHWND(), 0, (LPARAM)hwnd);
+  GiveElementText(listenerElm, hwnd, wParam, lParam);
   sansyoElm = nullptr;
   return 1;
 }
