@@ -89,10 +89,6 @@ int VoStateControl::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
     if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
-      // Without the capture the moves go to the window under the pointer, and one that is
-      // disabled gets none at all: waiting on would never end. The next move over the control
-      // starts tracking again.
-      if (GetCapture() != hwnd) return 1;
       continue;
     }
     if (msg.wParam & MK_LBUTTON) {
