@@ -223,3 +223,42 @@ void SetComboxFolderList(VoComboBoxX* combo, char* folder) {
   } while (FindNextFileA(search, &found));
   FindClose(search);
 }
+
+// ---- drop-down elements ----
+
+#include "canvas/VoPanelComboBoxElements.h"
+
+namespace {
+template <typename E>
+void StyleDropDownElement(VoApliElement* apli, E* e, int indent) {
+  COLORREF theme1 = apli->GetApliThema1Cr();
+  COLORREF theme2 = apli->GetApliThema2Cr();
+  Colorable* bg = e->GetBackGroundC();
+  bg->SetDefCr(apli->GetWhiteCr());
+  bg->SetOverCr(apli->GetWhiteCr());
+  bg->SetSelectCr(theme2);
+  bg->SetFocusCr(theme2);
+  Colorable* pen = e->GetPenC();
+  pen->SetDefCr(GetGray2Cr());
+  pen->SetOverCr(theme1);
+  pen->SetSelectCr(theme1);
+  pen->SetFocusCr(theme1);
+  e->GetFontable()->SetFontSize(10);
+  e->GetFontable()->SetLeftIndent(indent);
+  e->SetComboPopWidth(e->GetWidth());
+  e->SetComboPopHeight(360);
+  FillSampleItems(e->GetStringList(), false);
+  for (Colorable* pol : {e->GetPolpenC(), e->GetPolbuckC()}) {
+    pol->SetOverCr(theme1);
+    pol->SetSelectCr(theme1);
+    pol->SetFocusCr(theme1);
+  }
+}
+}  // namespace
+
+void InitComboBoxElm(VoApliElement* apli, VoPanelComboBoxElement* e) { StyleDropDownElement(apli, e, 0); }
+
+void InitEditComboElm(VoApliElement* apli, VoPanelEditComboElement* e) {
+  StyleDropDownElement(apli, e, 5);
+  e->GetPenC()->SetSelectionCr(GetGray2Cr());
+}

@@ -41,3 +41,11 @@ VOFC_API void InitVoColorItem(VoApliElement* apli, VoColorItem* control);
 // file system gives them; the list is left empty when nothing can be listed, and a folder
 // path too long for the search pattern's 260 bytes is refused (empty list) rather than cut.
 VOFC_API void SetComboxFolderList(VoComboBoxX* combo, char* folder);
+
+// Drop-down elements: white box, grey-2 frame, theme colours, font size 10, a list 360 pixels
+// high as wide as the element, and the six sample items.
+class VoPanelComboBoxElement;
+class VoPanelEditComboElement;
+VOFC_API void InitComboBoxElm(VoApliElement* apli, VoPanelComboBoxElement* element);
+// As InitComboBoxElm, with a left indent of 5 and the grey-2 frame kept in the selection.
+VOFC_API void InitEditComboElm(VoApliElement* apli, VoPanelEditComboElement* element);

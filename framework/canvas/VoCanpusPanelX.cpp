@@ -310,3 +310,51 @@ VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x
   PointAtOffsets(e);
   return e;
 }
+
+// ---- drop-down elements ----
+
+#include "canvas/VoPanelComboBoxElements.h"
+
+VoPanelComboBoxElement* VoCanpusPanelX::CreateVoPanelComboBoxElement(char* name, int x, int y, int w, int h) {
+  area->IsComboCreateBl(1);
+  VoPanelComboBoxElement* e = elmList->CreateVoPanelComboBoxElement(name, x, y, w, h);
+  e->SetPopUp(area->GetComboPop());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelComboBoxElement* VoCanpusPanelX::CreateVoPanelComboCheckBoxElement(char* name, int x, int y, int w, int h) {
+  area->IsComboCheckCreateBl(1);
+  VoPanelComboBoxElement* e = elmList->CreateVoPanelComboBoxElement(name, x, y, w, h);
+  e->SetPopUp(area->GetComboCheckPop());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelFontComboBoxElement* VoCanpusPanelX::CreateVoPanelFontComboBoxElement(char* name, int x, int y, int w, int h) {
+  area->IsComboCreateBl(1);
+  VoPanelFontComboBoxElement* e = elmList->CreateVoPanelFontComboBoxElement(name, x, y, w, h);
+  e->SetPopUp(area->GetComboPop());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelEditComboElement* VoCanpusPanelX::CreateVoPanelEditComboElement(char* name, int x, int y, int w, int h) {
+  area->IsEditCreateBl(1);
+  area->IsComboCreateBl(1);
+  VoPanelEditComboElement* e = elmList->CreateVoPanelEditComboElement(name, x, y, w, h);
+  e->SetPopUp(area->GetComboPop());
+  e->SetVoEdit(area->GetVoEdit());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelEditComboElement* VoCanpusPanelX::CreateVoPanelNumberEditComboElement(char* name, int x, int y, int w, int h) {
+  area->IsEditNumberCreateBl(1);
+  area->IsComboCreateBl(1);
+  VoPanelEditComboElement* e = elmList->CreateVoPanelEditComboElement(name, x, y, w, h);
+  e->SetPopUp(area->GetComboPop());
+  e->SetVoEdit(area->GetVoNumberEdit());
+  RegisterMouseElement(e);
+  return e;
+}

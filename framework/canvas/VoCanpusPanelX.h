@@ -86,6 +86,13 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
   // Page outlines: kept in the paper list, neither drawn nor hit-tested by the default area.
   VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
+  // Drop-down elements, bound to the area's shared drop-down list (the check combo to its check
+  // list) and, for the editable combos, to its shared edit or its number edit.
+  VoPanelComboBoxElement* CreateVoPanelComboBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelComboBoxElement* CreateVoPanelComboCheckBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelFontComboBoxElement* CreateVoPanelFontComboBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelEditComboElement* CreateVoPanelEditComboElement(char* name, int x, int y, int width, int height);
+  VoPanelEditComboElement* CreateVoPanelNumberEditComboElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

@@ -13,6 +13,10 @@ class VoPanelColorChoseElement;
 // names them.
 class VoPanelEditElement;
 class VoPanelPassEditElement;
+// Drop-down elements.
+class VoPanelComboBoxElement;
+class VoPanelFontComboBoxElement;
+class VoPanelEditComboElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -36,6 +40,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
   VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
+  // Drop-down elements: the combo box, the font combo and the editable combo.
+  VoPanelComboBoxElement* CreateVoPanelComboBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelFontComboBoxElement* CreateVoPanelFontComboBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelEditComboElement* CreateVoPanelEditComboElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
