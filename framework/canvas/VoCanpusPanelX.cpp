@@ -310,3 +310,18 @@ VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x
   PointAtOffsets(e);
   return e;
 }
+
+// ---- check and radio elements ----
+#include "canvas/VoPanelCheckElements.h"
+
+VoPanelCheckBoxElement* VoCanpusPanelX::CreateVoPanelCheckBoxElement(char* name, int x, int y, int w, int h) {
+  VoPanelCheckBoxElement* e = elmList->CreateVoPanelCheckBoxElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelRadioButtonElement* VoCanpusPanelX::CreateVoPanelRadioButtonElement(char* name, int x, int y, int w, int h) {
+  VoPanelRadioButtonElement* e = elmList->CreateVoPanelRadioButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}

@@ -13,6 +13,9 @@ class VoPanelColorChoseElement;
 // names them.
 class VoPanelEditElement;
 class VoPanelPassEditElement;
+// Check and radio elements.
+class VoPanelCheckBoxElement;
+class VoPanelRadioButtonElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -36,6 +39,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
   VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
+  // Check and radio elements: a name of "1" starts the box checked (its caption stays empty); a
+  // radio element's name becomes its label.
+  VoPanelCheckBoxElement* CreateVoPanelCheckBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelRadioButtonElement* CreateVoPanelRadioButtonElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
