@@ -41,3 +41,11 @@ VOFC_API void InitVoColorItem(VoApliElement* apli, VoColorItem* control);
 // file system gives them; the list is left empty when nothing can be listed, and a folder
 // path too long for the search pattern's 260 bytes is refused (empty list) rather than cut.
 VOFC_API void SetComboxFolderList(VoComboBoxX* combo, char* folder);
+
+// Check and radio elements: the panel colour around the box, theme 1 on the box's frame and
+// tick under the mouse, held and focused, theme 2 inside while held or focused.
+class VoPanelCheckBoxElement;
+class VoPanelRadioButtonElement;
+VOFC_API void InitCheckBoxElm(VoApliElement* apli, VoPanelCheckBoxElement* element);
+// As InitCheckBoxElm, and the element is left unselected.
+VOFC_API void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* element);
