@@ -201,3 +201,39 @@ TEST(VoCheckBoxXStrPopupInput, AfterAClickLeavingForAnotherWindowStillEndsTheHov
   EXPECT_EQ(f.box.IsVisiblePopup(), 0);
   EXPECT_EQ(f.box.isMouseOver(), 0);
 }
+
+// Coming back while the balloon closes lets it close and starts the whole wait again.
+TEST(VoCheckBoxXStrPopupInput, ComingBackWhileItClosesWaitsAgainBeforeReopening) {
+  BalloonFixture f;
+  std::atomic<DWORD> back{0}, reopened{0};
+  std::atomic<int> closedBetween{0};
+  HangGuard guard("hover loop", kGuardMs);
+  InputDriver input(f.box.GetHWND());
+  input.StepGap(40);
+  input.MoveTo(10, 10).MoveTo(12, 12).WaitUntil([&] { return f.Captured(); }, 3000);
+  input.WaitUntil([&] { return f.BalloonWidth() == kBalloonWidth; }, 6000);
+  input.MoveTo(kAway.x, kAway.y).MoveTo(10, 10).MoveTo(12, 12);
+  input.WaitUntil([&] {
+    back = GetTickCount();
+    return true;
+  });
+  input.WaitUntil(
+      [&] {
+        if (f.BalloonWidth() == 0) closedBetween = 1;
+        if (!closedBetween || f.BalloonWidth() != kBalloonWidth) return false;
+        reopened = GetTickCount();
+        return true;
+      },
+      6000);
+  input.MoveTo(kAway.x, kAway.y).WaitUntil([&] { return f.BalloonWidth() == 0; }, 3000);
+  ASSERT_TRUE(input.Run(25000)) << input.error();
+  PumpMessages(50);
+  guard.Disarm();
+  ASSERT_FALSE(guard.fired());
+
+  EXPECT_EQ(closedBetween, 1);
+  DWORD waited = reopened - back;
+  EXPECT_GE(waited, (DWORD)Popupable::kShowDelay - 100) << waited;
+  EXPECT_LE(waited, (DWORD)Popupable::kShowDelay + 1500) << waited;
+  EXPECT_EQ(f.box.IsVisiblePopup(), 0);
+}
