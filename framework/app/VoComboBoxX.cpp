@@ -9,6 +9,16 @@
 namespace {
 char kEmptyText[] = "";
 
+// The hover's bounds: the client area with its right and bottom edges.
+bool PointerInside(HWND hwnd) {
+  POINT pt;
+  GetCursorPos(&pt);
+  ScreenToClient(hwnd, &pt);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return pt.x >= 0 && pt.x <= client.right && pt.y >= 0 && pt.y <= client.bottom;
+}
+
 void SetTriangle(POINT* t, const RECT* rect) {
   t[0] = POINT{rect->right - 7, rect->bottom / 2 + 1};
   t[1] = POINT{rect->right - 10, rect->bottom / 2 - 2};
@@ -305,13 +315,17 @@ int VoComboBoxXPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
     if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
+      // A click releases the capture, and without it a pointer leaving for another program's
+      // window is never seen here: the pending balloon would open after the pointer had gone.
+      // The hover takes the mouse back while the pointer is inside, and ends when it is not.
+      if (GetCapture() == nullptr) {
+        if (!PointerInside(hwnd)) break;
+        SetCapture(hwnd);
+      }
       continue;
     }
     lastKeys = msg.wParam;
-    POINT pt;
-    GetCursorPos(&pt);
-    ScreenToClient(hwnd, &pt);
-    if (pt.y < 0 || pt.y > height || pt.x < 0 || pt.x > width) break;
+    if (!PointerInside(hwnd)) break;
     isMouseOver(1);
     if (isMouseOver() != previous) {
       InvalidateRect(hwnd, nullptr, FALSE);

@@ -261,4 +261,35 @@ void InitComboBoxElm(VoApliElement* apli, VoPanelComboBoxElement* e) { StyleDrop
 void InitEditComboElm(VoApliElement* apli, VoPanelEditComboElement* e) {
   StyleDropDownElement(apli, e, 5);
   e->GetPenC()->SetSelectionCr(GetGray2Cr());
+// ---- check and radio elements ----
+#include "canvas/VoPanelCheckElements.h"
+
+namespace {
+// The look both choice elements share; naka and check are their own colour sets.
+void StyleChoiceElm(VoApliElement* apli, VoPanelControlElement* e, Colorable* naka, Colorable* check) {
+  COLORREF panel = apli->GetPanelCr();
+  COLORREF theme1 = apli->GetApliThema1Cr();
+  COLORREF theme2 = apli->GetApliThema2Cr();
+  SetFourStates(e->GetBackGroundC(), panel);
+  SetFourStates(e->GetPenC(), panel);
+  e->GetFontable()->SetLeftIndent(2);
+  e->GetFuchiC()->SetOverCr(theme1);
+  e->GetFuchiC()->SetOnLbtDownCr(theme1);
+  e->GetFuchiC()->SetFocusCr(theme1);
+  check->SetOverCr(theme1);
+  check->SetSelectCr(theme1);
+  check->SetFocusCr(theme1);
+  naka->SetOnLbtDownCr(theme2);
+  naka->SetFocusCr(theme2);
+  e->GetFontable()->SetFormat(0x8024);
+}
+}  // namespace
+
+void InitCheckBoxElm(VoApliElement* apli, VoPanelCheckBoxElement* e) {
+  StyleChoiceElm(apli, e, e->GetNakaC(), e->GetCheckC());
+}
+
+void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* e) {
+  StyleChoiceElm(apli, e, e->GetNakaC(), e->GetCheckC());
+  e->isSelect(0);
 }

@@ -49,3 +49,10 @@ class VoPanelEditComboElement;
 VOFC_API void InitComboBoxElm(VoApliElement* apli, VoPanelComboBoxElement* element);
 // As InitComboBoxElm, with a left indent of 5 and the grey-2 frame kept in the selection.
 VOFC_API void InitEditComboElm(VoApliElement* apli, VoPanelEditComboElement* element);
+// Check and radio elements: the panel colour around the box, theme 1 on the box's frame and
+// tick under the mouse, held and focused, theme 2 inside while held or focused.
+class VoPanelCheckBoxElement;
+class VoPanelRadioButtonElement;
+VOFC_API void InitCheckBoxElm(VoApliElement* apli, VoPanelCheckBoxElement* element);
+// As InitCheckBoxElm, and the element is left unselected.
+VOFC_API void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* element);

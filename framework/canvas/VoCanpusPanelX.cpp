@@ -319,6 +319,11 @@ VoPanelComboBoxElement* VoCanpusPanelX::CreateVoPanelComboBoxElement(char* name,
   area->IsComboCreateBl(1);
   VoPanelComboBoxElement* e = elmList->CreateVoPanelComboBoxElement(name, x, y, w, h);
   e->SetPopUp(area->GetComboPop());
+// ---- check and radio elements ----
+#include "canvas/VoPanelCheckElements.h"
+
+VoPanelCheckBoxElement* VoCanpusPanelX::CreateVoPanelCheckBoxElement(char* name, int x, int y, int w, int h) {
+  VoPanelCheckBoxElement* e = elmList->CreateVoPanelCheckBoxElement(name, x, y, w, h);
   RegisterMouseElement(e);
   return e;
 }
@@ -355,6 +360,8 @@ VoPanelEditComboElement* VoCanpusPanelX::CreateVoPanelNumberEditComboElement(cha
   VoPanelEditComboElement* e = elmList->CreateVoPanelEditComboElement(name, x, y, w, h);
   e->SetPopUp(area->GetComboPop());
   e->SetVoEdit(area->GetVoNumberEdit());
+VoPanelRadioButtonElement* VoCanpusPanelX::CreateVoPanelRadioButtonElement(char* name, int x, int y, int w, int h) {
+  VoPanelRadioButtonElement* e = elmList->CreateVoPanelRadioButtonElement(name, x, y, w, h);
   RegisterMouseElement(e);
   return e;
 }

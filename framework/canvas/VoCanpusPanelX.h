@@ -93,6 +93,10 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelFontComboBoxElement* CreateVoPanelFontComboBoxElement(char* name, int x, int y, int width, int height);
   VoPanelEditComboElement* CreateVoPanelEditComboElement(char* name, int x, int y, int width, int height);
   VoPanelEditComboElement* CreateVoPanelNumberEditComboElement(char* name, int x, int y, int width, int height);
+  // Check and radio elements, registered for the mouse; a radio group is the owner's to fill
+  // (the element's group list, and the area's radio group rows for 427).
+  VoPanelCheckBoxElement* CreateVoPanelCheckBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelRadioButtonElement* CreateVoPanelRadioButtonElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

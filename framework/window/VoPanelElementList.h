@@ -17,6 +17,9 @@ class VoPanelPassEditElement;
 class VoPanelComboBoxElement;
 class VoPanelFontComboBoxElement;
 class VoPanelEditComboElement;
+// Check and radio elements.
+class VoPanelCheckBoxElement;
+class VoPanelRadioButtonElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -44,6 +47,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelComboBoxElement* CreateVoPanelComboBoxElement(char* name, int x, int y, int width, int height);
   VoPanelFontComboBoxElement* CreateVoPanelFontComboBoxElement(char* name, int x, int y, int width, int height);
   VoPanelEditComboElement* CreateVoPanelEditComboElement(char* name, int x, int y, int width, int height);
+  // Check and radio elements: a name of "1" starts the box checked (its caption stays empty); a
+  // radio element's name becomes its label.
+  VoPanelCheckBoxElement* CreateVoPanelCheckBoxElement(char* name, int x, int y, int width, int height);
+  VoPanelRadioButtonElement* CreateVoPanelRadioButtonElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
