@@ -310,3 +310,24 @@ VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x
   PointAtOffsets(e);
   return e;
 }
+
+// ---- date and multi-line edit elements ----
+
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+
+VoPanelCarenderElement* VoCanpusPanelX::CreateVoPanelCarenderElement(char* name, int x, int y, int w, int h) {
+  area->IsCarenderPopCreateBl(1);
+  VoPanelCarenderElement* e = elmList->CreateVoPanelCarenderElement(name, x, y, w, h);
+  e->SetCarenderPop(area->GetCarenderPop());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelMultiLineEditElement* VoCanpusPanelX::CreateVoPanelMultiLineEditElement(char* name, int x, int y, int w, int h) {
+  area->IsEditMultiCreateBl(1);
+  VoPanelMultiLineEditElement* e = elmList->CreateVoPanelMultiLineEditElement(name, x, y, w, h);
+  e->SetVoEditMultiLine(area->GetVoEditMultiLine());
+  RegisterMouseElement(e);
+  return e;
+}

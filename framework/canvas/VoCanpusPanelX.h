@@ -86,6 +86,10 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
   // Page outlines: kept in the paper list, neither drawn nor hit-tested by the default area.
   VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
+  // Date and multi-line edit elements: bound to the area's calendar popup and shared
+  // multi-line edit, whose windows the area creates when it is shown.
+  class VoPanelCarenderElement* CreateVoPanelCarenderElement(char* name, int x, int y, int width, int height);
+  class VoPanelMultiLineEditElement* CreateVoPanelMultiLineEditElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

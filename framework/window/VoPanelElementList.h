@@ -36,6 +36,9 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
   VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
+  // Date and multi-line edit elements (kinds of a higher area, named here only).
+  class VoPanelCarenderElement* CreateVoPanelCarenderElement(char* name, int x, int y, int width, int height);
+  class VoPanelMultiLineEditElement* CreateVoPanelMultiLineEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
