@@ -223,3 +223,55 @@ void SetComboxFolderList(VoComboBoxX* combo, char* folder) {
   } while (FindNextFileA(search, &found));
   FindClose(search);
 }
+
+// ---- date, multi-line edit and edit elements ----
+
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelEditElement.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+
+void InitCarenderElm(VoApliElement* apli, VoPanelCarenderElement* e) {
+  COLORREF theme1 = apli->GetApliThema1Cr();
+  COLORREF theme2 = apli->GetApliThema2Cr();
+  Colorable* bg = e->GetBackGroundC();
+  bg->SetDefCr(apli->GetWhiteCr());
+  bg->SetOverCr(apli->GetWhiteCr());
+  bg->SetSelectCr(theme2);
+  bg->SetFocusCr(theme2);
+  Colorable* pen = e->GetPenC();
+  pen->SetDefCr(GetGray2Cr());
+  pen->SetOverCr(theme1);
+  pen->SetSelectCr(theme1);
+  pen->SetFocusCr(theme1);
+  for (Colorable* pol : {e->GetPolpenC(), e->GetPolbuckC()}) {
+    pol->SetOverCr(theme1);
+    pol->SetSelectCr(theme1);
+    pol->SetFocusCr(theme1);
+  }
+  e->GetFontable()->SetFontSize(10);
+  e->GetFontable()->SetLeftIndent(5);
+  e->GetFontable()->SetFormat(0x8024);
+  e->SetSeparator(const_cast<char*>("-"));
+}
+
+void InitMultiLineEditElm(VoApliElement* apli, VoPanelMultiLineEditElement* e) {
+  StyleEditFrame(apli, e->GetPenC());
+  e->GetBackGroundC()->SetFocusCr(apli->GetApliThema2Cr());
+  // Word-wrapped lines as an edit control breaks them; not a single-line code, so the
+  // placements stay as they were.
+  e->GetFontable()->SetFormat(DT_EDITCONTROL | DT_WORDBREAK);
+  e->GetFontable()->SetLeftIndent(2);
+}
+
+void InitEditElm(VoApliElement* apli, VoPanelEditElement* e) {
+  Colorable* pen = e->GetPenC();
+  pen->SetDefCr(GetGray2Cr());
+  pen->SetOverCr(apli->GetApliThema2Cr());
+  pen->SetFocusCr(apli->GetApliThema1Cr());
+  e->GetFontable()->SetFormat(0x8024);
+  e->GetFontable()->SetLeftIndent(2);
+}
+
+void InitSuusikiEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditElm(apli, e); }
+
+void InitTableEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditElm(apli, e); }

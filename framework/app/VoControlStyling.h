@@ -41,3 +41,14 @@ VOFC_API void InitVoColorItem(VoApliElement* apli, VoColorItem* control);
 // file system gives them; the list is left empty when nothing can be listed, and a folder
 // path too long for the search pattern's 260 bytes is refused (empty list) rather than cut.
 VOFC_API void SetComboxFolderList(VoComboBoxX* combo, char* folder);
+
+// Date, multi-line edit and edit elements. The formula and table edit cells are edit elements
+// and take the edit element's look under their own names.
+class VoPanelCarenderElement;
+class VoPanelEditElement;
+class VoPanelMultiLineEditElement;
+VOFC_API void InitCarenderElm(VoApliElement* apli, VoPanelCarenderElement* element);
+VOFC_API void InitMultiLineEditElm(VoApliElement* apli, VoPanelMultiLineEditElement* element);
+VOFC_API void InitEditElm(VoApliElement* apli, VoPanelEditElement* element);
+VOFC_API void InitSuusikiEditElm(VoApliElement* apli, VoPanelEditElement* element);
+VOFC_API void InitTableEditElm(VoApliElement* apli, VoPanelEditElement* element);
