@@ -19,6 +19,22 @@ char kEmpty[] = "";
 char kValue[] = "memo";
 char kOther[] = "other";
 
+// A program form that keeps the commands its elements send it.
+class MemoForm : public VoCanpusPanelX {
+ public:
+  MemoForm() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
+    commands.push_back({wParam, lParam});
+    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+  }
+  int Count(WPARAM id, void* from) {
+    int n = 0;
+    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
+    return n;
+  }
+  std::vector<std::pair<WPARAM, LPARAM>> commands;
+};
+
 class Listener : public VoControl {
  public:
   explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
@@ -50,7 +66,7 @@ int CountCommand(RecordingWindow& w, int id, void* from) {
 
 TEST(VoPanelMultiLineFactory, MakesTheSharedMultiLineEditOnly) {
   RecordingWindow parent(40, 40, 400, 300);
-  VoCanpusPanelX form(kEmpty, 0, 0, 300, 200, nullptr);
+  MemoForm form;
   VoPanelMultiLineEditElement* e = form.CreateVoPanelMultiLineEditElement(kValue, 10, 10, 120, 60);
   form.Show(parent.hwnd(), 7);
   VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
@@ -76,7 +92,7 @@ TEST(VoPanelMultiLineFactory, MakesTheSharedMultiLineEditOnly) {
 TEST(VoPanelMultiLineFactory, AfterShowTheEditHasNoWindowAndFocusStillRuns) {
   RecordingWindow parent(40, 40, 400, 300);
   Listener listener(parent.hwnd());
-  VoCanpusPanelX form(kEmpty, 0, 0, 300, 200, nullptr);
+  MemoForm form;
   form.Show(parent.hwnd(), 7);
   VoPanelMultiLineEditElement* e = form.CreateVoPanelMultiLineEditElement(kValue, 10, 10, 120, 60);
   e->SetListener(&listener);
@@ -90,6 +106,13 @@ TEST(VoPanelMultiLineFactory, AfterShowTheEditHasNoWindowAndFocusStillRuns) {
   EXPECT_EQ(e->isFocus(), 0);
   EXPECT_EQ(CountCommand(parent, 32916, e), 1);
   EXPECT_EQ(form.GetCanpusPanelArea()->GetVoEditMultiLine()->GetListenerPanelElm(), nullptr);
+  // Shown on the area, the element asks the form to redraw it when editing ends.
+  e->Show(form.GetCanpusPanelArea()->GetHWND(), 9);
+  e->OnSetFocus(e->GetHWND(), 0, 0);
+  form.commands.clear();
+  e->OnKillFocus(e->GetHWND(), 0, 0);
+  EXPECT_GE(form.Count(32915, e), 1);
+  EXPECT_EQ(CountCommand(parent, 32916, e), 1) << "unchanged this time";
   DestroyWindow(form.GetHWND());
 }
 
