@@ -231,6 +231,13 @@ void SetComboxFolderList(VoComboBoxX* combo, char* folder) {
 namespace {
 template <typename E>
 void StyleDropDownElement(VoApliElement* apli, E* e, int indent) {
+// ---- date, multi-line edit and edit elements ----
+
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelEditElement.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+
+void InitCarenderElm(VoApliElement* apli, VoPanelCarenderElement* e) {
   COLORREF theme1 = apli->GetApliThema1Cr();
   COLORREF theme2 = apli->GetApliThema2Cr();
   Colorable* bg = e->GetBackGroundC();
@@ -293,3 +300,30 @@ void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* e) {
   StyleChoiceElm(apli, e, e->GetNakaC(), e->GetCheckC());
   e->isSelect(0);
 }
+  e->GetFontable()->SetFontSize(10);
+  e->GetFontable()->SetLeftIndent(5);
+  e->GetFontable()->SetFormat(0x8024);
+  e->SetSeparator(const_cast<char*>("-"));
+}
+
+void InitMultiLineEditElm(VoApliElement* apli, VoPanelMultiLineEditElement* e) {
+  StyleEditFrame(apli, e->GetPenC());
+  e->GetBackGroundC()->SetFocusCr(apli->GetApliThema2Cr());
+  // Word-wrapped lines as an edit control breaks them; not a single-line code, so the
+  // placements stay as they were.
+  e->GetFontable()->SetFormat(DT_EDITCONTROL | DT_WORDBREAK);
+  e->GetFontable()->SetLeftIndent(2);
+}
+
+void InitEditElm(VoApliElement* apli, VoPanelEditElement* e) {
+  Colorable* pen = e->GetPenC();
+  pen->SetDefCr(GetGray2Cr());
+  pen->SetOverCr(apli->GetApliThema2Cr());
+  pen->SetFocusCr(apli->GetApliThema1Cr());
+  e->GetFontable()->SetFormat(0x8024);
+  e->GetFontable()->SetLeftIndent(2);
+}
+
+void InitSuusikiEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditElm(apli, e); }
+
+void InitTableEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditElm(apli, e); }

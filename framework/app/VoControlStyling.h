@@ -56,3 +56,13 @@ class VoPanelRadioButtonElement;
 VOFC_API void InitCheckBoxElm(VoApliElement* apli, VoPanelCheckBoxElement* element);
 // As InitCheckBoxElm, and the element is left unselected.
 VOFC_API void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* element);
+// Date, multi-line edit and edit elements. The formula and table edit cells are edit elements
+// and take the edit element's look under their own names.
+class VoPanelCarenderElement;
+class VoPanelEditElement;
+class VoPanelMultiLineEditElement;
+VOFC_API void InitCarenderElm(VoApliElement* apli, VoPanelCarenderElement* element);
+VOFC_API void InitMultiLineEditElm(VoApliElement* apli, VoPanelMultiLineEditElement* element);
+VOFC_API void InitEditElm(VoApliElement* apli, VoPanelEditElement* element);
+VOFC_API void InitSuusikiEditElm(VoApliElement* apli, VoPanelEditElement* element);
+VOFC_API void InitTableEditElm(VoApliElement* apli, VoPanelEditElement* element);

@@ -324,6 +324,15 @@ VoPanelComboBoxElement* VoCanpusPanelX::CreateVoPanelComboBoxElement(char* name,
 
 VoPanelCheckBoxElement* VoCanpusPanelX::CreateVoPanelCheckBoxElement(char* name, int x, int y, int w, int h) {
   VoPanelCheckBoxElement* e = elmList->CreateVoPanelCheckBoxElement(name, x, y, w, h);
+// ---- date and multi-line edit elements ----
+
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+
+VoPanelCarenderElement* VoCanpusPanelX::CreateVoPanelCarenderElement(char* name, int x, int y, int w, int h) {
+  area->IsCarenderPopCreateBl(1);
+  VoPanelCarenderElement* e = elmList->CreateVoPanelCarenderElement(name, x, y, w, h);
+  e->SetCarenderPop(area->GetCarenderPop());
   RegisterMouseElement(e);
   return e;
 }
@@ -362,6 +371,10 @@ VoPanelEditComboElement* VoCanpusPanelX::CreateVoPanelNumberEditComboElement(cha
   e->SetVoEdit(area->GetVoNumberEdit());
 VoPanelRadioButtonElement* VoCanpusPanelX::CreateVoPanelRadioButtonElement(char* name, int x, int y, int w, int h) {
   VoPanelRadioButtonElement* e = elmList->CreateVoPanelRadioButtonElement(name, x, y, w, h);
+VoPanelMultiLineEditElement* VoCanpusPanelX::CreateVoPanelMultiLineEditElement(char* name, int x, int y, int w, int h) {
+  area->IsEditMultiCreateBl(1);
+  VoPanelMultiLineEditElement* e = elmList->CreateVoPanelMultiLineEditElement(name, x, y, w, h);
+  e->SetVoEditMultiLine(area->GetVoEditMultiLine());
   RegisterMouseElement(e);
   return e;
 }

@@ -97,6 +97,10 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   // (the element's group list, and the area's radio group rows for 427).
   VoPanelCheckBoxElement* CreateVoPanelCheckBoxElement(char* name, int x, int y, int width, int height);
   VoPanelRadioButtonElement* CreateVoPanelRadioButtonElement(char* name, int x, int y, int width, int height);
+  // Date and multi-line edit elements: bound to the area's calendar popup and shared
+  // multi-line edit, whose windows the area creates when it is shown.
+  class VoPanelCarenderElement* CreateVoPanelCarenderElement(char* name, int x, int y, int width, int height);
+  class VoPanelMultiLineEditElement* CreateVoPanelMultiLineEditElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

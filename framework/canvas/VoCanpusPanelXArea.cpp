@@ -357,6 +357,16 @@ void VoCanpusPanelXArea::ForgetElementsOf(VoPanelElementList* list) {
       shared->SetListenerElm(nullptr);
       Collapse(shared);
     }
+    // The multi-line edit and the calendar popup keep the element they serve apart: the edit
+    // would write into it at its next focus loss, the popup report a choice to it.
+    if (editMultiLine->GetListenerPanelElm() == e) {
+      editMultiLine->SetListener((VoPanelControlElement*)nullptr);
+      Collapse(editMultiLine);
+    }
+    if (carenderPop->GetListenerElement() == e) {
+      carenderPop->SetListener((VoPanelControlElement*)nullptr);
+      Collapse(carenderPop);
+    }
     VoPanelControlWrapElement* w;
     while ((w = selectionTrueList->GetControlWrapElement(e)) != nullptr) selectionTrueList->DeleteElm(w);
     while ((w = dropFileList->GetControlWrapElement(e)) != nullptr) dropFileList->DeleteElm(w);

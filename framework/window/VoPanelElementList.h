@@ -51,6 +51,9 @@ class VOFC_API VoPanelElementList : public VoListX {
   // radio element's name becomes its label.
   VoPanelCheckBoxElement* CreateVoPanelCheckBoxElement(char* name, int x, int y, int width, int height);
   VoPanelRadioButtonElement* CreateVoPanelRadioButtonElement(char* name, int x, int y, int width, int height);
+  // Date and multi-line edit elements (kinds of a higher area, named here only).
+  class VoPanelCarenderElement* CreateVoPanelCarenderElement(char* name, int x, int y, int width, int height);
+  class VoPanelMultiLineEditElement* CreateVoPanelMultiLineEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {

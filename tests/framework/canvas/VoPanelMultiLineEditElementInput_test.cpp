@@ -1,0 +1,256 @@
+// Editing in multi-line edit elements, with the real keyboard focus (so these run alone): a
+// press inside the box lays the shared multi-line edit over it (grown to a long value with the
+// expand flag) showing the value; the focus leaving the edit hands the typed lines back with a
+// change reported once. Elements replaced or deleted while editing keep their text and leave
+// no edit bound to them.
+#include "base/VoCompat.h"
+#include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+#include "input/VoEditBox.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+char kEmpty[] = "";
+char kOther[] = "other";
+
+class MemoForm : public VoCanpusPanelX {
+ public:
+  MemoForm() : VoCanpusPanelX(kEmpty, 0, 0, 360, 260, nullptr) {}
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
+    commands.push_back({wParam, lParam});
+    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+  }
+  int Count(WPARAM id, void* from) {
+    int n = 0;
+    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
+    return n;
+  }
+  std::vector<std::pair<WPARAM, LPARAM>> commands;
+};
+
+class Listener : public VoControl {
+ public:
+  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
+  void Show(HWND, int) override {}
+};
+
+struct Rect4 {
+  int x, y, w, h;
+};
+bool operator==(const Rect4& a, const Rect4& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+std::ostream& operator<<(std::ostream& os, const Rect4& r) {
+  return os << "(" << r.x << "," << r.y << "," << r.w << "," << r.h << ")";
+}
+
+Rect4 PlaceOf(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  MapWindowPoints(nullptr, GetParent(hwnd), (POINT*)&r, 2);
+  return Rect4{r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+std::string TextOf(HWND hwnd) {
+  char text[512] = {0};
+  GetWindowTextA(hwnd, text, sizeof(text));
+  return text;
+}
+
+void CursorAt(HWND area, int x, int y) {
+  POINT p = {x, y};
+  ClientToScreen(area, &p);
+  SetCursorPos(p.x, p.y);
+}
+
+int CountCommand(RecordingWindow& w, int id, void* from) {
+  int n = 0;
+  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
+  return n;
+}
+
+// A form with one multi-line element at content (20, 30), 160 x 60, scrolled by (6, 11): drawn
+// at (14, 19). The form's parent is the listener too: a second top-level window would take the
+// activation, and with it the focus, away from the edit.
+struct MemoRig {
+  explicit MemoRig(const char* caption, int expand = 0) : listener(parent.hwnd()) {
+    std::string text = caption;
+    e = form.CreateVoPanelMultiLineEditElement(&text[0], 20, 30, 160, 60);
+    e->SetListener(&listener);
+    e->SetExpandEdit(expand);
+    form.Show(parent.hwnd(), 7);
+    PumpMessages(30);
+    area = form.GetCanpusPanelArea()->GetHWND();
+    shared = form.GetCanpusPanelArea()->GetVoEditMultiLine();
+    e->Show(area, 9);
+    form.SetDrawLeft(6);
+    form.SetDrawTop(11);
+  }
+  ~MemoRig() { DestroyWindow(form.GetHWND()); }
+
+  RecordingWindow parent{40, 40, 420, 320};
+  Listener listener;
+  MemoForm form;
+  VoPanelMultiLineEditElement* e = nullptr;
+  HWND area = nullptr;
+  VoEditMultiLine* shared = nullptr;
+};
+
+struct PressCase {
+  const char* id;
+  bool enabled;
+  int px, py;  // cursor, relative to the drawn top-left corner
+  bool edits;
+};
+inline void PrintTo(const PressCase& c, std::ostream* os) { *os << c.id; }
+}  // namespace
+
+class VoPanelMultiLinePress : public testing::TestWithParam<PressCase> {};
+
+TEST_P(VoPanelMultiLinePress, LaysTheSharedEditOverTheBox) {
+  const PressCase& c = GetParam();
+  MemoRig rig("first line");
+  rig.e->isEnable(c.enabled ? 1 : 0);
+  SetFocus(rig.area);
+  CursorAt(rig.area, 14 + c.px, 19 + c.py);
+  EXPECT_EQ(rig.e->OnLButtonDown(rig.area, 0, 0), c.enabled ? 1 : 0);
+  PumpMessages(10);
+  EXPECT_EQ(rig.e->isFocus(), c.edits ? 1 : 0);
+  EXPECT_EQ(GetFocus() == rig.shared->GetHWND(), c.edits);
+  EXPECT_EQ(CountCommand(rig.parent, 32918, rig.e), c.edits ? 1 : 0);
+  if (c.edits) {
+    EXPECT_EQ(PlaceOf(rig.shared->GetHWND()), (Rect4{15, 20, 158, 58}));
+    EXPECT_EQ(TextOf(rig.shared->GetHWND()), "first line");
+    EXPECT_EQ(rig.shared->GetListenerPanelElm(), rig.e);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoPanelMultiLinePress,
+                         testing::Values(PressCase{"inside", true, 80, 30, true},
+                                         PressCase{"one_inside_the_corner", true, 1, 1, true},
+                                         PressCase{"top_left_edge", true, 0, 0, false},
+                                         PressCase{"bottom_right_edge", true, 160, 60, false},
+                                         PressCase{"disabled", false, 80, 30, false}),
+                         [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.id); });
+
+struct ExpandCase {
+  const char* id;
+  int expand;
+  unsigned format;
+  const char* caption;
+  bool wider, taller;  // neither: exactly the element's size less 2
+};
+inline void PrintTo(const ExpandCase& c, std::ostream* os) { *os << c.id; }
+
+const unsigned kWrapped = DT_EDITCONTROL | DT_WORDBREAK;
+const char kSixLines[] = "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix";
+
+class VoPanelMultiLineExpand : public testing::TestWithParam<ExpandCase> {};
+
+TEST_P(VoPanelMultiLineExpand, TheEditGrowsToALongValueOnlyWithTheFlag) {
+  const ExpandCase& c = GetParam();
+  MemoRig rig(c.caption, c.expand);
+  rig.e->GetFontable()->SetFormat(c.format);
+  rig.e->OnSetFocus(rig.area, 0, 0);
+  PumpMessages(10);
+  Rect4 place = PlaceOf(rig.shared->GetHWND());
+  EXPECT_EQ(place.x, 15);
+  EXPECT_EQ(place.y, 20);
+  if (c.wider) {
+    EXPECT_GT(place.w, 158);
+  } else {
+    EXPECT_EQ(place.w, 158);
+  }
+  if (c.taller) {
+    EXPECT_GT(place.h, 58);
+  } else {
+    EXPECT_EQ(place.h, 58);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoPanelMultiLineExpand,
+                         testing::Values(ExpandCase{"short_value", 1, kWrapped, "ab", false, false},
+                                         ExpandCase{"six_lines", 1, kWrapped, kSixLines, false, true},
+                                         ExpandCase{"six_lines_without_the_flag", 0, kWrapped, kSixLines, false, false},
+                                         ExpandCase{"one_long_line", 1, 0x8024, "a single line far wider than the box",
+                                                    true, false}),
+                         [](const testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.id); });
+
+struct HandBackCase {
+  const char* id;
+  const char* typed;  // "" types nothing
+  const char* value;
+  int changes;
+};
+inline void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.id; }
+
+class VoPanelMultiLineHandBack : public testing::TestWithParam<HandBackCase> {};
+
+TEST_P(VoPanelMultiLineHandBack, FocusLossWritesTheLinesBack) {
+  const HandBackCase& c = GetParam();
+  MemoRig rig("memo");
+  rig.e->OnSetFocus(rig.area, 0, 0);
+  ASSERT_EQ(GetFocus(), rig.shared->GetHWND());
+  SendMessageA(rig.shared->GetHWND(), EM_SETSEL, 4, 4);
+  if (c.typed[0]) SendMessageA(rig.shared->GetHWND(), EM_REPLACESEL, TRUE, (LPARAM)c.typed);
+  // The value stays the one editing began with until the edit gives its text back.
+  EXPECT_STREQ(rig.e->GetCaption(), "memo");
+  rig.form.commands.clear();
+  SetFocus(rig.area);
+  PumpMessages(10);
+  EXPECT_STREQ(rig.e->GetCaption(), c.value);
+  EXPECT_EQ(rig.e->isFocus(), 0);
+  EXPECT_EQ(CountCommand(rig.parent, 32916, rig.e), c.changes);
+  EXPECT_GE(rig.form.Count(32915, rig.e), 1);
+  EXPECT_EQ(PlaceOf(rig.shared->GetHWND()).h, 0);
+  EXPECT_EQ(rig.shared->GetListenerPanelElm(), nullptr);
+  EXPECT_EQ(rig.e->IsUpdate(), c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoPanelMultiLineHandBack,
+                         testing::Values(HandBackCase{"second_line", "\r\nnext day", "memo\r\nnext day", 1},
+                                         HandBackCase{"unchanged", "", "memo", 0}),
+                         [](const testing::TestParamInfo<HandBackCase>& info) { return std::string(info.param.id); });
+
+TEST(VoPanelMultiLineEditing, TheAreaEndingTheFocusTakesTheTextBackOnce) {
+  MemoRig rig("memo");
+  rig.e->OnSetFocus(rig.area, 0, 0);
+  ASSERT_EQ(GetFocus(), rig.shared->GetHWND());
+  SetWindowTextA(rig.shared->GetHWND(), "typed");
+  rig.e->OnKillFocus(rig.area, 0, 0);
+  PumpMessages(10);
+  EXPECT_STREQ(rig.e->GetCaption(), "typed");
+  EXPECT_EQ(GetFocus(), rig.area);
+  EXPECT_EQ(CountCommand(rig.parent, 32916, rig.e), 1);
+}
+
+TEST(VoPanelMultiLineEditing, AnotherElementStartingKeepsTheFirstOnesTyping) {
+  MemoRig rig("memo");
+  VoPanelMultiLineEditElement* b = rig.form.CreateVoPanelMultiLineEditElement(kOther, 20, 120, 160, 60);
+  b->Show(rig.area, 10);
+  rig.e->isFocus(1);
+  ASSERT_EQ(GetFocus(), rig.shared->GetHWND());
+  SetWindowTextA(rig.shared->GetHWND(), "typed");
+  b->isFocus(1);
+  PumpMessages(10);
+  EXPECT_STREQ(rig.e->GetCaption(), "typed");
+  EXPECT_EQ(rig.e->isFocus(), 0);
+  EXPECT_EQ(rig.shared->GetListenerPanelElm(), b);
+  EXPECT_EQ(TextOf(rig.shared->GetHWND()), "other");
+  EXPECT_EQ(PlaceOf(rig.shared->GetHWND()).y, 120 - 11 + 1);
+}
+
+TEST(VoPanelMultiLineEditing, AnElementDeletedWhileEditingLeavesTheEditUnbound) {
+  MemoRig rig("memo");
+  rig.e->isFocus(1);
+  ASSERT_EQ(GetFocus(), rig.shared->GetHWND());
+  rig.form.InitControl();
+  EXPECT_EQ(rig.shared->GetListenerPanelElm(), nullptr);
+  // The focus leaving the edit has no element to write into.
+  SetFocus(rig.area);
+  PumpMessages(10);
+  EXPECT_EQ(PlaceOf(rig.shared->GetHWND()).h, 0);
+}
