@@ -231,13 +231,6 @@ void SetComboxFolderList(VoComboBoxX* combo, char* folder) {
 namespace {
 template <typename E>
 void StyleDropDownElement(VoApliElement* apli, E* e, int indent) {
-// ---- date, multi-line edit and edit elements ----
-
-#include "canvas/VoPanelCarenderElement.h"
-#include "canvas/VoPanelEditElement.h"
-#include "canvas/VoPanelMultiLineEditElement.h"
-
-void InitCarenderElm(VoApliElement* apli, VoPanelCarenderElement* e) {
   COLORREF theme1 = apli->GetApliThema1Cr();
   COLORREF theme2 = apli->GetApliThema2Cr();
   Colorable* bg = e->GetBackGroundC();
@@ -268,6 +261,8 @@ void InitComboBoxElm(VoApliElement* apli, VoPanelComboBoxElement* e) { StyleDrop
 void InitEditComboElm(VoApliElement* apli, VoPanelEditComboElement* e) {
   StyleDropDownElement(apli, e, 5);
   e->GetPenC()->SetSelectionCr(GetGray2Cr());
+}
+
 // ---- check and radio elements ----
 #include "canvas/VoPanelCheckElements.h"
 
@@ -300,6 +295,31 @@ void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* e) {
   StyleChoiceElm(apli, e, e->GetNakaC(), e->GetCheckC());
   e->isSelect(0);
 }
+
+// ---- date, multi-line edit and edit elements ----
+
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelEditElement.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+
+void InitCarenderElm(VoApliElement* apli, VoPanelCarenderElement* e) {
+  COLORREF theme1 = apli->GetApliThema1Cr();
+  COLORREF theme2 = apli->GetApliThema2Cr();
+  Colorable* bg = e->GetBackGroundC();
+  bg->SetDefCr(apli->GetWhiteCr());
+  bg->SetOverCr(apli->GetWhiteCr());
+  bg->SetSelectCr(theme2);
+  bg->SetFocusCr(theme2);
+  Colorable* pen = e->GetPenC();
+  pen->SetDefCr(GetGray2Cr());
+  pen->SetOverCr(theme1);
+  pen->SetSelectCr(theme1);
+  pen->SetFocusCr(theme1);
+  for (Colorable* pol : {e->GetPolpenC(), e->GetPolbuckC()}) {
+    pol->SetOverCr(theme1);
+    pol->SetSelectCr(theme1);
+    pol->SetFocusCr(theme1);
+  }
   e->GetFontable()->SetFontSize(10);
   e->GetFontable()->SetLeftIndent(5);
   e->GetFontable()->SetFormat(0x8024);

@@ -49,6 +49,7 @@ class VoPanelEditComboElement;
 VOFC_API void InitComboBoxElm(VoApliElement* apli, VoPanelComboBoxElement* element);
 // As InitComboBoxElm, with a left indent of 5 and the grey-2 frame kept in the selection.
 VOFC_API void InitEditComboElm(VoApliElement* apli, VoPanelEditComboElement* element);
+
 // Check and radio elements: the panel colour around the box, theme 1 on the box's frame and
 // tick under the mouse, held and focused, theme 2 inside while held or focused.
 class VoPanelCheckBoxElement;
@@ -56,6 +57,7 @@ class VoPanelRadioButtonElement;
 VOFC_API void InitCheckBoxElm(VoApliElement* apli, VoPanelCheckBoxElement* element);
 // As InitCheckBoxElm, and the element is left unselected.
 VOFC_API void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* element);
+
 // Date, multi-line edit and edit elements. The formula and table edit cells are edit elements
 // and take the edit element's look under their own names.
 class VoPanelCarenderElement;

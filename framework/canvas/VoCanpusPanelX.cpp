@@ -319,20 +319,6 @@ VoPanelComboBoxElement* VoCanpusPanelX::CreateVoPanelComboBoxElement(char* name,
   area->IsComboCreateBl(1);
   VoPanelComboBoxElement* e = elmList->CreateVoPanelComboBoxElement(name, x, y, w, h);
   e->SetPopUp(area->GetComboPop());
-// ---- check and radio elements ----
-#include "canvas/VoPanelCheckElements.h"
-
-VoPanelCheckBoxElement* VoCanpusPanelX::CreateVoPanelCheckBoxElement(char* name, int x, int y, int w, int h) {
-  VoPanelCheckBoxElement* e = elmList->CreateVoPanelCheckBoxElement(name, x, y, w, h);
-// ---- date and multi-line edit elements ----
-
-#include "canvas/VoPanelCarenderElement.h"
-#include "canvas/VoPanelMultiLineEditElement.h"
-
-VoPanelCarenderElement* VoCanpusPanelX::CreateVoPanelCarenderElement(char* name, int x, int y, int w, int h) {
-  area->IsCarenderPopCreateBl(1);
-  VoPanelCarenderElement* e = elmList->CreateVoPanelCarenderElement(name, x, y, w, h);
-  e->SetCarenderPop(area->GetCarenderPop());
   RegisterMouseElement(e);
   return e;
 }
@@ -369,8 +355,38 @@ VoPanelEditComboElement* VoCanpusPanelX::CreateVoPanelNumberEditComboElement(cha
   VoPanelEditComboElement* e = elmList->CreateVoPanelEditComboElement(name, x, y, w, h);
   e->SetPopUp(area->GetComboPop());
   e->SetVoEdit(area->GetVoNumberEdit());
+  RegisterMouseElement(e);
+  return e;
+}
+
+// ---- check and radio elements ----
+#include "canvas/VoPanelCheckElements.h"
+
+VoPanelCheckBoxElement* VoCanpusPanelX::CreateVoPanelCheckBoxElement(char* name, int x, int y, int w, int h) {
+  VoPanelCheckBoxElement* e = elmList->CreateVoPanelCheckBoxElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
 VoPanelRadioButtonElement* VoCanpusPanelX::CreateVoPanelRadioButtonElement(char* name, int x, int y, int w, int h) {
   VoPanelRadioButtonElement* e = elmList->CreateVoPanelRadioButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+// ---- date and multi-line edit elements ----
+
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+
+VoPanelCarenderElement* VoCanpusPanelX::CreateVoPanelCarenderElement(char* name, int x, int y, int w, int h) {
+  area->IsCarenderPopCreateBl(1);
+  VoPanelCarenderElement* e = elmList->CreateVoPanelCarenderElement(name, x, y, w, h);
+  e->SetCarenderPop(area->GetCarenderPop());
+  RegisterMouseElement(e);
+  return e;
+}
+
 VoPanelMultiLineEditElement* VoCanpusPanelX::CreateVoPanelMultiLineEditElement(char* name, int x, int y, int w, int h) {
   area->IsEditMultiCreateBl(1);
   VoPanelMultiLineEditElement* e = elmList->CreateVoPanelMultiLineEditElement(name, x, y, w, h);
