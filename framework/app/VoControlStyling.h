@@ -41,3 +41,11 @@ VOFC_API void InitVoColorItem(VoApliElement* apli, VoColorItem* control);
 // file system gives them; the list is left empty when nothing can be listed, and a folder
 // path too long for the search pattern's 260 bytes is refused (empty list) rather than cut.
 VOFC_API void SetComboxFolderList(VoComboBoxX* combo, char* folder);
+
+// Label elements: right-aligned single line on the panel colour with a light grey frame.
+class VoPanelControlElement;
+class VoPanelLabelElement;
+VOFC_API void InitLabelElmPanel(VoApliElement* apli, VoPanelLabelElement* element);
+// The same look for the file label, which is an element of its own beside the label kind: it
+// takes any element, since it writes only what every element has.
+VOFC_API void InitFileLabelElm(VoApliElement* apli, VoPanelControlElement* element);

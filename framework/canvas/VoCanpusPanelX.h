@@ -86,6 +86,17 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
   // Page outlines: kept in the paper list, neither drawn nor hit-tested by the default area.
   VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
+  // Label and header elements: labels and header labels take no mouse input; the column and
+  // row headers, the label button and the mouse-move label join the area's mouse list.
+  VoPanelLabelElement* CreateVoPanelLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelHeaderLabelElement* CreateVoPanelHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelColumnHeaderLabelElement* CreateVoPanelColumnHeaderLabelElement(char* name, int x, int y, int width,
+                                                                         int height);
+  VoPanelRowHeaderLabelElement* CreateVoPanelRowHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelRowHeaderSecondNameLabelElement* CreateVoPanelRowHeaderSecondNameLabelElement(char* name, int x, int y,
+                                                                                       int width, int height);
+  VoPanelLabelButtonElement* CreateVoPanelLabelButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseMoveLabelElement* CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

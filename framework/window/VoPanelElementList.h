@@ -13,6 +13,14 @@ class VoPanelColorChoseElement;
 // names them.
 class VoPanelEditElement;
 class VoPanelPassEditElement;
+// Label and header elements.
+class VoPanelLabelElement;
+class VoPanelMouseMoveLabelElement;
+class VoPanelLabelButtonElement;
+class VoPanelHeaderLabelElement;
+class VoPanelColumnHeaderLabelElement;
+class VoPanelRowHeaderLabelElement;
+class VoPanelRowHeaderSecondNameLabelElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -36,6 +44,16 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
   VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
+  // Label and header elements.
+  VoPanelLabelElement* CreateVoPanelLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelHeaderLabelElement* CreateVoPanelHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelColumnHeaderLabelElement* CreateVoPanelColumnHeaderLabelElement(char* name, int x, int y, int width,
+                                                                         int height);
+  VoPanelRowHeaderLabelElement* CreateVoPanelRowHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelRowHeaderSecondNameLabelElement* CreateVoPanelRowHeaderSecondNameLabelElement(char* name, int x, int y,
+                                                                                       int width, int height);
+  VoPanelLabelButtonElement* CreateVoPanelLabelButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseMoveLabelElement* CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
