@@ -347,3 +347,19 @@ void InitEditElm(VoApliElement* apli, VoPanelEditElement* e) {
 void InitSuusikiEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditElm(apli, e); }
 
 void InitTableEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditElm(apli, e); }
+
+// ---- label elements ----
+#include "canvas/VoPanelLabelElements.h"
+
+namespace {
+void StyleLabelElement(VoApliElement* apli, VoPanelControlElement* e) {
+  e->GetFontable()->SetFormat(0x8026);
+  e->GetBackGroundC()->SetDefCr(apli->GetPanelCr());
+  e->GetPenC()->SetDefCr(GetGray4Cr());
+  e->GetFontable()->SetFontSize(9);
+}
+}  // namespace
+
+void InitLabelElmPanel(VoApliElement* apli, VoPanelLabelElement* e) { StyleLabelElement(apli, e); }
+
+void InitFileLabelElm(VoApliElement* apli, VoPanelControlElement* e) { StyleLabelElement(apli, e); }

@@ -68,3 +68,11 @@ VOFC_API void InitMultiLineEditElm(VoApliElement* apli, VoPanelMultiLineEditElem
 VOFC_API void InitEditElm(VoApliElement* apli, VoPanelEditElement* element);
 VOFC_API void InitSuusikiEditElm(VoApliElement* apli, VoPanelEditElement* element);
 VOFC_API void InitTableEditElm(VoApliElement* apli, VoPanelEditElement* element);
+
+// Label elements: right-aligned single line on the panel colour with a light grey frame.
+class VoPanelControlElement;
+class VoPanelLabelElement;
+VOFC_API void InitLabelElmPanel(VoApliElement* apli, VoPanelLabelElement* element);
+// The same look for the file label, which is an element of its own beside the label kind: it
+// takes any element, since it writes only what every element has.
+VOFC_API void InitFileLabelElm(VoApliElement* apli, VoPanelControlElement* element);

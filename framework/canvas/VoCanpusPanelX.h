@@ -101,6 +101,17 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   // multi-line edit, whose windows the area creates when it is shown.
   class VoPanelCarenderElement* CreateVoPanelCarenderElement(char* name, int x, int y, int width, int height);
   class VoPanelMultiLineEditElement* CreateVoPanelMultiLineEditElement(char* name, int x, int y, int width, int height);
+  // Label and header elements: labels and header labels take no mouse input; the column and
+  // row headers, the label button and the mouse-move label join the area's mouse list.
+  VoPanelLabelElement* CreateVoPanelLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelHeaderLabelElement* CreateVoPanelHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelColumnHeaderLabelElement* CreateVoPanelColumnHeaderLabelElement(char* name, int x, int y, int width,
+                                                                         int height);
+  VoPanelRowHeaderLabelElement* CreateVoPanelRowHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelRowHeaderSecondNameLabelElement* CreateVoPanelRowHeaderSecondNameLabelElement(char* name, int x, int y,
+                                                                                       int width, int height);
+  VoPanelLabelButtonElement* CreateVoPanelLabelButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseMoveLabelElement* CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoScrollControl2.h"
 #include "gdi/VoSharedResources.h"
 
@@ -158,8 +159,7 @@ void VoCanpusPanelXArea::DragAndRenewSelectionList(HWND hwnd) {
   if (!CtrlHeld()) Empty(selectionTrueList);
 
   if (headerRowDrag || headerColumnDrag) {
-    // A sweep over header cells selects the headers it covers; their columns' cells join when
-    // the header kinds that link them exist.
+    // A sweep over header cells selects the headers it covers and the cells linked to them.
     bool rows = headerRowDrag != 0;
     VoPanelControlWrapList* headers = rows ? fixRowElmList : fixColumnElmList;
     int lo = 0, hi = 0;
@@ -184,6 +184,13 @@ void VoCanpusPanelXArea::DragAndRenewSelectionList(HWND hwnd) {
           e->isSelection(1);
           selectionTrueList->AddVoPanelControlWrapElement(e);
         }
+        // Only a real header has cells: an element of another kind may carry the name text.
+        VoPanelHeaderLabelElement* header = dynamic_cast<VoPanelHeaderLabelElement*>(e);
+        if (!header) return;
+        VoForEachWrapped(header->GetLinkedList(), [this](VoPanelControlElement* cell) {
+          cell->isSelection(1);
+          selectionTrueList->AddVoPanelControlWrapElement(cell);
+        });
       });
     }
   } else {

@@ -20,6 +20,14 @@ class VoPanelEditComboElement;
 // Check and radio elements.
 class VoPanelCheckBoxElement;
 class VoPanelRadioButtonElement;
+// Label and header elements.
+class VoPanelLabelElement;
+class VoPanelMouseMoveLabelElement;
+class VoPanelLabelButtonElement;
+class VoPanelHeaderLabelElement;
+class VoPanelColumnHeaderLabelElement;
+class VoPanelRowHeaderLabelElement;
+class VoPanelRowHeaderSecondNameLabelElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -54,6 +62,16 @@ class VOFC_API VoPanelElementList : public VoListX {
   // Date and multi-line edit elements (kinds of a higher area, named here only).
   class VoPanelCarenderElement* CreateVoPanelCarenderElement(char* name, int x, int y, int width, int height);
   class VoPanelMultiLineEditElement* CreateVoPanelMultiLineEditElement(char* name, int x, int y, int width, int height);
+  // Label and header elements.
+  VoPanelLabelElement* CreateVoPanelLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelHeaderLabelElement* CreateVoPanelHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelColumnHeaderLabelElement* CreateVoPanelColumnHeaderLabelElement(char* name, int x, int y, int width,
+                                                                         int height);
+  VoPanelRowHeaderLabelElement* CreateVoPanelRowHeaderLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelRowHeaderSecondNameLabelElement* CreateVoPanelRowHeaderSecondNameLabelElement(char* name, int x, int y,
+                                                                                       int width, int height);
+  VoPanelLabelButtonElement* CreateVoPanelLabelButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseMoveLabelElement* CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
