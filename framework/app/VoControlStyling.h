@@ -41,3 +41,9 @@ VOFC_API void InitVoColorItem(VoApliElement* apli, VoColorItem* control);
 // file system gives them; the list is left empty when nothing can be listed, and a folder
 // path too long for the search pattern's 260 bytes is refused (empty list) rather than cut.
 VOFC_API void SetComboxFolderList(VoComboBoxX* combo, char* folder);
+
+// Tab controls: the tabs of VoTabControlX and VoTabControlB.
+class VoTabX;
+class VoTabB;
+VOFC_API void InitVoTabX(VoApliElement* apli, VoTabX* tab);
+VOFC_API void InitVoTabB(VoApliElement* apli, VoTabB* tab);
