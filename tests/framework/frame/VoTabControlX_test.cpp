@@ -105,7 +105,7 @@ TEST(VoTabControlX, StartsWithFiveDefaultTabsSideBySideTheFirstSelected) {
 }
 
 namespace {
-struct TabSpec {
+struct TabSetup {
   int left, top, width, height;
   int hidden;
 };
@@ -115,7 +115,7 @@ struct LayoutCase {
   const char* id;
   int vertical;
   int tabStart;
-  std::vector<TabSpec> tabs;
+  std::vector<TabSetup> tabs;
   std::vector<RECT> expect;  // per tab, {0, 0, 0, 0} for a hidden one
 };
 inline void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.id; }
@@ -131,7 +131,7 @@ TEST_P(VoTabControlXLayout, PlacesTheShownTabsOneAfterTheOther) {
   VoTabControlX control(kEmpty, 10, 10, 400, 60);
   std::vector<VoTabX*> tabs = NewTabs(control, (int)c.tabs.size());
   for (size_t i = 0; i < tabs.size(); ++i) {
-    const TabSpec& s = c.tabs[i];
+    const TabSetup& s = c.tabs[i];
     tabs[i]->SetLeft(s.left);
     tabs[i]->SetTop(s.top);
     tabs[i]->SetWidth(s.width);
