@@ -107,7 +107,7 @@ int VoCarenderDay::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message == WM_MOUSEMOVE && msg.hwnd == hwnd) {
       int x = GET_X_LPARAM(msg.lParam);
       int y = GET_Y_LPARAM(msg.lParam);

@@ -251,7 +251,7 @@ int VoMaruButtonXMovable::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
       }
     }
     for (;;) {
-      if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+      if (!VoHoverLoopNext(hwnd, &msg)) return 1;
       if (msg.message == WM_MOUSEMOVE) break;
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       // The release handler gives the capture up; the hover goes on until the cursor leaves.

@@ -197,7 +197,7 @@ int VoCheckBoxXStrPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   MSG msg;
   WPARAM lastKeys = 0;
   for (;;) {
-    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;

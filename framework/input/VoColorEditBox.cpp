@@ -124,7 +124,7 @@ int VoRunFramedBoxHover(VoStateControl* box, HWND hwnd) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;

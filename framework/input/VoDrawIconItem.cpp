@@ -2,6 +2,7 @@
 // that follows it, so the strokes land on the same pixels as the title bars always drew them.
 #include "base/VoCompat.h"
 #include "input/VoDrawIconItem.h"
+#include "window/VoCaptureLoop.h"
 
 #include "base/VoScopeGuard.h"
 #include "input/VoIconButtonX.h"
@@ -111,12 +112,7 @@ int VoCloseWindowItem::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
-      return 1;
-    }
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message == WM_LBUTTONDOWN) {
       pressed = 1;
       isMouseOver(0);

@@ -2,6 +2,7 @@
 // request taken from the queue is posted again for the program's own loop.
 #include "base/VoCompat.h"
 #include "input/VoItemPopup.h"
+#include "window/VoCaptureLoop.h"
 
 int VoRunPopupHover(VoStateControl* control, Popupable* popup, HWND hwnd, bool eraseOnChange) {
   int previous = control->isMouseOver();
@@ -9,12 +10,7 @@ int VoRunPopupHover(VoStateControl* control, Popupable* popup, HWND hwnd, bool e
   MSG msg;
   WPARAM lastKeys = 0;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
-      return 1;
-    }
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);

@@ -3,6 +3,7 @@
 // lit reports nothing.
 #include "base/VoCompat.h"
 #include "input/VoMenuPopup.h"
+#include "window/VoCaptureLoop.h"
 
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
@@ -55,12 +56,7 @@ int VoMenuPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-    if (got <= 0) {
-      if (got == 0) PostQuitMessage((int)msg.wParam);
-      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
-      return 1;
-    }
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message == WM_MOUSEMOVE) {
       POINT pt;
       GetCursorPos(&pt);

@@ -15,3 +15,50 @@ bool VoCaptureLoopDispatch(HWND hwnd, const MSG* msg) {
   DispatchMessageA(msg);
   return IsWindow(hwnd) != FALSE;
 }
+
+namespace {
+// Long enough to stay out of the way of real moves, short enough not to be seen.
+const DWORD kHoverIdleMs = 100;
+
+bool PointerOutside(HWND hwnd, POINT* client) {
+  if (!GetCursorPos(client) || !ScreenToClient(hwnd, client)) return false;
+  RECT area;
+  if (!GetClientRect(hwnd, &area)) return false;
+  // Edges count as inside, as in the loops' own tests.
+  return client->x < 0 || client->x > area.right || client->y < 0 || client->y > area.bottom;
+}
+
+WPARAM MouseKeyState() {
+  WPARAM keys = 0;
+  if (GetKeyState(VK_LBUTTON) < 0) keys |= MK_LBUTTON;
+  if (GetKeyState(VK_RBUTTON) < 0) keys |= MK_RBUTTON;
+  if (GetKeyState(VK_MBUTTON) < 0) keys |= MK_MBUTTON;
+  if (GetKeyState(VK_SHIFT) < 0) keys |= MK_SHIFT;
+  if (GetKeyState(VK_CONTROL) < 0) keys |= MK_CONTROL;
+  return keys;
+}
+}  // namespace
+
+bool VoHoverLoopNext(HWND hwnd, MSG* msg) {
+  for (;;) {
+    if (PeekMessageA(msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg->message != WM_QUIT) return true;
+      PostQuitMessage((int)msg->wParam);
+      if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
+      return false;
+    }
+    DWORD rc = MsgWaitForMultipleObjectsEx(0, nullptr, kHoverIdleMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (rc == WAIT_FAILED) return VoCaptureLoopNext(hwnd, msg);
+    if (rc != WAIT_TIMEOUT) continue;
+    POINT client;
+    if (!IsWindow(hwnd) || !PointerOutside(hwnd, &client)) continue;
+    ZeroMemory(msg, sizeof(*msg));
+    msg->hwnd = hwnd;
+    msg->message = WM_MOUSEMOVE;
+    msg->wParam = MouseKeyState();
+    msg->lParam = MAKELPARAM((WORD)(SHORT)client.x, (WORD)(SHORT)client.y);
+    msg->time = GetTickCount();
+    GetCursorPos(&msg->pt);
+    return true;
+  }
+}

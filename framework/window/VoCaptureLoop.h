@@ -12,3 +12,11 @@ bool VoCaptureLoopNext(HWND hwnd, MSG* msg);
 // Translates and dispatches a message the loop does not handle itself. False when hwnd is gone
 // afterwards, so that the loop returns without touching its object.
 bool VoCaptureLoopDispatch(HWND hwnd, const MSG* msg);
+
+// VoCaptureLoopNext for loops that track the hover and end when the pointer leaves. A move over
+// another program's window (or another thread's) goes to that window even while hwnd holds the
+// capture, so such a loop would wait for a move that never comes and keep its control lit.
+// When the queue stays empty for a short while and the pointer is outside hwnd's client area,
+// this gives a WM_MOUSEMOVE for hwnd made from the pointer and the key state, as a real move
+// there would be.
+bool VoHoverLoopNext(HWND hwnd, MSG* msg);

@@ -2,6 +2,7 @@
 // parent before listener; hover tracking follows the cursor until it leaves.
 #include "base/VoCompat.h"
 #include "window/VoStateControl.h"
+#include "HangGuard.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 using namespace statetest;
@@ -23,7 +26,6 @@ struct ClickCase {
 };
 // Test names show the row id instead of the bytes of the row.
 inline void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.id; }
-
 
 class VoStateControlInputClick : public testing::TestWithParam<ClickCase> {};
 
@@ -68,14 +70,13 @@ TEST_P(VoStateControlInputClick, TogglesAndReportsOnlyStrictlyInside) {
   DestroyWindow(ctrl.GetHWND());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, VoStateControlInputClick,
-    testing::Values(ClickCase{"inside", {50, 20}, {60, 20}, 1, 1, 1},
-                    ClickCase{"twice_inside", {50, 20}, {60, 20}, 2, 0, 2},
-                    ClickCase{"release_on_left_edge", {50, 20}, {0, 20}, 1, 0, 0},
-                    ClickCase{"release_on_top_edge", {50, 20}, {50, 0}, 1, 0, 0},
-                    ClickCase{"release_outside", {50, 20}, {150, 20}, 1, 0, 0}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Cases, VoStateControlInputClick,
+                         testing::Values(ClickCase{"inside", {50, 20}, {60, 20}, 1, 1, 1},
+                                         ClickCase{"twice_inside", {50, 20}, {60, 20}, 2, 0, 2},
+                                         ClickCase{"release_on_left_edge", {50, 20}, {0, 20}, 1, 0, 0},
+                                         ClickCase{"release_on_top_edge", {50, 20}, {50, 0}, 1, 0, 0},
+                                         ClickCase{"release_outside", {50, 20}, {150, 20}, 1, 0, 0}),
+                         [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.id); });
 
 TEST(VoStateControlInput, DisabledControlIgnoresPress) {
   ParkCursorOutside();
@@ -114,3 +115,65 @@ TEST(VoStateControlInput, HoverFollowsCursorAndEndsWhenItLeaves) {
   DestroyWindow(ctrl.GetHWND());
 }
 
+namespace {
+// A window of another thread with a loop of its own: a move onto it goes to that thread even
+// while a control of the test's thread holds the capture.
+class ForeignWindow {
+ public:
+  explicit ForeignWindow(RECT screen) {
+    thread_ = std::thread([this, screen] {
+      HWND w = CreateWindowExA(WS_EX_TOPMOST, "STATIC", "", WS_POPUP | WS_VISIBLE, screen.left, screen.top,
+                               screen.right - screen.left, screen.bottom - screen.top, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+      threadId_ = GetCurrentThreadId();
+      hwnd_ = w;
+      MSG msg;
+      while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+      if (w) DestroyWindow(w);
+    });
+    while (!hwnd_) Sleep(5);
+  }
+  ~ForeignWindow() {
+    PostThreadMessageA(threadId_, WM_QUIT, 0, 0);
+    thread_.join();
+  }
+  HWND hwnd() const { return hwnd_; }
+
+ private:
+  std::thread thread_;
+  std::atomic<DWORD> threadId_{0};
+  std::atomic<HWND> hwnd_{nullptr};
+};
+}  // namespace
+
+TEST(VoStateControlInput, HoverEndsWhenThePointerGoesOntoAnotherThreadsWindow) {
+  ParkCursorOutside();
+  RecordingWindow parent(40, 40, 300, 200);
+  TestState ctrl(20, 20, 100, 40);
+  ctrl.Show(parent.hwnd(), 5);
+  POINT corner = {150, 0};  // right of the control, in its client coordinates
+  ClientToScreen(ctrl.GetHWND(), &corner);
+  ForeignWindow other({corner.x, corner.y, corner.x + 100, corner.y + 100});
+  ASSERT_NE(other.hwnd(), nullptr);
+  HangGuard guard("hover loop left on another thread's window", 8000);
+  InputDriver input(ctrl.GetHWND());
+  input.StepGap(60);
+  // No move reaches the control once the pointer rests on the other window.
+  HWND foreign = other.hwnd();
+  input.MoveTo(50, 20)
+      .WaitUntil(
+          [foreign] {
+            SetForegroundWindow(foreign);
+            return GetForegroundWindow() == foreign;
+          },
+          2000)
+      .MoveTo(180, 30)
+      .Pause(400);
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(300);
+  guard.Disarm();
+  EXPECT_FALSE(guard.fired());
+  EXPECT_EQ(ctrl.isMouseOver(), 0);
+  EXPECT_NE(GetCapture(), ctrl.GetHWND());
+  DestroyWindow(ctrl.GetHWND());
+}
