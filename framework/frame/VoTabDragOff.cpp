@@ -21,7 +21,7 @@ int VoRunTabDragOff(VoStateControl* tab, HWND hwnd, HCURSOR cursor) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;

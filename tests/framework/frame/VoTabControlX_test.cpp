@@ -1,11 +1,13 @@
 // The tab control and its tabs without the real mouse: the layout of the tabs by their window
 // rectangles, the tab command selecting, repainting and reporting, what the control's own
-// surface passes to its listener, the tabs' drawing by pixels, the tab list, and tabs added,
-// hidden or released around a shown control.
+// surface passes to its listener, the tabs' drawing by pixels, the tab list, tabs added,
+// hidden or released around a shown control, and the movable tabs' loop ending cleanly.
 #include "base/VoCompat.h"
+#include "frame/VoTabB.h"
 #include "frame/VoTabControlX.h"
 #include "DialogAnswerer.h"
 #include "DibDC.h"
+#include "NestedLoopTestSupport.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
@@ -607,3 +609,36 @@ TEST(VoTabControlX, AGivenListIsUsedAndKeptByItsOwner) {
   EXPECT_STREQ("日足", mine->GetFirstTab()->GetCaption());
   delete mine;
 }
+
+// ---- the movable tabs' own loop ----
+
+namespace {
+struct LoopCase {
+  const char* id;
+  VoStateControl* (*make)();
+};
+inline void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.id; }
+VoStateControl* NewMoveTab() { return new VoTabMoveX(kBlocks, 10, 10, 80, 30); }
+VoStateControl* NewMoveBTab() { return new VoTabMoveB(kBlocks, 10, 10, 80, 30); }
+VoStateControl* NewMoveIcon() { return new VoMoveIcon(kBlocks, 10, 10, 80, 30); }
+}  // namespace
+
+class VoTabDragLoop : public testing::TestWithParam<LoopCase> {};
+
+TEST_P(VoTabDragLoop, KeepsAQuitRequestAndEndsWhenTheTabIsDestroyed) {
+  RecordingWindow parent(40, 40, 300, 100);
+  VoStateControl* tab = GetParam().make();
+  tab->Show(parent.hwnd(), 32788);
+  looptest::ExpectQuitKept(tab->GetHWND());
+  looptest::ExpectLoopEndsWhenDestroyed(tab->GetHWND(), [&] {
+    DestroyWindow(tab->GetHWND());
+    delete tab;
+    tab = nullptr;
+  });
+  EXPECT_EQ(nullptr, tab);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoTabDragLoop,
+                         testing::Values(LoopCase{"movable_tab", NewMoveTab}, LoopCase{"movable_b_tab", NewMoveBTab},
+                                         LoopCase{"move_icon", NewMoveIcon}),
+                         [](const testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.id); });
