@@ -363,3 +363,33 @@ void StyleLabelElement(VoApliElement* apli, VoPanelControlElement* e) {
 void InitLabelElmPanel(VoApliElement* apli, VoPanelLabelElement* e) { StyleLabelElement(apli, e); }
 
 void InitFileLabelElm(VoApliElement* apli, VoPanelControlElement* e) { StyleLabelElement(apli, e); }
+
+// Tab controls: the tabs of VoTabControlX and VoTabControlB.
+#include "frame/VoTabB.h"
+#include "frame/VoTabX.h"
+
+void InitVoTabX(VoApliElement* apli, VoTabX* tab) {
+  Colorable* bg = tab->GetBackGroundC();
+  bg->SetDefCr(apli->GetTabDefCr());
+  bg->SetOverCr(apli->GetTabOverCr());
+  bg->SetSelectCr(apli->GetTabSelectCr());
+  bg->SetOnLbtDownCr(apli->GetTabSelectCr());
+  Colorable* text = tab->GetFontable()->GetFontC();
+  text->SetDefCr(apli->GetTabFontDefCr());
+  text->SetOverCr(apli->GetTabFontOverCr());
+  text->SetSelectCr(apli->GetTabFontSelectCr());
+}
+
+void InitVoTabB(VoApliElement* apli, VoTabB* tab) {
+  Colorable* bg = tab->GetBackGroundC();
+  bg->SetDefCr(apli->GetBTabDefCr());
+  bg->SetOverCr(apli->GetBTabOverCr());
+  bg->SetSelectCr(apli->GetBTabSelectCr());
+  Colorable* pen = tab->GetPenC();
+  pen->SetDefCr(apli->GetBTabPenDefCr());
+  pen->SetSelectCr(apli->GetBTabPenSelectCr());
+  Colorable* text = tab->GetFontable()->GetFontC();
+  text->SetDefCr(apli->GetBTabFontDefCr());
+  text->SetOverCr(apli->GetBTabFontOverCr());
+  text->SetSelectCr(apli->GetBTabFontSelectCr());
+}

@@ -76,3 +76,9 @@ VOFC_API void InitLabelElmPanel(VoApliElement* apli, VoPanelLabelElement* elemen
 // The same look for the file label, which is an element of its own beside the label kind: it
 // takes any element, since it writes only what every element has.
 VOFC_API void InitFileLabelElm(VoApliElement* apli, VoPanelControlElement* element);
+
+// Tab controls: the tabs of VoTabControlX and VoTabControlB.
+class VoTabX;
+class VoTabB;
+VOFC_API void InitVoTabX(VoApliElement* apli, VoTabX* tab);
+VOFC_API void InitVoTabB(VoApliElement* apli, VoTabB* tab);
