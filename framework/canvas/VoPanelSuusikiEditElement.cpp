@@ -13,6 +13,7 @@
 
 #include "base/VoSjis.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "input/VoSuusikiEdit.h"
 #include "lists/VoTypedListElements.h"
 #include "text/VoCellFormula.h"
 #include "text/VoCellText.h"
@@ -197,6 +198,30 @@ bool IsOneDoubleFormat(const char* format) {
 
 // A value of exactly "0" is shown as an empty cell.
 char* HideZero(char* text) { return strcmp(text, "0") == 0 ? kEmptyText : text; }
+
+// What a formula cell does with the text the formula edit hands it: a formula sets the formula
+// flag and rebuilds the references; anything else clears both; a number typed into a cell
+// without decimals of its own gives it the typed decimals.
+void TakeFormulaText(VoPanelControlElement* element, const char* text) {
+  VoPanelSuusikiEditElement* cell = dynamic_cast<VoPanelSuusikiEditElement*>(element);
+  if (cell == nullptr || text == nullptr) return;
+  if (text[0] == '=') {
+    cell->IsSuusikiBl(1);
+    cell->SubstringSuusikiRowColList();
+  } else {
+    cell->IsSuusikiBl(0);
+    cell->GetSuusikiRowColList()->Release();
+    cell->GetSuusikiRowColList()->initialize();
+  }
+  if (cell->GetKanmaIchi() == -1) {
+    int places = VoTypedDecimalPlaces(text);
+    if (places >= 0) cell->SetKanmaIchi(places);
+  }
+}
+
+// The formula edit lies in a lower area: it learns how to hand text to a cell when the library
+// loads.
+const bool kFormulaTextTakenSet = (VoSetFormulaTextTaken(TakeFormulaText), true);
 
 }  // namespace
 

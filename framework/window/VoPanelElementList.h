@@ -15,6 +15,8 @@ class VoPanelEditElement;
 class VoPanelPassEditElement;
 // Formula edit element.
 class VoPanelSuusikiEditElement;
+// Formula drop-down element.
+class VoPanelSuusikiComboEditElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -40,6 +42,8 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
   // Formula edit element.
   VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
+  // Formula drop-down element.
+  VoPanelSuusikiComboEditElement* CreateVoPanelSuusikiComboEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
