@@ -394,3 +394,32 @@ VoPanelMultiLineEditElement* VoCanpusPanelX::CreateVoPanelMultiLineEditElement(c
   RegisterMouseElement(e);
   return e;
 }
+
+// Formula edit element.
+VoPanelSuusikiEditElement* VoCanpusPanelX::CreateVoPanelSuusikiEditElement(char* name, int x, int y, int w, int h) {
+  area->IsSuusikiEditCreateBl(1);
+  ++cellCount;
+  VoPanelSuusikiEditElement* e = elmList->CreateVoPanelSuusikiEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoSuusikiEdit());
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(cellCount);
+  return e;
+}
+
+// Formula drop-down element.
+VoPanelSuusikiComboEditElement* VoCanpusPanelX::CreateVoPanelSuusikiComboEditElement(char* name, int x, int y, int w,
+                                                                                     int h) {
+  area->IsSuusikiEditCreateBl(1);
+  area->IsComboCreateBl(1);
+  ++cellCount;
+  VoPanelSuusikiComboEditElement* e = elmList->CreateVoPanelSuusikiComboEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoSuusikiEdit());
+  e->SetPopUp(area->GetComboPop());
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(cellCount);
+  return e;
+}

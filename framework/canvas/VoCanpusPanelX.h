@@ -112,6 +112,11 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
                                                                                        int width, int height);
   VoPanelLabelButtonElement* CreateVoPanelLabelButtonElement(char* name, int x, int y, int width, int height);
   VoPanelMouseMoveLabelElement* CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int width, int height);
+  // Formula edit element: a table cell bound to the area's formula edit, numbered with the
+  // cell counter.
+  VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
+  // Formula drop-down element: a formula cell that also borrows the area's drop-down list.
+  VoPanelSuusikiComboEditElement* CreateVoPanelSuusikiComboEditElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }
@@ -163,3 +168,9 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
 
 // Calls fn with the form.
 VOFC_API void InitControlFunc(VoCanpusPanelX* form, void (*fn)(VoCanpusPanelX*));
+
+// Formula edit element.
+#include "canvas/VoPanelSuusikiEditElement.h"
+
+// Formula drop-down element.
+#include "canvas/VoPanelSuusikiComboEditElement.h"

@@ -12,7 +12,11 @@ namespace {
 const int kModeProbeSize = 8;
 // Formula cells show at most this many decimals.
 const int kMaxDecimalPlaces = 8;
+
+VoFormulaTextTaken gFormulaTextTaken = nullptr;
 }  // namespace
+
+void VoSetFormulaTextTaken(VoFormulaTextTaken taken) { gFormulaTextTaken = taken; }
 
 int VoTypedDecimalPlaces(const char* text) {
   if (!text || !isSuujiMinus(text)) return -1;
@@ -61,6 +65,8 @@ int VoSuusikiEdit::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (listenerElm) {
     char* text = ReadWholeText(hwnd);
     listenerElm->SetCaption(text);
+    // The formula data (formula flag, references, decimals) follows the text handed over.
+    if (gFormulaTextTaken) gFormulaTextTaken(listenerElm, text);
     delete[] text;
   }
   VoEditInCanpus::OnKillFocus(hwnd, wParam, lParam);

@@ -34,6 +34,11 @@ class VOFC_API VoSuusikiEdit : public VoEditInCanpus {
 // no digit after its ".". The cell takes them only while its own places are unset.
 VOFC_API int VoTypedDecimalPlaces(const char* text);
 
+// How a formula cell takes the text this edit hands it when editing ends: the cells live in a
+// higher area, which sets the function when the library loads. Null: the text alone.
+typedef void (*VoFormulaTextTaken)(VoPanelControlElement* element, const char* text);
+VOFC_API void VoSetFormulaTextTaken(VoFormulaTextTaken taken);
+
 // Puts a reference text in place of the selection of an edit or rich-edit window and the caret
 // right after it.
 VOFC_API void VoInsertCellReference(HWND hwnd, const char* reference);

@@ -28,6 +28,10 @@ class VoPanelHeaderLabelElement;
 class VoPanelColumnHeaderLabelElement;
 class VoPanelRowHeaderLabelElement;
 class VoPanelRowHeaderSecondNameLabelElement;
+// Formula edit element.
+class VoPanelSuusikiEditElement;
+// Formula drop-down element.
+class VoPanelSuusikiComboEditElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -72,6 +76,10 @@ class VOFC_API VoPanelElementList : public VoListX {
                                                                                        int width, int height);
   VoPanelLabelButtonElement* CreateVoPanelLabelButtonElement(char* name, int x, int y, int width, int height);
   VoPanelMouseMoveLabelElement* CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int width, int height);
+  // Formula edit element.
+  VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
+  // Formula drop-down element.
+  VoPanelSuusikiComboEditElement* CreateVoPanelSuusikiComboEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
