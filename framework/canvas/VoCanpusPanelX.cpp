@@ -310,3 +310,16 @@ VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x
   PointAtOffsets(e);
   return e;
 }
+
+// Table cell elements.
+
+#include "canvas/VoPanelTableSansyoEditElement.h"
+
+VoPanelTableSansyoEditElement* VoCanpusPanelX::CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int w,
+                                                                                   int h) {
+  area->IsSansyoEditCreateBl(1);
+  VoPanelTableSansyoEditElement* e = elmList->CreateVoPanelTableSansyoEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoSansyoEdit());
+  RegisterMouseElement(e);
+  return e;
+}

@@ -18,6 +18,8 @@
 #include "window/VoPanelElementList.h"
 
 class VoApliElement;
+// Table cell elements.
+class VoPanelTableSansyoEditElement;
 
 // Window ids of the bars, which are also the commands they report their position with.
 const int kVoCanpusVerticalBarId = 32783;
@@ -86,6 +88,8 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
   // Page outlines: kept in the paper list, neither drawn nor hit-tested by the default area.
   VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
+  // Table cell elements: the reference edit is bound to the area's reference field.
+  VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

@@ -13,6 +13,10 @@ class VoPanelColorChoseElement;
 // names them.
 class VoPanelEditElement;
 class VoPanelPassEditElement;
+// Table cell elements.
+class VoPanelTableEditElement;
+class VoPanelTableCheckElement;
+class VoPanelTableSansyoEditElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -36,6 +40,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
   VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
+  // Table cell elements.
+  VoPanelTableEditElement* CreateVoPanelTableEditElement(char* name, int x, int y, int width, int height);
+  VoPanelTableCheckElement* CreateVoPanelTableCheckElement(char* name, int x, int y, int width, int height);
+  VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
