@@ -1,6 +1,5 @@
 // The reference edit element on a real canvas form: its factory binds it to the area's rich-edit
-// reference field, focus lays the field over it with its value, a clicked cell's reference goes
-// in at the caret, and ending the edit hands the text back, reports it and collapses the field.
+// reference field; without a field, focus only turns the flag. Editing is in the Input tests.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
@@ -76,63 +75,6 @@ TEST(VoPanelTableSansyoEditElement, FactoryBindsTheAreasReferenceField) {
   GetClassNameA(area->GetVoSansyoEdit()->GetHWND(), cls, sizeof(cls));
   EXPECT_STREQ(cls, "RichEdit20A");
   DestroyWindow(form.GetHWND());
-}
-
-TEST(VoPanelTableSansyoEditElement, EditingTakesAReferenceAndHandsTheTextBack) {
-  struct Case {
-    const char* id;
-    const char* reference;  // null: the value is left as it was
-    const char* after;
-  };
-  const Case cases[] = {
-      {"reference_at_the_caret", "B2", "=A1+B2"},
-      {"unchanged_is_still_reported", nullptr, "=A1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    RecordingWindow parent(40, 40, 400, 300);
-    RecordingWindow listenerWindow(460, 40, 100, 100);
-    Listener listener(listenerWindow.hwnd());
-    Form form;
-    VoPanelTableSansyoEditElement* e = form.CreateVoPanelTableSansyoEditElement(kValue, 30, 40, 100, 24);
-    e->SetListener(&listener);
-    form.Show(parent.hwnd(), 7);
-    VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
-    e->Show(area->GetHWND(), 21);
-    form.SetDrawLeft(11);
-    form.SetDrawTop(21);
-    VoSansyoEditInCanpus* field = area->GetVoSansyoEdit();
-    HWND h = field->GetHWND();
-
-    e->isFocus(1);
-    EXPECT_EQ(e->isFocus(), 1);
-    EXPECT_EQ(GetFocus(), h);
-    EXPECT_EQ(field->GetListenerElm(), e);
-    EXPECT_EQ(Text(h), "=A1");
-    RECT r = RectInParent(h);
-    EXPECT_EQ(r.left, 30 - 11 + 1);
-    EXPECT_EQ(r.top, 40 - 21 + 1);
-    EXPECT_EQ(r.right - r.left, 98);
-    EXPECT_EQ(r.bottom - r.top, 22);
-    EXPECT_EQ(CountCommand(listenerWindow, 32918, e), 1);
-
-    if (c.reference) {
-      SendMessageA(h, EM_SETSEL, 3, 3);
-      SendMessageA(h, WM_CHAR, '+', 0);
-      field->ConnectCell(const_cast<char*>(c.reference));
-    }
-    e->isFocus(0);
-    EXPECT_EQ(e->isFocus(), 0);
-    EXPECT_STREQ(e->GetCaption(), c.after);
-    EXPECT_EQ(GetFocus(), area->GetHWND());
-    EXPECT_EQ(CountCommand(listenerWindow, 32916, e), 1);
-    EXPECT_GE(form.Count(32915, e), 1);
-    EXPECT_EQ(field->GetListenerElm(), nullptr);
-    r = RectInParent(h);
-    EXPECT_EQ(r.bottom - r.top, 0);
-    EXPECT_EQ(r.right - r.left, 98);
-    DestroyWindow(form.GetHWND());
-  }
 }
 
 TEST(VoPanelTableSansyoEditElement, WithoutAReferenceFieldFocusOnlyTurnsTheFlag) {

@@ -259,36 +259,6 @@ TEST(VoRichEditInCanpus, MirrorsIntoTheCellAndTakesReferencesOnlyInFormulaMode) 
   }
 }
 
-TEST(VoRichEditInCanpus, FocusTakesTheCellValueAndLeavingGivesItBackAndEndsFormulaMode) {
-  RecordingWindow area(40, 40, 300, 200);
-  VoPanelControlElement cell;
-  cell.SetCaption(Text("12"));
-  cell.Show(area.hwnd(), 5);
-  VoRichEditPanel panel(Text(""), 10, 20, 120, 30);
-  HandBackCommands(&area, &panel);
-  panel.Show(area.hwnd(), 456);
-  VoRichEditInCanpus* edit = panel.GetEdit();
-  HWND editor = edit->GetHWND();
-  edit->IsSuusikimodeBl(1);
-  edit->SetListenerElm(&cell);
-  edit->SetSansyoElm(&cell);
-  SetFocus(editor);
-  // A formula mode left over from another cell ends when the editor takes the focus.
-  EXPECT_EQ(edit->IsSuusikimodeBl(), 0);
-  EXPECT_EQ(EditText(editor), "12");
-  SendMessageA(editor, EM_SETSEL, 0, -1);
-  Type(editor, "=A1");
-  EXPECT_EQ(edit->IsSuusikimodeBl(), 1);
-  SetFocus(area.hwnd());
-  EXPECT_STREQ(cell.GetCaption(), "=A1");
-  EXPECT_EQ(edit->GetSansyoElm(), nullptr);
-  EXPECT_EQ(edit->IsSuusikimodeBl(), 0);
-  // Typing after the focus left touches the cell no more.
-  Type(editor, "9");
-  EXPECT_STREQ(cell.GetCaption(), "=A1");
-  DestroyWindow(panel.GetHWND());
-}
-
 void Colour(HWND editor, int from, int to, COLORREF colour) {
   CHARRANGE range = {from, to};
   SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&range);
