@@ -88,6 +88,9 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
   // Page outlines: kept in the paper list, neither drawn nor hit-tested by the default area.
   VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
+  // Formula edit element: a table cell bound to the area's formula edit, numbered with the
+  // cell counter.
+  VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
   // Table cell elements: the reference edit is bound to the area's reference field.
   VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
 
@@ -141,3 +144,6 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
 
 // Calls fn with the form.
 VOFC_API void InitControlFunc(VoCanpusPanelX* form, void (*fn)(VoCanpusPanelX*));
+
+// Formula edit element.
+#include "canvas/VoPanelSuusikiEditElement.h"

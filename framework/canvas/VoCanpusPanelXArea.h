@@ -126,6 +126,8 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   VoSansyoEditInCanpus* GetVoSansyoEdit() { return sansyoEdit; }
   VoRichEditPanel* GeVoRichEdit() { return richEdit; }
   VoSuusikiEdit* GetVoSuusikiEdit() { return suusikiEdit; }
+  // The client rectangle as last read, for the table cells that keep a pointer to it.
+  RECT* GetClientRectP() { return &rect; }
   void SetGazouVoPanelElementList(VoPanelElementList* list) { gazouList = list; }
   VoPanelElementList* GetGazouVoPanelElementList() { return gazouList; }
   VoPanelElementList* GetPanelElementList() { return elmList; }

@@ -13,6 +13,8 @@ class VoPanelColorChoseElement;
 // names them.
 class VoPanelEditElement;
 class VoPanelPassEditElement;
+// Formula edit element.
+class VoPanelSuusikiEditElement;
 // Table cell elements.
 class VoPanelTableEditElement;
 class VoPanelTableCheckElement;
@@ -40,6 +42,8 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
   VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
+  // Formula edit element.
+  VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
   // Table cell elements.
   VoPanelTableEditElement* CreateVoPanelTableEditElement(char* name, int x, int y, int width, int height);
   VoPanelTableCheckElement* CreateVoPanelTableCheckElement(char* name, int x, int y, int width, int height);

@@ -1,0 +1,537 @@
+// Cell formulas: function calls are replaced by their values from the right end of the text
+// towards its start (so an inner call goes before the call around it), then every reference
+// is replaced by its cell's value, and the arithmetic that is left is evaluated. A referenced
+// formula is evaluated in its own cell; the cells whose formulas are running are kept per
+// thread, so a circle of references through other cells ends as "jyunkan_error" instead of
+// recursing without end.
+#include "base/VoCompat.h"
+#include "text/VoCellFormula.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <vector>
+
+#include "base/VoSjis.h"
+#include "lists/VoStringList.h"
+#include "text/SuusikiElm.h"
+#include "text/VoCellText.h"
+#include "text/VoNumberText.h"
+#include "text/VoSisokuEnzan.h"
+
+namespace {
+
+const char kError[] = "error";
+const char kJyunkanError[] = "jyunkan_error";
+const char kCellError[] = "cell_error";
+const size_t kTextMax = kVoCellTextSize - 1;
+// Each nested formula takes a few frames of stack: a chain of references deeper than this is
+// reported as an unreadable cell rather than overflowing the stack of the window thread.
+const size_t kMaxNesting = 256;
+// A row number longer than this would overflow an int.
+const size_t kMaxRowDigits = 9;
+
+// The cells whose formulas are being evaluated on this thread, outermost first.
+thread_local std::vector<SuusikiElm*> gRunning;
+
+// Marks a cell's formula as running for the lifetime of the object.
+class RunningCell {
+ public:
+  explicit RunningCell(SuusikiElm* cell) { gRunning.push_back(cell); }
+  ~RunningCell() { gRunning.pop_back(); }
+  RunningCell(const RunningCell&) = delete;
+  RunningCell& operator=(const RunningCell&) = delete;
+};
+
+bool IsRunning(SuusikiElm* cell) {
+  for (SuusikiElm* c : gRunning) {
+    if (c == cell) return true;
+  }
+  return false;
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
+
+std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
+
+// The whole text reads as a number.
+bool ReadsAsNumber(const char* text, double* value) {
+  if (text == nullptr || text[0] == '\0') return false;
+  char* end = nullptr;
+  double v = strtod(text, &end);
+  if (end == text || *end != '\0') return false;
+  *value = v;
+  return true;
+}
+
+std::string Format8(double value) {
+  char buffer[512];
+  snprintf(buffer, sizeof(buffer), "%.8f", value);
+  return buffer;
+}
+
+bool HasOperator(const std::string& text) {
+  for (char c : text) {
+    if (IsOperator(c)) return true;
+  }
+  return false;
+}
+
+// Every parenthesised group reduced to its value, the last "(" first.
+std::string ReduceGroups(std::string text) {
+  for (size_t open = text.rfind('('); open != std::string::npos; open = text.rfind('(')) {
+    SikiNedanKakko(&text, (int)open);
+  }
+  return text;
+}
+
+// The value of an argument made of numbers, operators and parentheses; false when a step
+// failed or the value is no number.
+bool ArithmeticValue(const std::string& argument, double* value) {
+  std::string reduced = ReduceGroups(argument);
+  if (reduced.find(kError) != std::string::npos || !isEnzan(reduced.c_str())) return false;
+  std::string result = SikiNedanSisokuEnzan(reduced.c_str());
+  return ReadsAsNumber(result.c_str(), value);
+}
+
+// The value texts of a reference or a range, in the order of the range's expansion; false for
+// a range that expands to nothing.
+bool CellValues(char* argument, SuusikiElm* cell, std::vector<std::string>* values) {
+  if (VoSjisFindChar(argument, ':') == nullptr) {
+    char value[kVoCellTextSize] = "";
+    SetCellValue(argument, value, cell);
+    values->push_back(value);
+    return true;
+  }
+  VoStringList cells;
+  ConvertRangeToKanma(argument, &cells);
+  for (VoStringElement* e = cells.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
+    if (strcmp(e->GetStr(), ",") == 0) continue;
+    char value[kVoCellTextSize] = "";
+    SetCellValue(e->GetStr(), value, cell);
+    values->push_back(value);
+  }
+  return !values->empty();
+}
+
+// What a function does with its arguments' values.
+class CallValues {
+ public:
+  virtual ~CallValues() {}
+  // 1 when the argument is usable.
+  virtual int Take(char* argument, SuusikiElm* cell) = 0;
+  // The call's value once every argument was taken.
+  virtual std::string Result() = 0;
+};
+
+class MaxValues : public CallValues {
+ public:
+  int Take(char* argument, SuusikiElm* cell) override { return SetMaxValue(argument, &maximum, cell); }
+  std::string Result() override { return Format8(maximum); }
+
+ private:
+  double maximum = 0;
+};
+
+class MinValues : public CallValues {
+ public:
+  int Take(char* argument, SuusikiElm* cell) override { return SetMinValue(argument, &minimum, &seen, cell); }
+  std::string Result() override { return Format8(seen ? minimum : 0); }
+
+ private:
+  double minimum = 0;
+  int seen = 0;
+};
+
+// SUM and AVERAGE collect texts first and read them at the end.
+class SumValues : public CallValues {
+ public:
+  explicit SumValues(bool average) : average(average) {}
+  int Take(char* argument, SuusikiElm* cell) override { return SetSumValue(argument, &texts, cell); }
+  std::string Result() override {
+    double total = 0;
+    int n = 0;
+    for (VoStringElement* e = texts.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
+      double v = 0;
+      if (!ReadsAsNumber(e->GetStr(), &v)) return kError;
+      total += v;
+      ++n;
+    }
+    if (!average) return Format8(total);
+    // Nothing collected has no average.
+    if (n == 0) return std::string();
+    return Format8(total / n);
+  }
+
+ private:
+  bool average;
+  VoStringList texts;
+};
+
+class CountValues : public CallValues {
+ public:
+  int Take(char* argument, SuusikiElm* cell) override { return SetCountValue(argument, &texts, cell); }
+  std::string Result() override {
+    int n = 0;
+    for (VoStringElement* e = texts.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
+      double v = 0;
+      if (ReadsAsNumber(e->GetStr(), &v)) ++n;
+    }
+    return Format8(n);
+  }
+
+ private:
+  VoStringList texts;
+};
+
+// Hands one argument to the function; an argument longer than its field fails.
+bool TakeArgument(const std::string& argument, CallValues* values, SuusikiElm* cell) {
+  if (argument.size() > kTextMax) return false;
+  char text[kVoCellTextSize];
+  memcpy(text, argument.c_str(), argument.size() + 1);
+  return values->Take(text, cell) != 0;
+}
+
+// The scanner all five functions share: arguments split at "," at any depth, the call closed
+// by the ")" that brings the depth back to 0.
+void ApplyCall(std::string* formula, int pos, SuusikiElm* cell, CallValues* values) {
+  if (formula == nullptr || pos < 0 || (size_t)pos > formula->size()) return;
+  size_t i = formula->find('(', (size_t)pos);
+  if (i != std::string::npos) {
+    int depth = 1;
+    std::string argument;
+    for (++i; i < formula->size(); ++i) {
+      char c = (*formula)[i];
+      size_t n = VoSjisCharLength(formula->c_str() + i);
+      if (n == 2) {
+        argument.append(*formula, i, 2);
+        ++i;
+        continue;
+      }
+      if (c == '(') {
+        ++depth;
+        argument += c;
+      } else if (c == ')') {
+        if (--depth == 0) {
+          if (!TakeArgument(argument, values, cell)) break;
+          std::string result = values->Result();
+          formula->replace((size_t)pos, i + 1 - (size_t)pos, result);
+          return;
+        }
+        argument += c;
+      } else if (c == ',') {
+        if (!TakeArgument(argument, values, cell)) break;
+        argument.clear();
+      } else {
+        argument += c;
+      }
+    }
+  }
+  formula->replace((size_t)pos, std::string::npos, kError);
+}
+
+// The value of the cell at row and column as seen from cell, or the error word that stands for
+// it.
+std::string CellValueAt(char* row, char* column, SuusikiElm* cell) {
+  if (cell == nullptr) return kCellError;
+  if (strcmp(row, Text(cell->GetRowS()).c_str()) == 0 && strcmp(column, Text(cell->GetColumnS()).c_str()) == 0) {
+    return kJyunkanError;
+  }
+  if (row[0] == '\0' || column[0] == '\0') return kCellError;
+  SuusikiElm* target = cell->GetSuusikiElementRowColumn(row, column);
+  if (target == nullptr) return kCellError;
+  std::string caption = Text(target->GetSuusikiCaption());
+  if (caption.size() < 2 || caption[0] != '=') return caption;
+  // A formula that is already running further up refers back to itself through others.
+  if (IsRunning(target)) return kJyunkanError;
+  if (gRunning.size() >= kMaxNesting) return kCellError;
+  target->ConvertCopyMotoCaption();
+  caption = Text(target->GetSuusikiCaption());
+  if (caption.size() < 2 || caption[0] != '=') return caption;
+  return GetSikiValue(&caption[0], target);
+}
+
+// Resolves a token of a formula and appends it.
+void AppendToken(std::string& token, VoStringList* list, SuusikiElm* cell) {
+  if (token.empty()) return;
+  if (token.size() <= kTextMax && isNumeric(&token[0]) && !isSuuji(token.c_str())) {
+    char value[kVoCellTextSize] = "";
+    SetCellValue(&token[0], value, cell);
+    list->CreateStringElm(value[0] != '\0' ? value : const_cast<char*>("0"));
+  } else if (token.size() > kTextMax && isNumeric(&token[0]) && !isSuuji(token.c_str())) {
+    // A reference too long for its field names no cell.
+    list->CreateStringElm(const_cast<char*>(kCellError));
+  } else {
+    list->CreateStringElm(&token[0]);
+  }
+  token.clear();
+}
+
+typedef void (*CallFunction)(std::string*, int, SuusikiElm*);
+
+struct FunctionName {
+  const char* name;
+  CallFunction apply;
+};
+
+const FunctionName kFunctions[] = {
+    {"MAX(", SikiMax},         {"max(", SikiMax}, {"MIN(", SikiMin}, {"min(", SikiMin},     {"AVERAGE(", SikiAverage},
+    {"average(", SikiAverage}, {"SUM(", SikiSum}, {"sum(", SikiSum}, {"COUNT(", SikiCount}, {"count(", SikiCount},
+};
+
+std::string Evaluate(const char* formula, SuusikiElm* cell) {
+  RunningCell running(cell);
+  std::string text = formula;
+  for (size_t p = text.size() + 1; p-- > 0;) {
+    for (const FunctionName& f : kFunctions) {
+      size_t at = text.find(f.name, p);
+      if (at != std::string::npos) f.apply(&text, (int)at, cell);
+    }
+  }
+
+  VoStringList tokens;
+  ConvertCellToStringlist(text.c_str(), &tokens, cell);
+  std::string joined;
+  for (VoStringElement* e = tokens.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
+    joined += e->GetStr()[0] != '\0' ? e->GetStr() : "0";
+  }
+  if (joined.find(kError) != std::string::npos) return kError;
+  std::string reduced = ReduceGroups(joined);
+  if (reduced.find(kError) != std::string::npos) return kError;
+  if (isEnzan(reduced.c_str())) return SikiNedanSisokuEnzan(reduced.c_str());
+  // A formula that only names a cell holding a word shows the word.
+  if (!HasOperator(joined)) return joined;
+  return kError;
+}
+
+}  // namespace
+
+char* GetSikiValue(char* formula, SuusikiElm* cell) {
+  static thread_local char value[kVoSikiValueMax + 1];
+  std::string result;
+  try {
+    result = Evaluate(formula ? formula : "", cell);
+  } catch (...) {
+    result = kError;  // no memory for the working texts
+  }
+  VoStrCopy(value, sizeof(value), result.c_str());
+  return value;
+}
+
+void SetCellValue(char* reference, char* out, SuusikiElm* cell) {
+  if (out == nullptr) return;
+  char row[kVoCellTextSize] = "";
+  char column[kVoCellTextSize] = "";
+  if (reference != nullptr) ConvertCellToRowColumn(reference, row, column);
+  std::string value = CellValueAt(row, column, cell);
+  VoStrAppend(out, kVoCellTextSize, value.c_str());
+}
+
+void ConvertCellToRowColumn(char* reference, char* row, char* column) {
+  if (reference == nullptr || row == nullptr || column == nullptr || reference[0] == '\0') return;
+  std::string r;
+  std::string c;
+  bool digitSeen = false;
+  bool readable = true;
+  for (const char* p = reference; *p != '\0' && readable; ++p) {
+    char ch = *p;
+    if (IsUpper(ch) || IsLower(ch) || ch == '$') {
+      if (digitSeen) readable = false;
+      if (ch != '$') c += IsLower(ch) ? (char)(ch - 'a' + 'A') : ch;
+    } else if (IsDigit(ch)) {
+      if (c.empty()) readable = false;
+      digitSeen = true;
+      if (ch != '0' || !r.empty()) r += ch;
+    } else {
+      readable = false;
+    }
+  }
+  if (!readable || r.size() > kTextMax || c.size() > kTextMax) {
+    row[0] = '\0';
+    column[0] = '\0';
+    return;
+  }
+  memcpy(row, r.c_str(), r.size() + 1);
+  memcpy(column, c.c_str(), c.size() + 1);
+}
+
+void ConvertCellToStringlist(const char* formula, VoStringList* list, SuusikiElm* cell) {
+  if (formula == nullptr || list == nullptr || formula[0] == '\0') return;
+  std::string token;
+  const char* p = formula + VoSjisCharLength(formula);
+  while (*p != '\0') {
+    size_t n = VoSjisCharLength(p);
+    if (n == 1 && strchr("+-*/(),", *p) != nullptr) {
+      AppendToken(token, list, cell);
+      char cut[2] = {*p, '\0'};
+      list->CreateStringElm(cut);
+    } else {
+      token.append(p, n);
+    }
+    p += n;
+  }
+  AppendToken(token, list, cell);
+}
+
+namespace {
+// The row number of a row text, 0 when it has none or is too long.
+int RowNumber(const char* row) {
+  if (strlen(row) > kMaxRowDigits) return 0;
+  return atoi(row);
+}
+}  // namespace
+
+void ConvertRangeToKanma(char* range, VoStringList* list) {
+  if (range == nullptr || list == nullptr) return;
+  const char* colon = VoSjisFindChar(range, ':');
+  if (colon == nullptr) return;
+  std::string first(range, (size_t)(colon - range));
+  std::string second(colon + 1);
+  if (first.empty() || second.empty() || first.size() > kTextMax || second.size() > kTextMax) return;
+  char row1[kVoCellTextSize] = "", column1[kVoCellTextSize] = "";
+  char row2[kVoCellTextSize] = "", column2[kVoCellTextSize] = "";
+  ConvertCellToRowColumn(&first[0], row1, column1);
+  ConvertCellToRowColumn(&second[0], row2, column2);
+  if (!row1[0] || !column1[0] || !row2[0] || !column2[0]) return;
+  int c1 = GetCountToColumnAlphabet(column1), c2 = GetCountToColumnAlphabet(column2);
+  int r1 = RowNumber(row1), r2 = RowNumber(row2);
+  if (c1 == 0 || c2 == 0 || r1 == 0 || r2 == 0) return;
+  int columnLow = c1 < c2 ? c1 : c2, columnHigh = c1 < c2 ? c2 : c1;
+  int rowLow = r1 < r2 ? r1 : r2, rowHigh = r1 < r2 ? r2 : r1;
+  long long cells = (long long)(columnHigh - columnLow + 1) * (long long)(rowHigh - rowLow + 1);
+  if (cells > kVoRangeCellsMax) return;
+  bool firstCell = true;
+  for (int column = columnLow; column <= columnHigh; ++column) {
+    char letters[4] = "";
+    GetColumnAlphabetToCount(column, letters);
+    for (int row = rowLow; row <= rowHigh; ++row) {
+      char reference[32];
+      snprintf(reference, sizeof(reference), "%s%d", letters, row);
+      if (!firstCell) list->CreateStringElm(const_cast<char*>(","));
+      list->CreateStringElm(reference);
+      firstCell = false;
+    }
+  }
+}
+
+void SikiMax(std::string* formula, int pos, SuusikiElm* cell) {
+  MaxValues values;
+  ApplyCall(formula, pos, cell, &values);
+}
+
+void SikiMin(std::string* formula, int pos, SuusikiElm* cell) {
+  MinValues values;
+  ApplyCall(formula, pos, cell, &values);
+}
+
+void SikiAverage(std::string* formula, int pos, SuusikiElm* cell) {
+  SumValues values(true);
+  ApplyCall(formula, pos, cell, &values);
+}
+
+void SikiSum(std::string* formula, int pos, SuusikiElm* cell) {
+  SumValues values(false);
+  ApplyCall(formula, pos, cell, &values);
+}
+
+void SikiCount(std::string* formula, int pos, SuusikiElm* cell) {
+  CountValues values;
+  ApplyCall(formula, pos, cell, &values);
+}
+
+int SetMaxValue(char* argument, double* maximum, SuusikiElm* cell) {
+  if (argument == nullptr || maximum == nullptr) return 0;
+  double v = 0;
+  if (isSuuji(argument)) {
+    v = atof(argument);
+    if (v > *maximum) *maximum = v;
+    return 1;
+  }
+  if (isNumericTooRange(argument)) {
+    std::vector<std::string> values;
+    if (!CellValues(argument, cell, &values)) return 0;
+    for (const std::string& text : values) {
+      if (text.empty()) continue;
+      if (!ReadsAsNumber(text.c_str(), &v)) return 0;
+      if (v > *maximum) *maximum = v;
+    }
+    return 1;
+  }
+  if (isEnzanKakko(argument)) {
+    if (!ArithmeticValue(argument, &v)) return 0;
+    if (v > *maximum) *maximum = v;
+    return 1;
+  }
+  return 0;
+}
+
+int SetMinValue(char* argument, double* minimum, int* seen, SuusikiElm* cell) {
+  if (argument == nullptr || minimum == nullptr || seen == nullptr) return 0;
+  auto take = [minimum, seen](double v) {
+    if (!*seen || v < *minimum) *minimum = v;
+    *seen = 1;
+  };
+  double v = 0;
+  if (isSuuji(argument)) {
+    take(atof(argument));
+    return 1;
+  }
+  if (isNumericTooRange(argument)) {
+    std::vector<std::string> values;
+    if (!CellValues(argument, cell, &values)) return 0;
+    for (const std::string& text : values) {
+      if (text.empty()) continue;
+      if (!ReadsAsNumber(text.c_str(), &v)) return 0;
+      take(v);
+    }
+    return 1;
+  }
+  if (isEnzanKakko(argument)) {
+    if (!ArithmeticValue(argument, &v)) return 0;
+    take(v);
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+// SUM's and COUNT's collection; emptyCell is what an empty cell adds (null: nothing).
+int CollectValues(char* argument, VoStringList* values, SuusikiElm* cell, const char* emptyCell) {
+  if (argument == nullptr || values == nullptr) return 0;
+  if (isSuuji(argument)) {
+    values->CreateStringElm(argument);
+    return 1;
+  }
+  if (isNumericTooRange(argument)) {
+    std::vector<std::string> texts;
+    if (!CellValues(argument, cell, &texts)) return 0;
+    for (std::string& text : texts) {
+      if (text.empty()) {
+        if (emptyCell != nullptr) values->CreateStringElm(const_cast<char*>(emptyCell));
+        continue;
+      }
+      values->CreateStringElm(&text[0]);
+    }
+    return 1;
+  }
+  if (isEnzanKakko(argument)) {
+    double v = 0;
+    if (!ArithmeticValue(argument, &v)) return 0;
+    std::string text = Format8(v);
+    values->CreateStringElm(&text[0]);
+    return 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int SetSumValue(char* argument, VoStringList* values, SuusikiElm* cell) {
+  return CollectValues(argument, values, cell, "0");
+}
+
+int SetCountValue(char* argument, VoStringList* values, SuusikiElm* cell) {
+  return CollectValues(argument, values, cell, nullptr);
+}

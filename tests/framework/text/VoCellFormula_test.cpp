@@ -1,0 +1,312 @@
+// Cell formulas over a small table of cells seen through the formula-cell interface:
+// references and their values, formulas that refer to formulas, the five functions with
+// ranges, the reading of references, and every way a formula fails (own cell, circles through
+// other cells, missing cells, words, division by zero, unclosed calls) ending as "error".
+#include "base/VoCompat.h"
+#include "text/VoCellFormula.h"
+#include "lists/VoStringList.h"
+#include "text/SuusikiElm.h"
+#include <gtest/gtest.h>
+#include <string.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Sheet;
+
+// A cell of a sheet: its row text, its column letters and its caption.
+class Cell : public SuusikiElm {
+ public:
+  Cell(Sheet* sheet, std::string column, std::string row) : sheet(sheet), column(column), row(row) {}
+  char* GetRowS() override { return &row[0]; }
+  char* GetColumnS() override { return &column[0]; }
+  void ConvertCopyMotoCaption() override { ++refreshed; }
+  SuusikiElm* GetSuusikiElementRowColumn(char* r, char* c) override;
+  char* GetSuusikiCaption() override {
+    shown = caption;
+    return &shown[0];
+  }
+
+  Sheet* sheet;
+  std::string column;
+  std::string row;
+  std::string caption;
+  std::string shown;
+  int refreshed = 0;
+};
+
+// Columns A to C, rows 1 to 5; every cell exists and starts empty.
+class Sheet {
+ public:
+  Sheet() {
+    for (const char* c : {"A", "B", "C"}) {
+      for (int r = 1; r <= 5; ++r)
+        cells[std::string(c) + std::to_string(r)].reset(new Cell(this, c, std::to_string(r)));
+    }
+  }
+  Cell* At(const std::string& name) { return cells.at(name).get(); }
+  // "A1=2;B1==A1+1": each item sets one caption.
+  void Fill(const std::string& items) {
+    size_t start = 0;
+    while (start < items.size()) {
+      size_t end = items.find(';', start);
+      if (end == std::string::npos) end = items.size();
+      std::string item = items.substr(start, end - start);
+      size_t eq = item.find('=');
+      At(item.substr(0, eq))->caption = item.substr(eq + 1);
+      start = end + 1;
+    }
+  }
+  std::string Value(const std::string& name) {
+    Cell* c = At(name);
+    std::string formula = c->caption;
+    return GetSikiValue(&formula[0], c);
+  }
+  std::map<std::string, std::unique_ptr<Cell>> cells;
+};
+
+SuusikiElm* Cell::GetSuusikiElementRowColumn(char* r, char* c) {
+  auto it = sheet->cells.find(std::string(c) + r);
+  return it == sheet->cells.end() ? nullptr : it->second.get();
+}
+
+struct FormulaCase {
+  const char* id;
+  const char* cells;    // the captions of the sheet
+  const char* formula;  // evaluated in C5
+  const char* expected;
+};
+
+void RunCases(const std::vector<FormulaCase>& cases) {
+  for (const FormulaCase& c : cases) {
+    Sheet sheet;
+    if (c.cells[0]) sheet.Fill(c.cells);
+    sheet.At("C5")->caption = c.formula;
+    EXPECT_EQ(sheet.Value("C5"), c.expected) << c.id;
+  }
+}
+
+}  // namespace
+
+TEST(VoCellFormula, ReferencesAndArithmetic) {
+  RunCases({
+      {"sum-of-two", "A1=2;B1=3", "=A1+B1", "5.00000000"},
+      {"group-with-reference", "A1=2;B1=3", "=A1*(B1+1)", "8.00000000"},
+      {"dollar-forms", "A1=2;B1=3", "=$A$1+B$1*$A1", "8.00000000"},
+      {"small-letters", "A1=2;B1=3", "=a1*b1", "6.00000000"},
+      {"leading-zero-row", "B3=7", "=B03", "7"},
+      {"lone-reference-unchanged", "A1=007", "=A1", "007"},
+      {"empty-cell-is-plain-zero", "", "=A1", "0"},
+      {"empty-cell-in-arithmetic", "", "=A1+2", "2.00000000"},
+      {"word-shown", "A1=abc", "=A1", "abc"},
+      {"word-in-arithmetic", "A1=abc", "=A1+1", "error"},
+      {"negative-value", "A1=-4", "=A1*2", "-8.00000000"},
+      {"number-formula", "", "=1/4", "0.25000000"},
+      {"decimals-kept-in-text", "A1=1.5;A2=2.25", "=A1+A2", "3.75000000"},
+      {"comma-number-is-no-number", "A1=1,000", "=A1+1", "error"},
+      {"just-equals", "", "=", ""},
+      {"division-by-zero", "A1=0", "=5/A1", "error"},
+      {"division-by-empty-cell", "", "=5/A1", "error"},
+      {"unclosed-group", "", "=(1+2", "error"},
+      {"cell-outside-table", "", "=Z99", "error"},
+      {"three-letter-column", "", "=ABC1", "error"},
+      {"own-cell", "", "=C5+1", "error"},
+      {"own-cell-alone", "", "=C5", "error"},
+      {"row-without-column", "", "=5A", "error"},
+  });
+}
+
+TEST(VoCellFormula, FormulasThatReferToFormulas) {
+  RunCases({
+      {"chain", "A1==B1+1;B1=1", "=A1*2", "4.00000000"},
+      {"chain-of-three", "A1==A2*2;A2==A3+1;A3=4", "=A1", "10.00000000"},
+      {"word-through-formula", "A1==B1;B1=abc", "=A1", "abc"},
+      {"circle-through-two", "A1==B1;B1==A1", "=A1", "error"},
+      {"circle-back-to-owner", "A1==C5", "=A1+1", "error"},
+      {"circle-of-three", "A1==A2;A2==A3;A3==A1", "=A1+A2", "error"},
+      {"failed-formula-spreads", "A1==1/0", "=A1+1", "error"},
+  });
+}
+
+TEST(VoCellFormula, Functions) {
+  RunCases({
+      {"sum-range", "A1=1;A2=2", "=SUM(A1:A3)", "3.00000000"},
+      {"average-counts-empty-cell", "A1=1;A2=2", "=AVERAGE(A1:A3)", "1.00000000"},
+      {"count-skips-empty-cell", "A1=1;A2=2", "=COUNT(A1:A3)", "2.00000000"},
+      {"min-skips-empty-cell", "A1=1;A2=2", "=MIN(A1:A3)", "1.00000000"},
+      {"max-range", "A1=1;A2=5;A3=2", "=MAX(A1:A3)", "5.00000000"},
+      {"max-starts-at-zero", "", "=MAX(-5,-3)", "0.00000000"},
+      {"min-of-numbers", "", "=MIN(3,1,2)", "1.00000000"},
+      {"min-negative", "", "=MIN(3,-2)", "-2.00000000"},
+      {"min-of-empty-cells", "", "=MIN(A1:A2)", "0.00000000"},
+      {"small-letter-name", "", "=max(4,9)", "9.00000000"},
+      {"mixed-case-name", "A1=4", "=Max(A1)", "error"},
+      {"empty-argument", "", "=SUM()", "error"},
+      {"unclosed-call", "A1=1;A2=2", "=SUM(A1:A2", "error"},
+      {"word-in-sum", "A1=1;A2=abc", "=SUM(A1:A2)", "error"},
+      {"word-not-counted", "A1=1;A2=abc", "=COUNT(A1:A2)", "1.00000000"},
+      {"missing-cell-not-counted", "A1=1", "=COUNT(A1,Z9)", "1.00000000"},
+      {"word-in-max", "A1=abc", "=MAX(A1)", "error"},
+      {"reversed-range", "A1=1;A2=2;B1=10;B2=20", "=SUM(b1:a2)", "33.00000000"},
+      {"arithmetic-argument", "A1=1", "=SUM(A1,(2+3)*2)", "11.00000000"},
+      {"nested-calls", "A1=1;A2=8", "=SUM(MAX(A1:A2),MIN(A1:A2))", "9.00000000"},
+      {"call-in-arithmetic", "A1=1;A2=2", "=SUM(A1:A2)*2+1", "7.00000000"},
+      {"range-of-formulas", "A1==2*3;A2=4", "=SUM(A1:A2)", "10.00000000"},
+      {"range-holding-owner", "A1=1", "=SUM(A1:C5)", "error"},
+      {"range-outside-table", "A1=1", "=SUM(A1:A9)", "error"},
+      {"range-with-three-letters", "", "=SUM(A1:ABC2)", "error"},
+      {"huge-range", "", "=SUM(A1:ZZ99999)", "error"},
+      {"average-of-numbers", "", "=AVERAGE(1,2,4)", "2.33333333"},
+  });
+}
+
+TEST(VoCellFormula, AReferencedFormulaIsBroughtUpToDateBeforeItIsRead) {
+  Sheet sheet;
+  sheet.Fill("A1==B1+1;B1=1;A2=5");
+  sheet.At("C5")->caption = "=A1+A2";
+  EXPECT_EQ(sheet.Value("C5"), "7.00000000");
+  EXPECT_EQ(sheet.At("A1")->refreshed, 1);
+  // A plain value needs no refresh.
+  EXPECT_EQ(sheet.At("A2")->refreshed, 0);
+}
+
+TEST(VoCellFormula, ACellInNoTableFindsNothing) {
+  SuusikiElm bare;
+  struct Case {
+    const char* id;
+    const char* formula;
+    const char* expected;
+  } cases[] = {
+      {"numbers", "=1+2", "3.00000000"},
+      {"reference", "=A1", "error"},
+      {"word-token", "=abc", "error"},
+  };
+  for (const Case& c : cases) {
+    std::string formula = c.formula;
+    EXPECT_STREQ(GetSikiValue(&formula[0], &bare), c.expected) << c.id;
+  }
+}
+
+TEST(VoCellFormula, ReadsReferences) {
+  struct Case {
+    const char* id;
+    const char* reference;
+    const char* row;
+    const char* column;
+  } cases[] = {
+      {"plain", "B3", "3", "B"},
+      {"dollars", "$AB$12", "12", "AB"},
+      {"small-letters", "ab7", "7", "AB"},
+      {"leading-zeros", "C007", "7", "C"},
+      {"zero-row", "C0", "", "C"},
+      {"letter-after-digit", "A1B", "", ""},
+      {"dollar-after-digit", "A1$", "", ""},
+      {"digit-first", "1A", "", ""},
+      {"other-character", "A-1", "", ""},
+      {"double-byte",
+       "\x82\xa0"
+       "1",
+       "", ""},
+  };
+  for (const Case& c : cases) {
+    char row[kVoCellTextSize] = "x";
+    char column[kVoCellTextSize] = "x";
+    std::string reference = c.reference;
+    ConvertCellToRowColumn(&reference[0], row, column);
+    EXPECT_STREQ(row, c.row) << c.id;
+    EXPECT_STREQ(column, c.column) << c.id;
+  }
+  char row[kVoCellTextSize] = "keep";
+  char column[kVoCellTextSize] = "keep";
+  char empty[] = "";
+  ConvertCellToRowColumn(empty, row, column);
+  EXPECT_STREQ(row, "keep");
+  EXPECT_STREQ(column, "keep");
+}
+
+TEST(VoCellFormula, ExpandsRanges) {
+  struct Case {
+    const char* id;
+    const char* range;
+    const char* expected;  // the tokens joined by spaces
+  } cases[] = {
+      {"reversed-corners", "B2:A1", "A1 , A2 , B1 , B2"},
+      {"one-cell", "C3:C3", "C3"},
+      {"dollars", "$A$1:A2", "A1 , A2"},
+      {"across-z", "Z1:AA1", "Z1 , AA1"},
+      {"no-colon", "A1", ""},
+      {"second-colon", "A1:B2:C3", ""},
+      {"unreadable-corner", "A1:2B", ""},
+      {"three-letters", "A1:ABC1", ""},
+      {"zero-row", "A0:A2", ""},
+      {"too-many-cells", "A1:ZZ100", ""},
+  };
+  for (const Case& c : cases) {
+    VoStringList list;
+    std::string range = c.range;
+    ConvertRangeToKanma(&range[0], &list);
+    std::string joined;
+    for (VoStringElement* e = list.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
+      if (!joined.empty()) joined += " ";
+      joined += e->GetStr();
+    }
+    EXPECT_EQ(joined, c.expected) << c.id;
+  }
+}
+
+TEST(VoCellFormula, CutsFormulasIntoTokensWithValues) {
+  Sheet sheet;
+  sheet.Fill("A1=2;B2=");
+  VoStringList list;
+  ConvertCellToStringlist("=A1*(1.5+B2),x.y", &list, sheet.At("C5"));
+  std::vector<std::string> tokens;
+  for (VoStringElement* e = list.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm())
+    tokens.push_back(e->GetStr());
+  std::vector<std::string> expected = {"2", "*", "(", "1.5", "+", "0", ")", ",", "x.y"};
+  EXPECT_EQ(tokens, expected);
+}
+
+TEST(VoCellFormula, CellValuesAreAppendedAndBounded) {
+  Sheet sheet;
+  sheet.Fill("A1=12");
+  char out[kVoCellTextSize] = "x";
+  char a1[] = "A1";
+  SetCellValue(a1, out, sheet.At("C5"));
+  EXPECT_STREQ(out, "x12");
+  // A long value fills the field and no more; a double-byte character is never split.
+  std::string longValue(kVoCellTextSize - 3, 'y');
+  longValue += "\x82\xa0\x82\xa0";
+  sheet.At("A1")->caption = longValue;
+  char filled[kVoCellTextSize + 8];
+  memset(filled, '#', sizeof(filled));
+  filled[0] = 'x';
+  filled[1] = '\0';
+  SetCellValue(a1, filled, sheet.At("C5"));
+  EXPECT_EQ(strlen(filled), (size_t)kVoCellTextSize - 2);
+  EXPECT_EQ(filled[kVoCellTextSize], '#');
+}
+
+TEST(VoCellFormula, FunctionsRewriteOnlyTheirCall) {
+  struct Case {
+    const char* id;
+    void (*apply)(std::string*, int, SuusikiElm*);
+    const char* text;
+    int pos;
+    const char* expected;
+  } cases[] = {
+      {"sum-in-place", SikiSum, "=1+SUM(2,3)*2", 3, "=1+5.00000000*2"},
+      {"count-in-place", SikiCount, "=COUNT(1,2)", 1, "=2.00000000"},
+      {"failure-to-end", SikiMax, "=1+MAX(x)+2", 3, "=1+error"},
+      {"unclosed-to-end", SikiMin, "=MIN(1", 1, "=error"},
+      {"no-parenthesis", SikiAverage, "=AVERAGE", 1, "=error"},
+  };
+  SuusikiElm bare;
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    c.apply(&text, c.pos, &bare);
+    EXPECT_EQ(text, c.expected) << c.id;
+  }
+}
