@@ -326,6 +326,7 @@ VoPanelSuusikiEditElement* VoCanpusPanelX::CreateVoPanelSuusikiEditElement(char*
 
 // Table cell elements.
 
+#include "canvas/VoPanelTableEditElement.h"
 #include "canvas/VoPanelTableSansyoEditElement.h"
 
 VoPanelTableSansyoEditElement* VoCanpusPanelX::CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int w,
@@ -333,6 +334,32 @@ VoPanelTableSansyoEditElement* VoCanpusPanelX::CreateVoPanelTableSansyoEditEleme
   area->IsSansyoEditCreateBl(1);
   VoPanelTableSansyoEditElement* e = elmList->CreateVoPanelTableSansyoEditElement(name, x, y, w, h);
   e->SetVoEdit(area->GetVoSansyoEdit());
+  e->SetCanpusRect(area->GetClientRectP());
   RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelTableEditElement* VoCanpusPanelX::CreateVoPanelTableEditElement(char* name, int x, int y, int w, int h) {
+  area->IsRichEditCreateBl(1);
+  ++cellCount;
+  VoPanelTableEditElement* e = elmList->CreateElementOf<VoPanelTableEditElement>(name, x, y, w, h);
+  e->SetVoEdit(area->GeVoRichEdit());
+  e->SetPopUp(area->GetComboPop());
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(cellCount);
+  return e;
+}
+
+VoPanelTableCheckElement* VoCanpusPanelX::CreateVoPanelTableCheckElement(char* name, int x, int y, int w, int h) {
+  area->IsRichEditCreateBl(1);
+  ++cellCount;
+  VoPanelTableCheckElement* e = elmList->CreateVoPanelTableCheckElement(name, x, y, w, h);
+  e->SetVoEdit(area->GeVoRichEdit());
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(cellCount);
   return e;
 }

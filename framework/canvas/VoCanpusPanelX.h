@@ -19,6 +19,8 @@
 
 class VoApliElement;
 // Table cell elements.
+class VoPanelTableEditElement;
+class VoPanelTableCheckElement;
 class VoPanelTableSansyoEditElement;
 
 // Window ids of the bars, which are also the commands they report their position with.
@@ -91,8 +93,11 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   // Formula edit element: a table cell bound to the area's formula edit, numbered with the
   // cell counter.
   VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
-  // Table cell elements: the reference edit is bound to the area's reference field.
+  // Table cell elements: the reference edit is bound to the area's reference field; the edit
+  // and check cells to the area's rich-edit panel, numbered with the cell counter.
   VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
+  VoPanelTableEditElement* CreateVoPanelTableEditElement(char* name, int x, int y, int width, int height);
+  VoPanelTableCheckElement* CreateVoPanelTableCheckElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }
