@@ -423,3 +423,56 @@ VoPanelSuusikiComboEditElement* VoCanpusPanelX::CreateVoPanelSuusikiComboEditEle
   e->SetId(cellCount);
   return e;
 }
+
+// Formula edit element.
+VoPanelSuusikiEditElement* VoCanpusPanelX::CreateVoPanelSuusikiEditElement(char* name, int x, int y, int w, int h) {
+  area->IsSuusikiEditCreateBl(1);
+  ++cellCount;
+  VoPanelSuusikiEditElement* e = elmList->CreateVoPanelSuusikiEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoSuusikiEdit());
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(cellCount);
+  return e;
+}
+
+// Table cell elements.
+
+#include "canvas/VoPanelTableEditElement.h"
+#include "canvas/VoPanelTableSansyoEditElement.h"
+
+VoPanelTableSansyoEditElement* VoCanpusPanelX::CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int w,
+                                                                                   int h) {
+  area->IsSansyoEditCreateBl(1);
+  VoPanelTableSansyoEditElement* e = elmList->CreateVoPanelTableSansyoEditElement(name, x, y, w, h);
+  e->SetVoEdit(area->GetVoSansyoEdit());
+  e->SetCanpusRect(area->GetClientRectP());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelTableEditElement* VoCanpusPanelX::CreateVoPanelTableEditElement(char* name, int x, int y, int w, int h) {
+  area->IsRichEditCreateBl(1);
+  ++cellCount;
+  VoPanelTableEditElement* e = elmList->CreateElementOf<VoPanelTableEditElement>(name, x, y, w, h);
+  e->SetVoEdit(area->GeVoRichEdit());
+  e->SetPopUp(area->GetComboPop());
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(cellCount);
+  return e;
+}
+
+VoPanelTableCheckElement* VoCanpusPanelX::CreateVoPanelTableCheckElement(char* name, int x, int y, int w, int h) {
+  area->IsRichEditCreateBl(1);
+  ++cellCount;
+  VoPanelTableCheckElement* e = elmList->CreateVoPanelTableCheckElement(name, x, y, w, h);
+  e->SetVoEdit(area->GeVoRichEdit());
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(cellCount);
+  return e;
+}

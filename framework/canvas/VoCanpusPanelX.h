@@ -18,6 +18,10 @@
 #include "window/VoPanelElementList.h"
 
 class VoApliElement;
+// Table cell elements.
+class VoPanelTableEditElement;
+class VoPanelTableCheckElement;
+class VoPanelTableSansyoEditElement;
 
 // Window ids of the bars, which are also the commands they report their position with.
 const int kVoCanpusVerticalBarId = 32783;
@@ -117,6 +121,11 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
   // Formula drop-down element: a formula cell that also borrows the area's drop-down list.
   VoPanelSuusikiComboEditElement* CreateVoPanelSuusikiComboEditElement(char* name, int x, int y, int width, int height);
+  // Table cell elements: the reference edit is bound to the area's reference field; the edit
+  // and check cells to the area's rich-edit panel, numbered with the cell counter.
+  VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
+  VoPanelTableEditElement* CreateVoPanelTableEditElement(char* name, int x, int y, int width, int height);
+  VoPanelTableCheckElement* CreateVoPanelTableCheckElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

@@ -9,6 +9,8 @@
 #include "frame/VoOwnedWindow.h"
 #include "input/VoEditBox.h"
 #include "input/VoEditInCanpus.h"
+#include "input/VoRichEditInCanpus.h"
+#include "input/VoRichEditPanel.h"
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
 
@@ -66,7 +68,7 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       isEditPassCreateBl(0),
       sansyoEdit(MakeEdit<VoSansyoEditInCanpus>()),
       isSansyoEditCreateBl(0),
-      richEdit(nullptr),
+      richEdit(new VoRichEditPanel(kNoCaption, 0, 0, 0, 0)),
       isRichEditCreateBl(0),
       suusikiEdit(MakeEdit<VoSuusikiEdit>()),
       isSuusikiEditCreateBl(0),
@@ -160,10 +162,11 @@ VoCanpusPanelXArea::~VoCanpusPanelXArea() {
   delete radioBtListList;
 
   // The shared windows, in the order their owners expect. Windows that were never created
-  // (flag down) have nothing to destroy; a bound-window test covers both cases. The rich-edit
-  // panel is not part of the library yet: there is none to delete.
+  // (flag down) have nothing to destroy; a bound-window test covers both cases.
   DestroyShared(sansyoEdit);
   delete sansyoEdit;
+  DestroyShared(richEdit);
+  delete richEdit;
   DestroyShared(suusikiEdit);
   delete suusikiEdit;
   DestroyShared(comboCheckPop);
@@ -243,7 +246,7 @@ int VoCanpusPanelXArea::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     setsumeiArea->Show(hwnd, 1);
   }
   if (isToolCreateBl) CreateTooltip(hwnd);
-  // isRichEditCreateBl creates nothing: the rich-edit panel is not part of the library yet.
+  if (isRichEditCreateBl) richEdit->Show(hwnd, kVoAreaRichEditId);
   if (isSansyoEditCreateBl) sansyoEdit->Show(hwnd, kVoAreaSansyoEditId);
   if (isSuusikiEditCreateBl) suusikiEdit->Show(hwnd, kVoAreaSuusikiEditId);
   if (isDividerCreateBl) shadowDivider->Show(hwnd, 1);
@@ -286,6 +289,7 @@ int VoCanpusPanelXArea::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   Collapse(dragArea);
   Collapse(dragLine);
   Collapse(setsumeiArea);
+  Collapse(richEdit);
   Collapse(sansyoEdit);
   Collapse(suusikiEdit);
   Collapse(shadowDivider);
@@ -367,6 +371,13 @@ void VoCanpusPanelXArea::ForgetElementsOf(VoPanelElementList* list) {
       carenderPop->SetListener((VoPanelControlElement*)nullptr);
       Collapse(carenderPop);
     }
+    // The rich editor lies inside its panel: the panel is what collapses.
+    VoRichEditInCanpus* richEditor = richEdit->GetEdit();
+    if (richEditor->GetListenerElm() == e) {
+      richEditor->SetListenerElm(nullptr);
+      Collapse(richEdit);
+    }
+    if (richEditor->GetSansyoElm() == e) richEditor->SetSansyoElm(nullptr);
     VoPanelControlWrapElement* w;
     while ((w = selectionTrueList->GetControlWrapElement(e)) != nullptr) selectionTrueList->DeleteElm(w);
     while ((w = dropFileList->GetControlWrapElement(e)) != nullptr) dropFileList->DeleteElm(w);
@@ -512,8 +523,10 @@ VoControl* VoCanpusPanelXArea::SharedEditOf(int id) {
       return sansyoEdit;
     case kVoAreaSuusikiEditId:
       return suusikiEdit;
+    case kVoAreaRichEditId:
+      // The panel relays its editor's notifications; the editor itself handles them.
+      return richEdit->GetEdit();
     default:
-      // The rich-edit panel is not part of the library yet: nothing takes its notifications.
       return nullptr;
   }
 }

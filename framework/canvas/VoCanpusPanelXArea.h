@@ -26,7 +26,6 @@
 
 class VoApliElement;
 class VoScrollControl2;
-// The rich-edit panel that hosts table cells' editor is not part of the library yet.
 class VoRichEditPanel;
 class VoFileListX;
 
@@ -284,7 +283,7 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   int isEditPassCreateBl;
   VoSansyoEditInCanpus* sansyoEdit;  // owned
   int isSansyoEditCreateBl;
-  VoRichEditPanel* richEdit;  // owned; null: the panel is not built yet
+  VoRichEditPanel* richEdit;  // owned
   int isRichEditCreateBl;
   VoSuusikiEdit* suusikiEdit;  // owned
   int isSuusikiEditCreateBl;

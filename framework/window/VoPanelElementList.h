@@ -32,6 +32,10 @@ class VoPanelRowHeaderSecondNameLabelElement;
 class VoPanelSuusikiEditElement;
 // Formula drop-down element.
 class VoPanelSuusikiComboEditElement;
+// Table cell elements.
+class VoPanelTableEditElement;
+class VoPanelTableCheckElement;
+class VoPanelTableSansyoEditElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -80,6 +84,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelSuusikiEditElement* CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width, int height);
   // Formula drop-down element.
   VoPanelSuusikiComboEditElement* CreateVoPanelSuusikiComboEditElement(char* name, int x, int y, int width, int height);
+  // Table cell elements.
+  VoPanelTableEditElement* CreateVoPanelTableEditElement(char* name, int x, int y, int width, int height);
+  VoPanelTableCheckElement* CreateVoPanelTableCheckElement(char* name, int x, int y, int width, int height);
+  VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {

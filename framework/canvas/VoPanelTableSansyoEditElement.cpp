@@ -1,0 +1,70 @@
+// The reference edit element: editing in the area's reference field, and its list factory.
+#include "base/VoCompat.h"
+#include "canvas/VoPanelTableSansyoEditElement.h"
+
+#include "input/VoEdit.h"
+#include "window/VoPanelElementList.h"
+
+namespace {
+// The element whose editing is ending: taking the focus back makes the field report its focus
+// loss to the element, which would end the same editing a second time.
+VoPanelTableSansyoEditElement* endingElement = nullptr;
+
+int InnerSize(int size) { return size - 2 < 0 ? 0 : size - 2; }
+}  // namespace
+
+VoPanelTableSansyoEditElement::VoPanelTableSansyoEditElement() : sansyoEdit(nullptr) {}
+
+VoPanelTableSansyoEditElement::~VoPanelTableSansyoEditElement() {
+  if (endingElement == this) endingElement = nullptr;
+}
+
+void VoPanelTableSansyoEditElement::Show(HWND host, int id) {
+  VoPanelControlElement::Show(host, id);
+  SetMyClassName("VoPanelTableSansyoEditElement");
+}
+
+void VoPanelTableSansyoEditElement::SetSansyoEdit(VoPanelTableEditElement* cell) { sansyoEdit = cell; }
+
+void VoPanelTableSansyoEditElement::isFocus(int focus) {
+  if (endingElement == this) return;
+  HWND editWindow = voEdit ? voEdit->GetHWND() : nullptr;
+  if (focus) {
+    VoPanelControlElement::isFocus(1);
+    if (!voEdit) return;
+    voEdit->SetListenerElm(this);
+    RECT r = DrawnRect();
+    editX = r.left + 1;
+    editY = r.top + 1;
+    if (editWindow) voEdit->Move(editX, editY, InnerSize(GetWidth()), InnerSize(GetHeight()), 1);
+    Fontable* mine = GetFontable();
+    Fontable* edits = voEdit->GetFontable();
+    edits->SetFontSize(mine->GetFontSize());
+    edits->SetFontWeight(mine->GetFontWeight());
+    edits->SetFontMenu(mine->GetFontMenu());
+    SendToListener(kVoElementActivated);
+    // Taking the focus is what makes the field show the element's value.
+    if (editWindow) {
+      SetFocus(editWindow);
+      voEdit->Fontinitialize();
+    }
+    startSel = 0;
+    endSel = 0;
+    return;
+  }
+  VoPanelControlElement::isFocus(0);
+  endingElement = this;
+  if (GetHWND()) SetFocus(GetHWND());
+  endingElement = nullptr;
+  SendToListener(kVoElementValueChanged);
+  if (voEdit) {
+    if (editWindow) voEdit->Move(editX, editY, InnerSize(GetWidth()), 0, 1);
+    if (voEdit->GetListenerElm() == this) voEdit->SetListenerElm(nullptr);
+  }
+  SendToForm(kVoElementRedraw);
+}
+
+VoPanelTableSansyoEditElement* VoPanelElementList::CreateVoPanelTableSansyoEditElement(char* name, int x, int y,
+                                                                                       int width, int height) {
+  return CreateElementOf<VoPanelTableSansyoEditElement>(name, x, y, width, height);
+}

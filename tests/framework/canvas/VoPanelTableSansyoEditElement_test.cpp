@@ -1,0 +1,88 @@
+// The reference edit element on a real canvas form: its factory binds it to the area's rich-edit
+// reference field; without a field, focus only turns the flag. Editing is in the Input tests.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "RecordingWindow.h"
+#include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoPanelTableSansyoEditElement.h"
+#include "input/VoSansyoEditInCanpus.h"
+#include "window/VoPanelControlWrapList.h"
+
+namespace {
+char kEmpty[] = "";
+char kValue[] = "=A1";
+
+class Form : public VoCanpusPanelX {
+ public:
+  Form() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
+    commands.push_back({wParam, lParam});
+    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+  }
+  int Count(WPARAM id, void* from) {
+    int n = 0;
+    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
+    return n;
+  }
+  std::vector<std::pair<WPARAM, LPARAM>> commands;
+};
+
+class Listener : public VoControl {
+ public:
+  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
+  void Show(HWND, int) override {}
+};
+
+std::string Text(HWND h) {
+  char buffer[256] = {0};
+  GetWindowTextA(h, buffer, sizeof(buffer));
+  return buffer;
+}
+
+int CountCommand(RecordingWindow& w, int id, void* from) {
+  int n = 0;
+  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
+  return n;
+}
+
+RECT RectInParent(HWND child) {
+  RECT r;
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
+  return r;
+}
+
+TEST(VoPanelTableSansyoEditElement, FactoryBindsTheAreasReferenceField) {
+  RecordingWindow parent(40, 40, 400, 300);
+  Form form;
+  VoPanelTableSansyoEditElement* e = form.CreateVoPanelTableSansyoEditElement(kValue, 30, 40, 100, 24);
+  VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
+  EXPECT_EQ(area->IsSansyoEditCreateBl(), 1);
+  EXPECT_EQ(e->GetVoEdit(), area->GetVoSansyoEdit());
+  EXPECT_STREQ(e->GetCaption(), "=A1");
+  EXPECT_STREQ(e->GetInitCaption(), "=A1");
+  EXPECT_NE(area->GetMouseCheckList()->GetControlWrapElement(e), nullptr);
+  form.SetDrawLeft(5);
+  EXPECT_EQ(e->GetDrawLeft(), 5);
+  form.Show(parent.hwnd(), 7);
+  e->Show(area->GetHWND(), 21);
+  EXPECT_STREQ(e->GetMyClassName(), "VoPanelTableSansyoEditElement");
+  char cls[64] = {0};
+  GetClassNameA(area->GetVoSansyoEdit()->GetHWND(), cls, sizeof(cls));
+  EXPECT_STREQ(cls, "RichEdit20A");
+  DestroyWindow(form.GetHWND());
+}
+
+TEST(VoPanelTableSansyoEditElement, WithoutAReferenceFieldFocusOnlyTurnsTheFlag) {
+  VoPanelTableSansyoEditElement e;
+  e.isFocus(1);
+  EXPECT_EQ(e.isFocus(), 1);
+  e.isFocus(0);
+  EXPECT_EQ(e.isFocus(), 0);
+}
+
+}  // namespace
