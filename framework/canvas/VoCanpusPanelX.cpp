@@ -424,19 +424,6 @@ VoPanelSuusikiComboEditElement* VoCanpusPanelX::CreateVoPanelSuusikiComboEditEle
   return e;
 }
 
-// Formula edit element.
-VoPanelSuusikiEditElement* VoCanpusPanelX::CreateVoPanelSuusikiEditElement(char* name, int x, int y, int w, int h) {
-  area->IsSuusikiEditCreateBl(1);
-  ++cellCount;
-  VoPanelSuusikiEditElement* e = elmList->CreateVoPanelSuusikiEditElement(name, x, y, w, h);
-  e->SetVoEdit(area->GetVoSuusikiEdit());
-  e->SetCanpusRect(area->GetClientRectP());
-  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
-  PointAtOffsets(e);
-  e->SetId(cellCount);
-  return e;
-}
-
 // Table cell elements.
 
 #include "canvas/VoPanelTableEditElement.h"
