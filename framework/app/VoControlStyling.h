@@ -41,3 +41,9 @@ VOFC_API void InitVoColorItem(VoApliElement* apli, VoColorItem* control);
 // file system gives them; the list is left empty when nothing can be listed, and a folder
 // path too long for the search pattern's 260 bytes is refused (empty list) rather than cut.
 VOFC_API void SetComboxFolderList(VoComboBoxX* combo, char* folder);
+
+// Spin buttons and the up-down element.
+class VoUpDownBt;
+class VoPanelUpDownBtElement;
+VOFC_API void InitUpDownButton(VoApliElement* apli, VoUpDownBt* control);
+VOFC_API void InitUpDownButtonElm(VoApliElement* apli, VoPanelUpDownBtElement* element);

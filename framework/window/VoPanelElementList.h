@@ -13,6 +13,10 @@ class VoPanelColorChoseElement;
 // names them.
 class VoPanelEditElement;
 class VoPanelPassEditElement;
+// Select button, sheet tab and up-down elements.
+class VoPanelSelectButtonElement;
+class VoPanelTabBElement;
+class VoPanelUpDownBtElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -36,6 +40,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelEditElement* CreateVoPanelHankakuEditElement(char* name, int x, int y, int width, int height);
   VoPanelEditElement* CreateVoPanelHankakuNumberEditElement(char* name, int x, int y, int width, int height);
   VoPanelPassEditElement* CreateVoPanelPassEditElement(char* name, int x, int y, int width, int height);
+  // Select button, sheet tab and up-down elements.
+  VoPanelSelectButtonElement* CreateVoPanelSelectButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelTabBElement* CreateVoPanelTabBElement(char* name, int x, int y, int width, int height);
+  VoPanelUpDownBtElement* CreateVoPanelUpDownBtElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
