@@ -393,3 +393,33 @@ void InitVoTabB(VoApliElement* apli, VoTabB* tab) {
   text->SetOverCr(apli->GetBTabFontOverCr());
   text->SetSelectCr(apli->GetBTabFontSelectCr());
 }
+
+// Spin buttons and the up-down element.
+#include "canvas/VoPanelUpDownBtElement.h"
+#include "frame/VoUpDownBt.h"
+
+// The look both kinds of spin arrows share: theme 1 frame and arrow under the mouse and while
+// pressed, the application's white under the mouse, theme 2 while pressed.
+static void StyleSpinArrow(VoApliElement* apli, Colorable* pen, Colorable* back, Colorable* polpen,
+                           Colorable* polbuck) {
+  COLORREF theme1 = apli->GetApliThema1Cr();
+  pen->SetOverCr(theme1);
+  pen->SetSelectCr(theme1);
+  back->SetOverCr(apli->GetWhiteCr());
+  back->SetSelectCr(apli->GetApliThema2Cr());
+  for (Colorable* c : {polpen, polbuck}) {
+    c->SetOverCr(theme1);
+    c->SetSelectCr(theme1);
+  }
+}
+
+void InitUpDownButton(VoApliElement* apli, VoUpDownBt* c) {
+  for (VoUpDownBtElement* b : {c->GetSmallButton(), c->GetLargeButton()}) {
+    StyleSpinArrow(apli, b->GetPenC(), b->GetBackGroundC(), b->GetPolpenC(), b->GetPolbuckC());
+  }
+}
+
+void InitUpDownButtonElm(VoApliElement* apli, VoPanelUpDownBtElement* e) {
+  e->GetPenC()->SetDefCr(GetGray2Cr());
+  StyleSpinArrow(apli, e->GetPenC(), e->GetBackGroundC(), e->GetPolpenC(), e->GetPolbuckC());
+}

@@ -82,3 +82,9 @@ class VoTabX;
 class VoTabB;
 VOFC_API void InitVoTabX(VoApliElement* apli, VoTabX* tab);
 VOFC_API void InitVoTabB(VoApliElement* apli, VoTabB* tab);
+
+// Spin buttons and the up-down element.
+class VoUpDownBt;
+class VoPanelUpDownBtElement;
+VOFC_API void InitUpDownButton(VoApliElement* apli, VoUpDownBt* control);
+VOFC_API void InitUpDownButtonElm(VoApliElement* apli, VoPanelUpDownBtElement* element);

@@ -463,3 +463,22 @@ VoPanelTableCheckElement* VoCanpusPanelX::CreateVoPanelTableCheckElement(char* n
   e->SetId(cellCount);
   return e;
 }
+
+// Select button, sheet tab and up-down elements.
+VoPanelSelectButtonElement* VoCanpusPanelX::CreateVoPanelSelectButtonElement(char* name, int x, int y, int w, int h) {
+  VoPanelSelectButtonElement* e = elmList->CreateVoPanelSelectButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelTabBElement* VoCanpusPanelX::CreateVoPanelTabBElement(char* name, int x, int y, int w, int h) {
+  VoPanelTabBElement* e = elmList->CreateVoPanelTabBElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelUpDownBtElement* VoCanpusPanelX::CreateVoPanelUpDownBtElement(char* name, int x, int y, int w, int h) {
+  VoPanelUpDownBtElement* e = elmList->CreateVoPanelUpDownBtElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}

@@ -13,6 +13,10 @@
 #include "canvas/VoPanelPaperElement.h"
 #include "canvas/VoPanelScrollElements.h"
 #include "canvas/VoScrollControl2.h"
+// Select button, sheet tab and up-down elements.
+#include "canvas/VoPanelSelectButtonElement.h"
+#include "canvas/VoPanelTabBElement.h"
+#include "canvas/VoPanelUpDownBtElement.h"
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
@@ -126,6 +130,10 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
   VoPanelTableEditElement* CreateVoPanelTableEditElement(char* name, int x, int y, int width, int height);
   VoPanelTableCheckElement* CreateVoPanelTableCheckElement(char* name, int x, int y, int width, int height);
+  // Select button, sheet tab and up-down elements: registered for the mouse only.
+  VoPanelSelectButtonElement* CreateVoPanelSelectButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelTabBElement* CreateVoPanelTabBElement(char* name, int x, int y, int width, int height);
+  VoPanelUpDownBtElement* CreateVoPanelUpDownBtElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

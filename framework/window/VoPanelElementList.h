@@ -36,6 +36,10 @@ class VoPanelSuusikiComboEditElement;
 class VoPanelTableEditElement;
 class VoPanelTableCheckElement;
 class VoPanelTableSansyoEditElement;
+// Select button, sheet tab and up-down elements.
+class VoPanelSelectButtonElement;
+class VoPanelTabBElement;
+class VoPanelUpDownBtElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -88,6 +92,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelTableEditElement* CreateVoPanelTableEditElement(char* name, int x, int y, int width, int height);
   VoPanelTableCheckElement* CreateVoPanelTableCheckElement(char* name, int x, int y, int width, int height);
   VoPanelTableSansyoEditElement* CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int width, int height);
+  // Select button, sheet tab and up-down elements.
+  VoPanelSelectButtonElement* CreateVoPanelSelectButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelTabBElement* CreateVoPanelTabBElement(char* name, int x, int y, int width, int height);
+  VoPanelUpDownBtElement* CreateVoPanelUpDownBtElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {

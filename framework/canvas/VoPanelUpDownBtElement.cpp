@@ -1,0 +1,119 @@
+// Up-down element: stepping the number element and the fixed arrow.
+#include "base/VoCompat.h"
+#include "canvas/VoPanelUpDownBtElement.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "base/VoScopeGuard.h"
+#include "canvas/VoPanelElementHit.h"
+#include "window/VoPanelElementList.h"
+
+namespace {
+// The state colour of a set: disabled, selected, mouse over, normal.
+COLORREF StateColor(VoPanelControlElement* e, Colorable* c) {
+  if (!e->isEnable()) return c->GetEnableCr();
+  if (e->isSelect()) return c->GetSelectCr();
+  if (e->isMouseOver()) return c->GetOverCr();
+  return c->GetDefCr();
+}
+}  // namespace
+
+VoPanelUpDownBtElement::VoPanelUpDownBtElement()
+    : polpenC(new Colorable()), polbuckC(new Colorable()), point(kUp), time(kRepeatPeriod), numElm(nullptr) {
+  for (POINT& p : arrow) p = POINT{0, 0};
+  for (Colorable* c : {polpenC, polbuckC}) {
+    c->SetDefCr(0xB2B2B2);
+    c->SetOverCr(0x8A8A8A);
+    c->SetSelectCr(0x6F6F6F);
+  }
+}
+
+VoPanelUpDownBtElement::~VoPanelUpDownBtElement() {
+  delete polbuckC;
+  delete polpenC;
+}
+
+void VoPanelUpDownBtElement::Show(HWND area, int id) {
+  VoPanelControlElement::Show(area, id);
+  SetMyClassName("VoPanelUpDownBtElement");
+}
+
+void VoPanelUpDownBtElement::Draw(HDC dc) {
+  VoPanelControlElement::Draw(dc);
+  RECT r = VoElementDrawnRect(this);
+  {
+    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, StateColor(this, GetPenC())));
+    VoGdiObject<HBRUSH> brush(CreateSolidBrush(StateColor(this, GetBackGroundC())));
+    VoSelectObject selectPen(dc, pen);
+    VoSelectObject selectBrush(dc, brush);
+    Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  }
+  // An 8 by 4 triangle at a fixed place from the top-left corner, not centred.
+  if (point == kUp) {
+    arrow[0] = POINT{r.left + 12, r.top + 5};
+    arrow[1] = POINT{r.left + 8, r.top + 9};
+    arrow[2] = POINT{r.left + 16, r.top + 9};
+  } else {
+    arrow[0] = POINT{r.left + 12, r.top + 9};
+    arrow[1] = POINT{r.left + 8, r.top + 5};
+    arrow[2] = POINT{r.left + 16, r.top + 5};
+  }
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, StateColor(this, polpenC)));
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(StateColor(this, polbuckC)));
+  VoSelectObject selectPen(dc, pen);
+  VoSelectObject selectBrush(dc, brush);
+  Polygon(dc, arrow, 3);
+}
+
+bool VoPanelUpDownBtElement::Step() {
+  if (numElm == nullptr) return false;
+  int n = atoi(numElm->GetCaption());
+  if (point == kUp && n < kLargest) {
+    ++n;
+  } else if (point == kDown && n > kSmallest) {
+    --n;
+  } else {
+    return false;
+  }
+  char text[16];
+  snprintf(text, sizeof(text), "%d", n);
+  numElm->SetCaption(text);
+  HWND area = GetHWND();
+  if (area != nullptr && GetParent(area) != nullptr) {
+    SendMessageA(GetParent(area), WM_COMMAND, kVoElementRedraw, (LPARAM)numElm);
+  }
+  return true;
+}
+
+int VoPanelUpDownBtElement::OnLButtonDown(HWND area, WPARAM, LPARAM) {
+  if (!isEnable()) return 1;
+  isSelect(1);
+  Step();
+  SendToForm(LOWORD((UINT_PTR)GetHMenu()));
+  if (area != nullptr && IsWindow(area)) SetTimer(area, kRepeatTimer, time, nullptr);
+  return 1;
+}
+
+int VoPanelUpDownBtElement::OnLButtonUp(HWND, WPARAM, LPARAM) {
+  if (isEnable()) isSelect(0);
+  return 1;
+}
+
+int VoPanelUpDownBtElement::OnTimer(HWND area, WPARAM wParam, LPARAM) {
+  // The area also runs timers of its own and of other elements.
+  if (wParam != kRepeatTimer) return 1;
+  if (GetKeyState(VK_LBUTTON) < 0) {
+    Step();
+    SendToForm(LOWORD((UINT_PTR)GetHMenu()));
+    return 1;
+  }
+  KillTimer(area, kRepeatTimer);
+  return 1;
+}
+
+VoPanelUpDownBtElement* VoPanelElementList::CreateVoPanelUpDownBtElement(char* name, int x, int y, int width,
+                                                                         int height) {
+  return CreateElementOf<VoPanelUpDownBtElement>(name, x, y, width, height);
+}
