@@ -11,6 +11,7 @@
 
 #include "base/VoSjis.h"
 #include "calendar_tree/VoCarenderPopup.h"
+#include "canvas/VoPanelLabelElements.h"
 #include "gdi/VoSharedResources.h"
 #include "text/VoDate.h"
 #include "window/VoElementDraw.h"
@@ -209,9 +210,7 @@ int VoPanelCarenderElement::OnLButtonUp(HWND, WPARAM, LPARAM lParam) {
     if (youbiLb) {
       char youbi[kYoubiSize] = "";
       chosen->SetYoubiStr(youbi);
-      // A label element is an element kind whose one base is the element base, so both name
-      // the same object.
-      VoPanelControlElement* label = reinterpret_cast<VoPanelControlElement*>(youbiLb);
+      VoPanelControlElement* label = youbiLb;
       label->SetCaption(youbi);
       HWND form = GetHWND() ? GetParent(GetHWND()) : nullptr;
       if (form) SendMessageA(form, WM_COMMAND, kVoElementRedraw, (LPARAM)label);

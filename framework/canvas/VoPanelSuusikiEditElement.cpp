@@ -4,6 +4,7 @@
 // are blanked, so that a trail byte that reads as a letter never starts a reference.
 #include "base/VoCompat.h"
 #include "canvas/VoPanelSuusikiEditElement.h"
+#include "canvas/VoPanelLabelElements.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -140,11 +141,9 @@ void WriteReference(char* out, const std::string& column, const std::string& row
   VoStrCopy(out, VoPanelSuusikiEditElement::kReferenceOutSize, (column + row).c_str());
 }
 
-// The caption of a header label. The header labels are elements of the form built on the
-// element base alone (single inheritance), so the label is that element at the same address.
 char* HeaderCaption(VoPanelHeaderLabelElement* label) {
   if (label == nullptr) return kEmptyText;
-  return reinterpret_cast<VoPanelControlElement*>(label)->GetCaption();
+  return label->GetCaption();
 }
 
 VoPanelSuusikiEditElement* CellOf(VoPanelControlWrapElement* entry) {

@@ -10,6 +10,7 @@
 #include "calendar_tree/VoCarenderPopup.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelLabelElements.h"
 #include "DibDC.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
@@ -252,10 +253,8 @@ TEST_P(VoPanelCarenderChoose, WritesTheDayWithTheSeparatorAndReportsIt) {
   const ChooseCase& c = GetParam();
   DateRig rig(c.caption);
   rig.e->SetSeparator(const_cast<char*>(c.separator));
-  // The label kinds are not part of the library yet: a plain element stands in, which the
-  // date element addresses through the element base only.
-  VoPanelControlElement* label = rig.form.GetPanelElmList()->CreateVoPanelEditElement(kEmpty, 150, 30, 30, 24);
-  rig.e->SetYoubiLb(reinterpret_cast<VoPanelLabelElement*>(label));
+  VoPanelLabelElement* label = rig.form.GetPanelElmList()->CreateVoPanelLabelElement(kEmpty, 150, 30, 30, 24);
+  rig.e->SetYoubiLb(label);
   rig.Enter();
   rig.form.commands.clear();
   rig.parent.Clear();

@@ -6,6 +6,7 @@
 // value instead of the formula; and the form's factory with its cell counter on a real window.
 #include "base/VoCompat.h"
 #include "canvas/VoPanelSuusikiEditElement.h"
+#include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "window/VoPanelControlWrapList.h"
 #include "window/VoPanelElementList.h"
@@ -21,13 +22,6 @@
 namespace {
 char kEmpty[] = "";
 
-// The header labels are built on the element base alone; until their kinds are part of the
-// library a plain element with the header's caption plays the label (the cell reads only its
-// caption).
-VoPanelHeaderLabelElement* AsHeader(VoPanelControlElement* label) {
-  return reinterpret_cast<VoPanelHeaderLabelElement*>(label);
-}
-
 // Columns A to C, rows 1 to 4: one column list per column, top down, as a table form keeps
 // them. Cell ids run 1, 2, ... column by column.
 class Table {
@@ -38,16 +32,16 @@ class Table {
   Table() {
     for (int r = 1; r <= kRows; ++r) {
       std::string caption = std::to_string(r);
-      rowLabels.push_back(labels.CreateElementOf<VoPanelControlElement>(&caption[0], 0, 0, 0, 0));
+      rowLabels.push_back(labels.CreateVoPanelHeaderLabelElement(&caption[0], 0, 0, 0, 0));
     }
     for (int c = 0; c < kColumns; ++c) {
       char letters[2] = {(char)('A' + c), '\0'};
-      columnLabels.push_back(labels.CreateElementOf<VoPanelControlElement>(letters, 0, 0, 0, 0));
+      columnLabels.push_back(labels.CreateVoPanelHeaderLabelElement(letters, 0, 0, 0, 0));
       VoPanelControlWrapList* column = columns.CreateVoPanelControlWrapList();
       for (int r = 1; r <= kRows; ++r) {
         VoPanelSuusikiEditElement* cell = cells.CreateVoPanelSuusikiEditElement(kEmpty, 0, 0, 60, 20);
-        cell->SetRowS(AsHeader(rowLabels[r - 1]));
-        cell->SetColumnS(AsHeader(columnLabels[c]));
+        cell->SetRowS(rowLabels[r - 1]);
+        cell->SetColumnS(columnLabels[c]);
         cell->SetTableEditList(&columns);
         cell->SetId(c * kRows + r);
         column->AddVoPanelControlWrapElement(cell);
@@ -70,8 +64,8 @@ class Table {
   VoPanelElementList labels;
   VoPanelElementList cells;
   VoPanelControlWrapListList columns;
-  std::vector<VoPanelControlElement*> rowLabels;
-  std::vector<VoPanelControlElement*> columnLabels;
+  std::vector<VoPanelHeaderLabelElement*> rowLabels;
+  std::vector<VoPanelHeaderLabelElement*> columnLabels;
 };
 
 std::vector<std::pair<int, int>> Offsets(VoPanelSuusikiEditElement* e) {
