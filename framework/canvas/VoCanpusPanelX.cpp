@@ -232,6 +232,13 @@ void VoCanpusPanelX::CreateVoTabCPXArea() { CreateVoCanpusPanelXArea(); }
 
 // ---- element factories ----
 
+void VoCanpusPanelX::RegisterTableCell(VoPanelSuusikiEditElement* e) {
+  e->SetCanpusRect(area->GetClientRectP());
+  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
+  PointAtOffsets(e);
+  e->SetId(++cellCount);
+}
+
 void VoCanpusPanelX::PointAtOffsets(VoPanelControlElement* e) {
   e->SetDrawLeft(&DrawLeft);
   e->SetDrawTop(&DrawTop);
@@ -398,13 +405,9 @@ VoPanelMultiLineEditElement* VoCanpusPanelX::CreateVoPanelMultiLineEditElement(c
 // Formula edit element.
 VoPanelSuusikiEditElement* VoCanpusPanelX::CreateVoPanelSuusikiEditElement(char* name, int x, int y, int w, int h) {
   area->IsSuusikiEditCreateBl(1);
-  ++cellCount;
   VoPanelSuusikiEditElement* e = elmList->CreateVoPanelSuusikiEditElement(name, x, y, w, h);
   e->SetVoEdit(area->GetVoSuusikiEdit());
-  e->SetCanpusRect(area->GetClientRectP());
-  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
-  PointAtOffsets(e);
-  e->SetId(cellCount);
+  RegisterTableCell(e);
   return e;
 }
 
@@ -413,14 +416,10 @@ VoPanelSuusikiComboEditElement* VoCanpusPanelX::CreateVoPanelSuusikiComboEditEle
                                                                                      int h) {
   area->IsSuusikiEditCreateBl(1);
   area->IsComboCreateBl(1);
-  ++cellCount;
   VoPanelSuusikiComboEditElement* e = elmList->CreateVoPanelSuusikiComboEditElement(name, x, y, w, h);
   e->SetVoEdit(area->GetVoSuusikiEdit());
   e->SetPopUp(area->GetComboPop());
-  e->SetCanpusRect(area->GetClientRectP());
-  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
-  PointAtOffsets(e);
-  e->SetId(cellCount);
+  RegisterTableCell(e);
   return e;
 }
 
@@ -441,26 +440,18 @@ VoPanelTableSansyoEditElement* VoCanpusPanelX::CreateVoPanelTableSansyoEditEleme
 
 VoPanelTableEditElement* VoCanpusPanelX::CreateVoPanelTableEditElement(char* name, int x, int y, int w, int h) {
   area->IsRichEditCreateBl(1);
-  ++cellCount;
   VoPanelTableEditElement* e = elmList->CreateElementOf<VoPanelTableEditElement>(name, x, y, w, h);
   e->SetVoEdit(area->GeVoRichEdit());
   e->SetPopUp(area->GetComboPop());
-  e->SetCanpusRect(area->GetClientRectP());
-  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
-  PointAtOffsets(e);
-  e->SetId(cellCount);
+  RegisterTableCell(e);
   return e;
 }
 
 VoPanelTableCheckElement* VoCanpusPanelX::CreateVoPanelTableCheckElement(char* name, int x, int y, int w, int h) {
   area->IsRichEditCreateBl(1);
-  ++cellCount;
   VoPanelTableCheckElement* e = elmList->CreateVoPanelTableCheckElement(name, x, y, w, h);
   e->SetVoEdit(area->GeVoRichEdit());
-  e->SetCanpusRect(area->GetClientRectP());
-  e->SetMouseOnWrapelm(area->GetMouseCheckList()->AddVoPanelControlWrapElement(e));
-  PointAtOffsets(e);
-  e->SetId(cellCount);
+  RegisterTableCell(e);
   return e;
 }
 

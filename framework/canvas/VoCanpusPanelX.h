@@ -161,6 +161,9 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   }
   void RegisterMouseElement(VoPanelControlElement* e);
   void PointAtOffsets(VoPanelControlElement* e);
+  // The steps every table cell takes: the area's client rectangle as its canvas, its own entry
+  // in the mouse list, the offsets, and the next cell number.
+  void RegisterTableCell(VoPanelSuusikiEditElement* e);
   // Replaces the area by next, unless elements already refer to the current area.
   void InstallArea(VoCanpusPanelXArea* next);
   // Whether any element was made yet (they hold pointers into the current area).
