@@ -31,6 +31,18 @@ T* MakeEdit() {
 }
 }  // namespace
 
+namespace {
+VoFileListXMake gMakeFileList = nullptr;
+VoFileListXFree gFreeFileList = nullptr;
+
+VoFileListX* MakeSelectedFileList() { return gMakeFileList ? gMakeFileList() : nullptr; }
+}  // namespace
+
+void VoSetFileListXMaker(VoFileListXMake make, VoFileListXFree release) {
+  gMakeFileList = make;
+  gFreeFileList = release;
+}
+
 VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, int height, VoPanelElementList* elements,
                                        VoScrollControl2* vertical, VoScrollControl2* horizontal,
                                        VoApliElement* apliElement)
@@ -126,7 +138,7 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       mouseMoveEscapeRect2{0, 0, 0, 0},
       messageRowList(new VoPanelControlWrapList()),
       dropFileElm(nullptr),
-      selectVoFileListX(nullptr),
+      selectVoFileListX(MakeSelectedFileList()),
       dragFilelistBl(false),
       rMenu(0),
       unenableMenuList(new VoIntListX()),
@@ -152,7 +164,7 @@ VoCanpusPanelXArea::~VoCanpusPanelXArea() {
   delete dividerList;
   delete tableCtlListList;
   delete changeList;
-  // selectVoFileListX is never made here (see the header).
+  if (selectVoFileListX && gFreeFileList) gFreeFileList(selectVoFileListX);
   delete messageRowList;
   delete keyDownListList;
   delete resizeRowFixList;

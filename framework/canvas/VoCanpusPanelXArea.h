@@ -341,7 +341,7 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   RECT mouseMoveEscapeRect2;
   VoPanelControlWrapList* messageRowList;  // owned (entries only)
   VoPanelControlElement* dropFileElm;      // not owned
-  VoFileListX* selectVoFileListX;          // not made here: the file lists live in a higher area
+  VoFileListX* selectVoFileListX;          // owned; made through the registered maker (below)
   bool dragFilelistBl;
   int rMenu;
   VoIntListX* unenableMenuList;                // owned
@@ -355,3 +355,9 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   POINT dragStartContent;
   POINT dragEndContent;
 };
+
+// The file lists live in a higher area than the drawing area, which still makes and deletes
+// the selected file list: that area registers how, once, when the library loads.
+typedef VoFileListX* (*VoFileListXMake)();
+typedef void (*VoFileListXFree)(VoFileListX* list);
+VOFC_API void VoSetFileListXMaker(VoFileListXMake make, VoFileListXFree release);

@@ -4,6 +4,7 @@
 // one failing path does not stop the others.
 #include "base/VoCompat.h"
 #include "data/files/VoFileListX.h"
+#include "canvas/VoCanpusPanelXArea.h"
 #include "data/files/TDropSource.h"
 #include "base/VoSjis.h"
 
@@ -259,8 +260,8 @@ IDataObject* GetFilePathDataObject(char* path) {
   IShellFolder* folderObject = nullptr;
   LPITEMIDLIST itemIds = nullptr;
   if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, folder.data(), nullptr, &folderIds, nullptr)) &&
-      SUCCEEDED(desktop->BindToObject(folderIds, nullptr, __uuidof(IShellFolder),
-                                      reinterpret_cast<void**>(&folderObject))) &&
+      SUCCEEDED(
+          desktop->BindToObject(folderIds, nullptr, __uuidof(IShellFolder), reinterpret_cast<void**>(&folderObject))) &&
       SUCCEEDED(folderObject->ParseDisplayName(nullptr, nullptr, name.data(), nullptr, &itemIds, nullptr))) {
     LPCITEMIDLIST items[1] = {itemIds};
     if (FAILED(folderObject->GetUIObjectOf(nullptr, 1, items, __uuidof(IDataObject), nullptr,
@@ -274,3 +275,12 @@ IDataObject* GetFilePathDataObject(char* path) {
   desktop->Release();
   return data;
 }
+
+// The drawing area's selected file list is one of these; it is made and deleted through these two.
+namespace {
+VoFileListX* MakeFileList() { return new VoFileListX(); }
+void FreeFileList(VoFileListX* list) { delete list; }
+struct RegisterWithDrawingArea {
+  RegisterWithDrawingArea() { VoSetFileListXMaker(MakeFileList, FreeFileList); }
+} registerWithDrawingArea;
+}  // namespace

@@ -4,6 +4,8 @@
 // 0x5C, so any helper that splits them at a false "\" shows up as a changed path.
 #include "base/VoCompat.h"
 #include "data/files/VoFileListX.h"
+#include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoCanpusPanelXArea.h"
 #include "DialogAnswerer.h"
 #include "FileListTestSupport.h"
 #include "TestPaths.h"
@@ -49,13 +51,20 @@ struct FieldCase {
 };
 
 const FieldCase kFields[] = {
-    {"name", [](VoCopyFileListXElement& e, char* t) { e.SetFileName(t); }, [](VoCopyFileListXElement& e) { return e.GetFileName(); }},
-    {"path", [](VoCopyFileListXElement& e, char* t) { e.SetFilePath(t); }, [](VoCopyFileListXElement& e) { return e.GetFilePath(); }},
-    {"parent", [](VoCopyFileListXElement& e, char* t) { e.SetParentFolder(t); }, [](VoCopyFileListXElement& e) { return e.GetParentFolder(); }},
-    {"sizeText", [](VoCopyFileListXElement& e, char* t) { e.SetFileSize(t); }, [](VoCopyFileListXElement& e) { return e.GetFileSize(); }},
-    {"kousinbi", [](VoCopyFileListXElement& e, char* t) { e.SetKousinbi(t); }, [](VoCopyFileListXElement& e) { return e.GetKousinbi(); }},
-    {"copyPath", [](VoCopyFileListXElement& e, char* t) { e.SetCopyFilePath(t); }, [](VoCopyFileListXElement& e) { return e.GetCopyFilePath(); }},
-    {"copyParent", [](VoCopyFileListXElement& e, char* t) { e.SetCopyParentFolder(t); }, [](VoCopyFileListXElement& e) { return e.GetCopyParentFolder(); }},
+    {"name", [](VoCopyFileListXElement& e, char* t) { e.SetFileName(t); },
+     [](VoCopyFileListXElement& e) { return e.GetFileName(); }},
+    {"path", [](VoCopyFileListXElement& e, char* t) { e.SetFilePath(t); },
+     [](VoCopyFileListXElement& e) { return e.GetFilePath(); }},
+    {"parent", [](VoCopyFileListXElement& e, char* t) { e.SetParentFolder(t); },
+     [](VoCopyFileListXElement& e) { return e.GetParentFolder(); }},
+    {"sizeText", [](VoCopyFileListXElement& e, char* t) { e.SetFileSize(t); },
+     [](VoCopyFileListXElement& e) { return e.GetFileSize(); }},
+    {"kousinbi", [](VoCopyFileListXElement& e, char* t) { e.SetKousinbi(t); },
+     [](VoCopyFileListXElement& e) { return e.GetKousinbi(); }},
+    {"copyPath", [](VoCopyFileListXElement& e, char* t) { e.SetCopyFilePath(t); },
+     [](VoCopyFileListXElement& e) { return e.GetCopyFilePath(); }},
+    {"copyParent", [](VoCopyFileListXElement& e, char* t) { e.SetCopyParentFolder(t); },
+     [](VoCopyFileListXElement& e) { return e.GetCopyParentFolder(); }},
 };
 
 struct CutCase {
@@ -198,8 +207,8 @@ TEST(VoFileListXTest, ReleaseThenInitializeEmptiesForReuse) {
 struct SearchCase {
   const char* id;
   const char* text;
-  int byPath;        // 1: SearchFilePath, 0: SearchFileElm
-  int expectedIndex; // position from 1, 0 for null
+  int byPath;         // 1: SearchFilePath, 0: SearchFileElm
+  int expectedIndex;  // position from 1, 0 for null
 };
 
 TEST(VoFileListXTest, SearchesMatchWholeTextsCaseSensitively) {
@@ -260,16 +269,27 @@ TEST(VoFileListXTest, SortsAreStableInsertionSortsOnTextKeys) {
       {"sizes-as-text-desc", kBySize, 0, {{"a", "10"}, {"b", "9"}, {"c", "100"}}, {"b", "c", "a"}},
       {"names-asc", kByName, 1, {{"a", "c.txt"}, {"b", "a.txt"}, {"c", "b.txt"}}, {"b", "c", "a"}},
       {"names-desc", kByName, 0, {{"a", "c.txt"}, {"b", "a.txt"}, {"c", "b.txt"}}, {"a", "c", "b"}},
-      {"equal-names-keep-order-asc", kByName, 1,
-       {{"1", "x"}, {"2", "a"}, {"3", "x"}, {"4", "a"}, {"5", "x"}}, {"2", "4", "1", "3", "5"}},
-      {"equal-names-keep-order-desc", kByName, 0,
-       {{"1", "x"}, {"2", "a"}, {"3", "x"}, {"4", "a"}, {"5", "x"}}, {"1", "3", "5", "2", "4"}},
+      {"equal-names-keep-order-asc",
+       kByName,
+       1,
+       {{"1", "x"}, {"2", "a"}, {"3", "x"}, {"4", "a"}, {"5", "x"}},
+       {"2", "4", "1", "3", "5"}},
+      {"equal-names-keep-order-desc",
+       kByName,
+       0,
+       {{"1", "x"}, {"2", "a"}, {"3", "x"}, {"4", "a"}, {"5", "x"}},
+       {"1", "3", "5", "2", "4"}},
       {"japanese-names", kByName, 1, {{"a", "表示"}, {"b", "ソフト"}, {"c", "表"}}, {"b", "c", "a"}},
-      {"times-chronological", kByKousinbi, 1,
+      {"times-chronological",
+       kByKousinbi,
+       1,
        {{"a", "2024/05/01 09:05"}, {"b", "2023/12/31 23:59"}, {"c", "2024/05/01 09:04"}, {"d", "2024/05/01 09:05"}},
        {"b", "c", "a", "d"}},
-      {"times-newest-first", kByKousinbi, 0,
-       {{"a", "2023/12/31 23:59"}, {"b", "2024/05/01 09:05"}, {"c", "2024/01/01 00:00"}}, {"b", "c", "a"}},
+      {"times-newest-first",
+       kByKousinbi,
+       0,
+       {{"a", "2023/12/31 23:59"}, {"b", "2024/05/01 09:05"}, {"c", "2024/01/01 00:00"}},
+       {"b", "c", "a"}},
       {"already-sorted", kByName, 1, {{"a", "a"}, {"b", "b"}, {"c", "c"}}, {"a", "b", "c"}},
       {"reversed", kByName, 1, {{"a", "d"}, {"b", "c"}, {"c", "b"}, {"d", "a"}}, {"d", "c", "b", "a"}},
       {"one-entry", kBySize, 1, {{"a", "5"}}, {"a"}},
@@ -318,9 +338,9 @@ class ClipboardTest : public testing::Test {
   struct DropRead {
     bool present = false;
     DROPFILES header = {};
-    std::vector<std::string> ansi;      // DragQueryFileA
-    std::vector<std::wstring> wide;     // DragQueryFileW
-    std::string rawList;                // the bytes after the header up to the double NUL
+    std::vector<std::string> ansi;   // DragQueryFileA
+    std::vector<std::wstring> wide;  // DragQueryFileW
+    std::string rawList;             // the bytes after the header up to the double NUL
   };
 
   DropRead ReadDrop() {
@@ -379,7 +399,8 @@ TEST_F(ClipboardTest, PathsComeBackExactlyThroughDragQueryFile) {
   };
   // Far more than 4096 bytes of list: the memory is sized from the paths, not a fixed buffer.
   ClipCase many{"hundred-long-paths", {}};
-  for (int i = 0; i < 100; ++i) many.paths.push_back("C:\\ソフト\\" + std::string(60, 'n') + std::to_string(i) + "表示.txt");
+  for (int i = 0; i < 100; ++i)
+    many.paths.push_back("C:\\ソフト\\" + std::string(60, 'n') + std::to_string(i) + "表示.txt");
   cases.push_back(many);
 
   ClipboardLock lock;
@@ -542,3 +563,19 @@ TEST(VoFileListXRecycleTest, RemoveFileSendsFilesAndFoldersToTheRecycleBin) {
 }
 
 }  // namespace
+
+TEST(VoFileListXTest, EveryDrawingAreaHasAnEmptySelectedFileListOfItsOwn) {
+  char empty[] = "";
+  VoCanpusPanelX first(empty, 0, 0, 200, 100, nullptr);
+  VoCanpusPanelX second(empty, 0, 0, 200, 100, nullptr);
+  VoFileListX* list = first.GetCanpusPanelArea()->GetSelectVoFileListX();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetCount(), 0);
+  EXPECT_NE(second.GetCanpusPanelArea()->GetSelectVoFileListX(), list);
+  // A working list: entries go in and are found again.
+  char path[] = "C:\\data\\a.csv";
+  VoFileListXElement* entry = list->CreateElm();
+  entry->SetFilePath(path);
+  EXPECT_EQ(list->GetCount(), 1);
+  EXPECT_EQ(list->SearchFilePath(path), entry);
+}
