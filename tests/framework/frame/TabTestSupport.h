@@ -1,9 +1,12 @@
 // Fixtures shared by the tests of both tab families, so that the two check their tabs through
 // the same eyes: a listener standing in for a window, child rectangles as text, the tabs of a
-// list in order, and the colours the drawing tests paint with.
+// list in order, and the colours and states the drawing tests paint with.
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoControl.h"
+#include "DibDC.h"
+#include "PixelReader.h"
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,25 @@ void StyleForDrawing(Tab& tab) {
   text->SetOverCr(kHoverText);
   text->SetSelectCr(kSelectText);
   text->SetEnableCr(kDisabledText);
+}
+
+// The tab drawn in the given state over an 80 x 24 paper, its caption checked to show in the
+// expected colour and in no other state's colour.
+template <class Tab>
+PixelImage DrawInState(Tab& tab, int enabled, int selected, int hover, COLORREF expectedText) {
+  tab.isEnable(enabled);
+  tab.isSelect(selected);
+  tab.isMouseOver(hover);
+  DibDC dc(80, 24, kPaper);
+  RECT r = {0, 0, 80, 24};
+  tab.Draw(dc.dc(), &r);
+  PixelImage image = dc.Image();
+  EXPECT_GT(image.Count(expectedText), 20) << "caption in its colour";
+  for (COLORREF other : {kNormalText, kHoverText, kSelectText, kDisabledText}) {
+    if (other == expectedText) continue;
+    EXPECT_EQ(0, image.Count(other)) << ColourText(other);
+  }
+  return image;
 }
 
 }  // namespace tabtest

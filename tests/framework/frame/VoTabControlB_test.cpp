@@ -208,18 +208,7 @@ TEST_P(VoTabBDraw, LinesAndCaptionOfTheState) {
   VoTabB tab(kBlocks, 0, 0, 80, 24);
   StyleForDrawing(tab);
   tab.GetPenC()->SetSelectCr(kSelectPen);
-  tab.isEnable(c.enabled);
-  tab.isSelect(c.selected);
-  tab.isMouseOver(c.hover);
-  DibDC dc(80, 24, kPaper);
-  RECT r = {0, 0, 80, 24};
-  tab.Draw(dc.dc(), &r);
-  PixelImage image = dc.Image();
-  EXPECT_GT(image.Count(c.text), 20);
-  for (COLORREF other : {kNormalText, kHoverText, kSelectText, kDisabledText}) {
-    if (other == c.text) continue;
-    EXPECT_EQ(0, image.Count(other)) << ColourText(other);
-  }
+  PixelImage image = DrawInState(tab, c.enabled, c.selected, c.hover, c.text);
   EXPECT_EQ(23, image.Count(kPen, RECT{79, 0, 80, 23})) << "right edge, down to bottom - 1";
   if (c.selected) {
     EXPECT_EQ(80, image.Count(kSelectPen, RECT{0, 23, 80, 24})) << "bottom row in the selected pen";

@@ -292,11 +292,8 @@ struct DrawCase {
   COLORREF text;     // the caption's colour
   bool openOutline;  // selected look; otherwise a bottom line
 };
-inline void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.id; }
-}  // namespace
-
-namespace {
 using namespace tabtest;
+inline void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.id; }
 }  // namespace
 
 class VoTabXDraw : public testing::TestWithParam<DrawCase> {};
@@ -305,18 +302,7 @@ TEST_P(VoTabXDraw, OutlineAndCaptionOfTheState) {
   const DrawCase& c = GetParam();
   VoTabX tab(kBlocks, 0, 0, 80, 24);
   StyleForDrawing(tab);
-  tab.isEnable(c.enabled);
-  tab.isSelect(c.selected);
-  tab.isMouseOver(c.hover);
-  DibDC dc(80, 24, kPaper);
-  RECT r = {0, 0, 80, 24};
-  tab.Draw(dc.dc(), &r);
-  PixelImage image = dc.Image();
-  EXPECT_GT(image.Count(c.text), 20) << "caption in its colour";
-  for (COLORREF other : {kNormalText, kHoverText, kSelectText, kDisabledText}) {
-    if (other == c.text) continue;
-    EXPECT_EQ(0, image.Count(other)) << ColourText(other);
-  }
+  PixelImage image = DrawInState(tab, c.enabled, c.selected, c.hover, c.text);
   if (c.openOutline) {
     EXPECT_EQ(24, image.Count(kPen, RECT{0, 0, 1, 24})) << "left side";
     EXPECT_EQ(24, image.Count(kPen, RECT{79, 0, 80, 24})) << "right side";
