@@ -3,32 +3,17 @@
 #include "frame/VoTabB.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabDragOff.h"
+#include "frame/VoTabFamily.h"
 
 namespace {
-const unsigned kTabFormat = 0x8025;  // single line, vertically centred, centred, end ellipsis
 const int kTabIndent = 4;
-
-VoTabB* AsTab(VoListXElement* e) { return static_cast<VoTabB*>(e); }
-
-// A tab's window still bound to the tab (a window of a destroyed parent is gone already).
-void DestroyTabWindow(VoTabB* tab) {
-  HWND h = tab->GetHWND();
-  if (h && IsWindow(h) && GetWindowLongPtrA(h, GWLP_USERDATA) == (LONG_PTR)(VoControl*)tab) DestroyWindow(h);
-}
 }  // namespace
 
 // ---- VoTabB ----
 
 VoTabB::VoTabB(char* caption, int x, int y, int width, int height)
     : VoStateControlListXElement(caption, x, y, width, height), hidden(0) {
-  Colorable* text = fontable->GetFontC();
-  text->SetDefCr(0);
-  text->SetOverCr(0);
-  text->SetSelectCr(0);
-  fontable->SetFontSize(9);
-  fontable->SetFormat(kTabFormat);
-  fontable->SetVIchi(DT_VCENTER);
-  fontable->SetHIchi(DT_CENTER);
+  votab::SetUpTabText(fontable);
   fontable->SetLeftIndent(kTabIndent);
 }
 
@@ -66,15 +51,10 @@ void VoTabB::Draw(HDC hdc, RECT* rect) {
     LineTo(hdc, r.right, r.bottom - 1);
   }
   SetBkMode(hdc, oldMode);
+  // No font is made for a tab without a caption.
   if (caption == nullptr || caption[0] == '\0') return;
   VoGdiObject<HFONT> font(VoCreateFontFromFontable(hdc, fontable));
-  VoSelectObject selectFont(hdc, font);
-  oldMode = SetBkMode(hdc, fontable->GetMojiBKMode());
-  COLORREF oldText = SetTextColor(hdc, colour);
-  RECT textRect = r;
-  DrawTextA(hdc, caption, -1, &textRect, fontable->GetFormat());
-  SetTextColor(hdc, oldText);
-  SetBkMode(hdc, oldMode);
+  votab::DrawTabCaption(hdc, caption, fontable, rect, colour, font);
 }
 
 // ---- VoTabMoveB ----
@@ -109,46 +89,17 @@ VoTabMoveB* VoTabBList::CreateMoveTab(char* caption) {
   return tab;
 }
 
-VoTabB* VoTabBList::GetFirstTab() {
-  VoListXElement* e = GetFirstElement();
-  return e ? AsTab(e) : nullptr;
-}
+VoTabB* VoTabBList::GetFirstTab() { return votab::FirstTab<VoTabB>(this); }
 
-VoTabB* VoTabBList::GetNextTab(VoTabB* tab) {
-  if (!tab) return nullptr;
-  VoListXElement* e = tab->GetNextElement();
-  return e ? AsTab(e) : nullptr;
-}
+VoTabB* VoTabBList::GetNextTab(VoTabB* tab) { return votab::NextTab(tab); }
 
-VoTabB* VoTabBList::GetIndexTab(char* caption) {
-  if (!caption) return nullptr;
-  for (VoTabB* t = GetFirstTab(); t; t = GetNextTab(t)) {
-    if (lstrcmpA(t->GetCaption(), caption) == 0) return t;
-  }
-  return nullptr;
-}
+VoTabB* VoTabBList::GetIndexTab(char* caption) { return votab::TabByCaption<VoTabB>(this, caption); }
 
-VoTabB* VoTabBList::GetTab(HWND hwnd) {
-  if (!hwnd) return nullptr;
-  for (VoTabB* t = GetFirstTab(); t; t = GetNextTab(t)) {
-    if (t->GetHWND() == hwnd) return t;
-  }
-  return nullptr;
-}
+VoTabB* VoTabBList::GetTab(HWND hwnd) { return votab::TabByWindow<VoTabB>(this, hwnd); }
 
-void VoTabBList::ClearSelect() {
-  for (VoTabB* t = GetFirstTab(); t; t = GetNextTab(t)) t->isSelect(0);
-}
+void VoTabBList::ClearSelect() { votab::ClearSelect<VoTabB>(this); }
 
-void VoTabBList::Release() {
-  VoTabB* t = GetFirstTab();
-  while (t) {
-    VoTabB* next = GetNextTab(t);
-    DestroyTabWindow(t);
-    delete t;
-    t = next;
-  }
-}
+void VoTabBList::Release() { votab::ReleaseTabs<VoTabB>(this); }
 
 void VoTabBList::Delete(int) {}
 

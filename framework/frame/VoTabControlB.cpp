@@ -3,13 +3,11 @@
 #include "base/VoCompat.h"
 #include "frame/VoTabControlB.h"
 #include "base/VoScopeGuard.h"
+#include "frame/VoTabFamily.h"
 
 namespace {
-const int kDefaultTabs = 5;
-const int kDefaultTabWidth = 70;
 const int kDefaultTabStart = 5;
 const int kTabsShorterBy = 3;
-const COLORREF kControlPen = 0xE0E0E0;
 char kDefaultCaption[] = "デフォルト";
 }  // namespace
 
@@ -21,12 +19,8 @@ VoTabControlB::VoTabControlB(char* caption, int x, int y, int width, int height)
       prevSelectTab(nullptr),
       tabStartLeft(kDefaultTabStart),
       listener(nullptr) {
-  for (int i = 0; i < kDefaultTabs; ++i) {
-    VoTabB* tab = list->CreateTab(kDefaultCaption);
-    tab->SetLeft(i * kDefaultTabWidth);
-    tab->SetWidth(kDefaultTabWidth);
-  }
-  penC->SetDefCr(kControlPen);
+  votab::CreateDefaultTabs(list, kDefaultCaption);
+  penC->SetDefCr(votab::kControlPen);
 }
 
 VoTabControlB::~VoTabControlB() {
@@ -54,14 +48,7 @@ void VoTabControlB::Draw(HDC hdc, RECT* rect) {
 }
 
 int VoTabControlB::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  list->ClearSelect();
-  VoTabB* first = list->GetFirstTab();
-  if (first) {
-    first->isSelect(1);
-    selectTab = first;
-    prevSelectTab = first;
-  }
-  for (VoTabB* t = first; t; t = list->GetNextTab(t)) t->Show(hwnd, kTabCommand);
+  votab::SelectFirstAndShow(list, hwnd, kTabCommand, selectTab, prevSelectTab);
   return VoControl::OnCreate(hwnd, wParam, lParam);
 }
 
@@ -69,27 +56,14 @@ int VoTabControlB::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoControl::OnSize(hwnd, wParam, lParam);
   RECT client;
   GetClientRect(hwnd, &client);
-  int position = tabStartLeft;
-  for (VoTabB* t = list->GetFirstTab(); t; t = list->GetNextTab(t)) {
-    HWND h = t->GetHWND();
-    // A tab added after creation and not shown yet has no window to place.
-    if (!h) continue;
-    if (t->isHidden()) {
-      ShowWindow(h, SW_HIDE);
-      continue;
-    }
-    ShowWindow(h, SW_SHOW);
+  votab::LayOutTabs(list, tabStartLeft, [&](VoTabB* t, int position) {
     t->Move(position, client.top, t->GetWidth(), client.bottom - kTabsShorterBy, TRUE);
-    position = t->GetLeft() + t->GetWidth();
-  }
+    return t->GetLeft() + t->GetWidth();
+  });
   return 1;
 }
 
-void VoTabControlB::ForgetReleasedTabs() {
-  // Only the addresses are compared: a released tab is never read.
-  if (selectTab && !list->GetSearchElement(selectTab)) selectTab = nullptr;
-  if (prevSelectTab && !list->GetSearchElement(prevSelectTab)) prevSelectTab = nullptr;
-}
+void VoTabControlB::ForgetReleasedTabs() { votab::ForgetReleasedTabs(list, selectTab, prevSelectTab); }
 
 VoTabB* VoTabControlB::GetSelectTab() {
   ForgetReleasedTabs();
@@ -104,33 +78,21 @@ VoTabB* VoTabControlB::GetPrevSelectTab() {
 void VoTabControlB::SetSelectTab(VoTabB* tab) {
   if (!tab) return;
   ForgetReleasedTabs();
-  if (selectTab) {
-    selectTab->isSelect(0);
-    prevSelectTab = selectTab;
-  }
-  selectTab = tab;
-  tab->isSelect(1);
+  votab::Select(tab, false, selectTab, prevSelectTab);
 }
 
 int VoTabControlB::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) != kTabCommand) return (int)SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
-  VoTabB* tab = list->GetTab((HWND)lParam);
-  if (!tab) return 0;
-  SetSelectTab(tab);
-  SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(kTabCommand, 0), lParam);
+  votab::SelectAndTellParent(this, list, hwnd, lParam);
   return 0;
 }
 
 int VoTabControlB::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
-  if (listener && listener->GetHWND())
-    SendMessageA(listener->GetHWND(), WM_LBUTTONDOWN, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
-  return 1;
+  return votab::PassToListener(listener, WM_LBUTTONDOWN, hMenu, hwnd);
 }
 
 int VoTabControlB::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
-  if (listener && listener->GetHWND())
-    SendMessageA(listener->GetHWND(), WM_MOUSEMOVE, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
-  return 1;
+  return votab::PassToListener(listener, WM_MOUSEMOVE, hMenu, hwnd);
 }
 
 VoTabB* VoTabControlB::GetPrevViewTab(VoTabB* tab) {
@@ -146,10 +108,5 @@ VoTabB* VoTabControlB::GetPrevViewTab(VoTabB* tab) {
 }
 
 void VoTabControlB::SetList(VoTabBList* newList) {
-  if (!newList || newList == list) return;
-  if (!borrowedList) delete list;
-  list = newList;
-  borrowedList = 1;
-  selectTab = nullptr;
-  prevSelectTab = nullptr;
+  votab::AdoptList(newList, list, borrowedList, selectTab, prevSelectTab);
 }

@@ -4,11 +4,9 @@
 #include "base/VoCompat.h"
 #include "frame/VoTabControlX.h"
 #include "base/VoScopeGuard.h"
+#include "frame/VoTabFamily.h"
 
 namespace {
-const int kDefaultTabs = 5;
-const int kDefaultTabWidth = 70;
-const COLORREF kControlPen = 0xE0E0E0;
 char kDefaultCaption[] = "デフォルト";
 }  // namespace
 
@@ -22,12 +20,8 @@ VoTabControlX::VoTabControlX(char* caption, int x, int y, int width, int height)
       listener(nullptr),
       tabSelectListener(nullptr),
       vertical(0) {
-  for (int i = 0; i < kDefaultTabs; ++i) {
-    VoTabX* tab = list->CreateTab(kDefaultCaption);
-    tab->SetLeft(i * kDefaultTabWidth);
-    tab->SetWidth(kDefaultTabWidth);
-  }
-  penC->SetDefCr(kControlPen);
+  votab::CreateDefaultTabs(list, kDefaultCaption);
+  penC->SetDefCr(votab::kControlPen);
 }
 
 VoTabControlX::~VoTabControlX() {
@@ -50,15 +44,7 @@ void VoTabControlX::Draw(HDC hdc, RECT* rect) {
 }
 
 int VoTabControlX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  list->ClearSelect();
-  VoTabX* first = list->GetFirstTab();
-  if (first) {
-    first->isSelect(1);
-    selectTab = first;
-    prevSelectTab = first;
-  }
-  // Hidden tabs get their window too; the layout hides it again.
-  for (VoTabX* t = first; t; t = list->GetNextTab(t)) t->Show(hwnd, kTabCommand);
+  votab::SelectFirstAndShow(list, hwnd, kTabCommand, selectTab, prevSelectTab);
   return VoControl::OnCreate(hwnd, wParam, lParam);
 }
 
@@ -66,32 +52,18 @@ int VoTabControlX::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoControl::OnSize(hwnd, wParam, lParam);
   RECT client;
   GetClientRect(hwnd, &client);
-  int position = tabStart;
-  for (VoTabX* t = list->GetFirstTab(); t; t = list->GetNextTab(t)) {
-    HWND h = t->GetHWND();
-    // A tab added after creation and not shown yet has no window to place.
-    if (!h) continue;
-    if (t->isHidden()) {
-      ShowWindow(h, SW_HIDE);
-      continue;
-    }
-    ShowWindow(h, SW_SHOW);
+  votab::LayOutTabs(list, tabStart, [&](VoTabX* t, int position) {
     if (vertical) {
       t->Move(t->GetLeft(), position, t->GetWidth(), t->GetHeight(), TRUE);
-      position = t->GetTop() + t->GetHeight();
-    } else {
-      t->Move(position, t->GetTop(), t->GetWidth(), client.bottom - t->GetTop(), TRUE);
-      position = t->GetLeft() + t->GetWidth();
+      return t->GetTop() + t->GetHeight();
     }
-  }
+    t->Move(position, t->GetTop(), t->GetWidth(), client.bottom - t->GetTop(), TRUE);
+    return t->GetLeft() + t->GetWidth();
+  });
   return 1;
 }
 
-void VoTabControlX::ForgetReleasedTabs() {
-  // Only the addresses are compared: a released tab is never read.
-  if (selectTab && !list->GetSearchElement(selectTab)) selectTab = nullptr;
-  if (prevSelectTab && !list->GetSearchElement(prevSelectTab)) prevSelectTab = nullptr;
-}
+void VoTabControlX::ForgetReleasedTabs() { votab::ForgetReleasedTabs(list, selectTab, prevSelectTab); }
 
 VoTabX* VoTabControlX::GetSelectTab() {
   ForgetReleasedTabs();
@@ -106,22 +78,12 @@ VoTabX* VoTabControlX::GetPrevSelectTab() {
 void VoTabControlX::SetSelectTab(VoTabX* tab) {
   if (!tab) return;
   ForgetReleasedTabs();
-  if (selectTab) {
-    selectTab->isSelect(0);
-    prevSelectTab = selectTab;
-  } else {
-    prevSelectTab = tab;
-  }
-  selectTab = tab;
-  tab->isSelect(1);
+  votab::Select(tab, true, selectTab, prevSelectTab);
 }
 
 int VoTabControlX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) != kTabCommand) return (int)SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
-  VoTabX* tab = list->GetTab((HWND)lParam);
-  if (!tab) return 0;
-  SetSelectTab(tab);
-  SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(kTabCommand, 0), lParam);
+  if (!votab::SelectAndTellParent(this, list, hwnd, lParam)) return 0;
   // The parent may have destroyed the control, and this object with it, in its handler.
   if (!IsWindow(hwnd)) return 0;
   if (tabSelectListener && tabSelectListener->GetHWND())
@@ -130,15 +92,11 @@ int VoTabControlX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoTabControlX::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
-  if (listener && listener->GetHWND())
-    SendMessageA(listener->GetHWND(), WM_LBUTTONDOWN, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
-  return 1;
+  return votab::PassToListener(listener, WM_LBUTTONDOWN, hMenu, hwnd);
 }
 
 int VoTabControlX::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
-  if (listener && listener->GetHWND())
-    SendMessageA(listener->GetHWND(), WM_MOUSEMOVE, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
-  return 1;
+  return votab::PassToListener(listener, WM_MOUSEMOVE, hMenu, hwnd);
 }
 
 VoTabX* VoTabControlX::GetFirstShowTab() {
@@ -149,12 +107,5 @@ VoTabX* VoTabControlX::GetFirstShowTab() {
 }
 
 void VoTabControlX::SetList(VoTabXList* newList) {
-  // Every operation walks the list: a control is never left without one.
-  if (!newList || newList == list) return;
-  if (!borrowedList) delete list;
-  list = newList;
-  borrowedList = 1;
-  // Kept, these would point into a deleted list or at tabs the control no longer shows.
-  selectTab = nullptr;
-  prevSelectTab = nullptr;
+  votab::AdoptList(newList, list, borrowedList, selectTab, prevSelectTab);
 }

@@ -5,9 +5,9 @@
 #include "frame/VoTabX.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabDragOff.h"
+#include "frame/VoTabFamily.h"
 
 namespace {
-const unsigned kTabFormat = 0x8025;  // single line, vertically centred, centred, end ellipsis
 const COLORREF kTabPen = 0xE0E0E0;
 const int kSideEscapement = 2700;  // text running downward
 
@@ -32,13 +32,26 @@ void OpenOutline(HDC hdc, const RECT& r) {
   LineTo(hdc, r.right - 1, r.bottom);
 }
 
-// The tab part of a list element: every element of a tab list is a tab.
-VoTabX* AsTab(VoListXElement* e) { return static_cast<VoTabX*>(e); }
-
-// A tab's window still bound to the tab (a window of a destroyed parent is gone already).
-void DestroyTabWindow(VoTabX* tab) {
-  HWND h = tab->GetHWND();
-  if (h && IsWindow(h) && GetWindowLongPtrA(h, GWLP_USERDATA) == (LONG_PTR)(VoControl*)tab) DestroyWindow(h);
+// The outline of the tab's state in its pen; returns the caption colour of that state. A side
+// tab never looks at the enable flag, so it passes honourEnable false.
+COLORREF DrawStateOutline(HDC hdc, const RECT& r, VoTabX* tab, bool honourEnable) {
+  Colorable* text = tab->GetFontable()->GetFontC();
+  COLORREF colour;
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, tab->GetPenC()->GetDefCr()));
+  VoSelectObject selectPen(hdc, pen);
+  int oldMode = SetBkMode(hdc, TRANSPARENT);
+  if (honourEnable && !tab->isEnable()) {
+    colour = text->GetEnableCr();
+    Line(hdc, r.left, r.bottom - 1, r.right, r.bottom - 1);
+  } else if (tab->isSelect()) {
+    colour = text->GetSelectCr();
+    OpenOutline(hdc, r);
+  } else {
+    colour = tab->isMouseOver() ? text->GetOverCr() : text->GetDefCr();
+    Line(hdc, r.left, r.bottom - 1, r.right, r.bottom - 1);
+  }
+  SetBkMode(hdc, oldMode);
+  return colour;
 }
 }  // namespace
 
@@ -46,14 +59,7 @@ void DestroyTabWindow(VoTabX* tab) {
 
 VoTabX::VoTabX(char* caption, int x, int y, int width, int height)
     : VoStateControlListXElement(caption, x, y, width, height), IconWriter(), hidden(0) {
-  Colorable* text = fontable->GetFontC();
-  text->SetDefCr(0);
-  text->SetOverCr(0);
-  text->SetSelectCr(0);
-  fontable->SetFontSize(9);
-  fontable->SetFormat(kTabFormat);
-  fontable->SetVIchi(DT_VCENTER);
-  fontable->SetHIchi(DT_CENTER);
+  votab::SetUpTabText(fontable);
   penC->SetDefCr(kTabPen);
 }
 
@@ -69,37 +75,12 @@ void VoTabX::ShowAs(const char* className, HWND parent, int id) {
 void VoTabX::Show(HWND parent, int id) { ShowAs("votabx", parent, id); }
 
 void VoTabX::DrawCaption(HDC hdc, RECT* rect, COLORREF colour, HFONT font) {
-  if (caption == nullptr || caption[0] == '\0') return;
-  VoSelectObject selectFont(hdc, font);
-  int oldMode = SetBkMode(hdc, fontable->GetMojiBKMode());
-  COLORREF oldText = SetTextColor(hdc, colour);
-  RECT r = *rect;
-  DrawTextA(hdc, caption, -1, &r, fontable->GetFormat());
-  SetTextColor(hdc, oldText);
-  SetBkMode(hdc, oldMode);
+  votab::DrawTabCaption(hdc, caption, fontable, rect, colour, font);
 }
 
 void VoTabX::Draw(HDC hdc, RECT* rect) {
   if (!hdc || !rect) return;
-  const RECT& r = *rect;
-  Colorable* text = fontable->GetFontC();
-  COLORREF colour;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penC->GetDefCr()));
-  {
-    VoSelectObject selectPen(hdc, pen);
-    int oldMode = SetBkMode(hdc, TRANSPARENT);
-    if (!isEnable()) {
-      colour = text->GetEnableCr();
-      Line(hdc, r.left, r.bottom - 1, r.right, r.bottom - 1);
-    } else if (isSelect()) {
-      colour = text->GetSelectCr();
-      OpenOutline(hdc, r);
-    } else {
-      colour = isMouseOver() ? text->GetOverCr() : text->GetDefCr();
-      Line(hdc, r.left, r.bottom - 1, r.right, r.bottom - 1);
-    }
-    SetBkMode(hdc, oldMode);
-  }
+  COLORREF colour = DrawStateOutline(hdc, *rect, this, true);
   if (defIcon) {
     DrawIconEx(hdc, defIconLeft, defIconTop, defIcon, defIconWidth, defIconHeight, 0, nullptr, DI_NORMAL);
     return;
@@ -131,21 +112,7 @@ void VoSideTab::Show(HWND parent, int id) { ShowAs("VoSideTab", parent, id); }
 void VoSideTab::Draw(HDC hdc, RECT* rect) {
   if (!hdc || !rect) return;
   const RECT& r = *rect;
-  Colorable* text = fontable->GetFontC();
-  COLORREF colour;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penC->GetDefCr()));
-  {
-    VoSelectObject selectPen(hdc, pen);
-    int oldMode = SetBkMode(hdc, TRANSPARENT);
-    if (isSelect()) {
-      colour = text->GetSelectCr();
-      OpenOutline(hdc, r);
-    } else {
-      colour = isMouseOver() ? text->GetOverCr() : text->GetDefCr();
-      Line(hdc, r.left, r.bottom - 1, r.right, r.bottom - 1);
-    }
-    SetBkMode(hdc, oldMode);
-  }
+  COLORREF colour = DrawStateOutline(hdc, r, this, false);
   if (defIcon) {
     DrawIconEx(hdc, defIconLeft, defIconTop, defIcon, defIconWidth, defIconHeight, 0, nullptr, DI_NORMAL);
     return;
@@ -212,47 +179,17 @@ VoSideTab* VoTabXList::CreateSideTab(char* caption) {
   return tab;
 }
 
-VoTabX* VoTabXList::GetFirstTab() {
-  VoListXElement* e = GetFirstElement();
-  return e ? AsTab(e) : nullptr;
-}
+VoTabX* VoTabXList::GetFirstTab() { return votab::FirstTab<VoTabX>(this); }
 
-VoTabX* VoTabXList::GetNextTab(VoTabX* tab) {
-  if (!tab) return nullptr;
-  VoListXElement* e = tab->GetNextElement();
-  return e ? AsTab(e) : nullptr;
-}
+VoTabX* VoTabXList::GetNextTab(VoTabX* tab) { return votab::NextTab(tab); }
 
-VoTabX* VoTabXList::GetIndexTabName(char* caption) {
-  if (!caption) return nullptr;
-  for (VoTabX* t = GetFirstTab(); t; t = GetNextTab(t)) {
-    if (lstrcmpA(t->GetCaption(), caption) == 0) return t;
-  }
-  return nullptr;
-}
+VoTabX* VoTabXList::GetIndexTabName(char* caption) { return votab::TabByCaption<VoTabX>(this, caption); }
 
-VoTabX* VoTabXList::GetTab(HWND hwnd) {
-  // Tabs not shown yet have no window: a null handle names none of them.
-  if (!hwnd) return nullptr;
-  for (VoTabX* t = GetFirstTab(); t; t = GetNextTab(t)) {
-    if (t->GetHWND() == hwnd) return t;
-  }
-  return nullptr;
-}
+VoTabX* VoTabXList::GetTab(HWND hwnd) { return votab::TabByWindow<VoTabX>(this, hwnd); }
 
-void VoTabXList::ClearSelect() {
-  for (VoTabX* t = GetFirstTab(); t; t = GetNextTab(t)) t->isSelect(0);
-}
+void VoTabXList::ClearSelect() { votab::ClearSelect<VoTabX>(this); }
 
-void VoTabXList::Release() {
-  VoTabX* t = GetFirstTab();
-  while (t) {
-    VoTabX* next = GetNextTab(t);
-    DestroyTabWindow(t);
-    delete t;
-    t = next;
-  }
-}
+void VoTabXList::Release() { votab::ReleaseTabs<VoTabX>(this); }
 
 void VoTabXList::Delete(int) {}
 

@@ -7,38 +7,20 @@
 #include "DibDC.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "TabTestSupport.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+using tabtest::ChildRect;
+using tabtest::RectText;
+using tabtest::WindowStandIn;
 char kEmpty[] = "";
 char kBlocks[] = "■■■";
 
-class WindowStandIn : public VoControl {
- public:
-  explicit WindowStandIn(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { hWnd = hwnd; }
-  void Show(HWND, int) override {}
-};
-
-RECT ChildRect(HWND child) {
-  RECT r;
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
-  return r;
-}
-
-std::string RectText(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top);
-}
-
-std::vector<VoTabB*> Tabs(VoTabBList* list) {
-  std::vector<VoTabB*> out;
-  for (VoTabB* t = list->GetFirstTab(); t; t = list->GetNextTab(t)) out.push_back(t);
-  return out;
-}
+std::vector<VoTabB*> Tabs(VoTabBList* list) { return tabtest::Tabs<VoTabB>(list); }
 
 std::vector<VoTabB*> NewTabs(VoTabControlB& control, const std::vector<int>& widths) {
   VoTabBList* list = control.GetList();
@@ -206,14 +188,8 @@ TEST(VoTabBList, FindsByCaptionAndWindowAndNeverRemovesSingleTabs) {
 // ---- drawing ----
 
 namespace {
-const COLORREF kPen = RGB(0, 0, 255);
+using namespace tabtest;
 const COLORREF kSelectPen = RGB(255, 0, 255);
-const COLORREF kNormalText = RGB(200, 0, 0);
-const COLORREF kHoverText = RGB(0, 150, 0);
-const COLORREF kSelectText = RGB(150, 0, 150);
-const COLORREF kDisabledText = RGB(120, 120, 0);
-const COLORREF kPaper = RGB(255, 255, 255);
-
 }  // namespace
 
 namespace {
@@ -230,25 +206,9 @@ class VoTabBDraw : public testing::TestWithParam<DrawCase> {};
 TEST_P(VoTabBDraw, LinesAndCaptionOfTheState) {
   const DrawCase& c = GetParam();
   VoTabB tab(kBlocks, 0, 0, 80, 24);
-  tab.GetPenC()->SetDefCr(kPen);
+  StyleForDrawing(tab);
   tab.GetPenC()->SetSelectCr(kSelectPen);
-  Colorable* text = tab.GetFontable()->GetFontC();
-  text->SetDefCr(kNormalText);
-  text->SetOverCr(kHoverText);
-  text->SetSelectCr(kSelectText);
-  text->SetEnableCr(kDisabledText);
-  tab.isEnable(c.enabled);
-  tab.isSelect(c.selected);
-  tab.isMouseOver(c.hover);
-  DibDC dc(80, 24, kPaper);
-  RECT r = {0, 0, 80, 24};
-  tab.Draw(dc.dc(), &r);
-  PixelImage image = dc.Image();
-  EXPECT_GT(image.Count(c.text), 20);
-  for (COLORREF other : {kNormalText, kHoverText, kSelectText, kDisabledText}) {
-    if (other == c.text) continue;
-    EXPECT_EQ(0, image.Count(other)) << ColourText(other);
-  }
+  PixelImage image = DrawInState(tab, c.enabled, c.selected, c.hover, c.text);
   EXPECT_EQ(23, image.Count(kPen, RECT{79, 0, 80, 23})) << "right edge, down to bottom - 1";
   if (c.selected) {
     EXPECT_EQ(80, image.Count(kSelectPen, RECT{0, 23, 80, 24})) << "bottom row in the selected pen";

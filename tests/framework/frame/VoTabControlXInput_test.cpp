@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "TabTestSupport.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <functional>
@@ -37,11 +38,7 @@ POINT TabPoint(int index, int dx = 40, int dy = 15) { return POINT{10 + 80 * ind
 // Over the parent, away from the control: a move there ends any hover loop.
 const POINT kAway = {300, 150};
 
-class WindowStandIn : public VoControl {
- public:
-  explicit WindowStandIn(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { hWnd = hwnd; }
-  void Show(HWND, int) override {}
-};
+using tabtest::WindowStandIn;
 
 void Style(VoStateControl* tab) {
   tab->SetWidth(80);

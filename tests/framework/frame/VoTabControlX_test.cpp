@@ -10,41 +10,21 @@
 #include "NestedLoopTestSupport.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "TabTestSupport.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+using tabtest::ChildRect;
+using tabtest::RectText;
+using tabtest::WindowStandIn;
 char kEmpty[] = "";
 char kDefault[] = "デフォルト";
 char kBlocks[] = "■■■";
 
-// A control object standing for an existing window (a listener).
-class WindowStandIn : public VoControl {
- public:
-  explicit WindowStandIn(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { hWnd = hwnd; }
-  void Show(HWND, int) override {}
-};
-
-// The window rectangle of a child in its parent's client coordinates.
-RECT ChildRect(HWND child) {
-  RECT r;
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
-  return r;
-}
-
-std::string RectText(const RECT& r) {
-  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "x" +
-         std::to_string(r.bottom - r.top);
-}
-
-std::vector<VoTabX*> Tabs(VoTabXList* list) {
-  std::vector<VoTabX*> out;
-  for (VoTabX* t = list->GetFirstTab(); t; t = list->GetNextTab(t)) out.push_back(t);
-  return out;
-}
+std::vector<VoTabX*> Tabs(VoTabXList* list) { return tabtest::Tabs<VoTabX>(list); }
 
 // Replaces the control's tabs by new ones with the given captions.
 std::vector<VoTabX*> NewTabs(VoTabControlX& control, int n) {
@@ -312,26 +292,8 @@ struct DrawCase {
   COLORREF text;     // the caption's colour
   bool openOutline;  // selected look; otherwise a bottom line
 };
+using namespace tabtest;
 inline void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.id; }
-}  // namespace
-
-namespace {
-const COLORREF kPen = RGB(0, 0, 255);
-const COLORREF kNormalText = RGB(200, 0, 0);
-const COLORREF kHoverText = RGB(0, 150, 0);
-const COLORREF kSelectText = RGB(150, 0, 150);
-const COLORREF kDisabledText = RGB(120, 120, 0);
-const COLORREF kPaper = RGB(255, 255, 255);
-
-void StyleForDrawing(VoTabX& tab) {
-  tab.GetPenC()->SetDefCr(kPen);
-  Colorable* text = tab.GetFontable()->GetFontC();
-  text->SetDefCr(kNormalText);
-  text->SetOverCr(kHoverText);
-  text->SetSelectCr(kSelectText);
-  text->SetEnableCr(kDisabledText);
-}
-
 }  // namespace
 
 class VoTabXDraw : public testing::TestWithParam<DrawCase> {};
@@ -340,18 +302,7 @@ TEST_P(VoTabXDraw, OutlineAndCaptionOfTheState) {
   const DrawCase& c = GetParam();
   VoTabX tab(kBlocks, 0, 0, 80, 24);
   StyleForDrawing(tab);
-  tab.isEnable(c.enabled);
-  tab.isSelect(c.selected);
-  tab.isMouseOver(c.hover);
-  DibDC dc(80, 24, kPaper);
-  RECT r = {0, 0, 80, 24};
-  tab.Draw(dc.dc(), &r);
-  PixelImage image = dc.Image();
-  EXPECT_GT(image.Count(c.text), 20) << "caption in its colour";
-  for (COLORREF other : {kNormalText, kHoverText, kSelectText, kDisabledText}) {
-    if (other == c.text) continue;
-    EXPECT_EQ(0, image.Count(other)) << ColourText(other);
-  }
+  PixelImage image = DrawInState(tab, c.enabled, c.selected, c.hover, c.text);
   if (c.openOutline) {
     EXPECT_EQ(24, image.Count(kPen, RECT{0, 0, 1, 24})) << "left side";
     EXPECT_EQ(24, image.Count(kPen, RECT{79, 0, 80, 24})) << "right side";
