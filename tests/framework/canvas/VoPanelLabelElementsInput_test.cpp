@@ -7,20 +7,15 @@
 #include "canvas/VoPanelLabelElements.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+using canvas_rig::Listener;
 char kEmpty[] = "";
-
-// A control whose window is a recording window: what an element's listener is.
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
 
 void PlaceCursor(HWND area, POINT client) {
   ClientToScreen(area, &client);
