@@ -99,6 +99,15 @@ inline void CursorAt(HWND area, int x, int y) {
   SetCursorPos(p.x, p.y);
 }
 
+// Typing in an element's shared edit, then the focus going back to the area.
+struct HandBackCase {
+  const char* id;
+  const char* typed;  // characters sent through the element; "" types nothing
+  const char* value;
+  int changes;
+};
+inline void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.id; }
+
 // A made element follows the form's drawing offset, and has a class name only once shown.
 template <class Element>
 void ExpectFollowsTheFormAndIsNamedOnShow(VoCanpusPanelX& form, Element* e, HWND area, const char* className) {

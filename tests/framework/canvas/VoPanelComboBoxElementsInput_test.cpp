@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelComboBoxElements.h"
+#include "MenuProbe.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "DropFormRig.h"
@@ -214,33 +215,13 @@ TEST(VoPanelEditComboSharing, AnEditElementsTypingSurvivesTheComboTakingTheEdit)
 // ---- right-click menus ----
 
 namespace {
-struct MenuItemSeen {
+// The cases name a menu's items by id and grey state only: the texts are the menu resource's.
+struct MenuEntry {
   UINT id;
   bool grayed;
 };
-bool operator==(const MenuItemSeen& a, const MenuItemSeen& b) { return a.id == b.id && a.grayed == b.grayed; }
-std::ostream& operator<<(std::ostream& os, const MenuItemSeen& m) { return os << m.id << (m.grayed ? " grayed" : ""); }
-
-struct MenuSeen {
-  bool opened = false;
-  RECT place = {0, 0, 0, 0};
-  std::vector<MenuItemSeen> items;
-};
-MenuSeen* g_seen = nullptr;
-
-void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !IsWindowVisible(menuWindow)) return;
-  KillTimer(nullptr, id);
-  g_seen->opened = true;
-  GetWindowRect(menuWindow, &g_seen->place);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    UINT state = GetMenuState(menu, i, MF_BYPOSITION);
-    g_seen->items.push_back({GetMenuItemID(menu, i), (state & MF_GRAYED) != 0});
-  }
-  EndMenu();
-}
+bool operator==(const MenuEntry& a, const MenuEntry& b) { return a.id == b.id && a.grayed == b.grayed; }
+std::ostream& operator<<(std::ostream& os, const MenuEntry& m) { return os << m.id << (m.grayed ? " grayed" : ""); }
 }  // namespace
 
 struct MenuCase {
@@ -250,7 +231,7 @@ struct MenuCase {
   int deleteAllowed;
   bool enabled;
   int result;
-  std::vector<MenuItemSeen> items;  // empty: no menu opens
+  std::vector<MenuEntry> items;  // empty: no menu opens
 };
 inline void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.id; }
 
@@ -275,18 +256,17 @@ TEST_P(VoPanelComboMenu, DeleteIsGreyedUnlessAllowedAndEnabled) {
   e->isEnable(c.enabled ? 1 : 0);
   rig.Show();
   rig.Ready(e, 12);
-  MenuSeen seen;
-  g_seen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseMenu);
-  EXPECT_EQ(e->OnRButtonUp(rig.area, 0, 0), c.result);
-  KillTimer(nullptr, timer);
-  g_seen = nullptr;
+  int result = 0;
+  MenuSeen seen = ReadMenuWhile([&] { result = e->OnRButtonUp(rig.area, 0, 0); });
+  EXPECT_EQ(result, c.result);
   EXPECT_EQ(seen.opened, !c.items.empty());
   if (seen.opened) {
     EXPECT_EQ(seen.place.left, 310);
     EXPECT_EQ(seen.place.top, 210);
   }
-  EXPECT_EQ(seen.items, c.items);
+  std::vector<MenuEntry> entries;
+  for (const MenuItemSeen& item : seen.items) entries.push_back({item.id, item.grayed});
+  EXPECT_EQ(entries, c.items);
   EXPECT_EQ(nullptr, FindOwnMenuWindow());
 }
 

@@ -86,14 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"one_pixel_element", 1, 1, true, 0, 0, true, Rect4{15, 20, 2, 2}}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.id); });
 
-// Typing in the edit, then the focus going back to the area.
-struct HandBackCase {
-  const char* id;
-  const char* typed;  // characters sent through the element; "" types nothing
-  const char* value;
-  int changes;
-};
-inline void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.id; }
+using canvas_rig::HandBackCase;
 
 class VoPanelEditHandBack : public testing::TestWithParam<HandBackCase> {};
 

@@ -133,13 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelMultiLineExpand,
                                                     true, false}),
                          [](const testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.id); });
 
-struct HandBackCase {
-  const char* id;
-  const char* typed;  // "" types nothing
-  const char* value;
-  int changes;
-};
-inline void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.id; }
+using canvas_rig::HandBackCase;
 
 class VoPanelMultiLineHandBack : public testing::TestWithParam<HandBackCase> {};
 
