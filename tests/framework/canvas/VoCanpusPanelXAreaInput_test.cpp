@@ -3,6 +3,7 @@
 // dismissed without a choice; without RMenu the element under the mouse handles the click.
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelXArea.h"
+#include "MenuProbe.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
@@ -23,40 +24,6 @@ class Probe : public VoPanelControlElement {
   }
 };
 
-struct MenuItemSeen {
-  UINT id;
-  std::string text;
-  bool grayed;
-};
-bool operator==(const MenuItemSeen& a, const MenuItemSeen& b) {
-  return a.id == b.id && a.text == b.text && a.grayed == b.grayed;
-}
-std::ostream& operator<<(std::ostream& os, const MenuItemSeen& m) { return os << m.id << (m.grayed ? " grayed" : ""); }
-
-struct MenuSeen {
-  bool opened = false;
-  RECT place = {0, 0, 0, 0};
-  std::vector<MenuItemSeen> items;
-};
-MenuSeen* g_seen = nullptr;
-
-// Reads the open menu and closes it without a choice.
-void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !IsWindowVisible(menuWindow)) return;  // not open yet
-  KillTimer(nullptr, id);
-  g_seen->opened = true;
-  GetWindowRect(menuWindow, &g_seen->place);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    char text[64] = {0};
-    GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
-    UINT state = GetMenuState(menu, i, MF_BYPOSITION);
-    g_seen->items.push_back({GetMenuItemID(menu, i), text, (state & MF_GRAYED) != 0});
-  }
-  EndMenu();
-}
-
 struct Rig {
   RecordingWindow parent{40, 40, 300, 250};
   VoPanelElementList elements;
@@ -69,13 +36,7 @@ struct Rig {
   }
   ~Rig() { DestroyWindow(area.GetHWND()); }
   MenuSeen RightClick() {
-    MenuSeen seen;
-    g_seen = &seen;
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseMenu);
-    SendMessageA(area.GetHWND(), WM_RBUTTONUP, 0, 0);
-    KillTimer(nullptr, timer);
-    g_seen = nullptr;
-    return seen;
+    return ReadMenuWhile([this] { SendMessageA(area.GetHWND(), WM_RBUTTONUP, 0, 0); });
   }
 };
 }  // namespace

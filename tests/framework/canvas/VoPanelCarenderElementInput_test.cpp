@@ -9,24 +9,19 @@
 #include "canvas/VoPanelCarenderElement.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 namespace {
+using canvas_rig::CursorAt;
 char kEmpty[] = "";
 
 int PopupHeight(VoCarenderPopup* popup) {
   RECT r;
   GetWindowRect(popup->GetHWND(), &r);
   return r.bottom - r.top;
-}
-
-// Puts the cursor on a point of the area's client area.
-void CursorAt(HWND area, int x, int y) {
-  POINT p = {x, y};
-  ClientToScreen(area, &p);
-  SetCursorPos(p.x, p.y);
 }
 
 // A form with one date element at content (20, 30), 120 x 24, scrolled by (5, 10): drawn at

@@ -15,42 +15,18 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+using canvas_rig::CountCommand;
+using canvas_rig::Listener;
 char kEmpty[] = "";
 
-// A program form that keeps the commands its elements send it.
-class DateForm : public VoCanpusPanelX {
- public:
-  DateForm() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
-
-// A control whose window is a recording window: what an element's listener is.
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
+using DateForm = canvas_rig::CommandForm<>;
 
 RECT ScreenRect(HWND hwnd) {
   RECT r;

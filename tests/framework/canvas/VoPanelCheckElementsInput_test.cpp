@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelCheckElements.h"
+#include "MenuProbe.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
@@ -14,39 +15,6 @@
 namespace {
 char kEmpty[] = "";
 
-struct MenuItemSeen {
-  UINT id;
-  std::string text;
-  bool grayed;
-};
-bool operator==(const MenuItemSeen& a, const MenuItemSeen& b) {
-  return a.id == b.id && a.text == b.text && a.grayed == b.grayed;
-}
-std::ostream& operator<<(std::ostream& os, const MenuItemSeen& m) { return os << m.id << (m.grayed ? " grayed" : ""); }
-
-struct MenuSeen {
-  bool opened = false;
-  RECT place = {0, 0, 0, 0};
-  std::vector<MenuItemSeen> items;
-};
-MenuSeen* g_seen = nullptr;
-
-// Reads the open menu and closes it without a choice.
-void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !IsWindowVisible(menuWindow)) return;  // not open yet
-  KillTimer(nullptr, id);
-  g_seen->opened = true;
-  GetWindowRect(menuWindow, &g_seen->place);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    char text[64] = {0};
-    GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
-    UINT state = GetMenuState(menu, i, MF_BYPOSITION);
-    g_seen->items.push_back({GetMenuItemID(menu, i), text, (state & MF_GRAYED) != 0});
-  }
-  EndMenu();
-}
 }  // namespace
 
 struct CheckMenuCase {
@@ -71,12 +39,9 @@ TEST_P(VoPanelCheckBoxMenu, OpensBesideTheCursor) {
   e->Show(area, 21);
   e->SetRMenu(c.menu);
   e->isEnable(c.enabled ? 1 : 0);
-  MenuSeen seen;
-  g_seen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseMenu);
-  EXPECT_EQ(e->OnRButtonUp(area, 0, 0), c.result);
-  KillTimer(nullptr, timer);
-  g_seen = nullptr;
+  int result = 0;
+  MenuSeen seen = ReadMenuWhile([&] { result = e->OnRButtonUp(area, 0, 0); });
+  EXPECT_EQ(result, c.result);
   EXPECT_EQ(seen.opened, !c.items.empty());
   if (seen.opened) {
     EXPECT_EQ(seen.place.left, 310);
@@ -114,12 +79,7 @@ TEST(VoPanelCheckBoxMenuGrey, ADisabledOpeningDoesNotGreyTheNextOne) {
   e->SetRMenu(356);
   for (int enabled : {0, 1}) {
     e->isEnable(enabled);
-    MenuSeen seen;
-    g_seen = &seen;
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseMenu);
-    e->OnRButtonUp(area, 0, 0);
-    KillTimer(nullptr, timer);
-    g_seen = nullptr;
+    MenuSeen seen = ReadMenuWhile([&] { e->OnRButtonUp(area, 0, 0); });
     ASSERT_EQ(seen.items.size(), 1u);
     EXPECT_EQ(seen.items[0].grayed, enabled == 0) << enabled;
   }

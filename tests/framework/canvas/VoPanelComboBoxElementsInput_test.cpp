@@ -6,116 +6,30 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelComboBoxElements.h"
+#include "MenuProbe.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "DropFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+using canvas_rig::CountCommand;
+using canvas_rig::CursorAt;
+using canvas_rig::DropForm;
+using canvas_rig::FillRows;
+using canvas_rig::Listener;
+using canvas_rig::PlaceOf;
+using canvas_rig::Rect4;
+using canvas_rig::SlideOpen;
+using canvas_rig::TextOf;
+using canvas_rig::WindowHeight;
 char kEmpty[] = "";
 char kValue[] = "abc";
 
-class DropForm : public VoCanpusPanelX {
- public:
-  DropForm() : VoCanpusPanelX(kEmpty, 0, 0, 360, 260, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
-
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
-
-struct Rect4 {
-  int x, y, w, h;
-};
-bool operator==(const Rect4& a, const Rect4& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-std::ostream& operator<<(std::ostream& os, const Rect4& r) {
-  return os << "(" << r.x << "," << r.y << "," << r.w << "," << r.h << ")";
-}
-
-Rect4 PlaceOf(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  MapWindowPoints(nullptr, GetParent(hwnd), (POINT*)&r, 2);
-  return Rect4{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-std::string TextOf(HWND hwnd) {
-  char text[256] = {0};
-  GetWindowTextA(hwnd, text, sizeof(text));
-  return text;
-}
-
-void CursorAt(HWND area, int x, int y) {
-  POINT p = {x, y};
-  ClientToScreen(area, &p);
-  SetCursorPos(p.x, p.y);
-}
-
-void FillRows(VoStringList* list, int n) {
-  list->Release();
-  list->initialize();
-  for (int i = 0; i < n; ++i) {
-    std::string text = "row" + std::to_string(i);
-    list->CreateStringElm(const_cast<char*>(text.c_str()));
-  }
-}
-
-void SlideOpen(HWND list) {
-  for (int i = 0; i < 30; ++i) {
-    SendMessageA(list, WM_TIMER, VoPopupControl::kSlideTimer, 0);
-    if (!KillTimer(list, VoPopupControl::kSlideTimer)) return;
-    SetTimer(list, VoPopupControl::kSlideTimer, 100000, nullptr);
-  }
-}
-
-int WindowHeight(HWND h) {
-  RECT r;
-  GetWindowRect(h, &r);
-  return r.bottom - r.top;
-}
-
-// A form on a real window whose parent also listens: a second top-level window would take the
-// activation, and with it the focus, away from the shared windows.
-struct FormRig {
-  RecordingWindow parent{40, 40, 420, 320};
-  Listener listener{parent.hwnd()};
-  DropForm form;
-  HWND area = nullptr;
-  void Show() {
-    form.Show(parent.hwnd(), 7);
-    PumpMessages(30);
-    area = form.GetCanpusPanelArea()->GetHWND();
-  }
-  template <typename E>
-  E* Ready(E* e, int id) {
-    e->Show(area, id);
-    e->SetListener(&listener);
-    return e;
-  }
-  ~FormRig() {
-    if (form.GetHWND()) DestroyWindow(form.GetHWND());
-  }
-};
+using FormRig = canvas_rig::DropFormRig<30>;
 }  // namespace
 
 // ---- pressing a combo box ----
@@ -301,33 +215,13 @@ TEST(VoPanelEditComboSharing, AnEditElementsTypingSurvivesTheComboTakingTheEdit)
 // ---- right-click menus ----
 
 namespace {
-struct MenuItemSeen {
+// The cases name a menu's items by id and grey state only: the texts are the menu resource's.
+struct MenuEntry {
   UINT id;
   bool grayed;
 };
-bool operator==(const MenuItemSeen& a, const MenuItemSeen& b) { return a.id == b.id && a.grayed == b.grayed; }
-std::ostream& operator<<(std::ostream& os, const MenuItemSeen& m) { return os << m.id << (m.grayed ? " grayed" : ""); }
-
-struct MenuSeen {
-  bool opened = false;
-  RECT place = {0, 0, 0, 0};
-  std::vector<MenuItemSeen> items;
-};
-MenuSeen* g_seen = nullptr;
-
-void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !IsWindowVisible(menuWindow)) return;
-  KillTimer(nullptr, id);
-  g_seen->opened = true;
-  GetWindowRect(menuWindow, &g_seen->place);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    UINT state = GetMenuState(menu, i, MF_BYPOSITION);
-    g_seen->items.push_back({GetMenuItemID(menu, i), (state & MF_GRAYED) != 0});
-  }
-  EndMenu();
-}
+bool operator==(const MenuEntry& a, const MenuEntry& b) { return a.id == b.id && a.grayed == b.grayed; }
+std::ostream& operator<<(std::ostream& os, const MenuEntry& m) { return os << m.id << (m.grayed ? " grayed" : ""); }
 }  // namespace
 
 struct MenuCase {
@@ -337,7 +231,7 @@ struct MenuCase {
   int deleteAllowed;
   bool enabled;
   int result;
-  std::vector<MenuItemSeen> items;  // empty: no menu opens
+  std::vector<MenuEntry> items;  // empty: no menu opens
 };
 inline void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.id; }
 
@@ -362,18 +256,17 @@ TEST_P(VoPanelComboMenu, DeleteIsGreyedUnlessAllowedAndEnabled) {
   e->isEnable(c.enabled ? 1 : 0);
   rig.Show();
   rig.Ready(e, 12);
-  MenuSeen seen;
-  g_seen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadAndCloseMenu);
-  EXPECT_EQ(e->OnRButtonUp(rig.area, 0, 0), c.result);
-  KillTimer(nullptr, timer);
-  g_seen = nullptr;
+  int result = 0;
+  MenuSeen seen = ReadMenuWhile([&] { result = e->OnRButtonUp(rig.area, 0, 0); });
+  EXPECT_EQ(result, c.result);
   EXPECT_EQ(seen.opened, !c.items.empty());
   if (seen.opened) {
     EXPECT_EQ(seen.place.left, 310);
     EXPECT_EQ(seen.place.top, 210);
   }
-  EXPECT_EQ(seen.items, c.items);
+  std::vector<MenuEntry> entries;
+  for (const MenuItemSeen& item : seen.items) entries.push_back({item.id, item.grayed});
+  EXPECT_EQ(entries, c.items);
   EXPECT_EQ(nullptr, FindOwnMenuWindow());
 }
 

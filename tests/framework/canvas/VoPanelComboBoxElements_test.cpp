@@ -13,6 +13,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "DropFormRig.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
@@ -21,45 +22,13 @@
 #include <vector>
 
 namespace {
+using canvas_rig::CountCommand;
+using canvas_rig::DropForm;
+using canvas_rig::FillRows;
+using canvas_rig::Listener;
+using canvas_rig::SlideOpen;
+using canvas_rig::WindowHeight;
 char kEmpty[] = "";
-
-// A program form that keeps the commands its elements send it.
-class DropForm : public VoCanpusPanelX {
- public:
-  DropForm() : VoCanpusPanelX(kEmpty, 0, 0, 360, 260, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
-
-// A control whose window is a recording window: what an element's listener is.
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
-
-void FillRows(VoStringList* list, int n) {
-  list->Release();
-  list->initialize();
-  for (int i = 0; i < n; ++i) {
-    std::string text = "row" + std::to_string(i);
-    list->CreateStringElm(const_cast<char*>(text.c_str()));
-  }
-}
 
 std::vector<std::string> Texts(VoStringList* list) {
   std::vector<std::string> out;
@@ -69,24 +38,10 @@ std::vector<std::string> Texts(VoStringList* list) {
   return out;
 }
 
-// Ticks the list's slide until it stops its own timer.
-void SlideOpen(HWND list) {
-  for (int i = 0; i < 30; ++i) {
-    SendMessageA(list, WM_TIMER, VoPopupControl::kSlideTimer, 0);
-    if (!KillTimer(list, VoPopupControl::kSlideTimer)) return;
-    SetTimer(list, VoPopupControl::kSlideTimer, 100000, nullptr);
-  }
-}
-
 RECT WindowRect(HWND h) {
   RECT r;
   GetWindowRect(h, &r);
   return r;
-}
-
-int WindowHeight(HWND h) {
-  RECT r = WindowRect(h);
-  return r.bottom - r.top;
 }
 
 POINT ScreenOf(HWND area, int x, int y) {
@@ -95,29 +50,7 @@ POINT ScreenOf(HWND area, int x, int y) {
   return p;
 }
 
-// A form shown on a real window; its parent is also the elements' listener.
-struct FormRig {
-  RecordingWindow parent{40, 40, 420, 320};
-  Listener listener{parent.hwnd()};
-  DropForm form;
-  HWND area = nullptr;
-
-  void Show() {
-    form.Show(parent.hwnd(), 7);
-    PumpMessages(20);
-    area = form.GetCanpusPanelArea()->GetHWND();
-  }
-  template <typename E>
-  E* Ready(E* e, int id) {
-    e->Show(area, id);
-    e->SetListener(&listener);
-    return e;
-  }
-  VoComboPopup* List() { return form.GetCanpusPanelArea()->GetComboPop(); }
-  ~FormRig() {
-    if (form.GetHWND()) DestroyWindow(form.GetHWND());
-  }
-};
+using FormRig = canvas_rig::DropFormRig<20>;
 }  // namespace
 
 // ---- the form's factories ----
@@ -158,13 +91,7 @@ TEST_P(VoPanelComboFactories, BindTheSharedWindowsOfTheirKind) {
   EXPECT_EQ(rig.form.GetPanelElmList()->GetCount(), 1);
   EXPECT_STREQ(e->GetCaption(), "abc");
   EXPECT_EQ(e->IsUpdate(), 0);
-  rig.form.SetDrawLeft(5);
-  rig.form.SetDrawTop(8);
-  EXPECT_EQ(e->GetDrawLeft(), 5);
-  EXPECT_EQ(e->GetDrawTop(), 8);
-  EXPECT_STREQ(e->GetMyClassName(), "");
-  e->Show(rig.area, 9);
-  EXPECT_STREQ(e->GetMyClassName(), c.className);
+  canvas_rig::ExpectFollowsTheFormAndIsNamedOnShow(rig.form, e, rig.area, c.className);
 }
 
 char kAbc[] = "abc";

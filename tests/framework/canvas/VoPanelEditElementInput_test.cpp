@@ -8,72 +8,24 @@
 #include "canvas/VoPanelEditElement.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-char kEmpty[] = "";
+using canvas_rig::CountCommand;
+using canvas_rig::CursorAt;
+using canvas_rig::Listener;
+using canvas_rig::PlaceOf;
+using canvas_rig::Rect4;
+using canvas_rig::TextOf;
 char kValue[] = "abc";
 char kOther[] = "other";
 
-// A program form that keeps the commands its elements send it.
-class EditForm : public VoCanpusPanelX {
- public:
-  EditForm() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
+using EditForm = canvas_rig::CommandForm<>;
 
-// A control whose window is a recording window: what an element's listener is.
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-struct Rect4 {
-  int x, y, w, h;
-};
-bool operator==(const Rect4& a, const Rect4& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-std::ostream& operator<<(std::ostream& os, const Rect4& r) {
-  return os << "(" << r.x << "," << r.y << "," << r.w << "," << r.h << ")";
-}
-
-Rect4 PlaceOf(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  MapWindowPoints(nullptr, GetParent(hwnd), (POINT*)&r, 2);
-  return Rect4{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-std::string TextOf(HWND hwnd) {
-  char text[256] = {0};
-  GetWindowTextA(hwnd, text, sizeof(text));
-  return text;
-}
-
-// Puts the cursor on a point of the area's client area.
-void CursorAt(HWND area, int x, int y) {
-  POINT p = {x, y};
-  ClientToScreen(area, &p);
-  SetCursorPos(p.x, p.y);
-}
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
 }  // namespace
 
 // ---- editing ----
@@ -134,14 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PressCase{"one_pixel_element", 1, 1, true, 0, 0, true, Rect4{15, 20, 2, 2}}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.id); });
 
-// Typing in the edit, then the focus going back to the area.
-struct HandBackCase {
-  const char* id;
-  const char* typed;  // characters sent through the element; "" types nothing
-  const char* value;
-  int changes;
-};
-inline void PrintTo(const HandBackCase& c, std::ostream* os) { *os << c.id; }
+using canvas_rig::HandBackCase;
 
 class VoPanelEditHandBack : public testing::TestWithParam<HandBackCase> {};
 

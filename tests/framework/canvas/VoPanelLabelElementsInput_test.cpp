@@ -7,20 +7,15 @@
 #include "canvas/VoPanelLabelElements.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+using canvas_rig::Listener;
 char kEmpty[] = "";
-
-// A control whose window is a recording window: what an element's listener is.
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
 
 void PlaceCursor(HWND area, POINT client) {
   ClientToScreen(area, &client);
@@ -159,6 +154,13 @@ class TableForm : public VoCanpusPanelX {
       for (int c = 0; c < 2; ++c) rows[r]->GetLinkedList()->AddVoPanelControlWrapElement(cells[r][c]);
     }
   }
+  // The headers take part in a sweep only once they have their windows.
+  void ShowWithHeaders(HWND parent) {
+    Show(parent, 7);
+    HWND hwnd = area->GetHWND();
+    for (auto* h : columns) h->Show(hwnd, 1);
+    for (auto* h : rows) h->Show(hwnd, 2);
+  }
   // Press at one client point, release at another.
   void Sweep(POINT from, POINT to) {
     HWND hwnd = area->GetHWND();
@@ -184,10 +186,7 @@ class TableForm : public VoCanpusPanelX {
 TEST(VoPanelHeaderSweep, ColumnHeadersSelectTheCellsOfTheirColumns) {
   RecordingWindow parent(100, 100, 400, 300);
   TableForm form;
-  form.Show(parent.hwnd(), 7);
-  HWND area = form.GetCanpusPanelArea()->GetHWND();
-  for (auto* h : form.columns) h->Show(area, 1);
-  for (auto* h : form.rows) h->Show(area, 2);
+  form.ShowWithHeaders(parent.hwnd());
   // From the first header to the second: content x 40 to 100.
   form.Sweep(POINT{39, 5}, POINT{99, 5});
   VoCanpusPanelXArea* a = form.GetCanpusPanelArea();
@@ -205,10 +204,7 @@ TEST(VoPanelHeaderSweep, ColumnHeadersSelectTheCellsOfTheirColumns) {
 TEST(VoPanelHeaderSweep, RowHeadersSelectThemselvesThenTheirCells) {
   RecordingWindow parent(100, 100, 400, 300);
   TableForm form;
-  form.Show(parent.hwnd(), 7);
-  HWND area = form.GetCanpusPanelArea()->GetHWND();
-  for (auto* h : form.columns) h->Show(area, 1);
-  for (auto* h : form.rows) h->Show(area, 2);
+  form.ShowWithHeaders(parent.hwnd());
   // Over the second and third row headers: content y 45 to 65.
   form.Sweep(POINT{10, 44}, POINT{10, 64});
   VoCanpusPanelXArea* a = form.GetCanpusPanelArea();

@@ -11,6 +11,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "window/VoElementDraw.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -18,7 +19,6 @@
 #include <vector>
 
 namespace {
-char kEmpty[] = "";
 char* Text(const char* s) { return const_cast<char*>(s); }
 
 const COLORREF kGround = RGB(250, 250, 250);
@@ -479,21 +479,7 @@ TEST(VoPanelLabelKinds, ShowWritesTheKindsNameOnlyThen) {
 // ---- the form's factories on a real form ----
 
 namespace {
-// A program form that keeps the commands its elements send it.
-class LabelForm : public VoCanpusPanelX {
- public:
-  LabelForm() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
+using LabelForm = canvas_rig::CommandForm<>;
 }  // namespace
 
 using LabelFactory = VoPanelControlElement* (*)(VoCanpusPanelX&, char*);
@@ -528,13 +514,7 @@ TEST_P(VoPanelLabelFactories, RegisterForTheMouseOnlyWhereTheKindTakesIt) {
   EXPECT_STREQ(e->GetCaption(), "AB");
   EXPECT_STREQ(e->GetInitCaption(), "AB");
   EXPECT_EQ(e->IsUpdate(), 0);
-  form.SetDrawLeft(5);
-  form.SetDrawTop(8);
-  EXPECT_EQ(e->GetDrawLeft(), 5);
-  EXPECT_EQ(e->GetDrawTop(), 8);
-  EXPECT_STREQ(e->GetMyClassName(), "");
-  e->Show(area->GetHWND(), 9);
-  EXPECT_STREQ(e->GetMyClassName(), c.className);
+  canvas_rig::ExpectFollowsTheFormAndIsNamedOnShow(form, e, area->GetHWND(), c.className);
   DestroyWindow(form.GetHWND());
 }
 

@@ -9,57 +9,22 @@
 #include "DibDC.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+using canvas_rig::CountCommand;
+using canvas_rig::EditChildren;
+using canvas_rig::Listener;
 char kEmpty[] = "";
 char kValue[] = "memo";
 char kOther[] = "other";
 
-// A program form that keeps the commands its elements send it.
-class MemoForm : public VoCanpusPanelX {
- public:
-  MemoForm() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
+using MemoForm = canvas_rig::CommandForm<>;
 
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-std::vector<HWND> EditChildren(HWND parent) {
-  std::vector<HWND> found;
-  EnumChildWindows(
-      parent,
-      [](HWND hwnd, LPARAM lParam) -> BOOL {
-        char name[32] = {0};
-        GetClassNameA(hwnd, name, sizeof(name));
-        if (lstrcmpiA(name, "EDIT") == 0) ((std::vector<HWND>*)lParam)->push_back(hwnd);
-        return TRUE;
-      },
-      (LPARAM)&found);
-  return found;
-}
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
 }  // namespace
 
 // ---- the form's factory ----
@@ -79,13 +44,7 @@ TEST(VoPanelMultiLineFactory, MakesTheSharedMultiLineEditOnly) {
   EXPECT_EQ(form.GetPanelElmList()->GetCount(), 1);
   EXPECT_STREQ(e->GetCaption(), "memo");
   EXPECT_EQ(e->IsUpdate(), 0);
-  form.SetDrawLeft(5);
-  form.SetDrawTop(8);
-  EXPECT_EQ(e->GetDrawLeft(), 5);
-  EXPECT_EQ(e->GetDrawTop(), 8);
-  EXPECT_STREQ(e->GetMyClassName(), "");
-  e->Show(area->GetHWND(), 9);
-  EXPECT_STREQ(e->GetMyClassName(), "VoPanelMultiLineEditElement");
+  canvas_rig::ExpectFollowsTheFormAndIsNamedOnShow(form, e, area->GetHWND(), "VoPanelMultiLineEditElement");
   DestroyWindow(form.GetHWND());
 }
 

@@ -3,6 +3,7 @@
 // at once, leaving the editor gives the cell its text and formula data, the right part of a
 // drop-down cell opens the list and a pick becomes the value, and a click toggles a check cell.
 #include "base/VoCompat.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,54 +19,18 @@
 #include "input/VoRichEditPanel.h"
 
 namespace {
-char kEmpty[] = "";
+using canvas_rig::CountCommand;
+using canvas_rig::Listener;
+using canvas_rig::RectInParent;
+using canvas_rig::TextOf;
 char* Text(const char* s) { return const_cast<char*>(s); }
 
-class Form : public VoCanpusPanelX {
- public:
-  Form() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
+using Form = canvas_rig::CommandForm<>;
 
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
-
+// The cell reads the cursor when pressed; the move has to have reached the area by then.
 void CursorAt(HWND area, int x, int y) {
-  POINT p = {x, y};
-  ClientToScreen(area, &p);
-  SetCursorPos(p.x, p.y);
+  canvas_rig::CursorAt(area, x, y);
   PumpMessages(10);
-}
-
-RECT RectInParent(HWND child) {
-  RECT r;
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
-  return r;
-}
-
-std::string TextOf(HWND h) {
-  char text[256] = {0};
-  GetWindowTextA(h, text, sizeof(text));
-  return text;
 }
 
 // A form with one table cell at content (20, 30), 80 x 24, scrolled by (6, 11): drawn at

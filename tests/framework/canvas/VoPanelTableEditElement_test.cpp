@@ -3,6 +3,7 @@
 // display forms as drawn, the check cell's box and its "1" value, and the form's factories
 // that number cells through the form's cell counter.
 #include "base/VoCompat.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,27 +20,13 @@
 #include "window/VoPanelControlWrapList.h"
 
 namespace {
-char kEmpty[] = "";
 char* Text(const char* s) { return const_cast<char*>(s); }
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
 
-class Form : public VoCanpusPanelX {
- public:
-  Form() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
+using Form = canvas_rig::CommandForm<>;
 
 // A white cell at (20, 20), 40 x 20: its frame and fill are white, the left border lies at
 // x 19, the top at y 19, the right at x 60 and the bottom at y 40.

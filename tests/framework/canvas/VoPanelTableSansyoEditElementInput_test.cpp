@@ -2,6 +2,7 @@
 // focus lays the area's reference field over it with its value, a clicked cell's reference goes
 // in at the caret, and ending the edit hands the text back, reports it and collapses the field.
 #include "base/VoCompat.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -14,48 +15,13 @@
 #include "window/VoPanelControlWrapList.h"
 
 namespace {
-char kEmpty[] = "";
+using canvas_rig::CountCommand;
+using canvas_rig::Listener;
+using canvas_rig::RectInParent;
+using canvas_rig::TextOf;
 char kValue[] = "=A1";
 
-class Form : public VoCanpusPanelX {
- public:
-  Form() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
-
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-std::string Text(HWND h) {
-  char buffer[256] = {0};
-  GetWindowTextA(h, buffer, sizeof(buffer));
-  return buffer;
-}
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
-
-RECT RectInParent(HWND child) {
-  RECT r;
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
-  return r;
-}
+using Form = canvas_rig::CommandForm<>;
 
 TEST(VoPanelTableSansyoEditElement, EditingTakesAReferenceAndHandsTheTextBack) {
   struct Case {
@@ -89,7 +55,7 @@ TEST(VoPanelTableSansyoEditElement, EditingTakesAReferenceAndHandsTheTextBack) {
     EXPECT_EQ(e->isFocus(), 1);
     EXPECT_EQ(GetFocus(), h);
     EXPECT_EQ(field->GetListenerElm(), e);
-    EXPECT_EQ(Text(h), "=A1");
+    EXPECT_EQ(TextOf(h), "=A1");
     RECT r = RectInParent(h);
     EXPECT_EQ(r.left, 30 - 11 + 1);
     EXPECT_EQ(r.top, 40 - 21 + 1);

@@ -1,6 +1,7 @@
 // The reference edit element on a real canvas form: its factory binds it to the area's rich-edit
 // reference field; without a field, focus only turns the flag. Editing is in the Input tests.
 #include "base/VoCompat.h"
+#include "CanvasFormRig.h"
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -13,48 +14,12 @@
 #include "window/VoPanelControlWrapList.h"
 
 namespace {
-char kEmpty[] = "";
+using canvas_rig::CountCommand;
+using canvas_rig::Listener;
+using canvas_rig::RectInParent;
 char kValue[] = "=A1";
 
-class Form : public VoCanpusPanelX {
- public:
-  Form() : VoCanpusPanelX(kEmpty, 0, 0, 300, 200, nullptr) {}
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    commands.push_back({wParam, lParam});
-    return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  }
-  int Count(WPARAM id, void* from) {
-    int n = 0;
-    for (auto& c : commands) n += c.first == id && c.second == (LPARAM)from;
-    return n;
-  }
-  std::vector<std::pair<WPARAM, LPARAM>> commands;
-};
-
-class Listener : public VoControl {
- public:
-  explicit Listener(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { SetHWND(hwnd); }
-  void Show(HWND, int) override {}
-};
-
-std::string Text(HWND h) {
-  char buffer[256] = {0};
-  GetWindowTextA(h, buffer, sizeof(buffer));
-  return buffer;
-}
-
-int CountCommand(RecordingWindow& w, int id, void* from) {
-  int n = 0;
-  for (auto& m : w.messages()) n += m.msg == WM_COMMAND && m.wParam == (WPARAM)id && m.lParam == (LPARAM)from;
-  return n;
-}
-
-RECT RectInParent(HWND child) {
-  RECT r;
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
-  return r;
-}
+using Form = canvas_rig::CommandForm<>;
 
 TEST(VoPanelTableSansyoEditElement, FactoryBindsTheAreasReferenceField) {
   RecordingWindow parent(40, 40, 400, 300);

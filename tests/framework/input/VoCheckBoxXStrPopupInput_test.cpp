@@ -5,23 +5,14 @@
 // under a hang guard, as the hover loop reads the thread's messages itself.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <atomic>
-#include "HangGuard.h"
-#include "InputDriver.h"
-#include "MessagePump.h"
-#include "RecordingWindow.h"
-#include "frame/Popupable.h"
-#include "frame/VoSetsumeiPopup.h"
+#include "HoverBalloonRig.h"
 #include "input/VoCheckBoxX.h"
 
 namespace {
 char kCaption[] = "表示する";
 char kExplanation[] = "チェックすると表示します";
 
-const DWORD kGuardMs = 30000;
-const int kBalloonWidth = 100;
-const int kBalloonHeight = 30;
 const int kBoxWidth = 120;
 const int kBoxHeight = 24;
 // Outside the box but over its parent, so the moves there reach this thread even when no
@@ -31,175 +22,38 @@ const POINT kAway = {200, 10};
 // only while the box holds the mouse.
 const POINT kOffThread = {520, 10};
 
-// The box low enough in its parent for the balloon to open above it.
-struct BalloonFixture {
-  BalloonFixture() : parent(40, 300, 360, 200), box(kCaption, 20, 120, kBoxWidth, kBoxHeight) {
-    SetCursorPos(0, 0);
-    parent.Record(WM_COMMAND);
-    box.SetPopWidth(kBalloonWidth);
-    box.SetPopHeight(kBalloonHeight);
-    box.SetPopupStr(kExplanation);
-    box.Show(parent.hwnd(), 5);
-    balloon = box.GetSetsumeiPopup()->GetHWND();
-  }
-  ~BalloonFixture() { DestroyWindow(box.GetHWND()); }
-  // Read from the driver thread: the window server keeps the balloon's rectangle.
-  RECT BalloonRect() const {
-    RECT r = {0, 0, 0, 0};
-    GetWindowRect(balloon, &r);
-    return r;
-  }
-  int BalloonWidth() const {
-    RECT r = BalloonRect();
-    return r.right - r.left;
-  }
-  bool Captured() {
-    GUITHREADINFO info = {sizeof(info)};
-    return GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == box.GetHWND();
-  }
-  RecordingWindow parent;
-  VoCheckBoxXStrPopup box;
-  HWND balloon = nullptr;
-  DWORD uiThread = GetCurrentThreadId();
+struct BalloonFixture : hover_balloon::Rig<VoCheckBoxXStrPopup> {
+  BalloonFixture() : Rig(360, kCaption, kBoxWidth, kBoxHeight, kExplanation) {}
 };
 }  // namespace
 
 TEST(VoCheckBoxXStrPopupInput, BalloonOpensAfterTheWaitAndClosesAfterLeaving) {
   BalloonFixture f;
-  ASSERT_NE(f.balloon, nullptr);
-  std::atomic<DWORD> entered{0}, opened{0};
-  std::atomic<int> widthBeforeWait{-1};
-  std::atomic<LONG> openLeft{0}, openTop{0};
-  HangGuard guard("hover loop", kGuardMs);
-  InputDriver input(f.box.GetHWND());
-  input.StepGap(40);
-  input.MoveTo(10, 10).MoveTo(12, 12).WaitUntil([&] { return f.Captured(); }, 3000);
-  input.WaitUntil([&] {
-    entered = GetTickCount();
-    return true;
-  });
-  // Small moves inside do not restart the wait.
-  input.MoveTo(60, 14).Pause(500).MoveTo(62, 12).Pause(800);
-  input.WaitUntil([&] {
-    widthBeforeWait = f.BalloonWidth();
-    return true;
-  });
-  input.WaitUntil(
-      [&] {
-        if (f.BalloonWidth() != kBalloonWidth) return false;
-        opened = GetTickCount();
-        RECT r = f.BalloonRect();
-        openLeft = r.left;
-        openTop = r.top;
-        return true;
-      },
-      6000);
-  input.MoveTo(kAway.x, kAway.y).WaitUntil([&] { return f.BalloonWidth() == 0; }, 3000);
-  ASSERT_TRUE(input.Run(20000)) << input.error();
-  PumpMessages(50);
-  guard.Disarm();
-  ASSERT_FALSE(guard.fired());
-
-  EXPECT_EQ(widthBeforeWait, 0);
-  // The wait is 2 s from the first move inside (timers may fire a tick late, never early).
-  DWORD waited = opened - entered;
-  EXPECT_GE(waited, (DWORD)Popupable::kShowDelay - 100) << waited;
-  EXPECT_LE(waited, (DWORD)Popupable::kShowDelay + 1500) << waited;
-  POINT origin = {0, 0};
-  ClientToScreen(f.box.GetHWND(), &origin);
-  EXPECT_EQ(openLeft, origin.x + kBoxWidth + 5);
-  EXPECT_EQ(openTop, origin.y - kBalloonHeight - 5);
-  EXPECT_EQ(f.box.IsVisiblePopup(), 0);
-  EXPECT_EQ(f.box.isMouseOver(), 0);
-  EXPECT_EQ(GetCapture(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(f.OpensAfterTheWaitAndClosesAfterLeaving({60, 14}, {62, 12}, kAway));
   // Hovering changes nothing.
   EXPECT_EQ(f.parent.Count(WM_COMMAND), 0);
-  EXPECT_EQ(f.box.isSelect(), 0);
+  EXPECT_EQ(f.control.isSelect(), 0);
 }
 
 TEST(VoCheckBoxXStrPopupInput, ShortHoverNeverOpensTheBalloon) {
   BalloonFixture f;
-  std::atomic<int> widest{0};
-  HangGuard guard("hover loop", kGuardMs);
-  InputDriver input(f.box.GetHWND());
-  input.StepGap(40);
-  input.MoveTo(10, 10).MoveTo(12, 12).WaitUntil([&] { return f.Captured(); }, 3000);
-  input.Pause(800).MoveTo(kAway.x, kAway.y).WaitUntil([&] { return !f.Captured(); }, 3000);
-  // Watch past the moment the balloon would have opened.
-  DWORD watchFrom = 0;
-  input.WaitUntil(
-      [&] {
-        if (!watchFrom) watchFrom = GetTickCount();
-        widest = std::max(widest.load(), f.BalloonWidth());
-        return GetTickCount() - watchFrom > 2000;
-      },
-      4000);
-  ASSERT_TRUE(input.Run(20000)) << input.error();
-  guard.Disarm();
-  ASSERT_FALSE(guard.fired());
-
-  EXPECT_EQ(widest, 0);
-  EXPECT_EQ(f.box.IsVisiblePopup(), 0);
+  f.ShortHoverNeverOpens(kAway);
 }
 
 TEST(VoCheckBoxXStrPopupInput, AClickWhileHoveringTicksOnceAndLeavingStillCloses) {
   BalloonFixture f;
-  HangGuard guard("hover loop", kGuardMs);
-  InputDriver input(f.box.GetHWND());
-  input.StepGap(60);
-  input.MoveTo(10, 10).MoveTo(12, 12).WaitUntil([&] { return f.Captured(); }, 3000);
-  input.LeftDown().LeftUp().MoveTo(14, 12).MoveTo(kAway.x, kAway.y);
-  // The pointer is gone: nothing may open later.
-  DWORD watchFrom = 0;
-  std::atomic<int> widest{0};
-  input.WaitUntil(
-      [&] {
-        if (!watchFrom) watchFrom = GetTickCount();
-        widest = std::max(widest.load(), f.BalloonWidth());
-        return GetTickCount() - watchFrom > 2500;
-      },
-      4000);
-  ASSERT_TRUE(input.Run(20000)) << input.error();
-  PumpMessages(50);
-  guard.Disarm();
-  ASSERT_FALSE(guard.fired());
+  ASSERT_NO_FATAL_FAILURE(f.ClickWhileHoveringThenLeave(kAway));
 
-  EXPECT_EQ(f.box.isSelect(), 1);
+  EXPECT_EQ(f.control.isSelect(), 1);
   EXPECT_EQ(f.parent.CountCommands(5), 1) << f.parent.Dump();
-  EXPECT_EQ(widest, 0);
-  EXPECT_EQ(f.box.IsVisiblePopup(), 0);
-  EXPECT_EQ(f.box.isMouseOver(), 0);
+  EXPECT_EQ(f.widest, 0);
+  EXPECT_EQ(f.control.IsVisiblePopup(), 0);
+  EXPECT_EQ(f.control.isMouseOver(), 0);
 }
 
-// After a click the box no longer holds the mouse; the hover must take it back, or a pointer
-// leaving for another program's window is never seen and the pending balloon opens anyway.
 TEST(VoCheckBoxXStrPopupInput, AfterAClickLeavingForAnotherWindowStillEndsTheHover) {
   BalloonFixture f;
-  ASSERT_EQ(WindowFromPoint(POINT{40 + 20 + kOffThread.x, 300 + 120 + kOffThread.y}) == f.parent.hwnd(), false);
-  HangGuard guard("hover loop", kGuardMs);
-  InputDriver input(f.box.GetHWND());
-  input.StepGap(60);
-  input.MoveTo(10, 10).MoveTo(12, 12).WaitUntil([&] { return f.Captured(); }, 3000);
-  input.LeftDown().LeftUp().MoveTo(14, 12).MoveTo(16, 12).MoveTo(kOffThread.x, kOffThread.y);
-  DWORD watchFrom = 0;
-  std::atomic<int> widest{0};
-  input.WaitUntil(
-      [&] {
-        if (!watchFrom) watchFrom = GetTickCount();
-        widest = std::max(widest.load(), f.BalloonWidth());
-        return GetTickCount() - watchFrom > 2500;
-      },
-      4000);
-  // Back over the parent, so that a hover still running ends here and the test goes on.
-  input.MoveTo(kAway.x, kAway.y).MoveTo(kAway.x + 5, kAway.y);
-  ASSERT_TRUE(input.Run(20000)) << input.error();
-  PumpMessages(50);
-  guard.Disarm();
-  ASSERT_FALSE(guard.fired());
-
-  EXPECT_EQ(widest, 0);
-  EXPECT_EQ(f.box.IsVisiblePopup(), 0);
-  EXPECT_EQ(f.box.isMouseOver(), 0);
+  f.AfterAClickLeavingForAnotherWindowStillEndsTheHover(kOffThread, kAway);
 }
 
 // Coming back while the balloon closes lets it close and starts the whole wait again.
@@ -207,11 +61,11 @@ TEST(VoCheckBoxXStrPopupInput, ComingBackWhileItClosesWaitsAgainBeforeReopening)
   BalloonFixture f;
   std::atomic<DWORD> back{0}, reopened{0};
   std::atomic<int> closedBetween{0};
-  HangGuard guard("hover loop", kGuardMs);
-  InputDriver input(f.box.GetHWND());
+  HangGuard guard("hover loop", hover_balloon::kGuardMs);
+  InputDriver input(f.control.GetHWND());
   input.StepGap(40);
-  input.MoveTo(10, 10).MoveTo(12, 12).WaitUntil([&] { return f.Captured(); }, 3000);
-  input.WaitUntil([&] { return f.BalloonWidth() == kBalloonWidth; }, 6000);
+  f.Enter(input);
+  input.WaitUntil([&] { return f.BalloonWidth() == hover_balloon::kBalloonWidth; }, 6000);
   input.MoveTo(kAway.x, kAway.y).MoveTo(10, 10).MoveTo(12, 12);
   input.WaitUntil([&] {
     back = GetTickCount();
@@ -220,20 +74,17 @@ TEST(VoCheckBoxXStrPopupInput, ComingBackWhileItClosesWaitsAgainBeforeReopening)
   input.WaitUntil(
       [&] {
         if (f.BalloonWidth() == 0) closedBetween = 1;
-        if (!closedBetween || f.BalloonWidth() != kBalloonWidth) return false;
+        if (!closedBetween || f.BalloonWidth() != hover_balloon::kBalloonWidth) return false;
         reopened = GetTickCount();
         return true;
       },
       6000);
   input.MoveTo(kAway.x, kAway.y).WaitUntil([&] { return f.BalloonWidth() == 0; }, 3000);
-  ASSERT_TRUE(input.Run(25000)) << input.error();
-  PumpMessages(50);
-  guard.Disarm();
-  ASSERT_FALSE(guard.fired());
+  ASSERT_NO_FATAL_FAILURE(hover_balloon::RunGuarded(input, guard, 25000));
 
   EXPECT_EQ(closedBetween, 1);
   DWORD waited = reopened - back;
   EXPECT_GE(waited, (DWORD)Popupable::kShowDelay - 100) << waited;
   EXPECT_LE(waited, (DWORD)Popupable::kShowDelay + 1500) << waited;
-  EXPECT_EQ(f.box.IsVisiblePopup(), 0);
+  EXPECT_EQ(f.control.IsVisiblePopup(), 0);
 }

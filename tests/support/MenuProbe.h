@@ -1,0 +1,65 @@
+// Reads a popup menu that the code under test opens and runs modally: a thread timer sees the
+// menu once it is up, records its items and place, and closes it without a choice, so that the
+// modal loop returns to the test.
+#pragma once
+#include "base/VoCompat.h"
+#include <ostream>
+#include <string>
+#include <vector>
+#include "MessagePump.h"
+
+struct MenuItemSeen {
+  UINT id;
+  std::string text;
+  bool grayed;
+};
+inline bool operator==(const MenuItemSeen& a, const MenuItemSeen& b) {
+  return a.id == b.id && a.text == b.text && a.grayed == b.grayed;
+}
+inline std::ostream& operator<<(std::ostream& os, const MenuItemSeen& m) {
+  return os << m.id << (m.grayed ? " grayed" : "");
+}
+
+struct MenuSeen {
+  bool opened = false;
+  RECT place = {0, 0, 0, 0};
+  std::vector<MenuItemSeen> items;
+};
+
+namespace menu_probe {
+// A timer callback has no user data: the reading under way is kept here.
+inline MenuSeen*& Reading() {
+  static MenuSeen* seen = nullptr;
+  return seen;
+}
+
+// Reads the open menu and closes it without a choice.
+inline void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND menuWindow = FindOwnMenuWindow();
+  if (!menuWindow || !IsWindowVisible(menuWindow)) return;  // not open yet
+  KillTimer(nullptr, id);
+  MenuSeen* seen = Reading();
+  seen->opened = true;
+  GetWindowRect(menuWindow, &seen->place);
+  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
+  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    char text[64] = {0};
+    GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
+    UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+    seen->items.push_back({GetMenuItemID(menu, i), text, (state & MF_GRAYED) != 0});
+  }
+  EndMenu();
+}
+}  // namespace menu_probe
+
+// Runs open(), which may show a menu and wait in its modal loop, and returns what was open.
+template <class Open>
+MenuSeen ReadMenuWhile(Open open) {
+  MenuSeen seen;
+  menu_probe::Reading() = &seen;
+  UINT_PTR timer = SetTimer(nullptr, 0, 50, menu_probe::ReadAndCloseMenu);
+  open();
+  KillTimer(nullptr, timer);
+  menu_probe::Reading() = nullptr;
+  return seen;
+}
