@@ -79,11 +79,8 @@ VoComboBoxX::VoComboBoxX(char* caption, int x, int y, int width, int height)
       rSakujyoBl(1),
       ueSlideBl(0),
       sansyoList(nullptr) {
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(RGB(178, 178, 178));
-    c->SetOverCr(RGB(138, 138, 138));
-    c->SetSelectCr(RGB(111, 111, 111));
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
   VoFillDefaultStrings(stringList);
   fontable->SetFormat(0x8024);
   fontable->SetVIchi(4);

@@ -88,11 +88,8 @@ VoEditComboBox::VoEditComboBox(char* caption, int x, int y, int width, int heigh
       targetHeight(100),
       comboPopWidth(150),
       reserved(0) {
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(RGB(178, 178, 178));
-    c->SetOverCr(RGB(138, 138, 138));
-    c->SetSelectCr(RGB(111, 111, 111));
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
   VoFillDefaultStrings(stringList);
 }
 

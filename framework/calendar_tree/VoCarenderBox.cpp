@@ -45,12 +45,8 @@ VoCarenderBox::VoCarenderBox(char* caption, int x, int y, int width, int height)
   fontable->SetFormat(0x8024);
   fontable->SetVIchi(DT_VCENTER);
   fontable->SetHIchi(DT_LEFT);
-  Colorable* arrows[2] = {polpenC, polbuckC};
-  for (Colorable* c : arrows) {
-    c->SetDefCr(RGB(178, 178, 178));
-    c->SetOverCr(RGB(138, 138, 138));
-    c->SetSelectCr(RGB(111, 111, 111));
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
 }
 
 VoCarenderBox::~VoCarenderBox() {

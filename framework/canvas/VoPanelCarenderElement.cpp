@@ -77,11 +77,8 @@ VoPanelCarenderElement::VoPanelCarenderElement()
       rMenu(kRMenuDefault),
       selectDay(new DayElement()) {
   memset(separator, 0, sizeof(separator));
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(RGB(178, 178, 178));
-    c->SetOverCr(RGB(138, 138, 138));
-    c->SetSelectCr(RGB(111, 111, 111));
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
 }
 
 VoPanelCarenderElement::~VoPanelCarenderElement() {

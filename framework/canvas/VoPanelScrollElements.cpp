@@ -90,11 +90,8 @@ int VoPanelDrawButtonElement::OnLButtonUp(HWND, WPARAM, LPARAM) { return 1; }
 VoPanelScrollButtonElement::VoPanelScrollButtonElement()
     : point(32778), time(kFirstPeriod), polpenC(new Colorable()), polbuckC(new Colorable()), focusable(1) {
   for (POINT& p : polygon) p = POINT{0, 0};
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(RGB(178, 178, 178));
-    c->SetOverCr(RGB(138, 138, 138));
-    c->SetSelectCr(RGB(111, 111, 111));
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
   GetBackGroundC()->SetDefCr(RGB(224, 224, 224));
   GetBackGroundC()->SetOverCr(RGB(244, 244, 244));
   GetBackGroundC()->SetSelectCr(RGB(238, 238, 238));

@@ -36,11 +36,8 @@ VoPanelSelectButtonElement::VoPanelSelectButtonElement()
       ueSlideBl(0) {
   for (POINT& p : arrow) p = POINT{0, 0};
   comboPoint = POINT{0, 0};
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(0xB2B2B2);
-    c->SetOverCr(0x8A8A8A);
-    c->SetSelectCr(0x6F6F6F);
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
   GetBackGroundC()->SetEnableCr(GetGray3Cr());
   GetPenC()->SetEnableCr(GetGray2Cr());
   GetFontable()->GetFontC()->SetEnableCr(GetGray1Cr());

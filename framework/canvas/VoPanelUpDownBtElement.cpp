@@ -23,11 +23,8 @@ COLORREF StateColor(VoPanelControlElement* e, Colorable* c) {
 VoPanelUpDownBtElement::VoPanelUpDownBtElement()
     : polpenC(new Colorable()), polbuckC(new Colorable()), point(kUp), time(kRepeatPeriod), numElm(nullptr) {
   for (POINT& p : arrow) p = POINT{0, 0};
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(0xB2B2B2);
-    c->SetOverCr(0x8A8A8A);
-    c->SetSelectCr(0x6F6F6F);
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
 }
 
 VoPanelUpDownBtElement::~VoPanelUpDownBtElement() {

@@ -61,11 +61,8 @@ VoScrollButton::VoScrollButton(char* caption, int x, int y, int width, int heigh
   penC->SetDefCr(grey);
   penC->SetOverCr(grey);
   penC->SetSelectCr(grey);
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(RGB(178, 178, 178));
-    c->SetOverCr(RGB(138, 138, 138));
-    c->SetSelectCr(RGB(111, 111, 111));
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
 }
 
 VoScrollButton::~VoScrollButton() {

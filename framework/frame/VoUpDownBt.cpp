@@ -50,11 +50,8 @@ VoUpDownBtElement::VoUpDownBtElement(char* caption, int x, int y, int width, int
       polbuckC(new Colorable()) {
   for (POINT& p : triangle) p = POINT{0, 0};
   backGroundC->SetDefCr(RGB(255, 255, 255));
-  for (Colorable* c : {polpenC, polbuckC}) {
-    c->SetDefCr(RGB(178, 178, 178));
-    c->SetOverCr(RGB(138, 138, 138));
-    c->SetSelectCr(RGB(111, 111, 111));
-  }
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
 }
 
 VoUpDownBtElement::~VoUpDownBtElement() {

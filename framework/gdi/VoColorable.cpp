@@ -12,3 +12,9 @@ Colorable::Colorable()
       selectionCr(0xFFFFFA) {}
 
 Colorable::~Colorable() {}
+
+void VoSetArrowGreys(Colorable* c) {
+  c->SetDefCr(RGB(178, 178, 178));
+  c->SetOverCr(RGB(138, 138, 138));
+  c->SetSelectCr(RGB(111, 111, 111));
+}

@@ -33,3 +33,7 @@ class VOFC_API Colorable {
   COLORREF focusCr;      // focused
   COLORREF selectionCr;  // selection band
 };
+
+// The grey of the arrows (fill and outline) that drop-down, date, spin and scroll controls draw:
+// normal, hover, pressed.
+VOFC_API void VoSetArrowGreys(Colorable* c);
