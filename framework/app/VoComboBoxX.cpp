@@ -4,20 +4,11 @@
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
 #include "input/ComboPopupable.h"
+#include "input/VoItemPopup.h"
 #include "window/VoCaptureLoop.h"
 
 namespace {
 char kEmptyText[] = "";
-
-// The hover's bounds: the client area with its right and bottom edges.
-bool PointerInside(HWND hwnd) {
-  POINT pt;
-  GetCursorPos(&pt);
-  ScreenToClient(hwnd, &pt);
-  RECT client;
-  GetClientRect(hwnd, &client);
-  return pt.x >= 0 && pt.x <= client.right && pt.y >= 0 && pt.y <= client.bottom;
-}
 
 void SetTriangle(POINT* t, const RECT* rect) {
   t[0] = POINT{rect->right - 7, rect->bottom / 2 + 1};
@@ -303,39 +294,7 @@ int VoComboBoxXPopup::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return VoComboBoxX::OnKillFocus(hwnd, wParam, lParam);
 }
 
-int VoComboBoxXPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
-  int previous = isMouseOver();
-  SetCapture(hwnd);
-  MSG msg;
-  WPARAM lastKeys = 0;
-  for (;;) {
-    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
-    if (msg.message != WM_MOUSEMOVE) {
-      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
-      // A click releases the capture, and without it a pointer leaving for another program's
-      // window is never seen here: the pending balloon would open after the pointer had gone.
-      // The hover takes the mouse back while the pointer is inside, and ends when it is not.
-      if (GetCapture() == nullptr) {
-        if (!PointerInside(hwnd)) break;
-        SetCapture(hwnd);
-      }
-      continue;
-    }
-    lastKeys = msg.wParam;
-    if (!PointerInside(hwnd)) break;
-    isMouseOver(1);
-    if (isMouseOver() != previous) {
-      InvalidateRect(hwnd, nullptr, FALSE);
-      previous = isMouseOver();
-    }
-    BeginPopup(hwnd);
-  }
-  isMouseOver(0);
-  if (isMouseOver() != previous) InvalidateRect(hwnd, nullptr, FALSE);
-  if (lastKeys != MK_LBUTTON) ReleaseCapture();
-  HidePopup(hwnd);
-  return 1;
-}
+int VoComboBoxXPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) { return VoRunPopupHover(this, this, hwnd, false); }
 
 VoComboBoxXNullable::VoComboBoxXNullable(char* caption, int x, int y, int width, int height)
     : VoComboBoxX(caption, x, y, width, height) {}

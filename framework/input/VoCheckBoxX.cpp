@@ -4,21 +4,13 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoSetsumeiPopup.h"
 #include "gdi/VoSharedResources.h"
+#include "input/VoItemPopup.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoElementDraw.h"
 
 namespace {
 const unsigned kLeftAlignedLine = 0x8024;  // DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS
 
-// The hover's bounds: the client area with its right and bottom edges.
-bool PointerInside(HWND hwnd) {
-  POINT pt;
-  GetCursorPos(&pt);
-  ScreenToClient(hwnd, &pt);
-  RECT client;
-  GetClientRect(hwnd, &client);
-  return pt.x >= 0 && pt.x <= client.right && pt.y >= 0 && pt.y <= client.bottom;
-}
 }  // namespace
 
 VoCheckBoxX::VoCheckBoxX(char* caption, int x, int y, int width, int height)
@@ -200,44 +192,10 @@ int VoCheckBoxXStrPopup::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return VoCheckBoxX::OnKillFocus(hwnd, wParam, lParam);
 }
 
-// The balloon's hover loop, with the repaint hook called before each hover-state repaint.
+// The balloon's hover loop, with the box's own bitmap drawn before each hover-state repaint.
 int VoCheckBoxXStrPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
-  int previous = isMouseOver();
-  SetCapture(hwnd);
-  MSG msg;
-  WPARAM lastKeys = 0;
-  for (;;) {
-    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
-    if (msg.message != WM_MOUSEMOVE) {
-      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
-      // A click releases the capture, and without it a pointer leaving for another program's
-      // window is never seen here: the pending balloon would open after the pointer had gone.
-      // The hover takes the mouse back while the pointer is inside, and ends when it is not.
-      if (GetCapture() == nullptr) {
-        if (!PointerInside(hwnd)) break;
-        SetCapture(hwnd);
-      }
-      continue;
-    }
-    lastKeys = msg.wParam;
-    if (!PointerInside(hwnd)) break;
-    isMouseOver(1);
-    if (isMouseOver() != previous) {
-      Draw();
-      InvalidateRect(hwnd, nullptr, FALSE);
-      previous = isMouseOver();
-    }
-    BeginPopup(hwnd);
-  }
-  isMouseOver(0);
-  if (isMouseOver() != previous) {
-    Draw();
-    InvalidateRect(hwnd, nullptr, FALSE);
-  }
-  // A drag with only the left button held keeps the mouse with the box.
-  if (lastKeys != MK_LBUTTON) ReleaseCapture();
-  HidePopup(hwnd);
-  return 1;
+  return VoRunPopupHover(this, this, hwnd, false,
+                         [](VoStateControl* box) { static_cast<VoCheckBoxXStrPopup*>(box)->Draw(); });
 }
 
 VoRadioButtonX::VoRadioButtonX(char* caption, int x, int y, int width, int height)

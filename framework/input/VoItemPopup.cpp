@@ -4,35 +4,53 @@
 #include "input/VoItemPopup.h"
 #include "window/VoCaptureLoop.h"
 
-int VoRunPopupHover(VoStateControl* control, Popupable* popup, HWND hwnd, bool eraseOnChange) {
+namespace {
+bool PointerInside(HWND hwnd) {
+  POINT pt;
+  GetCursorPos(&pt);
+  ScreenToClient(hwnd, &pt);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  return pt.x >= 0 && pt.x <= client.right && pt.y >= 0 && pt.y <= client.bottom;
+}
+}  // namespace
+
+int VoRunPopupHover(VoStateControl* control, Popupable* popup, HWND hwnd, bool eraseOnChange,
+                    void (*beforeRepaint)(VoStateControl*)) {
   int previous = control->isMouseOver();
   SetCapture(hwnd);
   MSG msg;
   WPARAM lastKeys = 0;
+  auto repaint = [&] {
+    if (beforeRepaint) beforeRepaint(control);
+    InvalidateRect(hwnd, nullptr, eraseOnChange ? TRUE : FALSE);
+  };
   for (;;) {
     if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
       // A handler may have destroyed the control; its object may be gone with it.
-      if (!IsWindow(hwnd)) return 1;
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
+      // A click releases the capture, and without it a pointer leaving for another program's
+      // window is never seen here: the pending balloon would open after the pointer had gone.
+      // The hover takes the mouse back while the pointer is inside, and ends when it is not.
+      if (GetCapture() == nullptr) {
+        if (!PointerInside(hwnd)) break;
+        SetCapture(hwnd);
+      }
       continue;
     }
     lastKeys = msg.wParam;
-    POINT pt;
-    GetCursorPos(&pt);
-    ScreenToClient(hwnd, &pt);
     if (control->GetHeight() < 0) return 1;
-    if (pt.y < 0 || pt.y > control->GetHeight() || pt.x < 0 || pt.x > control->GetWidth()) break;
+    if (!PointerInside(hwnd)) break;
     control->isMouseOver(1);
     if (control->isMouseOver() != previous) {
-      InvalidateRect(hwnd, nullptr, eraseOnChange ? TRUE : FALSE);
+      repaint();
       previous = control->isMouseOver();
     }
     popup->BeginPopup(hwnd);
   }
   control->isMouseOver(0);
-  if (control->isMouseOver() != previous) InvalidateRect(hwnd, nullptr, eraseOnChange ? TRUE : FALSE);
+  if (control->isMouseOver() != previous) repaint();
   // A drag with only the left button held keeps the mouse with the control.
   if (lastKeys != MK_LBUTTON) ReleaseCapture();
   popup->HidePopup(hwnd);

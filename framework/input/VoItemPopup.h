@@ -8,8 +8,10 @@
 #include "window/VoStateControl.h"
 
 // The hover tracking shared by every control that carries a balloon. eraseOnChange says whether
-// a change of the mouse-over state repaints the background too.
-VOFC_API int VoRunPopupHover(VoStateControl* control, Popupable* popup, HWND hwnd, bool eraseOnChange);
+// a change of the mouse-over state repaints the background too; beforeRepaint, when given, is
+// called before each such repaint (controls that draw into a bitmap of their own).
+VOFC_API int VoRunPopupHover(VoStateControl* control, Popupable* popup, HWND hwnd, bool eraseOnChange,
+                             void (*beforeRepaint)(VoStateControl*) = nullptr);
 
 class VOFC_API VoItemPopup : public VoStateControl, public Popupable {
  public:
