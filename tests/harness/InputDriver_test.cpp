@@ -3,6 +3,7 @@
 // leaves no button down.
 #include "base/VoCompat.h"
 #include "DialogAnswerer.h"
+#include "HangGuard.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
@@ -150,4 +151,51 @@ TEST(InputDriver, FailedScriptReleasesTheButton) {
   EXPECT_EQ(rec.Count(WM_LBUTTONDOWN), 1);
   EXPECT_EQ(rec.Count(WM_LBUTTONUP), 1);
   EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+}
+
+// A control under the resting pointer starts a hover loop of its own on the first move it is
+// given, and only a move off it ends that loop: if the driver dispatched the queue before its
+// thread ran (while taking the desktop or the foreground), the loop would wait for a move the
+// script never gets to send.
+TEST(InputDriver, AHoverLoopUnderTheRestingPointerEndsWithTheScript) {
+  RecordingWindow rec(100, 100, 200, 150);
+  int loops = 0;
+  bool leftByMove = false;
+  rec.SetHandler([&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT* result) {
+    if (msg != WM_MOUSEMOVE || loops > 0) return false;
+    ++loops;
+    SetCapture(hwnd);
+    MSG m;
+    BOOL got;
+    while ((got = GetMessageA(&m, nullptr, 0, 0)) > 0) {
+      if (m.message == WM_MOUSEMOVE && m.hwnd == hwnd) {
+        POINT p = {(SHORT)LOWORD(m.lParam), (SHORT)HIWORD(m.lParam)};
+        RECT area;
+        GetClientRect(hwnd, &area);
+        if (!PtInRect(&area, p)) {
+          leftByMove = true;
+          break;
+        }
+        continue;
+      }
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    if (got == 0) PostQuitMessage((int)m.wParam);
+    ReleaseCapture();
+    *result = 0;
+    return true;
+  });
+  POINT centre = {100, 75};
+  ClientToScreen(rec.hwnd(), &centre);
+  // The window gets a move for the pointer set onto it, as one shown under a resting pointer does.
+  SetCursorPos(centre.x, centre.y);
+  HangGuard guard("hover loop under the resting pointer", 8000);
+  InputDriver driver(rec.hwnd());
+  driver.MoveTo(-40, 20);
+  EXPECT_TRUE(driver.Run()) << driver.error();
+  guard.Disarm();
+  EXPECT_FALSE(guard.fired());
+  EXPECT_EQ(loops, 1);
+  EXPECT_TRUE(leftByMove);
 }

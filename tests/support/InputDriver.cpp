@@ -112,15 +112,17 @@ void InputDriver::Start() {
   abort_ = 0;
   lock_ = CreateMutexA(nullptr, FALSE, kDesktopLockName);
   if (lock_) {
-    // Wait with the queue pumping: other programs may send to this thread's windows meanwhile.
+    // Other programs may send to this thread's windows meanwhile: sent messages are answered,
+    // but nothing posted is dispatched (see the foreground below).
     DWORD start = GetTickCount();
     for (;;) {
-      DWORD rc = MsgWaitForMultipleObjects(1, &lock_, FALSE, 50, QS_ALLINPUT);
+      DWORD rc = MsgWaitForMultipleObjects(1, &lock_, FALSE, 50, QS_SENDMESSAGE);
       if (rc == WAIT_OBJECT_0 || rc == WAIT_ABANDONED_0) {
         lockHeld_ = true;
         break;
       }
-      PumpMessages(0);
+      MSG msg;
+      PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
       if (GetTickCount() - start > kLockTimeoutMs) break;
     }
   }
@@ -138,8 +140,10 @@ void InputDriver::Start() {
     wasTopmost_ = (GetWindowLongA(root_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     SetWindowPos(root_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     SetForegroundWindow(root_);
-    PumpUntil([this] { return GetForegroundWindow() == root_; }, kStartForegroundMs);
   }
+  // Nothing is dispatched here: a control under the resting pointer may start a hover loop of
+  // its own on the first move it is given, and only the script's moves can end that loop. The
+  // driver thread waits for the foreground while the caller pumps or sits in its loop.
   thread_ = std::thread(&InputDriver::ThreadMain, this);
 }
 
@@ -191,6 +195,10 @@ void InputDriver::Fail(const std::string& why) {
 }
 
 void InputDriver::ThreadMain() {
+  if (root_) {
+    DWORD start = GetTickCount();
+    while (!abort_ && GetForegroundWindow() != root_ && GetTickCount() - start < kStartForegroundMs) Sleep(5);
+  }
   for (size_t i = 0; i < steps_.size() && !abort_; ++i) {
     std::string why;
     if (!SendStep(steps_[i], &why)) {

@@ -19,6 +19,9 @@ std::string WindowText(HWND hwnd) {
 }  // namespace
 
 TEST(VoUserNinsyoBoxInput, TypedFieldsAreReadableWhenOkIsClicked) {
+  // The pointer rests where the box's OK button will open, so the button starts tracking the
+  // hover before the script runs.
+  SetCursorPos(400, 300);
   RecordingWindow owner(40, 40, 700, 500);
   VoUserNinsyoBox box(kEmpty, 140, 140, 400, 200);
   std::string user, pass;
