@@ -13,4 +13,23 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export LC_ALL=ja_JP.UTF-8
 # msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
 export TZ=JST-9
-exec "$WINELOADER" "$@"
+# Wine hands every process it starts the starter's Unix standard error, whatever standard
+# handles the starter gave it: a program a test started and that outlives the test would keep
+# CTest's output pipe open, and CTest waits for that pipe up to the time-out although the test
+# has ended. So the test writes into a FIFO that a relay copies to CTest; once the test has
+# ended, the relay gets a moment to drain and is then stopped.
+dir=$(mktemp -d "${TMPDIR:-/tmp}/vo-wine-run.XXXXXX") || exec "$WINELOADER" "$@"
+if ! mkfifo "$dir/out"; then
+  rmdir "$dir"
+  exec "$WINELOADER" "$@"
+fi
+cat "$dir/out" &
+relay=$!
+"$WINELOADER" "$@" >"$dir/out" 2>&1
+rc=$?
+(sleep 2; kill "$relay") >/dev/null 2>&1 &
+stopper=$!
+wait "$relay" 2>/dev/null
+kill "$stopper" 2>/dev/null
+rm -rf "$dir"
+exit "$rc"
