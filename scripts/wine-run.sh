@@ -32,4 +32,6 @@ stopper=$!
 wait "$relay" 2>/dev/null
 kill "$stopper" 2>/dev/null
 rm -rf "$dir"
+# Rarely a Wine process ends at once without a word: its status is the only trace it leaves.
+[ "$rc" = 0 ] || echo "wine-run: $(basename "$1") ended with status $rc" >&2
 exit "$rc"
