@@ -2,10 +2,26 @@
 #include "base/VoCompat.h"
 #include "TestPaths.h"
 #include <atomic>
+#include <cstdio>
+
+namespace {
+// Wine gives out the same few process ids in every run, and some names outlive a run (the
+// recycle bin is the user's own trash, shared by every run and prefix): the process's start
+// time tells two runs apart.
+std::string ProcessStartStamp() {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return "0";
+  char text[24];
+  snprintf(text, sizeof(text), "%08lx%08lx", created.dwHighDateTime, created.dwLowDateTime);
+  return text;
+}
+}  // namespace
 
 std::string UniqueName(const char* prefix) {
   static std::atomic<unsigned> counter{0};
-  return std::string(prefix) + "_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++counter);
+  static const std::string stamp = ProcessStartStamp();
+  return std::string(prefix) + "_" + std::to_string(GetCurrentProcessId()) + "_" + stamp + "_" +
+         std::to_string(++counter);
 }
 
 ScopedTempDir::ScopedTempDir(const char* prefix) {

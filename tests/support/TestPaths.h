@@ -1,10 +1,11 @@
-// Names and folders that stay apart when many test programs run at once: every name carries
-// the process id and a counter, every temporary folder is removed with its contents.
+// Names and folders that stay apart when many test programs run at once, and from earlier
+// runs: every name carries the process id, the process's start time and a counter, every
+// temporary folder is removed with its contents.
 #pragma once
 #include "base/VoCompat.h"
 #include <string>
 
-// prefix + "_" + process id + "_" + a per-process counter.
+// prefix + "_" + process id + "_" + start time (hex) + "_" + a per-process counter.
 std::string UniqueName(const char* prefix);
 
 // A fresh folder under the temporary path, deleted with everything in it on destruction.
