@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "calendar_tree/VoCarenderScrollButton.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoHeldRepeat.h"
 
 namespace {
 const int kRepeatTimer = 1;
@@ -83,14 +84,8 @@ int VoCarenderScrollButton::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
 }
 
 int VoCarenderScrollButton::OnTimer(HWND hwnd, WPARAM, LPARAM) {
-  if (GetKeyState(VK_LBUTTON) < 0) {
+  VoHeldRepeatTick(hwnd, kRepeatTimer, &interval, {kStartInterval, kIntervalStep, kShortestInterval}, [&] {
     SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(LOWORD((UINT_PTR)hMenu), 0), (LPARAM)hwnd);
-    interval -= kIntervalStep;
-    if (interval < kShortestInterval) interval = kShortestInterval;
-    SetTimer(hwnd, kRepeatTimer, interval, nullptr);
-    return 1;
-  }
-  KillTimer(hwnd, kRepeatTimer);
-  interval = kStartInterval;
+  });
   return 1;
 }

@@ -4,6 +4,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "window/VoElementDraw.h"
+#include "window/VoHeldRepeat.h"
 
 namespace {
 const int kRepeatTimer = 1;
@@ -161,14 +162,8 @@ int VoPanelLeftRightButtonElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
 }
 
 int VoPanelLeftRightButtonElement::OnTimer(HWND host, WPARAM, LPARAM) {
-  if (GetKeyState(VK_LBUTTON) < 0) {
-    SendMessageA(GetHWND(), WM_COMMAND, LOWORD((UINT_PTR)GetHMenu()), (LPARAM)this);
-    time = time - kPeriodStep < kShortestPeriod ? kShortestPeriod : time - kPeriodStep;
-    if (IsWindow(host)) SetTimer(host, kRepeatTimer, time, nullptr);
-    return 1;
-  }
-  KillTimer(host, kRepeatTimer);
-  time = kFirstPeriod;
+  VoHeldRepeatTick(host, kRepeatTimer, &time, {kFirstPeriod, kPeriodStep, kShortestPeriod},
+                   [&] { SendMessageA(GetHWND(), WM_COMMAND, LOWORD((UINT_PTR)GetHMenu()), (LPARAM)this); });
   return 1;
 }
 

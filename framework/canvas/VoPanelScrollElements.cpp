@@ -6,6 +6,8 @@
 
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoHeldRepeat.h"
+#include "window/VoElementDrawInternal.h"
 
 namespace {
 struct Chevron {
@@ -20,12 +22,6 @@ const Chevron kChevrons[] = {
 };
 
 // Colour of a set for a pressed, hovered or normal element.
-COLORREF LookColor(Colorable* c, int pressed, int over) {
-  if (pressed) return c->GetSelectCr();
-  if (over) return c->GetOverCr();
-  return c->GetDefCr();
-}
-
 void BoxIn(HDC dc, const RECT& r, COLORREF pen, COLORREF fill) {
   VoGdiObject<HPEN> p(CreatePen(PS_SOLID, 1, pen));
   VoGdiObject<HBRUSH> b(CreateSolidBrush(fill));
@@ -116,10 +112,10 @@ void VoPanelScrollButtonElement::Draw(HDC dc) {
   RECT r = DrawnRect();
   int pressed = isSelect();
   int over = isMouseOver();
-  BoxIn(dc, r, LookColor(GetPenC(), pressed, over), LookColor(GetBackGroundC(), pressed, over));
+  BoxIn(dc, r, VoLookColour(GetPenC(), pressed, over), VoLookColour(GetBackGroundC(), pressed, over));
   if (!VoPanelScrollArrowPoints(point, r.left, r.top, polygon)) return;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, LookColor(polpenC, pressed, over)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(LookColor(polbuckC, pressed, over)));
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(polpenC, pressed, over)));
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(polbuckC, pressed, over)));
   VoSelectObject sp(dc, pen);
   VoSelectObject sb(dc, brush);
   Polygon(dc, polygon, 6);
@@ -140,14 +136,8 @@ int VoPanelScrollButtonElement::OnLButtonUp(HWND, WPARAM, LPARAM) {
 }
 
 int VoPanelScrollButtonElement::OnTimer(HWND host, WPARAM, LPARAM) {
-  if (GetKeyState(VK_LBUTTON) < 0) {
-    SendCommand((LPARAM)this);
-    time = time - kPeriodStep < kShortestPeriod ? kShortestPeriod : time - kPeriodStep;
-    if (IsWindow(host)) SetTimer(host, kRepeatTimer, time, nullptr);
-    return 1;
-  }
-  KillTimer(host, kRepeatTimer);
-  time = kFirstPeriod;
+  VoHeldRepeatTick(host, kRepeatTimer, &time, {kFirstPeriod, kPeriodStep, kShortestPeriod},
+                   [&] { SendCommand((LPARAM)this); });
   return 1;
 }
 
@@ -174,7 +164,7 @@ void VoPanelScrollSliderElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   int pressed = isSelect();
   int over = isMouseOver();
-  BoxIn(dc, DrawnRect(), LookColor(GetPenC(), pressed, over), LookColor(GetBackGroundC(), pressed, over));
+  BoxIn(dc, DrawnRect(), VoLookColour(GetPenC(), pressed, over), VoLookColour(GetBackGroundC(), pressed, over));
 }
 
 int VoPanelScrollSliderElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {

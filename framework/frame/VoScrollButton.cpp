@@ -6,6 +6,8 @@
 
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoHeldRepeat.h"
+#include "window/VoElementDrawInternal.h"
 
 namespace {
 struct ArrowShape {
@@ -19,13 +21,6 @@ const ArrowShape kArrows[] = {
     {32780, {{3, 8}, {8, 3}, {13, 8}, {13, 11}, {8, 6}, {3, 11}}},
     {32781, {{3, 8}, {8, 13}, {13, 8}, {13, 5}, {8, 10}, {3, 5}}},
 };
-
-// The colour of a set for the look: pressed, hover or normal.
-COLORREF LookColor(Colorable* c, int pressed, int hover) {
-  if (pressed) return c->GetSelectCr();
-  if (hover) return c->GetOverCr();
-  return c->GetDefCr();
-}
 
 // Rectangle in one pen colour over one brush colour.
 void FrameBox(HDC hdc, const RECT& r, COLORREF frame, COLORREF fill) {
@@ -87,11 +82,11 @@ int VoScrollButton::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }
 void VoScrollButton::Draw(HDC hdc, RECT* rect) {
   int pressed = isSelect();
   int hover = isMouseOver();
-  FrameBox(hdc, *rect, LookColor(penC, pressed, hover), LookColor(backGroundC, pressed, hover));
+  FrameBox(hdc, *rect, VoLookColour(penC, pressed, hover), VoLookColour(backGroundC, pressed, hover));
   POINT probe[6];
   if (!VoScrollArrowPolygon(point, probe)) return;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, LookColor(polpenC, pressed, hover)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(LookColor(polbuckC, pressed, hover)));
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(polpenC, pressed, hover)));
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(polbuckC, pressed, hover)));
   VoSelectObject selectPen(hdc, pen);
   VoSelectObject selectBrush(hdc, brush);
   Polygon(hdc, polygon, 6);
@@ -110,15 +105,8 @@ int VoScrollButton::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoScrollButton::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
   if (wParam != kRepeatTimer) return 1;
-  if (GetKeyState(VK_LBUTTON) < 0) {
-    SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), 0);
-    if (!IsWindow(hwnd)) return 1;
-    time = time - kPeriodStep < kShortestPeriod ? kShortestPeriod : time - kPeriodStep;
-    SetTimer(hwnd, kRepeatTimer, time, nullptr);
-    return 1;
-  }
-  KillTimer(hwnd, kRepeatTimer);
-  time = kFirstPeriod;
+  VoHeldRepeatTick(hwnd, kRepeatTimer, &time, {kFirstPeriod, kPeriodStep, kShortestPeriod},
+                   [&] { SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), 0); });
   return 1;
 }
 
@@ -154,7 +142,7 @@ int VoScrollSrider::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }
 void VoScrollSrider::Draw(HDC hdc, RECT* rect) {
   int pressed = isSelect();
   int hover = isMouseOver();
-  FrameBox(hdc, *rect, LookColor(penC, pressed, hover), LookColor(backGroundC, pressed, hover));
+  FrameBox(hdc, *rect, VoLookColour(penC, pressed, hover), VoLookColour(backGroundC, pressed, hover));
 }
 
 int VoScrollSrider::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {

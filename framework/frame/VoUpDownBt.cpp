@@ -7,6 +7,8 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoHeldRepeat.h"
+#include "window/VoElementDrawInternal.h"
 
 namespace {
 char kNoName[] = "";
@@ -28,13 +30,6 @@ bool TriangleOf(int kind, POINT out[3]) {
     return true;
   }
   return false;
-}
-
-// The colour of a set for the look: pressed, hover or normal.
-COLORREF LookColor(Colorable* c, int pressed, int hover) {
-  if (pressed) return c->GetSelectCr();
-  if (hover) return c->GetOverCr();
-  return c->GetDefCr();
 }
 
 HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
@@ -77,16 +72,16 @@ void VoUpDownBtElement::Draw(HDC hdc, RECT* rect) {
   int pressed = isSelect();
   int hover = isMouseOver();
   {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, LookColor(penC, pressed, hover)));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(LookColor(backGroundC, pressed, hover)));
+    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(penC, pressed, hover)));
+    VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(backGroundC, pressed, hover)));
     VoSelectObject selectPen(hdc, pen);
     VoSelectObject selectBrush(hdc, brush);
     Rectangle(hdc, rect->left, rect->top, rect->right, rect->bottom);
   }
   POINT probe[3];
   if (!TriangleOf(point, probe)) return;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, LookColor(polpenC, pressed, hover)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(LookColor(polbuckC, pressed, hover)));
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(polpenC, pressed, hover)));
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(polbuckC, pressed, hover)));
   VoSelectObject selectPen(hdc, pen);
   VoSelectObject selectBrush(hdc, brush);
   Polygon(hdc, triangle, 3);
@@ -105,15 +100,9 @@ int VoUpDownBtElement::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoUpDownBtElement::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
   if (wParam != kRepeatTimer) return 1;
-  if (GetKeyState(VK_LBUTTON) < 0) {
+  VoHeldRepeatTick(hwnd, kRepeatTimer, &time, {kFirstPeriod, kPeriodStep, kShortestPeriod}, [&] {
     SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
-    if (!IsWindow(hwnd)) return 1;
-    time = time - kPeriodStep < kShortestPeriod ? kShortestPeriod : time - kPeriodStep;
-    SetTimer(hwnd, kRepeatTimer, time, nullptr);
-    return 1;
-  }
-  KillTimer(hwnd, kRepeatTimer);
-  time = kFirstPeriod;
+  });
   return 1;
 }
 

@@ -124,6 +124,10 @@ COLORREF VoStateColour(Colorable* c, VoDrawState state) {
   }
 }
 
+COLORREF VoLookColour(Colorable* c, int pressed, int hover) {
+  return VoStateColour(c, pressed ? VoDrawState::kSelect : hover ? VoDrawState::kOver : VoDrawState::kNormal);
+}
+
 HFONT VoCreateElementFont(HDC dc, Fontable* f, int points, int divisor) {
   if (divisor == 0) divisor = kScreenDivisor;
   int height = MulDiv(points, -GetDeviceCaps(dc, LOGPIXELSY), divisor);

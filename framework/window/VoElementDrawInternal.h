@@ -12,6 +12,8 @@ enum class VoDrawState { kNormal, kOver, kSelect, kHeld, kDisabled, kFocus, kSel
 const int kVoSmallestFontSize = 6;
 
 COLORREF VoStateColour(Colorable* colours, VoDrawState state);
+// The colour of a set for a button's look: pressed, else hover, else normal.
+COLORREF VoLookColour(Colorable* colours, int pressed, int hover);
 
 // The element font at a point size: height MulDiv(points, -LOGPIXELSY, divisor), every other
 // attribute from the description. The caller deletes it.
