@@ -1,22 +1,27 @@
 # Sourced: starts a private Xvfb on a free display number and stops it by its process id.
 # Only its socket file is served (no abstract socket), so runs in separate roots on one
 # machine can never reach each other's display.
+
+# Starts Xvfb in a session of its own; sets VO_XVFB_PID and DISPLAY once it accepts
+# connections. Several runs may start displays at the same moment: a display is ours only
+# when its lock file names our server (the loser of a race for one number exits).
 vo_start_display() {
-  local n
+  local n i pid
   for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -nolisten local >/dev/null 2>&1 &
-      VO_XVFB_PID=$!
-      local i
-      for i in $(seq 1 100); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.05
-      done
-      if kill -0 "$VO_XVFB_PID" 2>/dev/null; then
+    [ -e "/tmp/.X$n-lock" ] && continue
+    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -nolisten local </dev/null >/dev/null 2>&1 &
+    pid=$!
+    for i in $(seq 1 200); do
+      kill -0 "$pid" 2>/dev/null || break
+      if [ -e "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ]; then
+        VO_XVFB_PID=$pid
         export DISPLAY=":$n"
         return 0
       fi
-    fi
+      sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
   done
   echo "no free X display" >&2
   return 1

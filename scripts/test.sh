@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The whole test suite: set-up and build, then every test under Wine through CTest. Extra
-# arguments go to ctest (for example -R Sql). Exits non-zero on any failure.
+# arguments go to ctest: -R picks entries by name (a test program, vo_canvas_tests, or one of
+# its shards, vo_canvas_tests.2); GTEST_FILTER in the environment picks cases inside the
+# programs (GTEST_FILTER='VoSqlAccess*' bash scripts/test.sh -R vo_data_sql). Exits non-zero
+# on any failure.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 bash "$VO_ROOT/scripts/build.sh"
@@ -21,12 +24,21 @@ vo_passed_on_second_run() {
 cleanup() {
   wineserver -k 2>/dev/null || true
   vo_stop_display
+  # A test entry killed on its time-out cannot stop its own display (scripts/wine-slot.sh).
+  local f pid
+  for f in "$BUILD_DIR"/wineslots/*.xvfb; do
+    [ -f "$f" ] || continue
+    pid=$(cat "$f")
+    if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null || true; fi
+    rm -f "$f"
+  done
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 vo_start_display
-# One persistent wineserver for the run; Wine's own services start once, detached, so that
-# no test process inherits CTest's output pipe through them.
+# Each test entry has a Wine of its own (scripts/wine-slot.sh); this server and display serve
+# what runs the wrapper without a slot (its own test). Wine's own services start once,
+# detached, so that no test process inherits CTest's output pipe through them.
 # A server left behind by an interrupted run of this tree refuses a second one: stop it, and
 # give it a moment to let go of its socket.
 for try in $(seq 1 20); do

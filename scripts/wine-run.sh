@@ -1,18 +1,28 @@
 #!/bin/sh
 # CTest's cross-compiling emulator: runs one Windows program under the build tree's prefix
-# and the wineserver and display that scripts/test.sh started. Plain sh: it runs once per
-# test and bash would warn about the Japanese locale that only Wine needs.
+# and the wineserver and display that scripts/test.sh started or, when VO_WINE_SLOT names a
+# slot (every test entry does), under a display, wineserver and prefix of the slot's own
+# (scripts/wine-slot.sh). Plain sh: it runs once per test entry.
 here=$(cd "$(dirname "$0")/.." && pwd)
 : "${BUILD_DIR:=$here/build}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR=$here/$BUILD_DIR ;; esac
 export BUILD_DIR
 export WINEPREFIX="$BUILD_DIR/wineprefix"
 export WINELOADER=/usr/lib/wine/wine64
+# Debian's wine64 keeps wineserver beside the loader, off PATH.
+PATH=/usr/lib/wine:$PATH
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export LC_ALL=ja_JP.UTF-8
 # msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
 export TZ=JST-9
+if [ -n "${VO_WINE_SLOT:-}" ]; then
+  . "$here/scripts/display.sh"
+  . "$here/scripts/wine-slot.sh"
+  vo_slot_up "$VO_WINE_SLOT" || exit 1
+  trap vo_slot_down EXIT
+  trap 'exit 143' TERM INT
+fi
 # Wine hands every process it starts the starter's Unix standard error, whatever standard
 # handles the starter gave it: a program a test started and that outlives the test would keep
 # CTest's output pipe open, and CTest waits for that pipe up to the time-out although the test

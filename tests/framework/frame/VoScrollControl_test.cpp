@@ -1,6 +1,7 @@
 // First-generation scroll bars driven by messages: limits, the commands the bar accepts and
 // what it reports, the thumb's place after layout, track clicks (a thumb that fills the track
-// included), and the arrows drawn in the buttons' windows.
+// included), and the arrow polygons (the arrows drawn with the pointer away are in
+// VoScrollButtonInput_test.cpp).
 #include "base/VoCompat.h"
 #include "frame/VoScrollControl.h"
 #include "MessagePump.h"
@@ -196,40 +197,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoScrollControlTrack,
                                          TrackCase{"horizontal_moves_half_way_left", false, 100, 10, 1, 14},
                                          TrackCase{"horizontal_full_thumb_gives_minimum", false, 1, 150, 1, 83}),
                          [](const testing::TestParamInfo<TrackCase>& info) { return std::string(info.param.id); });
-
-struct ArrowCase {
-  const char* id;
-  int kind;
-  POINT onArrow;
-  POINT offArrow;
-};
-inline void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.id; }
-
-class VoScrollButtonArrow : public testing::TestWithParam<ArrowCase> {};
-
-TEST_P(VoScrollButtonArrow, DrawnInNormalColours) {
-  const ArrowCase& c = GetParam();
-  // Away from the cursor: a hover would change the colours.
-  SetCursorPos(0, 0);
-  RecordingWindow parent(600, 500, 60, 60);
-  VoScrollButton button(kEmpty, 10, 10, 17, 17);
-  button.SetPoint(c.kind);
-  button.Show(parent.hwnd(), c.kind);
-  PixelImage img = ReadWindow(button.GetHWND());
-  ASSERT_EQ(img.width(), 17);
-  EXPECT_TRUE(SameColour(RGB(178, 178, 178), img.At(c.onArrow.x, c.onArrow.y)));
-  EXPECT_TRUE(SameColour(RGB(224, 224, 224), img.At(c.offArrow.x, c.offArrow.y)));
-  EXPECT_TRUE(SameColour(RGB(224, 224, 224), img.At(0, 0)));
-  EXPECT_TRUE(SameColour(RGB(224, 224, 224), img.At(16, 16)));
-  DestroyWindow(button.GetHWND());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, VoScrollButtonArrow,
-                         testing::Values(ArrowCase{"left", 32778, {4, 8}, {9, 8}},
-                                         ArrowCase{"right", 32779, {13, 8}, {8, 8}},
-                                         ArrowCase{"up", 32780, {8, 4}, {8, 8}},
-                                         ArrowCase{"down", 32781, {8, 12}, {8, 8}}),
-                         [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.id); });
 
 TEST(VoScrollButton, PolygonPointsPerKind) {
   POINT p[6];

@@ -1,5 +1,5 @@
-// Caption items: the symbol strokes land on written pixels, and the close item reports a
-// click only when the release is inside it.
+// Caption items: the symbol strokes land on written pixels (the close item's click under the
+// real pointer is in VoDrawIconItemInput_test.cpp).
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 #include <vector>
@@ -54,36 +54,4 @@ TEST(VoDrawIconItem, StrokesOnWrittenPixels) {
   }
 }
 
-TEST(VoDrawIconItem, CloseItemSendsOnlyForAReleaseInside) {
-  struct Case {
-    const char* id;
-    POINT release;  // client point of the cursor at the release
-    int commands;
-  };
-  const Case cases[] = {
-      {"inside", {10, 10}, 1},
-      {"outside", {60, 10}, 0},
-      {"on-edge", {0, 10}, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    RecordingWindow parent(60, 60, 200, 100);
-    parent.Record(WM_COMMAND);
-    VoCloseWindowItem item(kEmpty, 20, 20, 30, 20);
-    item.Show(parent.hwnd(), 44);
-    HWND hwnd = item.GetHWND();
-    ASSERT_NE(hwnd, nullptr);
-    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    POINT pt = c.release;
-    ClientToScreen(hwnd, &pt);
-    SetCursorPos(pt.x, pt.y);
-    SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
-    EXPECT_EQ(parent.CountCommands(44), c.commands) << parent.Dump();
-    EXPECT_EQ(item.IsPressed(), 0);
-    EXPECT_EQ(item.isMouseOver(), 0);
-    EXPECT_NE(GetCapture(), hwnd);
-    DestroyWindow(hwnd);
-  }
-  SetCursorPos(0, 0);
-}
 }  // namespace

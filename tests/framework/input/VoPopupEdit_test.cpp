@@ -50,35 +50,6 @@ TEST(VoPopupEditX, BalloonGetsAWindowAndItsClosingStartsWhenTheFocusLeaves) {
   DestroyWindow(h);
 }
 
-TEST(VoPopupEditX, HoverLoopStartsTheWaitInsideAndTheClosingWhenThePointerLeaves) {
-  RecordingWindow parent(40, 40, 300, 200);
-  VoPopupEditX edit(Text(""), 10, 10, 120, 22);
-  edit.Show(parent.hwnd(), 7);
-  HWND h = edit.GetHWND();
-  POINT inside = {20, 10};
-  ClientToScreen(h, &inside);
-  POINT outside = {200, 150};
-  ClientToScreen(parent.hwnd(), &outside);
-  int visibleWhileInside = -1;
-  // Dispatched by the loop itself: the pointer leaves while the loop runs.
-  parent.SetHandler([&](HWND, UINT msg, WPARAM, LPARAM, LRESULT* result) {
-    if (msg != WM_APP) return false;
-    visibleWhileInside = edit.IsVisiblePopup();
-    SetCursorPos(outside.x, outside.y);
-    PostMessageA(h, WM_MOUSEMOVE, 0, 0);
-    *result = 0;
-    return true;
-  });
-  SetCursorPos(inside.x, inside.y);
-  PostMessageA(h, WM_MOUSEMOVE, 0, 0);
-  PostMessageA(parent.hwnd(), WM_APP, 0, 0);
-  SendMessageA(h, WM_MOUSEMOVE, 0, MAKELPARAM(20, 10));
-  EXPECT_EQ(visibleWhileInside, 1);
-  EXPECT_EQ(edit.IsVisiblePopup(), 0);
-  EXPECT_EQ(GetCapture(), nullptr);
-  DestroyWindow(h);
-}
-
 TEST(VoPopupEditX, QuitRequestTakenByTheHoverLoopIsPostedAgain) {
   RecordingWindow parent(40, 40, 300, 200);
   VoPopupEditX edit(Text(""), 10, 10, 120, 22);

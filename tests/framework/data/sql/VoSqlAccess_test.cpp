@@ -259,6 +259,9 @@ TEST_F(SqlAccessTest, BatchWaitsForALockReleasedSoon) {
   Exec(other, "BEGIN IMMEDIATE");
   std::thread releaser([other] {
     Sleep(300);
+    // The batch's retries take a read lock for a moment each time; a COMMIT that meets one of
+    // those moments must wait it out, or the lock this test means to release stays held.
+    sqlite3_busy_timeout(other, 5000);
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
   });
   SQLList rows;

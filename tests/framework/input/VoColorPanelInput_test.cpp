@@ -1,0 +1,62 @@
+// The colour palette under the real pointer: moving onto a swatch and clicking it reach the
+// listener and the parent.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+#include "RecordingWindow.h"
+#include "input/VoColorPanel.h"
+
+namespace {
+char kEmpty[] = "";
+
+class WindowStandIn : public VoControl {
+ public:
+  explicit WindowStandIn(HWND hwnd) : VoControl(kEmpty, 0, 0, 0, 0) { hWnd = hwnd; }
+  void Show(HWND, int) override {}
+};
+
+// Moves onto a swatch: the cursor goes there and the area handles one move.
+void Hover(HWND area, POINT client) {
+  POINT pt = client;
+  ClientToScreen(area, &pt);
+  SetCursorPos(pt.x, pt.y);
+  PostMessageA(area, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+  SendMessageA(area, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
+}
+
+TEST(VoColorPanel, HoverAndClickReachTheListener) {
+  RecordingWindow parent(40, 40, 300, 200);
+  RecordingWindow listenerWindow(400, 40, 100, 100);
+  listenerWindow.Record(WM_COMMAND);
+  parent.Record(WM_COMMAND);
+  WindowStandIn listener(listenerWindow.hwnd());
+  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
+  panel.Show(parent.hwnd(), 3);
+  panel.SetColorChoListener(&listener);
+  HWND area = panel.GetArea()->GetHWND();
+  ASSERT_NE(area, nullptr);
+  // Swatch (2, 3) sits at 53..68 by 37..52 and draws one pixel up and left of that (the
+  // palette's draw offsets are 1), as it is hit-tested.
+  VoPanelColorChoseElement* swatch = panel.GetColorCho(2, 3);
+  Hover(area, POINT{58, 42});
+  Hover(area, POINT{59, 43});
+  EXPECT_EQ(panel.GetArea()->GetMouseOnElement(), swatch);
+  EXPECT_EQ(listenerWindow.CountCommands(VoColorPanel::kSwatchCommand, 0), 2) << listenerWindow.Dump();
+
+  listenerWindow.Clear();
+  SendMessageA(area, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(59, 43));
+  SendMessageA(area, WM_LBUTTONUP, 0, MAKELPARAM(59, 43));
+  const RecordedMessage* click = listenerWindow.FindCommand(VoColorPanel::kSwatchCommand, 455);
+  ASSERT_NE(click, nullptr) << listenerWindow.Dump();
+  EXPECT_EQ(click->lParam, (LPARAM)swatch);
+  // The palette passes the swatch's own report on to its parent.
+  const RecordedMessage* forwarded = parent.FindCommand(VoColorPanel::kSwatchCommand, 0);
+  ASSERT_NE(forwarded, nullptr) << parent.Dump();
+  EXPECT_EQ(forwarded->lParam, (LPARAM)swatch);
+
+  Hover(area, POINT{2, 120});
+  EXPECT_EQ(panel.GetArea()->GetMouseOnElement(), nullptr);
+  DestroyWindow(panel.GetHWND());
+  SetCursorPos(0, 0);
+}
+
+}  // namespace
