@@ -3,6 +3,7 @@
 #include "workspace/CodeList.h"
 #include "base/VoSjis.h"
 #include "lists/VoStringListX.h"
+#include "text/VoMarketSuffix.h"
 
 #include <cstdio>
 #include <cstring>
@@ -56,18 +57,12 @@ CodeElm* CodeList::FindCode(const char* text) {
   return nullptr;
 }
 
+// Unlike the collector's DeriveQuoteSymbol, on purpose: an index keeps its bare code, a long code is cut, not refused.
 void MakeTickerSymbol(const char* code, const char* market, char* out) {
-  static const char* const kIndexMarkets[] = {"指数", "米国指数", "海外指数", "東証指数", "大証指数"};
-  const char* suffix = ".T";
-  for (const char* m : kIndexMarkets) {
-    if (strcmp(market, m) == 0) suffix = "";
-  }
-  if (strcmp(market, "福証") == 0) suffix = ".F";
-  if (strcmp(market, "名証") == 0) suffix = ".N";
-  if (strcmp(market, "札証") == 0) suffix = ".S";
+  const char* suffix = VoMarketSuffix(market);
   const size_t kTickerSize = 24;
   VoStrCopy(out, kTickerSize, code);
-  VoStrAppend(out, kTickerSize, suffix);
+  VoStrAppend(out, kTickerSize, suffix ? suffix : "");
 }
 
 namespace {

@@ -62,7 +62,7 @@ void ReadCodeListCsv(CodeList* list, const char* path);
 // the ticker is the fifth field when it is not empty, else the code with its market's suffix.
 void AddCodeListRows(CodeList* list, VoStringListXList* rows);
 // The ticker of a code on a market when the file gives none: the code with the market's
-// suffix (none for the index markets). out has room for 24 bytes.
+// suffix (VoMarketSuffix; none for the index markets). out has room for 24 bytes.
 void MakeTickerSymbol(const char* code, const char* market, char* out);
 // Appends to result a copy of every code whose code or name contains the pattern.
 void SearchCodeList(CodeList* source, const char* pattern, CodeList* result);

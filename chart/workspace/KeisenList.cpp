@@ -105,12 +105,7 @@ int KeisenElm::GetDateInt() {
   return atoi(text);
 }
 
-int KeisenElm::GetWeekMondayInt() {
-  int days = KeisenDaysFromCivil(year, month, day);
-  // 1970-01-01 was a Thursday: day 0 is weekday 3 counted from Monday.
-  int fromMonday = ((days % 7) + 7 + 3) % 7;
-  return KeisenCivilFromDays(days - fromMonday);
-}
+int KeisenElm::GetWeekMondayInt() { return VoWeekMonday(year * 10000 + month * 100 + day); }
 
 char* KeisenElm::GetOpenText() {
   FormatPrice(open, openText, sizeof(openText));

@@ -55,12 +55,10 @@ std::vector<Split> SortedSplits(BunkatsuList* splits) {
 enum Period { kWeek = 0, kMonth = 1, kYear = 2 };
 
 int KeyOfDate(int ymd, Period p) {
-  int y = ymd / 10000, m = ymd / 100 % 100, d = ymd % 100;
+  int y = ymd / 10000, m = ymd / 100 % 100;
   switch (p) {
-    case kWeek: {
-      int days = KeisenDaysFromCivil(y, m, d);
-      return KeisenCivilFromDays(days - ((days % 7) + 7 + 3) % 7);
-    }
+    case kWeek:
+      return VoWeekMonday(ymd);
     case kMonth:
       return y * 100 + m;
     default:

@@ -1,4 +1,5 @@
 // Child-process output collection shared by the quote-program runner and the pipe server.
+#include "base/VoCompat.h"
 #include "engine/ChildOutput.h"
 
 #include <vector>
@@ -38,15 +39,6 @@ void EndProcess(HANDLE process) {
   }
 }
 }  // namespace
-
-std::string ProgramFolder() {
-  char path[MAX_PATH + 1];
-  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return std::string();
-  std::string folder(path, n);
-  size_t slash = folder.find_last_of('\\');
-  return slash == std::string::npos ? std::string() : folder.substr(0, slash);
-}
 
 ChildStartResult StartChild(const std::string& commandLine, const char* currentFolder, ChildProcess* child) {
   *child = ChildProcess();

@@ -8,9 +8,6 @@
 #include <atomic>
 #include <string>
 
-// The program's own folder (module path cut at its last backslash), without the backslash.
-std::string ProgramFolder();
-
 enum ChildStartResult {
   kChildStarted = 0,
   kChildPipeFailed,

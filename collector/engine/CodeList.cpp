@@ -1,4 +1,5 @@
 // The collector's code list with its quote-symbol rule, and the day list.
+#include "base/VoCompat.h"
 #include "engine/CodeList.h"
 
 #include <cstring>
@@ -6,6 +7,7 @@
 #include "base/VoSjis.h"
 #include "data/files/VoCsvFile.h"
 #include "lists/VoStringListX.h"
+#include "text/VoMarketSuffix.h"
 
 CodeElm::CodeElm() { code[0] = name[0] = sector[0] = market[0] = symbol[0] = '\0'; }
 
@@ -48,17 +50,12 @@ CodeElm* CodeList::FindCode(const char* text) {
   return nullptr;
 }
 
+// Unlike the chart's MakeTickerSymbol, on purpose: no symbol for an index, and a code too long is refused, not cut.
 bool DeriveQuoteSymbol(const char* code, const char* market, char* out) {
-  static const char* const kIndexMarkets[] = {"指数", "米国指数", "海外指数", "東証指数", "大証指数"};
   out[0] = '\0';
+  const char* suffix = VoMarketSuffix(market);
   // The quote programs are given no symbol of an index: they are fetched apart.
-  for (const char* index : kIndexMarkets) {
-    if (strcmp(market, index) == 0) return true;
-  }
-  const char* suffix = ".T";
-  if (strcmp(market, "福証") == 0) suffix = ".F";
-  if (strcmp(market, "名証") == 0) suffix = ".N";
-  if (strcmp(market, "札証") == 0) suffix = ".S";
+  if (suffix == nullptr) return true;
   if (strlen(code) + strlen(suffix) >= CodeElm::kSymbolSize) return false;
   VoStrCopy(out, CodeElm::kSymbolSize, code);
   VoStrAppend(out, CodeElm::kSymbolSize, suffix);

@@ -55,8 +55,8 @@ class CodeList : public VoListX {
 };
 
 // The quote symbol of a code when the file gives none: the code with its market's suffix
-// (".F" 福証, ".N" 名証, ".S" 札証, ".T" for any other), or empty for the index markets. false when
-// the result does not fit CodeElm::kSymbolSize; out holds at least that many bytes.
+// (VoMarketSuffix), or empty for the index markets. false when the result does not fit
+// CodeElm::kSymbolSize; out holds at least that many bytes.
 bool DeriveQuoteSymbol(const char* code, const char* market, char* out);
 
 class DayDBElm : public VoListXElement {

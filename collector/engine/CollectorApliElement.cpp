@@ -1,4 +1,5 @@
 // The collector's application object: defaults, paths, the price database and the log.
+#include "base/VoCompat.h"
 #include "engine/CollectorApliElement.h"
 
 #include <cstdio>
@@ -9,11 +10,20 @@
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlStatement.h"
 #include "net/VoSSLFtpFile.h"
 #include "net/VoSocket.h"
 #include "engine/KabukaDb.h"
 
 namespace {
+// The update's writes, the pipe's reads and the chart program's reads meet on the price
+// database: a statement of the price connection waits for another connection's lock rather
+// than failing at once, and fails after this bound rather than holding the update.
+const int kKabukaBusyTimeoutMs = 5000;
+// The log has one connection in this program; another one (a second instance, a viewer) holds
+// it only for a moment, and one log row is not worth holding the calling thread longer.
+const int kLogBusyTimeoutMs = 2000;
+
 void SetText(char* field, const char* value) { VoStrCopy(field, 260, value); }
 
 void JoinPath(char* out, const char* folder, const char* name) {
@@ -225,8 +235,7 @@ int CollectorApliElement::OpenKabukaDb() {
   int rc = SQL_Open(path, kabukaDb->GetDb());
   kabukaDb->SetSqlRet(rc);
   if (rc == SQLITE_OK) {
-    // The pipe's reads and the update's writes meet on this file: wait for a lock, not fail.
-    sqlite3_busy_timeout(*kabukaDb->GetDb(), 5000);
+    sqlite3_busy_timeout(*kabukaDb->GetDb(), kKabukaBusyTimeoutMs);
     CreateKabukaTables(*kabukaDb->GetDb());
   }
   kabukaDb->InitSqlList();
@@ -248,12 +257,11 @@ std::string LogPurgeDate(const char* today) {
 
 int PurgeOldLog(sqlite3* logDb, const char* today) {
   std::string date = LogPurgeDate(today);
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(logDb, "DELETE FROM logtb WHERE date <= ?;", -1, &statement, nullptr);
+  VoSqlStatement statement;
+  int rc = sqlite3_prepare_v2(logDb, "DELETE FROM logtb WHERE date <= ?;", -1, statement.Out(), nullptr);
   if (rc != SQLITE_OK) return rc;
   sqlite3_bind_text(statement, 1, date.c_str(), -1, SQLITE_TRANSIENT);
   rc = sqlite3_step(statement);
-  sqlite3_finalize(statement);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -267,7 +275,7 @@ int CollectorApliElement::OpenLogDb() {
     *log->GetDb() = nullptr;
     return rc;
   }
-  sqlite3_busy_timeout(*log->GetDb(), 2000);
+  sqlite3_busy_timeout(*log->GetDb(), kLogBusyTimeoutMs);
   CreateLogDb();
   PurgeOldLog(*log->GetDb(), Today().c_str());
   char line[300];

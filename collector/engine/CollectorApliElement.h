@@ -5,14 +5,11 @@
 // from the start of the main window to its end; panels, pages and threads get a pointer to it.
 #pragma once
 #include "base/VoCompat.h"
-#include <winsock2.h>
 
 #include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include <shellapi.h>
 
 #include "app/VoApliElement.h"
 #include "data/sql/VoSqlElement.h"

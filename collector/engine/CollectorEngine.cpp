@@ -1,10 +1,12 @@
 // Engine start-up and shut-down of the collector.
+#include "base/VoCompat.h"
 #include "engine/CollectorEngine.h"
 
 #include <cstdio>
 #include <ctime>
 
-#include "base/VoCompat.h"
+#include "base/VoScopeGuard.h"
+#include "data/sql/VoSqlErrorText.h"
 #include "engine/CollectorApliElement.h"
 #include "net/VoSocket.h"
 #include "engine/PipeServer.h"
@@ -16,8 +18,21 @@ void CreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
 bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 void CreateEmptyFile(const char* path) {
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  // Closed again at once: only the file's existence counts.
+  VoHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Start-up goes on past each of these failures; the log keeps what went wrong.
+void LogKabukaOpenFailure(CollectorApliElement* app, int rc) {
+  char line[300];
+  snprintf(line, sizeof(line), "価格データベースを開けませんでした: %s", getSqliteErrorMessage(rc));
+  app->UpdLog(line);
+}
+
+void LogDataServerFailure(CollectorApliElement* app) {
+  char line[600];
+  snprintf(line, sizeof(line), "データサーバー %s:%s に接続できませんでした", app->dataServerHost, app->dataServerPort);
+  app->UpdLog(line);
 }
 }  // namespace
 
@@ -28,18 +43,25 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
   CreateFolder(app->GetKabukadbFolder());
   DeleteFileA(app->GetBusyMarkerPath());
   CreateEmptyFile(app->GetBusyMarkerPath());
-  app->OpenKabukaDb();
+  int kabukaRc = app->OpenKabukaDb();
   CreateFolder(app->GetOthersFolder());
   CreateFolder(app->GetMarketdayFolder());
   CreateFolder(app->GetLogFolder());
+  // Without a log there is nowhere to write a failure: start-up goes on silently.
   app->OpenLogDb();
+  // The log opens after the price database, so the database's result is written only now.
+  if (kabukaRc != SQLITE_OK) LogKabukaOpenFailure(app, kabukaRc);
   CreateFolder(app->GetUploaderFolder());
 
   if (VoWSAStartup(app->wsaData) != 0) {
     MessageBoxA(nullptr, "Winsockの初期化に失敗しました。", "失敗", MB_OK);
   }
-  app->CreateTlsContext();
-  app->ConnectDataServer();
+  if (app->CreateTlsContext() != 1) {
+    app->UpdLog(const_cast<char*>("TLSコンテキストを作成できませんでした: データサーバーには接続しません"));
+  } else {
+    app->ConnectDataServer();
+    if (app->GetDataServerState() != 1) LogDataServerFailure(app);
+  }
 
   sqlite3* db = app->GetKabukaConnection();
   if (db) {

@@ -2,6 +2,7 @@
 // them: folders, the price database with its tables, the log, the reference imports and the
 // pipe server.
 #pragma once
+#include "base/VoCompat.h"
 
 class CollectorApliElement;
 
@@ -9,7 +10,9 @@ class CollectorApliElement;
 // the TLS context, mirrors the reference files of the data server, imports the market days and
 // splits whose files exist, fills the day list, reads the code list into the symbol table when
 // its file exists, and starts the pipe server. The busy marker
-// "updating.txt" exists while this runs. false when the pipe server could not start.
+// "updating.txt" exists while this runs. A price database that does not open, a TLS context
+// that cannot be made and a data server that cannot be reached are written to the log, and
+// the start goes on without them. false when the pipe server could not start.
 bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder);
 
 // Writes the end line, deletes the busy marker, stops the pipe server, ends the data-server

@@ -1,5 +1,8 @@
 // Hand-over table for the chart program.
+#include "base/VoCompat.h"
 #include "engine/HandOver.h"
+
+#include "data/sql/VoSqlStatement.h"
 
 namespace {
 const char kFillSql[] =
@@ -32,19 +35,16 @@ std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath) {
   if (db == nullptr) return "localDb is null";
   std::string error;
   // SQLite refuses ATTACH inside a transaction, so the chart database is attached first.
-  sqlite3_stmt* attach = nullptr;
-  int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS quillmarket;", -1, &attach, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_bind_text(attach, 1, chartDbPath ? chartDbPath : "", -1, SQLITE_TRANSIENT);
-    rc = sqlite3_step(attach);
-    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  {
+    VoSqlStatement attach;
+    int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS quillmarket;", -1, attach.Out(), nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(attach, 1, chartDbPath ? chartDbPath : "", -1, SQLITE_TRANSIENT);
+      rc = sqlite3_step(attach);
+      if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) return "ATTACH DATABASE error: " + ErrorText(db, nullptr);
   }
-  if (rc != SQLITE_OK) {
-    std::string text = "ATTACH DATABASE error: " + ErrorText(db, nullptr);
-    sqlite3_finalize(attach);
-    return text;
-  }
-  sqlite3_finalize(attach);
 
   std::string result;
   if (Exec(db, "BEGIN IMMEDIATE;", &error) != SQLITE_OK) {

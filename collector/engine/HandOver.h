@@ -2,6 +2,7 @@
 // price table lacks, prepared inside the collector's own database, because the collector never
 // writes the chart program's database. The chart program copies them at its next start.
 #pragma once
+#include "base/VoCompat.h"
 #include <sqlite3.h>
 
 #include <string>

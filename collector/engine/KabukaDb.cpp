@@ -1,4 +1,5 @@
 // The price database's tables, created when missing at every start.
+#include "base/VoCompat.h"
 #include "engine/KabukaDb.h"
 
 namespace {

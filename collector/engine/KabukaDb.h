@@ -1,6 +1,7 @@
 // Schema of the collector's price database "kabuka.db": daily bars, the two market-day
 // calendars, the symbol table, the stock splits and the hand-over table for the chart program.
 #pragma once
+#include "base/VoCompat.h"
 #include <sqlite3.h>
 
 // Runs the CREATE ... IF NOT EXISTS statements one by one, so an existing database keeps

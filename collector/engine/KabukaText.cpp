@@ -1,4 +1,5 @@
 // Trimming and number reading shared by the parsers, the upserts and the pipe server.
+#include "base/VoCompat.h"
 #include "engine/KabukaText.h"
 
 #include <cerrno>

@@ -1,6 +1,7 @@
 // Small text helpers for values of the price database: trimming, the number reading of the
 // quote output and the market-day table a market belongs to.
 #pragma once
+#include "base/VoCompat.h"
 #include <string>
 
 // A copy without leading and trailing blanks, tabs, CR and LF.

@@ -1,8 +1,7 @@
 // Named-pipe server of the collector: accepting connections, one thread per connection,
 // today's-price runs and SQL requests.
+#include "base/VoCompat.h"
 #include "engine/PipeServer.h"
-
-#include <shlwapi.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +10,10 @@
 #include <vector>
 
 #include "base/VoCodePage.h"
+#include "base/VoScopeGuard.h"
 #include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlStatement.h"
+#include "text/VoPathText.h"
 #include "engine/ChildOutput.h"
 #include "engine/CollectorApliElement.h"
 
@@ -29,6 +31,9 @@ const DWORD kCreateRetryMs = 50;
 const DWORD kCreateRetryMaxMs = 2000;
 // Accepting threads, each with one waiting instance.
 const int kListeners = 4;
+// The pipe's read-only connection waits this long for the update's write lock on the price
+// database before a request fails: a reply is due while the chart program waits on it.
+const int kPipeSqlBusyTimeoutMs = 2000;
 
 const char kCanceled[] = "ERROR: canceled";
 const char kModuleFailed[] = "ERROR: GetModuleFileName failed.";
@@ -64,9 +69,10 @@ bool FinishIo(HANDLE pipe, OVERLAPPED* ov, HANDLE stopEvent, DWORD timeoutMs, DW
 
 // One read of at most kRequestBytes; false for a failed, empty or over-long message.
 bool ReadRequest(HANDLE pipe, HANDLE stopEvent, char* buffer, DWORD* length) {
+  VoHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!event.Valid()) return false;
   OVERLAPPED ov = {};
-  ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  if (!ov.hEvent) return false;
+  ov.hEvent = event;
   DWORD bytes = 0;
   DWORD error = 0;
   bool ok = ReadFile(pipe, buffer, kRequestBytes, &bytes, &ov) != 0;
@@ -74,7 +80,6 @@ bool ReadRequest(HANDLE pipe, HANDLE stopEvent, char* buffer, DWORD* length) {
     error = GetLastError();
     if (error == ERROR_IO_PENDING) ok = FinishIo(pipe, &ov, stopEvent, kClientIoTimeoutMs, &bytes, &error);
   }
-  CloseHandle(ov.hEvent);
   // ERROR_MORE_DATA: the message was longer than a request may be.
   if (!ok || bytes == 0) return false;
   *length = bytes;
@@ -82,9 +87,10 @@ bool ReadRequest(HANDLE pipe, HANDLE stopEvent, char* buffer, DWORD* length) {
 }
 
 bool WriteAll(HANDLE pipe, HANDLE stopEvent, const char* data, DWORD size) {
+  VoHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!event.Valid()) return false;
   OVERLAPPED ov = {};
-  ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  if (!ov.hEvent) return false;
+  ov.hEvent = event;
   bool ok = true;
   DWORD done = 0;
   while (ok && done < size) {
@@ -99,23 +105,22 @@ bool WriteAll(HANDLE pipe, HANDLE stopEvent, const char* data, DWORD size) {
     if (ok && bytes == 0) ok = false;
     done += bytes;
   }
-  CloseHandle(ov.hEvent);
   return ok;
 }
 
 // Instead of FlushFileBuffers, which blocks for as long as the client does not read: wait,
 // bounded, until the client has taken the reply and closed its end.
 void AwaitClientClose(HANDLE pipe, HANDLE stopEvent) {
+  VoHandle event(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!event.Valid()) return;
   OVERLAPPED ov = {};
-  ov.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  if (!ov.hEvent) return;
+  ov.hEvent = event;
   char byte;
   DWORD bytes = 0;
   DWORD error = 0;
   if (!ReadFile(pipe, &byte, 1, &bytes, &ov) && GetLastError() == ERROR_IO_PENDING) {
     FinishIo(pipe, &ov, stopEvent, kClientIoTimeoutMs, &bytes, &error);
   }
-  CloseHandle(ov.hEvent);
 }
 
 void WriteReply(HANDLE pipe, HANDLE stopEvent, const std::string& reply) {
@@ -168,11 +173,7 @@ std::string Field(sqlite3_stmt* statement, int column, bool real, bool integer) 
     snprintf(text, sizeof(text), "%lld", static_cast<long long>(sqlite3_column_int64(statement, column)));
     return text;
   }
-  const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-  std::string sjis(strlen(utf8) * 2 + 1, '\0');
-  ConvUTFtoSJIS(const_cast<char*>(utf8), &sjis[0], static_cast<int>(sjis.size()));
-  sjis.resize(strlen(sjis.c_str()));
-  return sjis;
+  return VoUtf8ToSjis(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
 }
 
 bool StartsWithWord(const char* text, const char* word) {
@@ -184,12 +185,6 @@ bool StartsWithWord(const char* text, const char* word) {
   return !std::isalnum(static_cast<unsigned char>(text[n])) && text[n] != '_';
 }
 }  // namespace
-
-void ScopedHandle::Close() {
-  DWORD flags = 0;
-  if (handle_ && handle_ != INVALID_HANDLE_VALUE && GetHandleInformation(handle_, &flags)) CloseHandle(handle_);
-  handle_ = nullptr;
-}
 
 void TrimSpaceTab(char* text) {
   size_t length = strlen(text);
@@ -216,19 +211,16 @@ std::string RunTodayQuotes(const char* codes, HANDLE cancelEvent, PROCESS_INFORM
   if (IsSet(cancelEvent)) return kCanceled;
   // Codes go onto a command line: anything but symbol characters could add arguments.
   if (!IsValidQuoteCodes(codes)) return kInvalidCodes;
-  char module[MAX_PATH + 1];
-  DWORD n = GetModuleFileNameA(nullptr, module, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return kModuleFailed;
-  module[n] = '\0';
-  PathRemoveFileSpecA(module);
+  char folder[MAX_PATH];
+  if (!VoProgramFolder(folder, sizeof(folder))) return kModuleFailed;
   char path[MAX_PATH];
-  if (!PathCombineA(path, module, "getquotes_a.exe")) return kCombineFailed;
+  if (!PathCombineA(path, folder, "getquotes_a.exe")) return kCombineFailed;
   std::string command = std::string("\"") + path + "\" " + codes + " today";
   ChildProcess child;
   ChildStartResult started = StartChild(command, nullptr, &child);
   if (started == kChildPipeFailed) return kCreatePipeFailed;
   if (started != kChildStarted) return kStartFailed;
-  ScopedHandle readEnd(child.readEnd);
+  VoHandle readEnd(child.readEnd);
   *process = child.info;
   std::string output;
   CollectChildOutput(child, cancelEvent, nullptr, kTodayTimeoutMs, &output);
@@ -240,20 +232,14 @@ std::string RunPipeSql(sqlite3* readOnlyDb, const char* request) {
   if (readOnlyDb == nullptr || length > kSqlLimit) return kSqlFailed;
   // Only one SELECT: a request may come from any local process.
   if (!StartsWithWord(request, "SELECT")) return kSqlFailed;
-  std::string utf8(length * 3 + 1, '\0');
-  ConvSJIStoUTF(const_cast<char*>(request), &utf8[0], static_cast<int>(utf8.size()));
-  utf8.resize(strlen(utf8.c_str()));
-  sqlite3_stmt* statement = nullptr;
+  std::string utf8 = VoSjisToUtf8(request);
+  VoSqlStatement statement;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v2(readOnlyDb, utf8.c_str(), -1, &statement, &tail) != SQLITE_OK || statement == nullptr) {
-    sqlite3_finalize(statement);
+  if (sqlite3_prepare_v2(readOnlyDb, utf8.c_str(), -1, statement.Out(), &tail) != SQLITE_OK || !statement) {
     return kSqlFailed;
   }
   while (tail && (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n' || *tail == ';')) ++tail;
-  if ((tail && *tail != '\0') || !sqlite3_stmt_readonly(statement)) {
-    sqlite3_finalize(statement);
-    return kSqlFailed;
-  }
+  if ((tail && *tail != '\0') || !sqlite3_stmt_readonly(statement)) return kSqlFailed;
   int columns[7];
   const char* names[7] = {"code", "date", "open", "high", "low", "close", "volume"};
   for (int c = 0; c < 7; ++c) {
@@ -266,10 +252,8 @@ std::string RunPipeSql(sqlite3* readOnlyDb, const char* request) {
       }
     }
   }
-  if (columns[0] < 0 || columns[1] < 0) {
-    sqlite3_finalize(statement);
-    return kSqlFailed;  // the chart program reads code and date from every line
-  }
+  // The chart program reads code and date from every line.
+  if (columns[0] < 0 || columns[1] < 0) return kSqlFailed;
   std::string reply;
   int rows = 0;
   int rc;
@@ -279,7 +263,6 @@ std::string RunPipeSql(sqlite3* readOnlyDb, const char* request) {
     for (int c = 2; c < 6; ++c) reply += "," + Field(statement, columns[c], true, false);
     reply += "," + Field(statement, columns[6], false, true) + "\r\n";
   }
-  sqlite3_finalize(statement);
   if (rc != SQLITE_DONE) return kSqlFailed;
   if (rows == 0) return kNoData;
   return reply;
@@ -288,17 +271,17 @@ std::string RunPipeSql(sqlite3* readOnlyDb, const char* request) {
 DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
   ClientRecord* record = static_cast<ClientRecord*>(argument);
   CollectorApliElement* app = record->app;
-  HANDLE pipe = record->pipe;
   HANDLE stopEvent = record->stopEvent;
+  // Declared first, closed last: after the instance is disconnected and closed.
+  VoHandle cancelEvent;
+  VoHandle pipe(record->pipe);
+  // The instance is disconnected before it is closed, on every way out.
+  VoScopeExit disconnect([&pipe] { DisconnectNamedPipe(pipe); });
   delete record;
 
   char buffer[kRequestBytes + 1];
   DWORD length = 0;
-  if (!ReadRequest(pipe, stopEvent, buffer, &length)) {
-    DisconnectNamedPipe(pipe);
-    CloseHandle(pipe);
-    return 0;
-  }
+  if (!ReadRequest(pipe, stopEvent, buffer, &length)) return 0;
   buffer[length] = '\0';
   std::string request(buffer);
   std::string upper = request;
@@ -313,20 +296,19 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
       reply = RunPipeSql(app->pipeSqlDb, request.c_str());
     }
     if (!IsSet(stopEvent)) WriteReply(pipe, stopEvent, reply);
-    DisconnectNamedPipe(pipe);
-    CloseHandle(pipe);
     return 0;
   }
 
-  HANDLE cancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  EnterCriticalSection(app->GetPipeLock());
+  cancelEvent.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
   PipeRequestState* state = app->GetPipeRequestState();
-  PipeRequestState old = *state;
-  ZeroMemory(state, sizeof(*state));
-  state->cancelEvent = cancelEvent;
-  state->clientPipe = pipe;
-  CancelRequest(&old);
-  LeaveCriticalSection(app->GetPipeLock());
+  {
+    VoCriticalSectionLock lock(app->GetPipeLock());
+    PipeRequestState old = *state;
+    ZeroMemory(state, sizeof(*state));
+    state->cancelEvent = cancelEvent;
+    state->clientPipe = pipe;
+    CancelRequest(&old);
+  }
   // A stop that came before this request became current could not cancel it.
   if (IsSet(stopEvent)) SetEvent(cancelEvent);
 
@@ -337,41 +319,37 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
     TrimSpaceTab(codes.data());
     PROCESS_INFORMATION info = {};
     reply = RunTodayQuotes(codes.data(), cancelEvent, &info);
-    EnterCriticalSection(app->GetPipeLock());
+    VoCriticalSectionLock lock(app->GetPipeLock());
     if (state->cancelEvent == cancelEvent) {
       state->process = info;
     } else {
       CloseProcessInfo(&info);
     }
-    LeaveCriticalSection(app->GetPipeLock());
   }
 
   if (!IsSet(cancelEvent) && !IsSet(stopEvent)) WriteReply(pipe, stopEvent, reply);
 
-  // Leave the state before closing: a newer request cancels only under the lock.
-  EnterCriticalSection(app->GetPipeLock());
+  // Leave the state before the guards disconnect and close: a newer request cancels only
+  // under the lock.
+  VoCriticalSectionLock lock(app->GetPipeLock());
   if (state->cancelEvent == cancelEvent) {
     CloseProcessInfo(&state->process);
     ZeroMemory(state, sizeof(*state));
   }
-  LeaveCriticalSection(app->GetPipeLock());
-  DisconnectNamedPipe(pipe);
-  CloseHandle(pipe);
-  CloseHandle(cancelEvent);
   return 0;
 }
 
 DWORD WINAPI PipeServerThreadProc(LPVOID application) {
   CollectorApliElement* app = static_cast<CollectorApliElement*>(application);
   HANDLE stopEvent = app->pipeStopEvent;
-  HANDLE connectEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  if (!connectEvent) return 1;
+  VoHandle connectEvent(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!connectEvent.Valid()) return 1;
   DWORD retryMs = kCreateRetryMs;
   while (WaitForSingleObject(stopEvent, 0) != WAIT_OBJECT_0) {
-    HANDLE pipe = CreateNamedPipeA(app->pipeName, PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
+    VoHandle pipe(CreateNamedPipeA(app->pipeName, PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
                                    PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE | PIPE_WAIT, PIPE_UNLIMITED_INSTANCES,
-                                   kPipeBufferBytes, kPipeBufferBytes, 0, nullptr);
-    if (pipe == INVALID_HANDLE_VALUE) {
+                                   kPipeBufferBytes, kPipeBufferBytes, 0, nullptr));
+    if (!pipe.Valid()) {
       WaitForSingleObject(stopEvent, retryMs);
       retryMs = std::min(retryMs * 2, kCreateRetryMaxMs);
       continue;
@@ -397,21 +375,18 @@ DWORD WINAPI PipeServerThreadProc(LPVOID application) {
         }
       }
     }
-    if (!connected) {
-      CloseHandle(pipe);
-      continue;
-    }
+    if (!connected) continue;
     ClientRecord* record = new ClientRecord{app, pipe, stopEvent};
     HANDLE thread = CreateThread(nullptr, 0, PipeClientThreadProc, record, 0, nullptr);
     if (!thread) {
       DisconnectNamedPipe(pipe);
-      CloseHandle(pipe);
       delete record;
       continue;
     }
+    // The client thread owns the instance from here on.
+    pipe.Release();
     RegisterClientThread(app, thread);
   }
-  CloseHandle(connectEvent);
   return 0;
 }
 
@@ -420,7 +395,7 @@ bool StartPipeServer(CollectorApliElement* app) {
     char path[MAX_PATH];
     snprintf(path, sizeof(path), "%s\\kabuka.db", app->GetKabukadbFolder());
     if (SQL_Open_ReadOnly(path, &app->pipeSqlDb) == SQLITE_OK) {
-      sqlite3_busy_timeout(app->pipeSqlDb, 2000);
+      sqlite3_busy_timeout(app->pipeSqlDb, kPipeSqlBusyTimeoutMs);
     } else {
       app->pipeSqlDb = nullptr;
     }
@@ -439,11 +414,12 @@ bool StartPipeServer(CollectorApliElement* app) {
 bool StopPipeServer(CollectorApliElement* app) {
   if (!app->pipeStopEvent) return true;
   SetEvent(app->pipeStopEvent);
-  EnterCriticalSection(app->GetPipeLock());
-  PipeRequestState* state = app->GetPipeRequestState();
-  if (state->cancelEvent) SetEvent(state->cancelEvent);
-  if (state->process.hProcess) TerminateProcess(state->process.hProcess, 0);
-  LeaveCriticalSection(app->GetPipeLock());
+  {
+    VoCriticalSectionLock lock(app->GetPipeLock());
+    PipeRequestState* state = app->GetPipeRequestState();
+    if (state->cancelEvent) SetEvent(state->cancelEvent);
+    if (state->process.hProcess) TerminateProcess(state->process.hProcess, 0);
+  }
   if (app->pipeSqlDb) sqlite3_interrupt(app->pipeSqlDb);
 
   DWORD start = GetTickCount();

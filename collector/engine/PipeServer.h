@@ -12,24 +12,6 @@
 
 class CollectorApliElement;
 
-// Holds one Win32 handle; Close closes it only when it is a live handle.
-class ScopedHandle {
- public:
-  explicit ScopedHandle(HANDLE handle = nullptr) : handle_(handle) {}
-  ~ScopedHandle() { Close(); }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-  void Reset(HANDLE handle) {
-    Close();
-    handle_ = handle;
-  }
-  void Close();
-
- private:
-  HANDLE handle_;  // owned
-};
-
 // Removes leading and trailing blanks and tabs in place.
 void TrimSpaceTab(char* text);
 

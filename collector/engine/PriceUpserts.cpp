@@ -1,4 +1,5 @@
 // Price upserts of the fetch step and the index series.
+#include "base/VoCompat.h"
 #include "engine/PriceUpserts.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlErrorText.h"
+#include "data/sql/VoSqlStatement.h"
 #include "engine/KabukaText.h"
 #include "engine/ReferenceImports.h"
 
@@ -35,18 +37,6 @@ std::string RowText(const PriceRow& row) {
          "　" + Whole(row.volume);
 }
 
-std::string SjisToUtf8(const std::string& sjis) {
-  char utf8[256];
-  ConvSJIStoUTF(const_cast<char*>(sjis.c_str()), utf8, sizeof(utf8));
-  return utf8;
-}
-
-std::string Utf8ToSjis(const char* utf8) {
-  char sjis[256];
-  ConvUTFtoSJIS(const_cast<char*>(utf8), sjis, sizeof(sjis));
-  return sjis;
-}
-
 void BindRow(sqlite3_stmt* statement, const std::string& code, const PriceRow& row) {
   sqlite3_bind_text(statement, 1, code.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(statement, 2, row.date.c_str(), -1, SQLITE_TRANSIENT);
@@ -65,25 +55,24 @@ void BindRow(sqlite3_stmt* statement, const std::string& code, const PriceRow& r
 // The code and market of a quote symbol from stockinfo, bound, not pasted into the SQL.
 // -1 when the lookup fails, 0 when the symbol is unknown, 1 when found.
 int FindStockInfo(sqlite3* db, const std::string& symbol, std::string* code, std::string* market) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT code, market FROM stockinfo WHERE yahoo_symbol = ?;", -1, &statement, nullptr) !=
-      SQLITE_OK) {
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, "SELECT code, market FROM stockinfo WHERE yahoo_symbol = ?;", -1, statement.Out(),
+                         nullptr) != SQLITE_OK) {
     return -1;
   }
-  std::string utf8 = SjisToUtf8(symbol);
+  std::string utf8 = VoSjisToUtf8(symbol.c_str());
   sqlite3_bind_text(statement, 1, utf8.c_str(), -1, SQLITE_TRANSIENT);
   int rc = sqlite3_step(statement);
   int found = 0;
   if (rc == SQLITE_ROW) {
     const unsigned char* c = sqlite3_column_text(statement, 0);
     const unsigned char* m = sqlite3_column_text(statement, 1);
-    *code = Utf8ToSjis(c ? reinterpret_cast<const char*>(c) : "");
-    *market = Utf8ToSjis(m ? reinterpret_cast<const char*>(m) : "");
+    *code = VoUtf8ToSjis(reinterpret_cast<const char*>(c));
+    *market = VoUtf8ToSjis(reinterpret_cast<const char*>(m));
     found = 1;
   } else if (rc != SQLITE_DONE) {
     found = -1;
   }
-  sqlite3_finalize(statement);
   return found;
 }
 
@@ -101,8 +90,8 @@ FetchResult UpsertKabukaRows(sqlite3* db, const QuotesBySymbol& quotes) {
     result.message = "[FATAL] BEGIN TRANSACTION failed: " + ErrorWithCode(db, rc) + "\r\n";
     return result;
   }
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, kUpsertSql, -1, &statement, nullptr) != SQLITE_OK) {
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, kUpsertSql, -1, statement.Out(), nullptr) != SQLITE_OK) {
     result.message = std::string("Prepare failed: ") + sqlite3_errmsg(db) + "\r\n";
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     return result;
@@ -128,7 +117,7 @@ FetchResult UpsertKabukaRows(sqlite3* db, const QuotesBySymbol& quotes) {
 
     std::set<std::string> marketDays = LoadMarketDays(db, GetMarketDayTable(market));
     std::string lastMarketDay = marketDays.empty() ? std::string() : *marketDays.rbegin();
-    std::string codeUtf8 = SjisToUtf8(code);
+    std::string codeUtf8 = VoSjisToUtf8(code.c_str());
     int registered = 0;
     int errors = 0;
     int unjudged = 0;
@@ -155,7 +144,6 @@ FetchResult UpsertKabukaRows(sqlite3* db, const QuotesBySymbol& quotes) {
     }
     if (errors == 0 && unjudged == 0) symbolQuotes.stored = 1;
   }
-  sqlite3_finalize(statement);
   rc = sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     report += "[FATAL] COMMIT failed: " + ErrorWithCode(db, rc) + "\r\n";
@@ -171,8 +159,8 @@ SymbolQuotes InsertIndexRows(sqlite3* db, const std::string& code, const SymbolQ
   result.stored = 0;
   if (code.empty() || quotes.rows.empty()) return result;
   if (sqlite3_exec(db, "BEGIN TRANSACTION;", nullptr, nullptr, nullptr) != SQLITE_OK) return result;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, kIndexSql, -1, &statement, nullptr) != SQLITE_OK) {
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, kIndexSql, -1, statement.Out(), nullptr) != SQLITE_OK) {
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     return result;
   }
@@ -190,7 +178,6 @@ SymbolQuotes InsertIndexRows(sqlite3* db, const std::string& code, const SymbolQ
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
   }
-  sqlite3_finalize(statement);
   if (sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     return result;

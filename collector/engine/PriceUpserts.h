@@ -4,6 +4,7 @@
 // series under a given code on Japanese market days and never replaces a priced row. Each
 // call is one transaction with one prepared statement; nothing is thrown.
 #pragma once
+#include "base/VoCompat.h"
 #include <sqlite3.h>
 
 #include <string>

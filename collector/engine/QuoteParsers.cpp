@@ -1,4 +1,5 @@
 // Output parsers of the two quote programs.
+#include "base/VoCompat.h"
 #include "engine/QuoteParsers.h"
 
 #include <algorithm>

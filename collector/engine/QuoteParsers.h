@@ -2,6 +2,7 @@
 // symbols side by side under a symbol row and a field row; the index output of getquotes_b is
 // one series under a "date" header somewhere in the text. Neither touches a database.
 #pragma once
+#include "base/VoCompat.h"
 #include <string>
 #include <vector>
 

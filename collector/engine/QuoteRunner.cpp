@@ -1,8 +1,10 @@
 // Quote-program runs for the update threads.
+#include "base/VoCompat.h"
 #include "engine/QuoteRunner.h"
 
 #include "engine/ChildOutput.h"
 #include "engine/QuoteParsers.h"
+#include "text/VoPathText.h"
 
 const char kLaunchErrorText[] = "Pythonスクリプトの起動に失敗しました";
 const char kOutputErrorPrefix[] = "Pythonスクリプトの出力にエラーが含まれています: ";
@@ -18,15 +20,19 @@ const char kFailureMarker[] = "Exception:";
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string ProgramPath(const QuoteRunOptions& options, const char* name) {
-  std::string folder = options.programFolder.empty() ? ProgramFolder() : options.programFolder;
-  return folder + "\\" + name;
+// The folder of the quote programs: the options' own, else the program's folder.
+std::string QuoteFolder(const QuoteRunOptions& options) {
+  if (!options.programFolder.empty()) return options.programFolder;
+  char folder[MAX_PATH];
+  return VoProgramFolder(folder, sizeof(folder)) ? folder : "";
 }
+
+std::string ProgramPath(const QuoteRunOptions& options, const char* name) { return QuoteFolder(options) + "\\" + name; }
 
 // Runs the command and returns everything it printed; throws the launch, time-out and cancel
 // failures and the failure report of the output.
 std::string RunAndCollect(const std::string& command, const QuoteRunOptions& options) {
-  std::string folder = options.programFolder.empty() ? ProgramFolder() : options.programFolder;
+  std::string folder = QuoteFolder(options);
   ChildProcess child;
   if (StartChild(command, folder.c_str(), &child) != kChildStarted) throw PythonLaunchError(kLaunchErrorText);
   std::string output;

@@ -1,6 +1,7 @@
 // Records of the collector's fetch path: the rows a quote program printed for one symbol, as
 // they travel from the output parsers through split adjustment to the price upserts.
 #pragma once
+#include "base/VoCompat.h"
 #include <map>
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
 // Imports of the reference files and the placeholder rows.
+#include "base/VoCompat.h"
 #include "engine/ReferenceImports.h"
 
 #include <cerrno>
@@ -8,16 +9,13 @@
 
 #include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlStatement.h"
 #include "data/sql/VoSqlTables.h"
 #include "engine/CodeList.h"
 
 namespace {
 // Runs a fixed statement; the Shift-JIS text goes to SQLite as UTF-8.
-void Exec(sqlite3* db, const char* sql) {
-  char utf8[1024];
-  ConvSJIStoUTF(const_cast<char*>(sql), utf8, sizeof(utf8));
-  sqlite3_exec(db, utf8, nullptr, nullptr, nullptr);
-}
+void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, VoSjisToUtf8(sql).c_str(), nullptr, nullptr, nullptr); }
 
 FILE* OpenForImport(const char* path) {
   FILE* file = fopen(path, "r");
@@ -25,22 +23,14 @@ FILE* OpenForImport(const char* path) {
   return file;
 }
 
-sqlite3_stmt* PrepareOrRollBack(sqlite3* db, const char* sql) {
-  char utf8[1024];
-  ConvSJIStoUTF(const_cast<char*>(sql), utf8, sizeof(utf8));
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, utf8, -1, &statement, nullptr) != SQLITE_OK) {
+// Prepares into statement; false, with the transaction rolled back, when that fails.
+bool PrepareOrRollBack(sqlite3* db, const char* sql, VoSqlStatement* statement) {
+  if (sqlite3_prepare_v2(db, VoSjisToUtf8(sql).c_str(), -1, statement->Out(), nullptr) != SQLITE_OK) {
     fprintf(stderr, "Prepare failed: %s\n", sqlite3_errmsg(db));
     Exec(db, "ROLLBACK;");
-    return nullptr;
+    return false;
   }
-  return statement;
-}
-
-std::string ToUtf8(const std::string& sjis) {
-  char utf8[2048];
-  ConvSJIStoUTF(const_cast<char*>(sjis.c_str()), utf8, sizeof(utf8));
-  return utf8;
+  return true;
 }
 
 // One line into buffer (fgets's bounds). A line longer than the buffer is cut there, and the
@@ -81,8 +71,8 @@ int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path) {
   Exec(db, "BEGIN TRANSACTION;");
   std::string name = VoSqlQuoteName(table);
   Exec(db, ("DELETE FROM " + name + ";").c_str());
-  sqlite3_stmt* statement = PrepareOrRollBack(db, ("INSERT INTO " + name + " (date) VALUES (?);").c_str());
-  if (!statement) {
+  VoSqlStatement statement;
+  if (!PrepareOrRollBack(db, ("INSERT INTO " + name + " (date) VALUES (?);").c_str(), &statement)) {
     fclose(file);
     return 1;
   }
@@ -98,7 +88,6 @@ int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path) {
     sqlite3_step(statement);  // a repeated date breaks the key and is skipped
     sqlite3_reset(statement);
   }
-  sqlite3_finalize(statement);
   fclose(file);
   Exec(db, "COMMIT;");
   return 0;
@@ -107,22 +96,23 @@ int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path) {
 int ImportStockInfo(sqlite3* db, CodeList* codes) {
   Exec(db, "BEGIN TRANSACTION;");
   Exec(db, "DELETE FROM stockinfo;");
-  sqlite3_stmt* statement =
-      PrepareOrRollBack(db, "INSERT INTO stockinfo (code,name,sector,market,yahoo_symbol) VALUES (?,?,?,?,?);");
-  if (!statement) return 1;
+  VoSqlStatement statement;
+  if (!PrepareOrRollBack(db, "INSERT INTO stockinfo (code,name,sector,market,yahoo_symbol) VALUES (?,?,?,?,?);",
+                         &statement)) {
+    return 1;
+  }
   for (VoListXElement* e = codes ? codes->GetFirstElement() : nullptr; e != nullptr; e = e->GetNextElement()) {
     CodeElm* entry = static_cast<CodeElm*>(e);
     const char* texts[] = {entry->GetCode(), entry->GetName(), entry->GetSector(), entry->GetMarket(),
                            entry->GetSymbol()};
     for (int n = 0; n < 5; ++n) {
-      std::string utf8 = ToUtf8(texts[n]);
+      std::string utf8 = VoSjisToUtf8(texts[n]);
       sqlite3_bind_text(statement, n + 1, utf8.c_str(), -1, SQLITE_TRANSIENT);
     }
     stepAndHandleResult(db, statement);  // a repeated code breaks the key and is skipped
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
   }
-  sqlite3_finalize(statement);
   Exec(db, "COMMIT;");
   return 0;
 }
@@ -132,8 +122,8 @@ int ImportSplitCsv(sqlite3* db, const char* path) {
   if (!file) return 1;
   Exec(db, "BEGIN TRANSACTION;");
   Exec(db, "DELETE FROM splitdb;");
-  sqlite3_stmt* statement = PrepareOrRollBack(db, "INSERT INTO splitdb (date,code,split_ratio) VALUES (?,?,?);");
-  if (!statement) {
+  VoSqlStatement statement;
+  if (!PrepareOrRollBack(db, "INSERT INTO splitdb (date,code,split_ratio) VALUES (?,?,?);", &statement)) {
     fclose(file);
     return 1;
   }
@@ -151,7 +141,6 @@ int ImportSplitCsv(sqlite3* db, const char* path) {
     if (sqlite3_step(statement) != SQLITE_DONE) fprintf(stderr, "INSERT failed: %s\n", sqlite3_errmsg(db));
     sqlite3_reset(statement);
   }
-  sqlite3_finalize(statement);
   fclose(file);
   Exec(db, "COMMIT;");
   return 0;
@@ -160,24 +149,23 @@ int ImportSplitCsv(sqlite3* db, const char* path) {
 std::set<std::string> LoadMarketDays(sqlite3* db, const char* table) {
   std::set<std::string> days;
   std::string sql = "SELECT date FROM " + VoSqlQuoteName(table) + " ORDER BY date ASC";
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return days;
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.Out(), nullptr) != SQLITE_OK) return days;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     const unsigned char* text = sqlite3_column_text(statement, 0);
     if (text) days.insert(reinterpret_cast<const char*>(text));
   }
-  sqlite3_finalize(statement);
   return days;
 }
 
 PlaceholderResult InsertEmptyDayRows(sqlite3* db, const std::string& code, const std::vector<std::string>& dates) {
   PlaceholderResult result;
   if (dates.empty()) return result;
-  sqlite3_stmt* statement = nullptr;
+  VoSqlStatement statement;
   if (sqlite3_prepare_v2(db,
                          "INSERT OR IGNORE INTO kabukadb (code, date, open, high, low, close, volume) VALUES (?, ?, "
                          "NULL, NULL, NULL, NULL, NULL);",
-                         -1, &statement, nullptr) != SQLITE_OK) {
+                         -1, statement.Out(), nullptr) != SQLITE_OK) {
     result.error = true;
     result.message = std::string("Prepare Error: ") + sqlite3_errmsg(db);
     return result;
@@ -185,7 +173,6 @@ PlaceholderResult InsertEmptyDayRows(sqlite3* db, const std::string& code, const
   if (sqlite3_exec(db, "BEGIN TRANSACTION;", nullptr, nullptr, nullptr) != SQLITE_OK) {
     result.error = true;
     result.message = std::string("BEGIN TRANSACTION Error: ") + sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
     return result;
   }
   for (const std::string& date : dates) {
@@ -196,7 +183,6 @@ PlaceholderResult InsertEmptyDayRows(sqlite3* db, const std::string& code, const
     if (sqlite3_step(statement) != SQLITE_DONE) {
       std::string error = sqlite3_errmsg(db);
       sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-      sqlite3_finalize(statement);
       result.error = true;
       result.message = "Insert Error (code=" + code + ", date=" + date + "): " + error;
       return result;
@@ -204,7 +190,6 @@ PlaceholderResult InsertEmptyDayRows(sqlite3* db, const std::string& code, const
   }
   int rc = sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
   std::string commitError = sqlite3_errmsg(db);
-  sqlite3_finalize(statement);
   if (rc != SQLITE_OK) {
     sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
     result.error = true;

@@ -4,6 +4,7 @@
 // never open or close it; each import is one transaction that is rolled back when its
 // statement cannot be prepared, so the table keeps its old rows.
 #pragma once
+#include "base/VoCompat.h"
 #include <sqlite3.h>
 
 #include <set>

@@ -1,10 +1,12 @@
 // Split adjustment and the fetch step.
+#include "base/VoCompat.h"
 #include "engine/SplitFetch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "data/sql/VoSqlStatement.h"
 #include "engine/PriceUpserts.h"
 #include "engine/QuoteParsers.h"
 
@@ -13,9 +15,9 @@ bool IsEffectiveRatio(double ratio) { return std::isfinite(ratio) && ratio > 0 &
 
 // The code of a quote symbol in stockinfo (first row), or empty.
 std::string CodeOfSymbol(sqlite3* db, const std::string& symbol) {
-  sqlite3_stmt* statement = nullptr;
+  VoSqlStatement statement;
   std::string code;
-  if (sqlite3_prepare_v2(db, "SELECT code FROM stockinfo WHERE yahoo_symbol = ?;", -1, &statement, nullptr) !=
+  if (sqlite3_prepare_v2(db, "SELECT code FROM stockinfo WHERE yahoo_symbol = ?;", -1, statement.Out(), nullptr) !=
       SQLITE_OK) {
     return code;
   }
@@ -24,32 +26,28 @@ std::string CodeOfSymbol(sqlite3* db, const std::string& symbol) {
     const unsigned char* text = sqlite3_column_text(statement, 0);
     if (text) code = reinterpret_cast<const char*>(text);
   }
-  sqlite3_finalize(statement);
   return code;
 }
 
 bool SplitApplied(sqlite3* db, const std::string& date, const std::string& code) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM splitapplied WHERE date = ? AND code = ?;", -1, &statement, nullptr) !=
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM splitapplied WHERE date = ? AND code = ?;", -1, statement.Out(), nullptr) !=
       SQLITE_OK) {
     return false;
   }
   sqlite3_bind_text(statement, 1, date.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(statement, 2, code.c_str(), -1, SQLITE_TRANSIENT);
-  bool applied = sqlite3_step(statement) == SQLITE_ROW;
-  sqlite3_finalize(statement);
-  return applied;
+  return sqlite3_step(statement) == SQLITE_ROW;
 }
 
 int RunBound(sqlite3* db, const char* sql, const std::vector<std::string>& texts, double ratio, bool withRatio) {
-  sqlite3_stmt* statement = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  VoSqlStatement statement;
+  int rc = sqlite3_prepare_v2(db, sql, -1, statement.Out(), nullptr);
   if (rc != SQLITE_OK) return rc;
   int n = 1;
   if (withRatio) sqlite3_bind_double(statement, n++, ratio);
   for (const std::string& text : texts) sqlite3_bind_text(statement, n++, text.c_str(), -1, SQLITE_TRANSIENT);
   rc = sqlite3_step(statement);
-  sqlite3_finalize(statement);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 }  // namespace
@@ -62,9 +60,9 @@ void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes) {
     for (PriceRow& row : rows) byDate.emplace(row.date, &row);  // the first row of a date owns it
     std::string code = CodeOfSymbol(db, entry.first);
     if (code.empty()) continue;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT date, split_ratio FROM splitdb WHERE code = ? ORDER BY date;", -1, &statement,
-                           nullptr) != SQLITE_OK) {
+    VoSqlStatement statement;
+    if (sqlite3_prepare_v2(db, "SELECT date, split_ratio FROM splitdb WHERE code = ? ORDER BY date;", -1,
+                           statement.Out(), nullptr) != SQLITE_OK) {
       continue;
     }
     sqlite3_bind_text(statement, 1, code.c_str(), -1, SQLITE_TRANSIENT);
@@ -75,7 +73,6 @@ void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes) {
       auto found = byDate.find(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
       if (found != byDate.end()) found->second->splitRatio = sqlite3_column_double(statement, 1);
     }
-    sqlite3_finalize(statement);
   }
 }
 

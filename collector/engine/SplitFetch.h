@@ -3,6 +3,7 @@
 // then written by the price upsert. Stored rows older than the fetch are adjusted once for
 // each newly fetched split day, so the whole history of a code stays on one scale.
 #pragma once
+#include "base/VoCompat.h"
 #include <sqlite3.h>
 
 #include "data/sql/VoSqlElement.h"

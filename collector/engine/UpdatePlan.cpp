@@ -1,22 +1,17 @@
 // Planning of the full update's groups and the market days still without a row.
+#include "base/VoCompat.h"
 #include "engine/UpdatePlan.h"
 
 #include <set>
 
 #include "base/VoCodePage.h"
+#include "data/sql/VoSqlStatement.h"
 #include "data/sql/VoSqlTables.h"
 #include "engine/KabukaText.h"
 
 namespace {
 const char kPriced[] = "(open IS NOT NULL OR high IS NOT NULL OR low IS NOT NULL OR close IS NOT NULL)";
 const char kFirstMarketDay[] = "1983-01-04";
-
-// The code list's texts are Shift-JIS; the database holds UTF-8.
-std::string ToUtf8(const std::string& sjis) {
-  char utf8[256];
-  ConvSJIStoUTF(const_cast<char*>(sjis.c_str()), utf8, sizeof(utf8));
-  return utf8;
-}
 
 // "?,?,...,?" with one mark per code.
 std::string Marks(size_t n) {
@@ -28,8 +23,8 @@ std::string Marks(size_t n) {
 // Runs a query with the texts bound in order and returns column 0 of its first row; false when
 // it fails, gives no row or a NULL value.
 bool FirstValue(sqlite3* db, const std::string& sql, const std::vector<std::string>& values, std::string* out) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.Out(), nullptr) != SQLITE_OK) return false;
   for (size_t i = 0; i < values.size(); ++i) {
     sqlite3_bind_text(statement, static_cast<int>(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
   }
@@ -39,7 +34,6 @@ bool FirstValue(sqlite3* db, const std::string& sql, const std::vector<std::stri
     *out = text ? reinterpret_cast<const char*>(text) : "";
     found = true;
   }
-  sqlite3_finalize(statement);
   return found;
 }
 
@@ -55,7 +49,7 @@ GroupFetchPlan PlanGroupFetch(sqlite3* db, const std::vector<std::string>& codes
   // A code listed twice in the group is one code: counting it twice would never find the group
   // known and fetch its whole history on every run.
   std::set<std::string> distinct;
-  for (const std::string& code : codes) distinct.insert(ToUtf8(code));
+  for (const std::string& code : codes) distinct.insert(VoSjisToUtf8(code.c_str()));
   std::vector<std::string> values(distinct.begin(), distinct.end());
   std::string in = "code IN (" + Marks(values.size()) + ") AND " + kPriced;
 
@@ -88,7 +82,8 @@ GroupFetchPlan PlanGroupFetch(sqlite3* db, const std::vector<std::string>& codes
 std::vector<std::string> FindGapDates(sqlite3* db, const std::string& sjisCode, const std::string& market,
                                       const std::string& today) {
   std::vector<std::string> gaps;
-  std::string code = ToUtf8(sjisCode);
+  // The code list's texts are Shift-JIS; the database holds UTF-8.
+  std::string code = VoSjisToUtf8(sjisCode.c_str());
   std::string first;
   if (!FirstValue(db, "SELECT MIN(date) AS date FROM kabukadb WHERE code = ?;", {code}, &first) || first.empty()) {
     first = kFirstMarketDay;
@@ -100,8 +95,8 @@ std::vector<std::string> FindGapDates(sqlite3* db, const std::string& sjisCode, 
   std::string sql = "SELECT m.date FROM " + VoSqlQuoteName(GetMarketDayTable(market)) +
                     " AS m WHERE m.date >= ? AND m.date <= ? AND NOT EXISTS (SELECT 1 FROM kabukadb k WHERE "
                     "k.code = ? AND k.date = m.date) ORDER BY m.date;";
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return gaps;
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.Out(), nullptr) != SQLITE_OK) return gaps;
   sqlite3_bind_text(statement, 1, first.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(statement, 2, last.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(statement, 3, code.c_str(), -1, SQLITE_TRANSIENT);
@@ -109,7 +104,6 @@ std::vector<std::string> FindGapDates(sqlite3* db, const std::string& sjisCode, 
     const unsigned char* text = sqlite3_column_text(statement, 0);
     if (text && text[0]) gaps.push_back(reinterpret_cast<const char*>(text));
   }
-  sqlite3_finalize(statement);
   return gaps;
 }
 
@@ -117,5 +111,5 @@ PlaceholderResult FillGapDays(sqlite3* db, const std::string& code, const std::s
                               const std::string& today) {
   std::vector<std::string> gaps = FindGapDates(db, code, market, today);
   if (gaps.empty()) return PlaceholderResult();
-  return InsertEmptyDayRows(db, ToUtf8(code), gaps);
+  return InsertEmptyDayRows(db, VoSjisToUtf8(code.c_str()), gaps);
 }

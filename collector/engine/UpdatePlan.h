@@ -4,6 +4,7 @@
 // rows. Only rows with a price count as what a code has: a placeholder row marks a market day
 // without a quote, never a day the code is known on. Codes reach SQL as bound values.
 #pragma once
+#include "base/VoCompat.h"
 #include <sqlite3.h>
 
 #include <string>

@@ -15,7 +15,7 @@
 #include "input/VoColorPanel.h"
 #include "input/VoMenuPopup.h"
 #include "input/VoYomikomiPopupX2.h"
-#include <shlwapi.h>
+#include "text/VoPathText.h"
 #include <stdio.h>
 
 COLORREF VoApliElement::aplithema1_cr = RGB(102, 205, 170);
@@ -117,12 +117,7 @@ VoApliElement::VoApliElement() {
   if (!GetUserNameA(cpUserName, &size)) cpUserName[0] = '\0';
   DWORD n = GetEnvironmentVariableA("USERPROFILE", cpUserNameEx, kTextSize);
   if (n == 0 || n >= (DWORD)kTextSize) cpUserNameEx[0] = '\0';
-  n = GetModuleFileNameA(nullptr, apliDir, kTextSize);
-  if (n == 0 || n >= (DWORD)kTextSize) {
-    apliDir[0] = '\0';
-  } else {
-    PathRemoveFileSpecA(apliDir);
-  }
+  VoProgramFolder(apliDir, kTextSize);
 
   apliWRC = RECT{100, 100, 1000, 800};
   centerWRC = RECT{100, 100, 1000, 800};

@@ -69,6 +69,20 @@ void Convert(UINT from, UINT to, const char* text, char* out, int outSize) {
   }
 }
 
+// The whole conversion of a zero-ended text, terminator left off; "" on failure.
+std::string ConvertWhole(UINT from, UINT to, const char* text) {
+  if (text == nullptr || text[0] == '\0') return std::string();
+  try {
+    std::vector<wchar_t> wide = ToWide(from, text);
+    if (wide.empty()) return std::string();
+    std::vector<char> bytes = FromWide(to, wide.data());
+    if (bytes.empty()) return std::string();
+    return std::string(bytes.data(), bytes.size() - 1);
+  } catch (...) {
+    return std::string();
+  }
+}
+
 int HexValue(wchar_t c) {
   if (c >= L'0' && c <= L'9') return c - L'0';
   if (c >= L'a' && c <= L'f') return c - L'a' + 10;
@@ -85,6 +99,10 @@ void ConvUTFtoSJIS(char* utf8, char* out, int outSize) { Convert(CP_UTF8, CP_ACP
 void ConvSJIStoUTF(char* sjis, char* out) { Convert(CP_ACP, CP_UTF8, sjis, out, INT_MAX); }
 
 void ConvSJIStoUTF(char* sjis, char* out, int outSize) { Convert(CP_ACP, CP_UTF8, sjis, out, outSize); }
+
+std::string VoSjisToUtf8(const char* sjis) { return ConvertWhole(CP_ACP, CP_UTF8, sjis); }
+
+std::string VoUtf8ToSjis(const char* utf8) { return ConvertWhole(CP_UTF8, CP_ACP, utf8); }
 
 void ConvUTF16toSJIS(char* utf16, char* out, int outSize) {
   if (utf16 == nullptr || out == nullptr) return;

@@ -1,7 +1,7 @@
 // Code-page conversions: Shift-JIS (the thread's ANSI code page) to and from UTF-8 on the
 // way to SQLite and FTP, UTF-16 for the readers that need it, and URL-encoded UTF-8 names.
 // Every conversion sizes its result first; the forms with an output size never write past
-// it and cut a longer result at a character boundary.
+// it and cut a longer result at a character boundary, and the string forms are never cut.
 #pragma once
 #include "base/VoCompat.h"
 #include <string>
@@ -14,6 +14,11 @@ VOFC_API void ConvUTFtoSJIS(char* utf8, char* out, int outSize);
 // Shift-JIS to UTF-8; as ConvUTFtoSJIS.
 VOFC_API void ConvSJIStoUTF(char* sjis, char* out);
 VOFC_API void ConvSJIStoUTF(char* sjis, char* out, int outSize);
+
+// Shift-JIS to UTF-8 and back into a string sized to the text: nothing is cut however long
+// the text is. A null text, or one the code page cannot convert, gives "".
+VOFC_API std::string VoSjisToUtf8(const char* sjis);
+VOFC_API std::string VoUtf8ToSjis(const char* utf8);
 
 // A zero-ended UTF-16 text, passed as bytes, to Shift-JIS.
 VOFC_API void ConvUTF16toSJIS(char* utf16, char* out);

@@ -1,5 +1,6 @@
-// Scope guards: GDI objects, selections, DCs and kernel handles released on every path out of
-// a block, so paint and file code never pairs SelectObject/DeleteObject or CloseHandle by hand.
+// Scope guards: GDI objects, selections, DCs, kernel handles and held critical sections
+// released on every path out of a block, so paint and file code never pairs
+// SelectObject/DeleteObject, CloseHandle or EnterCriticalSection/LeaveCriticalSection by hand.
 // VoFreed frees objects of C libraries (SQLite statements, TLS objects); VoScopeExit runs any
 // other clean-up.
 #pragma once
@@ -124,6 +125,18 @@ class VoHandle {
 
  private:
   HANDLE handle_;
+};
+
+// Holds a critical section from construction to scope end.
+class VoCriticalSectionLock {
+ public:
+  explicit VoCriticalSectionLock(CRITICAL_SECTION* section) : section_(section) { EnterCriticalSection(section_); }
+  ~VoCriticalSectionLock() { LeaveCriticalSection(section_); }
+  VoCriticalSectionLock(const VoCriticalSectionLock&) = delete;
+  VoCriticalSectionLock& operator=(const VoCriticalSectionLock&) = delete;
+
+ private:
+  CRITICAL_SECTION* section_;  // not owned
 };
 
 // An object of a C library freed by that library's own function at scope end: a SQLite

@@ -70,15 +70,6 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-std::string ToSjis(const std::string& utf8) {
-  std::vector<char> in(utf8.begin(), utf8.end());
-  in.push_back('\0');
-  // A Shift-JIS text never needs more bytes than its UTF-8 form.
-  std::vector<char> out(utf8.size() + 1, 0);
-  ConvUTFtoSJIS(in.data(), out.data(), (int)out.size());
-  return out.data();
-}
-
 // Reads a data stream to its end into sink; false when it failed or stalled before the end.
 template <typename Sink>
 bool ReadToEnd(VoFtpLink& link, int pieceSize, Sink sink) {
@@ -116,7 +107,7 @@ int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list) {
   if (!complete || code != 226) return 0;
   char year[kYearSize];
   VoStrCopy(year, sizeof(year), GetNowNen());
-  std::string text = ToSjis(listing);
+  std::string text = VoUtf8ToSjis(listing.c_str());
   std::vector<char> folderCopy(folder, folder + strlen(folder) + 1);
   SetFtpFileList(list, &text[0], year, folderCopy.data());
   return 1;
@@ -237,7 +228,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
     if (rc != kVoReplyMatched) {
       VoDropSocket(data);
       // The user sees the server's own answer.
-      ShowCaption(caption, remote + "_" + ToSjis(raw));
+      ShowCaption(caption, remote + "_" + VoUtf8ToSjis(raw.c_str()));
     } else {
       size_t replyLine = VoFtpLineStart(raw, 0, raw.find(raw.find("150") != std::string::npos ? "150" : "226"));
       ShowCaption(caption, local);

@@ -170,6 +170,15 @@ int GetWeekNum1970(int yyyymmdd) {
   return (it - 1)->week;
 }
 
+int VoWeekMonday(int yyyymmdd) {
+  long days = DaysFromCivil(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+  // Weekday 0 is Sunday: a Sunday is the last day of the week that began six days before.
+  long monday = days - (WeekdayOfDays(days) + 6) % 7;
+  int y, m, d;
+  CivilFromDays(monday, &y, &m, &d);
+  return y * 10000 + m * 100 + d;
+}
+
 int GetDaysOfMonth(int year, int month) {
   if (year == 0 || month < 1 || month > 12) return 0;
   static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

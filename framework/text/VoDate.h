@@ -15,6 +15,10 @@ class VoStringListX;
 // uses the system's week number from 1970 on).
 VOFC_API int GetWeekNum1970(int yyyymmdd);
 
+// The Monday that opens the week (Monday to Sunday) of a date given as year*10000 + month*100
+// + day, in the same form; exact for any Gregorian date, before 1970 included.
+VOFC_API int VoWeekMonday(int yyyymmdd);
+
 // 28 to 31 by the Gregorian rule; 0 for year 0 or a month outside 1-12.
 VOFC_API int GetDaysOfMonth(int year, int month);
 // Weekday 0 (Sunday) to 6 of the date as mktime normalises it; -1 when it cannot be converted.

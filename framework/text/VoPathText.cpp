@@ -1,8 +1,11 @@
-// Path separators and file sizes. The separator swap walks the text by characters and copies
-// both bytes of a double-byte character unchanged.
+// Path separators, file sizes and the program's folder. The separator swap walks the text by
+// characters and copies both bytes of a double-byte character unchanged; so does
+// PathRemoveFileSpecA, which cuts the program's path.
 #include "base/VoCompat.h"
 #include "text/VoPathText.h"
 #include "base/VoSjis.h"
+
+#include <string.h>
 
 namespace {
 
@@ -26,3 +29,17 @@ void ConvYENtoSlash(char* in, char* out) { SwapSeparator(in, out, '\\', '/'); }
 void ConvSlashtoYEN(char* in, char* out) { SwapSeparator(in, out, '/', '\\'); }
 
 __int64 GetLongSize(DWORD high, DWORD low) { return (__int64)(((unsigned __int64)high << 32) | low); }
+
+bool VoProgramFolder(char* out, size_t outSize) {
+  if (out == nullptr || outSize == 0) return false;
+  out[0] = '\0';
+  char path[MAX_PATH + 1];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  // n == MAX_PATH: the path was cut to fit, so it names no file.
+  if (n == 0 || n >= MAX_PATH) return false;
+  path[n] = '\0';
+  PathRemoveFileSpecA(path);
+  if (strlen(path) >= outSize) return false;
+  memcpy(out, path, strlen(path) + 1);
+  return true;
+}

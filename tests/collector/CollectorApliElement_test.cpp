@@ -1,9 +1,10 @@
 // The collector's start on a fresh application folder: the price database with its tables and
-// indexes, the log and its purge of old rows, and a clean end.
+// indexes, the log with the start-up's failures and its purge of old rows, and a clean end.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
 #include "CollectorTestSupport.h"
+#include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
 
@@ -87,13 +88,51 @@ TEST(CollectorStart, ReadsTheCodeListIntoTheSymbolTableAndKeepsItWhenTheFileYiel
   EXPECT_TRUE(StopCollectorEngine(&app));
 }
 
-TEST(CollectorLog, StartAndEndLinesAreWritten) {
+namespace {
+// Nothing listens on port 1 of the loopback address: the data server refuses at once. The pipe
+// gets a name of its own.
+void UseRefusingDataServer(CollectorApliElement* app, const char* pipePrefix) {
+  VoStrCopyTo(app->dataServerHost, "127.0.0.1");
+  VoStrCopyTo(app->dataServerPort, "1");
+  VoStrCopyTo(app->pipeName, ("\\\\.\\pipe\\" + UniqueName(pipePrefix)).c_str());
+}
+
+std::vector<std::string> LogLines(CollectorApliElement* app) {
+  return TestKabukaDb::QueryRows(app->GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid");
+}
+}  // namespace
+
+// Start-up goes on without the data server, and its log says so between the start and end
+// lines (log texts are stored as UTF-8).
+TEST(CollectorLog, StartEndAndARefusedDataServerAreWritten) {
   ScopedTempDir dir("collectorlog");
   CollectorApliElement app;
+  UseRefusingDataServer(&app, "collectorlog");
   ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  EXPECT_EQ(app.GetDataServerState(), 0);
   ASSERT_TRUE(StopCollectorEngine(&app));
-  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid"),
-            (std::vector<std::string>{"****** dunmorrow_start ******", "****** dunmorrow_end ******"}));
+  EXPECT_EQ(LogLines(&app), (std::vector<std::string>{"****** dunmorrow_start ******",
+                                                      u8"データサーバー 127.0.0.1:1 に接続できませんでした",
+                                                      "****** dunmorrow_end ******"}));
+}
+
+// A folder in the place of "kabuka.db" keeps the price database from opening: the log, which
+// opens later, still receives the failure with its result code, and the start goes on.
+TEST(CollectorLog, APriceDatabaseThatDoesNotOpenIsWritten) {
+  ScopedTempDir dir("collectornodb");
+  for (const char* folder : {"data", "data\\kabukadb", "data\\kabukadb\\kabuka.db"}) {
+    ASSERT_TRUE(CreateDirectoryA(dir.File(folder).c_str(), nullptr)) << folder;
+  }
+  CollectorApliElement app;
+  UseRefusingDataServer(&app, "collectornodb");
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  EXPECT_NE(app.GetKabukaDb()->GetSqlRet(), SQLITE_OK);
+  EXPECT_EQ(app.GetKabukaConnection(), nullptr);
+  ASSERT_TRUE(StopCollectorEngine(&app));
+  std::vector<std::string> lines = LogLines(&app);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], u8"価格データベースを開けませんでした: SQLITE_CANTOPEN(ファイルが開けません)");
+  EXPECT_EQ(lines[2], u8"データサーバー 127.0.0.1:1 に接続できませんでした");
 }
 
 struct PurgeCase {

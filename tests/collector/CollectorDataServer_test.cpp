@@ -142,4 +142,7 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
   EXPECT_EQ(app.GetDayList()->GetCount(), 365);
   EXPECT_TRUE(StopCollectorEngine(&app));
   EXPECT_EQ(app.GetTlsContext(), nullptr);
+  // Nothing failed: the log holds no failure line between the start and the end.
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid"),
+            (std::vector<std::string>{"****** dunmorrow_start ******", "****** dunmorrow_end ******"}));
 }

@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "CollectorTestSupport.h"
-#include "engine/ChildOutput.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
 #include "engine/PipeServer.h"
 #include "net/VoPipeClient.h"
+#include "text/VoPathText.h"
 
 namespace {
 const char kConnectError[] = "ERROR: Pipe に接続できませんでした";
@@ -63,7 +63,11 @@ class PipeServerTest : public testing::Test {
   std::string table;
 };
 
-std::string QuotedProgram() { return "\"" + ProgramFolder() + "\\getquotes_a.exe\""; }
+std::string QuotedProgram() {
+  char folder[MAX_PATH] = "";
+  VoProgramFolder(folder, sizeof(folder));
+  return "\"" + std::string(folder) + "\\getquotes_a.exe\"";
+}
 }  // namespace
 
 TEST_F(PipeServerTest, TodayRunsTheQuoteProgramAndRepliesWithItsOutput) {

@@ -6,11 +6,15 @@
 #include <thread>
 
 #include "CollectorTestSupport.h"
-#include "engine/ChildOutput.h"
 #include "engine/QuoteRunner.h"
+#include "text/VoPathText.h"
 
 namespace {
-std::string Program(const char* name) { return ProgramFolder() + "\\" + name; }
+std::string Program(const char* name) {
+  char folder[MAX_PATH] = "";
+  VoProgramFolder(folder, sizeof(folder));
+  return std::string(folder) + "\\" + name;
+}
 
 // The last command line the stand-in recorded.
 std::string LastRecorded(const std::string& record) {

@@ -5,8 +5,8 @@
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlAccess.h"
 #include "window/VoControl.h"
-#include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "data/sql/VoSqlStatement.h"
 #include "data/sql/VoSqlTextBuffer.h"
 
 #include <climits>
@@ -16,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-using Statement = VoFreed<sqlite3_stmt, sqlite3_finalize>;
 
 // Opening meets a file that another connection is creating or recovering.
 const int kOpenAttempts = 4;
@@ -48,7 +46,7 @@ int StepWhileBusy(sqlite3_stmt* stmt) {
 
 // Runs a statement without rows (BEGIN, COMMIT, ROLLBACK) with the batch's busy retries.
 int RunControlStatement(sqlite3* db, const char* sql, bool legacyPrepare) {
-  Statement stmt;
+  VoSqlStatement stmt;
   int rc = legacyPrepare ? sqlite3_prepare(db, sql, -1, stmt.Out(), nullptr)
                          : sqlite3_prepare_v2(db, sql, -1, stmt.Out(), nullptr);
   if (rc == SQLITE_OK) rc = StepWhileBusy(stmt);
@@ -123,7 +121,7 @@ void WriteRows(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& style, B
   VoSqlTextBuffer sqlText;
   size_t sqlLength = 0;
   const char* utf8Sql = sqlText.FromSjis(sql ? sql : "", &sqlLength);
-  Statement stmt;
+  VoSqlStatement stmt;
   int rc = utf8Sql ? sqlite3_prepare_v2(db, utf8Sql, static_cast<int>(sqlLength), stmt.Out(), nullptr) : SQLITE_NOMEM;
   // A text that holds no statement (empty, blanks, only a comment) prepares to no statement;
   // stepping and clearing bindings of none would fault, so it fails like any bad text.
@@ -295,7 +293,7 @@ int ExecIntoResultList(sqlite3* db, const char* utf8, SQLList* list, char** erro
   int rc = SQLITE_OK;
   const char* rest = utf8;
   while (rc == SQLITE_OK && rest != nullptr && *rest != '\0') {
-    Statement stmt;
+    VoSqlStatement stmt;
     const char* tail = nullptr;
     rc = sqlite3_prepare_v2(db, rest, -1, stmt.Out(), &tail);
     if (rc != SQLITE_OK) break;
@@ -372,7 +370,7 @@ int SQL_execBind(sqlite3* db, char* sql, char** params, int nParams, VoSqlRowCal
   size_t length = 0;
   const char* utf8 = converted.FromSjis(sql ? sql : "", &length);
   if (utf8 == nullptr) return SQLITE_NOMEM;
-  Statement stmt;
+  VoSqlStatement stmt;
   int rc = sqlite3_prepare_v2(db, utf8, static_cast<int>(length), stmt.Out(), nullptr);
   if (rc == SQLITE_OK && stmt.Get() == nullptr) return SQLITE_OK;  // a text that holds no statement
   for (int i = 0; rc == SQLITE_OK && i < nParams; ++i) {

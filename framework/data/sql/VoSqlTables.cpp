@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlTables.h"
 #include "base/VoSjis.h"
+#include "data/sql/VoSqlStatement.h"
 #include "data/sql/VoSqlTextBuffer.h"
 #include <stdio.h>
 #include <string.h>
@@ -42,14 +43,13 @@ int AttachFile(sqlite3* db, const char* sjisPath) {
   size_t length = 0;
   const char* utf8 = converted.FromSjis(sjisPath, &length);
   if (utf8 == nullptr) return SQLITE_NOMEM;
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, "ATTACH ? AS filedb;", -1, &stmt, nullptr);
+  VoSqlStatement stmt;
+  int rc = sqlite3_prepare_v2(db, "ATTACH ? AS filedb;", -1, stmt.Out(), nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_bind_text(stmt, 1, utf8, (int)length, SQLITE_TRANSIENT);
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(stmt);
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
   }
-  sqlite3_finalize(stmt);
   return rc;
 }
 

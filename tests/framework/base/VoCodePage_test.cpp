@@ -1,6 +1,7 @@
 // Code-page conversions: Japanese texts round trip between Shift-JIS, UTF-8 and UTF-16; the
 // sized forms never write past the caller's buffer (a canary byte behind it) and cut at a
-// character boundary; URL decoding of percent-escaped UTF-8.
+// character boundary, the string forms convert texts of any length whole; URL decoding of
+// percent-escaped UTF-8.
 #include "base/VoCompat.h"
 #include "base/VoCodePage.h"
 #include <gtest/gtest.h>
@@ -73,6 +74,39 @@ TEST(VoCodePage, SizedConversionsStayInsideBuffer) {
   char text[] = "abc";
   ConvSJIStoUTF(text, untouched, 0);
   EXPECT_EQ('Z', untouched[0]);
+}
+
+std::string Repeat(const char* piece, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += piece;
+  return text;
+}
+
+struct WholeCase {
+  const char* id;
+  std::string sjis;
+  std::string utf8;
+};
+
+// Fixed 256-, 1024- and 2048-byte buffers once cut such texts silently: a double-byte
+// character across each of those sizes in either code page, and texts far past them.
+TEST(VoCodePage, StringFormsConvertTheWholeText) {
+  const WholeCase cases[] = {
+      {"empty", "", u8""},
+      {"ascii", "SELECT code FROM kabukadb;", u8"SELECT code FROM kabukadb;"},
+      {"sjis-kanji-across-256", std::string(255, 'a') + "表示", std::string(255, 'a') + u8"表示"},
+      {"sjis-kanji-across-1024", std::string(1023, 'a') + "ソ", std::string(1023, 'a') + u8"ソ"},
+      {"sjis-kanji-across-2048", std::string(2047, 'a') + "能", std::string(2047, 'a') + u8"能"},
+      {"utf8-kanji-across-256", Repeat("表", 86), Repeat(u8"表", 86)},
+      {"utf8-kanji-across-2048", "a" + Repeat("ソ", 683), "a" + Repeat(u8"ソ", 683)},
+      {"long-mixed", Repeat("銘柄7203_トヨタ,", 2000), Repeat(u8"銘柄7203_トヨタ,", 2000)},
+  };
+  for (const WholeCase& c : cases) {
+    EXPECT_EQ(c.utf8, VoSjisToUtf8(c.sjis.c_str())) << c.id;
+    EXPECT_EQ(c.sjis, VoUtf8ToSjis(c.utf8.c_str())) << c.id;
+  }
+  EXPECT_EQ("", VoSjisToUtf8(nullptr));
+  EXPECT_EQ("", VoUtf8ToSjis(nullptr));
 }
 
 TEST(VoCodePage, NullTextWritesNothing) {

@@ -157,6 +157,31 @@ TEST_F(VoDate, WeekNum1970FollowsWeeksDayByDay) {
   EXPECT_EQ(maxWeek, 53);
 }
 
+// Every day from Monday 1 January 1900 to 2100, across 1970 and the century rules of 1900 and
+// 2000: the week's Monday stays for seven days and moves to the day itself on a Monday.
+TEST_F(VoDate, WeekMondayFollowsWeeksDayByDay) {
+  int y = 1900, m = 1, d = 1;
+  int weekday = 1;  // Monday
+  int monday = 19000101;
+  while (y <= 2100) {
+    int date = y * 10000 + m * 100 + d;
+    if (weekday == 1) monday = date;
+    ASSERT_EQ(VoWeekMonday(date), monday) << date;
+    NextDay(&y, &m, &d);
+    weekday = (weekday + 1) % 7;
+  }
+  const YmdCase cases[] = {
+      {"sunday-after-new-year", 2023, 1, 1, 20221226},
+      {"leap-day", 2024, 2, 29, 20240226},
+      {"thursday-1970", 1970, 1, 1, 19691229},
+      {"early-date", 1600, 3, 1, 16000228},
+  };
+  for (const YmdCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(VoWeekMonday(c.year * 10000 + c.month * 100 + c.day), c.expected);
+  }
+}
+
 TEST_F(VoDate, WeekdaysAndNthWeekday) {
   const YmdCase weekdays[] = {
       {"monday", 2024, 1, 1, 1},      {"leapDayThursday", 2024, 2, 29, 4}, {"day32IsFeb1", 2024, 1, 32, 4},
