@@ -1,8 +1,10 @@
-// Path separators and file sizes. The separator swap walks the text by characters and copies
-// both bytes of a double-byte character unchanged.
+// Paths and file sizes. The separator swap walks the text by characters and copies both bytes
+// of a double-byte character unchanged.
 #include "base/VoCompat.h"
 #include "text/VoPathText.h"
 #include "base/VoSjis.h"
+
+#include <string.h>
 
 namespace {
 
@@ -20,6 +22,26 @@ void SwapSeparator(const char* in, char* out, char from, char to) {
 }
 
 }  // namespace
+
+bool VoJoinPath(char* out, size_t cap, const char* folder, const char* name) {
+  if (out == nullptr || cap == 0) return false;
+  if (folder == nullptr || name == nullptr) {
+    out[0] = '\0';
+    return false;
+  }
+  size_t folderLength = strlen(folder);
+  size_t nameLength = strlen(name);
+  if (folderLength + 1 + nameLength + 1 > cap) {
+    out[0] = '\0';
+    return false;
+  }
+  memmove(out, folder, folderLength);
+  out[folderLength] = '\\';
+  memcpy(out + folderLength + 1, name, nameLength + 1);
+  return true;
+}
+
+bool VoIsDotEntry(const char* name) { return name != nullptr && (strcmp(name, ".") == 0 || strcmp(name, "..") == 0); }
 
 void ConvYENtoSlash(char* in, char* out) { SwapSeparator(in, out, '\\', '/'); }
 
