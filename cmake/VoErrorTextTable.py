@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Turns the Win32 error-text table (code TAB name TAB message TAB source, UTF-8) into a C++
-# array sorted by code. Fails the build on a malformed row, a duplicate code, a source that is
+# array sorted by code, with its row type, which base/VoWin32Error.cpp includes at its top.
+# Fails the build on a malformed row, a duplicate code, a source that is
 # not one of the known ones or disagrees with the message (only "none" rows are empty), a text
 # that has no Shift-JIS form or an entry longer than the 450 bytes callers' buffers are sized for.
 import sys
@@ -48,10 +49,14 @@ def main(source, target):
             rows[code] = entry
     with open(target, 'w', encoding='utf-8') as out:
         out.write('// Generated from %s; do not edit.\n' % source.replace('\\', '/').split('/')[-1])
-        out.write('static const VoErrorTextRow kErrorTexts[] = {\n')
+        out.write('#pragma once\n\n')
+        out.write('namespace {\n\n')
+        out.write('struct VoErrorTextRow {\n  int code;\n  const char* text;\n};\n\n')
+        out.write('const VoErrorTextRow kErrorTexts[] = {\n')
         for code in sorted(rows):
             out.write('    {%d, %s},\n' % (code, c_literal(rows[code])))
-        out.write('};\n')
+        out.write('};\n\n')
+        out.write('}  // namespace\n')
 
 
 if __name__ == '__main__':

@@ -4,6 +4,7 @@
 #include "workspace/ChartApliElement.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
+#include "text/VoPathText.h"
 #include "workspace/KabukaDb.h"
 
 #include <cstdio>
@@ -12,18 +13,6 @@
 namespace {
 
 const size_t kPathSize = 260;
-
-// dst = base + "\" + name; 0 when it does not fit.
-int JoinPath(char* dst, const char* base, const char* name) {
-  char work[kPathSize * 2];
-  int n = snprintf(work, sizeof(work), "%s\\%s", base, name);
-  if (n < 0 || static_cast<size_t>(n) >= kPathSize) {
-    dst[0] = '\0';
-    return 0;
-  }
-  memcpy(dst, work, static_cast<size_t>(n) + 1);
-  return 1;
-}
 
 int MakeFolder(const char* path) {
   if (CreateDirectoryA(path, nullptr)) return 1;
@@ -64,22 +53,22 @@ int ChartApliElement::SetDataRoot(const char* root) {
   VoStrCopy(dataRoot, sizeof(dataRoot), root);
   char dataFolder[kPathSize];
   int ok = MakeFolder(dataRoot);
-  ok &= JoinPath(dataFolder, dataRoot, "data") && MakeFolder(dataFolder);
-  ok &= JoinPath(kabukaDbFolder, dataFolder, "kabukadb") && MakeFolder(kabukaDbFolder);
-  ok &= JoinPath(codeFolder, dataFolder, "code") && MakeFolder(codeFolder);
-  ok &= JoinPath(marketdayFolder, dataRoot, "marketday") && MakeFolder(marketdayFolder);
-  ok &= JoinPath(othersFolder, dataRoot, "others") && MakeFolder(othersFolder);
-  ok &= JoinPath(tempFolder, dataRoot, "tmp") && MakeFolder(tempFolder);
-  ok &= JoinPath(setteiDbPath, dataRoot, "settei.db");
-  ok &= JoinPath(bunsekiDbPath, dataRoot, "bunseki.db");
-  ok &= JoinPath(defaultCodeListCsvPath, othersFolder, "yahoocode.csv");
+  ok &= VoJoinPath(dataFolder, kPathSize, dataRoot, "data") && MakeFolder(dataFolder);
+  ok &= VoJoinPath(kabukaDbFolder, kPathSize, dataFolder, "kabukadb") && MakeFolder(kabukaDbFolder);
+  ok &= VoJoinPath(codeFolder, kPathSize, dataFolder, "code") && MakeFolder(codeFolder);
+  ok &= VoJoinPath(marketdayFolder, kPathSize, dataRoot, "marketday") && MakeFolder(marketdayFolder);
+  ok &= VoJoinPath(othersFolder, kPathSize, dataRoot, "others") && MakeFolder(othersFolder);
+  ok &= VoJoinPath(tempFolder, kPathSize, dataRoot, "tmp") && MakeFolder(tempFolder);
+  ok &= VoJoinPath(setteiDbPath, kPathSize, dataRoot, "settei.db");
+  ok &= VoJoinPath(bunsekiDbPath, kPathSize, dataRoot, "bunseki.db");
+  ok &= VoJoinPath(defaultCodeListCsvPath, kPathSize, othersFolder, "yahoocode.csv");
   if (codeListCsvPath[0] == '\0') VoStrCopy(codeListCsvPath, sizeof(codeListCsvPath), defaultCodeListCsvPath);
   return ok;
 }
 
 int ChartApliElement::OpenKabukaDb() {
   char path[kPathSize];
-  if (kabukaDbFolder[0] == '\0' || !JoinPath(path, kabukaDbFolder, "kabuka.db")) {
+  if (kabukaDbFolder[0] == '\0' || !VoJoinPath(path, kPathSize, kabukaDbFolder, "kabuka.db")) {
     kabukaDb.SetSqlRet(SQLITE_CANTOPEN);
     return SQLITE_CANTOPEN;
   }

@@ -13,6 +13,7 @@
 #include "data/sql/VoSqlStatement.h"
 #include "net/VoSSLFtpFile.h"
 #include "net/VoSocket.h"
+#include "text/VoPathText.h"
 #include "engine/KabukaDb.h"
 
 namespace {
@@ -25,11 +26,6 @@ const int kKabukaBusyTimeoutMs = 5000;
 const int kLogBusyTimeoutMs = 2000;
 
 void SetText(char* field, const char* value) { VoStrCopy(field, 260, value); }
-
-void JoinPath(char* out, const char* folder, const char* name) {
-  VoStrCopy(out, 260, folder);
-  VoStrAppend(out, 260, name);
-}
 
 std::string FormatDate(const tm& t) {
   char text[16];
@@ -108,25 +104,25 @@ CollectorApliElement::~CollectorApliElement() {
 void CollectorApliElement::SetApliFolderPath(const char* folder) {
   VoApliElement::SetApliFolderPath(const_cast<char*>(folder));
   const char* apliFolder = GetApliFolderPath();
-  JoinPath(dataFolder, apliFolder, "\\data");
-  JoinPath(kabukadbFolder, dataFolder, "\\kabukadb");
-  JoinPath(busyMarkerPath, kabukadbFolder, "\\updating.txt");
-  JoinPath(othersFolder, apliFolder, "\\others");
-  JoinPath(symbolTablePath, othersFolder, "\\yahoocode.csv");
+  VoJoinPath(dataFolder, sizeof(dataFolder), apliFolder, "data");
+  VoJoinPath(kabukadbFolder, sizeof(kabukadbFolder), dataFolder, "kabukadb");
+  VoJoinPath(busyMarkerPath, sizeof(busyMarkerPath), kabukadbFolder, "updating.txt");
+  VoJoinPath(othersFolder, sizeof(othersFolder), apliFolder, "others");
+  VoJoinPath(symbolTablePath, sizeof(symbolTablePath), othersFolder, "yahoocode.csv");
   SetText(codeListPath, symbolTablePath);
-  JoinPath(marketdayFolder, apliFolder, "\\marketday");
+  VoJoinPath(marketdayFolder, sizeof(marketdayFolder), apliFolder, "marketday");
   char path[260];
-  JoinPath(path, apliFolder, "\\log");
+  VoJoinPath(path, sizeof(path), apliFolder, "log");
   SetLogFolder(path);
-  JoinPath(path, GetLogFolder(), "\\log.vofc");
+  VoJoinPath(path, sizeof(path), GetLogFolder(), "log.vofc");
   SetLogFile(path);
-  JoinPath(path, GetLogFolder(), "\\log.txt");
+  VoJoinPath(path, sizeof(path), GetLogFolder(), "log.txt");
   SetLogFileTxt(path);
-  JoinPath(path, apliFolder, "\\tmp");
+  VoJoinPath(path, sizeof(path), apliFolder, "tmp");
   SetTempFolder(path);
-  JoinPath(path, apliFolder, "\\uploader");
+  VoJoinPath(path, sizeof(path), apliFolder, "uploader");
   SetUploaderFolder(path);
-  JoinPath(path, apliFolder, "\\settei.db");
+  VoJoinPath(path, sizeof(path), apliFolder, "settei.db");
   SetSetteiDbFilePath(path);
 }
 
@@ -227,12 +223,12 @@ void CollectorApliElement::ConnectDataServer() {
 
 int CollectorApliElement::OpenKabukaDb() {
   char path[260];
-  char name[32];
-  snprintf(name, sizeof(name), "%s.db", "kabuka");
-  VoStrCopy(path, sizeof(path), kabukadbFolder);
-  VoStrAppend(path, sizeof(path), "\\");
-  VoStrAppend(path, sizeof(path), name);
-  int rc = SQL_Open(path, kabukaDb->GetDb());
+  // A folder refused as too long is empty: the database is then opened nowhere, neither in a
+  // cut folder nor in the root of the current drive.
+  int rc = SQLITE_CANTOPEN;
+  if (kabukadbFolder[0] != '\0' && VoJoinPath(path, sizeof(path), kabukadbFolder, "kabuka.db")) {
+    rc = SQL_Open(path, kabukaDb->GetDb());
+  }
   kabukaDb->SetSqlRet(rc);
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(*kabukaDb->GetDb(), kKabukaBusyTimeoutMs);

@@ -2,18 +2,29 @@
 #include "base/VoCompat.h"
 #include "app/VoControlStyling.h"
 #include "app/VoApliElement.h"
-#include "app/VoComboBoxX.h"
-#include "app/VoEditComboBox.h"
 #include "calendar_tree/VoCarenderBox.h"
 #include "canvas/VoPanelButtonElements.h"
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelCheckElements.h"
+#include "canvas/VoPanelComboBoxElements.h"
+#include "canvas/VoPanelEditElement.h"
+#include "canvas/VoPanelLabelElements.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+#include "canvas/VoPanelUpDownBtElement.h"
+#include "frame/VoTabB.h"
+#include "frame/VoTabX.h"
+#include "frame/VoUpDownBt.h"
 #include "gdi/VoSharedResources.h"
 #include "input/VoBitmap.h"
 #include "input/VoButtonX.h"
 #include "input/VoCheckBoxX.h"
 #include "input/VoColorEditBox.h"
 #include "input/VoColorItem.h"
+#include "input/VoComboBoxX.h"
+#include "input/VoEditComboBox.h"
 #include "input/VoIconButtonX.h"
 #include "input/VoLabelX.h"
+#include "text/VoPathText.h"
 #include <cstdio>
 #include <cstring>
 
@@ -211,22 +222,19 @@ void SetComboxFolderList(VoComboBoxX* combo, char* folder) {
   if (!folder) return;
   char pattern[260];
   // A folder that does not fit the pattern is not listed: a cut path names another folder.
-  int written = snprintf(pattern, sizeof pattern, "%s\\*.*", folder);
-  if (written < 0 || written >= (int)sizeof pattern) return;
+  if (!VoJoinPath(pattern, sizeof pattern, folder, "*.*")) return;
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(pattern, &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
-    if (strcmp(found.cFileName, ".") == 0 || strcmp(found.cFileName, "..") == 0) continue;
+    if (VoIsDotEntry(found.cFileName)) continue;
     list->CreateStringElm(found.cFileName);
   } while (FindNextFileA(search, &found));
   FindClose(search);
 }
 
 // ---- drop-down elements ----
-
-#include "canvas/VoPanelComboBoxElements.h"
 
 namespace {
 template <typename E>
@@ -264,7 +272,6 @@ void InitEditComboElm(VoApliElement* apli, VoPanelEditComboElement* e) {
 }
 
 // ---- check and radio elements ----
-#include "canvas/VoPanelCheckElements.h"
 
 namespace {
 // The look both choice elements share; naka and check are their own colour sets.
@@ -297,10 +304,6 @@ void InitRadioButtonElm(VoApliElement* apli, VoPanelRadioButtonElement* e) {
 }
 
 // ---- date, multi-line edit and edit elements ----
-
-#include "canvas/VoPanelCarenderElement.h"
-#include "canvas/VoPanelEditElement.h"
-#include "canvas/VoPanelMultiLineEditElement.h"
 
 void InitCarenderElm(VoApliElement* apli, VoPanelCarenderElement* e) {
   COLORREF theme1 = apli->GetApliThema1Cr();
@@ -349,7 +352,6 @@ void InitSuusikiEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditEl
 void InitTableEditElm(VoApliElement* apli, VoPanelEditElement* e) { InitEditElm(apli, e); }
 
 // ---- label elements ----
-#include "canvas/VoPanelLabelElements.h"
 
 namespace {
 void StyleLabelElement(VoApliElement* apli, VoPanelControlElement* e) {
@@ -365,8 +367,6 @@ void InitLabelElmPanel(VoApliElement* apli, VoPanelLabelElement* e) { StyleLabel
 void InitFileLabelElm(VoApliElement* apli, VoPanelControlElement* e) { StyleLabelElement(apli, e); }
 
 // Tab controls: the tabs of VoTabControlX and VoTabControlB.
-#include "frame/VoTabB.h"
-#include "frame/VoTabX.h"
 
 void InitVoTabX(VoApliElement* apli, VoTabX* tab) {
   Colorable* bg = tab->GetBackGroundC();
@@ -395,8 +395,6 @@ void InitVoTabB(VoApliElement* apli, VoTabB* tab) {
 }
 
 // Spin buttons and the up-down element.
-#include "canvas/VoPanelUpDownBtElement.h"
-#include "frame/VoUpDownBt.h"
 
 // The look both kinds of spin arrows share: theme 1 frame and arrow under the mouse and while
 // pressed, the application's white under the mouse, theme 2 while pressed.

@@ -11,6 +11,7 @@
 #include "net/VoSocket.h"
 #include "net/VoTlsLink.h"
 #include "text/VoDate.h"
+#include "text/VoPathText.h"
 #include "net/VoFtpSessions.h"
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -90,8 +91,7 @@ void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
     if (StopAsked(job->application)) return;
     VoFileListXElement* entry = static_cast<VoFileListXElement*>(e);
     char local[MAX_PATH];
-    int n = snprintf(local, sizeof(local), "%s\\%s", folder, entry->GetFileName());
-    if (n <= 0 || (size_t)n >= sizeof(local)) continue;
+    if (!VoJoinPath(local, sizeof(local), folder, entry->GetFileName())) continue;
     char time[kTimeTextSize];
     VoLocalTimeText(local, time, sizeof(time));
     if (time[0] != '\0') entry->SetKousinbi(time);
@@ -106,8 +106,7 @@ void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
     if (StopAsked(job->application)) return;
     const char* name = i < 4 ? kVoUpdateFrameworkFiles[i] : job->updaterName;
     char local[MAX_PATH];
-    int n = snprintf(local, sizeof(local), "%s\\%s", job->uploader, name);
-    if (n <= 0 || (size_t)n >= sizeof(local)) continue;
+    if (!VoJoinPath(local, sizeof(local), job->uploader, name)) continue;
     VoFileListXElement* entry = framework.CreateElm();
     entry->SetFilePath(local);
     char time[kTimeTextSize];
@@ -373,8 +372,7 @@ void IsNeedUpdate(VoFileListX* files, char* outOfDate, char* uploaderFolder, cha
       VoFileListXElement* entry = static_cast<VoFileListXElement*>(e);
       __int64 server = AskNumber(s, "GetFileModify," + std::string(product) + "," + entry->GetFileName());
       char path[MAX_PATH];
-      int n = snprintf(path, sizeof(path), "%s\\%s", folder, entry->GetFileName());
-      if (n <= 0 || (size_t)n >= sizeof(path)) continue;
+      if (!VoJoinPath(path, sizeof(path), folder, entry->GetFileName())) continue;
       if (LocalSeconds(path) < server) VoAppendQuotedPath(outOfDate, VoApliElement::kOutOfDateSize, path);
     }
     VoPlainLink link(s, false);

@@ -1,17 +1,11 @@
 // The table is generated at build time from VoWin32ErrorTexts.tsv beside this file, sorted by
 // code, so a lookup is a binary search.
 #include "base/VoWin32Error.h"
+#include "base/VoWin32ErrorTable.inc"
 #include <string.h>
 #include <algorithm>
 
 namespace {
-
-struct VoErrorTextRow {
-  int code;
-  const char* text;
-};
-
-#include "base/VoWin32ErrorTable.inc"
 
 const char kUnknown[] = "不明なエラー";
 

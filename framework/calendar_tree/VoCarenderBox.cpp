@@ -8,6 +8,7 @@
 #include "calendar_tree/DayElement.h"
 #include "gdi/VoSharedResources.h"
 #include "text/VoDate.h"
+#include "window/VoWindowInstance.h"
 #include <string.h>
 #include <time.h>
 
@@ -56,7 +57,7 @@ VoCarenderBox::~VoCarenderBox() {
 
 void VoCarenderBox::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("vocarenderbox", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "calendar_tree/VoCarenderColumn.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 struct ColumnName {
@@ -27,7 +28,7 @@ VoCarenderColumn::~VoCarenderColumn() { delete columnList; }
 
 void VoCarenderColumn::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("vocalendercolumn", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
                                hMenu, instance, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "calendar_tree/VoCarenderDay.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const COLORREF kOtherMonthCr = RGB(198, 198, 198);
@@ -37,7 +38,7 @@ VoCarenderDay::~VoCarenderDay() { delete rows; }
 
 void VoCarenderDay::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("vocalenderday", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "calendar_tree/DayRowList.h"
 #include "window/VoPanelControlElement.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoWindowInstance.h"
 #include <stdio.h>
 
 namespace {
@@ -75,7 +76,7 @@ VoCarenderPopup::~VoCarenderPopup() {
 
 void VoCarenderPopup::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("vocarenderpopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
                                nullptr, instance, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "calendar_tree/VoCarenderScrollButton.h"
 #include "base/VoScopeGuard.h"
 #include "window/VoHeldRepeat.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kRepeatTimer = 1;
@@ -39,7 +40,7 @@ VoCarenderScrollButton::~VoCarenderScrollButton() {
 
 void VoCarenderScrollButton::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("vocarenderscrollbutton", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
                                parent, hMenu, instance, nullptr);
 }

@@ -5,6 +5,13 @@
 #include "canvas/VoCanpusPanelX.h"
 #include "base/VoCounters.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "canvas/VoPanelCarenderElement.h"
+#include "canvas/VoPanelCheckElements.h"
+#include "canvas/VoPanelComboBoxElements.h"
+#include "canvas/VoPanelLabelElements.h"
+#include "canvas/VoPanelMultiLineEditElement.h"
+#include "canvas/VoPanelTableEditElement.h"
+#include "canvas/VoPanelTableSansyoEditElement.h"
 #include "frame/VoOwnedWindow.h"
 
 namespace {
@@ -320,8 +327,6 @@ VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x
 
 // ---- drop-down elements ----
 
-#include "canvas/VoPanelComboBoxElements.h"
-
 VoPanelComboBoxElement* VoCanpusPanelX::CreateVoPanelComboBoxElement(char* name, int x, int y, int w, int h) {
   area->IsComboCreateBl(1);
   VoPanelComboBoxElement* e = elmList->CreateVoPanelComboBoxElement(name, x, y, w, h);
@@ -367,7 +372,6 @@ VoPanelEditComboElement* VoCanpusPanelX::CreateVoPanelNumberEditComboElement(cha
 }
 
 // ---- check and radio elements ----
-#include "canvas/VoPanelCheckElements.h"
 
 VoPanelCheckBoxElement* VoCanpusPanelX::CreateVoPanelCheckBoxElement(char* name, int x, int y, int w, int h) {
   VoPanelCheckBoxElement* e = elmList->CreateVoPanelCheckBoxElement(name, x, y, w, h);
@@ -381,10 +385,57 @@ VoPanelRadioButtonElement* VoCanpusPanelX::CreateVoPanelRadioButtonElement(char*
   return e;
 }
 
-// ---- date and multi-line edit elements ----
+// ---- label and header elements ----
 
-#include "canvas/VoPanelCarenderElement.h"
-#include "canvas/VoPanelMultiLineEditElement.h"
+// Labels and header labels take no mouse input: they only follow the scroll offsets.
+VoPanelLabelElement* VoCanpusPanelX::CreateVoPanelLabelElement(char* name, int x, int y, int w, int h) {
+  VoPanelLabelElement* e = elmList->CreateVoPanelLabelElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelHeaderLabelElement* VoCanpusPanelX::CreateVoPanelHeaderLabelElement(char* name, int x, int y, int w, int h) {
+  VoPanelHeaderLabelElement* e = elmList->CreateVoPanelHeaderLabelElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelColumnHeaderLabelElement* VoCanpusPanelX::CreateVoPanelColumnHeaderLabelElement(char* name, int x, int y, int w,
+                                                                                       int h) {
+  VoPanelColumnHeaderLabelElement* e = elmList->CreateElementOf<VoPanelColumnHeaderLabelElement>(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelRowHeaderLabelElement* VoCanpusPanelX::CreateVoPanelRowHeaderLabelElement(char* name, int x, int y, int w,
+                                                                                 int h) {
+  VoPanelRowHeaderLabelElement* e = elmList->CreateVoPanelRowHeaderLabelElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelRowHeaderSecondNameLabelElement* VoCanpusPanelX::CreateVoPanelRowHeaderSecondNameLabelElement(char* name, int x,
+                                                                                                     int y, int w,
+                                                                                                     int h) {
+  VoPanelRowHeaderSecondNameLabelElement* e = elmList->CreateVoPanelRowHeaderSecondNameLabelElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelLabelButtonElement* VoCanpusPanelX::CreateVoPanelLabelButtonElement(char* name, int x, int y, int w, int h) {
+  VoPanelLabelButtonElement* e = elmList->CreateVoPanelLabelButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelMouseMoveLabelElement* VoCanpusPanelX::CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int w,
+                                                                                 int h) {
+  VoPanelMouseMoveLabelElement* e = elmList->CreateVoPanelMouseMoveLabelElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+// ---- date and multi-line edit elements ----
 
 VoPanelCarenderElement* VoCanpusPanelX::CreateVoPanelCarenderElement(char* name, int x, int y, int w, int h) {
   area->IsCarenderPopCreateBl(1);
@@ -424,9 +475,6 @@ VoPanelSuusikiComboEditElement* VoCanpusPanelX::CreateVoPanelSuusikiComboEditEle
 }
 
 // Table cell elements.
-
-#include "canvas/VoPanelTableEditElement.h"
-#include "canvas/VoPanelTableSansyoEditElement.h"
 
 VoPanelTableSansyoEditElement* VoCanpusPanelX::CreateVoPanelTableSansyoEditElement(char* name, int x, int y, int w,
                                                                                    int h) {

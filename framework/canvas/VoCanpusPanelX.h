@@ -20,6 +20,9 @@
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
+// Formula edit and formula drop-down elements: the programs reach them through the form.
+#include "canvas/VoPanelSuusikiComboEditElement.h"
+#include "canvas/VoPanelSuusikiEditElement.h"
 
 class VoApliElement;
 // Table cell elements.
@@ -188,9 +191,3 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
 
 // Calls fn with the form.
 VOFC_API void InitControlFunc(VoCanpusPanelX* form, void (*fn)(VoCanpusPanelX*));
-
-// Formula edit element.
-#include "canvas/VoPanelSuusikiEditElement.h"
-
-// Formula drop-down element.
-#include "canvas/VoPanelSuusikiComboEditElement.h"

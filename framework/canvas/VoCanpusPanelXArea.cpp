@@ -13,6 +13,7 @@
 #include "input/VoRichEditPanel.h"
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kNoCaption[] = "";
@@ -224,7 +225,7 @@ VoCanpusPanelXArea::~VoCanpusPanelXArea() {
 
 void VoCanpusPanelXArea::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("VoCanpusPanelXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
                                hMenu, instance, nullptr);
 }
@@ -266,7 +267,7 @@ int VoCanpusPanelXArea::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void VoCanpusPanelXArea::CreateTooltip(HWND hwnd) {
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(hwnd, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(hwnd);
   hTool = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                           CW_USEDEFAULT, hwnd, nullptr, instance, nullptr);
   ZeroMemory(&toolInfo, sizeof(toolInfo));

@@ -5,27 +5,13 @@
 #include "base/VoScopeGuard.h"
 #include "window/VoElementDraw.h"
 #include "window/VoHeldRepeat.h"
+#include "canvas/VoPanelElementHit.h"
 
 namespace {
 const int kRepeatTimer = 1;
 const int kFirstPeriod = 150;
 const int kPeriodStep = 10;
 const int kShortestPeriod = 10;
-
-RECT DrawnRectOf(VoPanelControlElement* e) {
-  RECT r = {e->GetLeft() - e->GetDrawLeft(), e->GetTop() - e->GetDrawTop(), 0, 0};
-  r.right = r.left + e->GetWidth();
-  r.bottom = r.top + e->GetHeight();
-  return r;
-}
-
-bool StrictlyInside(VoPanelControlElement* e, HWND host) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(host, &p);
-  RECT r = DrawnRectOf(e);
-  return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
-}
 
 void Triangle(HDC dc, POINT a, POINT b, POINT c) {
   POINT p[3] = {a, b, c};
@@ -72,7 +58,7 @@ void VoPanelButtonElement::Show(HWND host, int id) {
 
 void VoPanelButtonElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   DrawVoButtonX(dc, &r, GetBackGroundC(), GetBackGroundC(), GetFuchiC(), topC, bottomC, GetFontable(), GetCaption(),
                 isSelect(), isMouseOver(), isEnable(), 0);
 }
@@ -85,7 +71,7 @@ int VoPanelButtonElement::OnLButtonDown(HWND, WPARAM, LPARAM) {
 int VoPanelButtonElement::OnLButtonUp(HWND host, WPARAM, LPARAM) {
   if (!isEnable()) return 1;
   isSelect(0);
-  if (StrictlyInside(this, host)) {
+  if (VoCursorStrictlyInside(this, host)) {
     SendMessageA(GetParent(host), WM_COMMAND, LOWORD((UINT_PTR)GetHMenu()), (LPARAM)this);
   }
   return 1;
@@ -106,7 +92,7 @@ void VoPanelLbtButtonElement::Draw(HDC dc) {
                 : isFocus()     ? c->GetFocusCr()
                 : isMouseOver() ? c->GetOverCr()
                                 : c->GetDefCr();
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   VoGdiObject<HBRUSH> brush(CreateSolidBrush(cr));
   VoSelectObject select(dc, brush);
   PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, PATCOPY);
@@ -134,7 +120,7 @@ void VoPanelLeftRightButtonElement::Show(HWND host, int id) {
 
 void VoPanelLeftRightButtonElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   int mx = r.right - (r.right - r.left) / 2;
   int my = r.top + (r.bottom - r.top) / 2;
   COLORREF penCr = VoDrawButtonStateColor(this, GetPenC());
@@ -155,7 +141,7 @@ void VoPanelLeftRightButtonElement::Draw(HDC dc) {
 }
 
 int VoPanelLeftRightButtonElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
-  if (!isEnable() || !StrictlyInside(this, host)) return 1;
+  if (!isEnable() || !VoCursorStrictlyInside(this, host)) return 1;
   SendMessageA(GetHWND(), WM_COMMAND, LOWORD((UINT_PTR)GetHMenu()), (LPARAM)this);
   if (IsWindow(host)) SetTimer(host, kRepeatTimer, time, nullptr);
   return 1;
@@ -179,7 +165,7 @@ void VoPanelPlusButtonElement::Show(HWND host, int id) {
 
 void VoPanelPlusButtonElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   int mx = r.right - (r.right - r.left) / 2;
   int my = r.top + (r.bottom - r.top) / 2;
   VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, VoDrawButtonStateColor(this, GetPenC())));

@@ -15,6 +15,7 @@
 #include "window/VoElementDraw.h"
 #include "window/VoElementDrawInternal.h"
 #include "window/VoPanelElementList.h"
+#include "canvas/VoPanelElementHit.h"
 
 namespace {
 // Item values are handed out as texts the caller must not keep or change.
@@ -26,13 +27,6 @@ const int kMenuOffset = 10;
 const int kRadioLabelGap = 2 + 19 + 2;
 
 bool IsOne(const char* text) { return text != nullptr && strcmp(text, "1") == 0; }
-
-RECT DrawnRectOf(VoPanelControlElement* e) {
-  RECT r = {e->GetLeft() - e->GetDrawLeft(), e->GetTop() - e->GetDrawTop(), 0, 0};
-  r.right = r.left + e->GetWidth();
-  r.bottom = r.top + e->GetHeight();
-  return r;
-}
 
 // The box fill and tick colours the two kinds share.
 void SetFillColours(Colorable* c) {
@@ -78,7 +72,7 @@ void VoPanelCheckBoxElement::SetCaption(char* text) { isSelect(IsOne(text) ? 1 :
 
 void VoPanelCheckBoxElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   DrawVoCheckBoxX(dc, &r, checkBoxLeft, checkBoxTop, GetPenC(), GetBackGroundC(), GetFuchiC(), nakaC, checkC,
                   GetFontable(), checkBoxTitle, isSelect(), isMouseOver(), isEnable(), isOnLbtDown(), isFocus());
 }
@@ -161,7 +155,7 @@ void VoPanelRadioButtonElement::Show(HWND host, int id) {
 
 void VoPanelRadioButtonElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   {
     VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, GetPenC()->GetDefCr()));
     VoGdiObject<HBRUSH> brush(CreateSolidBrush(GetBackGroundC()->GetDefCr()));

@@ -15,6 +15,9 @@
 #include "window/VoElementDraw.h"
 #include "window/VoElementDrawInternal.h"
 #include "window/VoPanelElementList.h"
+#include "canvas/VoPanelElementHit.h"
+#include "window/VoHitTest.h"
+#include "text/VoPathText.h"
 
 namespace {
 const COLORREF kArrowNormal = RGB(178, 178, 178);
@@ -36,23 +39,6 @@ void SetArrowColours(Colorable* c) {
   c->SetOverCr(kArrowOver);
   c->SetSelectCr(kArrowSelect);
 }
-
-RECT DrawnRectOf(VoPanelControlElement* e) {
-  RECT r = {e->GetLeft() - e->GetDrawLeft(), e->GetTop() - e->GetDrawTop(), 0, 0};
-  r.right = r.left + e->GetWidth();
-  r.bottom = r.top + e->GetHeight();
-  return r;
-}
-
-// The cursor in the host's client coordinates: the area calls the press handlers with no point.
-POINT CursorIn(HWND host) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(host, &p);
-  return p;
-}
-
-bool StrictlyInside(const RECT& r, POINT p) { return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom; }
 
 // The library's menu at the cursor plus (10, 10), owned by the host; its command comes back to
 // the host as WM_COMMAND.
@@ -116,7 +102,7 @@ bool ListHolds(VoStringList* list, VoStringElement* row) {
 struct VoDropDownSteps {
   template <typename E>
   static POINT Anchor(E* e) {
-    RECT r = DrawnRectOf(e);
+    RECT r = VoElementDrawnRect(e);
     POINT p = {r.left, e->ueSlideBl ? r.top : r.bottom};
     if (e->GetHWND()) ClientToScreen(e->GetHWND(), &p);
     return p;
@@ -278,7 +264,7 @@ void VoPanelComboBoxElement::isFocus(int focus) {
 
 void VoPanelComboBoxElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   DrawVoComboBoxX(dc, &r, GetPenC(), GetBackGroundC(), polpenC, polbuckC, GetFontable(), GetCaption(), isOnLbtDown(),
                   isMouseOver(), isEnable(), isFocus(), isSelection(), GetCaptionSizeFitBl(), GetInitLabel(),
                   GetInitLabelCr());
@@ -287,7 +273,7 @@ void VoPanelComboBoxElement::Draw(HDC dc) {
 int VoPanelComboBoxElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
   if (!isEnable()) return 0;
   ReleaseCapture();
-  if (StrictlyInside(DrawnRectOf(this), CursorIn(host))) {
+  if (VoStrictlyInside(VoElementDrawnRect(this), VoCursorIn(host))) {
     isOnLbtDown(1);
     PreparePopup();
   }
@@ -350,15 +336,12 @@ void VoPanelComboBoxElement::SetComboxFolderList(char* folder) {
   if (!folder) return;
   char pattern[kPathSize];
   // A path cut to fit would list another folder: a folder too long is not listed at all.
-  size_t length = strlen(folder);
-  if (length + sizeof("\\*.*") > sizeof pattern) return;
-  memcpy(pattern, folder, length);
-  memcpy(pattern + length, "\\*.*", sizeof("\\*.*"));
+  if (!VoJoinPath(pattern, sizeof pattern, folder, "*.*")) return;
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(pattern, &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
-    if (strcmp(found.cFileName, ".") == 0 || strcmp(found.cFileName, "..") == 0) continue;
+    if (VoIsDotEntry(found.cFileName)) continue;
     stringList->CreateStringElm(found.cFileName);
   } while (FindNextFileA(search, &found));
   FindClose(search);
@@ -376,7 +359,7 @@ void VoPanelFontComboBoxElement::Show(HWND host, int id) {
 
 void VoPanelFontComboBoxElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   VoDrawState state = VoDrawState::kNormal;
   VoDrawState inner = VoDrawState::kNormal;
   if (!isEnable()) {
@@ -478,7 +461,7 @@ void VoPanelEditComboElement::isFocus(int focus) {
     // otherwise its typing would be taken over by this element.
     VoPanelControlElement* other = voEdit->GetListenerElm();
     if (other && other != this && editWindow && GetFocus() == editWindow && GetHWND()) SetFocus(GetHWND());
-    RECT r = DrawnRectOf(this);
+    RECT r = VoElementDrawnRect(this);
     editX = r.left + 1;
     editY = r.top + 1;
     voEdit->SetListenerElm(this);
@@ -515,7 +498,7 @@ void VoPanelEditComboElement::isFocus(int focus) {
 
 void VoPanelEditComboElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   DrawVoComboBoxX(dc, &r, GetPenC(), GetBackGroundC(), polpenC, polbuckC, GetFontable(), GetCaption(), isOnLbtDown(),
                   isMouseOver(), isEnable(), isFocus(), isSelection(), GetCaptionSizeFitBl(), GetInitLabel(),
                   GetInitLabelCr());
@@ -524,9 +507,9 @@ void VoPanelEditComboElement::Draw(HDC dc) {
 int VoPanelEditComboElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
   if (!isEnable()) return 0;
   ReleaseCapture();
-  RECT r = DrawnRectOf(this);
-  POINT p = CursorIn(host);
-  if (!StrictlyInside(r, p)) return 1;
+  RECT r = VoElementDrawnRect(this);
+  POINT p = VoCursorIn(host);
+  if (!VoStrictlyInside(r, p)) return 1;
   if (p.x < r.right - editRight) {
     isFocus(1);
   } else {
@@ -587,7 +570,7 @@ void VoPanelEditComboElement::DrawElementBack() {
 void VoPanelEditComboElement::DrawPoligon() {
   HDC dc = GetMemHDC();
   if (!dc) return;
-  RECT r = DrawnRectOf(this);
+  RECT r = VoElementDrawnRect(this);
   VoDrawState state = ArrowState(this);
   DrawArrowAt(dc, r.right, r.top + GetHeight() / 2, VoStateColour(polpenC, state), VoStateColour(polbuckC, state));
 }

@@ -3,6 +3,7 @@
 // the small button elements make on a release. Library-internal.
 #pragma once
 #include "base/VoCompat.h"
+#include "window/VoHitTest.h"
 #include "window/VoPanelControlElement.h"
 
 inline RECT VoElementDrawnRect(VoPanelControlElement* e) {
@@ -15,9 +16,5 @@ inline RECT VoElementDrawnRect(VoPanelControlElement* e) {
 }
 
 inline bool VoCursorStrictlyInside(VoPanelControlElement* e, HWND area) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(area, &p);
-  RECT r = VoElementDrawnRect(e);
-  return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
+  return VoStrictlyInside(VoElementDrawnRect(e), VoCursorIn(area));
 }

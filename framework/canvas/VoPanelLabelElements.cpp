@@ -1,13 +1,12 @@
-// Label, label-button and header elements, with their element-list and form factories: the
-// factories belong with the kinds they make, so the list (a lower area) and the form only name
-// the classes. A label shows a text bounded to its buffer, cut at a character boundary.
+// Label, label-button and header elements, with their element-list factories: those belong
+// with the kinds they make, so the list (a lower area) only names the classes. A label shows a
+// text bounded to its buffer, cut at a character boundary.
 #include "base/VoCompat.h"
 #include "canvas/VoPanelLabelElements.h"
 
 #include <string.h>
 
 #include "base/VoSjis.h"
-#include "canvas/VoCanpusPanelX.h"
 #include "text/VoCellText.h"
 #include "window/VoControl.h"
 #include "window/VoElementDraw.h"
@@ -292,54 +291,4 @@ VoPanelLabelButtonElement* VoPanelElementList::CreateVoPanelLabelButtonElement(c
 VoPanelMouseMoveLabelElement* VoPanelElementList::CreateVoPanelMouseMoveLabelElement(char* name, int x, int y,
                                                                                      int width, int height) {
   return CreateElementOf<VoPanelMouseMoveLabelElement>(name, x, y, width, height);
-}
-
-// ---- the form's factories ----
-
-// Labels and header labels take no mouse input: they only follow the scroll offsets.
-VoPanelLabelElement* VoCanpusPanelX::CreateVoPanelLabelElement(char* name, int x, int y, int w, int h) {
-  VoPanelLabelElement* e = elmList->CreateVoPanelLabelElement(name, x, y, w, h);
-  PointAtOffsets(e);
-  return e;
-}
-
-VoPanelHeaderLabelElement* VoCanpusPanelX::CreateVoPanelHeaderLabelElement(char* name, int x, int y, int w, int h) {
-  VoPanelHeaderLabelElement* e = elmList->CreateVoPanelHeaderLabelElement(name, x, y, w, h);
-  PointAtOffsets(e);
-  return e;
-}
-
-VoPanelColumnHeaderLabelElement* VoCanpusPanelX::CreateVoPanelColumnHeaderLabelElement(char* name, int x, int y, int w,
-                                                                                       int h) {
-  VoPanelColumnHeaderLabelElement* e = elmList->CreateElementOf<VoPanelColumnHeaderLabelElement>(name, x, y, w, h);
-  RegisterMouseElement(e);
-  return e;
-}
-
-VoPanelRowHeaderLabelElement* VoCanpusPanelX::CreateVoPanelRowHeaderLabelElement(char* name, int x, int y, int w,
-                                                                                 int h) {
-  VoPanelRowHeaderLabelElement* e = elmList->CreateVoPanelRowHeaderLabelElement(name, x, y, w, h);
-  RegisterMouseElement(e);
-  return e;
-}
-
-VoPanelRowHeaderSecondNameLabelElement* VoCanpusPanelX::CreateVoPanelRowHeaderSecondNameLabelElement(char* name, int x,
-                                                                                                     int y, int w,
-                                                                                                     int h) {
-  VoPanelRowHeaderSecondNameLabelElement* e = elmList->CreateVoPanelRowHeaderSecondNameLabelElement(name, x, y, w, h);
-  RegisterMouseElement(e);
-  return e;
-}
-
-VoPanelLabelButtonElement* VoCanpusPanelX::CreateVoPanelLabelButtonElement(char* name, int x, int y, int w, int h) {
-  VoPanelLabelButtonElement* e = elmList->CreateVoPanelLabelButtonElement(name, x, y, w, h);
-  RegisterMouseElement(e);
-  return e;
-}
-
-VoPanelMouseMoveLabelElement* VoCanpusPanelX::CreateVoPanelMouseMoveLabelElement(char* name, int x, int y, int w,
-                                                                                 int h) {
-  VoPanelMouseMoveLabelElement* e = elmList->CreateVoPanelMouseMoveLabelElement(name, x, y, w, h);
-  RegisterMouseElement(e);
-  return e;
 }

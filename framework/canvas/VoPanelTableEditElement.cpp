@@ -22,6 +22,7 @@
 #include "text/VoNumberText.h"
 #include "window/VoElementDraw.h"
 #include "window/VoPanelElementList.h"
+#include "window/VoHitTest.h"
 
 namespace {
 const COLORREF kArrowDefCr = RGB(0xB2, 0xB2, 0xB2);
@@ -50,13 +51,6 @@ void ResetArrowColours(Colorable* c) {
 }
 
 bool Holds(const RECT& r, POINT p) { return r.left <= p.x && p.x <= r.right && r.top <= p.y && p.y <= r.bottom; }
-
-POINT CursorIn(HWND host) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(host, &p);
-  return p;
-}
 
 struct Border {
   int on;
@@ -374,7 +368,7 @@ void VoPanelTableEditElement::Draw(HDC dc) {
 
 int VoPanelTableEditElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
   if (!isEnable()) return 0;
-  POINT p = CursorIn(host);
+  POINT p = VoCursorIn(host);
   ReleaseCapture();
   RECT r = DrawnRect();
   if (!Holds(r, p)) return 1;
@@ -437,7 +431,7 @@ int VoPanelTableEditElement::OnLButtonUp(HWND host, WPARAM, LPARAM lParam) {
 
 int VoPanelTableEditElement::OnLbuttonDclick(HWND host, WPARAM, LPARAM) {
   if (!isEnable()) return 0;
-  if (!Holds(DrawnRect(), CursorIn(host))) return 1;
+  if (!Holds(DrawnRect(), VoCursorIn(host))) return 1;
   VoPanelControlElement::isFocus(1);
   PrepareEdit(GetHeight() - 2);
   return 1;
@@ -575,7 +569,7 @@ void VoPanelTableCheckElement::ReportChange() {
 
 int VoPanelTableCheckElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
   if (!isEnable()) return 0;
-  if (!Holds(DrawnRect(), CursorIn(host))) return 1;
+  if (!Holds(DrawnRect(), VoCursorIn(host))) return 1;
   VoPanelControlElement::isFocus(1);
   PreparePrevCaption();
   SendToListener(kVoElementValueChanged);

@@ -11,6 +11,8 @@
 #include "frame/VoScrollMath.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoHitTest.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kTop[] = "topbutton";
@@ -20,15 +22,6 @@ char kRight[] = "rightbutton";
 char kThumb[] = "slider";
 const int kLeftId = 32778, kRightId = 32779, kUpId = 32780, kDownId = 32781, kThumbId = 32782;
 const int kThumbThickness = 15;
-
-HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
-
-POINT CursorIn(HWND hwnd) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(hwnd, &p);
-  return p;
-}
 
 bool LeftButtonDown() { return GetKeyState(VK_LBUTTON) < 0; }
 }  // namespace
@@ -63,7 +56,7 @@ VoScrollControl2::~VoScrollControl2() {
 void VoScrollControl2::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoScrollControl2", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 VoPanelScrollButtonElement* VoScrollControl2::CreateVoPanelScrollButtonElement(char* name, int x, int y, int w, int h) {
@@ -219,7 +212,7 @@ int VoScrollControl2::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       if (srider->isMouseOver()) SendMessageA(hwnd, WM_COMMAND, kThumbId, (LPARAM)hwnd);
       return 1;
     }
-    POINT p = CursorIn(hwnd);
+    POINT p = VoCursorIn(hwnd);
     RECT client;
     GetClientRect(hwnd, &client);
     if (p.x < 0 || p.x > client.right || p.y < 0 || p.y > client.bottom) {
@@ -278,7 +271,7 @@ int VoScrollControl2::PressAt(HWND hwnd, POINT p, WPARAM wParam, LPARAM lParam, 
 }
 
 int VoScrollControl2::DragTo(HWND hwnd, bool vertical) {
-  POINT c = CursorIn(hwnd);
+  POINT c = VoCursorIn(hwnd);
   int arrow = vertical ? smallBt->GetHeight() : smallBt->GetWidth();
   int t = (vertical ? c.y : c.x) - arrow - (vertical ? srider->GetClickPoint().y : srider->GetClickPoint().x);
   int freeTrack = GetSriderMovableRange();
@@ -350,7 +343,7 @@ VoVerticalScroll2::~VoVerticalScroll2() {}
 void VoVerticalScroll2::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoVerticalScroll2", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoVerticalScroll2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -415,7 +408,7 @@ VoHorizonScroll2::~VoHorizonScroll2() {}
 void VoHorizonScroll2::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoHorizonScroll2", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoHorizonScroll2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -484,7 +477,7 @@ VoTableVerticalScroll::~VoTableVerticalScroll() {}
 void VoTableVerticalScroll::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoTableVerticalScroll", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                               parent, hMenu, ParentInstance(parent), nullptr);
+                               parent, hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoTableVerticalScroll::OnSridbtAddMsg(HWND hwnd, UINT, LPARAM) {
@@ -521,7 +514,7 @@ VoTableHorizonScroll::~VoTableHorizonScroll() {}
 void VoTableHorizonScroll::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoTableHorizonScroll", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoTableHorizonScroll::OnSridbtAddMsg(HWND hwnd, UINT, LPARAM) {

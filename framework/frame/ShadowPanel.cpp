@@ -1,6 +1,7 @@
 // Shadow panel: the fades run on the panel's own timers, on the user-interface thread.
 #include "base/VoCompat.h"
 #include "frame/ShadowPanel.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kShowAlpha = 100;
@@ -27,7 +28,7 @@ ShadowPanel::~ShadowPanel() {
 
 void ShadowPanel::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = owner ? (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
+  HINSTANCE instance = VoWindowInstance(owner);
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowpanel", caption, WS_POPUP | WS_VISIBLE, left, top, width, height,
                                  owner, nullptr, instance, nullptr);
   if (hWnd) SetOpacity(alpha);

@@ -4,6 +4,7 @@
 #include "frame/VoButton.h"
 #include "base/VoCounters.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoWindowInstance.h"
 #include <commctrl.h>
 #include <cstdio>
 
@@ -34,7 +35,7 @@ void VoButton::Show(HWND parent, int id) { ShowStyled(parent, id, BS_PUSHBUTTON)
 
 void VoButton::ShowStyled(HWND parent, int id, DWORD style) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | style, left, top, width, height, parent, hMenu,
                          instance, nullptr);
   if (!hWnd) {

@@ -7,6 +7,7 @@
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoPanelControlElement.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kSameBelow = 354;
@@ -32,7 +33,7 @@ VoComboCheckPopup::~VoComboCheckPopup() {}
 void VoComboCheckPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoComboCheckPopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner,
-                               nullptr, (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE), nullptr);
+                               nullptr, VoWindowInstance(owner), nullptr);
 }
 
 void VoComboCheckPopup::Draw() { DrawRows(kCheckRows); }

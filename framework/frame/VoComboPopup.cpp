@@ -10,6 +10,7 @@
 #include "window/VoElementDraw.h"
 #include "window/VoPanelControlElement.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kBarName[] = "verticalscroll";
@@ -90,7 +91,7 @@ VoComboPopup::~VoComboPopup() {
 void VoComboPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vocombopopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner, nullptr,
-                               (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE), nullptr);
+                               VoWindowInstance(owner), nullptr);
 }
 
 int VoComboPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -331,7 +332,7 @@ VoComboKeyPopup::~VoComboKeyPopup() {}
 void VoComboKeyPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vocombokeypopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner,
-                               nullptr, (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE), nullptr);
+                               nullptr, VoWindowInstance(owner), nullptr);
 }
 
 void VoComboKeyPopup::Draw() { DrawRows(kKeyRows); }

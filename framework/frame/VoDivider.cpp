@@ -8,14 +8,13 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kEmpty[] = "";
 const int kLoopSlack = 5;   // the hover loop lets the pointer stray this far before the bar
 const int kLoopReach = 10;  // ... and this far past it
 const COLORREF kMarkCr = RGB(138, 138, 138);
-
-HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
 
 RECT ClientOf(HWND hwnd) {
   RECT r = {0, 0, 0, 0};
@@ -53,7 +52,7 @@ ShadowDivider::~ShadowDivider() { DeleteObject(brush); }
 void ShadowDivider::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowdivider", caption, WS_POPUP | WS_VISIBLE, left, top, width,
-                                 height, parent, nullptr, ParentInstance(parent), nullptr);
+                                 height, parent, nullptr, VoWindowInstance(parent), nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, 0, kAlpha, LWA_ALPHA);
 }
 
@@ -83,7 +82,7 @@ Divider::~Divider() {
 void Divider::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("divider", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
-                               ParentInstance(parent), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }
 
 int Divider::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -267,7 +266,7 @@ Divider2::~Divider2() {}
 void Divider2::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("Divider2", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
-                               ParentInstance(parent), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }
 
 int Divider2::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {

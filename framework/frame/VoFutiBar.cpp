@@ -1,6 +1,7 @@
 // Edge strip: a plain child window; its colour is the background the base class erases with.
 #include "base/VoCompat.h"
 #include "frame/VoFutiBar.h"
+#include "window/VoWindowInstance.h"
 
 VoFutiBar::VoFutiBar(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height), fuchiC(new Colorable()) {
@@ -12,5 +13,5 @@ VoFutiBar::~VoFutiBar() { delete fuchiC; }
 void VoFutiBar::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vofutibar", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
-                               (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }

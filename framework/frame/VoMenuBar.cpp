@@ -3,13 +3,12 @@
 #include "frame/VoMenuBar.h"
 
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kCtrlLeft = 10;
 const COLORREF kLineCr = RGB(224, 224, 224);
 const COLORREF kBarCr = RGB(238, 238, 238);
-
-HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
 
 void Line(HDC hdc, COLORREF colour, int x1, int y1, int x2, int y2) {
   VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
@@ -36,7 +35,7 @@ VoMenuBar::~VoMenuBar() { delete controlList; }
 void VoMenuBar::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vomenubar", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
-                               ParentInstance(parent), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }
 
 // The line runs to the client's right edge in both cases: the stored width goes stale when
@@ -77,7 +76,7 @@ VoMenuLine::~VoMenuLine() {}
 void VoMenuLine::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vomenuline", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
-                               ParentInstance(parent), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }
 
 void VoMenuLine::Draw(HDC hdc, RECT* rect) {

@@ -5,6 +5,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kEmpty[] = "";
@@ -44,7 +45,7 @@ VoMessageBox::~VoMessageBox() {
 
 void VoMessageBox::ShowAs(const char* className, HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = owner ? (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
+  HINSTANCE instance = VoWindowInstance(owner);
   // A popup's menu argument is a menu handle, so the id is only stored.
   hWnd = CreateVoControlWindow(className, caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner, nullptr,
                                instance, nullptr);

@@ -3,6 +3,7 @@
 #include "frame/VoPanelX.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoWindowInstance.h"
 
 VoPanelX::VoPanelX(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height),
@@ -20,7 +21,7 @@ VoPanelX::~VoPanelX() {
 
 void VoPanelX::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow(className, GetCaption(), WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
                                hMenu, instance, nullptr);
 }

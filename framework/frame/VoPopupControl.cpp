@@ -4,6 +4,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "window/VoPanelControlElement.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kSpare = 20;
@@ -36,7 +37,7 @@ void VoPopupControl::InitElm() {
 void VoPopupControl::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vopopupwindow", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner,
-                               nullptr, (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE), nullptr);
+                               nullptr, VoWindowInstance(owner), nullptr);
 }
 
 int VoPopupControl::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }

@@ -3,6 +3,7 @@
 #include "frame/VoProgressBar.h"
 #include "gdi/VoGradient.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 VoProgressBar::VoProgressBar(char* caption, int x, int y, int width, int height)
     : VoBitMapControl(caption, x, y, width, height),
@@ -15,7 +16,7 @@ VoProgressBar::~VoProgressBar() {}
 
 void VoProgressBar::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("voprogressbar", GetCaption(), WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
                                hMenu, instance, nullptr);
 }
@@ -46,7 +47,7 @@ VoProgressBarPopup::VoProgressBarPopup(char* caption, int x, int y, int width, i
     : VoProgressBar(caption, x, y, width, height) {}
 
 void VoProgressBarPopup::Show(HWND parent, int) {
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("voprogressbarpopup", GetCaption(), WS_POPUP | WS_VISIBLE, left, top, width, height,
                                parent, nullptr, instance, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "frame/VoProgressBarX.h"
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kRedrawCommand = 608;
@@ -27,7 +28,7 @@ VoProgressBarX::~VoProgressBarX() {
 
 void VoProgressBarX::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("voprogressbarx", GetCaption(), WS_CHILD | WS_VISIBLE, left, top, width, height,
                                parent, hMenu, instance, nullptr);
 }
@@ -76,7 +77,7 @@ VoProgressBarXPopup::VoProgressBarXPopup(char* caption, int x, int y, int width,
 VoProgressBarXPopup::~VoProgressBarXPopup() {}
 
 void VoProgressBarXPopup::Show(HWND parent, int) {
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "voprogressbarxpopup", GetCaption(), WS_POPUP | WS_VISIBLE, left,
                                  top, width, height, parent, nullptr, instance, nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, colorKey, 0, LWA_COLORKEY);

@@ -8,6 +8,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoElementDrawInternal.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 struct ArrowShape {
@@ -31,7 +32,6 @@ void FrameBox(HDC hdc, const RECT& r, COLORREF frame, COLORREF fill) {
   Rectangle(hdc, r.left, r.top, r.right, r.bottom);
 }
 
-HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
 }  // namespace
 
 bool VoScrollArrowPolygon(int kind, POINT out[6]) {
@@ -68,7 +68,7 @@ VoScrollButton::~VoScrollButton() {
 void VoScrollButton::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("voscrollbutton", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoScrollButton::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -134,7 +134,7 @@ VoScrollSrider::~VoScrollSrider() {}
 void VoScrollSrider::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("voscrollsrider", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoScrollSrider::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }

@@ -11,6 +11,8 @@
 #include "frame/VoOwnedWindow.h"
 #include "frame/VoScrollMath.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoWindowInstance.h"
+#include "window/VoHitTest.h"
 
 namespace {
 char kTop[] = "topbutton";
@@ -21,14 +23,6 @@ char kVThumb[] = "vscrollSrider";
 char kHThumb[] = "hscrollSrider";
 const int kUp = 32780, kDown = 32781, kLeftKind = 32778, kRightKind = 32779, kThumbId = 32782;
 
-HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
-
-POINT CursorIn(HWND hwnd) {
-  POINT pt;
-  GetCursorPos(&pt);
-  ScreenToClient(hwnd, &pt);
-  return pt;
-}
 }  // namespace
 
 VoScrollControl::VoScrollControl(char* caption, int x, int y, int width, int height)
@@ -147,7 +141,7 @@ VoVerticalScroll::~VoVerticalScroll() {}
 void VoVerticalScroll::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("voverticalscroll", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoVerticalScroll::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -202,7 +196,7 @@ int VoVerticalScroll::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
 }
 
 int VoVerticalScroll::OnSriderMsg(HWND hwnd, UINT, LPARAM) {
-  int t = CursorIn(hwnd).y - smallBt->GetHeight() - srider->GetClickPoint().y;
+  int t = VoCursorIn(hwnd).y - smallBt->GetHeight() - srider->GetClickPoint().y;
   int freeTrack = GetSriderMovableRange();
   if (t <= 1) t = 0;
   if (t > freeTrack) t = freeTrack;
@@ -229,7 +223,7 @@ VoHorizonScroll::~VoHorizonScroll() {}
 void VoHorizonScroll::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vohorizonscroll", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoHorizonScroll::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -278,7 +272,7 @@ int VoHorizonScroll::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
 }
 
 int VoHorizonScroll::OnSriderMsg(HWND hwnd, UINT, LPARAM) {
-  int t = CursorIn(hwnd).x - smallBt->GetWidth() - srider->GetClickPoint().x;
+  int t = VoCursorIn(hwnd).x - smallBt->GetWidth() - srider->GetClickPoint().x;
   int freeTrack = GetSriderMovableRange();
   if (t <= 1) t = 0;
   if (t > freeTrack) t = freeTrack;

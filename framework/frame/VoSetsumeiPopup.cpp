@@ -4,6 +4,7 @@
 #include "frame/VoSetsumeiPopup.h"
 
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const COLORREF kFace = 0xA0A0A0;
@@ -29,7 +30,7 @@ VoSetsumeiPopup::~VoSetsumeiPopup() {
 void VoSetsumeiPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "voSetsumeipopup", caption, WS_POPUP | WS_VISIBLE, left, top, width,
-                                 height, owner, nullptr, (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE), nullptr);
+                                 height, owner, nullptr, VoWindowInstance(owner), nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, 0, kAlpha, LWA_ALPHA);
 }
 

@@ -4,6 +4,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabDragOff.h"
 #include "frame/VoTabFamily.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kTabIndent = 4;
@@ -21,7 +22,7 @@ VoTabB::~VoTabB() {}
 
 void VoTabB::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

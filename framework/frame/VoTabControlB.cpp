@@ -4,6 +4,7 @@
 #include "frame/VoTabControlB.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabFamily.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kDefaultTabStart = 5;
@@ -29,7 +30,7 @@ VoTabControlB::~VoTabControlB() {
 
 void VoTabControlB::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("votabcontrolb", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

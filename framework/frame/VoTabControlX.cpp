@@ -5,6 +5,7 @@
 #include "frame/VoTabControlX.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabFamily.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kDefaultCaption[] = "デフォルト";
@@ -30,7 +31,7 @@ VoTabControlX::~VoTabControlX() {
 
 void VoTabControlX::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("votabcontrolx", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

@@ -6,6 +6,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabDragOff.h"
 #include "frame/VoTabFamily.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const COLORREF kTabPen = 0xE0E0E0;
@@ -67,7 +68,7 @@ VoTabX::~VoTabX() {}
 
 void VoTabX::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

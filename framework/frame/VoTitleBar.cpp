@@ -7,6 +7,8 @@
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoHitTest.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const COLORREF kCaptionCr = 0x00FFFF;
@@ -16,7 +18,6 @@ const unsigned kCaptionFormat = 0x8024;  // single line, vertically centred, end
 const int kIconPlace = 2;
 const int kIconSize = 24;
 
-bool StrictlyInside(const RECT& r, POINT p) { return p.x > r.left && p.x < r.right && p.y > r.top && p.y < r.bottom; }
 }  // namespace
 
 // ---- plain title bar ----
@@ -39,7 +40,7 @@ VoTitleBar::~VoTitleBar() {}
 void VoTitleBar::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
-                               (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }
 
 void VoTitleBar::Show(HWND parent, int id) { ShowAs("votitlebar", parent, id); }
@@ -76,7 +77,7 @@ VoMoveTitleBar::~VoMoveTitleBar() {}
 void VoMoveTitleBar::Show(HWND parent, int id) { ShowAs("vomovetitlebar", parent, id); }
 
 bool VoMoveTitleBar::OverExit(POINT screen) {
-  return StrictlyInside(exitRc1, screen) || StrictlyInside(exitRc2, screen);
+  return VoStrictlyInside(exitRc1, screen) || VoStrictlyInside(exitRc2, screen);
 }
 
 int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoTourokuRadioButton.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kTourokuText[] = "登録";
@@ -49,7 +50,7 @@ VoTourokuRadioButton::~VoTourokuRadioButton() {
 
 void VoTourokuRadioButton::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("votourokuradiobutton", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
                                hMenu, instance, nullptr);
 }

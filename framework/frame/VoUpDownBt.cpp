@@ -9,6 +9,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoElementDrawInternal.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kNoName[] = "";
@@ -32,7 +33,6 @@ bool TriangleOf(int kind, POINT out[3]) {
   return false;
 }
 
-HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
 }  // namespace
 
 // ---- one spin button ----
@@ -57,7 +57,7 @@ VoUpDownBtElement::~VoUpDownBtElement() {
 void VoUpDownBtElement::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("voupdownbtelement", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoUpDownBtElement::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -135,7 +135,7 @@ VoUpDownBt::~VoUpDownBt() {
 void VoUpDownBt::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("voupdownbt", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
-                               ParentInstance(parent), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }
 
 int VoUpDownBt::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -174,7 +174,7 @@ VoTusinProgress::~VoTusinProgress() {}
 void VoTusinProgress::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("votusinprogress", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, ParentInstance(parent), nullptr);
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 void VoTusinProgress::Draw() {

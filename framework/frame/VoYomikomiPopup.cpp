@@ -4,6 +4,7 @@
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kRedrawCommand = 609;
@@ -35,7 +36,7 @@ VoYomikomiPopup::~VoYomikomiPopup() {
 void VoYomikomiPopup::Show(HWND parent, int id) {
   // Kept for the bar's id: a popup window has no child id.
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = parent ? (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("voyomikomipopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
                                nullptr, instance, nullptr);
 }

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoYomikomiPopupX.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kLightCommand = 612;
@@ -23,7 +24,7 @@ VoYomikomiElm::~VoYomikomiElm() {
 }
 
 void VoYomikomiElm::Show(HWND parent, int) {
-  HINSTANCE instance = parent ? (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "voyomikomielm", caption, WS_POPUP | WS_VISIBLE, left, top, width,
                                  height, parent, nullptr, instance, nullptr);
   SetOpacity(0);
@@ -60,7 +61,7 @@ VoYomikomiPopupX::~VoYomikomiPopupX() {
 }
 
 void VoYomikomiPopupX::Show(HWND parent, int) {
-  HINSTANCE instance = parent ? (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "voyomikomipopupx", caption, WS_POPUP | WS_VISIBLE, left, top, width,
                                  height, parent, nullptr, instance, nullptr);
   // Black is the colour key: the popup's own face is see-through.

@@ -3,16 +3,13 @@
 #include "base/VoCompat.h"
 #include "input/DragArea.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
-HINSTANCE OwnerInstance(HWND parent) {
-  return parent ? (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
-}
-
 HWND CreateLayered(VoControl* c, const char* className, const char* caption, HWND parent, COLORREF key, BYTE alpha) {
   HWND hwnd =
       c->CreateVoControlWindowEx(WS_EX_LAYERED, className, caption, WS_POPUP | WS_VISIBLE, c->GetLeft(), c->GetTop(),
-                                 c->GetWidth(), c->GetHeight(), parent, nullptr, OwnerInstance(parent), nullptr);
+                                 c->GetWidth(), c->GetHeight(), parent, nullptr, VoWindowInstance(parent), nullptr);
   if (hwnd) SetLayeredWindowAttributes(hwnd, key, alpha, LWA_ALPHA);
   return hwnd;
 }

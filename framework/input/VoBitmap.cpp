@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "input/VoBitmap.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoWindowInstance.h"
 
 VoBitmap::VoBitmap(char* caption, int x, int y, int width, int height)
     : VoStateControl(caption, x, y, width, height), bitmap(nullptr), ownsBitmap(0) {
@@ -12,7 +13,7 @@ VoBitmap::~VoBitmap() { ReleasePicture(); }
 
 void VoBitmap::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("VoBitmap", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

@@ -4,6 +4,7 @@
 #include "base/VoScopeGuard.h"
 #include "gdi/VoGradient.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoWindowInstance.h"
 
 VoButtonX::VoButtonX(char* caption, int x, int y, int width, int height)
     : VoStateControl(caption, x, y, width, height),
@@ -45,7 +46,7 @@ VoButtonX::~VoButtonX() {
 
 void VoButtonX::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

@@ -7,6 +7,8 @@
 #include "input/VoItemPopup.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoElementDraw.h"
+#include "window/VoHitTest.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const unsigned kLeftAlignedLine = 0x8024;  // DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS
@@ -54,7 +56,7 @@ int VoCheckBoxX::IsUpdate() { return isSelect() != GetInitSelect() ? 1 : 0; }
 
 void VoCheckBoxX::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }
@@ -96,19 +98,12 @@ void VoCheckBoxX::NotifyChange(HWND hwnd) {
     SendMessageA(listener->GetHWND(), WM_COMMAND, command, (LPARAM)hwnd);
 }
 
-bool VoCheckBoxX::StrictlyInside(HWND hwnd) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(hwnd, &p);
-  return p.x > 0 && p.x < width && p.y > 0 && p.y < height;
-}
-
 int VoCheckBoxX::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   if (!isEnable()) return 0;
   SetCapture(hwnd);
   SetFocus(hwnd);
   isOnLbtDown(1);
-  if (StrictlyInside(hwnd)) {
+  if (VoCursorStrictlyInside(hwnd, width, height)) {
     isSelect(!isSelect());
     NotifyChange(hwnd);
   }
@@ -234,7 +229,7 @@ int VoRadioButtonX::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   SetFocus(hwnd);
   isOnLbtDown(1);
   // A selected radio button stays selected and says nothing.
-  if (StrictlyInside(hwnd) && isEnable() && !isSelect()) {
+  if (VoCursorStrictlyInside(hwnd, width, height) && isEnable() && !isSelect()) {
     isSelect(1);
     NotifyChange(hwnd);
   }

@@ -38,7 +38,6 @@ class VOFC_API VoCheckBoxX : public VoStateControl {
   void ShowAs(const char* className, HWND parent, int id);
   // WM_COMMAND to the parent, then to the listener's window.
   void NotifyChange(HWND hwnd);
-  bool StrictlyInside(HWND hwnd);
   // Frame and interior by state: disabled, pressed, hover, normal.
   COLORREF BoxColour(Colorable* c);
   void DrawCaptionText(HDC hdc, RECT* rect, COLORREF colour);

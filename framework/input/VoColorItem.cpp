@@ -10,6 +10,8 @@
 #include "frame/VoSetsumeiPopup.h"
 #include "input/VoIconButtonX.h"
 #include "input/VoItemPopup.h"
+#include "window/VoHitTest.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kFieldSize = 64;
@@ -40,12 +42,6 @@ int FieldValue(const char* field) {
 
 int Clamp(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
-bool StrictlyInside(HWND hwnd, int width, int height) {
-  POINT pt;
-  GetCursorPos(&pt);
-  ScreenToClient(hwnd, &pt);
-  return pt.x > 0 && pt.x < width && pt.y > 0 && pt.y < height;
-}
 }  // namespace
 
 VoColorDialogProc VoSetColorDialog(VoColorDialogProc proc) {
@@ -107,7 +103,7 @@ void VoColorItem::ShowAs(const char* className, HWND parent, int id) {
   VoShowChild(this, className, parent, id);
   if (!hWnd) return;
   hTool = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, hWnd, nullptr, (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE), nullptr);
+                          CW_USEDEFAULT, hWnd, nullptr, VoWindowInstance(parent), nullptr);
   toolInfo.cbSize = TTTOOLINFOA_V1_SIZE;
   toolInfo.uFlags = TTF_SUBCLASS;
   toolInfo.hwnd = hWnd;
@@ -268,7 +264,7 @@ void VoColorItemICon::Draw(HDC hdc, RECT*) {
 int VoColorItemICon::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
   onLbtDown = 0;
-  if (StrictlyInside(hwnd, width, height)) {
+  if (VoCursorStrictlyInside(hwnd, width, height)) {
     isSelect(!isSelect());
     VoNotifyClick(this, hwnd);
   }

@@ -7,6 +7,7 @@
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
 #include "input/VoIconButtonX.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const COLORREF kPreset[VoColorPanel::kRows][VoColorPanel::kColumns] = {
@@ -261,7 +262,7 @@ VoColorPopup::~VoColorPopup() {
 void VoColorPopup::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoColorPopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
-                               nullptr, (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE), nullptr);
+                               nullptr, VoWindowInstance(parent), nullptr);
 }
 
 int VoColorPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -6,6 +6,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "input/VoIconButtonX.h"
+#include "window/VoHitTest.h"
 
 namespace {
 void Outline(HDC hdc, int x0, int y0, int x1, int y1) {
@@ -16,12 +17,6 @@ void Outline(HDC hdc, int x0, int y0, int x1, int y1) {
   LineTo(hdc, x0, y0);
 }
 
-bool StrictlyInside(HWND hwnd, int width, int height) {
-  POINT pt;
-  GetCursorPos(&pt);
-  ScreenToClient(hwnd, &pt);
-  return pt.x > 0 && pt.x < width && pt.y > 0 && pt.y < height;
-}
 }  // namespace
 
 VoDrawIconItem::VoDrawIconItem(char* caption, int x, int y, int width, int height)
@@ -41,7 +36,7 @@ int VoDrawIconItem::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoDrawIconItem::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
-  if (StrictlyInside(hwnd, width, height)) VoNotifyClick(this, hwnd);
+  if (VoCursorStrictlyInside(hwnd, width, height)) VoNotifyClick(this, hwnd);
   if (IsWindow(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
   return 1;
 }
@@ -99,7 +94,7 @@ int VoCloseWindowItem::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
   pressed = 0;
   InvalidateRect(hwnd, nullptr, TRUE);
-  if (StrictlyInside(hwnd, width, height)) {
+  if (VoCursorStrictlyInside(hwnd, width, height)) {
     SendMessageA(GetParent(hwnd), WM_COMMAND, (WPARAM)LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
   }
   return 1;

@@ -11,6 +11,7 @@
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "window/VoPanelControlElement.h"
+#include "window/VoWindowInstance.h"
 
 VoEdit::VoEdit(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height),
@@ -42,7 +43,7 @@ VoEdit::~VoEdit() {
 HWND VoEdit::CreateEditWindow(HWND parent, int id, DWORD exStyle, const char* className, const char* text,
                               DWORD style) {
   hMenu = (HMENU)(INT_PTR)id;
-  hInst = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  hInst = VoWindowInstance(parent);
   HWND hwnd = CreateWindowExA(exStyle, className, text, style, left, top, width, height, parent, hMenu, hInst, nullptr);
   hWnd = hwnd;
   if (!hwnd) {

@@ -7,6 +7,8 @@
 #include "gdi/VoGradient.h"
 #include "gdi/VoSharedResources.h"
 #include "base/VoSjis.h"
+#include "window/VoHitTest.h"
+#include "window/VoWindowInstance.h"
 
 void VoNotifyClick(VoStateControl* control, HWND hwnd) {
   WPARAM id = (WPARAM)LOWORD((UINT_PTR)control->GetHMenu());
@@ -18,19 +20,13 @@ void VoNotifyClick(VoStateControl* control, HWND hwnd) {
 
 void VoShowChild(VoControl* control, const char* className, HWND parent, int id) {
   control->SetHMenu((HMENU)(INT_PTR)id);
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   control->SetHWND(control->CreateVoControlWindow(className, control->GetCaption(), WS_CHILD | WS_VISIBLE,
                                                   control->GetLeft(), control->GetTop(), control->GetWidth(),
                                                   control->GetHeight(), parent, (HMENU)(INT_PTR)id, instance, nullptr));
 }
 
 namespace {
-bool StrictlyInside(HWND hwnd, int width, int height) {
-  POINT pt;
-  GetCursorPos(&pt);
-  ScreenToClient(hwnd, &pt);
-  return pt.x > 0 && pt.x < width && pt.y > 0 && pt.y < height;
-}
 
 void DrawIconAt(HDC hdc, HICON icon, IconWriter* writer) {
   if (!icon) return;
@@ -108,7 +104,7 @@ int VoIconButtonX::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoIconButtonX::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
-  if (StrictlyInside(hwnd, width, height)) {
+  if (VoCursorStrictlyInside(hwnd, width, height)) {
     if (selectSwitch) {
       isSelect(!isSelect());
     } else {
@@ -158,7 +154,7 @@ int VoIconOverButtonX::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 int VoIconOverButtonX::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
   isSelect(0);
-  if (StrictlyInside(hwnd, width, height)) VoNotifyClick(this, hwnd);
+  if (VoCursorStrictlyInside(hwnd, width, height)) VoNotifyClick(this, hwnd);
   if (IsWindow(hwnd)) InvalidateRect(hwnd, nullptr, TRUE);
   return 1;
 }

@@ -11,6 +11,7 @@
 #include "base/VoSjis.h"
 #include "gdi/VoEraseFill.h"
 #include "gdi/VoFontable.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kLogWindowId = 1;
@@ -43,7 +44,7 @@ VoLogEdit::~VoLogEdit() {
 
 void VoLogEdit::Show(HWND parent, int) {
   hMenu = (HMENU)(INT_PTR)kLogWindowId;
-  hInst = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  hInst = VoWindowInstance(parent);
   hWnd = CreateWindowExA(0, "EDIT", "",
                          WS_CHILD | WS_CLIPSIBLINGS | WS_VSCROLL | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE, 0, 0, 0,
                          0, parent, hMenu, hInst, nullptr);

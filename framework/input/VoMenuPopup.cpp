@@ -7,6 +7,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "window/VoWindowInstance.h"
 
 VoMenuPopup::VoMenuPopup(char* caption, int x, int y, int width, int height)
     : VoBitMapControl(caption, x, y, width, height),
@@ -28,7 +29,7 @@ VoMenuPopup::~VoMenuPopup() { delete menuSl; }
 void VoMenuPopup::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoMenuPopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent, nullptr,
-                               (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE), nullptr);
+                               VoWindowInstance(parent), nullptr);
 }
 
 int VoMenuPopup::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }

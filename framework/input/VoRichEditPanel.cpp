@@ -4,6 +4,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "input/VoRichEditInCanpus.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 // The editor's sunken edge is this wide; the panel hides it by clipping.
@@ -29,7 +30,7 @@ VoRichEditPanel::~VoRichEditPanel() {
 
 void VoRichEditPanel::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("VoRichEditPanel", GetCaption(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, left, top,
                                width, height, parent, hMenu, instance, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "input/VoYomikomiLabelX.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "window/VoWindowInstance.h"
 
 VoYomikomiLabelX::VoYomikomiLabelX(char* caption, int x, int y, int width, int height)
     : VoLabelX(caption, x, y, width, height) {
@@ -23,7 +24,7 @@ void VoYomikomiLabelX::SetCaption(char* value) {
 
 void VoYomikomiLabelX::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("VoYomikomiLabelX", text, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

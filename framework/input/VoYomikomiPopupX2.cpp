@@ -3,6 +3,7 @@
 #include "input/VoYomikomiPopupX2.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "window/VoWindowInstance.h"
 
 #include <gdiplus.h>
 #include <string.h>
@@ -120,7 +121,7 @@ void VoYomikomiPopupX2::StopThread() {
 }
 
 void VoYomikomiPopupX2::Show(HWND owner, int) {
-  HINSTANCE instance = owner ? (HINSTANCE)GetWindowLongPtrA(owner, GWLP_HINSTANCE) : GetModuleHandleA(nullptr);
+  HINSTANCE instance = VoWindowInstance(owner);
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "VoYomikomiPopupX2", caption, WS_POPUP | WS_VISIBLE, left, top, width,
                                  height, owner, nullptr, instance, nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, crKey, (BYTE)alpha, LWA_ALPHA);

@@ -7,6 +7,7 @@
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "net/VoWSAError.h"
+#include "text/VoNumberText.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -20,11 +21,9 @@ const int kPieceSize = 65535;
 const int kCommandSize = 65536;
 const DWORD kWouldBlockPauseMs = 100;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Final reply line: three digits and a blank.
 bool IsFinalLine(const std::string& raw, size_t start) {
-  return start + 4 <= raw.size() && IsDigit(raw[start]) && IsDigit(raw[start + 1]) && IsDigit(raw[start + 2]) &&
+  return start + 4 <= raw.size() && VoIsDigit(raw[start]) && VoIsDigit(raw[start + 1]) && VoIsDigit(raw[start + 2]) &&
          raw[start + 3] == ' ';
 }
 
@@ -257,7 +256,7 @@ int VoFtpPassive(VoFtpLink& control, in_addr server, SOCKET* data) {
   const char* p = raw.c_str() + open + 1;
   for (int i = 0; i < 6; ++i) {
     while (*p == ' ') ++p;
-    if (!IsDigit(*p)) return 0;
+    if (!VoIsDigit(*p)) return 0;
     char* end = nullptr;
     long value = strtol(p, &end, 10);
     if (value < 0 || value > 255) return 0;

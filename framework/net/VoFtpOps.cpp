@@ -12,6 +12,7 @@
 #include "data/files/VoFileListXElement.h"
 #include "net/VoFtpListing.h"
 #include "base/VoSjis.h"
+#include "text/VoPathText.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,10 +37,10 @@ void ShowCaption(VoControl* caption, const std::string& text) {
   caption->SetCaption(copy.data());
 }
 
-// folder + separator + name, or false when it would not fit a 260-byte path.
-bool JoinPath(const char* folder, char separator, const char* name, std::string* out) {
-  std::string path = std::string(folder) + separator + name;
-  if (path.size() >= kPathSize) return false;
+// folder + "\" + name, or false when it would not fit a 260-byte path.
+bool LocalPath(const char* folder, const char* name, std::string* out) {
+  char path[kPathSize];
+  if (!VoJoinPath(path, sizeof(path), folder, name)) return false;
   *out = path;
   return true;
 }
@@ -48,13 +49,9 @@ bool JoinPath(const char* folder, char separator, const char* name, std::string*
 // element: "\", "/" or ":" in it (looked for between double-byte characters, whose second byte
 // may be 0x5C) or "." or ".." would reach outside the folder.
 bool LocalChild(const char* folder, const char* name, std::string* out) {
-  if (name[0] == '\0' || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  if (name[0] == '\0' || VoIsDotEntry(name)) return false;
   if (VoSjisFindChar(name, '\\') || VoSjisFindChar(name, '/') || VoSjisFindChar(name, ':')) return false;
-  return JoinPath(folder, '\\', name, out);
-}
-
-bool IsDotEntry(FtpFileElement* entry) {
-  return strcmp(entry->GetName(), ".") == 0 || strcmp(entry->GetName(), "..") == 0;
+  return LocalPath(folder, name, out);
 }
 
 // The entry's server path; the listing gave it unless it was parsed without its folder.
@@ -128,7 +125,7 @@ int VoFtpDeleteDir(VoFtpSession& session, const char* path, unsigned long long* 
   VoFtpList(session, path, &list);
   for (VoListXElement* e = list.GetFirstElement(); e != nullptr && !Cancelled(cancel); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
-    if (IsDotEntry(entry)) continue;
+    if (VoIsDotEntry(entry->GetName())) continue;
     std::string entryPath = EntryPath(entry, path);
     if (entry->GetDirectoryBL()) {
       VoFtpDeleteDir(session, entryPath.c_str(), deletedBytes, cancel, caption);
@@ -151,7 +148,7 @@ int VoFtpGetSizeDir(VoFtpSession& session, const char* path, unsigned long long*
   int rc = VoFtpList(session, path, &list);
   for (VoListXElement* e = list.GetFirstElement(); e != nullptr && !Cancelled(cancel); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
-    if (IsDotEntry(entry)) continue;
+    if (VoIsDotEntry(entry->GetName())) continue;
     if (entry->GetDirectoryBL()) {
       VoFtpGetSizeDir(session, EntryPath(entry, path).c_str(), total, cancel);
     } else if (total != nullptr) {
@@ -174,7 +171,7 @@ int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* 
   int result = 1;
   for (VoListXElement* e = list.GetFirstElement(); e != nullptr && !Cancelled(cancel); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
-    if (!entry->GetDirectoryBL() || IsDotEntry(entry)) continue;
+    if (!entry->GetDirectoryBL() || VoIsDotEntry(entry->GetName())) continue;
     std::string sub = std::string(remoteFolder) + "/" + entry->GetName();
     if (!VoFtpRecyncDir(session, sub.c_str(), entry->GetName(), local.c_str(), cancel, caption)) result = 0;
   }
@@ -192,7 +189,7 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
   int result = 1;
   for (VoListXElement* e = list.GetFirstElement(); e != nullptr && !Cancelled(cancel); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
-    if (IsDotEntry(entry)) continue;
+    if (VoIsDotEntry(entry->GetName())) continue;
     int ok;
     if (entry->GetDirectoryBL()) {
       std::string sub = std::string(remoteFolder) + "/" + entry->GetName();
@@ -211,8 +208,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
   if (remoteFolder == nullptr || name == nullptr || localFolder == nullptr) return 0;
   std::string local;
   std::string temporary;
-  if (!LocalChild(localFolder, name, &local) ||
-      !JoinPath(localFolder, '\\', (std::string("~$") + name).c_str(), &temporary))
+  if (!LocalChild(localFolder, name, &local) || !LocalPath(localFolder, (std::string("~$") + name).c_str(), &temporary))
     return 0;
   VoHandle file(CreateFileA(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -307,7 +303,7 @@ void VoFtpRecyncFile(VoFtpSession& session, unsigned long long* deletedBytes, in
   if (!IsFolder(localFolder)) return;
   for (VoListXElement* e = serverList->GetFirstElement(); e != nullptr && !Cancelled(cancel); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
-    if (IsDotEntry(entry) || entry->GetPath()[0] == '\0') continue;
+    if (VoIsDotEntry(entry->GetName()) || entry->GetPath()[0] == '\0') continue;
     std::string local;
     // A local path that cannot be formed says nothing about the local side: keep the entry.
     if (!LocalChild(localFolder, entry->GetName(), &local)) continue;

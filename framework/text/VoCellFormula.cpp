@@ -52,7 +52,6 @@ bool IsRunning(SuusikiElm* cell) {
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
@@ -341,7 +340,7 @@ void ConvertCellToRowColumn(char* reference, char* row, char* column) {
     if (IsUpper(ch) || IsLower(ch) || ch == '$') {
       if (digitSeen) readable = false;
       if (ch != '$') c += IsLower(ch) ? (char)(ch - 'a' + 'A') : ch;
-    } else if (IsDigit(ch)) {
+    } else if (VoIsDigit(ch)) {
       if (c.empty()) readable = false;
       digitSeen = true;
       if (ch != '0' || !r.empty()) r += ch;

@@ -2,18 +2,18 @@
 // form and leave the output untouched, like numbers below 1.
 #include "base/VoCompat.h"
 #include "text/VoCellText.h"
+#include "text/VoNumberText.h"
 
 namespace {
 
 const int kMaxColumn = 702;  // ZZ
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int AllCharsIn(const char* text, bool allowColon) {
   if (text == nullptr || *text == '\0') return 0;
   for (const char* p = text; *p != '\0'; ++p) {
-    if (IsLetter(*p) || IsDigit(*p) || *p == '$') continue;
+    if (IsLetter(*p) || VoIsDigit(*p) || *p == '$') continue;
     if (allowColon && *p == ':') continue;
     return 0;
   }

@@ -12,8 +12,6 @@ namespace {
 const size_t kResultSize = 256;  // results of the formatting functions, terminator included
 const size_t kCanmaMax = 31;     // characters of SetCanma's input and result
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A number text split into its parts; the pointers point into the text.
 struct NumberParts {
   bool negative = false;
@@ -30,12 +28,12 @@ bool ReadNumber(const char* text, NumberParts* parts) {
     ++p;
   }
   parts->intDigits = p;
-  while (IsDigit(*p)) ++p;
+  while (VoIsDigit(*p)) ++p;
   parts->nIntDigits = (size_t)(p - parts->intDigits);
   if (*p == '.') {
     parts->decimals = p;
     ++p;
-    while (IsDigit(*p)) ++p;
+    while (VoIsDigit(*p)) ++p;
     parts->nDecimals = (size_t)(p - parts->decimals);
   }
   return *p == '\0';
@@ -76,7 +74,7 @@ void RoundUpLastDigit(char* text, size_t* length) {
     } else if (c == '9') {
       text[i - 1] = '0';
       --i;
-    } else if (IsDigit(c)) {
+    } else if (VoIsDigit(c)) {
       text[i - 1] = (char)(c + 1);
       return;
     } else {
@@ -93,7 +91,7 @@ void RoundUpLastDigit(char* text, size_t* length) {
 int isSuuji(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
   for (const char* p = text; *p != '\0'; ++p) {
-    if (!IsDigit(*p) && *p != '.') return 0;
+    if (!VoIsDigit(*p) && *p != '.') return 0;
   }
   return 1;
 }
@@ -104,7 +102,7 @@ int isSuujiMinus(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
   bool seenPoint = false;
   for (const char* p = text; *p != '\0'; ++p) {
-    if (IsDigit(*p)) continue;
+    if (VoIsDigit(*p)) continue;
     if (*p == '.' && !seenPoint) {
       seenPoint = true;
       continue;
@@ -115,7 +113,7 @@ int isSuujiMinus(const char* text) {
   return 1;
 }
 
-int GetIntSuuji(char c) { return IsDigit(c) ? c - '0' : -1; }
+int GetIntSuuji(char c) { return VoIsDigit(c) ? c - '0' : -1; }
 
 void SetCanma(char* digits, char* out) {
   if (digits == nullptr || out == nullptr) return;
@@ -126,7 +124,7 @@ void SetCanma(char* digits, char* out) {
   ResultText result(work, sizeof(work));
   if (*p == '-' || *p == '+') result.Append(*p++);
   const char* intDigits = p;
-  while (IsDigit(*p)) ++p;
+  while (VoIsDigit(*p)) ++p;
   AppendGrouped(&result, intDigits, (size_t)(p - intDigits));
   result.Append(p, strlen(p));
   result.Terminate();

@@ -12,6 +12,9 @@ VOFC_API int IsSuujiOnly(char* text);
 VOFC_API int isSuujiMinus(const char* text);
 // 0 to 9 for '0' to '9', -1 for any other character.
 VOFC_API int GetIntSuuji(char c);
+// True for the ASCII digits '0' to '9' only. Unlike isdigit, it takes a char as it comes: the
+// bytes of double-byte characters are negative and never digits, and no locale is read.
+inline bool VoIsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Groups the integer digits by three with ','; a leading '-' and the part from the first
 // character that is not a digit on (the decimals) are kept as they are: "-123456" gives

@@ -1,6 +1,6 @@
-// Path separators, file sizes and the program's folder. The separator swap walks the text by
-// characters and copies both bytes of a double-byte character unchanged; so does
-// PathRemoveFileSpecA, which cuts the program's path.
+// Paths, file sizes and the program's folder. The separator swap walks the text by characters
+// and copies both bytes of a double-byte character unchanged; so does PathRemoveFileSpecA,
+// which cuts the program's path.
 #include "base/VoCompat.h"
 #include "text/VoPathText.h"
 #include "base/VoSjis.h"
@@ -23,6 +23,26 @@ void SwapSeparator(const char* in, char* out, char from, char to) {
 }
 
 }  // namespace
+
+bool VoJoinPath(char* out, size_t cap, const char* folder, const char* name) {
+  if (out == nullptr || cap == 0) return false;
+  if (folder == nullptr || name == nullptr) {
+    out[0] = '\0';
+    return false;
+  }
+  size_t folderLength = strlen(folder);
+  size_t nameLength = strlen(name);
+  if (folderLength + 1 + nameLength + 1 > cap) {
+    out[0] = '\0';
+    return false;
+  }
+  memmove(out, folder, folderLength);
+  out[folderLength] = '\\';
+  memcpy(out + folderLength + 1, name, nameLength + 1);
+  return true;
+}
+
+bool VoIsDotEntry(const char* name) { return name != nullptr && (strcmp(name, ".") == 0 || strcmp(name, "..") == 0); }
 
 void ConvYENtoSlash(char* in, char* out) { SwapSeparator(in, out, '\\', '/'); }
 

@@ -9,6 +9,7 @@
 #include "base/VoCounters.h"
 #include "window/VoMainWindow.h"
 #include "gdi/VoSharedResourcesInternal.h"
+#include "text/VoPathText.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ void LoadRichEdit() {
   char path[kSystemPathSize] = {0};
   UINT n = GetSystemDirectoryA(systemDir, sizeof(systemDir));
   if (n == 0 || n >= sizeof(systemDir)) systemDir[0] = '\0';
-  // A system folder too long for the path buffer gives a cut path; the load then fails and
-  // the rich-edit wrappers find no class, as with any other load failure.
-  snprintf(path, sizeof(path), "%s\\%s", systemDir, kRichEditDll);
+  // A system folder too long for the path buffer gives no path; the load then fails and the
+  // rich-edit wrappers find no class, as with any other load failure.
+  if (!VoJoinPath(path, sizeof(path), systemDir, kRichEditDll)) return;
   g_richEdit = LoadLibraryA(path);
 }
 

@@ -3,14 +3,32 @@
 // CreateElementOf: it makes the element, places it, gives it name as its initial value and
 // value, and appends it. The list's factories do not point the element at the form's scroll
 // offsets nor show it; the form's factories of the same names do that.
+//
+// The list lives here because the colour panel (input area) uses it too, but most kinds belong
+// to the canvas area, which this area cannot include: their factories are defined beside each
+// kind's class, in the canvas file that makes it:
+//   colour swatch                             window/VoPanelElementList.cpp
+//   edit, half-width edits, password edit     canvas/VoPanelEditElement.cpp
+//   combo box, font combo, edit combo         canvas/VoPanelComboBoxElements.cpp
+//   check box, radio button                   canvas/VoPanelCheckElements.cpp
+//   date                                      canvas/VoPanelCarenderElement.cpp
+//   multi-line edit                           canvas/VoPanelMultiLineEditElement.cpp
+//   labels, header labels, label buttons      canvas/VoPanelLabelElements.cpp
+//   formula edit                              canvas/VoPanelSuusikiEditElement.cpp
+//   formula drop-down                         canvas/VoPanelSuusikiComboEditElement.cpp
+//   table edit and table check cells          canvas/VoPanelTableEditElement.cpp
+//   table reference cell                      canvas/VoPanelTableSansyoEditElement.cpp
+//   select button                             canvas/VoPanelSelectButtonElement.cpp
+//   sheet tab                                 canvas/VoPanelTabBElement.cpp
+//   up-down buttons                           canvas/VoPanelUpDownBtElement.cpp
+// A program that links VoFC has them all; a factory is declared once, here.
 #pragma once
 #include "base/VoCompat.h"
 #include "lists/VoListX.h"
 #include "window/VoPanelControlElement.h"
 
 class VoPanelColorChoseElement;
-// Kinds of higher areas: their factories are defined with the classes, so that this list only
-// names them.
+// Kinds of higher areas (see above for where their factories are defined).
 class VoPanelEditElement;
 class VoPanelPassEditElement;
 // Drop-down elements.

@@ -229,3 +229,14 @@ TEST(CollectorApliElement, IsTheFrameworksApplicationObjectWithTheCollectorsFold
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.id;
 }
+
+// 240 bytes of folder leave room for "\data\kabukadb" but not for the names inside it: those
+// paths are refused (left empty), never cut into a path that names another file.
+TEST(CollectorApliElement, PathsThatDoNotFitAreLeftEmptyAndTheDatabaseIsNotOpened) {
+  std::string folder = "C:\\" + std::string(237, 'a');
+  CollectorApliElement app;
+  app.SetApliFolderPath(folder.c_str());
+  EXPECT_EQ(std::string(app.GetKabukadbFolder()), folder + "\\data\\kabukadb");
+  EXPECT_STREQ(app.GetBusyMarkerPath(), "");
+  EXPECT_EQ(app.OpenKabukaDb(), SQLITE_CANTOPEN);
+}

@@ -5,6 +5,7 @@
 #include "data/files/VoFolder.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "text/VoPathText.h"
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
@@ -12,14 +13,6 @@
 namespace {
 
 const size_t kPathSize = MAX_PATH;
-
-bool IsDotEntry(const char* name) { return strcmp(name, ".") == 0 || strcmp(name, "..") == 0; }
-
-// folder + "\" + name into out (MAX_PATH bytes); false when it would not fit.
-bool JoinPath(char* out, const char* folder, const char* name) {
-  int n = snprintf(out, kPathSize, "%s\\%s", folder, name);
-  return n > 0 && (size_t)n < kPathSize;
-}
 
 class FindGuard {
  public:
@@ -40,14 +33,14 @@ class FindGuard {
 template <typename Visit>
 bool WalkFolder(const char* folder, Visit visit) {
   char pattern[kPathSize];
-  if (!JoinPath(pattern, folder, "*.*")) return false;
+  if (!VoJoinPath(pattern, kPathSize, folder, "*.*")) return false;
   WIN32_FIND_DATAA fd;
   FindGuard find(FindFirstFileA(pattern, &fd));
   if (!find.ok()) return false;
   do {
-    if (IsDotEntry(fd.cFileName)) continue;
+    if (VoIsDotEntry(fd.cFileName)) continue;
     char path[kPathSize];
-    if (!JoinPath(path, folder, fd.cFileName)) continue;
+    if (!VoJoinPath(path, kPathSize, folder, fd.cFileName)) continue;
     visit(path, fd);
   } while (FindNextFileA(find.get(), &fd));
   return true;
@@ -189,7 +182,7 @@ int CleanVoDirectory(char* path) {
 int CopyVoDirectory(char* source, char* name, char* targetParent) {
   if (source == nullptr || name == nullptr || targetParent == nullptr) return 0;
   char target[kPathSize];
-  if (!JoinPath(target, targetParent, name)) return 0;
+  if (!VoJoinPath(target, kPathSize, targetParent, name)) return 0;
   if (!isliveDir(target)) CreateDirectoryA(target, nullptr);
   if (!isliveDir(target)) return 0;
   // Every copy in the tree counts: a restore that lost one file must not report success.
@@ -202,7 +195,7 @@ int CopyVoDirectory(char* source, char* name, char* targetParent) {
       return;
     }
     char copy[kPathSize];
-    if (!JoinPath(copy, target, fd.cFileName)) {
+    if (!VoJoinPath(copy, kPathSize, target, fd.cFileName)) {
       allCopied = false;
       MessageBoxA(nullptr, target, "コピー失敗", MB_OK);
       return;
@@ -236,7 +229,7 @@ void VoFindFileCreateList(char* pattern, char* part, VoStringList* list) {
   FindGuard find(FindFirstFileA(pattern, &fd));
   if (!find.ok()) return;
   do {
-    if (IsDotEntry(fd.cFileName)) continue;
+    if (VoIsDotEntry(fd.cFileName)) continue;
     char path[kPathSize];
     int n = snprintf(path, sizeof(path), "%s%s", prefix, fd.cFileName);
     if (n <= 0 || (size_t)n >= sizeof(path)) continue;

@@ -6,6 +6,7 @@
 #include "base/VoSjis.h"
 #include "base/VoWin32Error.h"
 #include "data/files/VoFolder.h"
+#include "text/VoPathText.h"
 #include <stdio.h>
 #include <string.h>
 
@@ -15,33 +16,21 @@ const size_t kPathSize = 260;
 const __int64 kFileTimeOf1970 = 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
 const __int64 kTicksPerSecond = 10000000LL;
 
-bool IsDotEntry(const char* name) { return strcmp(name, ".") == 0 || strcmp(name, "..") == 0; }
-
 bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
 // A junction or symbolic link: its target belongs to another tree.
 bool IsLink(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
 
-// a + "\" + b into out (kPathSize bytes); false, out untouched, when it does not fit.
-bool JoinPath(const char* a, const char* b, char* out) {
-  size_t la = strlen(a), lb = strlen(b);
-  if (la + 1 + lb + 1 > kPathSize) return false;
-  memcpy(out, a, la);
-  out[la] = '\\';
-  memcpy(out + la + 1, b, lb + 1);
-  return true;
-}
-
 // Calls visit(data) for every entry of folder but "." and ".."; false when it cannot be listed.
 template <typename Visit>
 bool WalkFolder(const char* folder, Visit visit) {
   char pattern[kPathSize];
-  if (!folder || !JoinPath(folder, "*.*", pattern)) return false;
+  if (!folder || !VoJoinPath(pattern, kPathSize, folder, "*.*")) return false;
   WIN32_FIND_DATAA data;
   HANDLE find = FindFirstFileA(pattern, &data);
   if (find == INVALID_HANDLE_VALUE) return false;
   do {
-    if (!IsDotEntry(data.cFileName)) visit(data);
+    if (!VoIsDotEntry(data.cFileName)) visit(data);
   } while (FindNextFileA(find, &data));
   FindClose(find);
   return true;
@@ -76,10 +65,12 @@ bool IsFolderPath(const char* path) {
 void CreateVoFileListXCurrent(VoFileListX* list, char* source, char* relative, char* targetRoot) {
   if (!list || !source || !relative || !targetRoot) return;
   char copyFolder[kPathSize];
-  if (!JoinPath(targetRoot, relative, copyFolder)) return;
+  if (!VoJoinPath(copyFolder, kPathSize, targetRoot, relative)) return;
   WalkFolder(source, [&](const WIN32_FIND_DATAA& data) {
     char path[kPathSize], copyPath[kPathSize], name[kPathSize];
-    if (!JoinPath(source, data.cFileName, path) || !JoinPath(copyFolder, data.cFileName, copyPath)) return;
+    if (!VoJoinPath(path, kPathSize, source, data.cFileName) ||
+        !VoJoinPath(copyPath, kPathSize, copyFolder, data.cFileName))
+      return;
     VoStrCopy(name, sizeof(name), data.cFileName);
     char timeText[kPathSize];
     __int64 seconds = LocalSeconds(data.ftLastWriteTime, timeText);
@@ -101,7 +92,7 @@ void CreateVoFileListXCurrent(VoFileListX* list, char* source, char* relative, c
     if (!IsFolderPath(copyPath)) CreateDirectoryA(copyPath, nullptr);
     if (IsLink(data.dwFileAttributes)) return;
     char childRelative[kPathSize];
-    if (!JoinPath(relative, data.cFileName, childRelative)) return;
+    if (!VoJoinPath(childRelative, kPathSize, relative, data.cFileName)) return;
     CreateVoFileListXCurrent(list, path, childRelative, targetRoot);
   });
 }
@@ -133,7 +124,8 @@ int RecyncFile(char* folder, char* reference) {
   int ok = 1;
   bool listed = WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
     char path[kPathSize], referencePath[kPathSize];
-    if (!JoinPath(folder, data.cFileName, path) || !JoinPath(reference, data.cFileName, referencePath)) {
+    if (!VoJoinPath(path, kPathSize, folder, data.cFileName) ||
+        !VoJoinPath(referencePath, kPathSize, reference, data.cFileName)) {
       ok = 0;
       return;
     }

@@ -6,6 +6,7 @@
 #include "base/VoScopeGuard.h"
 #include "text/VoNumberText.h"
 #include "base/VoSjis.h"
+#include "text/VoPathText.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -17,33 +18,20 @@ const size_t kTextSize = 260;
 const __int64 kFileTimeOf1970 = 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
 const __int64 kTicksPerSecond = 10000000LL;
 
-bool IsDotEntry(const char* name) { return strcmp(name, ".") == 0 || strcmp(name, "..") == 0; }
-
 bool IsFolderEntry(const WIN32_FIND_DATAA& data) { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
-
-// folder + "\" + name into out (kPathSize bytes); false, with out untouched, when it does not fit.
-bool JoinPath(const char* folder, const char* name, char* out) {
-  size_t folderLength = strlen(folder);
-  size_t nameLength = strlen(name);
-  if (folderLength + 1 + nameLength + 1 > kPathSize) return false;
-  memcpy(out, folder, folderLength);
-  out[folderLength] = '\\';
-  memcpy(out + folderLength + 1, name, nameLength + 1);
-  return true;
-}
 
 // Calls visit(data) for every entry but "." and ".."; false when the folder cannot be listed.
 template <typename Visit>
 bool WalkFolder(const char* folder, Visit visit) {
   if (folder == nullptr) return false;
   char pattern[kPathSize];
-  if (!JoinPath(folder, "*.*", pattern)) return false;
+  if (!VoJoinPath(pattern, kPathSize, folder, "*.*")) return false;
   WIN32_FIND_DATAA data;
   HANDLE first = FindFirstFileA(pattern, &data);
   if (first == INVALID_HANDLE_VALUE) return false;
   VoFreed<void, FindClose> find(first);
   do {
-    if (!IsDotEntry(data.cFileName)) visit(data);
+    if (!VoIsDotEntry(data.cFileName)) visit(data);
   } while (FindNextFileA(find, &data));
   return true;
 }
@@ -84,7 +72,7 @@ void SetVoFileListXDirectory(VoFileListX* list, char* folder) {
   WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
     if (!IsFolderEntry(data)) return;
     char path[kPathSize];
-    if (!JoinPath(folder, data.cFileName, path)) return;
+    if (!VoJoinPath(path, kPathSize, folder, data.cFileName)) return;
     VoFileListXElement* entry = list->CreateElm();
     entry->SetFileName(const_cast<char*>(data.cFileName));
     entry->SetFilePath(path);
@@ -98,7 +86,7 @@ void SetVoFileListXFile(VoFileListX* list, char* folder) {
   WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
     if (IsFolderEntry(data)) return;
     char path[kPathSize];
-    if (!JoinPath(folder, data.cFileName, path)) return;
+    if (!VoJoinPath(path, kPathSize, folder, data.cFileName)) return;
     char kousinbi[kTextSize];
     LocalWriteTime(data.ftLastWriteTime, kousinbi, nullptr);
     VoFileListXElement* entry = list->CreateElm();
@@ -113,7 +101,7 @@ void SetCurrentVoFileListX(VoFileListX* list, char* folder) {
   if (list == nullptr) return;
   WalkFolder(folder, [&](const WIN32_FIND_DATAA& data) {
     char path[kPathSize];
-    if (!JoinPath(folder, data.cFileName, path)) return;
+    if (!VoJoinPath(path, kPathSize, folder, data.cFileName)) return;
     char kousinbi[kTextSize];
     __int64 seconds = 0;
     LocalWriteTime(data.ftLastWriteTime, kousinbi, &seconds);

@@ -6,6 +6,7 @@
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "canvas/VoPanelCheckElements.h"
+#include "ThemedApli.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -65,22 +66,9 @@ const Styled kExpected = {"5a5046 5a5046 5a5046 5a5046 eeeeee e0e0e0 fffffa",  /
 
 class ChoiceElmStyling : public testing::Test {
  protected:
-  void SetUp() override {
-    savedTheme1 = apli.GetApliThema1Cr();
-    savedTheme2 = apli.GetApliThema2Cr();
-    apli.SetApliThema1Cr(kTheme1);
-    apli.SetApliThema2Cr(kTheme2);
-    apli.SetPanelCr(kPanel);
-  }
-  // The theme colours are shared by every application object of the program.
-  void TearDown() override {
-    apli.SetApliThema1Cr(savedTheme1);
-    apli.SetApliThema2Cr(savedTheme2);
-  }
-
-  VoApliElement apli;
-  COLORREF savedTheme1 = 0;
-  COLORREF savedTheme2 = 0;
+  void SetUp() override { apli.SetPanelCr(kPanel); }
+  ThemedApli themed{kTheme1, kTheme2};
+  VoApliElement& apli = themed.apli;
 };
 
 struct StylingCase {

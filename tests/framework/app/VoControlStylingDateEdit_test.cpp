@@ -8,6 +8,7 @@
 #include "canvas/VoPanelEditElement.h"
 #include "canvas/VoPanelMultiLineEditElement.h"
 #include "window/VoPanelElementList.h"
+#include "ThemedApli.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <ostream>
@@ -31,21 +32,10 @@ void PrintTo(const Row<T>& r, std::ostream* os) {
   *os << r.id;
 }
 
-// The application object with known theme colours; the theme statics are restored after.
-class StyledApli {
+// The application object with known theme and white colours.
+class StyledApli : public ThemedApli {
  public:
-  StyledApli() : saved1(apli.GetApliThema1Cr()), saved2(apli.GetApliThema2Cr()) {
-    apli.SetApliThema1Cr(kTheme1);
-    apli.SetApliThema2Cr(kTheme2);
-    apli.SetWhiteCr(kWhite);
-  }
-  ~StyledApli() {
-    apli.SetApliThema1Cr(saved1);
-    apli.SetApliThema2Cr(saved2);
-  }
-  VoApliElement apli;
-  COLORREF saved1;
-  COLORREF saved2;
+  StyledApli() : ThemedApli(kTheme1, kTheme2) { apli.SetWhiteCr(kWhite); }
 };
 
 // Styles a fresh element once, checks the row, styles it again and checks the row again.

@@ -1,17 +1,21 @@
 // The styling functions: what each writes from the theme, that a second call changes nothing
-// more, and that a theme colour changed between calls is taken up.
+// more, and that a theme colour changed between calls is taken up; and the folder list a combo
+// box can be filled with.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
-#include "app/VoComboBoxX.h"
+#include "input/VoComboBoxX.h"
 #include "app/VoControlStyling.h"
-#include "app/VoEditComboBox.h"
+#include "input/VoEditComboBox.h"
 #include "input/VoColorEditBox.h"
 #include "frame/VoComboPopup.h"
 #include "gdi/VoSharedResources.h"
 #include "input/VoBitmap.h"
 #include "input/VoButtonX.h"
 #include "input/VoCheckBoxX.h"
+#include "TestPaths.h"
+#include "ThemedApli.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,22 +53,11 @@ std::string ComboState(VoComboBoxX& c) {
 class Styling : public testing::Test {
  protected:
   void SetUp() override {
-    savedTheme1 = apli.GetApliThema1Cr();
-    savedTheme2 = apli.GetApliThema2Cr();
-    apli.SetApliThema1Cr(kTheme1);
-    apli.SetApliThema2Cr(kTheme2);
     apli.SetPanelCr(kPanel);
     apli.SetWhiteCr(kWhite);
   }
-  // The theme colours are shared by every application object of the program.
-  void TearDown() override {
-    apli.SetApliThema1Cr(savedTheme1);
-    apli.SetApliThema2Cr(savedTheme2);
-  }
-
-  VoApliElement apli;
-  COLORREF savedTheme1 = 0;
-  COLORREF savedTheme2 = 0;
+  ThemedApli themed{kTheme1, kTheme2};
+  VoApliElement& apli = themed.apli;
 };
 
 TEST_F(Styling, ComboBoxTakesTheThemeTheSampleTextsAndTheSharedList) {
@@ -179,3 +172,48 @@ TEST_F(Styling, FramedFieldsAndTheEditCombo) {
   EXPECT_EQ(kTheme1, combo.GetPolpenC()->GetSelectCr());
   EXPECT_EQ(10, combo.GetFontable()->GetFontSize());
 }
+
+// The folder list a combo box can be filled with: sub-folders only, in the order found.
+namespace {
+std::string LongSelfPath() {
+  std::string s;
+  while (s.size() < 280) s += "\\.";
+  return s;
+}
+}  // namespace
+
+struct FolderCase {
+  const char* id;
+  std::vector<std::string> folders;  // made under the temporary folder
+  std::vector<std::string> files;
+  std::string suffix;                 // appended to the temporary folder for the call
+  std::vector<std::string> expected;  // sorted
+};
+inline void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.id; }
+
+class FolderList : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderList, ListsSubFoldersOnly) {
+  const FolderCase& c = GetParam();
+  ScopedTempDir dir("vocombo");
+  for (const std::string& f : c.folders) CreateDirectoryA(dir.File(f.c_str()).c_str(), nullptr);
+  for (const std::string& f : c.files) {
+    HANDLE file = CreateFileA(dir.File(f.c_str()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(file);
+  }
+  VoComboBoxX box(kEmpty, 0, 0, 100, 20);
+  std::string path = dir.path() + c.suffix;
+  SetComboxFolderList(&box, const_cast<char*>(path.c_str()));
+  std::vector<std::string> got = Texts(box.GetStringList());
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(c.expected, got);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderList,
+    testing::Values(FolderCase{"sub_folders_not_files", {"alpha", "beta"}, {"file.txt"}, "", {"alpha", "beta"}},
+                    FolderCase{"no_sub_folders_empty", {}, {"a.csv"}, "", {}},
+                    FolderCase{"missing_path_empty", {}, {}, "\\nothing_here", {}},
+                    // "\\." steps that name the folder itself, past the pattern's 260 bytes.
+                    FolderCase{"path_beyond_pattern_refused", {"alpha"}, {}, LongSelfPath(), {}}),
+    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.id); });

@@ -6,6 +6,7 @@
 #include "app/VoControlStyling.h"
 #include "canvas/VoPanelUpDownBtElement.h"
 #include "frame/VoUpDownBt.h"
+#include "ThemedApli.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <ostream>
@@ -45,21 +46,9 @@ inline void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.id; }
 
 class UpDownStyling : public testing::TestWithParam<StyleCase> {
  protected:
-  void SetUp() override {
-    savedTheme1 = apli.GetApliThema1Cr();
-    savedTheme2 = apli.GetApliThema2Cr();
-    apli.SetApliThema1Cr(kTheme1);
-    apli.SetApliThema2Cr(kTheme2);
-    apli.SetWhiteCr(kWhite);
-  }
-  // The theme colours are shared by every application object of the program.
-  void TearDown() override {
-    apli.SetApliThema1Cr(savedTheme1);
-    apli.SetApliThema2Cr(savedTheme2);
-  }
-  VoApliElement apli;
-  COLORREF savedTheme1 = 0;
-  COLORREF savedTheme2 = 0;
+  void SetUp() override { apli.SetWhiteCr(kWhite); }
+  ThemedApli themed{kTheme1, kTheme2};
+  VoApliElement& apli = themed.apli;
 };
 
 std::string All(ArrowSets s) {

@@ -8,6 +8,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "MenuProbe.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -231,34 +232,11 @@ TEST_F(SlashCaptionFixture, CaptionWithAnotherSeparatorKeepsTheGridsMonth) {
 }
 
 // The right-click menu is read and closed from a timer while its own loop runs.
-struct MenuSeen {
-  int items = -1;
-  UINT firstId = 0;
-  char firstText[64] = "";
-};
-MenuSeen* g_menuSeen = nullptr;
-
-void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !g_menuSeen) return;
-  KillTimer(nullptr, id);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  g_menuSeen->items = GetMenuItemCount(menu);
-  g_menuSeen->firstId = GetMenuItemID(menu, 0);
-  GetMenuStringA(menu, 0, g_menuSeen->firstText, sizeof(g_menuSeen->firstText), MF_BYPOSITION);
-  EndMenu();
-}
-
 TEST_F(BoxFixture, RightClickOffersDelete) {
-  MenuSeen seen;
-  g_menuSeen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadMenu);
-  SendMessageA(box.GetHWND(), WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
-  KillTimer(nullptr, timer);
-  g_menuSeen = nullptr;
-  EXPECT_EQ(1, seen.items);
-  EXPECT_EQ(256u, seen.firstId);
-  EXPECT_STREQ("削除", seen.firstText);
+  MenuSeen seen = ReadMenuWhile([&] { SendMessageA(box.GetHWND(), WM_RBUTTONUP, 0, MAKELPARAM(10, 10)); });
+  ASSERT_EQ(1u, seen.items.size());
+  EXPECT_EQ(256u, seen.items[0].id);
+  EXPECT_EQ("削除", seen.items[0].text);
 }
 
 }  // namespace

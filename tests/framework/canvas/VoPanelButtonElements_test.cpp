@@ -3,37 +3,13 @@
 // while hidden yet still keeps its held flag.
 #include "base/VoCompat.h"
 #include "canvas/VoPanelButtonElements.h"
+#include "DibDC.h"
 #include "PixelReader.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 namespace {
-// A 60 x 60 white bitmap selected in a memory DC.
-class Canvas {
- public:
-  Canvas() {
-    HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bmp_ = CreateCompatibleBitmap(screen, 60, 60);
-    ReleaseDC(nullptr, screen);
-    old_ = SelectObject(dc_, bmp_);
-    PatBlt(dc_, 0, 0, 60, 60, WHITENESS);
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  HDC dc() { return dc_; }
-  COLORREF At(int x, int y) { return ReadDC(dc_, RECT{0, 0, 60, 60}).At(x, y); }
-
- private:
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-};
-
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kNormal = RGB(178, 178, 178);
 const COLORREF kDisabled = RGB(228, 228, 228);
@@ -51,18 +27,18 @@ class VoPanelLeftRightDraw : public testing::TestWithParam<ArrowCodeCase> {};
 
 TEST_P(VoPanelLeftRightDraw, ShapeOfTheCode) {
   const ArrowCodeCase& c = GetParam();
-  Canvas canvas;
+  DibDC canvas(60, 60, kWhite);
   VoPanelLeftRightButtonElement e;
   e.Move(10, 10, 20, 20, 0);
   e.SetIchi(c.code);
   e.Draw(canvas.dc());
-  EXPECT_TRUE(SameColour(kNormal, canvas.At(c.filled.x, c.filled.y)));
-  EXPECT_TRUE(SameColour(kWhite, canvas.At(c.empty.x, c.empty.y)));
+  EXPECT_TRUE(SameColour(kNormal, canvas.Image().At(c.filled.x, c.filled.y)));
+  EXPECT_TRUE(SameColour(kWhite, canvas.Image().At(c.empty.x, c.empty.y)));
   // No background is painted.
-  EXPECT_TRUE(SameColour(kWhite, canvas.At(11, 11)));
+  EXPECT_TRUE(SameColour(kWhite, canvas.Image().At(11, 11)));
   e.isEnable(0);
   e.Draw(canvas.dc());
-  EXPECT_TRUE(SameColour(kDisabled, canvas.At(c.filled.x, c.filled.y)));
+  EXPECT_TRUE(SameColour(kDisabled, canvas.Image().At(c.filled.x, c.filled.y)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VoPanelLeftRightDraw,
@@ -73,31 +49,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelLeftRightDraw,
                          [](const testing::TestParamInfo<ArrowCodeCase>& info) { return std::string(info.param.id); });
 
 TEST(VoPanelLeftRightDraw, UnknownCodeDrawsNothing) {
-  Canvas canvas;
+  DibDC canvas(60, 60, kWhite);
   VoPanelLeftRightButtonElement e;
   e.Move(10, 10, 20, 20, 0);
   e.SetIchi(7);
   e.Draw(canvas.dc());
-  PixelImage img = ReadDC(canvas.dc(), RECT{0, 0, 60, 60});
+  PixelImage img = canvas.Image();
   EXPECT_EQ(img.Count(kWhite), 60 * 60);
 }
 
 TEST(VoPanelPlusButton, TwoStrokesThroughTheMiddle) {
-  Canvas canvas;
+  DibDC canvas(60, 60, kWhite);
   VoPanelPlusButtonElement e;
   e.Move(10, 10, 20, 20, 0);
   e.Draw(canvas.dc());
-  EXPECT_TRUE(SameColour(kNormal, canvas.At(16, 20)));
-  EXPECT_TRUE(SameColour(kNormal, canvas.At(20, 16)));
-  EXPECT_TRUE(SameColour(kWhite, canvas.At(13, 13)));
-  EXPECT_TRUE(SameColour(kWhite, canvas.At(26, 26)));
+  EXPECT_TRUE(SameColour(kNormal, canvas.Image().At(16, 20)));
+  EXPECT_TRUE(SameColour(kNormal, canvas.Image().At(20, 16)));
+  EXPECT_TRUE(SameColour(kWhite, canvas.Image().At(13, 13)));
+  EXPECT_TRUE(SameColour(kWhite, canvas.Image().At(26, 26)));
   e.isMouseOver(1);
   e.Draw(canvas.dc());
-  EXPECT_TRUE(SameColour(RGB(158, 158, 158), canvas.At(16, 20)));
+  EXPECT_TRUE(SameColour(RGB(158, 158, 158), canvas.Image().At(16, 20)));
 }
 
 TEST(VoPanelLbtButton, HiddenDrawsNothingButKeepsItsHeldFlag) {
-  Canvas canvas;
+  DibDC canvas(60, 60, kWhite);
   VoPanelLbtButtonElement e;
   e.Move(10, 10, 20, 20, 0);
   e.GetBackGroundC()->SetDefCr(RGB(10, 20, 30));
@@ -106,15 +82,15 @@ TEST(VoPanelLbtButton, HiddenDrawsNothingButKeepsItsHeldFlag) {
   e.OnLButtonDown(nullptr, 0, 0);
   EXPECT_EQ(e.isOnLbtDown(), 1);
   e.Draw(canvas.dc());
-  EXPECT_TRUE(SameColour(kWhite, canvas.At(20, 20)));
+  EXPECT_TRUE(SameColour(kWhite, canvas.Image().At(20, 20)));
   e.isHidden(0);
   e.Draw(canvas.dc());
-  EXPECT_TRUE(SameColour(RGB(200, 0, 0), canvas.At(20, 20)));
+  EXPECT_TRUE(SameColour(RGB(200, 0, 0), canvas.Image().At(20, 20)));
   e.OnLButtonUp(nullptr, 0, 0);
   EXPECT_EQ(e.isOnLbtDown(), 0);
   e.Draw(canvas.dc());
-  EXPECT_TRUE(SameColour(RGB(10, 20, 30), canvas.At(20, 20)));
-  EXPECT_TRUE(SameColour(kWhite, canvas.At(5, 5)));
+  EXPECT_TRUE(SameColour(RGB(10, 20, 30), canvas.Image().At(20, 20)));
+  EXPECT_TRUE(SameColour(kWhite, canvas.Image().At(5, 5)));
 }
 
 TEST(VoPanelButtonElements, ShowWritesTheKindsName) {

@@ -16,6 +16,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "CanvasFormRig.h"
+#include "MenuProbe.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -360,26 +361,6 @@ TEST(VoPanelCarenderClose, WithoutAPopupEnterOnlyMarksTheElementOpen) {
 // ---- right-click menu ----
 
 namespace {
-struct MenuSeen {
-  int items = -1;
-  UINT firstId = 0;
-  UINT state = 0;
-  char firstText[64] = "";
-};
-MenuSeen* g_menuSeen = nullptr;
-
-void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !g_menuSeen) return;
-  KillTimer(nullptr, id);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  g_menuSeen->items = GetMenuItemCount(menu);
-  g_menuSeen->firstId = GetMenuItemID(menu, 0);
-  g_menuSeen->state = GetMenuState(menu, 0, MF_BYPOSITION);
-  GetMenuStringA(menu, 0, g_menuSeen->firstText, sizeof(g_menuSeen->firstText), MF_BYPOSITION);
-  EndMenu();
-}
-
 struct MenuCase {
   const char* id;
   int deleteAllowed;
@@ -396,16 +377,11 @@ TEST_P(VoPanelCarenderMenu, OffersDeleteGreyedUnlessAllowed) {
   DateRig rig;
   rig.e->SetRSakujyoBl(c.deleteAllowed);
   rig.e->isEnable(c.enabled);
-  MenuSeen seen;
-  g_menuSeen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadMenu);
-  EXPECT_EQ(rig.e->OnRButtonUp(rig.area, 0, 0), 1);
-  KillTimer(nullptr, timer);
-  g_menuSeen = nullptr;
-  EXPECT_EQ(seen.items, 1);
-  EXPECT_EQ(seen.firstId, 256u);
-  EXPECT_STREQ(seen.firstText, "削除");
-  EXPECT_EQ((seen.state & MF_GRAYED) != 0, c.greyed);
+  MenuSeen seen = ReadMenuWhile([&] { EXPECT_EQ(rig.e->OnRButtonUp(rig.area, 0, 0), 1); });
+  ASSERT_EQ(seen.items.size(), 1u);
+  EXPECT_EQ(seen.items[0].id, 256u);
+  EXPECT_EQ(seen.items[0].text, "削除");
+  EXPECT_EQ(seen.items[0].grayed, c.greyed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VoPanelCarenderMenu,

@@ -10,6 +10,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "CanvasFormRig.h"
+#include "DibDC.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -168,31 +169,6 @@ TEST(VoPanelEditEditing, WithoutASharedEditFocusAndNotificationsStillRun) {
 // ---- drawing ----
 
 namespace {
-// A 120 x 40 white bitmap selected in a memory DC.
-class Canvas {
- public:
-  Canvas() {
-    HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bmp_ = CreateCompatibleBitmap(screen, 120, 40);
-    ReleaseDC(nullptr, screen);
-    old_ = SelectObject(dc_, bmp_);
-    PatBlt(dc_, 0, 0, 120, 40, WHITENESS);
-  }
-  ~Canvas() {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  HDC dc() { return dc_; }
-  std::vector<DWORD> Pixels() { return ReadDC(dc_, RECT{0, 0, 120, 40}).bits(); }
-
- private:
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-};
-
 // The pixels of an element drawn alone, at content (10, 5), 100 x 24, offsets 1.
 template <typename T>
 std::vector<DWORD> Drawn(const char* caption, void (*setUp)(T*)) {
@@ -203,9 +179,9 @@ std::vector<DWORD> Drawn(const char* caption, void (*setUp)(T*)) {
   e->SetDrawLeft(&one);
   e->SetDrawTop(&one);
   if (setUp) setUp(e);
-  Canvas canvas;
+  DibDC canvas(120, 40, RGB(255, 255, 255));
   e->Draw(canvas.dc());
-  return canvas.Pixels();
+  return canvas.Image().bits();
 }
 }  // namespace
 
@@ -230,7 +206,7 @@ TEST(VoPanelEditDraw, AZeroValueAndAHiddenElementDrawNoText) {
   EXPECT_EQ(Drawn<VoPanelEditElement>("0", nullptr), empty);
   EXPECT_NE(Drawn<VoPanelEditElement>("5", nullptr), empty);
   auto hide = [](VoPanelEditElement* e) { e->isHidden(1); };
-  std::vector<DWORD> untouched = Canvas().Pixels();
+  std::vector<DWORD> untouched = DibDC(120, 40, RGB(255, 255, 255)).Image().bits();
   EXPECT_EQ(Drawn<VoPanelEditElement>("5", hide), untouched);
   auto hidePass = [](VoPanelPassEditElement* e) { e->isHidden(1); };
   EXPECT_EQ(Drawn<VoPanelPassEditElement>("5", hidePass), untouched);

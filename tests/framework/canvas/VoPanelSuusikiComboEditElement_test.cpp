@@ -9,6 +9,7 @@
 #include "DibDC.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "MenuProbe.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -175,26 +176,6 @@ TEST(VoPanelSuusikiComboEdit, TheListLosingTheFocusClosesIt) {
   EXPECT_EQ(r.bottom - r.top, 0);
 }
 
-namespace {
-struct MenuSeen {
-  int items = -1;
-  UINT state = 0;
-  char text[64] = "";
-};
-MenuSeen* g_menuSeen = nullptr;
-
-void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !g_menuSeen) return;
-  KillTimer(nullptr, id);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  g_menuSeen->items = GetMenuItemCount(menu);
-  g_menuSeen->state = GetMenuState(menu, VoPanelSuusikiComboEditElement::kDeleteCommand, MF_BYCOMMAND);
-  GetMenuStringA(menu, 0, g_menuSeen->text, sizeof(g_menuSeen->text), MF_BYPOSITION);
-  EndMenu();
-}
-}  // namespace
-
 TEST(VoPanelSuusikiComboEdit, TheDeleteItemIsGreyedUnlessDeletingIsAllowed) {
   struct Case {
     const char* id;
@@ -210,15 +191,11 @@ TEST(VoPanelSuusikiComboEdit, TheDeleteItemIsGreyedUnlessDeletingIsAllowed) {
   for (const Case& c : cases) {
     s.combo->SetRSakujyoBl(c.deleteFlag);
     s.combo->isEnable(c.enabled);
-    MenuSeen seen;
-    g_menuSeen = &seen;
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadMenu);
-    s.combo->OnRButtonUp(s.area->GetHWND(), 0, 0);
-    KillTimer(nullptr, timer);
-    g_menuSeen = nullptr;
-    EXPECT_EQ(seen.items, 1) << c.id;
-    EXPECT_STREQ(seen.text, "削除") << c.id;
-    EXPECT_EQ((seen.state & MF_GRAYED) != 0, c.grayed) << c.id;
+    MenuSeen seen = ReadMenuWhile([&] { s.combo->OnRButtonUp(s.area->GetHWND(), 0, 0); });
+    ASSERT_EQ(seen.items.size(), 1u) << c.id;
+    EXPECT_EQ(seen.items[0].id, (UINT)VoPanelSuusikiComboEditElement::kDeleteCommand) << c.id;
+    EXPECT_EQ(seen.items[0].text, "削除") << c.id;
+    EXPECT_EQ(seen.items[0].grayed, c.grayed) << c.id;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "canvas/VoPanelTabBElement.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "MenuProbe.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -46,43 +47,15 @@ struct Rig {
   }
 };
 
-struct MenuSeen {
-  bool opened = false;
-  RECT place = {0, 0, 0, 0};
-  std::vector<std::pair<UINT, std::string>> items;
-  int choose = 0;  // items to move down before Enter; 0 closes without a choice
-};
-MenuSeen* g_seen = nullptr;
-
-void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !IsWindowVisible(menuWindow)) return;  // not open yet
-  KillTimer(nullptr, id);
-  g_seen->opened = true;
-  GetWindowRect(menuWindow, &g_seen->place);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    char text[64] = {0};
-    GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
-    g_seen->items.push_back({GetMenuItemID(menu, i), text});
-  }
-  if (g_seen->choose == 0) {
-    EndMenu();
-    return;
-  }
-  for (int i = 0; i < g_seen->choose; ++i) PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
-  PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+// The menu a right release opens, read; choose > 0 picks an item with the keys.
+MenuSeen RightRelease(Rig& rig, int choose) {
+  return ReadMenuWhile([&] { SendMessageA(rig.area.GetHWND(), WM_RBUTTONUP, 0, 0); }, choose);
 }
 
-MenuSeen RightRelease(Rig& rig, int choose) {
-  MenuSeen seen;
-  seen.choose = choose;
-  g_seen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadMenu);
-  SendMessageA(rig.area.GetHWND(), WM_RBUTTONUP, 0, 0);
-  KillTimer(nullptr, timer);
-  g_seen = nullptr;
-  return seen;
+std::vector<std::pair<UINT, std::string>> Items(const MenuSeen& seen) {
+  std::vector<std::pair<UINT, std::string>> out;
+  for (const MenuItemSeen& item : seen.items) out.push_back({item.id, item.text});
+  return out;
 }
 }  // namespace
 
@@ -139,7 +112,7 @@ TEST_P(VoPanelTabBRight, Reports522WhenInsideAndOpensTheTabMenuBesideTheCursor) 
   GetCursorPos(&cursor);
   EXPECT_EQ(seen.place.left, cursor.x + 10);
   EXPECT_EQ(seen.place.top, cursor.y + 10);
-  EXPECT_EQ(seen.items,
+  EXPECT_EQ(Items(seen),
             (std::vector<std::pair<UINT, std::string>>{
                 {502, "削除"}, {503, "名前の変更"}, {504, "移動またはコピー"}, {505, "シートの色"}, {527, "検索"}}));
 }

@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "HeldKeys.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
@@ -21,27 +22,6 @@
 namespace {
 char kEmpty[] = "";
 const int kStepId = 41;
-
-// The left button marked down in this thread's key table, as GetKeyState reads it.
-class HeldLeftButton {
- public:
-  HeldLeftButton() {
-    GetKeyboardState(saved_);
-    Set(0x80);
-  }
-  ~HeldLeftButton() { SetKeyboardState(saved_); }
-  void Release() { Set(0); }
-  void Hold() { Set(0x80); }
-
- private:
-  void Set(BYTE value) {
-    BYTE state[256];
-    memcpy(state, saved_, sizeof(state));
-    state[VK_LBUTTON] = value;
-    SetKeyboardState(state);
-  }
-  BYTE saved_[256];
-};
 
 // A program form that keeps the commands its elements send it.
 class SpinForm : public VoCanpusPanelX {

@@ -4,6 +4,7 @@
 // into the back bitmap.
 #include "base/VoCompat.h"
 #include "canvas/VoScrollControl2.h"
+#include "DibDC.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
@@ -249,12 +250,8 @@ TEST(VoScrollControl2Draw, ElementsShowWithTheirClassNames) {
 }
 
 TEST(VoPanelScrollElements, ArrowDrawnThroughTheHostOffsets) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, 60, 60);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  PatBlt(dc, 0, 0, 60, 60, WHITENESS);
+  DibDC canvas(60, 60, RGB(255, 255, 255));
+  HDC dc = canvas.dc();
   int offsetX = 10, offsetY = 20;
   VoPanelScrollButtonElement e;
   e.Move(30, 40, 17, 17, 0);
@@ -262,17 +259,14 @@ TEST(VoPanelScrollElements, ArrowDrawnThroughTheHostOffsets) {
   e.SetDrawLeft(&offsetX);
   e.SetDrawTop(&offsetY);
   e.Draw(dc);
-  PixelImage img = ReadDC(dc, RECT{0, 0, 60, 60});
+  PixelImage img = canvas.Image();
   // Drawn at (20, 20): the right chevron's tip column 13 and the notch at 8.
   EXPECT_TRUE(SameColour(RGB(178, 178, 178), img.At(20 + 13, 20 + 8)));
   EXPECT_TRUE(SameColour(RGB(224, 224, 224), img.At(20 + 8, 20 + 8)));
   EXPECT_TRUE(SameColour(RGB(255, 255, 255), img.At(30 + 8, 40 + 8)));
   e.isMouseOver(1);
   e.Draw(dc);
-  img = ReadDC(dc, RECT{0, 0, 60, 60});
+  img = canvas.Image();
   EXPECT_TRUE(SameColour(RGB(138, 138, 138), img.At(20 + 13, 20 + 8)));
   EXPECT_TRUE(SameColour(RGB(244, 244, 244), img.At(20 + 8, 20 + 8)));
-  SelectObject(dc, old);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }

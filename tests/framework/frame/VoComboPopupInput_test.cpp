@@ -6,6 +6,7 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "MenuProbe.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -59,27 +60,6 @@ TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
   DestroyWindow(pop.GetHWND());
 }
 
-namespace {
-struct MenuSeen {
-  std::vector<std::pair<UINT, std::string>> items;
-};
-MenuSeen* g_menuSeen = nullptr;
-
-// Reads the open menu's items and closes it without a choice.
-void CALLBACK ReadAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow) return;  // not open yet: the next tick looks again
-  KillTimer(nullptr, id);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-    char text[64] = {0};
-    GetMenuStringA(menu, i, text, sizeof(text), MF_BYPOSITION);
-    g_menuSeen->items.push_back({GetMenuItemID(menu, i), text});
-  }
-  EndMenu();
-}
-}  // namespace
-
 struct MenuCase {
   const char* id;
   int resource;
@@ -101,13 +81,11 @@ TEST_P(VoComboCheckPopupMenu, RightClickShowsTheLibrarysRowMenu) {
   OpenPopup(pop, nullptr, &rows, a);
   SlideOpen(pop);
   if (c.resource) pop.SetRMenu(c.resource);
-  MenuSeen seen;
-  g_menuSeen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadAndCloseMenu);
-  SendMessageA(pop.GetHWND(), WM_RBUTTONDOWN, 0, 0);
-  KillTimer(nullptr, timer);
-  g_menuSeen = nullptr;
-  EXPECT_EQ(seen.items, c.items);
+  MenuSeen seen = ReadMenuWhile([&] { SendMessageA(pop.GetHWND(), WM_RBUTTONDOWN, 0, 0); });
+  ASSERT_TRUE(seen.opened);
+  std::vector<std::pair<UINT, std::string>> items;
+  for (const MenuItemSeen& item : seen.items) items.push_back({item.id, item.text});
+  EXPECT_EQ(items, c.items);
   EXPECT_EQ(nullptr, FindOwnMenuWindow());
   DestroyWindow(pop.GetHWND());
 }

@@ -6,6 +6,7 @@
 #include "frame/VoUpDownBt.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "HeldKeys.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <ostream>
@@ -24,27 +25,6 @@ RECT ChildRect(HWND child) {
   MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
   return r;
 }
-
-// The left button marked down in this thread's key table, as GetKeyState reads it, until the
-// guard goes or Release is called.
-class HeldLeftButton {
- public:
-  HeldLeftButton() {
-    GetKeyboardState(saved_);
-    Set(0x80);
-  }
-  ~HeldLeftButton() { SetKeyboardState(saved_); }
-  void Release() { Set(0); }
-
- private:
-  void Set(BYTE value) {
-    BYTE state[256];
-    memcpy(state, saved_, sizeof(state));
-    state[VK_LBUTTON] = value;
-    SetKeyboardState(state);
-  }
-  BYTE saved_[256];
-};
 
 // The commands the parent heard, as (id, lParam) pairs.
 std::vector<std::pair<int, LPARAM>> Commands(const RecordingWindow& parent) {

@@ -5,28 +5,12 @@
 #include "ClipboardGuard.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "HeldKeys.h"
 #include <gtest/gtest.h>
 #include <cstring>
 
 namespace {
 char kEmpty[] = "";
-
-// Ctrl held in the thread's key state, as the keyboard would leave it; released at scope end.
-class CtrlHeld {
- public:
-  CtrlHeld() {
-    GetKeyboardState(saved_);
-    BYTE keys[256];
-    memcpy(keys, saved_, sizeof keys);
-    keys[VK_CONTROL] = 0x80;
-    keys[VK_LCONTROL] = 0x80;
-    SetKeyboardState(keys);
-  }
-  ~CtrlHeld() { SetKeyboardState(saved_); }
-
- private:
-  BYTE saved_[256];
-};
 
 HBITMAP SolidBitmap(int w, int h, COLORREF colour) {
   HDC screen = GetDC(nullptr);

@@ -10,6 +10,7 @@
 #include "RecordingWindow.h"
 #include "input/VoEditInCanpus.h"
 #include "window/VoPanelControlElement.h"
+#include "HeldKeys.h"
 
 namespace {
 
@@ -28,22 +29,6 @@ void HandBackCommands(RecordingWindow* area, VoEditInCanpus* edit) {
     return false;
   });
 }
-
-// Holds Ctrl down in this thread's key state for the life of the object.
-class CtrlHeld {
- public:
-  CtrlHeld() {
-    GetKeyboardState(saved_);
-    BYTE state[256];
-    memcpy(state, saved_, sizeof(state));
-    state[VK_CONTROL] = 0x80;
-    SetKeyboardState(state);
-  }
-  ~CtrlHeld() { SetKeyboardState(saved_); }
-
- private:
-  BYTE saved_[256];
-};
 
 TEST(VoEditInCanpus, DefaultsAndTheTextLimitGivenAtCreation) {
   RecordingWindow area(40, 40, 300, 100);

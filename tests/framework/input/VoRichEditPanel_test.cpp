@@ -16,28 +16,13 @@
 #include "input/VoRichEditPanel.h"
 #include "lists/VoFontInfoListX.h"
 #include "window/VoPanelControlElement.h"
+#include "HeldKeys.h"
 
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
 
 const int kEditorId = 456;
-
-// Holds Ctrl down in this thread's key state for the life of the object.
-class CtrlHeld {
- public:
-  CtrlHeld() {
-    GetKeyboardState(saved_);
-    BYTE state[256];
-    memcpy(state, saved_, sizeof(state));
-    state[VK_CONTROL] = 0x80;
-    SetKeyboardState(state);
-  }
-  ~CtrlHeld() { SetKeyboardState(saved_); }
-
- private:
-  BYTE saved_[256];
-};
 
 // As the canvas area does: the panel's relayed WM_COMMAND of the editor goes back to the editor.
 void HandBackCommands(RecordingWindow* area, VoRichEditPanel* panel) {

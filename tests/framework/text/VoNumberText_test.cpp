@@ -34,6 +34,16 @@ TEST(VoNumberText, DigitTests) {
   EXPECT_EQ(-1, GetIntSuuji('.'));
 }
 
+// Every byte value: only '0' to '9' are digits, so the bytes of "１" (full-width one, 0x82 0x50)
+// or of any double-byte character never count, whatever the sign of char.
+TEST(VoNumberText, OnlyTheTenAsciiDigitsAreDigits) {
+  for (int b = 0; b < 256; ++b) {
+    char c = (char)b;
+    EXPECT_EQ(b >= '0' && b <= '9', VoIsDigit(c)) << b;
+    EXPECT_EQ(VoIsDigit(c), GetIntSuuji(c) >= 0) << b;
+  }
+}
+
 struct FormatCase {
   const char* id;
   const char* text;

@@ -1,11 +1,73 @@
-// Path separators swapped in place of the same bytes, with the 0x5C trail bytes of "表" and
-// "ソ" left alone, the halves of a file size joined, and the running program's folder.
+// A folder and a name joined, or refused whole when the path does not fit; the dot entries of
+// a listing; path separators swapped in place of the same bytes, with the 0x5C trail bytes of
+// "表" and "ソ" left alone; the halves of a file size joined; the running program's folder.
 #include "base/VoCompat.h"
 #include "text/VoPathText.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 
 namespace {
+
+struct JoinCase {
+  const char* id;
+  std::string folder;
+  std::string name;
+  size_t cap;
+  bool joined;
+  std::string expected;  // what out holds after the call
+};
+
+TEST(VoPathText, JoinsAFolderAndANameOrRefusesThePathWhole) {
+  const std::string folder250 = "C:\\" + std::string(247, 'f');
+  const JoinCase cases[] = {
+      {"plain", "C:\\data", "kabuka.db", 260, true, "C:\\data\\kabuka.db"},
+      {"pattern", "C:\\data", "*.*", 260, true, "C:\\data\\*.*"},
+      {"sjis-name", "C:\\表示", "ソフト.txt", 260, true, "C:\\表示\\ソフト.txt"},
+      {"empty-folder", "", "name", 260, true, "\\name"},
+      // 250 + 1 + 8 = 259 bytes and the terminator: the last path that fits 260 bytes.
+      {"fills-the-buffer", folder250, "12345678", 260, true, folder250 + "\\12345678"},
+      {"one-byte-over", folder250, "123456789", 260, false, ""},
+      {"double-byte-over", folder250, "1234567表", 260, false, ""},
+      {"small-buffer", "ab", "cd", 5, false, ""},
+      {"small-buffer-fits", "ab", "c", 5, true, "ab\\c"},
+  };
+  for (const JoinCase& c : cases) {
+    char out[300];
+    memset(out, 'Z', sizeof(out));
+    EXPECT_EQ(c.joined, VoJoinPath(out, c.cap, c.folder.c_str(), c.name.c_str())) << c.id;
+    EXPECT_EQ(c.expected, std::string(out)) << c.id;
+    EXPECT_EQ('Z', out[c.cap]) << c.id << ": nothing written past the buffer";
+  }
+}
+
+TEST(VoPathText, JoinsIntoTheFolderItselfAndRefusesNullsAndEmptyBuffers) {
+  char path[16] = "C:\\tmp";
+  EXPECT_TRUE(VoJoinPath(path, sizeof(path), path, "a.txt"));
+  EXPECT_STREQ("C:\\tmp\\a.txt", path);
+  EXPECT_FALSE(VoJoinPath(path, sizeof(path), path, "more.txt"));
+  EXPECT_STREQ("", path);
+
+  char out[8] = "keep";
+  EXPECT_FALSE(VoJoinPath(out, sizeof(out), nullptr, "a"));
+  EXPECT_STREQ("", out);
+  strcpy(out, "keep");
+  EXPECT_FALSE(VoJoinPath(out, sizeof(out), "a", nullptr));
+  EXPECT_STREQ("", out);
+  strcpy(out, "keep");
+  EXPECT_FALSE(VoJoinPath(out, 0, "a", "b"));
+  EXPECT_STREQ("keep", out) << "a buffer of no bytes is not written";
+  EXPECT_FALSE(VoJoinPath(nullptr, 8, "a", "b"));
+}
+
+TEST(VoPathText, OnlyTheTwoDotEntriesAreDotEntries) {
+  const struct {
+    const char* name;
+    bool dot;
+  } cases[] = {{".", true},   {"..", true}, {"...", false},  {".git", false},
+               {"a.", false}, {"", false},  {nullptr, false}};
+  for (const auto& c : cases) EXPECT_EQ(c.dot, VoIsDotEntry(c.name)) << (c.name ? c.name : "(null)");
+}
 
 struct SwapCase {
   const char* id;

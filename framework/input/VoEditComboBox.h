@@ -5,7 +5,7 @@
 // the high word and the box's window. Field and virtual order are a contract.
 #pragma once
 #include "base/VoCompat.h"
-#include "app/VoComboBoxX.h"
+#include "input/VoComboBoxX.h"
 #include "input/VoColorEditBox.h"
 #include "input/VoEdit.h"
 

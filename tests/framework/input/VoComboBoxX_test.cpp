@@ -1,76 +1,19 @@
-// Drop-down boxes with the application's shared list: the slide-open sizes and scroll bar, a
-// chosen row, two boxes sharing the list, the arrow keys, the right-click "削除", the folder
-// list, and the quit request the balloon box's hover loop hands back.
+// Drop-down boxes on the shared list: the slide-open sizes and scroll bar, a chosen row, two
+// boxes sharing the list, the arrow keys, the right-click "削除" and the quit request the
+// balloon box's hover loop hands back.
 #include "base/VoCompat.h"
-#include "app/VoApliElement.h"
-#include "app/VoComboBoxX.h"
-#include "app/VoControlStyling.h"
-#include "MessagePump.h"
+#include "input/VoComboBoxX.h"
+#include "ComboFixture.h"
+#include "MenuProbe.h"
 #include "RecordingWindow.h"
-#include "TestPaths.h"
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 char kEmpty[] = "";
-
-void FillRows(VoStringList* list, int n) {
-  list->Release();
-  list->initialize();
-  for (int i = 0; i < n; ++i) {
-    std::string text = "row" + std::to_string(i);
-    list->CreateStringElm(const_cast<char*>(text.c_str()));
-  }
-}
-
-std::vector<std::string> Texts(VoStringList* list) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= list->GetElmCount(); ++i) out.push_back(list->GetIndexStringElm(i)->GetStr());
-  return out;
-}
-
-// Ticks the shared list's slide until it stops its timer; the number of ticks sent.
-int SlideOpen(HWND list) {
-  int ticks = 0;
-  while (ticks < 30) {
-    ++ticks;
-    SendMessageA(list, WM_TIMER, VoComboBoxX::kSlideTimer, 0);
-    if (!KillTimer(list, VoComboBoxX::kSlideTimer)) break;
-    SetTimer(list, VoComboBoxX::kSlideTimer, 100000, nullptr);
-  }
-  return ticks;
-}
-
-int WindowHeight(HWND h) {
-  RECT r;
-  GetWindowRect(h, &r);
-  return r.bottom - r.top;
-}
 }  // namespace
-
-class ComboFixture : public testing::Test {
- protected:
-  void SetUp() override {
-    apli.SetApliHWND(parent.hwnd());
-    popup = apli.GetComboPop();
-    ASSERT_NE(nullptr, popup);
-    ASSERT_NE(nullptr, popup->GetHWND());
-  }
-  void Make(VoComboBoxX* box, int id, int rows) {
-    InitComboBox(&apli, box);
-    FillRows(box->GetStringList(), rows);
-    box->SetComboPopHeight(100);
-    box->SetComboPopRowHeight(20);
-    box->Show(parent.hwnd(), id);
-  }
-
-  RecordingWindow parent{40, 40, 400, 300};
-  VoApliElement apli;
-  VoComboPopup* popup = nullptr;
-};
 
 struct OpenCase {
   const char* id;
@@ -92,7 +35,7 @@ TEST_P(ComboOpen, OpensToItsHeightUnderTheBox) {
   EXPECT_EQ(1, box.isSelect());
   EXPECT_TRUE(IsWindowVisible(popup->GetHWND()));
   EXPECT_EQ((VoControl*)&box, popup->GetListenerCtrl());
-  EXPECT_LT(SlideOpen(popup->GetHWND()), 30);
+  EXPECT_LT(SlideOpen(), 30);
   EXPECT_EQ(c.height, WindowHeight(popup->GetHWND()));
   RECT r;
   GetWindowRect(popup->GetHWND(), &r);
@@ -100,7 +43,7 @@ TEST_P(ComboOpen, OpensToItsHeightUnderTheBox) {
   ClientToScreen(h, &under);
   EXPECT_EQ(under.x, r.left);
   EXPECT_EQ(under.y, r.top);
-  EXPECT_EQ(160, r.right - r.left) << "styled to the box's width";
+  EXPECT_EQ(160, r.right - r.left) << "as wide as the box";
   VoVerticalScroll* bar = popup->GetVertScroll();
   EXPECT_EQ(c.bar, IsWindowVisible(bar->GetHWND()) != FALSE);
   if (c.bar) {
@@ -119,7 +62,7 @@ TEST_F(ComboFixture, ClickOnARowSetsTheCaptionAndReports) {
   Make(&box, 12, 5);
   HWND h = box.GetHWND();
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-  SlideOpen(popup->GetHWND());
+  SlideOpen();
   popup->SetMovingRow(2);
   popup->Draw();
   SendMessageA(popup->GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(10, 50));
@@ -166,7 +109,7 @@ TEST_F(ComboFixture, SecondClickClosesAndEdgesDoNotOpen) {
   EXPECT_EQ(0, box.isSelect()) << "left edge";
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   EXPECT_EQ(1, box.isSelect());
-  SlideOpen(popup->GetHWND());
+  SlideOpen();
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   EXPECT_EQ(0, box.isSelect());
   EXPECT_EQ(0, WindowHeight(popup->GetHWND()));
@@ -190,34 +133,12 @@ TEST_F(ComboFixture, ArrowKeysStopAtTheEnds) {
   DestroyWindow(h);
 }
 
-// The right-click menu is read and closed from a timer while its own loop runs.
-struct MenuSeen {
-  int items = -1;
-  UINT state = 0;
-  char text[64] = "";
-};
-MenuSeen* g_menuSeen = nullptr;
-
-void CALLBACK ReadMenu(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND menuWindow = FindOwnMenuWindow();
-  if (!menuWindow || !g_menuSeen) return;
-  KillTimer(nullptr, id);
-  HMENU menu = (HMENU)SendMessageA(menuWindow, MN_GETHMENU, 0, 0);
-  g_menuSeen->items = GetMenuItemCount(menu);
-  g_menuSeen->state = GetMenuState(menu, VoComboBoxX::kClearCommand, MF_BYCOMMAND);
-  GetMenuStringA(menu, 0, g_menuSeen->text, sizeof(g_menuSeen->text), MF_BYPOSITION);
-  EndMenu();
-}
-
+namespace {
+// The right-click menu, read and closed from a timer while its own loop runs.
 MenuSeen RightClick(HWND h) {
-  MenuSeen seen;
-  g_menuSeen = &seen;
-  UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadMenu);
-  SendMessageA(h, WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
-  KillTimer(nullptr, timer);
-  g_menuSeen = nullptr;
-  return seen;
+  return ReadMenuWhile([h] { SendMessageA(h, WM_RBUTTONUP, 0, MAKELPARAM(10, 10)); });
 }
+}  // namespace
 
 struct MenuCase {
   const char* id;
@@ -238,9 +159,11 @@ TEST_P(ComboMenu, DeleteOfferedByFlagAndEmptiesTheCaption) {
   Make(box, 31, 4);
   box->SetRSakujyoBl(c.clearFlag);
   MenuSeen seen = RightClick(box->GetHWND());
-  EXPECT_EQ(1, seen.items);
-  EXPECT_STREQ("削除", seen.text);
-  EXPECT_EQ(c.grayed, (seen.state & MF_GRAYED) != 0);
+  ASSERT_TRUE(seen.opened);
+  ASSERT_EQ(1u, seen.items.size());
+  EXPECT_EQ((UINT)VoComboBoxX::kClearCommand, seen.items[0].id);
+  EXPECT_EQ("削除", seen.items[0].text);
+  EXPECT_EQ(c.grayed, seen.items[0].grayed);
   SendMessageA(box->GetHWND(), WM_COMMAND, VoComboBoxX::kClearCommand, 0);
   EXPECT_STREQ("", box->GetCaption());
   const RecordedMessage* m = parent.FindCommand(31, 0x111);
@@ -254,48 +177,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComboMenu,
                                          MenuCase{"clear_on_offered", false, 1, false},
                                          MenuCase{"nullable_always_offered", true, 0, false}),
                          [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.id); });
-
-std::string LongSelfPath() {
-  std::string s;
-  while (s.size() < 280) s += "\\.";
-  return s;
-}
-
-struct FolderCase {
-  const char* id;
-  std::vector<std::string> folders;  // made under the temporary folder
-  std::vector<std::string> files;
-  std::string suffix;                 // appended to the temporary folder for the call
-  std::vector<std::string> expected;  // sorted
-};
-inline void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.id; }
-
-class FolderList : public testing::TestWithParam<FolderCase> {};
-
-TEST_P(FolderList, ListsSubFoldersOnly) {
-  const FolderCase& c = GetParam();
-  ScopedTempDir dir("vocombo");
-  for (const std::string& f : c.folders) CreateDirectoryA(dir.File(f.c_str()).c_str(), nullptr);
-  for (const std::string& f : c.files) {
-    HANDLE file = CreateFileA(dir.File(f.c_str()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    CloseHandle(file);
-  }
-  VoComboBoxX box(kEmpty, 0, 0, 100, 20);
-  std::string path = dir.path() + c.suffix;
-  SetComboxFolderList(&box, const_cast<char*>(path.c_str()));
-  std::vector<std::string> got = Texts(box.GetStringList());
-  std::sort(got.begin(), got.end());
-  EXPECT_EQ(c.expected, got);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FolderList,
-    testing::Values(FolderCase{"sub_folders_not_files", {"alpha", "beta"}, {"file.txt"}, "", {"alpha", "beta"}},
-                    FolderCase{"no_sub_folders_empty", {}, {"a.csv"}, "", {}},
-                    FolderCase{"missing_path_empty", {}, {}, "\\nothing_here", {}},
-                    // "\\." steps that name the folder itself, past the pattern's 260 bytes.
-                    FolderCase{"path_beyond_pattern_refused", {"alpha"}, {}, LongSelfPath(), {}}),
-    [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.id); });
 
 TEST_F(ComboFixture, BalloonHoverLoopHandsTheQuitRequestBack) {
   VoComboBoxXPopup box(kEmpty, 20, 20, 160, 24);
@@ -318,7 +199,7 @@ TEST_F(ComboFixture, SlideUpAndZeroWidth) {
   box.SetComboPopWidth(0);
   HWND h = box.GetHWND();
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-  SlideOpen(popup->GetHWND());
+  SlideOpen();
   RECT r;
   GetWindowRect(popup->GetHWND(), &r);
   POINT top = {0, 0};
@@ -335,7 +216,7 @@ TEST_F(ComboFixture, RenewPopupReturnsTheListToItsFirstRow) {
   Make(&box, 43, 12);
   HWND h = box.GetHWND();
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-  SlideOpen(popup->GetHWND());
+  SlideOpen();
   popup->SetMovingRow(3);
   popup->SetStartRow(4);
   popup->GetVertScroll()->SetSriderPosition(5);

@@ -1,11 +1,12 @@
 // Drop-down boxes over the shared list window.
 #include "base/VoCompat.h"
-#include "app/VoComboBoxX.h"
+#include "input/VoComboBoxX.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
 #include "input/ComboPopupable.h"
 #include "input/VoItemPopup.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 char kEmptyText[] = "";
@@ -90,7 +91,7 @@ VoComboBoxX::~VoComboBoxX() {
 
 void VoComboBoxX::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }
@@ -323,7 +324,7 @@ VoComboboxTypeButton::~VoComboboxTypeButton() {}
 
 void VoComboboxTypeButton::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow(className, caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
                                instance, nullptr);
 }

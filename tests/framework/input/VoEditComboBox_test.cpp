@@ -3,31 +3,17 @@
 // keeps at most 260 bytes of the edit's text at the edit's leaving; the combo boxes with an
 // inner edit write a chosen row into the edit and leave their caption.
 #include "base/VoCompat.h"
-#include "app/VoApliElement.h"
-#include "app/VoControlStyling.h"
-#include "app/VoEditComboBox.h"
+#include "input/VoEditComboBox.h"
+#include "ComboFixture.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
+using combotest::FillRows;
+
 namespace {
 char kEmpty[] = "";
-
-void FillRows(VoStringList* list, int n) {
-  list->Release();
-  list->initialize();
-  for (int i = 0; i < n; ++i) {
-    std::string text = "row" + std::to_string(i);
-    list->CreateStringElm(const_cast<char*>(text.c_str()));
-  }
-}
-
-int WindowHeight(HWND h) {
-  RECT r;
-  GetWindowRect(h, &r);
-  return r.bottom - r.top;
-}
 
 std::string Text(HWND h) {
   char text[600] = "";
@@ -36,13 +22,8 @@ std::string Text(HWND h) {
 }
 }  // namespace
 
-class EditComboFixture : public testing::Test {
+class EditComboFixture : public ComboFixture {
  protected:
-  void SetUp() override {
-    apli.SetApliHWND(parent.hwnd());
-    popup = apli.GetComboPop();
-    ASSERT_NE(nullptr, popup->GetHWND());
-  }
   // Ticks the box's own slide timer until it stops; the number of ticks sent.
   int Slide(HWND box) {
     int ticks = 0;
@@ -53,10 +34,6 @@ class EditComboFixture : public testing::Test {
     }
     return ticks;
   }
-
-  RecordingWindow parent{40, 40, 400, 300};
-  VoApliElement apli;
-  VoComboPopup* popup = nullptr;
 };
 
 struct EditOpenCase {
@@ -72,7 +49,7 @@ class EditComboOpen : public EditComboFixture, public testing::WithParamInterfac
 TEST_P(EditComboOpen, TriangleStripOpensTheListUnderTheBox) {
   const EditOpenCase& c = GetParam();
   VoEditComboBox box(kEmpty, 20, 20, 160, 26);
-  InitVoEditComboBox(&apli, &box);
+  Attach(&box);
   FillRows(box.GetStringList(), c.rows);
   box.SetComboPopHeight(100);
   box.Show(parent.hwnd(), 51);
@@ -122,7 +99,7 @@ TEST_F(EditComboFixture, CaptionKeepsAtMost260BytesOfTheEditsText) {
   DestroyWindow(box.GetHWND());
 }
 
-TEST_F(EditComboFixture, ComboWithEditWritesTheChoiceIntoItsEdit) {
+TEST_F(ComboFixture, ComboWithEditWritesTheChoiceIntoItsEdit) {
   char caption[] = "box caption";
   VoComboBoxXEdit plain(caption, 20, 20, 160, 24);
   VoComboBoxXHankakuEdit halfWidth(caption, 20, 60, 160, 24);
@@ -132,9 +109,7 @@ TEST_F(EditComboFixture, ComboWithEditWritesTheChoiceIntoItsEdit) {
     int id;
   } rows[] = {{&plain, "vocomboboxxedit", 61}, {&halfWidth, "vocomboboxxhankakuedit", 62}};
   for (auto& row : rows) {
-    InitComboBox(&apli, row.box);
-    FillRows(row.box->GetStringList(), 4);
-    row.box->Show(parent.hwnd(), row.id);
+    Make(row.box, row.id, 4);
     HWND h = row.box->GetHWND();
     char name[40] = "";
     GetClassNameA(h, name, sizeof name);
@@ -146,11 +121,7 @@ TEST_F(EditComboFixture, ComboWithEditWritesTheChoiceIntoItsEdit) {
     EXPECT_EQ(21, r.bottom - r.top) << row.className;
     SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 12));
     // The list slides open on its own window's timer; rows are drawn once it has a height.
-    for (int i = 0; i < 30; ++i) {
-      SendMessageA(popup->GetHWND(), WM_TIMER, VoComboBoxX::kSlideTimer, 0);
-      if (!KillTimer(popup->GetHWND(), VoComboBoxX::kSlideTimer)) break;
-      SetTimer(popup->GetHWND(), VoComboBoxX::kSlideTimer, 100000, nullptr);
-    }
+    SlideOpen();
     ASSERT_EQ(80, WindowHeight(popup->GetHWND()));
     popup->SetMovingRow(3);
     popup->Draw();

@@ -1,5 +1,6 @@
-// Shared by the drop-down tests: a listener control standing for a recording window, the
-// opening steps every listener performs, and the slide driven to its end by timer ticks.
+// Shared by the drop-down tests (the lists of the frame area, the combo boxes of the input
+// area): a listener control standing for a recording window, the opening steps every listener
+// performs, the slide driven to its end by timer ticks, and rows to fill a list with.
 #pragma once
 #include "base/VoCompat.h"
 #include "frame/VoComboPopup.h"
@@ -60,7 +61,10 @@ inline std::vector<int> SlideOpen(VoPopupControl& pop) {
   return heights;
 }
 
+// Replaces the list's rows by n rows named prefix0, prefix1, ...
 inline void FillRows(VoStringList* list, int n, const char* prefix = "row") {
+  list->Release();
+  list->initialize();
   for (int i = 0; i < n; ++i) {
     std::string text = prefix + std::to_string(i);
     list->CreateStringElm(const_cast<char*>(text.c_str()));

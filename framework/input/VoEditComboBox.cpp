@@ -1,10 +1,11 @@
 // Drop-down boxes with a text field.
 #include "base/VoCompat.h"
-#include "app/VoEditComboBox.h"
+#include "input/VoEditComboBox.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "input/ComboPopupable.h"
 #include "input/VoHankakuEdit.h"
+#include "window/VoWindowInstance.h"
 #include <cstring>
 #include <string>
 
@@ -101,7 +102,7 @@ VoEditComboBox::~VoEditComboBox() {
 
 void VoEditComboBox::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("VoEditComboBox", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
                                hMenu, instance, nullptr);
 }

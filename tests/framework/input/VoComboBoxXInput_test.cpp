@@ -1,7 +1,7 @@
 // The combo-shaped button under the real cursor: only an enabled release strictly inside is a
 // click, reported to the parent and then the listener.
 #include "base/VoCompat.h"
-#include "app/VoComboBoxX.h"
+#include "input/VoComboBoxX.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 #include <ostream>

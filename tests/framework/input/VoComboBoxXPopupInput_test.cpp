@@ -6,7 +6,7 @@
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 #include "HoverBalloonRig.h"
-#include "app/VoComboBoxX.h"
+#include "input/VoComboBoxX.h"
 
 namespace {
 char kCaption[] = "日足";
