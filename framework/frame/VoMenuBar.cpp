@@ -3,11 +3,10 @@
 #include "frame/VoMenuBar.h"
 
 #include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
 const int kCtrlLeft = 10;
-const COLORREF kLineCr = RGB(224, 224, 224);
-const COLORREF kBarCr = RGB(238, 238, 238);
 
 HINSTANCE ParentInstance(HWND parent) { return (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE); }
 
@@ -27,8 +26,8 @@ VoMenuBar::VoMenuBar(char* caption, int x, int y, int width, int height)
       ctrlLeft(kCtrlLeft),
       topBl(1),
       lineBl(1),
-      lineCr(kLineCr) {
-  backGroundC->SetDefCr(kBarCr);
+      lineCr(GetGray2Cr()) {
+  backGroundC->SetDefCr(GetGray3Cr());
 }
 
 VoMenuBar::~VoMenuBar() { delete controlList; }

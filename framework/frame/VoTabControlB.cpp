@@ -4,6 +4,7 @@
 #include "frame/VoTabControlB.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabFamily.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
 const int kDefaultTabStart = 5;
@@ -20,7 +21,7 @@ VoTabControlB::VoTabControlB(char* caption, int x, int y, int width, int height)
       tabStartLeft(kDefaultTabStart),
       listener(nullptr) {
   votab::CreateDefaultTabs(list, kDefaultCaption);
-  penC->SetDefCr(votab::kControlPen);
+  penC->SetDefCr(GetGray2Cr());
 }
 
 VoTabControlB::~VoTabControlB() {

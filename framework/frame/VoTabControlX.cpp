@@ -5,6 +5,7 @@
 #include "frame/VoTabControlX.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabFamily.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
 char kDefaultCaption[] = "デフォルト";
@@ -21,7 +22,7 @@ VoTabControlX::VoTabControlX(char* caption, int x, int y, int width, int height)
       tabSelectListener(nullptr),
       vertical(0) {
   votab::CreateDefaultTabs(list, kDefaultCaption);
-  penC->SetDefCr(votab::kControlPen);
+  penC->SetDefCr(GetGray2Cr());
 }
 
 VoTabControlX::~VoTabControlX() {
