@@ -61,9 +61,9 @@ VoApliElement::VoApliElement() {
   DlgItemCr = RGB(255, 255, 255);
   DlgItemOverCr = RGB(255, 255, 255);
   SizeBarCr = RGB(0, 139, 139);
-  PlogressCr = RGB(238, 238, 238);
+  PlogressCr = ::GetGray3Cr();
   TabOverCr = RGB(255, 255, 255);
-  TabSelectCr = RGB(238, 238, 238);
+  TabSelectCr = ::GetGray3Cr();
   TabDefCr = RGB(0, 139, 139);
   TabFontDefCr = RGB(255, 255, 255);
   TabFontOverCr = RGB(0, 139, 139);
@@ -74,10 +74,10 @@ VoApliElement::VoApliElement() {
   BTabFontOverCr = RGB(32, 32, 32);
   BTabFontSelectCr = RGB(32, 32, 32);
   BTabPenDefCr = RGB(222, 222, 222);
-  PanelCr = RGB(238, 238, 238);
+  PanelCr = ::GetGray3Cr();
   Panel2Cr = RGB(248, 248, 248);
   WhiteCr = RGB(255, 255, 255);
-  Gray2Cr = RGB(224, 224, 224);
+  Gray2Cr = ::GetGray2Cr();
   Gray5Cr = RGB(244, 244, 244);
   SetsumeiLbPenCr = RGB(211, 211, 211);
   PanelInPanelCr = RGB(211, 211, 211);
@@ -124,7 +124,7 @@ VoApliElement::VoApliElement() {
   statusBar = nullptr;
   yomikomiPopupX = nullptr;
   apliHWND = nullptr;
-  MenuCr = RGB(238, 238, 238);
+  MenuCr = ::GetGray3Cr();
   MenuOverCr = RGB(211, 211, 211);
   MenuSelCr = RGB(192, 192, 192);
   MenuMojiCr = RGB(32, 32, 32);

@@ -5,6 +5,7 @@
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
+#include "gdi/VoStateColour.h"
 #include <stdio.h>
 #include <string.h>
 
@@ -38,12 +39,12 @@ DayElement::DayElement() {
   initialize();
   backGroundC = new Colorable();
   backGroundC->SetDefCr(RGB(255, 255, 255));
-  backGroundC->SetOverCr(RGB(238, 238, 238));
-  backGroundC->SetSelectCr(RGB(224, 224, 224));
+  backGroundC->SetOverCr(GetGray3Cr());
+  backGroundC->SetSelectCr(GetGray2Cr());
   backGroundC->SetEnableCr(RGB(244, 244, 244));
   penC = new Colorable();
   penC->SetDefCr(RGB(255, 255, 255));
-  penC->SetOverCr(RGB(238, 238, 238));
+  penC->SetOverCr(GetGray3Cr());
   penC->SetSelectCr(GetGray2Cr());
   fontable = new Fontable();
   fontable->GetFontC()->SetDefCr(kDayTextCr);
@@ -83,10 +84,7 @@ int DayElement::isEnable() { return enable; }
 void DayElement::isEnable(int value) { enable = value; }
 
 COLORREF DayElement::StateColor(Colorable* colors) {
-  if (!enable) return colors->GetEnableCr();
-  if (select) return colors->GetSelectCr();
-  if (mouseOver) return colors->GetOverCr();
-  return colors->GetDefCr();
+  return VoStateColour(colors, VoPickDrawState(enable, select, 0, 0, mouseOver));
 }
 
 void DayElement::DrawCell(HDC hdc, RECT* cell, COLORREF back, COLORREF frame) {

@@ -48,8 +48,8 @@ VoCarenderPopup::VoCarenderPopup(char* caption, int x, int y, int width, int hei
   column->GetPenC()->SetDefCr(kWhite);
   Colorable* back = carenderDay->GetBackGroundC();
   back->SetDefCr(kWhite);
-  back->SetOverCr(RGB(238, 238, 238));
-  back->SetSelectCr(RGB(224, 224, 224));
+  back->SetOverCr(GetGray3Cr());
+  back->SetSelectCr(GetGray2Cr());
   Colorable* frame = carenderDay->GetPenC();
   frame->SetDefCr(kWhite);
   frame->SetOverCr(kWhite);

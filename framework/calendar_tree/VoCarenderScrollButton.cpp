@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "calendar_tree/VoCarenderScrollButton.h"
 #include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoWindowInstance.h"
 
@@ -28,7 +29,7 @@ VoCarenderScrollButton::VoCarenderScrollButton(char* caption, int x, int y, int 
       brush(CreateSolidBrush(kArrowCr)) {
   backGroundC->SetDefCr(RGB(255, 255, 255));
   backGroundC->SetOverCr(RGB(244, 244, 244));
-  backGroundC->SetSelectCr(RGB(238, 238, 238));
+  backGroundC->SetSelectCr(GetGray3Cr());
   penC->SetDefCr(RGB(255, 255, 255));
   penC->SetOverCr(RGB(255, 255, 255));
   penC->SetSelectCr(RGB(255, 255, 255));

@@ -3,6 +3,8 @@
 #include "canvas/VoPanelButtonElements.h"
 
 #include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
+#include "gdi/VoStateColour.h"
 #include "window/VoElementDraw.h"
 #include "window/VoHeldRepeat.h"
 #include "canvas/VoPanelElementHit.h"
@@ -22,27 +24,23 @@ void Stroke(HDC dc, int x1, int y1, int x2, int y2) {
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
 }
-}  // namespace
 
-COLORREF VoDrawButtonStateColor(VoPanelControlElement* e, Colorable* c) {
-  if (!e->isEnable()) return c->GetEnableCr();
-  if (e->isOnLbtDown()) return c->GetSelectCr();
-  if (e->isSelection()) return c->GetSelectionCr();
-  if (e->isFocus()) return c->GetFocusCr();
-  if (e->isMouseOver()) return c->GetOverCr();
-  return c->GetDefCr();
+// The drawn buttons show the held button as pressed, and every other state.
+VoDrawState ButtonState(VoPanelControlElement* e) {
+  return VoPickDrawState(e->isEnable(), e->isOnLbtDown(), e->isSelection(), e->isFocus(), e->isMouseOver());
 }
+}  // namespace
 
 // ---- push button ----
 
 VoPanelButtonElement::VoPanelButtonElement() : topC(new Colorable()), bottomC(new Colorable()) {
   topC->SetDefCr(RGB(250, 250, 250));
-  topC->SetOverCr(RGB(238, 238, 238));
-  topC->SetSelectCr(RGB(238, 238, 238));
+  topC->SetOverCr(GetGray3Cr());
+  topC->SetSelectCr(GetGray3Cr());
   topC->SetFocusCr(RGB(255, 255, 255));
-  bottomC->SetDefCr(RGB(238, 238, 238));
-  bottomC->SetOverCr(RGB(224, 224, 224));
-  bottomC->SetSelectCr(RGB(238, 238, 238));
+  bottomC->SetDefCr(GetGray3Cr());
+  bottomC->SetOverCr(GetGray2Cr());
+  bottomC->SetSelectCr(GetGray3Cr());
   bottomC->SetFocusCr(RGB(255, 255, 255));
 }
 
@@ -85,13 +83,7 @@ VoPanelLbtButtonElement::~VoPanelLbtButtonElement() {}
 void VoPanelLbtButtonElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   if (isHidden()) return;
-  Colorable* c = GetBackGroundC();
-  COLORREF cr = !isEnable()     ? c->GetEnableCr()
-                : isOnLbtDown() ? c->GetSelectCr()
-                : isSelection() ? c->GetSelectionCr()
-                : isFocus()     ? c->GetFocusCr()
-                : isMouseOver() ? c->GetOverCr()
-                                : c->GetDefCr();
+  COLORREF cr = VoStateColour(GetBackGroundC(), ButtonState(this));
   RECT r = VoElementDrawnRect(this);
   VoGdiObject<HBRUSH> brush(CreateSolidBrush(cr));
   VoSelectObject select(dc, brush);
@@ -123,8 +115,8 @@ void VoPanelLeftRightButtonElement::Draw(HDC dc) {
   RECT r = VoElementDrawnRect(this);
   int mx = r.right - (r.right - r.left) / 2;
   int my = r.top + (r.bottom - r.top) / 2;
-  COLORREF penCr = VoDrawButtonStateColor(this, GetPenC());
-  COLORREF fillCr = VoDrawButtonStateColor(this, GetBackGroundC());
+  COLORREF penCr = VoStateColour(GetPenC(), ButtonState(this));
+  COLORREF fillCr = VoStateColour(GetBackGroundC(), ButtonState(this));
   if (ichi == 0 || ichi == 3) {
     VoGdiObject<HPEN> bar(CreatePen(PS_SOLID, 2, penCr));
     VoSelectObject select(dc, bar);
@@ -168,7 +160,7 @@ void VoPanelPlusButtonElement::Draw(HDC dc) {
   RECT r = VoElementDrawnRect(this);
   int mx = r.right - (r.right - r.left) / 2;
   int my = r.top + (r.bottom - r.top) / 2;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, VoDrawButtonStateColor(this, GetPenC())));
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 2, VoStateColour(GetPenC(), ButtonState(this))));
   VoSelectObject select(dc, pen);
   Stroke(dc, mx - 5, my, mx + 4, my);
   Stroke(dc, mx, my - 5, mx, my + 4);

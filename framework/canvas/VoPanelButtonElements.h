@@ -67,7 +67,3 @@ class VOFC_API VoPanelPlusButtonElement : public VoPanelDrawButtonElement {
  protected:
   int spare;  // read by no operation
 };
-
-// The colour of a drawn button's set by the state order: disabled, held, selection, focus,
-// over, normal.
-VOFC_API COLORREF VoDrawButtonStateColor(VoPanelControlElement* e, Colorable* c);

@@ -34,11 +34,11 @@ void SetFillColours(Colorable* c) {
   c->SetOverCr(RGB(255, 255, 255));
   c->SetSelectCr(RGB(255, 255, 255));
   c->SetOnLbtDownCr(RGB(244, 244, 244));
-  c->SetEnableCr(RGB(238, 238, 238));
+  c->SetEnableCr(GetGray3Cr());
 }
 
 void SetTickColours(Colorable* c) {
-  c->SetDefCr(RGB(224, 224, 224));
+  c->SetDefCr(GetGray2Cr());
   c->SetOverCr(RGB(178, 178, 178));
   c->SetSelectCr(RGB(138, 138, 138));
   c->SetOnLbtDownCr(RGB(244, 244, 244));

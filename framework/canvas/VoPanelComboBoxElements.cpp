@@ -55,24 +55,9 @@ void TrackElementMenu(HWND host, int resource, bool deleteEnabled) {
   DestroyMenu(menu);
 }
 
-// The arrow's colour state: disabled, held, selection (the arrow keeps its normal colours),
-// focus, over, normal.
-VoDrawState ArrowState(VoPanelControlElement* e) {
-  if (!e->isEnable()) return VoDrawState::kDisabled;
-  if (e->isOnLbtDown()) return VoDrawState::kSelect;
-  if (e->isSelection()) return VoDrawState::kNormal;
-  if (e->isFocus()) return VoDrawState::kFocus;
-  if (e->isMouseOver()) return VoDrawState::kOver;
-  return VoDrawState::kNormal;
-}
-
-void DrawArrowAt(HDC dc, int right, int middle, COLORREF pen, COLORREF fill) {
-  POINT points[3] = {{right - 7, middle + 1}, {right - 10, middle - 2}, {right - 4, middle - 2}};
-  VoGdiObject<HPEN> p(CreatePen(PS_SOLID, 1, pen));
-  VoGdiObject<HBRUSH> b(CreateSolidBrush(fill));
-  VoSelectObject selPen(dc, p);
-  VoSelectObject selBrush(dc, b);
-  Polygon(dc, points, 3);
+// A drop-down element's state: the held button shows as pressed.
+VoDrawState BoxState(VoPanelControlElement* e) {
+  return VoPickDrawState(e->isEnable(), e->isOnLbtDown(), e->isSelection(), e->isFocus(), e->isMouseOver());
 }
 
 // A pen as the list's own line samples make it: geometric, flat ends, the row's dash pattern.
@@ -360,27 +345,9 @@ void VoPanelFontComboBoxElement::Show(HWND host, int id) {
 void VoPanelFontComboBoxElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   RECT r = VoElementDrawnRect(this);
-  VoDrawState state = VoDrawState::kNormal;
-  VoDrawState inner = VoDrawState::kNormal;
-  if (!isEnable()) {
-    state = inner = VoDrawState::kDisabled;
-  } else if (isOnLbtDown()) {
-    state = inner = VoDrawState::kSelect;
-  } else if (isSelection()) {
-    // Only the frame and the fill show the selection.
-    state = VoDrawState::kSelection;
-  } else if (isFocus()) {
-    state = inner = VoDrawState::kFocus;
-  } else if (isMouseOver()) {
-    state = inner = VoDrawState::kOver;
-  }
-  {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoStateColour(GetPenC(), state)));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoStateColour(GetBackGroundC(), state)));
-    VoSelectObject selPen(dc, pen);
-    VoSelectObject selBrush(dc, brush);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-  }
+  VoDrawState state = BoxState(this);
+  VoDrawState inner = VoInnerState(state);
+  VoDrawFramedRect(dc, r, VoStateColour(GetPenC(), state), VoStateColour(GetBackGroundC(), state));
   Fontable* font = GetFontable();
   VoGdiObject<HFONT> hfont(VoCreateElementFont(dc, font, font->GetFontSize(), kScreenDivisor));
   VoSelectObject selFont(dc, hfont);
@@ -402,7 +369,7 @@ void VoPanelFontComboBoxElement::Draw(HDC dc) {
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);
   }
-  DrawArrowAt(dc, r.right, middle, VoStateColour(polpenC, inner), VoStateColour(polbuckC, inner));
+  VoDrawDropArrow(dc, r.right, middle, VoStateColour(polpenC, inner), VoStateColour(polbuckC, inner));
 }
 
 // ---- editable combo ----
@@ -571,8 +538,8 @@ void VoPanelEditComboElement::DrawPoligon() {
   HDC dc = GetMemHDC();
   if (!dc) return;
   RECT r = VoElementDrawnRect(this);
-  VoDrawState state = ArrowState(this);
-  DrawArrowAt(dc, r.right, r.top + GetHeight() / 2, VoStateColour(polpenC, state), VoStateColour(polbuckC, state));
+  VoDrawState inner = VoInnerState(BoxState(this));
+  VoDrawDropArrow(dc, r.right, r.top + GetHeight() / 2, VoStateColour(polpenC, inner), VoStateColour(polbuckC, inner));
 }
 
 void VoPanelEditComboElement::PreparePopup() { VoDropDownSteps::Toggle(this); }

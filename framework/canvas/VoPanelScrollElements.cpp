@@ -5,39 +5,18 @@
 #include <initializer_list>
 
 #include "base/VoScopeGuard.h"
+#include "frame/VoScrollButton.h"
 #include "gdi/VoSharedResources.h"
+#include "gdi/VoStateColour.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoElementDrawInternal.h"
 
-namespace {
-struct Chevron {
-  int kind;
-  POINT points[6];
-};
-const Chevron kChevrons[] = {
-    {32778, {{8, 3}, {3, 8}, {8, 13}, {11, 13}, {6, 8}, {11, 3}}},
-    {32779, {{9, 3}, {14, 8}, {9, 13}, {6, 13}, {11, 8}, {6, 3}}},
-    {32780, {{3, 8}, {8, 3}, {13, 8}, {13, 11}, {8, 6}, {3, 11}}},
-    {32781, {{3, 8}, {8, 13}, {13, 8}, {13, 5}, {8, 10}, {3, 5}}},
-};
-
-// Colour of a set for a pressed, hovered or normal element.
-void BoxIn(HDC dc, const RECT& r, COLORREF pen, COLORREF fill) {
-  VoGdiObject<HPEN> p(CreatePen(PS_SOLID, 1, pen));
-  VoGdiObject<HBRUSH> b(CreateSolidBrush(fill));
-  VoSelectObject sp(dc, p);
-  VoSelectObject sb(dc, b);
-  Rectangle(dc, r.left, r.top, r.right, r.bottom);
-}
-}  // namespace
-
+// The first generation's chevrons, moved to the drawn corner.
 bool VoPanelScrollArrowPoints(int kind, int left, int top, POINT out[6]) {
-  for (const Chevron& c : kChevrons) {
-    if (c.kind != kind) continue;
-    for (int i = 0; i < 6; ++i) out[i] = POINT{left + c.points[i].x, top + c.points[i].y};
-    return true;
-  }
-  return false;
+  POINT shape[6];
+  if (!VoScrollArrowPolygon(kind, shape)) return false;
+  for (int i = 0; i < 6; ++i) out[i] = POINT{left + shape[i].x, top + shape[i].y};
+  return true;
 }
 
 // ---- drawn button base ----
@@ -88,9 +67,9 @@ VoPanelScrollButtonElement::VoPanelScrollButtonElement()
   for (POINT& p : polygon) p = POINT{0, 0};
   VoSetArrowGreys(polpenC);
   VoSetArrowGreys(polbuckC);
-  GetBackGroundC()->SetDefCr(RGB(224, 224, 224));
+  GetBackGroundC()->SetDefCr(GetGray2Cr());
   GetBackGroundC()->SetOverCr(RGB(244, 244, 244));
-  GetBackGroundC()->SetSelectCr(RGB(238, 238, 238));
+  GetBackGroundC()->SetSelectCr(GetGray3Cr());
   COLORREF grey = GetGray2Cr();
   GetPenC()->SetDefCr(grey);
   GetPenC()->SetOverCr(grey);
@@ -107,18 +86,13 @@ void VoPanelScrollButtonElement::Show(HWND host, int id) {
   SetMyClassName("VoPanelScrollButtonElement");
 }
 
+// Pressed, else hover, else normal, as the first generation's arrows.
 void VoPanelScrollButtonElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   RECT r = DrawnRect();
-  int pressed = isSelect();
-  int over = isMouseOver();
-  BoxIn(dc, r, VoLookColour(GetPenC(), pressed, over), VoLookColour(GetBackGroundC(), pressed, over));
-  if (!VoPanelScrollArrowPoints(point, r.left, r.top, polygon)) return;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(polpenC, pressed, over)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(polbuckC, pressed, over)));
-  VoSelectObject sp(dc, pen);
-  VoSelectObject sb(dc, brush);
-  Polygon(dc, polygon, 6);
+  VoDrawState state = VoPickDrawState(1, isSelect(), 0, 0, isMouseOver());
+  int nPoints = VoPanelScrollArrowPoints(point, r.left, r.top, polygon) ? 6 : 0;
+  VoDrawArrowFace(dc, r, GetPenC(), GetBackGroundC(), polygon, nPoints, polpenC, polbuckC, state);
 }
 
 int VoPanelScrollButtonElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {
@@ -148,9 +122,9 @@ VoPanelScrollSliderElement::VoPanelScrollSliderElement() : vertical(0), focusabl
   GetBackGroundC()->SetDefCr(RGB(255, 255, 255));
   GetBackGroundC()->SetOverCr(RGB(211, 211, 211));
   GetBackGroundC()->SetSelectCr(RGB(178, 178, 178));
-  GetPenC()->SetDefCr(RGB(224, 224, 224));
-  GetPenC()->SetOverCr(RGB(224, 224, 224));
-  GetPenC()->SetSelectCr(RGB(224, 224, 224));
+  GetPenC()->SetDefCr(GetGray2Cr());
+  GetPenC()->SetOverCr(GetGray2Cr());
+  GetPenC()->SetSelectCr(GetGray2Cr());
 }
 
 VoPanelScrollSliderElement::~VoPanelScrollSliderElement() {}
@@ -162,9 +136,8 @@ void VoPanelScrollSliderElement::Show(HWND host, int id) {
 
 void VoPanelScrollSliderElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
-  int pressed = isSelect();
-  int over = isMouseOver();
-  BoxIn(dc, DrawnRect(), VoLookColour(GetPenC(), pressed, over), VoLookColour(GetBackGroundC(), pressed, over));
+  VoDrawState state = VoPickDrawState(1, isSelect(), 0, 0, isMouseOver());
+  VoDrawFramedRect(dc, DrawnRect(), VoStateColour(GetPenC(), state), VoStateColour(GetBackGroundC(), state));
 }
 
 int VoPanelScrollSliderElement::OnLButtonDown(HWND host, WPARAM, LPARAM) {

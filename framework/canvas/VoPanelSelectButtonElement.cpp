@@ -7,17 +7,11 @@
 #include "base/VoScopeGuard.h"
 #include "canvas/VoPanelElementHit.h"
 #include "frame/VoPopupControl.h"
+#include "gdi/VoStateColour.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoPanelElementList.h"
 
 namespace {
-// The state colour of a set: disabled, mouse over, normal.
-COLORREF StateColor(VoPanelControlElement* e, Colorable* c) {
-  if (!e->isEnable()) return c->GetEnableCr();
-  if (e->isMouseOver()) return c->GetOverCr();
-  return c->GetDefCr();
-}
-
 HWND PopupWindow(VoPopupControl* p) { return p ? p->GetHWND() : nullptr; }
 }  // namespace
 
@@ -56,24 +50,15 @@ void VoPanelSelectButtonElement::Show(HWND area, int id) {
 void VoPanelSelectButtonElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   RECT r = VoElementDrawnRect(this);
-  {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, StateColor(this, GetPenC())));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(StateColor(this, GetBackGroundC())));
-    VoSelectObject selectPen(dc, pen);
-    VoSelectObject selectBrush(dc, brush);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-  }
   // Points down also when the pop-up opens upward.
   int cx = r.left + GetWidth() / 2;
   int cy = r.top + GetHeight() / 2;
   arrow[0] = POINT{cx, cy + 1};
   arrow[1] = POINT{cx - 3, cy - 2};
   arrow[2] = POINT{cx + 3, cy - 2};
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, StateColor(this, polpenC)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(StateColor(this, polbuckC)));
-  VoSelectObject selectPen(dc, pen);
-  VoSelectObject selectBrush(dc, brush);
-  Polygon(dc, arrow, 3);
+  // The selected flag marks the pop-up as open, which the face does not show.
+  VoDrawState state = VoPickDrawState(isEnable(), 0, 0, 0, isMouseOver());
+  VoDrawArrowFace(dc, r, GetPenC(), GetBackGroundC(), arrow, 3, polpenC, polbuckC, state);
 }
 
 bool VoPanelSelectButtonElement::CursorInside(HWND area) { return VoCursorStrictlyInside(this, area); }

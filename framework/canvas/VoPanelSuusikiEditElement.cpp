@@ -33,8 +33,6 @@ const char kRowError[] = "rowerror";
 const int kMaxColumn = 702;  // ZZ
 // A row number longer than this would overflow an int.
 const size_t kMaxRowDigits = 9;
-// Formatting a number with the element's value format never needs more.
-const int kFormattedSize = 2048;
 // The number texts of the value functions: 255 bytes and a terminator.
 const int kNumberTextSize = 256;
 
@@ -155,44 +153,12 @@ VoPanelSuusikiEditElement* FirstCellOf(VoListXElement* column) {
   return CellOf(static_cast<VoPanelControlWrapList*>(column)->GetFirstElement());
 }
 
-// The whole text reads as a number.
-bool ReadsAsNumber(const std::string& text, double* value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  double v = strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end != '\0') return false;
-  *value = v;
-  return true;
-}
-
 // The number cut (rounded) to decimals; -1 and 8 leave it as it is.
 std::string CutDecimals(const std::string& number, int decimals) {
   if (number.size() >= (size_t)kNumberTextSize) return number;
   char out[kNumberTextSize] = "";
   ConvertSuujiSyosuten(out, number.c_str(), decimals);
   return out;
-}
-
-// 1 for a format with exactly one conversion of a double and otherwise only plain text and
-// "%%": the format comes from programs and settings files, and anything else would read an
-// argument that is not there.
-bool IsOneDoubleFormat(const char* format) {
-  int conversions = 0;
-  for (const char* p = format; *p; p = VoSjisNext(p)) {
-    if (*p != '%') continue;
-    ++p;
-    if (*p == '%') continue;
-    while (*p && strchr("-+ #0", *p)) ++p;
-    while (*p >= '0' && *p <= '9') ++p;
-    if (*p == '.') {
-      ++p;
-      while (*p >= '0' && *p <= '9') ++p;
-    }
-    if (*p == 'l') ++p;
-    if (*p == '\0' || !strchr("fFeEgGaA", *p)) return false;
-    ++conversions;
-  }
-  return conversions == 1;
 }
 
 // A value of exactly "0" is shown as an empty cell.
@@ -312,7 +278,7 @@ char* VoPanelSuusikiEditElement::GetElementStrValue() {
     }
   } else if (isSuujiMinus(caption.c_str())) {
     double number = 0;
-    if (kanmaIchi == -1 || !ReadsAsNumber(caption, &number)) {
+    if (kanmaIchi == -1 || !VoReadWholeNumber(caption.c_str(), &number)) {
       text = caption;
     } else {
       char eight[512];
@@ -323,16 +289,8 @@ char* VoPanelSuusikiEditElement::GetElementStrValue() {
     text = caption;
   }
 
-  double number = 0;
-  char* format = GetValueFormat();
-  if (format[0] != '\0' && ReadsAsNumber(text, &number) && IsOneDoubleFormat(format)) {
-    char formatted[kFormattedSize];
-    snprintf(formatted, sizeof(formatted), format, number);
-    char trimmed[kNumberTextSize] = "";
-    CutZero(formatted, trimmed);
-    // A format that writes more than a number keeps its own text.
-    text = trimmed[0] != '\0' ? trimmed : formatted;
-  }
+  char formatted[kNumberTextSize];
+  if (VoApplyValueFormat(GetValueFormat(), text.c_str(), formatted)) text = formatted;
 
   if ((yenBl || GetKanmaBl()) && text.size() < (size_t)kNumberTextSize) {
     char converted[kNumberTextSize * 2] = "";

@@ -24,9 +24,9 @@ void Stroke(HDC dc, COLORREF cr, int x1, int y1, int x2, int y2) {
 }
 }  // namespace
 
-VoPanelTabBElement::VoPanelTabBElement() : id(0), tabWrapElm(nullptr), baseCr(0xEEEEEE) {
+VoPanelTabBElement::VoPanelTabBElement() : id(0), tabWrapElm(nullptr), baseCr(GetGray3Cr()) {
   GetPenC()->SetDefCr(0xD3D3D3);
-  GetBackGroundC()->SetDefCr(0xEEEEEE);
+  GetBackGroundC()->SetDefCr(GetGray3Cr());
   GetBackGroundC()->SetSelectCr(0xFFFFFF);
   baseCr = GetBackGroundC()->GetDefCr();
 }

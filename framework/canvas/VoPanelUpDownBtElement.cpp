@@ -8,17 +8,8 @@
 
 #include "base/VoScopeGuard.h"
 #include "canvas/VoPanelElementHit.h"
+#include "gdi/VoStateColour.h"
 #include "window/VoPanelElementList.h"
-
-namespace {
-// The state colour of a set: disabled, selected, mouse over, normal.
-COLORREF StateColor(VoPanelControlElement* e, Colorable* c) {
-  if (!e->isEnable()) return c->GetEnableCr();
-  if (e->isSelect()) return c->GetSelectCr();
-  if (e->isMouseOver()) return c->GetOverCr();
-  return c->GetDefCr();
-}
-}  // namespace
 
 VoPanelUpDownBtElement::VoPanelUpDownBtElement()
     : polpenC(new Colorable()), polbuckC(new Colorable()), point(kUp), time(kRepeatPeriod), numElm(nullptr) {
@@ -40,13 +31,6 @@ void VoPanelUpDownBtElement::Show(HWND area, int id) {
 void VoPanelUpDownBtElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   RECT r = VoElementDrawnRect(this);
-  {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, StateColor(this, GetPenC())));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(StateColor(this, GetBackGroundC())));
-    VoSelectObject selectPen(dc, pen);
-    VoSelectObject selectBrush(dc, brush);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-  }
   // An 8 by 4 triangle at a fixed place from the top-left corner, not centred.
   if (point == kUp) {
     arrow[0] = POINT{r.left + 12, r.top + 5};
@@ -57,11 +41,9 @@ void VoPanelUpDownBtElement::Draw(HDC dc) {
     arrow[1] = POINT{r.left + 8, r.top + 5};
     arrow[2] = POINT{r.left + 16, r.top + 5};
   }
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, StateColor(this, polpenC)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(StateColor(this, polbuckC)));
-  VoSelectObject selectPen(dc, pen);
-  VoSelectObject selectBrush(dc, brush);
-  Polygon(dc, arrow, 3);
+  // Pressed shows as selected; no focus or selection look.
+  VoDrawState state = VoPickDrawState(isEnable(), isSelect(), 0, 0, isMouseOver());
+  VoDrawArrowFace(dc, r, GetPenC(), GetBackGroundC(), arrow, 3, polpenC, polbuckC, state);
 }
 
 bool VoPanelUpDownBtElement::Step() {

@@ -8,6 +8,7 @@
 #include <windowsx.h>
 
 #include "base/VoScopeGuard.h"
+#include "frame/VoScrollAxis.h"
 #include "frame/VoScrollMath.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
@@ -15,13 +16,8 @@
 #include "window/VoWindowInstance.h"
 
 namespace {
-char kTop[] = "topbutton";
-char kBottom[] = "bottombutton";
-char kLeft[] = "leftbutton";
-char kRight[] = "rightbutton";
 char kThumb[] = "slider";
 const int kLeftId = 32778, kRightId = 32779, kUpId = 32780, kDownId = 32781, kThumbId = 32782;
-const int kThumbThickness = 15;
 
 bool LeftButtonDown() { return GetKeyState(VK_LBUTTON) < 0; }
 }  // namespace
@@ -243,51 +239,6 @@ int VoScrollControl2::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   }
 }
 
-int VoScrollControl2::PressAt(HWND hwnd, POINT p, WPARAM wParam, LPARAM lParam, bool vertical) {
-  VoPanelControlElement* e = ElementAt(p);
-  if (e) {
-    // The release goes to the element pressed, even when no hover marked it.
-    mouseOnElm = e;
-    e->OnLButtonDown(hwnd, wParam, lParam);
-    Repaint(hwnd);
-    return 1;
-  }
-  SetCapture(hwnd);
-  SetFocus(hwnd);
-  int at = vertical ? p.y : p.x;
-  int thumbStart = vertical ? srider->GetTop() : srider->GetLeft();
-  int thumbLength = vertical ? srider->GetHeight() : srider->GetWidth();
-  int newStart = at > thumbStart + thumbLength ? at - thumbLength : at;
-  if (vertical) {
-    srider->SetTop(newStart);
-  } else {
-    srider->SetLeft(newStart);
-  }
-  int arrow = vertical ? smallBt->GetHeight() : smallBt->GetWidth();
-  position = VoScrollPositionAt(newStart - arrow, GetSriderMovableRange(), minimum, maximum);
-  OnSize(hwnd, 0, 0);
-  Report(hwnd);
-  return 1;
-}
-
-int VoScrollControl2::DragTo(HWND hwnd, bool vertical) {
-  POINT c = VoCursorIn(hwnd);
-  int arrow = vertical ? smallBt->GetHeight() : smallBt->GetWidth();
-  int t = (vertical ? c.y : c.x) - arrow - (vertical ? srider->GetClickPoint().y : srider->GetClickPoint().x);
-  int freeTrack = GetSriderMovableRange();
-  if (t <= 1) t = 0;
-  if (t > freeTrack) t = freeTrack;
-  if (vertical) {
-    srider->SetTop(t + arrow);
-  } else {
-    srider->SetLeft(t + arrow);
-  }
-  position = VoScrollPositionAt(t, freeTrack, minimum, maximum);
-  OnSize(hwnd, 0, 0);
-  Report(hwnd);
-  return 1;
-}
-
 int VoScrollControl2::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (GetCapture() == hwnd) ReleaseCapture();
   KillTimer(hwnd, kGrowTimer);
@@ -327,15 +278,88 @@ int VoScrollControl2::OnTimer(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// ---- along an axis ----
+
+static_assert(VoScrollControl2::SCROLLMARGE == voscroll::kArrowSide, "the arrows are as the shared layout places them");
+
+template <class Axis>
+void VoScrollControl2::BuildParts() {
+  smallBt = CreateVoPanelScrollButtonElement(Axis::FirstArrowName(), 0, 0, SCROLLMARGE, SCROLLMARGE);
+  smallBt->SetPoint(Axis::kToStart);
+  largeBt = CreateVoPanelScrollButtonElement(Axis::SecondArrowName(), 0, 0, SCROLLMARGE, SCROLLMARGE);
+  largeBt->SetPoint(Axis::kToEnd);
+  voscroll::Box b = voscroll::FirstThumbBox<Axis>();
+  srider = CreateVoPanelScrollSliderElement(kThumb, b.x, b.y, b.width, b.height);
+}
+
+template <class Axis>
+int VoScrollControl2::CreateAlong(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  smallBt->Show(hwnd, Axis::kToStart);
+  largeBt->Show(hwnd, Axis::kToEnd);
+  srider->Show(hwnd, kThumbId);
+  return VoBitMapControl::OnCreate(hwnd, wParam, lParam);
+}
+
+template <class Axis>
+int VoScrollControl2::LayOutAlong(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  ReSizeBitMap(hwnd);
+  Draw();
+  RECT client;
+  GetClientRect(hwnd, &client);
+  voscroll::MoveFirstArrow<Axis>(smallBt, 0);
+  voscroll::MoveSecondArrow<Axis>(largeBt, client, 0);
+  SriderPositionUpdate();
+  Draw();
+  InvalidateRect(hwnd, nullptr, FALSE);
+  return 1;
+}
+
+template <class Axis>
+int VoScrollControl2::RangeAlong() {
+  return voscroll::TrackLength<Axis>(Axis::BarLength(hWnd, width), smallBt, largeBt);
+}
+
+template <class Axis>
+void VoScrollControl2::PlaceThumbAlong() {
+  if (!srider->GetHWND()) return;
+  voscroll::PlaceThumb<Axis>(srider, largeBt, RangeAlong<Axis>(), position, minimum, maximum, 0);
+}
+
+template <class Axis>
+int VoScrollControl2::PressAlong(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  VoPanelControlElement* e = ElementAt(p);
+  if (e) {
+    // The release goes to the element pressed, even when no hover marked it.
+    mouseOnElm = e;
+    e->OnLButtonDown(hwnd, wParam, lParam);
+    Repaint(hwnd);
+    return 1;
+  }
+  SetCapture(hwnd);
+  SetFocus(hwnd);
+  int start = voscroll::ClickedStart<Axis>(srider, Axis::Along(p));
+  Axis::SetStart(srider, start);
+  position = voscroll::PositionAtStart<Axis>(start, smallBt, GetSriderMovableRange(), minimum, maximum);
+  OnSize(hwnd, 0, 0);
+  Report(hwnd);
+  return 1;
+}
+
+template <class Axis>
+int VoScrollControl2::DragAlong(HWND hwnd) {
+  position = voscroll::DragThumb<Axis>(srider, smallBt, VoCursorIn(hwnd), GetSriderMovableRange(), minimum, maximum);
+  OnSize(hwnd, 0, 0);
+  Report(hwnd);
+  return 1;
+}
+
 // ---- vertical ----
 
 VoVerticalScroll2::VoVerticalScroll2(char* caption, int x, int y, int width, int height)
     : VoScrollControl2(caption, x, y, width, height) {
-  smallBt = CreateVoPanelScrollButtonElement(kTop, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  smallBt->SetPoint(kUpId);
-  largeBt = CreateVoPanelScrollButtonElement(kBottom, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  largeBt->SetPoint(kDownId);
-  srider = CreateVoPanelScrollSliderElement(kThumb, 1, 0, kThumbThickness, kVoScrollThumbFloor);
+  BuildParts<voscroll::Vertical>();
 }
 
 VoVerticalScroll2::~VoVerticalScroll2() {}
@@ -347,60 +371,25 @@ void VoVerticalScroll2::Show(HWND parent, int id) {
 }
 
 int VoVerticalScroll2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  smallBt->Show(hwnd, kUpId);
-  largeBt->Show(hwnd, kDownId);
-  srider->Show(hwnd, kThumbId);
-  return VoBitMapControl::OnCreate(hwnd, wParam, lParam);
+  return CreateAlong<voscroll::Vertical>(hwnd, wParam, lParam);
 }
-
 int VoVerticalScroll2::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
-  ReSizeBitMap(hwnd);
-  Draw();
-  RECT client;
-  GetClientRect(hwnd, &client);
-  smallBt->Move(0, 0, SCROLLMARGE, SCROLLMARGE, 0);
-  largeBt->Move(0, client.bottom - SCROLLMARGE, SCROLLMARGE, SCROLLMARGE, 0);
-  SriderPositionUpdate();
-  Draw();
-  InvalidateRect(hwnd, nullptr, FALSE);
-  return 1;
+  return LayOutAlong<voscroll::Vertical>(hwnd, wParam, lParam);
 }
-
-int VoVerticalScroll2::GetRange() {
-  RECT client = {0, 0, 0, 0};
-  if (hWnd) GetClientRect(hWnd, &client);
-  return client.bottom - smallBt->GetHeight() - largeBt->GetHeight();
-}
-
-void VoVerticalScroll2::SriderPositionUpdate() {
-  int track = GetRange();
-  int length = track - (maximum - minimum);
-  if (length < kVoScrollThumbFloor) length = kVoScrollThumbFloor;
-  int offset = VoScrollThumbOffset(track, length, position, maximum);
-  int thumbTop = SCROLLMARGE + offset;
-  if (SCROLLMARGE + offset + length > largeBt->GetTop()) thumbTop = largeBt->GetTop() - length;
-  if (srider->GetHWND()) srider->Move(srider->GetLeft(), thumbTop, kThumbThickness, length, 0);
-}
-
-int VoVerticalScroll2::GetSridMinRimit() { return srider->GetTop() - smallBt->GetHeight(); }
-int VoVerticalScroll2::GetSridMaxRimit() { return largeBt->GetTop() - srider->GetTop() - srider->GetHeight(); }
-
+int VoVerticalScroll2::GetRange() { return RangeAlong<voscroll::Vertical>(); }
+void VoVerticalScroll2::SriderPositionUpdate() { PlaceThumbAlong<voscroll::Vertical>(); }
+int VoVerticalScroll2::GetSridMinRimit() { return voscroll::FreeBefore<voscroll::Vertical>(srider, smallBt); }
+int VoVerticalScroll2::GetSridMaxRimit() { return voscroll::FreeAfter<voscroll::Vertical>(srider, largeBt); }
 int VoVerticalScroll2::OnLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  return PressAt(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam, lParam, true);
+  return PressAlong<voscroll::Vertical>(hwnd, wParam, lParam);
 }
-
-int VoVerticalScroll2::OnSriderMsg(HWND hwnd, UINT, LPARAM) { return DragTo(hwnd, true); }
+int VoVerticalScroll2::OnSriderMsg(HWND hwnd, UINT, LPARAM) { return DragAlong<voscroll::Vertical>(hwnd); }
 
 // ---- horizontal ----
 
 VoHorizonScroll2::VoHorizonScroll2(char* caption, int x, int y, int width, int height)
     : VoScrollControl2(caption, x, y, width, height) {
-  smallBt = CreateVoPanelScrollButtonElement(kLeft, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  smallBt->SetPoint(kLeftId);
-  largeBt = CreateVoPanelScrollButtonElement(kRight, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  largeBt->SetPoint(kRightId);
-  srider = CreateVoPanelScrollSliderElement(kThumb, 0, 1, kVoScrollThumbFloor, kThumbThickness);
+  BuildParts<voscroll::Horizontal>();
 }
 
 VoHorizonScroll2::~VoHorizonScroll2() {}
@@ -412,47 +401,19 @@ void VoHorizonScroll2::Show(HWND parent, int id) {
 }
 
 int VoHorizonScroll2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  smallBt->Show(hwnd, kLeftId);
-  largeBt->Show(hwnd, kRightId);
-  srider->Show(hwnd, kThumbId);
-  return VoBitMapControl::OnCreate(hwnd, wParam, lParam);
+  return CreateAlong<voscroll::Horizontal>(hwnd, wParam, lParam);
 }
-
 int VoHorizonScroll2::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
-  ReSizeBitMap(hwnd);
-  Draw();
-  RECT client;
-  GetClientRect(hwnd, &client);
-  smallBt->Move(0, 0, SCROLLMARGE, SCROLLMARGE, 0);
-  largeBt->Move(client.right - SCROLLMARGE, 0, SCROLLMARGE, SCROLLMARGE, 0);
-  SriderPositionUpdate();
-  Draw();
-  InvalidateRect(hwnd, nullptr, FALSE);
-  return 1;
+  return LayOutAlong<voscroll::Horizontal>(hwnd, wParam, lParam);
 }
-
-// The bar's width field: the owner's Move keeps it current.
-int VoHorizonScroll2::GetRange() { return width - smallBt->GetWidth() - largeBt->GetWidth(); }
-
-void VoHorizonScroll2::SriderPositionUpdate() {
-  int track = GetRange();
-  int length = track - (maximum - minimum);
-  if (length < kVoScrollThumbFloor) length = kVoScrollThumbFloor;
-  int offset = VoScrollThumbOffset(track, length, position, maximum);
-  int thumbLeft = SCROLLMARGE + offset;
-  if (SCROLLMARGE + offset + length > largeBt->GetLeft()) thumbLeft = largeBt->GetLeft() - length;
-  if (srider->GetHWND()) srider->Move(thumbLeft, srider->GetTop(), length, kThumbThickness, 0);
-}
-
-int VoHorizonScroll2::GetSridMinRimit() { return srider->GetLeft() - smallBt->GetWidth(); }
-int VoHorizonScroll2::GetSridMaxRimit() { return largeBt->GetLeft() - srider->GetLeft() - srider->GetWidth(); }
-
+int VoHorizonScroll2::GetRange() { return RangeAlong<voscroll::Horizontal>(); }
+void VoHorizonScroll2::SriderPositionUpdate() { PlaceThumbAlong<voscroll::Horizontal>(); }
+int VoHorizonScroll2::GetSridMinRimit() { return voscroll::FreeBefore<voscroll::Horizontal>(srider, smallBt); }
+int VoHorizonScroll2::GetSridMaxRimit() { return voscroll::FreeAfter<voscroll::Horizontal>(srider, largeBt); }
 int VoHorizonScroll2::OnLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  return PressAt(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, wParam, lParam, false);
+  return PressAlong<voscroll::Horizontal>(hwnd, wParam, lParam);
 }
-
-int VoHorizonScroll2::OnSriderMsg(HWND hwnd, UINT, LPARAM) { return DragTo(hwnd, false); }
+int VoHorizonScroll2::OnSriderMsg(HWND hwnd, UINT, LPARAM) { return DragAlong<voscroll::Horizontal>(hwnd); }
 
 // ---- table variants ----
 

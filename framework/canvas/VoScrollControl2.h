@@ -78,13 +78,23 @@ class VOFC_API VoScrollControl2 : public VoBitMapControl {
   void Repaint(HWND hwnd);
   // The first element whose shifted rectangle holds the point, edges included, or null.
   VoPanelControlElement* ElementAt(POINT p);
-  // Shared by both orientations: a click on the track or the press handed to an element.
-  int PressAt(HWND hwnd, POINT p, WPARAM wParam, LPARAM lParam, bool vertical);
-  // Thumb drag along one axis.
-  int DragTo(HWND hwnd, bool vertical);
-  // The lengths along the bar's axis.
-  int TrackLength(bool vertical);
-  void PlaceThumb(bool vertical);
+  // What both orientations do, written once over their axis (frame/VoScrollAxis.h); only this
+  // library instantiates them.
+  template <class Axis>
+  void BuildParts();
+  template <class Axis>
+  int CreateAlong(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  template <class Axis>
+  int LayOutAlong(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  template <class Axis>
+  int RangeAlong();
+  template <class Axis>
+  void PlaceThumbAlong();
+  // A click on the track, or the press handed to the element under it.
+  template <class Axis>
+  int PressAlong(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  template <class Axis>
+  int DragAlong(HWND hwnd);
 
   VoPanelScrollButtonElement* smallBt;  // owned by panelElmList
   VoPanelScrollButtonElement* largeBt;  // owned by panelElmList

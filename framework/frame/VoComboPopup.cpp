@@ -21,7 +21,6 @@ const int kPenSampleRightGap = 5;
 const int kCheckRowRightGap = 8;
 const int kCheckTextLeft = 18;
 const COLORREF kHoverCr = RGB(244, 244, 244);
-const COLORREF kCheckPenCr = RGB(224, 224, 224);
 const COLORREF kCheckFillCr = RGB(255, 255, 255);
 const COLORREF kCheckTickCr = RGB(178, 178, 178);
 
@@ -287,7 +286,7 @@ void VoComboPopup::DrawRows(RowMode mode) {
     if (mode == kCheckRows) {
       VoStringCheckElement* check = dynamic_cast<VoStringCheckElement*>(e);
       RECT box = {rowLeft + 2, row.top + 2, rowLeft + 16, row.top + 16};
-      DrawCheckBox(hdc, &box, kCheckPenCr, kCheckFillCr, kCheckTickCr, check ? check->GetChecked() : 0);
+      DrawCheckBox(hdc, &box, GetGray2Cr(), kCheckFillCr, kCheckTickCr, check ? check->GetChecked() : 0);
       text.left = rowLeft + kCheckTextLeft;
       DrawTextA(hdc, e->GetStr(), -1, &text, fontable->GetFormat());
     } else if (mode == kKeyRows) {

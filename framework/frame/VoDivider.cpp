@@ -7,6 +7,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
+#include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoWindowInstance.h"
 
@@ -70,8 +71,8 @@ Divider::Divider(char* caption, int x, int y, int width, int height, int vertica
       acordingLength(12),
       acording(1) {
   for (int& v : line) v = 0;
-  backGroundC->SetDefCr(RGB(238, 238, 238));
-  penC->SetDefCr(RGB(224, 224, 224));
+  backGroundC->SetDefCr(GetGray3Cr());
+  penC->SetDefCr(GetGray2Cr());
 }
 
 Divider::~Divider() {

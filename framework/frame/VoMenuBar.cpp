@@ -4,11 +4,10 @@
 
 #include "base/VoScopeGuard.h"
 #include "window/VoWindowInstance.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
 const int kCtrlLeft = 10;
-const COLORREF kLineCr = RGB(224, 224, 224);
-const COLORREF kBarCr = RGB(238, 238, 238);
 
 void Line(HDC hdc, COLORREF colour, int x1, int y1, int x2, int y2) {
   VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
@@ -26,8 +25,8 @@ VoMenuBar::VoMenuBar(char* caption, int x, int y, int width, int height)
       ctrlLeft(kCtrlLeft),
       topBl(1),
       lineBl(1),
-      lineCr(kLineCr) {
-  backGroundC->SetDefCr(kBarCr);
+      lineCr(GetGray2Cr()) {
+  backGroundC->SetDefCr(GetGray3Cr());
 }
 
 VoMenuBar::~VoMenuBar() { delete controlList; }

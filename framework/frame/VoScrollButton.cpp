@@ -6,6 +6,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
+#include "gdi/VoStateColour.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoElementDrawInternal.h"
 #include "window/VoWindowInstance.h"
@@ -22,15 +23,6 @@ const ArrowShape kArrows[] = {
     {32780, {{3, 8}, {8, 3}, {13, 8}, {13, 11}, {8, 6}, {3, 11}}},
     {32781, {{3, 8}, {8, 13}, {13, 8}, {13, 5}, {8, 10}, {3, 5}}},
 };
-
-// Rectangle in one pen colour over one brush colour.
-void FrameBox(HDC hdc, const RECT& r, COLORREF frame, COLORREF fill) {
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, frame));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(fill));
-  VoSelectObject selectPen(hdc, pen);
-  VoSelectObject selectBrush(hdc, brush);
-  Rectangle(hdc, r.left, r.top, r.right, r.bottom);
-}
 
 }  // namespace
 
@@ -79,17 +71,12 @@ int VoScrollButton::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // Draw covers the whole client: erasing first would only flicker.
 int VoScrollButton::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }
 
+// Pressed, else hover, else normal: the arrows and thumbs show no disabled look.
 void VoScrollButton::Draw(HDC hdc, RECT* rect) {
-  int pressed = isSelect();
-  int hover = isMouseOver();
-  FrameBox(hdc, *rect, VoLookColour(penC, pressed, hover), VoLookColour(backGroundC, pressed, hover));
+  VoDrawState state = VoPickDrawState(1, isSelect(), 0, 0, isMouseOver());
   POINT probe[6];
-  if (!VoScrollArrowPolygon(point, probe)) return;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(polpenC, pressed, hover)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(polbuckC, pressed, hover)));
-  VoSelectObject selectPen(hdc, pen);
-  VoSelectObject selectBrush(hdc, brush);
-  Polygon(hdc, polygon, 6);
+  int nPoints = VoScrollArrowPolygon(point, probe) ? 6 : 0;
+  VoDrawArrowFace(hdc, *rect, penC, backGroundC, polygon, nPoints, polpenC, polbuckC, state);
 }
 
 int VoScrollButton::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
@@ -140,9 +127,8 @@ void VoScrollSrider::Show(HWND parent, int id) {
 int VoScrollSrider::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }
 
 void VoScrollSrider::Draw(HDC hdc, RECT* rect) {
-  int pressed = isSelect();
-  int hover = isMouseOver();
-  FrameBox(hdc, *rect, VoLookColour(penC, pressed, hover), VoLookColour(backGroundC, pressed, hover));
+  VoDrawState state = VoPickDrawState(1, isSelect(), 0, 0, isMouseOver());
+  VoDrawFramedRect(hdc, *rect, VoStateColour(penC, state), VoStateColour(backGroundC, state));
 }
 
 int VoScrollSrider::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {

@@ -1,6 +1,6 @@
 // First-generation scroll bars. The thumb's place is computed from the position on every
 // layout; track clicks and drags go the other way, from a thumb offset to a position, through
-// the shared arithmetic of VoScrollMath.
+// the shared arithmetic of VoScrollMath. Both orientations are one body over their axis.
 #include "base/VoCompat.h"
 #include "frame/VoScrollControl.h"
 
@@ -9,16 +9,13 @@
 #include <initializer_list>
 
 #include "frame/VoOwnedWindow.h"
+#include "frame/VoScrollAxis.h"
 #include "frame/VoScrollMath.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoHitTest.h"
 
 namespace {
-char kTop[] = "topbutton";
-char kBottom[] = "bottombutton";
-char kLeft[] = "leftbutton";
-char kRight[] = "rightbutton";
 char kVThumb[] = "vscrollSrider";
 char kHThumb[] = "hscrollSrider";
 const int kUp = 32780, kDown = 32781, kLeftKind = 32778, kRightKind = 32779, kThumbId = 32782;
@@ -125,15 +122,76 @@ void VoScrollControl::SetFocusable(int v) {
   srider->SetFocusable(v);
 }
 
+// ---- along an axis ----
+
+static_assert(VoScrollControl::SCROLLMARGE == voscroll::kArrowSide, "the arrows are as the shared layout places them");
+
+template <class Axis>
+void VoScrollControl::BuildParts(char* thumbName) {
+  smallBt = new VoScrollButton(Axis::FirstArrowName(), 0, 0, SCROLLMARGE, SCROLLMARGE);
+  smallBt->SetPoint(Axis::kToStart);
+  largeBt = new VoScrollButton(Axis::SecondArrowName(), 0, 0, SCROLLMARGE, SCROLLMARGE);
+  largeBt->SetPoint(Axis::kToEnd);
+  voscroll::Box b = voscroll::FirstThumbBox<Axis>();
+  srider = new VoScrollSrider(thumbName, b.x, b.y, b.width, b.height, Axis::kIsVertical);
+}
+
+template <class Axis>
+int VoScrollControl::CreateAlong(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  smallBt->Show(hwnd, Axis::kToStart);
+  largeBt->Show(hwnd, Axis::kToEnd);
+  srider->Show(hwnd, kThumbId);
+  return VoControl::OnCreate(hwnd, wParam, lParam);
+}
+
+template <class Axis>
+int VoScrollControl::LayOutAlong(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoControl::OnSize(hwnd, wParam, lParam);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  if (smallBt->GetHWND()) voscroll::MoveFirstArrow<Axis>(smallBt, 1);
+  if (largeBt->GetHWND()) voscroll::MoveSecondArrow<Axis>(largeBt, client, 1);
+  SriderPositionUpdate();
+  return 1;
+}
+
+template <class Axis>
+int VoScrollControl::RangeAlong() {
+  return voscroll::TrackLength<Axis>(Axis::BarLength(hWnd, width), smallBt, largeBt);
+}
+
+template <class Axis>
+void VoScrollControl::PlaceThumbAlong() {
+  if (!srider->GetHWND()) return;
+  voscroll::PlaceThumb<Axis>(srider, largeBt, GetRange(), position, minimum, maximum, 1);
+}
+
+template <class Axis>
+int VoScrollControl::ClickAlong(HWND hwnd, int at, bool halfWay) {
+  if (focusable) SetFocus(hwnd);
+  int start = Axis::Start(srider);
+  int target = voscroll::ClickedStart<Axis>(srider, at);
+  // Only the thumb's recorded place moves; its window follows at the next layout.
+  Axis::SetStart(srider, halfWay ? start + (target - start) / 2 : target);
+  position = voscroll::PositionAtStart<Axis>(Axis::Start(srider), smallBt, GetSriderMovableRange(), minimum, maximum);
+  InvalidateRect(hwnd, nullptr, TRUE);
+  Report(hwnd);
+  return 1;
+}
+
+template <class Axis>
+int VoScrollControl::DragAlong(HWND hwnd) {
+  position = voscroll::DragThumb<Axis>(srider, smallBt, VoCursorIn(hwnd), GetSriderMovableRange(), minimum, maximum);
+  OnSize(hwnd, 0, 0);
+  Report(hwnd);
+  return 1;
+}
+
 // ---- vertical ----
 
 VoVerticalScroll::VoVerticalScroll(char* caption, int x, int y, int width, int height)
     : VoScrollControl(caption, x, y, width, height) {
-  smallBt = new VoScrollButton(kTop, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  smallBt->SetPoint(kUp);
-  largeBt = new VoScrollButton(kBottom, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  largeBt->SetPoint(kDown);
-  srider = new VoScrollSrider(kVThumb, 1, 0, 15, kVoScrollThumbFloor, 1);
+  BuildParts<voscroll::Vertical>(kVThumb);
 }
 
 VoVerticalScroll::~VoVerticalScroll() {}
@@ -145,77 +203,25 @@ void VoVerticalScroll::Show(HWND parent, int id) {
 }
 
 int VoVerticalScroll::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  smallBt->Show(hwnd, kUp);
-  largeBt->Show(hwnd, kDown);
-  srider->Show(hwnd, kThumbId);
-  return VoControl::OnCreate(hwnd, wParam, lParam);
+  return CreateAlong<voscroll::Vertical>(hwnd, wParam, lParam);
 }
-
 int VoVerticalScroll::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoControl::OnSize(hwnd, wParam, lParam);
-  RECT client;
-  GetClientRect(hwnd, &client);
-  if (smallBt->GetHWND()) smallBt->Move(0, 0, SCROLLMARGE, SCROLLMARGE, 1);
-  if (largeBt->GetHWND()) largeBt->Move(0, client.bottom - SCROLLMARGE, SCROLLMARGE, SCROLLMARGE, 1);
-  SriderPositionUpdate();
-  return 1;
+  return LayOutAlong<voscroll::Vertical>(hwnd, wParam, lParam);
 }
-
-int VoVerticalScroll::GetRange() {
-  RECT client = {0, 0, 0, 0};
-  if (hWnd) GetClientRect(hWnd, &client);
-  return client.bottom - smallBt->GetHeight() - largeBt->GetHeight();
-}
-
-void VoVerticalScroll::SriderPositionUpdate() {
-  if (!srider->GetHWND()) return;
-  int track = GetRange();
-  int length = VoScrollThumbLength(track, minimum, maximum);
-  int offset = VoScrollThumbOffset(track, length, position, maximum);
-  int thumbTop = SCROLLMARGE + offset;
-  if (SCROLLMARGE + offset + length > largeBt->GetTop()) thumbTop = largeBt->GetTop() - length;
-  srider->Move(srider->GetLeft(), thumbTop, 15, length, 1);
-}
-
-int VoVerticalScroll::GetSridMinRimit() { return srider->GetTop() - smallBt->GetHeight(); }
-int VoVerticalScroll::GetSridMaxRimit() { return largeBt->GetTop() - srider->GetTop() - srider->GetHeight(); }
-
+int VoVerticalScroll::GetRange() { return RangeAlong<voscroll::Vertical>(); }
+void VoVerticalScroll::SriderPositionUpdate() { PlaceThumbAlong<voscroll::Vertical>(); }
+int VoVerticalScroll::GetSridMinRimit() { return voscroll::FreeBefore<voscroll::Vertical>(srider, smallBt); }
+int VoVerticalScroll::GetSridMaxRimit() { return voscroll::FreeAfter<voscroll::Vertical>(srider, largeBt); }
 int VoVerticalScroll::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
-  if (focusable) SetFocus(hwnd);
-  int y = GET_Y_LPARAM(lParam);
-  // Only the thumb's recorded place moves; its window follows at the next layout.
-  if (y > srider->GetBottom()) {
-    srider->SetTop(y - srider->GetHeight());
-  } else {
-    srider->SetTop(y);
-  }
-  position = VoScrollPositionAt(srider->GetTop() - smallBt->GetHeight(), GetSriderMovableRange(), minimum, maximum);
-  InvalidateRect(hwnd, nullptr, TRUE);
-  Report(hwnd);
-  return 1;
+  return ClickAlong<voscroll::Vertical>(hwnd, GET_Y_LPARAM(lParam), false);
 }
-
-int VoVerticalScroll::OnSriderMsg(HWND hwnd, UINT, LPARAM) {
-  int t = VoCursorIn(hwnd).y - smallBt->GetHeight() - srider->GetClickPoint().y;
-  int freeTrack = GetSriderMovableRange();
-  if (t <= 1) t = 0;
-  if (t > freeTrack) t = freeTrack;
-  srider->SetTop(t + smallBt->GetHeight());
-  position = VoScrollPositionAt(t, freeTrack, minimum, maximum);
-  OnSize(hwnd, 0, 0);
-  Report(hwnd);
-  return 1;
-}
+int VoVerticalScroll::OnSriderMsg(HWND hwnd, UINT, LPARAM) { return DragAlong<voscroll::Vertical>(hwnd); }
 
 // ---- horizontal ----
 
 VoHorizonScroll::VoHorizonScroll(char* caption, int x, int y, int width, int height)
     : VoScrollControl(caption, x, y, width, height) {
-  smallBt = new VoScrollButton(kLeft, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  smallBt->SetPoint(kLeftKind);
-  largeBt = new VoScrollButton(kRight, 0, 0, SCROLLMARGE, SCROLLMARGE);
-  largeBt->SetPoint(kRightKind);
-  srider = new VoScrollSrider(kHThumb, 0, 1, kVoScrollThumbFloor, 15, 0);
+  BuildParts<voscroll::Horizontal>(kHThumb);
 }
 
 VoHorizonScroll::~VoHorizonScroll() {}
@@ -227,58 +233,17 @@ void VoHorizonScroll::Show(HWND parent, int id) {
 }
 
 int VoHorizonScroll::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  smallBt->Show(hwnd, kLeftKind);
-  largeBt->Show(hwnd, kRightKind);
-  srider->Show(hwnd, kThumbId);
-  return VoControl::OnCreate(hwnd, wParam, lParam);
+  return CreateAlong<voscroll::Horizontal>(hwnd, wParam, lParam);
 }
-
 int VoHorizonScroll::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoControl::OnSize(hwnd, wParam, lParam);
-  RECT client;
-  GetClientRect(hwnd, &client);
-  if (smallBt->GetHWND()) smallBt->Move(0, 0, SCROLLMARGE, SCROLLMARGE, 1);
-  if (largeBt->GetHWND()) largeBt->Move(client.right - SCROLLMARGE, 0, SCROLLMARGE, SCROLLMARGE, 1);
-  SriderPositionUpdate();
-  return 1;
+  return LayOutAlong<voscroll::Horizontal>(hwnd, wParam, lParam);
 }
-
-// The bar's width field, not its client: the owner's Move keeps it current.
-int VoHorizonScroll::GetRange() { return width - smallBt->GetWidth() - largeBt->GetWidth(); }
-
-void VoHorizonScroll::SriderPositionUpdate() {
-  if (!srider->GetHWND()) return;
-  int track = GetRange();
-  int length = VoScrollThumbLength(track, minimum, maximum);
-  int offset = VoScrollThumbOffset(track, length, position, maximum);
-  int thumbLeft = SCROLLMARGE + offset;
-  if (SCROLLMARGE + offset + length > largeBt->GetLeft()) thumbLeft = largeBt->GetLeft() - length;
-  srider->Move(thumbLeft, srider->GetTop(), length, 15, 1);
-}
-
-int VoHorizonScroll::GetSridMinRimit() { return srider->GetLeft() - smallBt->GetWidth(); }
-int VoHorizonScroll::GetSridMaxRimit() { return largeBt->GetLeft() - srider->GetLeft() - srider->GetWidth(); }
-
+int VoHorizonScroll::GetRange() { return RangeAlong<voscroll::Horizontal>(); }
+void VoHorizonScroll::SriderPositionUpdate() { PlaceThumbAlong<voscroll::Horizontal>(); }
+int VoHorizonScroll::GetSridMinRimit() { return voscroll::FreeBefore<voscroll::Horizontal>(srider, smallBt); }
+int VoHorizonScroll::GetSridMaxRimit() { return voscroll::FreeAfter<voscroll::Horizontal>(srider, largeBt); }
+// Unlike the vertical bar, the thumb goes only half-way toward the click.
 int VoHorizonScroll::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
-  if (focusable) SetFocus(hwnd);
-  int x = GET_X_LPARAM(lParam);
-  int target = x > srider->GetRight() ? x - srider->GetWidth() : x;
-  // The thumb goes only half-way toward the click.
-  srider->SetLeft(srider->GetLeft() + (target - srider->GetLeft()) / 2);
-  position = VoScrollPositionAt(srider->GetLeft() - smallBt->GetWidth(), GetSriderMovableRange(), minimum, maximum);
-  InvalidateRect(hwnd, nullptr, TRUE);
-  Report(hwnd);
-  return 1;
+  return ClickAlong<voscroll::Horizontal>(hwnd, GET_X_LPARAM(lParam), true);
 }
-
-int VoHorizonScroll::OnSriderMsg(HWND hwnd, UINT, LPARAM) {
-  int t = VoCursorIn(hwnd).x - smallBt->GetWidth() - srider->GetClickPoint().x;
-  int freeTrack = GetSriderMovableRange();
-  if (t <= 1) t = 0;
-  if (t > freeTrack) t = freeTrack;
-  srider->SetLeft(t + smallBt->GetWidth());
-  position = VoScrollPositionAt(t, freeTrack, minimum, maximum);
-  OnSize(hwnd, 0, 0);
-  Report(hwnd);
-  return 1;
-}
+int VoHorizonScroll::OnSriderMsg(HWND hwnd, UINT, LPARAM) { return DragAlong<voscroll::Horizontal>(hwnd); }

@@ -53,6 +53,23 @@ class VOFC_API VoScrollControl : public VoControl {
   // Moves by the amount (0: one step) in the direction (+1 or -1), then places and reports.
   void MoveBy(HWND hwnd, int direction, LPARAM amount);
   void Report(HWND hwnd);
+  // What both orientations do, written once over their axis (frame/VoScrollAxis.h); only this
+  // library instantiates them.
+  template <class Axis>
+  void BuildParts(char* thumbName);
+  template <class Axis>
+  int CreateAlong(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  template <class Axis>
+  int LayOutAlong(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  template <class Axis>
+  int RangeAlong();
+  template <class Axis>
+  void PlaceThumbAlong();
+  // A track click; halfWay moves the thumb only half the way to the click.
+  template <class Axis>
+  int ClickAlong(HWND hwnd, int at, bool halfWay);
+  template <class Axis>
+  int DragAlong(HWND hwnd);
 
   VoScrollButton* smallBt;  // owned: top or left arrow
   VoScrollButton* largeBt;  // owned: bottom or right arrow

@@ -5,6 +5,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabFamily.h"
 #include "window/VoWindowInstance.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
 const int kDefaultTabStart = 5;
@@ -21,7 +22,7 @@ VoTabControlB::VoTabControlB(char* caption, int x, int y, int width, int height)
       tabStartLeft(kDefaultTabStart),
       listener(nullptr) {
   votab::CreateDefaultTabs(list, kDefaultCaption);
-  penC->SetDefCr(votab::kControlPen);
+  penC->SetDefCr(GetGray2Cr());
 }
 
 VoTabControlB::~VoTabControlB() {

@@ -6,6 +6,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoTabFamily.h"
 #include "window/VoWindowInstance.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
 char kDefaultCaption[] = "デフォルト";
@@ -22,7 +23,7 @@ VoTabControlX::VoTabControlX(char* caption, int x, int y, int width, int height)
       tabSelectListener(nullptr),
       vertical(0) {
   votab::CreateDefaultTabs(list, kDefaultCaption);
-  penC->SetDefCr(votab::kControlPen);
+  penC->SetDefCr(GetGray2Cr());
 }
 
 VoTabControlX::~VoTabControlX() {

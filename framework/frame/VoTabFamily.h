@@ -13,7 +13,6 @@ namespace votab {
 const unsigned kTabFormat = 0x8025;  // single line, vertically centred, centred, end ellipsis
 const int kDefaultTabs = 5;
 const int kDefaultTabWidth = 70;
-const COLORREF kControlPen = 0xE0E0E0;
 
 // ---- tabs ----
 

@@ -7,9 +7,9 @@
 #include "frame/VoTabDragOff.h"
 #include "frame/VoTabFamily.h"
 #include "window/VoWindowInstance.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
-const COLORREF kTabPen = 0xE0E0E0;
 const int kSideEscapement = 2700;  // text running downward
 
 // The font of a description with another escapement and orientation; the caller deletes it.
@@ -61,7 +61,7 @@ COLORREF DrawStateOutline(HDC hdc, const RECT& r, VoTabX* tab, bool honourEnable
 VoTabX::VoTabX(char* caption, int x, int y, int width, int height)
     : VoStateControlListXElement(caption, x, y, width, height), IconWriter(), hidden(0) {
   votab::SetUpTabText(fontable);
-  penC->SetDefCr(kTabPen);
+  penC->SetDefCr(GetGray2Cr());
 }
 
 VoTabX::~VoTabX() {}

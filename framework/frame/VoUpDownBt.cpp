@@ -7,6 +7,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
+#include "gdi/VoStateColour.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoElementDrawInternal.h"
 #include "window/VoWindowInstance.h"
@@ -68,23 +69,12 @@ int VoUpDownBtElement::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // Draw covers the whole client: erasing first would only flicker.
 int VoUpDownBtElement::OnEraseBkgnd(HWND, WPARAM, LPARAM) { return 1; }
 
+// Pressed, else hover, else normal, as the scroll arrows.
 void VoUpDownBtElement::Draw(HDC hdc, RECT* rect) {
-  int pressed = isSelect();
-  int hover = isMouseOver();
-  {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(penC, pressed, hover)));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(backGroundC, pressed, hover)));
-    VoSelectObject selectPen(hdc, pen);
-    VoSelectObject selectBrush(hdc, brush);
-    Rectangle(hdc, rect->left, rect->top, rect->right, rect->bottom);
-  }
+  VoDrawState state = VoPickDrawState(1, isSelect(), 0, 0, isMouseOver());
   POINT probe[3];
-  if (!TriangleOf(point, probe)) return;
-  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, VoLookColour(polpenC, pressed, hover)));
-  VoGdiObject<HBRUSH> brush(CreateSolidBrush(VoLookColour(polbuckC, pressed, hover)));
-  VoSelectObject selectPen(hdc, pen);
-  VoSelectObject selectBrush(hdc, brush);
-  Polygon(hdc, triangle, 3);
+  int nPoints = TriangleOf(point, probe) ? 3 : 0;
+  VoDrawArrowFace(hdc, *rect, penC, backGroundC, triangle, nPoints, polpenC, polbuckC, state);
 }
 
 int VoUpDownBtElement::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {

@@ -1,14 +1,16 @@
-// State colours of a control with the framework's light-grey defaults.
+// State colours of a control with the framework's light-grey defaults. A colour set can be
+// made before the library's start-up fills the grey getters, so it takes the constants.
 #include "base/VoCompat.h"
 #include "gdi/VoColorable.h"
+#include "gdi/VoSharedResourcesInternal.h"
 
 Colorable::Colorable()
     : defCr(0xFFFFFF),
-      overCr(0xF4F4F4),
-      selectCr(0xEEEEEE),
-      onLbtDownCr(0xE0E0E0),
-      enableCr(0xE0E0E0),
-      focusCr(0xE0E0E0),
+      overCr(kVoGray5),
+      selectCr(kVoGray3),
+      onLbtDownCr(kVoGray2),
+      enableCr(kVoGray2),
+      focusCr(kVoGray2),
       selectionCr(0xFFFFFA) {}
 
 Colorable::~Colorable() {}

@@ -37,44 +37,37 @@ const char kMsPGothic[] = "ＭＳ Ｐゴシック";
   X(Get15mspgFont, kMsPGothic, 15, 500) \
   X(Get17mspgFont, kMsPGothic, 17, 500)
 
-const COLORREF kGray1 = 0xB2B2B2;
-const COLORREF kGray2 = 0xE0E0E0;
-const COLORREF kGray3 = 0xEEEEEE;
-const COLORREF kGray4 = 0xD3D3D3;
-const COLORREF kGray5 = 0xF4F4F4;
-const COLORREF kGray6 = 0x8A8A8A;
-
 // X(getter, colour)
 #define VO_SHARED_BRUSH_LIST(X)            \
-  X(GetSysBuckBrush, 0xEEEEEE)             \
-  X(GetMenuBrush, 0xF4F4F4)                \
+  X(GetSysBuckBrush, kVoGray3)             \
+  X(GetMenuBrush, kVoGray5)                \
   X(GetFocusStcBrush, 0xFFF8F0)            \
   X(GetFocusBtnBrush, RGB(173, 216, 230))  \
-  X(GetGray1Brush, 0xB2B2B2)               \
+  X(GetGray1Brush, kVoGray1)               \
   X(GetDaisiBrush, RGB(52, 71, 103))       \
-  X(GetGray2Brush, 0xE0E0E0)               \
+  X(GetGray2Brush, kVoGray2)               \
   X(GetWhiteBrush, 0xFFFFFF)               \
   X(GetBruck2Brush, 0x202020)              \
   X(GetBruck3Brush, 0x3A3A3A)              \
-  X(GetGray4Brush, kGray4)                 \
+  X(GetGray4Brush, kVoGray4)               \
   X(GetKeikokuOverBrush, RGB(205, 92, 92)) \
-  X(GetGray5Brush, kGray5)                 \
-  X(VoGetDropButtonBrush, 0x8A8A8A)
+  X(GetGray5Brush, kVoGray5)               \
+  X(VoGetDropButtonBrush, kVoGray6)
 
 // X(getter, style, colour)
 #define VO_SHARED_PEN_LIST(X)                     \
   X(GetBruckPen, PS_SOLID, 0x000000)              \
   X(GetWhitePen, PS_SOLID, 0xFFFFFF)              \
-  X(GetDefPen, PS_SOLID, 0x8A8A8A)                \
+  X(GetDefPen, PS_SOLID, kVoGray6)                \
   X(GetNullPen, PS_NULL, 0x000000)                \
-  X(GetBuckPen, PS_SOLID, 0xEEEEEE)               \
-  X(GetGray1Pen, PS_SOLID, 0xB2B2B2)              \
-  X(GetGray2Pen, PS_SOLID, 0xE0E0E0)              \
+  X(GetBuckPen, PS_SOLID, kVoGray3)               \
+  X(GetGray1Pen, PS_SOLID, kVoGray1)              \
+  X(GetGray2Pen, PS_SOLID, kVoGray2)              \
   X(GetDaisiPen, PS_DASHDOT, 0x000000)            \
   X(GetBruck2Pen, PS_SOLID, 0x181818)             \
   X(GetBlue1Pen, PS_SOLID, RGB(70, 130, 180))     \
-  X(GetGray4Pen, PS_SOLID, kGray4)                \
-  X(GetGray5Pen, PS_SOLID, kGray5)                \
+  X(GetGray4Pen, PS_SOLID, kVoGray4)              \
+  X(GetGray5Pen, PS_SOLID, kVoGray5)              \
   X(VoGetCheckMarkPen, PS_SOLID, 0xFACE87)
 
 #define VO_SLOT(getter, ...) k_##getter,
@@ -164,12 +157,12 @@ void VoSharedLoadIconsAndCursor() {
 }
 
 void VoSharedCreateBrushesAndPens() {
-  g_gray1 = kGray1;
-  g_gray2 = kGray2;
-  g_gray3 = kGray3;
-  g_gray4 = kGray4;
-  g_gray5 = kGray5;
-  g_gray6 = kGray6;
+  g_gray1 = kVoGray1;
+  g_gray2 = kVoGray2;
+  g_gray3 = kVoGray3;
+  g_gray4 = kVoGray4;
+  g_gray5 = kVoGray5;
+  g_gray6 = kVoGray6;
   for (int i = 0; i < kBrushCount; i++) g_brushes[i] = CreateSolidBrush(kBrushDefs[i]);
   for (int i = 0; i < kPenCount; i++) g_pens[i] = CreatePen(kPenDefs[i].style, 1, kPenDefs[i].colour);
 }

@@ -3,6 +3,7 @@
 #include "input/VoButtonX.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoGradient.h"
+#include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoWindowInstance.h"
 
@@ -17,20 +18,20 @@ VoButtonX::VoButtonX(char* caption, int x, int y, int width, int height)
   text->SetSelectCr(RGB(32, 32, 32));
   text->SetEnableCr(RGB(211, 211, 211));
   backGroundC->SetDefCr(RGB(244, 244, 244));
-  backGroundC->SetOverCr(RGB(238, 238, 238));
-  backGroundC->SetSelectCr(RGB(224, 224, 224));
-  penC->SetDefCr(RGB(224, 224, 224));
+  backGroundC->SetOverCr(GetGray3Cr());
+  backGroundC->SetSelectCr(GetGray2Cr());
+  penC->SetDefCr(GetGray2Cr());
   penC->SetOverCr(RGB(178, 178, 178));
   penC->SetSelectCr(RGB(178, 178, 178));
   topC->SetDefCr(RGB(250, 250, 250));
-  topC->SetOverCr(RGB(238, 238, 238));
-  topC->SetSelectCr(RGB(238, 238, 238));
-  topC->SetEnableCr(RGB(238, 238, 238));
+  topC->SetOverCr(GetGray3Cr());
+  topC->SetSelectCr(GetGray3Cr());
+  topC->SetEnableCr(GetGray3Cr());
   topC->SetFocusCr(RGB(255, 255, 255));
-  bottomC->SetDefCr(RGB(238, 238, 238));
-  bottomC->SetOverCr(RGB(224, 224, 224));
-  bottomC->SetSelectCr(RGB(238, 238, 238));
-  bottomC->SetFocusCr(RGB(238, 238, 238));
+  bottomC->SetDefCr(GetGray3Cr());
+  bottomC->SetOverCr(GetGray2Cr());
+  bottomC->SetSelectCr(GetGray3Cr());
+  bottomC->SetFocusCr(GetGray3Cr());
   fuchiC->SetDefCr(RGB(211, 211, 211));
   fuchiC->SetOverCr(RGB(211, 211, 211));
   fuchiC->SetSelectCr(RGB(211, 211, 211));

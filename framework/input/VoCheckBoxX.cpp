@@ -22,23 +22,23 @@ VoCheckBoxX::VoCheckBoxX(char* caption, int x, int y, int width, int height)
       nakaC(new Colorable()),
       checkC(new Colorable()),
       boxRect{2, 2, 16, 16} {
-  fuchiC->SetDefCr(RGB(224, 224, 224));
+  fuchiC->SetDefCr(GetGray2Cr());
   fuchiC->SetOverCr(RGB(178, 178, 178));
-  fuchiC->SetSelectCr(RGB(224, 224, 224));
-  fuchiC->SetOnLbtDownCr(RGB(224, 224, 224));
-  fuchiC->SetEnableCr(RGB(224, 224, 224));
+  fuchiC->SetSelectCr(GetGray2Cr());
+  fuchiC->SetOnLbtDownCr(GetGray2Cr());
+  fuchiC->SetEnableCr(GetGray2Cr());
   nakaC->SetDefCr(RGB(255, 255, 255));
   nakaC->SetOverCr(RGB(255, 255, 255));
   nakaC->SetSelectCr(RGB(255, 255, 255));
   nakaC->SetOnLbtDownCr(RGB(244, 244, 244));
-  nakaC->SetEnableCr(RGB(238, 238, 238));
-  checkC->SetDefCr(RGB(224, 224, 224));
+  nakaC->SetEnableCr(GetGray3Cr());
+  checkC->SetDefCr(GetGray2Cr());
   checkC->SetOverCr(RGB(178, 178, 178));
   checkC->SetSelectCr(RGB(138, 138, 138));
   checkC->SetOnLbtDownCr(RGB(244, 244, 244));
-  checkC->SetEnableCr(RGB(224, 224, 224));
-  backGroundC->SetEnableCr(RGB(238, 238, 238));
-  penC->SetEnableCr(RGB(224, 224, 224));
+  checkC->SetEnableCr(GetGray2Cr());
+  backGroundC->SetEnableCr(GetGray3Cr());
+  penC->SetEnableCr(GetGray2Cr());
   fontable->GetFontC()->SetEnableCr(RGB(178, 178, 178));
   fontable->SetFormat(kLeftAlignedLine);
   fontable->SetVIchi(4);

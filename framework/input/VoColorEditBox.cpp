@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
 #include "input/VoHankakuEdit.h"
 #include "input/VoIconButtonX.h"
 #include "input/VoMultiLineEdit.h"
@@ -24,13 +25,12 @@ char* ReadText(HWND window) {
 
 const int kInset = 2;
 const int kPopupEditId = 1;
-const COLORREF kFrameNormal = RGB(224, 224, 224);
 const COLORREF kFrameHover = RGB(211, 211, 211);
 const COLORREF kFrameFocus = RGB(138, 138, 138);
 const COLORREF kWhite = RGB(255, 255, 255);
 
 void SetFrameColours(Colorable* pen) {
-  pen->SetDefCr(kFrameNormal);
+  pen->SetDefCr(GetGray2Cr());
   pen->SetOverCr(kFrameHover);
   pen->SetFocusCr(kFrameFocus);
 }

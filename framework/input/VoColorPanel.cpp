@@ -6,6 +6,7 @@
 
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
 #include "input/VoIconButtonX.h"
 #include "window/VoWindowInstance.h"
 
@@ -186,7 +187,7 @@ VoColorPanel::VoColorPanel(char* caption, int x, int y, int width, int height)
   for (Colorable* c : {sonotaCho->GetBackGroundC(), sonotaCho->GetPenC()}) {
     c->SetDefCr(face);
     c->SetSelectCr(face);
-    c->SetOverCr(RGB(238, 238, 238));
+    c->SetOverCr(GetGray3Cr());
   }
 }
 

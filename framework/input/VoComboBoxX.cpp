@@ -77,8 +77,8 @@ VoComboBoxX::VoComboBoxX(char* caption, int x, int y, int width, int height)
   fontable->SetFormat(0x8024);
   fontable->SetVIchi(4);
   fontable->SetHIchi(0);
-  backGroundC->SetEnableCr(RGB(238, 238, 238));
-  penC->SetEnableCr(RGB(224, 224, 224));
+  backGroundC->SetEnableCr(GetGray3Cr());
+  penC->SetEnableCr(GetGray2Cr());
   fontable->GetFontC()->SetEnableCr(RGB(178, 178, 178));
   enable = 1;
 }

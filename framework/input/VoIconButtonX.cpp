@@ -72,8 +72,8 @@ VoIconButtonX::VoIconButtonX(char* caption, int x, int y, int width, int height)
       toolInfo(),
       hTool(nullptr) {
   SetIconPlace(this);
-  backGroundC->SetEnableCr(RGB(238, 238, 238));
-  penC->SetEnableCr(RGB(238, 238, 238));
+  backGroundC->SetEnableCr(GetGray3Cr());
+  penC->SetEnableCr(GetGray3Cr());
   fontable->GetFontC()->SetEnableCr(RGB(178, 178, 178));
 }
 

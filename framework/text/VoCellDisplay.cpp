@@ -18,10 +18,8 @@ bool IsFormula(const char* caption) { return caption[0] == '=' && caption[1] != 
 
 // A text that strtod takes whole: "-" and "." pass isSuujiMinus but are no number.
 bool ConvertsEntirely(const char* text) {
-  if (!*text) return false;
-  char* end = nullptr;
-  strtod(text, &end);
-  return end && *end == '\0';
+  double unused = 0;
+  return VoReadWholeNumber(text, &unused);
 }
 
 // The value before the display form: a formula's value, a number at the cell's places.

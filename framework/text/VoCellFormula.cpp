@@ -56,16 +56,6 @@ bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/'; }
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
 
-// The whole text reads as a number.
-bool ReadsAsNumber(const char* text, double* value) {
-  if (text == nullptr || text[0] == '\0') return false;
-  char* end = nullptr;
-  double v = strtod(text, &end);
-  if (end == text || *end != '\0') return false;
-  *value = v;
-  return true;
-}
-
 std::string Format8(double value) {
   char buffer[512];
   snprintf(buffer, sizeof(buffer), "%.8f", value);
@@ -93,7 +83,7 @@ bool ArithmeticValue(const std::string& argument, double* value) {
   std::string reduced = ReduceGroups(argument);
   if (reduced.find(kError) != std::string::npos || !isEnzan(reduced.c_str())) return false;
   std::string result = SikiNedanSisokuEnzan(reduced.c_str());
-  return ReadsAsNumber(result.c_str(), value);
+  return VoReadWholeNumber(result.c_str(), value);
 }
 
 // The value texts of a reference or a range, in the order of the range's expansion; false for
@@ -155,7 +145,7 @@ class SumValues : public CallValues {
     int n = 0;
     for (VoStringElement* e = texts.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
       double v = 0;
-      if (!ReadsAsNumber(e->GetStr(), &v)) return kError;
+      if (!VoReadWholeNumber(e->GetStr(), &v)) return kError;
       total += v;
       ++n;
     }
@@ -177,7 +167,7 @@ class CountValues : public CallValues {
     int n = 0;
     for (VoStringElement* e = texts.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
       double v = 0;
-      if (ReadsAsNumber(e->GetStr(), &v)) ++n;
+      if (VoReadWholeNumber(e->GetStr(), &v)) ++n;
     }
     return Format8(n);
   }
@@ -454,7 +444,7 @@ int SetMaxValue(char* argument, double* maximum, SuusikiElm* cell) {
     if (!CellValues(argument, cell, &values)) return 0;
     for (const std::string& text : values) {
       if (text.empty()) continue;
-      if (!ReadsAsNumber(text.c_str(), &v)) return 0;
+      if (!VoReadWholeNumber(text.c_str(), &v)) return 0;
       if (v > *maximum) *maximum = v;
     }
     return 1;
@@ -483,7 +473,7 @@ int SetMinValue(char* argument, double* minimum, int* seen, SuusikiElm* cell) {
     if (!CellValues(argument, cell, &values)) return 0;
     for (const std::string& text : values) {
       if (text.empty()) continue;
-      if (!ReadsAsNumber(text.c_str(), &v)) return 0;
+      if (!VoReadWholeNumber(text.c_str(), &v)) return 0;
       take(v);
     }
     return 1;

@@ -5,6 +5,9 @@
 #include "text/VoNumberText.h"
 #include "base/VoSjis.h"
 
+#include <ctype.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -202,4 +205,49 @@ void ConvertSuujiSyosuten(char* out, const char* number, int decimals) {
   work[keep] = '\0';
   if ((unsigned char)nextDecimal >= (unsigned char)'5') RoundUpLastDigit(work, &keep);
   VoStrCopy(out, kResultSize, work);
+}
+
+namespace {
+
+// A number written with a value format never needs more (the element base's limit).
+const size_t kFormattedSize = 4096;
+
+bool IsOneDoubleFormat(const char* format) {
+  int conversions = 0;
+  for (const char* p = format; *p; p = VoSjisNext(p)) {
+    if (*p != '%') continue;
+    ++p;
+    if (*p == '%') continue;
+    while (*p && strchr("-+ #0", *p)) ++p;
+    while (isdigit((unsigned char)*p)) ++p;
+    if (*p == '.') {
+      ++p;
+      while (isdigit((unsigned char)*p)) ++p;
+    }
+    if (*p == 'l') ++p;
+    if (*p == '\0' || !strchr("fFeEgGaA", *p)) return false;
+    ++conversions;
+  }
+  return conversions == 1;
+}
+
+}  // namespace
+
+bool VoReadWholeNumber(const char* text, double* value) {
+  if (text == nullptr || text[0] == '\0') return false;
+  char* end = nullptr;
+  double v = strtod(text, &end);
+  if (end == text || *end != '\0') return false;
+  *value = v;
+  return true;
+}
+
+bool VoApplyValueFormat(const char* format, const char* text, char* out) {
+  if (format == nullptr || format[0] == '\0' || out == nullptr) return false;
+  double number = 0;
+  if (!VoReadWholeNumber(text, &number) || !IsOneDoubleFormat(format)) return false;
+  char formatted[kFormattedSize];
+  snprintf(formatted, sizeof(formatted), format, number);
+  CutZero(formatted, out);
+  return true;
 }

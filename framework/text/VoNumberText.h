@@ -35,3 +35,17 @@ VOFC_API void CutZero(char* number, char* out);
 // The number cut to 1 to 7 decimals (0: no point), rounding half up with the carry running
 // over the point; any other count, a text without a point or with fewer decimals is copied.
 VOFC_API void ConvertSuujiSyosuten(char* out, const char* number, int decimals);
+
+// True, with the number in *value, when strtod reads the whole text; an empty text is no
+// number.
+VOFC_API bool VoReadWholeNumber(const char* text, double* value);
+
+// The value format of the element kinds, applied to a displayed text. It applies when the
+// format is not empty, the whole text reads as a number (strtod) and the format holds exactly
+// one conversion of a double (flags, a width and a precision written as digits, an optional
+// 'l', one of f F e E g G a A) beside plain text and "%%": the format comes from programs and
+// settings files, and any other conversion would read an argument that is not there. Then the
+// number written with the format, without the trailing zeros of its decimals (CutZero), goes
+// to out (at least 256 bytes) and the result is true; a format that writes more than a number
+// so gives an empty text. Otherwise out is untouched and the result is false.
+VOFC_API bool VoApplyValueFormat(const char* format, const char* text, char* out);

@@ -1,6 +1,7 @@
-// Element drawing routines. Each picks one state by its own order of precedence, takes that
-// state's colour from every colour set it was given, and draws with GDI objects made for the
-// call; the scope guards put back what was selected before and free what was made.
+// Element drawing routines. Each picks one state, by the shared order of VoPickDrawState
+// among the states its look shows (the bordered label and the check box keep orders of their
+// own), takes that state's colour from every colour set it was given, and draws with GDI
+// objects made for the call; the scope guards put back what was selected before.
 #include "base/VoCompat.h"
 #include "window/VoElementDraw.h"
 
@@ -22,53 +23,15 @@ const int kLabelPadding = 5;
 const int kNarrowWidth = 50;
 const int kScreenDivisor = 72;
 
-// A 1-pixel solid pen and a solid brush selected for the scope.
-class PenAndBrush {
- public:
-  PenAndBrush(HDC dc, COLORREF pen, COLORREF brush)
-      : pen_(CreatePen(PS_SOLID, 1, pen)), brush_(CreateSolidBrush(brush)), selPen_(dc, pen_), selBrush_(dc, brush_) {}
-
- private:
-  VoGdiObject<HPEN> pen_;
-  VoGdiObject<HBRUSH> brush_;
-  VoSelectObject selPen_;
-  VoSelectObject selBrush_;
-};
-
-void FrameAndFill(HDC dc, const RECT& r, COLORREF frame, COLORREF fill) {
-  PenAndBrush objects(dc, frame, fill);
-  Rectangle(dc, r.left, r.top, r.right, r.bottom);
-}
-
 void DrawTextIn(HDC dc, const char* text, RECT* r, UINT format, COLORREF colour, int bkMode) {
   SetTextColor(dc, colour);
   SetBkMode(dc, bkMode);
   DrawTextA(dc, text, -1, r, format);
 }
 
-// Precedence: disabled, pressed, selection, focus, over, normal (drop-down and date boxes).
-VoDrawState BoxState(int pressed, int over, int enabled, int focus, int selection) {
-  if (!enabled) return VoDrawState::kDisabled;
-  if (pressed) return VoDrawState::kSelect;
-  if (selection) return VoDrawState::kSelection;
-  if (focus) return VoDrawState::kFocus;
-  if (over) return VoDrawState::kOver;
-  return VoDrawState::kNormal;
-}
-
-// Precedence when enabled: selection, focus, over, normal (edit and password boxes).
-VoDrawState EditState(int over, int focus, int selection) {
-  if (selection) return VoDrawState::kSelection;
-  if (focus) return VoDrawState::kFocus;
-  if (over) return VoDrawState::kOver;
-  return VoDrawState::kNormal;
-}
-
-void DrawArrow(HDC dc, int right, int top, int bottom, COLORREF pen, COLORREF fill) {
-  int m = top + (bottom - top) / 2;
-  POINT points[3] = {{right - 7, m + 1}, {right - 10, m - 2}, {right - 4, m - 2}};
-  PenAndBrush objects(dc, pen, fill);
-  Polygon(dc, points, 3);
+// Edit and password boxes show no pressed state.
+VoDrawState EditState(int over, int enabled, int focus, int selection) {
+  return VoPickDrawState(enabled, 0, selection, focus, over);
 }
 
 // The drop-down and date boxes differ in fitting, in the indent on the right and in the edge
@@ -76,10 +39,9 @@ void DrawArrow(HDC dc, int right, int top, int bottom, COLORREF pen, COLORREF fi
 void DrawDropBox(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Colorable* arrowPen, Colorable* arrowFill,
                  Fontable* font, char* text, int pressed, int over, int enabled, int focus, int selection, int fit,
                  bool dateBox, char* placeholder, COLORREF placeholderColour) {
-  VoDrawState state = BoxState(pressed, over, enabled, focus, selection);
-  // In the selection state only the frame and fill show it.
-  VoDrawState inner = state == VoDrawState::kSelection ? VoDrawState::kNormal : state;
-  FrameAndFill(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
+  VoDrawState state = VoPickDrawState(enabled, pressed, selection, focus, over);
+  VoDrawState inner = VoInnerState(state);
+  VoDrawFramedRect(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
   int outerRight = rect->right;
   int indent = font->GetLeftIndent();
   rect->left += indent;
@@ -97,35 +59,17 @@ void DrawDropBox(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Colorabl
   } else {
     DrawTextIn(dc, text, rect, font->GetFormat(), VoStateColour(font->GetFontC(), inner), font->GetMojiBKMode());
   }
-  DrawArrow(dc, dateBox ? outerRight : rect->right, rect->top, rect->bottom, VoStateColour(arrowPen, inner),
-            VoStateColour(arrowFill, inner));
+  VoDrawDropArrow(dc, dateBox ? outerRight : rect->right, rect->top + (rect->bottom - rect->top) / 2,
+                  VoStateColour(arrowPen, inner), VoStateColour(arrowFill, inner));
 }
 
 }  // namespace
 
 // ---- helpers shared with the element base ----
 
-COLORREF VoStateColour(Colorable* c, VoDrawState state) {
-  switch (state) {
-    case VoDrawState::kOver:
-      return c->GetOverCr();
-    case VoDrawState::kSelect:
-      return c->GetSelectCr();
-    case VoDrawState::kHeld:
-      return c->GetOnLbtDownCr();
-    case VoDrawState::kDisabled:
-      return c->GetEnableCr();
-    case VoDrawState::kFocus:
-      return c->GetFocusCr();
-    case VoDrawState::kSelection:
-      return c->GetSelectionCr();
-    default:
-      return c->GetDefCr();
-  }
-}
-
-COLORREF VoLookColour(Colorable* c, int pressed, int hover) {
-  return VoStateColour(c, pressed ? VoDrawState::kSelect : hover ? VoDrawState::kOver : VoDrawState::kNormal);
+void VoDrawDropArrow(HDC dc, int right, int middle, COLORREF pen, COLORREF fill) {
+  POINT points[3] = {{right - 7, middle + 1}, {right - 10, middle - 2}, {right - 4, middle - 2}};
+  VoDrawFramedPolygon(dc, points, 3, pen, fill);
 }
 
 HFONT VoCreateElementFont(HDC dc, Fontable* f, int points, int divisor) {
@@ -166,19 +110,18 @@ void DrawCheckBox(HDC dc, RECT* rect, COLORREF colour, int checked) {
   int t = rect->top;
   POINT tick[7] = {{l + 3, t + 5},  {l + 6, t + 8}, {l + 12, t + 2}, {l + 12, t + 5},
                    {l + 6, t + 11}, {l + 3, t + 8}, {l + 3, t + 5}};
-  PenAndBrush objects(dc, colour, colour);
-  Polygon(dc, tick, 7);
+  VoDrawFramedPolygon(dc, tick, 7, colour, colour);
 }
 
 void DrawCheckBox(HDC dc, RECT* rect, COLORREF pen, COLORREF fill, COLORREF tick, int checked) {
-  FrameAndFill(dc, *rect, pen, fill);
+  VoDrawFramedRect(dc, *rect, pen, fill);
   DrawCheckBox(dc, rect, tick, checked);
 }
 
 void DrawVoLabelX(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Fontable* font, char* text, int over,
                   int enabled) {
-  VoDrawState state = !enabled ? VoDrawState::kDisabled : over ? VoDrawState::kOver : VoDrawState::kNormal;
-  FrameAndFill(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
+  VoDrawState state = VoPickDrawState(enabled, 0, 0, 0, over);
+  VoDrawFramedRect(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
   rect->left += font->GetLeftIndent();
   rect->right -= font->GetLeftIndent();
   rect->top += font->GetTopIndent();
@@ -190,12 +133,13 @@ void DrawVoLabelX(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Fontabl
 void DrawVoLabelX2(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Fontable* font, char* text, int selection,
                    int over, int enabled, int fit, int fitBothWays, int divisor, BrushPen* leftPen, BrushPen* topPen,
                    BrushPen* rightPen, BrushPen* bottomPen) {
+  // A label in the selection shows it even when disabled.
   VoDrawState state = selection  ? VoDrawState::kSelection
                       : !enabled ? VoDrawState::kDisabled
                       : over     ? VoDrawState::kOver
                                  : VoDrawState::kNormal;
   const RECT r = *rect;
-  FrameAndFill(dc, r, VoStateColour(frame, state), VoStateColour(fill, state));
+  VoDrawFramedRect(dc, r, VoStateColour(frame, state), VoStateColour(fill, state));
   RECT textRect = {r.left + font->GetLeftIndent(), r.top + font->GetTopIndent(), r.right - font->GetLeftIndent(),
                    r.bottom};
   {
@@ -232,21 +176,18 @@ void DrawVoLabelX2(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Fontab
 }
 
 void DrawVoRect(HDC dc, RECT* rect, Colorable* frame, Colorable* fill) {
-  FrameAndFill(dc, *rect, frame->GetDefCr(), fill->GetDefCr());
+  VoDrawFramedRect(dc, *rect, frame->GetDefCr(), fill->GetDefCr());
 }
 
 void DrawVoRoundRect(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, int cornerWidth, int cornerHeight) {
-  PenAndBrush objects(dc, frame->GetDefCr(), fill->GetDefCr());
+  VoPenAndBrush objects(dc, frame->GetDefCr(), fill->GetDefCr());
   RoundRect(dc, rect->left, rect->top, rect->right, rect->bottom, cornerWidth, cornerHeight);
 }
 
 void DrawVoLabelButtonX(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Fontable* font, char* text, int over,
                         int enabled, int* selected) {
-  FrameAndFill(dc, *rect, frame->GetDefCr(), fill->GetDefCr());
-  VoDrawState state = !enabled                             ? VoDrawState::kDisabled
-                      : (selected != nullptr && *selected) ? VoDrawState::kSelect
-                      : over                               ? VoDrawState::kOver
-                                                           : VoDrawState::kNormal;
+  VoDrawFramedRect(dc, *rect, frame->GetDefCr(), fill->GetDefCr());
+  VoDrawState state = VoPickDrawState(enabled, selected != nullptr && *selected, 0, 0, over);
   rect->left += font->GetLeftIndent();
   rect->right -= font->GetLeftIndent();
   VoGdiObject<HFONT> base(VoCreateElementFont(dc, font, font->GetFontSize(), kScreenDivisor));
@@ -258,7 +199,7 @@ void DrawVoLabelKaiwaButtonX(HDC dc, RECT* rect, Colorable*, Colorable* body, Fo
                              int enabled, int tailRight, int withFileIcon) {
   const RECT r = *rect;
   {
-    PenAndBrush objects(dc, body->GetDefCr(), body->GetDefCr());
+    VoPenAndBrush objects(dc, body->GetDefCr(), body->GetDefCr());
     RoundRect(dc, r.left, r.top, r.right, r.bottom - 10, 5, 5);
     POINT tail[3];
     if (tailRight) {
@@ -272,7 +213,7 @@ void DrawVoLabelKaiwaButtonX(HDC dc, RECT* rect, Colorable*, Colorable* body, Fo
     }
     Polygon(dc, tail, 3);
   }
-  VoDrawState state = !enabled ? VoDrawState::kDisabled : over ? VoDrawState::kOver : VoDrawState::kNormal;
+  VoDrawState state = VoPickDrawState(enabled, 0, 0, 0, over);
   RECT textRect = {r.left + font->GetLeftIndent(), r.top, r.right - font->GetLeftIndent(), r.bottom};
   if (withFileIcon) {
     DrawIconEx(dc, r.left + 2, r.top + 2, GetFileIcon(), kBoxSize, kBoxSize, 0, nullptr, DI_NORMAL);
@@ -301,7 +242,8 @@ void DrawVoCheckBoxX(HDC dc, RECT* rect, int boxX, int boxY, Colorable* frame, C
                      Colorable* boxFill, Colorable* tick, Fontable* font, char* title, int checked, int over,
                      int enabled, int held, int focus) {
   if (rect->right - rect->left == 0 || rect->bottom - rect->top == 0) return;
-  FrameAndFill(dc, *rect, frame->GetDefCr(), fill->GetDefCr());
+  VoDrawFramedRect(dc, *rect, frame->GetDefCr(), fill->GetDefCr());
+  // The box shows the held button in the held colours, not the pressed ones.
   VoDrawState state = !enabled ? VoDrawState::kDisabled
                       : held   ? VoDrawState::kHeld
                       : focus  ? VoDrawState::kFocus
@@ -326,9 +268,9 @@ void GetRectAreaText(HDC dc, RECT* rect, Fontable* font, char* text, int pointSi
 void DrawVoEditBoxSen(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, Colorable*, Fontable* font, char* text,
                       int, int over, int enabled, int focus, int selection, int fit, int fitBothWays, int overflow,
                       char* placeholder, COLORREF placeholderColour) {
-  VoDrawState state = enabled ? EditState(over, focus, selection) : VoDrawState::kDisabled;
+  VoDrawState state = EditState(over, enabled, focus, selection);
   COLORREF textCr = enabled ? font->GetFontC()->GetDefCr() : font->GetFontC()->GetEnableCr();
-  FrameAndFill(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
+  VoDrawFramedRect(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
   rect->left += font->GetLeftIndent();
   rect->right -= font->GetLeftIndent();
 
@@ -364,16 +306,16 @@ void DrawVoPassEditBoxSen(HDC dc, RECT* rect, Colorable* frame, Colorable* fill,
                           int, int over, int enabled, int focus, int selection) {
   COLORREF frameCr, fillCr, textCr;
   if (enabled) {
-    VoDrawState state = EditState(over, focus, selection);
+    VoDrawState state = EditState(over, 1, focus, selection);
     frameCr = VoStateColour(frame, state);
     fillCr = VoStateColour(fill, state);
     textCr = font->GetFontC()->GetDefCr();
   } else {
-    frameCr = RGB(224, 224, 224);
-    fillCr = RGB(238, 238, 238);
+    frameCr = GetGray2Cr();
+    fillCr = GetGray3Cr();
     textCr = font->GetFontC()->GetEnableCr();
   }
-  FrameAndFill(dc, *rect, frameCr, fillCr);
+  VoDrawFramedRect(dc, *rect, frameCr, fillCr);
   // One mark per byte, cut at the mask buffer rather than written past it.
   char mask[kMaskSize];
   size_t n = strlen(text);
@@ -389,10 +331,7 @@ void DrawVoPassEditBoxSen(HDC dc, RECT* rect, Colorable* frame, Colorable* fill,
 
 void DrawVoButtonX(HDC dc, RECT* rect, Colorable*, Colorable* corner, Colorable* border, Colorable* gradientTop,
                    Colorable* gradientBottom, Fontable* font, char* text, int pressed, int over, int enabled, int) {
-  VoDrawState state = !enabled  ? VoDrawState::kDisabled
-                      : pressed ? VoDrawState::kSelect
-                      : over    ? VoDrawState::kOver
-                                : VoDrawState::kNormal;
+  VoDrawState state = VoPickDrawState(enabled, pressed, 0, 0, over);
   const RECT r = *rect;
   TwoColorsGradient(dc, &r, VoStateColour(gradientTop, state), VoStateColour(gradientBottom, state), 0);
   {
@@ -417,7 +356,7 @@ void DrawVoButtonX(HDC dc, RECT* rect, Colorable*, Colorable* corner, Colorable*
 
 void DrawVoColorChoser(HDC dc, RECT* rect, Colorable* frame, Colorable*, COLORREF swatch, int pressed, int over, int) {
   COLORREF frameCr = pressed ? frame->GetSelectCr() : over ? frame->GetOverCr() : frame->GetDefCr();
-  FrameAndFill(dc, *rect, frameCr, swatch);
+  VoDrawFramedRect(dc, *rect, frameCr, swatch);
 }
 
 void DrawVoIconButtonX(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, HICON disabledIcon, HICON pressedIcon,
@@ -438,7 +377,7 @@ void DrawVoIconButtonX(HDC dc, RECT* rect, Colorable* frame, Colorable* fill, HI
     state = VoDrawState::kNormal;
     icon = normalIcon;
   }
-  FrameAndFill(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
+  VoDrawFramedRect(dc, *rect, VoStateColour(frame, state), VoStateColour(fill, state));
   if (icon != nullptr && rect->right - rect->left >= 1 && rect->bottom - rect->top >= 2) {
     DrawIconEx(dc, rect->left + iconX, rect->top + iconY, icon, iconWidth, iconHeight, 0, nullptr, DI_NORMAL);
   }

@@ -1,19 +1,18 @@
-// Helpers shared by the element drawing routines and the element base: the state colour of a
-// colour set, the element font and the shrink-to-fit loop. Library-internal.
+// Helpers shared by the element drawing routines and the element base: the element font and
+// the shrink-to-fit loop (state colours live in gdi/VoStateColour.h). Library-internal.
 #pragma once
 #include "base/VoCompat.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoColorable.h"
 #include "gdi/VoFontable.h"
-
-enum class VoDrawState { kNormal, kOver, kSelect, kHeld, kDisabled, kFocus, kSelection };
+#include "gdi/VoStateColour.h"
 
 // The smallest point size fitting goes down to.
 const int kVoSmallestFontSize = 6;
 
-COLORREF VoStateColour(Colorable* colours, VoDrawState state);
-// The colour of a set for a button's look: pressed, else hover, else normal.
-COLORREF VoLookColour(Colorable* colours, int pressed, int hover);
+// The drop-down arrow: a small triangle pointing down, its tip 7 pixels left of right and one
+// below middle.
+void VoDrawDropArrow(HDC dc, int right, int middle, COLORREF pen, COLORREF fill);
 
 // The element font at a point size: height MulDiv(points, -LOGPIXELSY, divisor), every other
 // attribute from the description. The caller deletes it.

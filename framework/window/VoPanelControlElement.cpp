@@ -91,10 +91,10 @@ VoPanelControlElement::VoPanelControlElement()
   backGroundC->SetEnableCr(GetGray3Cr());
   penC->SetSelectionCr(0xFFF8F0);
   penC->SetEnableCr(GetGray2Cr());
-  fuchiC->SetDefCr(0xE0E0E0);
+  fuchiC->SetDefCr(GetGray2Cr());
   fuchiC->SetOverCr(0xB2B2B2);
-  fuchiC->SetSelectCr(0xE0E0E0);
-  fuchiC->SetOnLbtDownCr(0xE0E0E0);
+  fuchiC->SetSelectCr(GetGray2Cr());
+  fuchiC->SetOnLbtDownCr(GetGray2Cr());
   fuchiC->SetEnableCr(GetGray2Cr());
   Colorable* text = fontable->GetFontC();
   text->SetEnableCr(GetGray1Cr());

@@ -5,41 +5,24 @@
 #include "window/VoPanelControlElement.h"
 
 #include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
+#include "gdi/VoStateColour.h"
 #include "window/VoElementDrawInternal.h"
 
 namespace {
-const COLORREF kDisabledPen = 0xE0E0E0;
-const COLORREF kDisabledBrush = 0xEEEEEE;
 const int kScreenDivisor = 72;
 }  // namespace
 
 void VoPanelControlElement::DrawElementBack() {
   if (memHDC == nullptr) return;
-  COLORREF pen, brush;
-  // The first matching state wins; a disabled element ignores its colour sets.
-  if (!enable) {
-    pen = kDisabledPen;
-    brush = kDisabledBrush;
-  } else if (selection) {
-    pen = penC->GetSelectionCr();
-    brush = backGroundC->GetSelectionCr();
-  } else if (focus) {
-    pen = penC->GetFocusCr();
-    brush = backGroundC->GetFocusCr();
-  } else if (mouseOver) {
-    pen = penC->GetOverCr();
-    brush = backGroundC->GetOverCr();
-  } else {
-    pen = penC->GetDefCr();
-    brush = backGroundC->GetDefCr();
-  }
-  VoGdiObject<HPEN> hpen(CreatePen(PS_SOLID, 1, pen));
-  VoGdiObject<HBRUSH> hbrush(CreateSolidBrush(brush));
-  VoSelectObject selPen(memHDC, hpen);
-  VoSelectObject selBrush(memHDC, hbrush);
+  VoDrawState state = VoPickDrawState(enable, 0, selection, focus, mouseOver);
+  // A disabled element ignores its colour sets and shows the shared greys.
+  bool disabled = state == VoDrawState::kDisabled;
+  COLORREF pen = disabled ? GetGray2Cr() : VoStateColour(penC, state);
+  COLORREF brush = disabled ? GetGray3Cr() : VoStateColour(backGroundC, state);
   int x = left - GetDrawLeft();
   int y = top - GetDrawTop();
-  Rectangle(memHDC, x, y, x + width, y + height);
+  VoDrawFramedRect(memHDC, RECT{x, y, x + width, y + height}, pen, brush);
 }
 
 void VoPanelControlElement::DrawElementStr(char* text) {

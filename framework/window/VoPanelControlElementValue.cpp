@@ -1,6 +1,5 @@
 // The element's displayed value and its formula recalculation. The value format comes from
-// the program or from a settings database, so it is used as a printf format only when it holds
-// exactly one conversion of a double and nothing that would read a further argument.
+// the program or from a settings database; VoApplyValueFormat uses it only when it is safe.
 #include "base/VoCompat.h"
 #include "window/VoPanelControlElement.h"
 
@@ -22,36 +21,6 @@ namespace {
 const int kCutZeroSize = 512;
 const char kError[] = "error";
 
-// 1 for a format with exactly one conversion of a double (flags, a width and a precision
-// written as digits, an optional 'l', then one of f F e E g G a A) and otherwise only plain
-// text and "%%".
-bool IsOneDoubleFormat(const char* format) {
-  int conversions = 0;
-  for (const char* p = format; *p; p = VoSjisNext(p)) {
-    if (*p != '%') continue;
-    ++p;
-    if (*p == '%') continue;
-    while (*p && strchr("-+ #0", *p)) ++p;
-    while (*p >= '0' && *p <= '9') ++p;
-    if (*p == '.') {
-      ++p;
-      while (*p >= '0' && *p <= '9') ++p;
-    }
-    if (*p == 'l') ++p;
-    if (*p == '\0' || !strchr("fFeEgGaA", *p)) return false;
-    ++conversions;
-  }
-  return conversions == 1;
-}
-
-// The whole text reads as a number.
-bool ReadWholeNumber(const char* text, double* value) {
-  if (text == nullptr || text[0] == '\0') return false;
-  char* end = nullptr;
-  *value = strtod(text, &end);
-  return end != text && *end == '\0';
-}
-
 }  // namespace
 
 // The elements whose recalculation is running, outermost first.
@@ -62,15 +31,8 @@ class VoPanelControlElement::FormulaPath {
 
 char* VoPanelControlElement::GetElementStrValue() {
   std::string text = caption;
-  double value = 0;
-  if (valueFormat[0] != '\0' && ReadWholeNumber(caption, &value) && IsOneDoubleFormat(valueFormat)) {
-    char formatted[kStrValueSize];
-    snprintf(formatted, sizeof(formatted), valueFormat, value);
-    char trimmed[kCutZeroSize];
-    trimmed[0] = '\0';
-    CutZero(formatted, trimmed);
-    text = trimmed;
-  }
+  char formatted[kCutZeroSize];
+  if (VoApplyValueFormat(valueFormat, caption, formatted)) text = formatted;
   if (kanmaBl && text.size() < kCutZeroSize) {
     char grouped[kCutZeroSize];
     grouped[0] = '\0';
@@ -120,7 +82,7 @@ void VoPanelControlElement::ComputeFormula() {
   if (isEnzanKakko(formula)) {
     std::string reduced;
     double value = 0;
-    if (!VoEvaluateArithmetic(formula, &reduced) || !ReadWholeNumber(reduced.c_str(), &value)) {
+    if (!VoEvaluateArithmetic(formula, &reduced) || !VoReadWholeNumber(reduced.c_str(), &value)) {
       result = kError;
     } else {
       char number[kFormulaResultSize];

@@ -118,6 +118,8 @@ TEST(VoPanelSuusikiEditValue, ShowsTheValueWithDecimalsCommasAndMoney) {
       {"format-zeros-dropped", "2.5", -1, 0, 0, "%.3f", "2.5"},
       {"format-then-comma", "1234.5", -1, 1, 0, "%.1f", "1,234.5"},
       {"unsafe-format-ignored", "5", -1, 0, 0, "%s", "5"},
+      // As in every element kind: what is no number after the format shows as empty.
+      {"format-writing-more-than-a-number", "5", -1, 0, 0, "%.1f kg", ""},
       {"format-on-word-ignored", "abc", -1, 0, 0, "%.2f", "abc"},
       {"empty-reference", "=C4", -1, 0, 0, "", "0"},
       {"zero", "0", -1, 0, 0, "", "0"},

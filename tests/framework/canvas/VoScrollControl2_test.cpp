@@ -32,6 +32,14 @@ std::unique_ptr<VoScrollControl2> MakeBar(Kind kind) {
   }
 }
 
+// A bar of the kind shown in parent, with the maximum.
+std::unique_ptr<VoScrollControl2> ShownBar(Kind kind, HWND parent, int maximum) {
+  std::unique_ptr<VoScrollControl2> bar = MakeBar(kind);
+  bar->Show(parent, kBarId);
+  bar->SetMaxRimit(maximum);
+  return bar;
+}
+
 int LastReport(const RecordingWindow& parent) {
   int last = 0;
   for (const RecordedMessage& m : parent.messages()) {
@@ -154,22 +162,26 @@ inline void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.id; }
 
 class VoScrollControl2Place : public testing::TestWithParam<PlaceCase> {};
 
-// A 200-pixel bar: arrows at 0 and 183, track 166.
+// A 200-pixel bar: arrows at 0 and 183, track 166. The lying bar places the same numbers
+// along x.
 TEST_P(VoScrollControl2Place, ThumbAfterLayout) {
   const PlaceCase& c = GetParam();
-  RecordingWindow parent(40, 40, 100, 260);
-  VoVerticalScroll2 bar(kEmpty, 0, 0, 17, 200);
-  bar.Show(parent.hwnd(), kBarId);
-  bar.SetMaxRimit(c.maximum);
-  bar.SetSriderPosition(c.position);
-  SendMessageA(bar.GetHWND(), WM_SIZE, 0, 0);
-  VoPanelScrollSliderElement* thumb = bar.GetVoPanelScrollSliderElement();
-  EXPECT_EQ(thumb->GetLeft(), 1);
-  EXPECT_EQ(thumb->GetWidth(), 15);
-  EXPECT_EQ(thumb->GetTop(), c.thumbTop);
-  EXPECT_EQ(thumb->GetHeight(), c.thumbHeight);
-  EXPECT_EQ(bar.GetLargeBt()->GetTop(), 183);
-  DestroyWindow(bar.GetHWND());
+  for (Kind kind : {kPlainV, kPlainH}) {
+    bool vertical = kind == kPlainV;
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    RecordingWindow parent(40, 40, 260, 260);
+    std::unique_ptr<VoScrollControl2> bar = ShownBar(kind, parent.hwnd(), c.maximum);
+    bar->SetSriderPosition(c.position);
+    SendMessageA(bar->GetHWND(), WM_SIZE, 0, 0);
+    VoPanelScrollSliderElement* thumb = bar->GetVoPanelScrollSliderElement();
+    EXPECT_EQ(vertical ? thumb->GetLeft() : thumb->GetTop(), 1);
+    EXPECT_EQ(vertical ? thumb->GetWidth() : thumb->GetHeight(), 15);
+    EXPECT_EQ(vertical ? thumb->GetTop() : thumb->GetLeft(), c.thumbTop);
+    EXPECT_EQ(vertical ? thumb->GetHeight() : thumb->GetWidth(), c.thumbHeight);
+    EXPECT_EQ(vertical ? bar->GetLargeBt()->GetTop() : bar->GetLargeBt()->GetLeft(), 183);
+    EXPECT_EQ(vertical ? bar->GetLargeBt()->GetLeft() : bar->GetLargeBt()->GetTop(), 0);
+    DestroyWindow(bar->GetHWND());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VoScrollControl2Place,
@@ -189,20 +201,25 @@ inline void PrintTo(const TrackCase& c, std::ostream* os) { *os << c.id; }
 
 class VoScrollControl2Track : public testing::TestWithParam<TrackCase> {};
 
+// The lying bar takes the same click along x; unlike the first generation's, it moves its
+// thumb all the way to the click.
 TEST_P(VoScrollControl2Track, ClickOffTheElementsGivesPosition) {
   const TrackCase& c = GetParam();
-  RecordingWindow parent(40, 40, 100, 260);
-  VoVerticalScroll2 bar(kEmpty, 0, 0, 17, 200);
-  bar.Show(parent.hwnd(), kBarId);
-  bar.SetMaxRimit(c.maximum);
-  SendMessageA(bar.GetHWND(), WM_SIZE, 0, 0);
-  SendMessageA(bar.GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.click.x, c.click.y));
-  SendMessageA(bar.GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(c.click.x, c.click.y));
-  EXPECT_EQ(bar.GetSriderPosition(), c.position);
-  EXPECT_EQ(parent.CountCommands(kBarId), 1);
-  EXPECT_EQ(LastReport(parent), c.position);
-  EXPECT_NE(GetCapture(), bar.GetHWND());
-  DestroyWindow(bar.GetHWND());
+  for (Kind kind : {kPlainV, kPlainH}) {
+    bool vertical = kind == kPlainV;
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    RecordingWindow parent(40, 40, 260, 260);
+    std::unique_ptr<VoScrollControl2> bar = ShownBar(kind, parent.hwnd(), c.maximum);
+    SendMessageA(bar->GetHWND(), WM_SIZE, 0, 0);
+    LPARAM at = vertical ? MAKELPARAM(c.click.x, c.click.y) : MAKELPARAM(c.click.y, c.click.x);
+    SendMessageA(bar->GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(bar->GetHWND(), WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(bar->GetSriderPosition(), c.position);
+    EXPECT_EQ(parent.CountCommands(kBarId), 1);
+    EXPECT_EQ(LastReport(parent), c.position);
+    EXPECT_NE(GetCapture(), bar->GetHWND());
+    DestroyWindow(bar->GetHWND());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VoScrollControl2Track,

@@ -129,25 +129,35 @@ inline void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.id; }
 
 class VoScrollControlPlace : public testing::TestWithParam<PlaceCase> {};
 
-// A 200-pixel bar: arrows at 0 and 183, track 166.
+// A 200-pixel bar: arrows at 0 and 183, track 166. The lying bar places the same numbers
+// along x.
 TEST_P(VoScrollControlPlace, ThumbAfterLayout) {
   const PlaceCase& c = GetParam();
-  RecordingWindow parent(40, 40, 100, 260);
-  VoVerticalScroll bar(kEmpty, 0, 0, 17, 200);
-  bar.Show(parent.hwnd(), kBarId);
-  bar.SetMaxRimit(c.maximum);
-  bar.SetSriderPosition(c.position);
-  SendMessageA(bar.GetHWND(), WM_SIZE, 0, MAKELPARAM(17, 200));
-  RECT thumb = ChildRect(bar.GetSrider()->GetHWND());
-  EXPECT_EQ(thumb.left, 1);
-  EXPECT_EQ(thumb.right - thumb.left, 15);
-  EXPECT_EQ(thumb.top, c.thumbTop);
-  EXPECT_EQ(thumb.bottom - thumb.top, c.thumbHeight);
-  EXPECT_LE(thumb.bottom, 183);
-  RECT second = ChildRect(bar.GetLargeBt()->GetHWND());
-  EXPECT_EQ(second.top, 183);
-  EXPECT_EQ(second.bottom - second.top, 17);
-  DestroyWindow(bar.GetHWND());
+  for (bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+    RecordingWindow parent(40, 40, 260, 260);
+    VoVerticalScroll vbar(kEmpty, 0, 0, 17, 200);
+    VoHorizonScroll hbar(kEmpty, 0, 0, 200, 17);
+    VoScrollControl* bar = vertical ? (VoScrollControl*)&vbar : (VoScrollControl*)&hbar;
+    bar->Show(parent.hwnd(), kBarId);
+    bar->SetMaxRimit(c.maximum);
+    bar->SetSriderPosition(c.position);
+    SendMessageA(bar->GetHWND(), WM_SIZE, 0, vertical ? MAKELPARAM(17, 200) : MAKELPARAM(200, 17));
+    RECT thumb = ChildRect(bar->GetSrider()->GetHWND());
+    RECT second = ChildRect(bar->GetLargeBt()->GetHWND());
+    // Along the bar and across it.
+    RECT along = vertical ? RECT{thumb.top, thumb.left, thumb.bottom, thumb.right}
+                          : RECT{thumb.left, thumb.top, thumb.right, thumb.bottom};
+    EXPECT_EQ(along.top, 1);
+    EXPECT_EQ(along.bottom - along.top, 15);
+    EXPECT_EQ(along.left, c.thumbTop);
+    EXPECT_EQ(along.right - along.left, c.thumbHeight);
+    EXPECT_LE(along.right, 183);
+    EXPECT_EQ(vertical ? second.top : second.left, 183);
+    EXPECT_EQ(vertical ? second.left : second.top, 0);
+    EXPECT_EQ(second.bottom - second.top, 17);
+    DestroyWindow(bar->GetHWND());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VoScrollControlPlace,

@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "text/VoNumberText.h"
 #include <gtest/gtest.h>
+#include <string.h>
 #include <string>
 
 namespace {
@@ -167,6 +168,76 @@ TEST(VoNumberText, ConvertSuujiSyosutenRoundsHalfUp) {
     ConvertSuujiSyosuten(out, c.text, c.decimals);
     EXPECT_STREQ(c.expected, out) << c.id;
   }
+}
+
+struct ValueFormatCase {
+  const char* id;
+  const char* format;
+  const char* text;
+  bool applies;
+  const char* expected;  // when it applies
+};
+
+// One rule for every element kind: a format that writes more than a number gives an empty
+// text, and a format that is not exactly one double conversion is not used at all.
+TEST(VoNumberText, ValueFormatAppliesOnlyWhenSafe) {
+  const ValueFormatCase cases[] = {
+      {"trims-zeros", "%.2f", "1234.5", true, "1234.5"},
+      {"whole-loses-point", "%.3f", "12", true, "12"},
+      {"exponent-text", "%.1f", "1e3", true, "1000"},
+      {"width-and-flags", "%#06.2f", "2.5", true, "002.5"},
+      {"padding-is-no-number-text", "%-8.1f", "2.5", true, ""},
+      {"long-conversion", "%lf", "7", true, "7"},
+      {"unit-after-number-empty", "%.2fkg", "3", true, ""},
+      {"percent-literal-empty", "%.2f%%", "3", true, ""},
+      {"sign-is-no-number-text", "%+.1f", "2", true, ""},
+      {"empty-format", "", "12", false, nullptr},
+      {"empty-text", "%.2f", "", false, nullptr},
+      {"text-not-a-number", "%.2f", "12a", false, nullptr},
+      {"string-conversion", "%s", "12", false, nullptr},
+      {"two-conversions", "%.2f%.2f", "12", false, nullptr},
+      {"count-store", "%.2f%n", "12", false, nullptr},
+      {"star-width", "%*.2f", "12", false, nullptr},
+      {"integer-conversion", "%d", "12", false, nullptr},
+      {"long-double", "%Lf", "12", false, nullptr},
+      {"dangling-percent", "%.2f%", "12", false, nullptr},
+      {"double-byte-unit-empty", "%.0f円", "3", true, ""},
+      // A lead byte without a trail byte does not hide the '%' after it.
+      {"broken-lead-byte-then-string", "\x81%s", "12", false, nullptr},
+  };
+  for (const ValueFormatCase& c : cases) {
+    char out[300];
+    memset(out, 'Z', sizeof(out));
+    bool applied = VoApplyValueFormat(c.format, c.text, out);
+    EXPECT_EQ(c.applies, applied) << c.id;
+    if (c.applies) {
+      EXPECT_STREQ(c.expected, out) << c.id;
+    } else {
+      EXPECT_EQ('Z', out[0]) << c.id;
+    }
+  }
+}
+
+TEST(VoNumberText, ValueFormatOfAHugeNumberStaysInside256Bytes) {
+  char out[300];
+  memset(out, 'Z', sizeof(out));
+  ASSERT_TRUE(VoApplyValueFormat("%.2f", "1e300", out));
+  EXPECT_LE(strlen(out), 255u);
+  EXPECT_EQ('Z', out[256]);
+}
+
+TEST(VoNumberText, ReadWholeNumber) {
+  double v = -1;
+  EXPECT_TRUE(VoReadWholeNumber("-12.5", &v));
+  EXPECT_EQ(-12.5, v);
+  EXPECT_TRUE(VoReadWholeNumber("1e3", &v));
+  EXPECT_EQ(1000.0, v);
+  v = 7;
+  EXPECT_FALSE(VoReadWholeNumber("", &v));
+  EXPECT_FALSE(VoReadWholeNumber(nullptr, &v));
+  EXPECT_FALSE(VoReadWholeNumber("12a", &v));
+  EXPECT_FALSE(VoReadWholeNumber("-", &v));
+  EXPECT_EQ(7.0, v);
 }
 
 TEST(VoNumberText, LongNumbersStayInside256Bytes) {
