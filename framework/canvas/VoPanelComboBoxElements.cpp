@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "base/VoScopeGuard.h"
+#include "canvas/VoPanelElementMenu.h"
 #include "gdi/VoSharedResources.h"
 #include "input/ComboPopupable.h"
 #include "input/VoEditInCanpus.h"
@@ -25,7 +26,6 @@ const int kListWidth = 150;
 const int kListHeight = 100;
 const int kRowHeight = 20;
 const int kEditZone = 50;
-const int kMenuOffset = 10;
 const int kScreenDivisor = 72;
 // The search pattern of a folder listing.
 const int kPathSize = 260;
@@ -53,21 +53,6 @@ POINT CursorIn(HWND host) {
 }
 
 bool StrictlyInside(const RECT& r, POINT p) { return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom; }
-
-// The library's menu at the cursor plus (10, 10), owned by the host; its command comes back to
-// the host as WM_COMMAND.
-void TrackElementMenu(HWND host, int resource, bool deleteEnabled) {
-  HMENU menu = LoadMenuA(GetVoFCInstance(), MAKEINTRESOURCEA(resource));
-  if (!menu) return;
-  HMENU popup = GetSubMenu(menu, 0);
-  if (popup) {
-    EnableMenuItem(popup, VoPanelComboBoxElement::kMenuDelete, MF_BYCOMMAND | (deleteEnabled ? MF_ENABLED : MF_GRAYED));
-    POINT pt;
-    GetCursorPos(&pt);
-    TrackPopupMenu(popup, TPM_LEFTBUTTON, pt.x + kMenuOffset, pt.y + kMenuOffset, 0, host, nullptr);
-  }
-  DestroyMenu(menu);
-}
 
 // The arrow's colour state: disabled, held, selection (the arrow keeps its normal colours),
 // focus, over, normal.
@@ -336,7 +321,7 @@ int VoPanelComboBoxElement::OnKeyDown(HWND, WPARAM wParam, LPARAM) {
 
 int VoPanelComboBoxElement::OnRButtonUp(HWND host, WPARAM, LPARAM) {
   if (rMenu == 0) return 0;
-  TrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
+  VoTrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
   return 1;
 }
 
@@ -575,7 +560,7 @@ int VoPanelEditComboElement::OnKeyDown(HWND, WPARAM wParam, LPARAM) {
 }
 
 int VoPanelEditComboElement::OnRButtonUp(HWND host, WPARAM, LPARAM) {
-  TrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
+  VoTrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
   return 1;
 }
 
