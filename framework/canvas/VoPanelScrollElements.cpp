@@ -8,6 +8,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoElementDrawInternal.h"
+#include "window/VoPanelElementList.h"
 
 namespace {
 struct Chevron {
@@ -183,4 +184,16 @@ int VoPanelScrollSliderElement::OnLButtonUp(HWND, WPARAM, LPARAM) {
   isSelect(0);
   SendCommand(0);
   return 1;
+}
+
+// ---- the element list's factories for these kinds ----
+
+VoPanelScrollButtonElement* VoPanelElementList::CreateVoPanelScrollButtonElement(char* name, int x, int y, int width,
+                                                                                 int height) {
+  return CreateElementOf<VoPanelScrollButtonElement>(name, x, y, width, height);
+}
+
+VoPanelScrollSliderElement* VoPanelElementList::CreateVoPanelScrollSliderElement(char* name, int x, int y, int width,
+                                                                                 int height) {
+  return CreateElementOf<VoPanelScrollSliderElement>(name, x, y, width, height);
 }
