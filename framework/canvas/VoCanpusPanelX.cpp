@@ -257,28 +257,40 @@ void VoCanpusPanelX::RegisterMouseElement(VoPanelControlElement* e) {
 }
 
 VoPanelButtonElement* VoCanpusPanelX::CreateVoPanelButtonElement(char* name, int x, int y, int w, int h) {
-  return CreateMouseElement<VoPanelButtonElement>(name, x, y, w, h);
+  VoPanelButtonElement* e = elmList->CreateVoPanelButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
 }
 
 VoPanelLbtButtonElement* VoCanpusPanelX::CreateVoPanelLbtButtonElement(char* name, int x, int y, int w, int h) {
-  return CreateMouseElement<VoPanelLbtButtonElement>(name, x, y, w, h);
+  VoPanelLbtButtonElement* e = elmList->CreateVoPanelLbtButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
 }
 
 VoPanelLeftRightButtonElement* VoCanpusPanelX::CreateVoPanelLeftRightButtonElement(char* name, int x, int y, int w,
                                                                                    int h) {
-  return CreateMouseElement<VoPanelLeftRightButtonElement>(name, x, y, w, h);
+  VoPanelLeftRightButtonElement* e = elmList->CreateVoPanelLeftRightButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
 }
 
 VoPanelPlusButtonElement* VoCanpusPanelX::CreateVoPanelPlusButtonElement(char* name, int x, int y, int w, int h) {
-  return CreateMouseElement<VoPanelPlusButtonElement>(name, x, y, w, h);
+  VoPanelPlusButtonElement* e = elmList->CreateVoPanelPlusButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
 }
 
 VoPanelScrollButtonElement* VoCanpusPanelX::CreateVoPanelScrollButtonElement(char* name, int x, int y, int w, int h) {
-  return CreateMouseElement<VoPanelScrollButtonElement>(name, x, y, w, h);
+  VoPanelScrollButtonElement* e = elmList->CreateVoPanelScrollButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
 }
 
 VoPanelScrollSliderElement* VoCanpusPanelX::CreateVoPanelScrollSliderElement(char* name, int x, int y, int w, int h) {
-  return CreateMouseElement<VoPanelScrollSliderElement>(name, x, y, w, h);
+  VoPanelScrollSliderElement* e = elmList->CreateVoPanelScrollSliderElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
 }
 
 VoPanelColorChoseElement* VoCanpusPanelX::CreateVoPanelColorChoseElement(char* name, int x, int y, int w, int h) {
@@ -320,7 +332,7 @@ VoPanelPassEditElement* VoCanpusPanelX::CreateVoPanelPassEditElement(char* name,
 }
 
 VoPanelPaperElement* VoCanpusPanelX::CreateVoPanelPaperElement(char* name, int x, int y, int w, int h) {
-  VoPanelPaperElement* e = paperList->CreateElementOf<VoPanelPaperElement>(name, x, y, w, h);
+  VoPanelPaperElement* e = paperList->CreateVoPanelPaperElement(name, x, y, w, h);
   PointAtOffsets(e);
   return e;
 }
@@ -518,6 +530,78 @@ VoPanelTabBElement* VoCanpusPanelX::CreateVoPanelTabBElement(char* name, int x, 
 
 VoPanelUpDownBtElement* VoCanpusPanelX::CreateVoPanelUpDownBtElement(char* name, int x, int y, int w, int h) {
   VoPanelUpDownBtElement* e = elmList->CreateVoPanelUpDownBtElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+// Password eye button, colour icon, picture, divider, icon and search elements.
+VoPanelPassIconButtonElement* VoCanpusPanelX::CreateVoPanelPassIconButtonElement(char* name, int x, int y, int w,
+                                                                                 int h) {
+  VoPanelPassIconButtonElement* e = elmList->CreateVoPanelPassIconButtonElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelColorIConElement* VoCanpusPanelX::CreateVoPanelColorIConElement(char* name, int x, int y, int w, int h) {
+  VoPanelColorIConElement* e = elmList->CreateVoPanelColorIConElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelBitmapElement* VoCanpusPanelX::CreateVoPanelBitmapElement(char* name, int x, int y, int w, int h) {
+  VoPanelBitmapElement* e = elmList->CreateVoPanelBitmapElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelDividerElement* VoCanpusPanelX::CreateVoPanelDividerElement(char* name, int x, int y, int w, int h) {
+  VoPanelDividerElement* e = elmList->CreateVoPanelDividerElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  area->GetDividerList()->AddVoPanelControlWrapElement(e);
+  return e;
+}
+
+VoPanelCaptionDividerElement* VoCanpusPanelX::CreateVoPanelCaptionDividerElement(char* name, int x, int y, int w,
+                                                                                 int h) {
+  VoPanelCaptionDividerElement* e = elmList->CreateVoPanelCaptionDividerElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  area->GetDividerList()->AddVoPanelControlWrapElement(e);
+  return e;
+}
+
+VoPanelIconButtonElement* VoCanpusPanelX::CreateVoPanelIconButtonElement(char* name, int x, int y, int w, int h) {
+  area->IsToolCreateBl(1);
+  VoPanelIconButtonElement* e = elmList->CreateVoPanelIconButtonElement(name, x, y, w, h);
+  e->SetHTool(area->GetHTool());
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelIconLabelElement* VoCanpusPanelX::CreateVoPanelIconLabelElement(char* name, int x, int y, int w, int h) {
+  VoPanelIconLabelElement* e = elmList->CreateVoPanelIconLabelElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelIconButtonLabelElement* VoCanpusPanelX::CreateVoPanelIconButtonLabelElement(char* name, int x, int y, int w,
+                                                                                   int h) {
+  VoPanelIconButtonLabelElement* e = elmList->CreateVoPanelIconButtonLabelElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelFileIconLabelElement* VoCanpusPanelX::CreateVoPanelFileIconLabelElement(char* name, int x, int y, int w, int h) {
+  VoPanelFileIconLabelElement* e = elmList->CreateVoPanelFileIconLabelElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelSearchEditElement* VoCanpusPanelX::CreateVoPanelSearchEditElement(char* name, int x, int y, int w, int h) {
+  area->IsEditCreateBl(1);
+  area->IsComboCreateBl(1);
+  VoPanelSearchEditElement* e = elmList->CreateVoPanelSearchEditElement(name, x, y, w, h);
+  e->SetPopUp(area->GetComboPop());
+  e->SetVoEdit(area->GetVoEdit());
   RegisterMouseElement(e);
   return e;
 }

@@ -17,6 +17,13 @@
 #include "canvas/VoPanelSelectButtonElement.h"
 #include "canvas/VoPanelTabBElement.h"
 #include "canvas/VoPanelUpDownBtElement.h"
+// Password eye button, colour icon, picture, divider, icon and search elements.
+#include "canvas/VoPanelBitmapElement.h"
+#include "canvas/VoPanelColorIConElement.h"
+#include "canvas/VoPanelDividerElements.h"
+#include "canvas/VoPanelIconElements.h"
+#include "canvas/VoPanelPassIconButtonElement.h"
+#include "canvas/VoPanelSearchEditElement.h"
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
@@ -137,6 +144,22 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelSelectButtonElement* CreateVoPanelSelectButtonElement(char* name, int x, int y, int width, int height);
   VoPanelTabBElement* CreateVoPanelTabBElement(char* name, int x, int y, int width, int height);
   VoPanelUpDownBtElement* CreateVoPanelUpDownBtElement(char* name, int x, int y, int width, int height);
+  // The password eye button, the colour icon and the picture element: registered for the mouse
+  // only.
+  VoPanelPassIconButtonElement* CreateVoPanelPassIconButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelColorIConElement* CreateVoPanelColorIConElement(char* name, int x, int y, int width, int height);
+  VoPanelBitmapElement* CreateVoPanelBitmapElement(char* name, int x, int y, int width, int height);
+  // Dividers: registered for the mouse and in the area's divider list, which drags them.
+  VoPanelDividerElement* CreateVoPanelDividerElement(char* name, int x, int y, int width, int height);
+  VoPanelCaptionDividerElement* CreateVoPanelCaptionDividerElement(char* name, int x, int y, int width, int height);
+  // Icon elements: the icon button raises the area's tooltip and borrows its window (null until
+  // the area's window exists); the plain icon label takes no mouse input.
+  VoPanelIconButtonElement* CreateVoPanelIconButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelIconLabelElement* CreateVoPanelIconLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelIconButtonLabelElement* CreateVoPanelIconButtonLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileIconLabelElement* CreateVoPanelFileIconLabelElement(char* name, int x, int y, int width, int height);
+  // Search box: bound to the area's shared edit and drop-down list.
+  VoPanelSearchEditElement* CreateVoPanelSearchEditElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

@@ -8,6 +8,7 @@
 #include "window/VoElementDraw.h"
 #include "window/VoHeldRepeat.h"
 #include "canvas/VoPanelElementHit.h"
+#include "window/VoPanelElementList.h"
 
 namespace {
 const int kRepeatTimer = 1;
@@ -164,4 +165,25 @@ void VoPanelPlusButtonElement::Draw(HDC dc) {
   VoSelectObject select(dc, pen);
   Stroke(dc, mx - 5, my, mx + 4, my);
   Stroke(dc, mx, my - 5, mx, my + 4);
+}
+
+// ---- the element list's factories for these kinds ----
+
+VoPanelButtonElement* VoPanelElementList::CreateVoPanelButtonElement(char* name, int x, int y, int width, int height) {
+  return CreateElementOf<VoPanelButtonElement>(name, x, y, width, height);
+}
+
+VoPanelLbtButtonElement* VoPanelElementList::CreateVoPanelLbtButtonElement(char* name, int x, int y, int width,
+                                                                           int height) {
+  return CreateElementOf<VoPanelLbtButtonElement>(name, x, y, width, height);
+}
+
+VoPanelLeftRightButtonElement* VoPanelElementList::CreateVoPanelLeftRightButtonElement(char* name, int x, int y,
+                                                                                       int width, int height) {
+  return CreateElementOf<VoPanelLeftRightButtonElement>(name, x, y, width, height);
+}
+
+VoPanelPlusButtonElement* VoPanelElementList::CreateVoPanelPlusButtonElement(char* name, int x, int y, int width,
+                                                                             int height) {
+  return CreateElementOf<VoPanelPlusButtonElement>(name, x, y, width, height);
 }

@@ -9,6 +9,7 @@
 #include <string.h>
 
 #include "base/VoScopeGuard.h"
+#include "canvas/VoPanelElementMenu.h"
 #include "gdi/VoSharedResources.h"
 #include "input/ComboPopupable.h"
 #include "input/VoEditInCanpus.h"
@@ -16,44 +17,20 @@
 #include "window/VoElementDrawInternal.h"
 #include "window/VoPanelElementList.h"
 #include "canvas/VoPanelElementHit.h"
+#include "gdi/VoColorable.h"
 #include "window/VoHitTest.h"
 #include "text/VoPathText.h"
 
 namespace {
-const COLORREF kArrowNormal = RGB(178, 178, 178);
-const COLORREF kArrowOver = RGB(138, 138, 138);
-const COLORREF kArrowSelect = RGB(111, 111, 111);
 const int kSlidePeriod = 20;
 const int kListWidth = 150;
 const int kListHeight = 100;
 const int kRowHeight = 20;
 const int kEditZone = 50;
-const int kMenuOffset = 10;
 const int kScreenDivisor = 72;
 // The search pattern of a folder listing.
 const int kPathSize = 260;
 char kEmptyText[] = "";
-
-void SetArrowColours(Colorable* c) {
-  c->SetDefCr(kArrowNormal);
-  c->SetOverCr(kArrowOver);
-  c->SetSelectCr(kArrowSelect);
-}
-
-// The library's menu at the cursor plus (10, 10), owned by the host; its command comes back to
-// the host as WM_COMMAND.
-void TrackElementMenu(HWND host, int resource, bool deleteEnabled) {
-  HMENU menu = LoadMenuA(GetVoFCInstance(), MAKEINTRESOURCEA(resource));
-  if (!menu) return;
-  HMENU popup = GetSubMenu(menu, 0);
-  if (popup) {
-    EnableMenuItem(popup, VoPanelComboBoxElement::kMenuDelete, MF_BYCOMMAND | (deleteEnabled ? MF_ENABLED : MF_GRAYED));
-    POINT pt;
-    GetCursorPos(&pt);
-    TrackPopupMenu(popup, TPM_LEFTBUTTON, pt.x + kMenuOffset, pt.y + kMenuOffset, 0, host, nullptr);
-  }
-  DestroyMenu(menu);
-}
 
 // A drop-down element's state: the held button shows as pressed.
 VoDrawState BoxState(VoPanelControlElement* e) {
@@ -215,8 +192,8 @@ VoPanelComboBoxElement::VoPanelComboBoxElement()
       rMenu(0),
       movingRow(0),
       startRow(0) {
-  SetArrowColours(polpenC);
-  SetArrowColours(polbuckC);
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
   VoFillDefaultStrings(stringList);
 }
 
@@ -307,7 +284,7 @@ int VoPanelComboBoxElement::OnKeyDown(HWND, WPARAM wParam, LPARAM) {
 
 int VoPanelComboBoxElement::OnRButtonUp(HWND host, WPARAM, LPARAM) {
   if (rMenu == 0) return 0;
-  TrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
+  VoTrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
   return 1;
 }
 
@@ -395,8 +372,8 @@ VoPanelEditComboElement::VoPanelEditComboElement()
       rSakujyoBl(0),
       rMenu(VoPanelComboBoxElement::kComboMenu),
       editRight(kEditZone) {
-  SetArrowColours(polpenC);
-  SetArrowColours(polbuckC);
+  VoSetArrowGreys(polpenC);
+  VoSetArrowGreys(polbuckC);
   VoFillDefaultStrings(stringList);
   SetInitLabel(kEmptyText);
 }
@@ -525,7 +502,7 @@ int VoPanelEditComboElement::OnKeyDown(HWND, WPARAM wParam, LPARAM) {
 }
 
 int VoPanelEditComboElement::OnRButtonUp(HWND host, WPARAM, LPARAM) {
-  TrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
+  VoTrackElementMenu(host, rMenu, rSakujyoBl && isEnable());
   return 1;
 }
 

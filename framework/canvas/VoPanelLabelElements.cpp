@@ -11,17 +11,12 @@
 #include "window/VoControl.h"
 #include "window/VoElementDraw.h"
 #include "window/VoPanelElementList.h"
+#include "window/VoHitTest.h"
 
 namespace {
 const int kScreenDivisor = 72;
 char kEmptyText[] = "";
 
-bool CursorStrictlyInside(HWND area, const RECT& r) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(area, &p);
-  return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
-}
 
 void EmptyRow(VoPanelControlWrapList* row) {
   row->Release();
@@ -118,7 +113,7 @@ int VoPanelLabelButtonElement::OnLButtonUp(HWND area, WPARAM, LPARAM) {
   RECT r = {GetLeft() - GetDrawLeft(), GetTop() - GetDrawTop(), 0, 0};
   r.right = r.left + GetWidth();
   r.bottom = r.top + GetHeight();
-  if (CursorStrictlyInside(area, r)) SendToForm(LOWORD((UINT_PTR)GetHMenu()));
+  if (VoStrictlyInside(r, VoCursorIn(area))) SendToForm(LOWORD((UINT_PTR)GetHMenu()));
   return 1;
 }
 
@@ -156,7 +151,7 @@ void VoPanelColumnHeaderLabelElement::Show(HWND area, int id) {
 
 int VoPanelColumnHeaderLabelElement::OnLButtonUp(HWND area, WPARAM, LPARAM) {
   if (!isEnable()) return 1;
-  if (CursorStrictlyInside(area, DrawnRect())) SendToListener(kVoElementActivated);
+  if (VoStrictlyInside(DrawnRect(), VoCursorIn(area))) SendToListener(kVoElementActivated);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPanelPaperElement.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoPanelElementList.h"
 
 VoPanelPaperElement::VoPanelPaperElement() {}
 
@@ -24,4 +25,8 @@ void VoPanelPaperElement::Draw(HDC dc) {
   VoSelectObject selected(dc, pen);
   Polyline(dc, outline, 5);
   // Polyline leaves out the last point; the outline closes on the first pixel, drawn already.
+}
+
+VoPanelPaperElement* VoPanelElementList::CreateVoPanelPaperElement(char* name, int x, int y, int width, int height) {
+  return CreateElementOf<VoPanelPaperElement>(name, x, y, width, height);
 }

@@ -10,6 +10,8 @@
 #include "gdi/VoStateColour.h"
 #include "window/VoHeldRepeat.h"
 #include "window/VoElementDrawInternal.h"
+#include "window/VoHitTest.h"
+#include "window/VoPanelElementList.h"
 
 // The first generation's chevrons, moved to the drawn corner.
 bool VoPanelScrollArrowPoints(int kind, int left, int top, POINT out[6]) {
@@ -42,11 +44,7 @@ RECT VoPanelDrawButtonElement::DrawnRect() {
 }
 
 bool VoPanelDrawButtonElement::CursorStrictlyInside(HWND host) {
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(host, &p);
-  RECT r = DrawnRect();
-  return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
+  return VoStrictlyInside(DrawnRect(), VoCursorIn(host));
 }
 
 void VoPanelDrawButtonElement::SendCommand(LPARAM lParam) {
@@ -156,4 +154,16 @@ int VoPanelScrollSliderElement::OnLButtonUp(HWND, WPARAM, LPARAM) {
   isSelect(0);
   SendCommand(0);
   return 1;
+}
+
+// ---- the element list's factories for these kinds ----
+
+VoPanelScrollButtonElement* VoPanelElementList::CreateVoPanelScrollButtonElement(char* name, int x, int y, int width,
+                                                                                 int height) {
+  return CreateElementOf<VoPanelScrollButtonElement>(name, x, y, width, height);
+}
+
+VoPanelScrollSliderElement* VoPanelElementList::CreateVoPanelScrollSliderElement(char* name, int x, int y, int width,
+                                                                                 int height) {
+  return CreateElementOf<VoPanelScrollSliderElement>(name, x, y, width, height);
 }

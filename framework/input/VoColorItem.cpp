@@ -14,8 +14,6 @@
 #include "window/VoWindowInstance.h"
 
 namespace {
-const int kFieldSize = 64;
-
 // Every chooser opens the dialog through this one slot, never ChooseColorA by name.
 VoColorDialogProc sColorDialog = ChooseColorA;
 
@@ -31,47 +29,12 @@ LRESULT CALLBACK AcceptColorOk(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
   return DefSubclassProc(hwnd, msg, wParam, lParam);
 }
 
-int FieldValue(const char* field) {
-  int value = 0;
-  for (const char* p = field; *p >= '0' && *p <= '9'; ++p) {
-    value = value * 10 + (*p - '0');
-    if (value > 255) return 255;
-  }
-  return value;
-}
-
-int Clamp(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
-
 }  // namespace
 
 VoColorDialogProc VoSetColorDialog(VoColorDialogProc proc) {
   VoColorDialogProc previous = sColorDialog;
   sColorDialog = proc ? proc : ChooseColorA;
   return previous;
-}
-
-void VoParseRGBs(const char* text, int* red, int* green, int* blue) {
-  char field[kFieldSize];
-  int length = 0;
-  int commas = 0;
-  *red = *green = *blue = 0;
-  field[0] = '\0';
-  for (const char* p = text ? text : ""; *p != '\0'; ++p) {
-    if (*p != ',') {
-      // A field too long for the buffer keeps its start; digits never sit past it anyway.
-      if (length < kFieldSize - 1) {
-        field[length++] = *p;
-        field[length] = '\0';
-      }
-      continue;
-    }
-    ++commas;
-    if (commas == 1) *red = FieldValue(field);
-    if (commas == 2) *green = FieldValue(field);
-    length = 0;
-    field[0] = '\0';
-  }
-  *blue = FieldValue(field);
 }
 
 VoColorItem::VoColorItem(char* caption, int x, int y, int width, int height)
@@ -130,7 +93,9 @@ void VoColorItem::SetMyCR(COLORREF cr) {
   RenewToolInfo();
 }
 
-void VoColorItem::SetMyCR(int red, int green, int blue) { SetMyCR(RGB(Clamp(red), Clamp(green), Clamp(blue))); }
+void VoColorItem::SetMyCR(int red, int green, int blue) {
+  SetMyCR(RGB(VoClampChannel(red), VoClampChannel(green), VoClampChannel(blue)));
+}
 
 void VoColorItem::SetRGBs(char* text) {
   int r, g, b;

@@ -6,14 +6,9 @@
 #include <commctrl.h>
 #include <commdlg.h>
 #include "frame/Popupable.h"
+#include "text/VoColorText.h"
 #include "gdi/VoIconWriter.h"
 #include "window/VoStateControl.h"
-
-// Reads "r,g,b": every comma ends a field (red, then green, later ones only empty the field)
-// and the text after the last comma is blue. A field converts from its leading digits (0 when
-// there are none); each channel is clamped to 0..255, and a field longer than the work buffer
-// is cut.
-VOFC_API void VoParseRGBs(const char* text, int* red, int* green, int* blue);
 
 // The colour dialog the chooser items open, with ChooseColorA's contract: nonzero when a
 // colour was chosen (in rgbResult), zero when the dialog was cancelled or failed.

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The work buffer of one field of an "r,g,b" text.
+const int kFieldSize = 64;
+
 COLORREF MakeColour(long red, long green, long blue) {
   return (COLORREF)((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
@@ -48,6 +51,16 @@ COLORREF ReadDigitRun(const char* text) {
   return MakeColour(parts[0], parts[1], parts[2]);
 }
 
+// A field's leading digits; stops at 255, so a long run of digits cannot overflow.
+int FieldValue(const char* field) {
+  int value = 0;
+  for (const char* p = field; *p >= '0' && *p <= '9'; ++p) {
+    value = value * 10 + (*p - '0');
+    if (value > 255) return 255;
+  }
+  return value;
+}
+
 }  // namespace
 
 void ConvertCRtoTCHAR(COLORREF colour, char* out) {
@@ -59,4 +72,30 @@ COLORREF ConvertTCHARtoCR(char* text) {
   if (text == nullptr) return 0;
   if (strchr(text, ',') != nullptr) return ReadCommaText(text);
   return ReadDigitRun(text);
+}
+
+int VoClampChannel(int value) { return value < 0 ? 0 : value > 255 ? 255 : value; }
+
+void VoParseRGBs(const char* text, int* red, int* green, int* blue) {
+  char field[kFieldSize];
+  int length = 0;
+  int commas = 0;
+  *red = *green = *blue = 0;
+  field[0] = '\0';
+  for (const char* p = text ? text : ""; *p != '\0'; ++p) {
+    if (*p != ',') {
+      // A field too long for the buffer keeps its start; digits never sit past it anyway.
+      if (length < kFieldSize - 1) {
+        field[length++] = *p;
+        field[length] = '\0';
+      }
+      continue;
+    }
+    ++commas;
+    if (commas == 1) *red = FieldValue(field);
+    if (commas == 2) *green = FieldValue(field);
+    length = 0;
+    field[0] = '\0';
+  }
+  *blue = FieldValue(field);
 }

@@ -58,6 +58,28 @@ class VoPanelTableSansyoEditElement;
 class VoPanelSelectButtonElement;
 class VoPanelTabBElement;
 class VoPanelUpDownBtElement;
+// Button, scroll and paper elements.
+class VoPanelButtonElement;
+class VoPanelLbtButtonElement;
+class VoPanelLeftRightButtonElement;
+class VoPanelPlusButtonElement;
+class VoPanelScrollButtonElement;
+class VoPanelScrollSliderElement;
+class VoPanelPaperElement;
+// The password eye button.
+class VoPanelPassIconButtonElement;
+// Colour icon, picture and divider elements.
+class VoPanelColorIConElement;
+class VoPanelBitmapElement;
+class VoPanelDividerElement;
+class VoPanelCaptionDividerElement;
+// Icon elements.
+class VoPanelIconButtonElement;
+class VoPanelIconLabelElement;
+class VoPanelIconButtonLabelElement;
+class VoPanelFileIconLabelElement;
+// Search edit element.
+class VoPanelSearchEditElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -114,6 +136,28 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelSelectButtonElement* CreateVoPanelSelectButtonElement(char* name, int x, int y, int width, int height);
   VoPanelTabBElement* CreateVoPanelTabBElement(char* name, int x, int y, int width, int height);
   VoPanelUpDownBtElement* CreateVoPanelUpDownBtElement(char* name, int x, int y, int width, int height);
+  // Button, scroll and paper elements.
+  VoPanelButtonElement* CreateVoPanelButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelLbtButtonElement* CreateVoPanelLbtButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelLeftRightButtonElement* CreateVoPanelLeftRightButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelPlusButtonElement* CreateVoPanelPlusButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelScrollButtonElement* CreateVoPanelScrollButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelScrollSliderElement* CreateVoPanelScrollSliderElement(char* name, int x, int y, int width, int height);
+  VoPanelPaperElement* CreateVoPanelPaperElement(char* name, int x, int y, int width, int height);
+  // The password eye button.
+  VoPanelPassIconButtonElement* CreateVoPanelPassIconButtonElement(char* name, int x, int y, int width, int height);
+  // Colour icon, picture and divider elements.
+  VoPanelColorIConElement* CreateVoPanelColorIConElement(char* name, int x, int y, int width, int height);
+  VoPanelBitmapElement* CreateVoPanelBitmapElement(char* name, int x, int y, int width, int height);
+  VoPanelDividerElement* CreateVoPanelDividerElement(char* name, int x, int y, int width, int height);
+  VoPanelCaptionDividerElement* CreateVoPanelCaptionDividerElement(char* name, int x, int y, int width, int height);
+  // Icon elements.
+  VoPanelIconButtonElement* CreateVoPanelIconButtonElement(char* name, int x, int y, int width, int height);
+  VoPanelIconLabelElement* CreateVoPanelIconLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelIconButtonLabelElement* CreateVoPanelIconButtonLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileIconLabelElement* CreateVoPanelFileIconLabelElement(char* name, int x, int y, int width, int height);
+  // Search edit element.
+  VoPanelSearchEditElement* CreateVoPanelSearchEditElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {

@@ -5,6 +5,7 @@
 // the area factories keep the area the elements are bound to.
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoPanelComboBoxElements.h"
 #include "base/VoCounters.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
@@ -380,4 +381,51 @@ TEST(VoCanpusPanelXFactories, TheEnterRightAreaMakesEnterMoveRightInTheCellEdits
   EXPECT_EQ(area->GetVoHankakuEdit()->GetSusumuIchi(), VK_RIGHT);
   EXPECT_EQ(area->GetVoNumberEdit()->GetSusumuIchi(), VK_RIGHT);
   EXPECT_EQ(area->GetVoPassEdit()->GetSusumuIchi(), VK_DOWN);
+}
+
+TEST(VoCanpusPanelXFactories, TheListsButtonScrollAndPaperFactoriesMakeTheirKindsInOrder) {
+  VoPanelElementList list;
+  VoPanelControlElement* made[] = {list.CreateVoPanelButtonElement(kName, 1, 2, 3, 4),
+                                   list.CreateVoPanelLbtButtonElement(kName, 1, 2, 3, 4),
+                                   list.CreateVoPanelLeftRightButtonElement(kName, 1, 2, 3, 4),
+                                   list.CreateVoPanelPlusButtonElement(kName, 1, 2, 3, 4),
+                                   list.CreateVoPanelScrollButtonElement(kName, 1, 2, 3, 4),
+                                   list.CreateVoPanelScrollSliderElement(kName, 1, 2, 3, 4),
+                                   list.CreateVoPanelPaperElement(kName, 1, 2, 3, 4)};
+  // The kinds that write a class name write their own at Show; the hot area writes none.
+  const char* const names[] = {"VoPanelButtonElement",
+                               "",
+                               "VoPanelLeftRightButtonElement",
+                               "VoPanelPlusButtonElement",
+                               "VoPanelScrollButtonElement",
+                               "VoPanelScrollSliderElement",
+                               "VoPanelPaperElement"};
+  EXPECT_EQ(list.GetCount(), 7);
+  VoListXElement* node = list.GetFirstElement();
+  for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(node, made[i]) << "creation order, at " << i;
+    node = node->GetNextElement();
+    EXPECT_STREQ(made[i]->GetCaption(), "value");
+    EXPECT_EQ(made[i]->IsUpdate(), 0);
+    EXPECT_EQ(made[i]->GetWidth(), 3);
+    EXPECT_EQ(made[i]->GetHWND(), nullptr) << "not shown by the list";
+    made[i]->Show(nullptr, 5);
+    EXPECT_STREQ(made[i]->GetMyClassName(), names[i]);
+  }
+}
+
+TEST(VoCanpusPanelXFactories, TheHalfWidthEditsAndTheCheckComboAreBoundToTheirOwnSharedWindows) {
+  TestForm form(200, 150);
+  VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
+  VoPanelEditElement* half = form.CreateVoPanelHankakuEditElement(kName, 1, 2, 30, 20);
+  VoPanelEditElement* number = form.CreateVoPanelHankakuNumberEditElement(kName, 1, 30, 30, 20);
+  VoPanelComboBoxElement* check = form.CreateVoPanelComboCheckBoxElement(kName, 1, 60, 30, 20);
+  EXPECT_EQ(half->GetVoEdit(), area->GetVoHankakuEdit());
+  EXPECT_EQ(number->GetVoEdit(), area->GetVoNumberEdit());
+  EXPECT_EQ(check->GetPopUp(), area->GetComboCheckPop());
+  EXPECT_EQ(area->IsEditHankakuCreateBl(), 1);
+  EXPECT_EQ(area->IsEditNumberCreateBl(), 1);
+  EXPECT_EQ(area->IsComboCheckCreateBl(), 1);
+  EXPECT_EQ(area->IsEditCreateBl(), 0);
+  EXPECT_EQ(area->IsComboCreateBl(), 0);
 }

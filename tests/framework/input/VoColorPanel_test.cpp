@@ -26,7 +26,7 @@ TEST(VoColorPanel, PresetColoursStandAtTheirPlaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
     EXPECT_EQ(panel.GetColorCho(c.row, c.column)->GetMyCR(), c.colour);
-    EXPECT_STREQ(panel.GetColorCho(c.row, c.column)->GetValueText(), c.text);
+    EXPECT_STREQ(panel.GetColorCho(c.row, c.column)->GetRGBs(), c.text);
   }
 }
 
