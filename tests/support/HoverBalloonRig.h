@@ -81,6 +81,7 @@ struct Rig {
     ASSERT_NE(balloon, nullptr);
     std::atomic<DWORD> entered{0}, opened{0};
     std::atomic<int> widthBeforeWait{-1};
+    std::atomic<DWORD> checkedBeforeWait{0};
     std::atomic<LONG> openLeft{0}, openTop{0};
     HangGuard guard("hover loop", kGuardMs);
     InputDriver input(control.GetHWND());
@@ -93,6 +94,7 @@ struct Rig {
     input.MoveTo(rest1.x, rest1.y).Pause(500).MoveTo(rest2.x, rest2.y).Pause(800);
     input.WaitUntil([&] {
       widthBeforeWait = BalloonWidth();
+      checkedBeforeWait = GetTickCount();
       return true;
     });
     input.WaitUntil(
@@ -108,7 +110,9 @@ struct Rig {
     input.MoveTo(away.x, away.y).WaitUntil([&] { return BalloonWidth() == 0; }, 3000);
     ASSERT_NO_FATAL_FAILURE(RunGuarded(input, guard, 20000));
 
-    EXPECT_EQ(widthBeforeWait, 0);
+    // Closed 1.3 s after entering; on a loaded machine the driver's pauses can run past the
+    // wait, and then the balloon may rightly be open already.
+    if (checkedBeforeWait - entered < (DWORD)Popupable::kShowDelay - 100) EXPECT_EQ(widthBeforeWait, 0);
     // The wait is 2 s from the first move inside (timers may fire a tick late, never early).
     DWORD waited = opened - entered;
     EXPECT_GE(waited, (DWORD)Popupable::kShowDelay - 100) << waited;
