@@ -473,3 +473,40 @@ VoPanelUpDownBtElement* VoCanpusPanelX::CreateVoPanelUpDownBtElement(char* name,
   RegisterMouseElement(e);
   return e;
 }
+
+// Line and rectangle elements.
+VoPanelLineElement* VoCanpusPanelX::CreateVoPanelLineElement(char* name, int x, int y, int w, int h) {
+  VoPanelLineElement* e = elmList->CreateVoPanelLineElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelTableLineElement* VoCanpusPanelX::CreateVoPanelTableLineElement(char* name, int x, int y, int w, int h) {
+  VoPanelTableLineElement* e = elmList->CreateVoPanelTableLineElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelKeisenLineElement* VoCanpusPanelX::CreateVoPanelKeisenLineElement(char* name, int x, int y, int w, int h) {
+  VoPanelKeisenLineElement* e = elmList->CreateVoPanelKeisenLineElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelRectElement* VoCanpusPanelX::CreateVoPanelRectElement(char* name, int x, int y, int w, int h) {
+  VoPanelRectElement* e = elmList->CreateVoPanelRectElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelRoundRectElement* VoCanpusPanelX::CreateVoPanelRoundRectElement(char* name, int x, int y, int w, int h) {
+  VoPanelRoundRectElement* e = elmList->CreateVoPanelRoundRectElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelMouseOnRectElement* VoCanpusPanelX::CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int w, int h) {
+  VoPanelMouseOnRectElement* e = elmList->CreateVoPanelMouseMoveRectElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}

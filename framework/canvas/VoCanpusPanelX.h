@@ -17,6 +17,9 @@
 #include "canvas/VoPanelSelectButtonElement.h"
 #include "canvas/VoPanelTabBElement.h"
 #include "canvas/VoPanelUpDownBtElement.h"
+// Line and rectangle elements.
+#include "canvas/VoPanelLineElements.h"
+#include "canvas/VoPanelRectElements.h"
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
@@ -134,6 +137,14 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelSelectButtonElement* CreateVoPanelSelectButtonElement(char* name, int x, int y, int width, int height);
   VoPanelTabBElement* CreateVoPanelTabBElement(char* name, int x, int y, int width, int height);
   VoPanelUpDownBtElement* CreateVoPanelUpDownBtElement(char* name, int x, int y, int width, int height);
+  // Line and rectangle elements: only the ruled line and the mouse-move rectangle (a mouse-on
+  // rectangle) take mouse input; the others are only pointed at the offsets.
+  VoPanelLineElement* CreateVoPanelLineElement(char* name, int x, int y, int width, int height);
+  VoPanelTableLineElement* CreateVoPanelTableLineElement(char* name, int x, int y, int width, int height);
+  VoPanelKeisenLineElement* CreateVoPanelKeisenLineElement(char* name, int x, int y, int width, int height);
+  VoPanelRectElement* CreateVoPanelRectElement(char* name, int x, int y, int width, int height);
+  VoPanelRoundRectElement* CreateVoPanelRoundRectElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

@@ -40,6 +40,13 @@ class VoPanelTableSansyoEditElement;
 class VoPanelSelectButtonElement;
 class VoPanelTabBElement;
 class VoPanelUpDownBtElement;
+// Line and rectangle elements.
+class VoPanelLineElement;
+class VoPanelTableLineElement;
+class VoPanelKeisenLineElement;
+class VoPanelRectElement;
+class VoPanelRoundRectElement;
+class VoPanelMouseOnRectElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -96,6 +103,13 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelSelectButtonElement* CreateVoPanelSelectButtonElement(char* name, int x, int y, int width, int height);
   VoPanelTabBElement* CreateVoPanelTabBElement(char* name, int x, int y, int width, int height);
   VoPanelUpDownBtElement* CreateVoPanelUpDownBtElement(char* name, int x, int y, int width, int height);
+  // Line and rectangle elements; the mouse-move rectangle factory makes a mouse-on rectangle.
+  VoPanelLineElement* CreateVoPanelLineElement(char* name, int x, int y, int width, int height);
+  VoPanelTableLineElement* CreateVoPanelTableLineElement(char* name, int x, int y, int width, int height);
+  VoPanelKeisenLineElement* CreateVoPanelKeisenLineElement(char* name, int x, int y, int width, int height);
+  VoPanelRectElement* CreateVoPanelRectElement(char* name, int x, int y, int width, int height);
+  VoPanelRoundRectElement* CreateVoPanelRoundRectElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
