@@ -510,3 +510,11 @@ VoPanelMouseOnRectElement* VoCanpusPanelX::CreateVoPanelMouseMoveRectElement(cha
   RegisterMouseElement(e);
   return e;
 }
+
+// Message-row element.
+VoPanelMessageRowElement* VoCanpusPanelX::CreateVoPanelMessageRowElement(char* name, int x, int y, int w, int h) {
+  VoPanelMessageRowElement* e = elmList->CreateVoPanelMessageRowElement(name, x, y, w, h);
+  area->GetMessageRowList()->AddVoPanelControlWrapElement(e);
+  RegisterMouseElement(e);
+  return e;
+}

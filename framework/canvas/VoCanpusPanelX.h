@@ -20,6 +20,8 @@
 // Line and rectangle elements.
 #include "canvas/VoPanelLineElements.h"
 #include "canvas/VoPanelRectElements.h"
+// Message-row element.
+#include "canvas/VoPanelMessageRowElement.h"
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
@@ -145,6 +147,8 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelRectElement* CreateVoPanelRectElement(char* name, int x, int y, int width, int height);
   VoPanelRoundRectElement* CreateVoPanelRoundRectElement(char* name, int x, int y, int width, int height);
   VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
+  // Message-row element: in the area's mouse list and its message-row list.
+  VoPanelMessageRowElement* CreateVoPanelMessageRowElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

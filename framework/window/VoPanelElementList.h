@@ -47,6 +47,8 @@ class VoPanelKeisenLineElement;
 class VoPanelRectElement;
 class VoPanelRoundRectElement;
 class VoPanelMouseOnRectElement;
+// Message-row element.
+class VoPanelMessageRowElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -110,6 +112,8 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelRectElement* CreateVoPanelRectElement(char* name, int x, int y, int width, int height);
   VoPanelRoundRectElement* CreateVoPanelRoundRectElement(char* name, int x, int y, int width, int height);
   VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
+  // Message-row element, with an empty cell list.
+  VoPanelMessageRowElement* CreateVoPanelMessageRowElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
