@@ -518,3 +518,20 @@ VoPanelMessageRowElement* VoCanpusPanelX::CreateVoPanelMessageRowElement(char* n
   RegisterMouseElement(e);
   return e;
 }
+
+// File elements; the file-list row's factory is defined with its class in the files area.
+VoPanelFileDroperElement* VoCanpusPanelX::CreateVoPanelFileDroperElement(char* name, int x, int y, int w, int h) {
+  VoPanelFileDroperElement* e = elmList->CreateVoPanelFileDroperElement(name, x, y, w, h);
+  area->GetGazouMouseCheckList()->AddVoPanelControlWrapElement(e);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelFileLabelElement* VoCanpusPanelX::CreateVoPanelFileLabelElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelFileLabelElement>(name, x, y, w, h);
+}
+
+VoPanelFileKaiwaLabelElement* VoCanpusPanelX::CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int w,
+                                                                                 int h) {
+  return CreateMouseElement<VoPanelFileKaiwaLabelElement>(name, x, y, w, h);
+}

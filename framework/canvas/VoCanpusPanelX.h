@@ -22,6 +22,8 @@
 #include "canvas/VoPanelRectElements.h"
 // Message-row element.
 #include "canvas/VoPanelMessageRowElement.h"
+// File elements (the file-list row belongs to the files area).
+#include "canvas/VoPanelFileElements.h"
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
@@ -31,6 +33,7 @@ class VoApliElement;
 class VoPanelTableEditElement;
 class VoPanelTableCheckElement;
 class VoPanelTableSansyoEditElement;
+class VoPanelFileExpRowElement;
 
 // Window ids of the bars, which are also the commands they report their position with.
 const int kVoCanpusVerticalBarId = 32783;
@@ -149,6 +152,12 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
   // Message-row element: in the area's mouse list and its message-row list.
   VoPanelMessageRowElement* CreateVoPanelMessageRowElement(char* name, int x, int y, int width, int height);
+  // File elements: the drop target joins the picture mouse list, which the area hit-tests
+  // first; the labels and the file-list row join the mouse list.
+  VoPanelFileDroperElement* CreateVoPanelFileDroperElement(char* name, int x, int y, int width, int height);
+  VoPanelFileLabelElement* CreateVoPanelFileLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileKaiwaLabelElement* CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileExpRowElement* CreateVoPanelFileExpRowElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

@@ -49,6 +49,11 @@ class VoPanelRoundRectElement;
 class VoPanelMouseOnRectElement;
 // Message-row element.
 class VoPanelMessageRowElement;
+// File elements.
+class VoPanelFileDroperElement;
+class VoPanelFileLabelElement;
+class VoPanelFileKaiwaLabelElement;
+class VoPanelFileExpRowElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -114,6 +119,12 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
   // Message-row element, with an empty cell list.
   VoPanelMessageRowElement* CreateVoPanelMessageRowElement(char* name, int x, int y, int width, int height);
+  // File elements: the drop target, the file-name label, the conversation label and the
+  // file-list row.
+  VoPanelFileDroperElement* CreateVoPanelFileDroperElement(char* name, int x, int y, int width, int height);
+  VoPanelFileLabelElement* CreateVoPanelFileLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileKaiwaLabelElement* CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileExpRowElement* CreateVoPanelFileExpRowElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
