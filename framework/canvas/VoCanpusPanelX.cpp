@@ -535,3 +535,24 @@ VoPanelFileKaiwaLabelElement* VoCanpusPanelX::CreateVoPanelFileKaiwaLabelElement
                                                                                  int h) {
   return CreateMouseElement<VoPanelFileKaiwaLabelElement>(name, x, y, w, h);
 }
+
+// Picture elements.
+VoPanelGazouPngElement* VoCanpusPanelX::CreateVoPanelGazouPngElement(char* name, int x, int y, int w, int h) {
+  VoPanelGazouPngElement* e = gazouList->CreateVoPanelGazouPngElement(name, x, y, w, h);
+  e->SetId(gazouList->GetCount());
+  area->GetGazouMouseCheckList()->AddVoPanelControlWrapElement(e);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelGazouPngElement2* VoCanpusPanelX::CreateVoPanelGazouPngElement2(char* name, int x, int y, int w, int h) {
+  VoPanelGazouPngElement2* e = gazouList->CreateVoPanelGazouPngElement2(name, x, y, w, h);
+  e->SetId(gazouList->GetCount());
+  area->GetGazouMouseCheckList()->AddVoPanelControlWrapElement(e);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelImageElement* VoCanpusPanelX::CreateVoPanelImageElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelImageElement>(name, x, y, w, h);
+}

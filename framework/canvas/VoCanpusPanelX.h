@@ -24,6 +24,8 @@
 #include "canvas/VoPanelMessageRowElement.h"
 // File elements (the file-list row belongs to the files area).
 #include "canvas/VoPanelFileElements.h"
+// Picture elements.
+#include "canvas/VoPanelGazouElements.h"
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
@@ -158,6 +160,11 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelFileLabelElement* CreateVoPanelFileLabelElement(char* name, int x, int y, int width, int height);
   VoPanelFileKaiwaLabelElement* CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int width, int height);
   VoPanelFileExpRowElement* CreateVoPanelFileExpRowElement(char* name, int x, int y, int width, int height);
+  // Picture elements: the two picture kinds are made in the picture list, numbered by their
+  // place in it, and join the picture mouse list; the image element joins the mouse list.
+  VoPanelGazouPngElement* CreateVoPanelGazouPngElement(char* name, int x, int y, int width, int height);
+  VoPanelGazouPngElement2* CreateVoPanelGazouPngElement2(char* name, int x, int y, int width, int height);
+  VoPanelImageElement* CreateVoPanelImageElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

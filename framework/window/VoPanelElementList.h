@@ -54,6 +54,10 @@ class VoPanelFileDroperElement;
 class VoPanelFileLabelElement;
 class VoPanelFileKaiwaLabelElement;
 class VoPanelFileExpRowElement;
+// Picture elements.
+class VoPanelGazouPngElement;
+class VoPanelGazouPngElement2;
+class VoPanelImageElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -125,6 +129,10 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelFileLabelElement* CreateVoPanelFileLabelElement(char* name, int x, int y, int width, int height);
   VoPanelFileKaiwaLabelElement* CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int width, int height);
   VoPanelFileExpRowElement* CreateVoPanelFileExpRowElement(char* name, int x, int y, int width, int height);
+  // Picture elements.
+  VoPanelGazouPngElement* CreateVoPanelGazouPngElement(char* name, int x, int y, int width, int height);
+  VoPanelGazouPngElement2* CreateVoPanelGazouPngElement2(char* name, int x, int y, int width, int height);
+  VoPanelImageElement* CreateVoPanelImageElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {
