@@ -605,3 +605,86 @@ VoPanelSearchEditElement* VoCanpusPanelX::CreateVoPanelSearchEditElement(char* n
   RegisterMouseElement(e);
   return e;
 }
+
+// Line and rectangle elements.
+VoPanelLineElement* VoCanpusPanelX::CreateVoPanelLineElement(char* name, int x, int y, int w, int h) {
+  VoPanelLineElement* e = elmList->CreateVoPanelLineElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelTableLineElement* VoCanpusPanelX::CreateVoPanelTableLineElement(char* name, int x, int y, int w, int h) {
+  VoPanelTableLineElement* e = elmList->CreateVoPanelTableLineElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelKeisenLineElement* VoCanpusPanelX::CreateVoPanelKeisenLineElement(char* name, int x, int y, int w, int h) {
+  VoPanelKeisenLineElement* e = elmList->CreateVoPanelKeisenLineElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+VoPanelRectElement* VoCanpusPanelX::CreateVoPanelRectElement(char* name, int x, int y, int w, int h) {
+  VoPanelRectElement* e = elmList->CreateVoPanelRectElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelRoundRectElement* VoCanpusPanelX::CreateVoPanelRoundRectElement(char* name, int x, int y, int w, int h) {
+  VoPanelRoundRectElement* e = elmList->CreateVoPanelRoundRectElement(name, x, y, w, h);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelMouseOnRectElement* VoCanpusPanelX::CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int w, int h) {
+  VoPanelMouseOnRectElement* e = elmList->CreateVoPanelMouseMoveRectElement(name, x, y, w, h);
+  RegisterMouseElement(e);
+  return e;
+}
+
+// Message-row element.
+VoPanelMessageRowElement* VoCanpusPanelX::CreateVoPanelMessageRowElement(char* name, int x, int y, int w, int h) {
+  VoPanelMessageRowElement* e = elmList->CreateVoPanelMessageRowElement(name, x, y, w, h);
+  area->GetMessageRowList()->AddVoPanelControlWrapElement(e);
+  RegisterMouseElement(e);
+  return e;
+}
+
+// File elements; the file-list row's factory is defined with its class in the files area.
+VoPanelFileDroperElement* VoCanpusPanelX::CreateVoPanelFileDroperElement(char* name, int x, int y, int w, int h) {
+  VoPanelFileDroperElement* e = elmList->CreateVoPanelFileDroperElement(name, x, y, w, h);
+  area->GetGazouMouseCheckList()->AddVoPanelControlWrapElement(e);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelFileLabelElement* VoCanpusPanelX::CreateVoPanelFileLabelElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelFileLabelElement>(name, x, y, w, h);
+}
+
+VoPanelFileKaiwaLabelElement* VoCanpusPanelX::CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int w,
+                                                                                 int h) {
+  return CreateMouseElement<VoPanelFileKaiwaLabelElement>(name, x, y, w, h);
+}
+
+// Picture elements.
+VoPanelGazouPngElement* VoCanpusPanelX::CreateVoPanelGazouPngElement(char* name, int x, int y, int w, int h) {
+  VoPanelGazouPngElement* e = gazouList->CreateVoPanelGazouPngElement(name, x, y, w, h);
+  e->SetId(gazouList->GetCount());
+  area->GetGazouMouseCheckList()->AddVoPanelControlWrapElement(e);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelGazouPngElement2* VoCanpusPanelX::CreateVoPanelGazouPngElement2(char* name, int x, int y, int w, int h) {
+  VoPanelGazouPngElement2* e = gazouList->CreateVoPanelGazouPngElement2(name, x, y, w, h);
+  e->SetId(gazouList->GetCount());
+  area->GetGazouMouseCheckList()->AddVoPanelControlWrapElement(e);
+  PointAtOffsets(e);
+  return e;
+}
+
+VoPanelImageElement* VoCanpusPanelX::CreateVoPanelImageElement(char* name, int x, int y, int w, int h) {
+  return CreateMouseElement<VoPanelImageElement>(name, x, y, w, h);
+}

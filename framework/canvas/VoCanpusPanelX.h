@@ -24,6 +24,15 @@
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelPassIconButtonElement.h"
 #include "canvas/VoPanelSearchEditElement.h"
+// Line and rectangle elements.
+#include "canvas/VoPanelLineElements.h"
+#include "canvas/VoPanelRectElements.h"
+// Message-row element.
+#include "canvas/VoPanelMessageRowElement.h"
+// File elements (the file-list row belongs to the files area).
+#include "canvas/VoPanelFileElements.h"
+// Picture elements.
+#include "canvas/VoPanelGazouElements.h"
 #include "frame/VoPanelX.h"
 #include "window/VoPanelColorChoseElement.h"
 #include "window/VoPanelElementList.h"
@@ -36,6 +45,7 @@ class VoApliElement;
 class VoPanelTableEditElement;
 class VoPanelTableCheckElement;
 class VoPanelTableSansyoEditElement;
+class VoPanelFileExpRowElement;
 
 // Window ids of the bars, which are also the commands they report their position with.
 const int kVoCanpusVerticalBarId = 32783;
@@ -160,6 +170,27 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   VoPanelFileIconLabelElement* CreateVoPanelFileIconLabelElement(char* name, int x, int y, int width, int height);
   // Search box: bound to the area's shared edit and drop-down list.
   VoPanelSearchEditElement* CreateVoPanelSearchEditElement(char* name, int x, int y, int width, int height);
+  // Line and rectangle elements: only the ruled line and the mouse-move rectangle (a mouse-on
+  // rectangle) take mouse input; the others are only pointed at the offsets.
+  VoPanelLineElement* CreateVoPanelLineElement(char* name, int x, int y, int width, int height);
+  VoPanelTableLineElement* CreateVoPanelTableLineElement(char* name, int x, int y, int width, int height);
+  VoPanelKeisenLineElement* CreateVoPanelKeisenLineElement(char* name, int x, int y, int width, int height);
+  VoPanelRectElement* CreateVoPanelRectElement(char* name, int x, int y, int width, int height);
+  VoPanelRoundRectElement* CreateVoPanelRoundRectElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
+  // Message-row element: in the area's mouse list and its message-row list.
+  VoPanelMessageRowElement* CreateVoPanelMessageRowElement(char* name, int x, int y, int width, int height);
+  // File elements: the drop target joins the picture mouse list, which the area hit-tests
+  // first; the labels and the file-list row join the mouse list.
+  VoPanelFileDroperElement* CreateVoPanelFileDroperElement(char* name, int x, int y, int width, int height);
+  VoPanelFileLabelElement* CreateVoPanelFileLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileKaiwaLabelElement* CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileExpRowElement* CreateVoPanelFileExpRowElement(char* name, int x, int y, int width, int height);
+  // Picture elements: the two picture kinds are made in the picture list, numbered by their
+  // place in it, and join the picture mouse list; the image element joins the mouse list.
+  VoPanelGazouPngElement* CreateVoPanelGazouPngElement(char* name, int x, int y, int width, int height);
+  VoPanelGazouPngElement2* CreateVoPanelGazouPngElement2(char* name, int x, int y, int width, int height);
+  VoPanelImageElement* CreateVoPanelImageElement(char* name, int x, int y, int width, int height);
 
   // Accessors.
   VoApliElement* GetApliElement() { return apli; }

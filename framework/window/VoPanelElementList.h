@@ -80,6 +80,24 @@ class VoPanelIconButtonLabelElement;
 class VoPanelFileIconLabelElement;
 // Search edit element.
 class VoPanelSearchEditElement;
+// Line and rectangle elements.
+class VoPanelLineElement;
+class VoPanelTableLineElement;
+class VoPanelKeisenLineElement;
+class VoPanelRectElement;
+class VoPanelRoundRectElement;
+class VoPanelMouseOnRectElement;
+// Message-row element.
+class VoPanelMessageRowElement;
+// File elements.
+class VoPanelFileDroperElement;
+class VoPanelFileLabelElement;
+class VoPanelFileKaiwaLabelElement;
+class VoPanelFileExpRowElement;
+// Picture elements.
+class VoPanelGazouPngElement;
+class VoPanelGazouPngElement2;
+class VoPanelImageElement;
 
 class VOFC_API VoPanelElementList : public VoListX {
  public:
@@ -158,6 +176,25 @@ class VOFC_API VoPanelElementList : public VoListX {
   VoPanelFileIconLabelElement* CreateVoPanelFileIconLabelElement(char* name, int x, int y, int width, int height);
   // Search edit element.
   VoPanelSearchEditElement* CreateVoPanelSearchEditElement(char* name, int x, int y, int width, int height);
+  // Line and rectangle elements; the mouse-move rectangle factory makes a mouse-on rectangle.
+  VoPanelLineElement* CreateVoPanelLineElement(char* name, int x, int y, int width, int height);
+  VoPanelTableLineElement* CreateVoPanelTableLineElement(char* name, int x, int y, int width, int height);
+  VoPanelKeisenLineElement* CreateVoPanelKeisenLineElement(char* name, int x, int y, int width, int height);
+  VoPanelRectElement* CreateVoPanelRectElement(char* name, int x, int y, int width, int height);
+  VoPanelRoundRectElement* CreateVoPanelRoundRectElement(char* name, int x, int y, int width, int height);
+  VoPanelMouseOnRectElement* CreateVoPanelMouseMoveRectElement(char* name, int x, int y, int width, int height);
+  // Message-row element, with an empty cell list.
+  VoPanelMessageRowElement* CreateVoPanelMessageRowElement(char* name, int x, int y, int width, int height);
+  // File elements: the drop target, the file-name label, the conversation label and the
+  // file-list row.
+  VoPanelFileDroperElement* CreateVoPanelFileDroperElement(char* name, int x, int y, int width, int height);
+  VoPanelFileLabelElement* CreateVoPanelFileLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileKaiwaLabelElement* CreateVoPanelFileKaiwaLabelElement(char* name, int x, int y, int width, int height);
+  VoPanelFileExpRowElement* CreateVoPanelFileExpRowElement(char* name, int x, int y, int width, int height);
+  // Picture elements.
+  VoPanelGazouPngElement* CreateVoPanelGazouPngElement(char* name, int x, int y, int width, int height);
+  VoPanelGazouPngElement2* CreateVoPanelGazouPngElement2(char* name, int x, int y, int width, int height);
+  VoPanelImageElement* CreateVoPanelImageElement(char* name, int x, int y, int width, int height);
 
   template <typename T>
   T* CreateElementOf(char* name, int x, int y, int width, int height) {

@@ -1,0 +1,410 @@
+// Picture controls, thumbnail cells and the thumbnail strip.
+#include "base/VoCompat.h"
+#include "input/VoImageControls.h"
+
+#include <gdiplus.h>
+#include <string>
+#include <vector>
+
+#include "base/VoCodePage.h"
+#include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
+#include "frame/VoScrollControl.h"
+#include "gdi/VoGdiplusSession.h"
+#include "input/VoIconButtonX.h"
+#include "window/VoCaptureLoop.h"
+
+namespace gdi = Gdiplus::DllExports;
+
+namespace {
+const COLORREF kPictureBack = RGB(58, 58, 58);
+const COLORREF kCellBack = RGB(32, 32, 32);
+const PROPID kUserComment = 0x9286;
+const int kScrollHeight = 17;
+const int kViewerUnused = 150;
+
+void DrawFileStretched(HDC hdc, const char* path, const RECT* r) {
+  if (path[0] == '\0' || !VoStartGdiplus()) return;
+  std::wstring wide = VoAnsiPathToWide(path);
+  Gdiplus::GpImage* image = nullptr;
+  if (wide.empty() || gdi::GdipLoadImageFromFile(wide.c_str(), &image) != Gdiplus::Ok || !image) return;
+  Gdiplus::GpGraphics* g = nullptr;
+  if (gdi::GdipCreateFromHDC(hdc, &g) == Gdiplus::Ok && g) {
+    gdi::GdipDrawImageRectI(g, image, r->left, r->top, r->right - r->left, r->bottom - r->top);
+    gdi::GdipDeleteGraphics(g);
+  }
+  gdi::GdipDisposeImage(image);
+}
+
+// The UTF-16 text to the thread's ANSI code page, whole (the caller cuts it to its field).
+std::string ToThreadAnsi(const std::wstring& text) {
+  if (text.empty()) return std::string();
+  int n = WideCharToMultiByte(CP_THREAD_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::string();
+  std::string out((size_t)n, '\0');
+  WideCharToMultiByte(CP_THREAD_ACP, 0, text.c_str(), -1, &out[0], n, nullptr, nullptr);
+  out.resize((size_t)n - 1);
+  return out;
+}
+}  // namespace
+
+// ---- single pictures ----
+
+VoImageControl::VoImageControl(char* caption, int x, int y, int width, int height)
+    : VoControl(caption, x, y, width, height), img(nullptr), nextElement(nullptr), prevElement(nullptr) {}
+VoImageControl::~VoImageControl() {}
+void VoImageControl::Show(HWND parent, int id) { VoShowChild(this, "voimagecontrol", parent, id); }
+void VoImageControl::Draw(HDC hdc, RECT* rect) {
+  if (img == nullptr) return;
+  Gdiplus::GpGraphics* g = nullptr;
+  if (gdi::GdipCreateFromHDC(hdc, &g) != Gdiplus::Ok || !g) return;
+  gdi::GdipDrawImageRectI(g, (Gdiplus::GpImage*)img, rect->left, rect->top, rect->right - rect->left,
+                          rect->bottom - rect->top);
+  gdi::GdipDeleteGraphics(g);
+}
+void VoImageControl::SetNextElement(VoImageControl* e) { nextElement = e; }
+VoImageControl* VoImageControl::GetNextElement() { return nextElement; }
+void VoImageControl::SetPrevElement(VoImageControl* e) { prevElement = e; }
+VoImageControl* VoImageControl::GetPrevElement() { return prevElement; }
+
+VoImageControlPanel::VoImageControlPanel(char* caption, int x, int y, int width, int height)
+    : VoControl(caption, x, y, width, height) {}
+VoImageControlPanel::~VoImageControlPanel() {}
+void VoImageControlPanel::Show(HWND parent, int id) { VoShowChild(this, "voimagecontrolpanel", parent, id); }
+
+VoGDIImage::VoGDIImage(char* caption, int x, int y, int width, int height) : VoControl(caption, x, y, width, height) {
+  szFile[0] = '\0';
+  GetBackGroundC()->SetDefCr(kPictureBack);
+}
+VoGDIImage::~VoGDIImage() {}
+void VoGDIImage::Show(HWND parent, int id) { VoShowChild(this, "vogdiimage", parent, id); }
+void VoGDIImage::SetszFile(const char* path) { VoStrCopyTo(szFile, path); }
+void VoGDIImage::Draw(HDC hdc, RECT* rect) { DrawFileStretched(hdc, szFile, rect); }
+int VoGDIImage::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  SendMessageA(GetParent(hwnd), WM_MOUSEMOVE, wParam, lParam);
+  return 1;
+}
+
+VoGDIImageUserComment::VoGDIImageUserComment(char* caption, int x, int y, int width, int height)
+    : VoGDIImage(caption, x, y, width, height) {
+  userComment[0] = '\0';
+}
+VoGDIImageUserComment::~VoGDIImageUserComment() {}
+void VoGDIImageUserComment::Show(HWND parent, int id) { VoShowChild(this, "vogdiimageusercomment", parent, id); }
+void VoGDIImageUserComment::Draw(HDC hdc, RECT* rect) {
+  VoGDIImage::Draw(hdc, rect);
+  ReadUserComment();
+}
+
+void VoGDIImageUserComment::ReadUserComment() {
+  userComment[0] = '\0';
+  if (szFile[0] == '\0' || !VoStartGdiplus()) return;
+  std::wstring wide = VoAnsiPathToWide(szFile);
+  Gdiplus::GpBitmap* bitmap = nullptr;
+  if (wide.empty() || gdi::GdipCreateBitmapFromFile(wide.c_str(), &bitmap) != Gdiplus::Ok || !bitmap) return;
+  UINT size = 0;
+  std::vector<unsigned char> buffer;
+  if (gdi::GdipGetPropertyItemSize((Gdiplus::GpImage*)bitmap, kUserComment, &size) == Gdiplus::Ok &&
+      size >= sizeof(Gdiplus::PropertyItem)) {
+    buffer.resize(size);
+    Gdiplus::PropertyItem* item = (Gdiplus::PropertyItem*)buffer.data();
+    if (gdi::GdipGetPropertyItem((Gdiplus::GpImage*)bitmap, kUserComment, size, item) == Gdiplus::Ok && item->value &&
+        item->length >= sizeof(wchar_t)) {
+      // The value is read as UTF-16 up to its terminator, never past its own length.
+      const wchar_t* value = (const wchar_t*)item->value;
+      size_t n = 0;
+      while (n < item->length / sizeof(wchar_t) && value[n] != L'\0') ++n;
+      std::wstring escaped(value, n);
+      std::vector<wchar_t> decoded(escaped.size() + 1, L'\0');
+      UrlDecode(escaped.c_str(), decoded.data());
+      VoStrCopyTo(userComment, ToThreadAnsi(decoded.data()).c_str());
+    }
+  }
+  gdi::GdipDisposeImage((Gdiplus::GpImage*)bitmap);
+}
+
+// ---- thumbnail cells ----
+
+bool VoImageCellPicturePlace(int w, RECT* place) {
+  if (w < 150) {
+    SetRect(place, 5, 10, 100, 75);
+  } else if (w < 200) {
+    SetRect(place, 8, 10, 133, 100);
+  } else if (w > 200) {
+    SetRect(place, 5, 10, 200, 150);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+int VoImageViewerCellWidth(int h) {
+  if (h <= 150) return 110;
+  if (h <= 250) return 150;
+  return 210;
+}
+
+VoGDIImageControlElement::VoGDIImageControlElement(char* caption, int x, int y, int width, int height)
+    : VoStateControl(caption, x, y, width, height), nextElement(nullptr), prevElement(nullptr) {
+  szFile[0] = '\0';
+  static char empty[] = "";
+  picture = new VoGDIImageUserComment(empty, 0, 0, 0, 0);
+  GetBackGroundC()->SetDefCr(kCellBack);
+}
+
+VoGDIImageControlElement::~VoGDIImageControlElement() {
+  if (picture->GetHWND() && IsWindow(picture->GetHWND())) DestroyWindow(picture->GetHWND());
+  delete picture;
+}
+
+void VoGDIImageControlElement::Show(HWND parent, int id) { VoShowChild(this, "vogdiimagecontrolelement", parent, id); }
+
+void VoGDIImageControlElement::SetszFile(const char* path) {
+  VoStrCopyTo(szFile, path);
+  picture->SetszFile(path);
+}
+
+void VoGDIImageControlElement::Draw(HDC hdc, RECT* rect) {
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(GetBackGroundC()->GetDefCr()));
+  FillRect(hdc, rect, brush);
+}
+
+int VoGDIImageControlElement::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
+  picture->Show(hwnd, 1);
+  return 1;
+}
+
+int VoGDIImageControlElement::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  RECT place;
+  if (VoImageCellPicturePlace(client.right, &place)) picture->Move(place.left, place.top, place.right, place.bottom, 1);
+  return 1;
+}
+
+void VoGDIImageControlElement::InvalidateFrame(HWND hwnd) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HRGN frame = CreateRectRgnIndirect(&client);
+  if (picture->GetHWND()) {
+    RECT inner;
+    GetWindowRect(picture->GetHWND(), &inner);
+    MapWindowPoints(nullptr, hwnd, (POINT*)&inner, 2);
+    HRGN hole = CreateRectRgnIndirect(&inner);
+    CombineRgn(frame, frame, hole, RGN_DIFF);
+    DeleteObject(hole);
+  }
+  InvalidateRgn(hwnd, frame, FALSE);
+  DeleteObject(frame);
+}
+
+int VoGDIImageControlElement::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
+  SetCapture(hwnd);
+  WPARAM keys = wParam;
+  MSG msg;
+  for (;;) {
+    if (keys & MK_LBUTTON) {
+      // A drag takes over: the hover ends, the capture stays.
+      isMouseOver(0);
+      return 1;
+    }
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(hwnd, &p);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    bool inside = p.x >= 0 && p.x <= client.right && p.y >= 0 && p.y <= client.bottom;
+    int was = isMouseOver();
+    isMouseOver(inside ? 1 : 0);
+    if (inside && !was) {
+      InvalidateFrame(hwnd);
+      SendMessageA(GetParent(hwnd), WM_COMMAND, kVoImageCellEntered, (LPARAM)this);
+      if (!IsWindow(hwnd)) return 1;
+    }
+    if (!inside) {
+      if (was) InvalidateFrame(hwnd);
+      ReleaseCapture();
+      return 1;
+    }
+    for (;;) {
+      if (!VoHoverLoopNext(hwnd, &msg)) return 1;
+      if (msg.message == WM_MOUSEMOVE) break;
+      if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
+    }
+    keys = msg.wParam;
+  }
+}
+
+int VoGDIImageControlElement::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
+  ReleaseCapture();
+  POINT p;
+  GetCursorPos(&p);
+  ScreenToClient(hwnd, &p);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  if (p.x > 0 && p.x < client.right && p.y > 0 && p.y < client.bottom) {
+    isSelect(isSelect() ? 0 : 1);
+    SendMessageA(GetParent(hwnd), WM_COMMAND, isSelect() ? kVoImageCellSelected : kVoImageCellUnselected, (LPARAM)this);
+    VoControl* listener = GetListener();
+    if (listener && listener->GetHWND()) {
+      SendMessageA(listener->GetHWND(), WM_COMMAND, MAKEWPARAM(LOWORD((UINT_PTR)GetHMenu()), 0), (LPARAM)hwnd);
+    }
+  }
+  if (IsWindow(hwnd)) InvalidateFrame(hwnd);
+  return 1;
+}
+
+void VoGDIImageControlElement::SetNextElement(VoGDIImageControlElement* e) { nextElement = e; }
+VoGDIImageControlElement* VoGDIImageControlElement::GetNextElement() { return nextElement; }
+void VoGDIImageControlElement::SetPrevElement(VoGDIImageControlElement* e) { prevElement = e; }
+VoGDIImageControlElement* VoGDIImageControlElement::GetPrevElement() { return prevElement; }
+
+// ---- the strip ----
+
+VoGDIImageControlPanel::VoGDIImageControlPanel(char* caption, int x, int y, int width, int height)
+    : VoControl(caption, x, y, width, height) {
+  GetBackGroundC()->SetDefCr(kCellBack);
+}
+VoGDIImageControlPanel::~VoGDIImageControlPanel() {}
+void VoGDIImageControlPanel::Show(HWND parent, int id) { VoShowChild(this, "voimagecontrolpanel", parent, id); }
+int VoGDIImageControlPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  return (int)SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+}
+int VoGDIImageControlPanel::OnRButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  return (int)SendMessageA(GetParent(hwnd), WM_RBUTTONDOWN, wParam, lParam);
+}
+
+VoGDIImageList::VoGDIImageList() : count(0) {
+  static char empty[] = "";
+  dummy = new VoGDIImageControlElement(empty, 0, 0, 0, 0);
+  last = dummy;
+}
+
+VoGDIImageList::~VoGDIImageList() {
+  Release();
+  delete dummy;
+}
+
+void VoGDIImageList::Release() {
+  VoGDIImageControlElement* e = dummy->GetNextElement();
+  while (e) {
+    VoGDIImageControlElement* next = e->GetNextElement();
+    if (e->GetHWND() && IsWindow(e->GetHWND())) DestroyWindow(e->GetHWND());
+    delete e;
+    e = next;
+  }
+  dummy->SetNextElement(nullptr);
+  last = dummy;
+  count = 0;
+}
+
+void VoGDIImageList::initialize() {
+  dummy->SetNextElement(nullptr);
+  last = dummy;
+  count = 0;
+}
+
+VoGDIImageControlElement* VoGDIImageList::GetFirstElement() { return dummy->GetNextElement(); }
+
+VoGDIImageControlElement* VoGDIImageList::GetIndexElement(int n) {
+  if (n < 1) return nullptr;
+  VoGDIImageControlElement* e = GetFirstElement();
+  for (int i = 1; e && i < n; ++i) e = e->GetNextElement();
+  return e;
+}
+
+VoGDIImageControlElement* VoGDIImageList::CreateElm(char* path) {
+  static char empty[] = "";
+  VoGDIImageControlElement* e = new VoGDIImageControlElement(empty, 0, 0, 0, 0);
+  e->SetszFile(path);
+  e->SetPrevElement(last);
+  last->SetNextElement(e);
+  last = e;
+  ++count;
+  return e;
+}
+
+VoImageControlListViewer::VoImageControlListViewer(char* caption, int x, int y, int width, int height)
+    : VoControl(caption, x, y, width, height), unused(kViewerUnused) {
+  static char scrollCaption[] = "horizonscroll";
+  static char empty[] = "";
+  horizonScroll = new VoHorizonScroll(scrollCaption, 0, 0, 0, 0);
+  imageList = new VoGDIImageList();
+  panel = new VoGDIImageControlPanel(empty, 0, 0, 0, 0);
+  GetBackGroundC()->SetDefCr(kCellBack);
+}
+
+VoImageControlListViewer::~VoImageControlListViewer() {
+  delete imageList;
+  if (panel->GetHWND() && IsWindow(panel->GetHWND())) DestroyWindow(panel->GetHWND());
+  delete panel;
+  if (horizonScroll->GetHWND() && IsWindow(horizonScroll->GetHWND())) DestroyWindow(horizonScroll->GetHWND());
+  delete horizonScroll;
+}
+
+void VoImageControlListViewer::Show(HWND parent, int id) { VoShowChild(this, "voimagecontrollistviewer", parent, id); }
+
+int VoImageControlListViewer::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
+  horizonScroll->Show(hwnd, kVoImageViewerScrollId);
+  panel->Show(hwnd, 1);
+  for (VoGDIImageControlElement* e = imageList->GetFirstElement(); e; e = e->GetNextElement()) {
+    e->Show(panel->GetHWND(), 1);
+  }
+  return 1;
+}
+
+void VoImageControlListViewer::LayoutCells() {
+  RECT client;
+  GetClientRect(GetHWND(), &client);
+  int cellWidth = VoImageViewerCellWidth(client.bottom);
+  int x = 0;
+  for (VoGDIImageControlElement* e = imageList->GetFirstElement(); e; e = e->GetNextElement()) {
+    e->Move(x, panel->GetTop(), cellWidth, panel->GetHeight(), 1);
+    x += cellWidth;
+  }
+  // The panel's window takes this width at its next move.
+  panel->SetWidth(x);
+  if (x < 1) {
+    horizonScroll->SetMaxRimit(1);
+    horizonScroll->SetSriderPosition(1);
+  } else {
+    horizonScroll->SetMaxRimit(x);
+    if (horizonScroll->GetSriderPosition() > x) horizonScroll->SetSriderPosition(x);
+  }
+}
+
+int VoImageControlListViewer::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  RECT r;
+  GetClientRect(hwnd, &r);
+  horizonScroll->Move(0, r.bottom - kScrollHeight, r.right, kScrollHeight, 1);
+  panel->Move(panel->GetLeft(), 0, panel->GetWidth(), r.bottom - kScrollHeight, 1);
+  LayoutCells();
+  return 1;
+}
+
+void VoImageControlListViewer::ShowImageControlList() {
+  for (VoGDIImageControlElement* e = imageList->GetFirstElement(); e; e = e->GetNextElement()) {
+    if (e->GetHWND() == nullptr) e->Show(panel->GetHWND(), 1);
+    InvalidateRect(e->GetHWND(), nullptr, FALSE);
+  }
+  LayoutCells();
+  HWND bar = horizonScroll->GetHWND();
+  if (bar) {
+    RECT r;
+    GetClientRect(bar, &r);
+    horizonScroll->OnSize(bar, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
+    InvalidateRect(bar, nullptr, FALSE);
+  }
+}
+
+int VoImageControlListViewer::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kVoImageViewerScrollId) {
+    panel->Move(-(int)lParam, panel->GetTop(), panel->GetWidth(), panel->GetHeight(), 1);
+    return 1;
+  }
+  return (int)SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+}
