@@ -61,7 +61,9 @@ cd "$BUILD_DIR"
 # A test that passes only on its second run is named at the end, so that a flaky test shows.
 log=$(mktemp)
 set +e
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@" 2>&1 | tee "$log"
+# Twice as many slots as cores: entries take one, two or three slots by how much of a core
+# they need (tests/CMakeLists.txt).
+ctest --output-on-failure -j"$(( $(nproc) * 2 ))" --repeat until-pass:2 "$@" 2>&1 | tee "$log"
 rc=${PIPESTATUS[0]}
 set -e
 flaky=$(vo_passed_on_second_run "$log")
