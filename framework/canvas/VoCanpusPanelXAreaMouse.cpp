@@ -1,9 +1,10 @@
 // The drawing area under the mouse. Without a button the area follows the pointer in a capture
 // loop of its own, so that it sees the pointer leave an element or the window: it lights the
 // element under it, arms a column or row resize near a header's far edge, and lets go of the
-// capture over an element, an escape rectangle or a pop-up. A press starts focus, selection or
-// a drag; each move with the button held is one drag step (resize, picture, divider, rubber
-// band with auto-scroll); the release reports what the drag did.
+// capture over an element, an escape rectangle or a pop-up. Resting over empty ground, the loop
+// returns to its caller and keeps the capture, so that the next move comes back to it. A press starts focus, selection
+// or a drag; each move with the button held is one drag step (resize, picture, divider, rubber band with auto-scroll);
+// the release reports what the drag did.
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
@@ -104,7 +105,10 @@ int VoCanpusPanelXArea::TrackHover(HWND hwnd) {
   MSG msg;
   for (bool first = true;; first = false) {
     if (!first) {
-      if (!VoHoverLoopNext(hwnd, &msg)) {
+      bool idle = false;
+      if (!VoHoverLoopNextOrIdle(hwnd, &msg, &idle)) {
+        // Resting over empty ground: the capture stays, and the next move comes back here.
+        if (idle) return 1;
         // A quit request was handed back to the program's loop.
         if (IsWindow(hwnd)) EndHover(hwnd);
         return 1;

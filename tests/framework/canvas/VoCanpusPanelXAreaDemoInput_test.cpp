@@ -32,11 +32,6 @@ class DemoForm : public VoCanpusPanelX {
   DemoForm() : VoCanpusPanelX(kEmpty, 0, 0, 440, 260, nullptr) {}
 };
 
-POINT ScreenToArea(HWND area, int x, int y) {
-  POINT p = {x, y};
-  ScreenToClient(area, &p);
-  return p;
-}
 }  // namespace
 
 TEST(VoCanpusPanelXAreaDemo, AFormUsedWithTheRealMouseAndKeyboard) {
@@ -54,6 +49,8 @@ TEST(VoCanpusPanelXAreaDemo, AFormUsedWithTheRealMouseAndKeyboard) {
   VoPanelEditElement* name = form.CreateVoPanelEditElement(kEmpty, 121, 50, 200, 26);
   VoPanelCheckBoxElement* check = form.CreateVoPanelCheckBoxElement(kShow, 121, 90, 200, 26);
   VoPanelComboBoxElement* period = form.CreateVoPanelComboBoxElement(kEmpty, 121, 130, 200, 26);
+  period->GetStringList()->Release();
+  period->GetStringList()->initialize();
   for (const char* p : kPeriods) period->GetStringList()->CreateStringElm(const_cast<char*>(p));
   VoPanelControlElement* rows[] = {name, check, period};
   for (VoPanelControlElement* e : rows) {
@@ -73,33 +70,23 @@ TEST(VoCanpusPanelXAreaDemo, AFormUsedWithTheRealMouseAndKeyboard) {
   InvalidateRect(areaWindow, nullptr, FALSE);
   PumpMessages(50);
 
-  // Type a name, move down to the check with the arrow key and tick it with a click.
+  // Type a name, move down to the check with the arrow key and tick it with a click, open the
+  // drop-down and choose its second row in the list below it (drawn at y 155, rows 20 high).
+  HWND list = area->GetComboPop()->GetHWND();
   {
     InputDriver input(areaWindow);
     input.StepGap(40);
     input.LeftClick(200, 62).Pause(80);
     for (char c : std::string("quill")) input.Key((WORD)toupper(c));
     input.Key(VK_DOWN).Pause(80).LeftClick(135, 102).Pause(80);
-    input.LeftClick(200, 142).Pause(300);
+    input.LeftClick(200, 142).WaitUntil([list] { return IsWindowVisible(list) != FALSE; }, 2000).Pause(400);
+    input.MoveTo(150, 170).LeftClick(150, 185).Pause(100);
+    // The first header's far edge: its size appears beside the pointer.
+    input.MoveTo(300, 230).MoveTo(115, 12).Pause(100);
     ASSERT_TRUE(input.Run()) << input.error();
   }
   EXPECT_STREQ(name->GetCaption(), "quill");
   EXPECT_STREQ(check->GetKoumokuValue(), "1");
-  // The drop-down's list lies below it: choose its second row.
-  HWND list = area->GetComboPop()->GetHWND();
-  ASSERT_TRUE(PumpUntil([list] { return IsWindowVisible(list); }, 2000));
-  PumpMessages(300);
-  RECT lr;
-  GetWindowRect(list, &lr);
-  POINT second = ScreenToArea(areaWindow, lr.left + 20, lr.top + 30);
-  {
-    InputDriver input(areaWindow);
-    input.StepGap(40);
-    input.LeftClick(second.x, second.y).Pause(100);
-    // The first header's far edge: its size appears beside the pointer.
-    input.MoveTo(300, 200).MoveTo(115, 12).Pause(100);
-    ASSERT_TRUE(input.Run()) << input.error();
-  }
   EXPECT_STREQ(period->GetCaption(), "週足");
   EXPECT_STREQ(area->GetSetsumeiArea()->GetCaption(), "幅:120ピクセル");
   area->Draw();

@@ -272,9 +272,11 @@ TEST(VoCanpusPanelXAreaRubberBand, SelectsWhatItSweepsAndCtrlKeepsTheRest) {
   EXPECT_EQ(p1->isSelection(), 1);
   EXPECT_EQ(p3->isSelection(), 0);
   EXPECT_EQ(rig.area()->GetDragArea()->GetWidth(), 0) << "the band is hidden after the release";
-  rig.Gesture([](InputDriver& in) {
-    in.KeyDown(VK_CONTROL).MoveTo(190, 170).LeftDown().MoveTo(210, 190).MoveTo(240, 210).LeftUp().KeyUp(VK_CONTROL);
-  });
+  // A Ctrl-click on the third adds it to the two. (Ctrl goes down after the pointer is in
+  // place: under Xvfb a pointer move makes Wine read the keyboard state from the X server
+  // again, which knows nothing of a key sent with SendInput.)
+  rig.Gesture(
+      [](InputDriver& in) { in.MoveTo(215, 190).Pause(50).KeyDown(VK_CONTROL).LeftDown().LeftUp().KeyUp(VK_CONTROL); });
   EXPECT_EQ(rig.Selected(), (std::vector<VoPanelControlElement*>{p1, p2, p3}));
   // Without Ctrl a new sweep starts afresh.
   rig.Gesture([](InputDriver& in) { in.MoveTo(190, 170).LeftDown().MoveTo(240, 210).LeftUp(); });
@@ -288,10 +290,13 @@ TEST(VoCanpusPanelXAreaRubberBand, LeavingTheAreaScrollsTheView) {
   delete rig.form;
   rig.form = new InputForm(300, 200);
   rig.form->AddPlain(20, 20, 30, 20);
-  rig.form->AddPlain(20, 600, 30, 20);  // content below the view: a vertical bar
+  rig.form->AddPlain(20, 600, 30, 20);
+  rig.form->SetViewHeight(700);  // content below the view: a vertical bar
   rig.Show();
   ASSERT_TRUE(rig.form->GetVerticalScroll()->GetHWND());
   ASSERT_GT(rig.form->GetVerticalScroll()->GetWidth(), 0);
+  // The range is the program form's to set.
+  rig.form->GetVerticalScroll()->SetMaxRimit(500);
   EXPECT_EQ(rig.form->GetDrawTop(), 1);
   RECT client;
   GetClientRect(rig.areaWindow(), &client);

@@ -394,7 +394,7 @@ TEST(VoPanelComboShared, ASecondElementTakesTheListOver) {
   EXPECT_STREQ(a->GetCaption(), "") << "the choice reached only the element holding the list";
 
   // An element that does not hold the list does not close it when it loses its focus.
-  b->isFocus(1);  // Enter opens the list of the focused element only
+  b->VoPanelControlElement::isFocus(1);  // Enter opens the list of the focused element only
   b->OnKeyDown(rig.area, VK_RETURN, 0);
   SlideOpen(lw);
   a->isFocus(0);
