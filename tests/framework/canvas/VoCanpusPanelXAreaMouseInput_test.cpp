@@ -53,6 +53,10 @@ class InputForm : public VoCanpusPanelX {
       resizedWidth = area->GetResizeColumnWidth();
       resizedElement = area->GetResizeColumnElement();
     }
+    if (LOWORD(wParam) == 495) {
+      resizedHeight = area->GetResizeRowHeight();
+      resizedElement = area->GetResizeRowElement();
+    }
     return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   }
   int Count(WPARAM id, void* from) {
@@ -62,6 +66,7 @@ class InputForm : public VoCanpusPanelX {
   }
   std::vector<std::pair<WPARAM, LPARAM>> commands;
   int resizedWidth = 0;
+  int resizedHeight = 0;
   VoPanelControlElement* resizedElement = nullptr;
 };
 
@@ -255,6 +260,31 @@ TEST(VoCanpusPanelXAreaResize, AHeaderEdgeDragReportsTheNewWidth) {
   rig.Gesture([](InputDriver& in) { in.MoveTo(200, 150).MoveTo(40, 10).Pause(80); }, false);
   EXPECT_NE(GetCursor(), sizing);
   rig.Gesture([](InputDriver&) {});
+}
+
+TEST(VoCanpusPanelXAreaResize, ARowHeaderEdgeDragReportsTheNewHeight) {
+  SetCursorPos(0, 0);
+  Rig rig;
+  rig.form->commands.clear();
+  VoPanelRowHeaderLabelElement* rows[3];
+  for (int i = 0; i < 3; ++i) {
+    rows[i] = rig.form->CreateVoPanelRowHeaderLabelElement(kAbc, 1, 31 + 20 * i, 30, 20);
+    rig.area()->AddFixColumnControl(rows[i]);
+  }
+  rig.area()->SetFixLeft(32);
+  rig.Show();
+  for (int i = 0; i < 3; ++i) rows[i]->Show(rig.areaWindow(), 30 + i);
+  // The first row header is drawn at y 30 to 50: its last 10 pixels are 41 to 49.
+  rig.Gesture([](InputDriver& in) { in.MoveTo(200, 150).MoveTo(15, 45).Pause(80); }, false);
+  EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, (LPCSTR)IDC_SIZENS));
+  EXPECT_STREQ(rig.area()->GetSetsumeiArea()->GetCaption(), "幅:20ピクセル");
+  rig.Gesture([](InputDriver& in) { in.LeftDown().MoveTo(15, 60).MoveTo(15, 80).Pause(50).LeftUp().Pause(50); });
+  int reports = 0;
+  for (auto& c : rig.form->commands) reports += c.first == 495 && c.second == (LPARAM)rig.area();
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(rig.form->resizedHeight, 50);
+  EXPECT_EQ(rig.form->resizedElement, rows[0]);
+  EXPECT_EQ(rig.area()->GetResizeRowHeight(), 0) << "reset once reported";
 }
 
 // ---- rubber band ----
