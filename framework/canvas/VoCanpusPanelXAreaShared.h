@@ -25,10 +25,10 @@ struct VoSharedWindowRow {
   int id;                            // the id Show gives its window (also the id of its notifications)
   void (*setUp)(VoControl* window);  // after Show; null for none
   VoSharedEditKind edit;
-  // Teardown rank, in the order the library has always used (the cell edits first, the size label and the divider
-  // shadow last). Every window is destroyed before any object is deleted: an edit that holds
-  // the focus hands its text to its element as its window goes, and that element may still
-  // close or collapse any other shared window then.
+  // Teardown rank, in the order the library has always used (the cell edits first, the size
+  // label and the divider shadow last). Every window is destroyed before any object is deleted:
+  // an edit that holds the focus hands its text to its element as its window goes, and that
+  // element may still close or collapse any other shared window then.
   int teardown;
 };
 
