@@ -256,6 +256,12 @@ TEST(VoCanpusPanelXAreaResize, AHeaderEdgeDragReportsTheNewWidth) {
   // Press and release on the edge without a move: nothing to report.
   rig.Gesture([](InputDriver& in) { in.MoveTo(200, 150).MoveTo(95, 10).Pause(80).LeftDown().Pause(50).LeftUp(); });
   EXPECT_EQ(rig.form->Count(494, rig.area()), 1);
+  // Dragged to the header's own left edge, the column keeps one pixel.
+  rig.Gesture([](InputDriver& in) {
+    in.MoveTo(200, 150).MoveTo(95, 10).Pause(80).LeftDown().MoveTo(40, 10).MoveTo(0, 10).Pause(50).LeftUp();
+  });
+  EXPECT_EQ(rig.form->Count(494, rig.area()), 2);
+  EXPECT_EQ(rig.form->resizedWidth, 1);
   // In the middle of a header nothing is armed.
   rig.Gesture([](InputDriver& in) { in.MoveTo(200, 150).MoveTo(40, 10).Pause(80); }, false);
   EXPECT_NE(GetCursor(), sizing);
