@@ -6,6 +6,7 @@
 #include "app/VoUpdateCheck.h"
 #include "base/VoSjis.h"
 #include "calendar_tree/VoCarenderPopup.h"
+#include "canvas/VoCanpusPanelXArea.h"
 #include "data/files/VoFileListX.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
@@ -51,6 +52,14 @@ void DestroyAndDelete(VoControl* control) {
   delete control;
 }
 
+}  // namespace
+
+// A canvas drawing area shows this popup while a long paste runs.
+namespace {
+VoYomikomiPopupX2* LoadingPopupOf(VoApliElement* apli) { return apli ? apli->GetVoYomikomiPopupX2() : nullptr; }
+struct RegisterWithDrawingArea {
+  RegisterWithDrawingArea() { VoSetLoadingPopupOf(LoadingPopupOf); }
+} registerWithDrawingArea;
 }  // namespace
 
 VoApliElement::VoApliElement() {

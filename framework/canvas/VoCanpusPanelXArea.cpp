@@ -14,22 +14,34 @@
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
 #include "window/VoWindowInstance.h"
+#include "canvas/VoCanpusPanelXAreaShared.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <vector>
 
 namespace {
 char kNoCaption[] = "";
-char kComboCaption[] = "VoComboPopup";
 const COLORREF kSetsumeiText = RGB(255, 255, 255);
 const int kEditMaxStr = 65536;
 const int kEditFontSize = 10;
 
-// The shared edits start with the limit and size every canvas edit has.
+// Makes one shared window object; its window waits for the area's. The edits start with the
+// limit and size every canvas edit has.
 template <typename T>
-T* MakeEdit() {
-  T* e = new T(kNoCaption, 0, 0, 0, 0);
-  e->SetMaxStr(kEditMaxStr);
-  e->GetFontable()->SetFontSize(kEditFontSize);
-  return e;
+T* MakeShared(const VoSharedWindowRow& row) {
+  T* w = new T(const_cast<char*>(row.caption), 0, 0, 0, 0);
+  if constexpr (std::is_base_of<VoEdit, T>::value) {
+    w->SetMaxStr(kEditMaxStr);
+    w->GetFontable()->SetFontSize(kEditFontSize);
+  }
+  return w;
 }
+
+struct Teardown {
+  int rank;
+  VoControl* window;
+};
 }  // namespace
 
 namespace {
@@ -63,27 +75,27 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       editElmList(new VoPanelControlWrapList()),
       movableprintList(new VoPanelControlWrapListList()),
       tableCtlListList(new VoPanelControlWrapListList()),
-      comboPop(new VoComboPopup(kComboCaption, 0, 0, 0, 0)),
+      comboPop(nullptr),
       isComboCreateBl(0),
-      comboCheckPop(new VoComboCheckPopup(kNoCaption, 0, 0, 0, 0)),
+      comboCheckPop(nullptr),
       isComboCheckCreateBl(0),
-      carenderPop(new VoCarenderPopup(kNoCaption, 0, 0, 0, 0)),
+      carenderPop(nullptr),
       isCarenderPopCreateBl(0),
-      editMultiLine(MakeEdit<VoEditMultiLine>()),
+      editMultiLine(nullptr),
       isEditMultiCreateBl(0),
-      edit(MakeEdit<VoEditInCanpus>()),
+      edit(nullptr),
       isEditCreateBl(0),
-      hankakuEdit(MakeEdit<VoEditInCanpus>()),
+      hankakuEdit(nullptr),
       isEditHankakuCreateBl(0),
-      numberEdit(MakeEdit<VoEditInCanpus>()),
+      numberEdit(nullptr),
       isEditNumberCreateBl(0),
-      passEdit(MakeEdit<VoEditInCanpus>()),
+      passEdit(nullptr),
       isEditPassCreateBl(0),
-      sansyoEdit(MakeEdit<VoSansyoEditInCanpus>()),
+      sansyoEdit(nullptr),
       isSansyoEditCreateBl(0),
-      richEdit(new VoRichEditPanel(kNoCaption, 0, 0, 0, 0)),
+      richEdit(nullptr),
       isRichEditCreateBl(0),
-      suusikiEdit(MakeEdit<VoSuusikiEdit>()),
+      suusikiEdit(nullptr),
       isSuusikiEditCreateBl(0),
       elmList(elements),
       gazouList(nullptr),
@@ -103,7 +115,7 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       fixBottom(0),
       fixDrawTop(0),
       fixDrawLeft(0),
-      dragArea(new DragArea(kNoCaption, 0, 0, 0, 0)),
+      dragArea(nullptr),
       isDragAreaCreateBl(0),
       dragStartScreen{0, 0},
       arrowCursor(LoadCursorA(nullptr, (LPCSTR)IDC_ARROW)),
@@ -124,8 +136,8 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       resizeRowElement(nullptr),
       rowResizeOn(1),
       rowResizeArmed(0),
-      dragLine(new DragLine(kNoCaption, 0, 0, 0, 0)),
-      setsumeiArea(new SetsumeiArea(kNoCaption, 0, 0, 0, 0)),
+      dragLine(nullptr),
+      setsumeiArea(nullptr),
       isRcCreateBl(0),
       drawSukimaTop(0),
       drawSukimaLeft(0),
@@ -147,11 +159,16 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       dividerList(new VoPanelControlWrapList()),
       dropFileList(new VoPanelControlWrapList()),
       dividerLbtOnElement(nullptr),
-      shadowDivider(new ShadowDivider(kNoCaption, 0, 0, 0, 0)),
+      shadowDivider(nullptr),
       isDividerCreateBl(0),
       dividerLimits(nullptr),
       dragStartContent{0, 0},
       dragEndContent{0, 0} {
+  // Every shared object exists from the start (elements bind to them as they are made); only
+  // their windows wait for the area's.
+  ForEachSharedWindow([](const VoSharedWindowRow& row, auto*& window) {
+    window = MakeShared<typename std::remove_reference<decltype(*window)>::type>(row);
+  });
   dragArea->SetListenerCtrl(this);
   dragLine->SetListenerCtrl(this);
   setsumeiArea->SetListenerCtrl(this);
@@ -174,38 +191,14 @@ VoCanpusPanelXArea::~VoCanpusPanelXArea() {
   delete movableprintList;
   delete radioBtListList;
 
-  // The shared windows, in the order their owners expect. Windows that were never created
-  // (flag down) have nothing to destroy; a bound-window test covers both cases.
-  DestroyShared(sansyoEdit);
-  delete sansyoEdit;
-  DestroyShared(richEdit);
-  delete richEdit;
-  DestroyShared(suusikiEdit);
-  delete suusikiEdit;
-  DestroyShared(comboCheckPop);
-  delete comboCheckPop;
-  DestroyShared(dragLine);
-  delete dragLine;
-  DestroyShared(dragArea);
-  delete dragArea;
-  DestroyShared(numberEdit);
-  delete numberEdit;
-  DestroyShared(hankakuEdit);
-  delete hankakuEdit;
-  DestroyShared(edit);
-  delete edit;
-  DestroyShared(editMultiLine);
-  delete editMultiLine;
-  DestroyShared(passEdit);
-  delete passEdit;
-  DestroyShared(carenderPop);
-  delete carenderPop;
-  DestroyShared(comboPop);
-  delete comboPop;
-  DestroyShared(setsumeiArea);
-  delete setsumeiArea;
-  DestroyShared(shadowDivider);
-  delete shadowDivider;
+  std::vector<Teardown> shared;
+  ForEachSharedWindow([&shared](const VoSharedWindowRow& row, VoControl* window) {
+    shared.push_back(Teardown{row.teardown, window});
+  });
+  std::sort(shared.begin(), shared.end(), [](const Teardown& a, const Teardown& b) { return a.rank < b.rank; });
+  // A window never created (flag down) or already gone with the area has nothing to destroy.
+  for (const Teardown& t : shared) DestroyShared(t.window);
+  for (const Teardown& t : shared) delete t.window;
 
   delete mouseCheckList;
   delete gazouMouseCheckList;
@@ -235,35 +228,24 @@ int VoCanpusPanelXArea::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoIncrementBitMapCount();
   CreateControlBitMap(hwnd);
 
-  if (isComboCheckCreateBl) comboCheckPop->Show(hwnd, 1);
-  if (isEditNumberCreateBl) {
-    numberEdit->Show(hwnd, 1);
-    numberEdit->SetNumberOnly(1);  // digits only, input method detached
-  }
-  if (isEditHankakuCreateBl) {
-    hankakuEdit->Show(hwnd, 1);
-    hankakuEdit->SetNoJapanese(1);
-  }
-  if (isEditCreateBl) edit->Show(hwnd, kVoAreaEditId);
-  if (isEditMultiCreateBl) editMultiLine->Show(hwnd, 1);
-  if (isEditPassCreateBl) {
-    passEdit->Show(hwnd, 1);
-    passEdit->SetNoJapanese(1);
-    if (passEdit->GetHWND()) SendMessageA(passEdit->GetHWND(), EM_SETPASSWORDCHAR, '*', 0);
-  }
-  if (isCarenderPopCreateBl) carenderPop->Show(hwnd, 1);
-  if (isComboCreateBl) comboPop->Show(hwnd, 1);
-  if (selectionList->GetCount() > 0 || isDragAreaCreateBl) dragArea->Show(hwnd, 1);
-  if (resizeColumnList->GetCount() > 0 || resizeRowList->GetCount() > 0 || isRcCreateBl) {
-    dragLine->Show(hwnd, 1);
-    setsumeiArea->Show(hwnd, 1);
-  }
-  if (isToolCreateBl) CreateTooltip(hwnd);
-  if (isRichEditCreateBl) richEdit->Show(hwnd, kVoAreaRichEditId);
-  if (isSansyoEditCreateBl) sansyoEdit->Show(hwnd, kVoAreaSansyoEditId);
-  if (isSuusikiEditCreateBl) suusikiEdit->Show(hwnd, kVoAreaSuusikiEditId);
-  if (isDividerCreateBl) shadowDivider->Show(hwnd, 1);
+  CreateWantedSharedWindows(hwnd);
   return 1;
+}
+
+void VoCanpusPanelXArea::CreateWantedSharedWindows(HWND hwnd) {
+  ForEachSharedWindow([hwnd](const VoSharedWindowRow& row, VoControl* window) {
+    if (!row.wanted || window->GetHWND()) return;
+    window->Show(hwnd, row.id);
+    if (row.setUp) row.setUp(window);
+  });
+  if (isToolCreateBl && !hTool) CreateTooltip(hwnd);
+}
+
+void VoCanpusPanelXArea::SetCreateFlag(int* flag, int v) {
+  *flag = v;
+  // A factory called after the area's window exists must not bind its element to a shared
+  // window that never gets one.
+  if (v && hWnd && IsWindow(hWnd)) CreateWantedSharedWindows(hWnd);
 }
 
 void VoCanpusPanelXArea::CreateTooltip(HWND hwnd) {
@@ -291,21 +273,7 @@ int VoCanpusPanelXArea::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   ReSizeBitMap(hwnd);
   Draw();
   // A resize collapses an edit that lay over an element and closes the pop-ups.
-  Collapse(comboCheckPop);
-  Collapse(numberEdit);
-  Collapse(hankakuEdit);
-  Collapse(edit);
-  Collapse(editMultiLine);
-  Collapse(passEdit);
-  Collapse(carenderPop);
-  Collapse(comboPop);
-  Collapse(dragArea);
-  Collapse(dragLine);
-  Collapse(setsumeiArea);
-  Collapse(richEdit);
-  Collapse(sansyoEdit);
-  Collapse(suusikiEdit);
-  Collapse(shadowDivider);
+  ForEachSharedWindow([](const VoSharedWindowRow&, VoControl* window) { Collapse(window); });
   return 1;
 }
 
@@ -360,40 +328,69 @@ void VoCanpusPanelXArea::InitControl() {
   toolElement = nullptr;
 }
 
+namespace {
+// Whether a shared window still serves e, and if so lets go of it and collapses: an edit
+// still bound to a deleted element would write its text into freed memory when it loses the
+// focus, a pop-up would report a choice to it.
+template <typename T>
+void Unbind(T* window, VoPanelControlElement* e) {
+  bool bound = false;
+  if constexpr (std::is_base_of<VoEdit, T>::value) {
+    if (window->GetListenerElm() == e) {
+      window->SetListenerElm(nullptr);
+      bound = true;
+    }
+  }
+  if constexpr (std::is_base_of<VoEditMultiLine, T>::value) {
+    // The multi-line edit keeps the element it serves apart.
+    if (window->GetListenerPanelElm() == e) {
+      window->SetListener((VoPanelControlElement*)nullptr);
+      bound = true;
+    }
+  }
+  if constexpr (std::is_base_of<VoPopupControl, T>::value) {
+    if (window->GetListenerElm() == e) {
+      window->SetListener((VoPanelControlElement*)nullptr);
+      bound = true;
+    }
+  }
+  if constexpr (std::is_same<T, VoCarenderPopup>::value) {
+    if (window->GetListenerElement() == e) {
+      window->SetListener((VoPanelControlElement*)nullptr);
+      bound = true;
+    }
+  }
+  if constexpr (std::is_same<T, VoRichEditPanel>::value) {
+    // The rich editor lies inside its panel: the panel is what collapses.
+    VoRichEditInCanpus* editor = window->GetEdit();
+    if (editor->GetListenerElm() == e) {
+      editor->SetListenerElm(nullptr);
+      bound = true;
+    }
+    if (editor->GetSansyoElm() == e) editor->SetSansyoElm(nullptr);
+  }
+  if (bound && window->GetHWND() && IsWindow(window->GetHWND())) window->Move(0, 0, 0, 0, 1);
+}
+}  // namespace
+
 void VoCanpusPanelXArea::ForgetElementsOf(VoPanelElementList* list) {
   VoForEachElement(list, [this](VoPanelControlElement* e) {
     if (mouseOnElement == e) mouseOnElement = nullptr;
     if (gazouLbtOnElement == e) gazouLbtOnElement = nullptr;
     if (dropFileElm == e) dropFileElm = nullptr;
     if (toolElement == e) toolElement = nullptr;
-    // A shared edit still bound to the element would write its text into freed memory when it
-    // loses the focus.
-    VoEdit* sharedEdits[] = {edit, hankakuEdit, numberEdit, passEdit, editMultiLine, sansyoEdit, suusikiEdit};
-    for (VoEdit* shared : sharedEdits) {
-      if (shared->GetListenerElm() != e) continue;
-      shared->SetListenerElm(nullptr);
-      Collapse(shared);
+    if (resizeColumnElement == e) resizeColumnElement = nullptr;
+    if (resizeRowElement == e) resizeRowElement = nullptr;
+    if (dividerLbtOnElement == e) {
+      dividerLbtOnElement = nullptr;
+      dividerLimits = nullptr;
     }
-    // The multi-line edit and the calendar popup keep the element they serve apart: the edit
-    // would write into it at its next focus loss, the popup report a choice to it.
-    if (editMultiLine->GetListenerPanelElm() == e) {
-      editMultiLine->SetListener((VoPanelControlElement*)nullptr);
-      Collapse(editMultiLine);
-    }
-    if (carenderPop->GetListenerElement() == e) {
-      carenderPop->SetListener((VoPanelControlElement*)nullptr);
-      Collapse(carenderPop);
-    }
-    // The rich editor lies inside its panel: the panel is what collapses.
-    VoRichEditInCanpus* richEditor = richEdit->GetEdit();
-    if (richEditor->GetListenerElm() == e) {
-      richEditor->SetListenerElm(nullptr);
-      Collapse(richEdit);
-    }
-    if (richEditor->GetSansyoElm() == e) richEditor->SetSansyoElm(nullptr);
+    ForEachSharedWindow([e](const VoSharedWindowRow&, auto*& window) { Unbind(window, e); });
     VoPanelControlWrapElement* w;
     while ((w = selectionTrueList->GetControlWrapElement(e)) != nullptr) selectionTrueList->DeleteElm(w);
     while ((w = dropFileList->GetControlWrapElement(e)) != nullptr) dropFileList->DeleteElm(w);
+    while ((w = changeList->GetControlWrapElement(e)) != nullptr) changeList->DeleteElm(w);
+    while ((w = editElmList->GetControlWrapElement(e)) != nullptr) editElmList->DeleteElm(w);
   });
 }
 
@@ -401,6 +398,8 @@ void VoCanpusPanelXArea::AddFixColumnControl(VoPanelControlElement* e) {
   e->SetDrawLeft(&fixDrawLeft);
   fixColumnElmList->AddVoPanelControlWrapElement(e);
   resizeRowList->AddVoPanelControlWrapElement(e);
+  // A header added after the area's window exists still needs the resize line and label.
+  if (hWnd && IsWindow(hWnd)) CreateWantedSharedWindows(hWnd);
 }
 
 void VoCanpusPanelXArea::AddFixColumnControlNonResize(VoPanelControlElement* e) {
@@ -412,6 +411,7 @@ void VoCanpusPanelXArea::AddFixRowControl(VoPanelControlElement* e) {
   e->SetDrawTop(&fixDrawTop);
   fixRowElmList->AddVoPanelControlWrapElement(e);
   resizeColumnList->AddVoPanelControlWrapElement(e);
+  if (hWnd && IsWindow(hWnd)) CreateWantedSharedWindows(hWnd);
 }
 
 void VoCanpusPanelXArea::AddFixRowControlNonResize(VoPanelControlElement* e) {
@@ -529,26 +529,25 @@ void VoCanpusPanelXArea::ShowToolText(VoPanelControlElement* e) {
 }
 
 VoControl* VoCanpusPanelXArea::SharedEditOf(int id) {
-  switch (id) {
-    case kVoAreaEditId:
-      return edit;
-    case kVoAreaSansyoEditId:
-      return sansyoEdit;
-    case kVoAreaSuusikiEditId:
-      return suusikiEdit;
-    case kVoAreaRichEditId:
-      // The panel relays its editor's notifications; the editor itself handles them.
-      return richEdit->GetEdit();
-    default:
-      return nullptr;
-  }
+  VoControl* found = nullptr;
+  ForEachSharedWindow([id, &found](const VoSharedWindowRow& row, auto*& window) {
+    if (row.edit == VoSharedEditKind::kNone || row.id != id || row.id == 1) return;
+    using T = typename std::remove_reference<decltype(*window)>::type;
+    // The panel relays its editor's notifications; the editor itself handles them.
+    if constexpr (std::is_same<T, VoRichEditPanel>::value) {
+      found = window->GetEdit();
+    } else {
+      found = window;
+    }
+  });
+  return found;
 }
 
 bool VoCanpusPanelXArea::SharedEditFocused(HWND focus) {
   if (!focus) return false;
-  VoControl* edits[] = {edit, editMultiLine, hankakuEdit, numberEdit, passEdit, suusikiEdit};
-  for (VoControl* e : edits) {
-    if (e && e->GetHWND() == focus) return true;
-  }
-  return false;
+  bool focused = false;
+  ForEachSharedWindow([focus, &focused](const VoSharedWindowRow& row, auto*& window) {
+    if (row.edit == VoSharedEditKind::kEdit && VoSharedFocusWindow(window) == focus) focused = true;
+  });
+  return focused;
 }

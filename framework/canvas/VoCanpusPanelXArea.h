@@ -39,6 +39,13 @@ const int kVoAreaRadioChosen = 427;
 const int kVoAreaToolText = 436;
 const int kVoAreaPictureDelete = 482;
 const int kVoAreaPictureToFront = 483;
+// Commands the area sends its parent (the form).
+const int kVoAreaColumnResized = 494;      // lParam the area; the form reads the element and width
+const int kVoAreaRowResized = 495;         // lParam the area; the element and height
+const int kVoAreaDividerMoved = 32912;     // lParam the divider element
+const int kVoAreaElementsChanged = 32922;  // lParam 0; the elements are in GetChangeList()
+
+struct VoSharedWindowRow;
 
 class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
  public:
@@ -53,6 +60,17 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   // Remakes the bitmap, redraws and collapses every shared window that was created.
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Without the left button: hover tracking under capture. With it: one step of the drag the
+  // press began (column or row resize, picture, divider, rubber band with auto-scroll).
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Focus, selection and drag start; a press on an armed column or row edge starts a resize.
+  int OnLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Ends a resize (494, 495), a picture or divider drag (32912) and the selection.
+  int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Tab, arrows and Enter move the focus over the key grid; Delete clears, Ctrl+C copies and
+  // Ctrl+V pastes; other keys go to the focused element. 0 when a navigation key finds no
+  // focused element, Left reaches the start of its row, or a copy fails.
+  int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // The right-click menu RMenu at the cursor plus (10, 10), or the element's own handler.
   int OnRButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // Timers that elements start on the area reach the element under the mouse.
@@ -65,6 +83,9 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   // Background and frame, the visible elements, the pictures, then the fixed bands.
   void Draw() override;
   using VoBitMapControl::Draw;
+  // Also takes WM_MOUSELEAVE, which ends the hover when the pointer left the area from an
+  // element (the hover loop lets go of the capture over an element).
+  LRESULT VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // Added virtual operations, in their contract order.
   virtual void DrawFix();
@@ -79,6 +100,20 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   virtual void CeheckSelectionMouseonElm();
   // Non-zero while a derived area drags something itself; 0 here.
   virtual int IsDraggingElement();
+
+  // Ends a column or row resize that a drag changed: 494 or 495 to the parent, with the new
+  // size readable while the parent handles it. 1 when it ended one.
+  int RenewResizeFixLb(HWND hwnd, UINT message, LPARAM lParam);
+  // 0 while a column or row resize is armed; otherwise clears the header-drag flags, 1.
+  int IsResizing();
+  // The first picture of the picture list that is pressed becomes the dragged one.
+  void PrepareGazouDragStart();
+  // The first shown, pressed divider becomes the dragged one, with its limits.
+  void PrepareDividerDragStart();
+  // The selected element lying furthest up and left, and furthest down and right; null for
+  // an empty selection.
+  VoPanelControlElement* GetSelectionLeftTopElm();
+  VoPanelControlElement* GetSelectionRightBottomElm();
 
   // Redraws one element in place, unless it lies under a fixed band; invalidates the window.
   void RedrawElm(VoPanelControlElement* e);
@@ -195,39 +230,45 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   void InitDividerLbtOnElement() { dividerLbtOnElement = nullptr; }
   ShadowDivider* GetShadowDivider() { return shadowDivider; }
 
-  // Create flags: each raises the creation of one shared window in OnCreate.
-  void IsComboCreateBl(int v) { isComboCreateBl = v; }
+  // Create flags: each raises the creation of one shared window in OnCreate, or at once when
+  // the area's window already exists (a factory called after Show still gets a window).
+  void IsComboCreateBl(int v) { SetCreateFlag(&isComboCreateBl, v); }
   int IsComboCreateBl() { return isComboCreateBl; }
-  void IsComboCheckCreateBl(int v) { isComboCheckCreateBl = v; }
+  void IsComboCheckCreateBl(int v) { SetCreateFlag(&isComboCheckCreateBl, v); }
   int IsComboCheckCreateBl() { return isComboCheckCreateBl; }
-  void IsCarenderPopCreateBl(int v) { isCarenderPopCreateBl = v; }
+  void IsCarenderPopCreateBl(int v) { SetCreateFlag(&isCarenderPopCreateBl, v); }
   int IsCarenderPopCreateBl() { return isCarenderPopCreateBl; }
-  void IsEditMultiCreateBl(int v) { isEditMultiCreateBl = v; }
+  void IsEditMultiCreateBl(int v) { SetCreateFlag(&isEditMultiCreateBl, v); }
   int IsEditMultiCreateBl() { return isEditMultiCreateBl; }
-  void IsEditCreateBl(int v) { isEditCreateBl = v; }
+  void IsEditCreateBl(int v) { SetCreateFlag(&isEditCreateBl, v); }
   int IsEditCreateBl() { return isEditCreateBl; }
-  void IsEditHankakuCreateBl(int v) { isEditHankakuCreateBl = v; }
+  void IsEditHankakuCreateBl(int v) { SetCreateFlag(&isEditHankakuCreateBl, v); }
   int IsEditHankakuCreateBl() { return isEditHankakuCreateBl; }
-  void IsEditNumberCreateBl(int v) { isEditNumberCreateBl = v; }
+  void IsEditNumberCreateBl(int v) { SetCreateFlag(&isEditNumberCreateBl, v); }
   int IsEditNumberCreateBl() { return isEditNumberCreateBl; }
-  void IsEditPassCreateBl(int v) { isEditPassCreateBl = v; }
+  void IsEditPassCreateBl(int v) { SetCreateFlag(&isEditPassCreateBl, v); }
   int IsEditPassCreateBl() { return isEditPassCreateBl; }
-  void IsSansyoEditCreateBl(int v) { isSansyoEditCreateBl = v; }
+  void IsSansyoEditCreateBl(int v) { SetCreateFlag(&isSansyoEditCreateBl, v); }
   int IsSansyoEditCreateBl() { return isSansyoEditCreateBl; }
-  void IsRichEditCreateBl(int v) { isRichEditCreateBl = v; }
+  void IsRichEditCreateBl(int v) { SetCreateFlag(&isRichEditCreateBl, v); }
   int IsRichEditCreateBl() { return isRichEditCreateBl; }
-  void IsSuusikiEditCreateBl(int v) { isSuusikiEditCreateBl = v; }
+  void IsSuusikiEditCreateBl(int v) { SetCreateFlag(&isSuusikiEditCreateBl, v); }
   int IsSuusikiEditCreateBl() { return isSuusikiEditCreateBl; }
-  void IsDragAreaCreateBl(int v) { isDragAreaCreateBl = v; }
+  void IsDragAreaCreateBl(int v) { SetCreateFlag(&isDragAreaCreateBl, v); }
   int IsDragAreaCreateBl() { return isDragAreaCreateBl; }
-  void IsRcCreateBl(int v) { isRcCreateBl = v; }
+  void IsRcCreateBl(int v) { SetCreateFlag(&isRcCreateBl, v); }
   int IsRcCreateBl() { return isRcCreateBl; }
-  void IsToolCreateBl(int v) { isToolCreateBl = v; }
+  void IsToolCreateBl(int v) { SetCreateFlag(&isToolCreateBl, v); }
   int IsToolCreateBl() { return isToolCreateBl; }
-  void IsDividerCreateBl(int v) { isDividerCreateBl = v; }
+  void IsDividerCreateBl(int v) { SetCreateFlag(&isDividerCreateBl, v); }
   int IsDividerCreateBl() { return isDividerCreateBl; }
 
  protected:
+  // Sets a create flag; a raised flag whose window is missing while the area's window exists
+  // creates it now.
+  void SetCreateFlag(int* flag, int v);
+  // Creates every shared window that is wanted (flag or lists) and has no window yet.
+  void CreateWantedSharedWindows(HWND hwnd);
   // Draws e into the bitmap when its rectangle meets the visible content window (strict
   // comparisons: an element whose edge only touches the window is not drawn).
   void DrawIfVisible(VoPanelControlElement* e, RECT* client);
@@ -247,9 +288,34 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   void ShowToolText(VoPanelControlElement* e);
   // The shared edit that owns a notification id, or null when it was not made.
   VoControl* SharedEditOf(int id);
-  // Whether focus is the window of one of the shared edits.
+  // Whether focus is the window of one of the shared edits that give the keyboard focus to
+  // the area when a sweep selects several elements.
   bool SharedEditFocused(HWND focus);
+  // The steps of the hover loop and of a drag (VoCanpusPanelXAreaMouse.cpp).
+  int TrackHover(HWND hwnd);
+  int ResizeHover(HWND hwnd, POINT p);
+  void HeaderHover(HWND hwnd, POINT p);
+  bool ElementHover(HWND hwnd, POINT p);
+  void EndHover(HWND hwnd);
+  void ForgetHover(HWND hwnd);
+  void DragStep(HWND hwnd);
+  void ShowSizeLabel(HWND hwnd, POINT p, int size);
+  void AutoScroll(HWND hwnd, POINT screen);
+  void SetCursorOnce(HCURSOR cursor);
+  // The steps of the keys (VoCanpusPanelXAreaKeys.cpp).
+  int MoveFocus(HWND hwnd, int key);
+  void ClearElements(HWND hwnd);
+  int CopySelection(HWND hwnd);
+  void PasteClipboard(HWND hwnd);
+  void PasteText(HWND hwnd);
 
+ private:
+  // The one table of the shared windows (VoCanpusPanelXAreaShared.h): construction,
+  // teardown, creation, resizing, forgetting an element and the edit look-ups walk it.
+  template <typename Fn>
+  void ForEachSharedWindow(Fn fn);
+
+ protected:
   VoApliElement* apli;                          // not owned
   VoPanelControlWrapList* mouseCheckList;       // owned (entries only)
   VoPanelControlWrapList* gazouMouseCheckList;  // owned (entries only)
@@ -361,3 +427,18 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
 typedef VoFileListX* (*VoFileListXMake)();
 typedef void (*VoFileListXFree)(VoFileListX* list);
 VOFC_API void VoSetFileListXMaker(VoFileListXMake make, VoFileListXFree release);
+
+// A paste of many lines shows the application object's second loading popup, which lives in
+// a higher area: that area tells the drawing area, once when the library loads, how to reach it.
+class VoYomikomiPopupX2;
+typedef VoYomikomiPopupX2* (*VoLoadingPopupOf)(VoApliElement* apli);
+VOFC_API void VoSetLoadingPopupOf(VoLoadingPopupOf find);
+
+// Dragging a divider needs its limit rectangle, and dropping a picture records the element it
+// landed on; the divider and picture kinds are built in files of their own that the area does
+// not include, and each tells the area, once when the library loads, how to do that. A reader
+// answers null for an element that is not a divider. Each setter returns the one it replaced.
+typedef RECT* (*VoDividerAreaReader)(VoPanelControlElement* divider);
+typedef void (*VoPictureLeftTopWriter)(VoPanelControlElement* picture, VoPanelControlElement* leftTop);
+VOFC_API VoDividerAreaReader VoSetDividerAreaReader(VoDividerAreaReader read);
+VOFC_API VoPictureLeftTopWriter VoSetPictureLeftTopWriter(VoPictureLeftTopWriter write);

@@ -237,3 +237,19 @@ void VoCanpusPanelXArea::DragAndRenewFocus(HWND hwnd) {
 }
 
 int VoCanpusPanelXArea::IsDraggingElement() { return 0; }
+
+VoPanelControlElement* VoCanpusPanelXArea::GetSelectionLeftTopElm() {
+  VoPanelControlElement* corner = nullptr;
+  VoForEachWrapped(selectionTrueList, [&corner](VoPanelControlElement* q) {
+    if (!corner || (corner->GetLeft() >= q->GetLeft() && corner->GetTop() >= q->GetTop())) corner = q;
+  });
+  return corner;
+}
+
+VoPanelControlElement* VoCanpusPanelXArea::GetSelectionRightBottomElm() {
+  VoPanelControlElement* corner = nullptr;
+  VoForEachWrapped(selectionTrueList, [&corner](VoPanelControlElement* q) {
+    if (!corner || (q->GetRight() >= corner->GetRight() && q->GetBottom() >= corner->GetBottom())) corner = q;
+  });
+  return corner;
+}

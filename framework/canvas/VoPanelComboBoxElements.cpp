@@ -276,7 +276,8 @@ int VoPanelComboBoxElement::OnKillFocus(HWND, WPARAM, LPARAM lParam) {
 
 int VoPanelComboBoxElement::OnKeyDown(HWND, WPARAM wParam, LPARAM) {
   if (wParam != VK_RETURN) return 1;
-  if (!isEnable()) return 0;
+  // Enter opens the list of the element that holds the focus only.
+  if (!isEnable() || !isFocus()) return 0;
   isSelect(1);
   VoDropDownSteps::Open(this);
   return 1;
@@ -495,7 +496,7 @@ int VoPanelEditComboElement::OnKillFocus(HWND, WPARAM, LPARAM lParam) {
 
 int VoPanelEditComboElement::OnKeyDown(HWND, WPARAM wParam, LPARAM) {
   if (wParam != VK_RETURN) return 1;
-  if (!isEnable()) return 0;
+  if (!isEnable() || !isFocus()) return 0;
   isSelect(1);
   VoDropDownSteps::Open(this);
   return 1;

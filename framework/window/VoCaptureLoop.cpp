@@ -37,9 +37,10 @@ WPARAM MouseKeyState() {
   if (GetKeyState(VK_CONTROL) < 0) keys |= MK_CONTROL;
   return keys;
 }
-}  // namespace
 
-bool VoHoverLoopNext(HWND hwnd, MSG* msg) {
+// Without idle, the loop waits for as long as the pointer stays inside; with it, it gives up.
+bool HoverNext(HWND hwnd, MSG* msg, bool* idle) {
+  if (idle) *idle = false;
   for (;;) {
     if (PeekMessageA(msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg->message != WM_QUIT) return true;
@@ -51,7 +52,12 @@ bool VoHoverLoopNext(HWND hwnd, MSG* msg) {
     if (rc == WAIT_FAILED) return VoCaptureLoopNext(hwnd, msg);
     if (rc != WAIT_TIMEOUT) continue;
     POINT client;
-    if (!IsWindow(hwnd) || !PointerOutside(hwnd, &client)) continue;
+    if (!IsWindow(hwnd)) continue;
+    if (!PointerOutside(hwnd, &client)) {
+      if (!idle) continue;
+      *idle = true;
+      return false;
+    }
     ZeroMemory(msg, sizeof(*msg));
     msg->hwnd = hwnd;
     msg->message = WM_MOUSEMOVE;
@@ -62,3 +68,8 @@ bool VoHoverLoopNext(HWND hwnd, MSG* msg) {
     return true;
   }
 }
+}  // namespace
+
+bool VoHoverLoopNext(HWND hwnd, MSG* msg) { return HoverNext(hwnd, msg, nullptr); }
+
+bool VoHoverLoopNextOrIdle(HWND hwnd, MSG* msg, bool* idle) { return HoverNext(hwnd, msg, idle); }

@@ -20,3 +20,10 @@ bool VoCaptureLoopDispatch(HWND hwnd, const MSG* msg);
 // this gives a WM_MOUSEMOVE for hwnd made from the pointer and the key state, as a real move
 // there would be.
 bool VoHoverLoopNext(HWND hwnd, MSG* msg);
+
+// VoHoverLoopNext for a loop over a large window that must not hold up its caller: when the
+// queue stayed empty for the same short while and the pointer is still inside hwnd, it sets
+// *idle and returns false. The caller keeps the capture, so the next move comes back to it;
+// a loop that ended only when the pointer left would keep whatever loop dispatched the move
+// that started it (a wait of the program's own) waiting as long as the pointer rests there.
+bool VoHoverLoopNextOrIdle(HWND hwnd, MSG* msg, bool* idle);

@@ -1,5 +1,5 @@
-// The drawing area's rich-edit panel on real windows: made only when its flag was raised before
-// the area's window, collapsed by a resize, its editor's change handed back to the editor
+// The drawing area's rich-edit panel on real windows: made only when its flag was raised (before
+// the area's window, or after it at once), collapsed by a resize, its editor's change handed back to the editor
 // through the area, and torn down with the area.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ class Form : public VoCanpusPanelX {
   Form() : VoCanpusPanelX(kEmpty, 0, 0, 200, 120, nullptr) {}
 };
 
-TEST(VoCanpusPanelXAreaRichEdit, PanelWindowExistsOnlyWhenFlaggedBeforeTheAreaWindow) {
+TEST(VoCanpusPanelXAreaRichEdit, PanelWindowExistsOnlyWhenFlagged) {
   struct Case {
     const char* id;
     bool flagBefore;
@@ -30,7 +30,7 @@ TEST(VoCanpusPanelXAreaRichEdit, PanelWindowExistsOnlyWhenFlaggedBeforeTheAreaWi
   const Case cases[] = {
       {"flag_before_show", true, false, true},
       {"no_flag", false, false, false},
-      {"flag_after_show", false, true, false},
+      {"flag_after_show", false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

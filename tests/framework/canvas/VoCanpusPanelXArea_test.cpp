@@ -1,6 +1,6 @@
 // The drawing area on real windows: only elements meeting the visible content window are
 // painted into the back bitmap (strict edges), pictures above elements; shared windows exist
-// only for the flags raised before the area's window and collapse on a resize; the shared
+// only for the flags raised (before or after the area's window) and collapse on a resize; the shared
 // edits are set up for their kinds and get their own notifications back; the commands the
 // area handles itself and those it routes to its parent or to an element's listener.
 #include "base/VoCompat.h"
@@ -215,17 +215,24 @@ inline void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.id; }
 
 class VoCanpusPanelXAreaShared : public testing::TestWithParam<SharedCase> {};
 
-TEST_P(VoCanpusPanelXAreaShared, CreatedOnlyWhenFlaggedBeforeTheWindowAndCollapsedOnResize) {
+TEST_P(VoCanpusPanelXAreaShared, CreatedWhenFlaggedAndCollapsedOnResize) {
   const SharedCase& c = GetParam();
   RecordingWindow parent(40, 40, 300, 250);
   {
     ProbeForm plain(100, 80);
     plain.Show(parent.hwnd(), 7);
     EXPECT_EQ(c.window(plain.GetCanpusPanelArea())->GetHWND(), nullptr);
-    // Raised after the area's window: no window, and a resize does not stumble on it.
+    // Raised after the area's window (a factory called after Show): the window is made then.
     c.raise(plain.GetCanpusPanelArea());
+    VoControl* late = c.window(plain.GetCanpusPanelArea());
+    ASSERT_TRUE(late->GetHWND());
+    EXPECT_EQ(GetWindowLongPtrA(late->GetHWND(), GWLP_USERDATA), (LONG_PTR)late);
+    HWND made = late->GetHWND();
+    // Raised again: still the one window.
+    c.raise(plain.GetCanpusPanelArea());
+    EXPECT_EQ(late->GetHWND(), made);
     Layout(plain);
-    EXPECT_EQ(c.window(plain.GetCanpusPanelArea())->GetHWND(), nullptr);
+    EXPECT_EQ(late->GetWidth(), 0);
     DestroyWindow(plain.GetHWND());
   }
   HWND hwnd = nullptr;
@@ -570,14 +577,25 @@ struct EditCase {
 };
 inline void PrintTo(const EditCase& c, std::ostream* os) { *os << c.id; }
 
-class VoCanpusPanelXAreaEdits : public testing::TestWithParam<EditCase> {};
+class VoCanpusPanelXAreaEdits : public testing::TestWithParam<EditCase> {
+ protected:
+  void Check(bool late);
+};
 
 TEST_P(VoCanpusPanelXAreaEdits, OneFlaggedEditGivesOneEditWindowSetUpForItsKind) {
+  for (bool late : {false, true}) {
+    SCOPED_TRACE(late ? "flag raised after the area's window" : "flag raised before");
+    Check(late);
+  }
+}
+
+void VoCanpusPanelXAreaEdits::Check(bool late) {
   const EditCase& c = GetParam();
   RecordingWindow parent(40, 40, 300, 250);
   ProbeForm form(100, 80);
-  c.raise(form.GetCanpusPanelArea());
+  if (!late) c.raise(form.GetCanpusPanelArea());
   form.Show(parent.hwnd(), 7);
+  if (late) c.raise(form.GetCanpusPanelArea());
   Layout(form);
   int n = 0;
   HWND edit = OnlyChildOfClass(form.GetCanpusPanelArea()->GetHWND(), "Edit", &n);

@@ -126,17 +126,18 @@ TEST(VoPanelCarenderFactory, AFormWithoutDateElementsMakesNoPopupWindow) {
   DestroyWindow(form.GetHWND());
 }
 
-TEST(VoPanelCarenderFactory, AfterShowTheElementIsBoundButNothingOpens) {
+TEST(VoPanelCarenderFactory, AfterShowTheElementStillGetsTheCalendar) {
   RecordingWindow parent(40, 40, 400, 300);
   DateForm form;
   form.Show(parent.hwnd(), 7);
   VoPanelCarenderElement* e = form.CreateVoPanelCarenderElement(kEmpty, 10, 10, 100, 24);
   e->Show(form.GetCanpusPanelArea()->GetHWND(), 9);
   EXPECT_EQ(e->GetCarenderPop(), form.GetCanpusPanelArea()->GetCarenderPop());
-  EXPECT_EQ(e->GetCarenderPop()->GetHWND(), nullptr);
+  EXPECT_NE(e->GetCarenderPop()->GetHWND(), nullptr);
   e->VoPanelControlElement::isFocus(1);
   EXPECT_EQ(e->OnKeyDown(e->GetHWND(), VK_RETURN, 0), 1);
   EXPECT_EQ(e->isSelect(), 1);
+  EXPECT_EQ(e->GetCarenderPop()->GetListenerElement(), e);
   DestroyWindow(form.GetHWND());
 }
 

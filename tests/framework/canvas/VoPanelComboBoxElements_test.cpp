@@ -180,6 +180,7 @@ TEST_P(VoPanelComboOpen, EnterOpensTheSharedListAtTheElement) {
   VoComboPopup* list = rig.List();
   HWND lw = list->GetHWND();
 
+  e->isFocus(1);  // Enter opens the list of the focused element only
   EXPECT_EQ(e->OnKeyDown(rig.area, VK_RETURN, 0), 1);
   EXPECT_EQ(e->isSelect(), 1);
   EXPECT_TRUE(IsWindowVisible(lw));
@@ -234,11 +235,13 @@ TEST(VoPanelComboOpen, WithoutABoundListTheFlagsStillChange) {
   VoPanelElementList list;
   VoPanelComboBoxElement* e = list.CreateVoPanelComboBoxElement(kAbc, 0, 0, 80, 20);
   VoPanelEditComboElement* edit = list.CreateVoPanelEditComboElement(kAbc, 0, 0, 80, 20);
+  e->isFocus(1);  // Enter opens the list of the focused element only
   EXPECT_EQ(e->OnKeyDown(nullptr, VK_RETURN, 0), 1);
   EXPECT_EQ(e->isSelect(), 1);
   e->PreparePopup();
   EXPECT_EQ(e->isSelect(), 0);
   e->isFocus(0);
+  edit->isFocus(1);  // Enter opens the list of the focused element only
   EXPECT_EQ(edit->OnKeyDown(nullptr, VK_RETURN, 0), 1);
   EXPECT_EQ(edit->isSelect(), 1);
   // Other keys are left to the area.
@@ -284,6 +287,7 @@ TEST_P(VoPanelComboChoice, AChosenRowBecomesTheCaption) {
   rig.Show();
   rig.Ready(e, 11);
   HWND lw = rig.List()->GetHWND();
+  e->isFocus(1);  // Enter opens the list of the focused element only
   e->OnKeyDown(rig.area, VK_RETURN, 0);
   SlideOpen(lw);
   for (int i = 0; i < c.downs; ++i) SendMessageA(lw, WM_KEYDOWN, VK_DOWN, 0);
@@ -312,6 +316,7 @@ TEST(VoPanelComboChoice, EditComboTakesTheChoiceToo) {
   rig.Show();
   rig.Ready(e, 12);
   HWND lw = rig.List()->GetHWND();
+  e->isFocus(1);  // Enter opens the list of the focused element only
   EXPECT_EQ(e->OnKeyDown(rig.area, VK_RETURN, 0), 1);
   EXPECT_EQ(rig.List()->GetListenerElm(), e);
   SlideOpen(lw);
@@ -333,6 +338,7 @@ TEST(VoPanelComboChoice, CheckComboTicksRowsAndStaysOpen) {
   rig.Ready(e, 13);
   VoComboCheckPopup* check = rig.form.GetCanpusPanelArea()->GetComboCheckPop();
   HWND lw = check->GetHWND();
+  e->isFocus(1);  // Enter opens the list of the focused element only
   e->OnKeyDown(rig.area, VK_RETURN, 0);
   EXPECT_EQ(check->GetListenerElm(), e);
   SlideOpen(lw);
@@ -368,6 +374,7 @@ TEST(VoPanelComboShared, ASecondElementTakesTheListOver) {
   EXPECT_EQ(WindowHeight(lw), 60);
   rig.form.commands.clear();
 
+  b->isFocus(1);  // Enter opens the list of the focused element only
   b->OnKeyDown(rig.area, VK_RETURN, 0);
   EXPECT_EQ(a->isSelect(), 0) << "the first element let go";
   EXPECT_EQ(a->isFocus(), 0);
@@ -387,6 +394,7 @@ TEST(VoPanelComboShared, ASecondElementTakesTheListOver) {
   EXPECT_STREQ(a->GetCaption(), "") << "the choice reached only the element holding the list";
 
   // An element that does not hold the list does not close it when it loses its focus.
+  b->VoPanelControlElement::isFocus(1);  // Enter opens the list of the focused element only
   b->OnKeyDown(rig.area, VK_RETURN, 0);
   SlideOpen(lw);
   a->isFocus(0);
@@ -401,6 +409,7 @@ TEST(VoPanelComboShared, LosingTheFocusHidesItsListAndKeepsItsRows) {
   rig.Show();
   rig.Ready(e, 11);
   HWND lw = rig.List()->GetHWND();
+  e->isFocus(1);  // Enter opens the list of the focused element only
   e->OnKeyDown(rig.area, VK_RETURN, 0);
   SlideOpen(lw);
   SendMessageA(lw, WM_KEYDOWN, VK_DOWN, 0);
@@ -429,6 +438,7 @@ TEST(VoPanelFontCombo, OffersTheInstalledFontsAndTakesAFace) {
   rig.Ready(e, 14);
   VoComboPopup* list = rig.List();
   HWND lw = list->GetHWND();
+  e->isFocus(1);  // Enter opens the list of the focused element only
   e->OnKeyDown(rig.area, VK_RETURN, 0);
   EXPECT_EQ(list->GetStringList(), e->GetStringList());
   SlideOpen(lw);

@@ -92,16 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
                     &VoCanpusPanelXArea::GetVoPassEdit, 1, false, '*', "VoPanelPassEditElement"}),
     [](const testing::TestParamInfo<FactoryCase>& info) { return std::string(info.param.id); });
 
-TEST(VoPanelEditFactoriesLate, AnEditFactoryAfterShowCreatesNoWindow) {
+TEST(VoPanelEditFactoriesLate, AnEditFactoryAfterShowStillGetsItsEditWindow) {
   RecordingWindow parent(40, 40, 400, 300);
   EditForm form;
   form.Show(parent.hwnd(), 7);
   VoPanelEditElement* e = form.CreateVoPanelEditElement(kValue, 10, 10, 80, 20);
-  EXPECT_TRUE(EditChildren(form.GetCanpusPanelArea()->GetHWND()).empty());
+  std::vector<HWND> edits = EditChildren(form.GetCanpusPanelArea()->GetHWND());
+  ASSERT_EQ(edits.size(), 1u);
   EXPECT_EQ(e->GetVoEdit(), form.GetCanpusPanelArea()->GetVoEdit());
-  // Without a window editing still flags the focus.
+  EXPECT_EQ(edits[0], e->GetVoEdit()->GetHWND());
+  // Editing lays the edit over the element.
+  e->Show(form.GetCanpusPanelArea()->GetHWND(), 9);
   e->isFocus(1);
   EXPECT_EQ(e->isFocus(), 1);
+  RECT r;
+  GetWindowRect(edits[0], &r);
+  EXPECT_EQ(r.right - r.left, 78);
   e->isFocus(0);
   EXPECT_EQ(e->isFocus(), 0);
   DestroyWindow(form.GetHWND());

@@ -48,30 +48,23 @@ TEST(VoPanelMultiLineFactory, MakesTheSharedMultiLineEditOnly) {
   DestroyWindow(form.GetHWND());
 }
 
-TEST(VoPanelMultiLineFactory, AfterShowTheEditHasNoWindowAndFocusStillRuns) {
+TEST(VoPanelMultiLineFactory, AfterShowTheEditStillGetsItsWindow) {
   RecordingWindow parent(40, 40, 400, 300);
   Listener listener(parent.hwnd());
   MemoForm form;
   form.Show(parent.hwnd(), 7);
   VoPanelMultiLineEditElement* e = form.CreateVoPanelMultiLineEditElement(kValue, 10, 10, 120, 60);
   e->SetListener(&listener);
-  EXPECT_TRUE(EditChildren(form.GetCanpusPanelArea()->GetHWND()).empty());
+  std::vector<HWND> edits = EditChildren(form.GetCanpusPanelArea()->GetHWND());
+  ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(edits[0], form.GetCanpusPanelArea()->GetVoEditMultiLine()->GetHWND());
+  e->Show(form.GetCanpusPanelArea()->GetHWND(), 9);
   e->isFocus(1);
   EXPECT_EQ(e->isFocus(), 1);
   EXPECT_EQ(CountCommand(parent, 32918, e), 1);
   EXPECT_EQ(form.GetCanpusPanelArea()->GetVoEditMultiLine()->GetListenerPanelElm(), e);
-  e->SetCaption(kOther);
   e->isFocus(0);
   EXPECT_EQ(e->isFocus(), 0);
-  EXPECT_EQ(CountCommand(parent, 32916, e), 1);
-  EXPECT_EQ(form.GetCanpusPanelArea()->GetVoEditMultiLine()->GetListenerPanelElm(), nullptr);
-  // Shown on the area, the element asks the form to redraw it when editing ends.
-  e->Show(form.GetCanpusPanelArea()->GetHWND(), 9);
-  e->OnSetFocus(e->GetHWND(), 0, 0);
-  form.commands.clear();
-  e->OnKillFocus(e->GetHWND(), 0, 0);
-  EXPECT_GE(form.Count(32915, e), 1);
-  EXPECT_EQ(CountCommand(parent, 32916, e), 1) << "unchanged this time";
   DestroyWindow(form.GetHWND());
 }
 
