@@ -5,6 +5,7 @@
 #include "canvas/VoPanelDividerElements.h"
 
 #include "base/VoScopeGuard.h"
+#include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoPanelElementHit.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoElementDrawInternal.h"
@@ -29,6 +30,14 @@ void DrawBar(HDC dc, VoPanelControlElement* e) {
   VoSelectObject selectBrush(dc, brush);
   Rectangle(dc, r.left, r.top, r.right, r.bottom);
 }
+// The drawing area drags a divider within its limit rectangle; it learns here how to find it.
+RECT* DividerAreaOf(VoPanelControlElement* e) {
+  VoPanelDividerElement* divider = dynamic_cast<VoPanelDividerElement*>(e);
+  return divider ? divider->GetDividerArea() : nullptr;
+}
+struct RegisterWithDrawingArea {
+  RegisterWithDrawingArea() { VoSetDividerAreaReader(DividerAreaOf); }
+} registerWithDrawingArea;
 }  // namespace
 
 VoPanelDividerElement::VoPanelDividerElement() : ctrl1Elm(nullptr), ctrl2Elm(nullptr), dividerArea{0, 0, 0, 0} {

@@ -9,6 +9,7 @@
 #include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
 #include "base/VoSjis.h"
+#include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoPanelElementHit.h"
 #include "canvas/VoPanelFileElements.h"
 #include "gdi/VoGdiplusSession.h"
@@ -266,3 +267,15 @@ VoPanelGazouPngElement2* VoPanelElementList::CreateVoPanelGazouPngElement2(char*
 VoPanelImageElement* VoPanelElementList::CreateVoPanelImageElement(char* name, int x, int y, int width, int height) {
   return CreateElementOf<VoPanelImageElement>(name, x, y, width, height);
 }
+
+// A picture dropped on the drawing area keeps the element it landed at the left top of; the
+// area learns here how to record it.
+namespace {
+void RecordLeftTop(VoPanelControlElement* e, VoPanelControlElement* leftTop) {
+  VoPanelGazouPngElement* picture = dynamic_cast<VoPanelGazouPngElement*>(e);
+  if (picture) picture->SetLeftTopElm(leftTop);
+}
+struct RegisterWithDrawingArea {
+  RegisterWithDrawingArea() { VoSetPictureLeftTopWriter(RecordLeftTop); }
+} registerWithDrawingArea;
+}  // namespace
