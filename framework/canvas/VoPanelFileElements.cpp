@@ -21,8 +21,6 @@ const int kMenuOffset = 10;
 const int kSmallIcon = 16;
 const int kIconTopGap = 2;
 const int kScreenDivisor = 72;
-const COLORREF kDisabledPen = 0xE0E0E0;
-const COLORREF kDisabledFill = 0xEEEEEE;
 
 // Whether a dropped path may become the value: any path with no endings listed, otherwise
 // one whose file name ends with a listed text.
@@ -65,8 +63,8 @@ void VoPanelFileDroperElement::Draw(HDC dc) {
   Fontable* font = GetFontable();
   COLORREF penCr, backCr, textCr;
   if (!isEnable()) {
-    penCr = kDisabledPen;
-    backCr = kDisabledFill;
+    penCr = GetGray2Cr();
+    backCr = GetGray3Cr();
     textCr = font->GetFontC()->GetEnableCr();
   } else {
     VoDrawState state = isSelection()   ? VoDrawState::kSelection

@@ -11,6 +11,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoElementDraw.h"
 #include "window/VoPanelElementList.h"
+#include "window/VoWindowInstance.h"
 
 namespace {
 const int kIconPlace = 2;
@@ -43,7 +44,7 @@ void VoPanelPassIconButtonElement::Show(HWND host, int id) {
   if (passTool && IsWindow(passTool)) DestroyWindow(passTool);
   passTool = nullptr;
   if (!host) return;
-  HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(host, GWLP_HINSTANCE);
+  HINSTANCE instance = VoWindowInstance(host);
   passTool = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, host, nullptr, instance, nullptr);
   ZeroMemory(&passToolInfo, sizeof(passToolInfo));

@@ -15,13 +15,12 @@
 #include "lists/VoTypedListElements.h"
 #include "window/VoElementDrawInternal.h"
 #include "window/VoPanelElementList.h"
+#include "gdi/VoSharedResources.h"
 
 namespace {
 const int kSmallIcon = 16;
 const int kIconTopGap = 2;
 const int kScreenDivisor = 72;
-const COLORREF kDisabledPen = 0xE0E0E0;
-const COLORREF kDisabledFill = 0xEEEEEE;
 const int kNamePoints = 9;
 const int kDatePoints = 7;
 const int kSizePoints = 8;
@@ -55,8 +54,8 @@ void VoPanelFileExpRowElement::Draw(HDC dc) {
   Fontable* font = GetFontable();
   COLORREF penCr, backCr, textCr;
   if (!isEnable()) {
-    penCr = kDisabledPen;
-    backCr = kDisabledFill;
+    penCr = GetGray2Cr();
+    backCr = GetGray3Cr();
     textCr = font->GetFontC()->GetEnableCr();
   } else {
     VoDrawState state = isSelection()   ? VoDrawState::kSelection
