@@ -9,6 +9,7 @@
 #include "base/VoShellFiles.h"
 #include "canvas/VoPanelElementHit.h"
 #include "gdi/VoSharedResources.h"
+#include "gdi/VoStateColour.h"
 #include "lists/VoStringElement.h"
 #include "lists/VoStringList.h"
 #include "window/VoControl.h"
@@ -53,6 +54,25 @@ VoPanelFileDroperElement::VoPanelFileDroperElement() : okList(new VoStringList()
 
 VoPanelFileDroperElement::~VoPanelFileDroperElement() { delete okList; }
 
+RECT VoDrawFileBox(VoPanelControlElement* e, HDC dc, COLORREF* textCr) {
+  Fontable* font = e->GetFontable();
+  COLORREF penCr, backCr;
+  if (!e->isEnable()) {
+    penCr = GetGray2Cr();
+    backCr = GetGray3Cr();
+    *textCr = font->GetFontC()->GetEnableCr();
+  } else {
+    // A file box shows no pressed look.
+    VoDrawState state = VoPickDrawState(1, 0, e->isSelection(), e->isFocus(), e->isMouseOver());
+    penCr = VoStateColour(e->GetPenC(), state);
+    backCr = VoStateColour(e->GetBackGroundC(), state);
+    *textCr = font->GetFontC()->GetDefCr();
+  }
+  RECT r = VoElementDrawnRect(e);
+  VoDrawFramedRect(dc, r, penCr, backCr);
+  return r;
+}
+
 void VoPanelFileDroperElement::Show(HWND area, int id) {
   VoPanelControlElement::Show(area, id);
   SetMyClassName("VoPanelFileDroperElement");
@@ -61,28 +81,8 @@ void VoPanelFileDroperElement::Show(HWND area, int id) {
 void VoPanelFileDroperElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   Fontable* font = GetFontable();
-  COLORREF penCr, backCr, textCr;
-  if (!isEnable()) {
-    penCr = GetGray2Cr();
-    backCr = GetGray3Cr();
-    textCr = font->GetFontC()->GetEnableCr();
-  } else {
-    VoDrawState state = isSelection()   ? VoDrawState::kSelection
-                        : isFocus()     ? VoDrawState::kFocus
-                        : isMouseOver() ? VoDrawState::kOver
-                                        : VoDrawState::kNormal;
-    penCr = VoStateColour(GetPenC(), state);
-    backCr = VoStateColour(GetBackGroundC(), state);
-    textCr = font->GetFontC()->GetDefCr();
-  }
-  RECT r = VoElementDrawnRect(this);
-  {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penCr));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(backCr));
-    VoSelectObject selectPen(dc, pen);
-    VoSelectObject selectBrush(dc, brush);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-  }
+  COLORREF textCr;
+  RECT r = VoDrawFileBox(this, dc, &textCr);
   char* path = GetCaption();
   if (path[0] == '\0') return;
   RECT text = {r.left + font->GetLeftIndent(), r.top, r.right - font->GetLeftIndent(), r.bottom};

@@ -17,6 +17,11 @@ const int kVoKaiwaMenuDelete = 385;
 const int kVoKaiwaMenuCheckBox = 386;
 const int kVoKaiwaMenuDownload = 392;
 
+// The box of a file element, in the element's pen and fill for its state (the fixed greys when
+// it is disabled); gives the text colour for that state and the drawn rectangle. The drop
+// target and the file-list row draw their boxes alike.
+VOFC_API RECT VoDrawFileBox(VoPanelControlElement* e, HDC dc, COLORREF* textCr);
+
 class VOFC_API VoPanelFileDroperElement : public VoPanelControlElement {
  public:
   // A dropped path is read into a buffer of this size; a longer one is refused, never cut.

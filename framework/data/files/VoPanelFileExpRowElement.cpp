@@ -52,28 +52,8 @@ void VoPanelFileExpRowElement::SetSizeWidth(int w) { sizeWidth = w; }
 void VoPanelFileExpRowElement::Draw(HDC dc) {
   VoPanelControlElement::Draw(dc);
   Fontable* font = GetFontable();
-  COLORREF penCr, backCr, textCr;
-  if (!isEnable()) {
-    penCr = GetGray2Cr();
-    backCr = GetGray3Cr();
-    textCr = font->GetFontC()->GetEnableCr();
-  } else {
-    VoDrawState state = isSelection()   ? VoDrawState::kSelection
-                        : isFocus()     ? VoDrawState::kFocus
-                        : isMouseOver() ? VoDrawState::kOver
-                                        : VoDrawState::kNormal;
-    penCr = VoStateColour(GetPenC(), state);
-    backCr = VoStateColour(GetBackGroundC(), state);
-    textCr = font->GetFontC()->GetDefCr();
-  }
-  RECT r = VoElementDrawnRect(this);
-  {
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penCr));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(backCr));
-    VoSelectObject selectPen(dc, pen);
-    VoSelectObject selectBrush(dc, brush);
-    Rectangle(dc, r.left, r.top, r.right, r.bottom);
-  }
+  COLORREF textCr;
+  RECT r = VoDrawFileBox(this, dc, &textCr);
   if (fileElement == nullptr) return;
   if (fileElement->GetIcon()) {
     DrawIconEx(dc, r.left, r.top + kIconTopGap, fileElement->GetIcon(), kSmallIcon, kSmallIcon, 0, nullptr, DI_NORMAL);
