@@ -77,14 +77,15 @@ TEST_P(VoScrollablePanelXLayout, BarsAndRangesFollowTheViewSize) {
   EXPECT_EQ(c.viewHeight, r.bottom - r.top);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VoScrollablePanelXLayout,
-                         testing::Values(LayoutCase{"two_smaller", 298, 198, 0, 0, 1, 1, 0},
-                                         LayoutCase{"small", 100, 60, 0, 0, 1, 1, 0},
-                                         LayoutCase{"taller", 298, 400, 17, 0, 400 - 198 - 1, 1, 0},
-                                         // The range follows the container even where no bar shows.
-                                         LayoutCase{"wider", 600, 198, 0, 17, 198 - 181 - 1, 600 - 298 - 1, 300},
-                                         LayoutCase{"both", 600, 400, 17, 17, 400 - 181 - 1, 600 - 281 - 1, 283}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VoScrollablePanelXLayout,
+    testing::Values(LayoutCase{"two_smaller", 298, 198, 0, 0, 1, 1, 0}, LayoutCase{"small", 100, 60, 0, 0, 1, 1, 0},
+                    // The horizontal range too: the vertical bar narrows the container below the view.
+                    LayoutCase{"taller", 298, 400, 17, 0, 400 - 198 - 1, 298 - 281 - 1, 0},
+                    // The range follows the container even where no bar shows.
+                    LayoutCase{"wider", 600, 198, 0, 17, 198 - 181 - 1, 600 - 298 - 1, 300},
+                    LayoutCase{"both", 600, 400, 17, 17, 400 - 181 - 1, 600 - 281 - 1, 283}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.id); });
 
 TEST(VoScrollablePanelX, WheelScrollsFivePixelsPerNotchOnlyWithAVerticalBar) {
   ScrollRig tall(298, 400);
