@@ -154,7 +154,10 @@ int VoTreeXDataArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
+    // Resting over the rows ends the loop but keeps the capture: the next move comes back
+    // here, and whatever loop dispatched the first move is not held up meanwhile.
+    bool idle = false;
+    if (!VoHoverLoopNextOrIdle(hwnd, &msg, &idle)) return 1;
     if (msg.hwnd == hwnd && msg.message == WM_MOUSEMOVE) {
       POINT p = {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
       RECT client;
