@@ -3,6 +3,7 @@
 // area (copy, paste, drop, delete), with a folder pasted or dropped into itself refused.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTreeControlX.h"
+#include "base/VoShellFiles.h"
 #include "ClipboardGuard.h"
 #include "DialogAnswerer.h"
 #include "DropFiles.h"
@@ -25,6 +26,9 @@ void MakeFile(const std::string& path) {
 }
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::vector<std::string> gOpened;
+void RecordOpen(HWND, const char* path) { gOpened.push_back(path); }
 
 std::vector<std::string> ChildTexts(VoTreeXDataElement* e) {
   std::vector<std::string> out;
@@ -78,7 +82,9 @@ TEST_F(TreeFixture, ScrollBarShowsOnlyWhileTheControlIsLowerThan104) {
     EXPECT_EQ(100, area()->GetDataBottom()) << c.height;
     EXPECT_EQ(c.barWidth, tree->GetScrollPanel()->GetVertScroll()->GetWidth()) << c.height;
     EXPECT_EQ(100, area()->GetHeight()) << c.height;
-    if (c.barWidth == 0) EXPECT_EQ(1, tree->GetScrollPanel()->GetVertScroll()->GetSriderPosition());
+    if (c.barWidth == 0) {
+      EXPECT_EQ(1, tree->GetScrollPanel()->GetVertScroll()->GetSriderPosition());
+    }
     DestroyWindow(tree->GetHWND());
     delete tree;
     tree = nullptr;
@@ -124,7 +130,7 @@ TEST_F(TreeFixture, HitTestTakesTheInsideOfARowOnly) {
   EXPECT_EQ(0, hidden->isMouseOn());
 }
 
-TEST_F(TreeFixture, ClicksSelectSendTheCommandAndCtrlAddsToTheSelection) {
+TEST_F(TreeFixture, ClicksSelectAndSendTheCommandRightClicksToo) {
   Make(200);
   area()->initialize();
   VoTreeXDataElement* a = list()->CreateRootTree(T("a"));
@@ -146,6 +152,26 @@ TEST_F(TreeFixture, ClicksSelectSendTheCommandAndCtrlAddsToTheSelection) {
   EXPECT_EQ(b, area()->GetSelectElement());
   EXPECT_EQ(0, a->isSelect());
   EXPECT_EQ(1, b->isSelect());
+}
+
+TEST_F(TreeFixture, ClickTogglesTheOpenStateUnlessTheElementIsOpenForGood) {
+  Make(200);
+  area()->initialize();
+  VoTreeXDataElement* a = list()->CreateRootTree(T("a"));
+  a->CreateChildElm(T("a1"));
+  VoTreeXDataElement* b = list()->CreateRootTree(T("b"));
+  b->CreateChildElm(T("b1"));
+  b->isNormalOpen(1);
+  tree->UpdateAreaPn();
+  Hover(10);
+  SendMessageA(area()->GetHWND(), WM_LBUTTONDOWN, 0, 0);
+  EXPECT_EQ(1, a->isOpen());
+  EXPECT_EQ(100, area()->GetDataBottom());
+  Hover(60);  // b, below the open a
+  ASSERT_EQ(b, area()->GetMouseOnElement());
+  SendMessageA(area()->GetHWND(), WM_LBUTTONDOWN, 0, 0);
+  EXPECT_EQ(1, b->isOpen());
+  EXPECT_EQ(b, area()->GetSelectElement());
 }
 
 struct FileTree : TreeFixture {
@@ -265,6 +291,21 @@ TEST_F(FileTree, DroppedFilesGoIntoTheFolderUnderTheDropPoint) {
   GlobalUnlock(self);
   SendMessageA(area()->GetHWND(), WM_DROPFILES, (WPARAM)self, 0);
   EXPECT_FALSE(Exists(dir.File("src\\sub\\src")));
+}
+
+TEST_F(FileTree, DoubleClickOpensFilesOnly) {
+  gOpened.clear();
+  VoShellOpener previous = VoSetShellOpener(RecordOpen);
+  for (const char* name : {"one.txt", "sub"}) {
+    area()->SetSelectElement(Find(name));
+    SendMessageA(area()->GetHWND(), WM_LBUTTONDBLCLK, 0, 0);
+  }
+  VoTreeXDataFileElement pathless;
+  area()->SetSelectElement(&pathless);
+  SendMessageA(area()->GetHWND(), WM_LBUTTONDBLCLK, 0, 0);
+  area()->SetSelectElement(nullptr);
+  VoSetShellOpener(previous);
+  EXPECT_EQ((std::vector<std::string>{dir.File("src\\one.txt")}), gOpened);
 }
 
 TEST_F(FileTree, DeleteAsksAndRefreshesTheParent) {
