@@ -198,7 +198,15 @@ void VoTreeXDataArea::SelectMouseOn() {
   selectElement->SetSelect(1);
 }
 
+// A click that comes while the resting hover loop keeps the capture ends the hover as the
+// loop itself would: what the click opens (the owner's question, the tree menu) must get the
+// mouse.
+void VoTreeXDataArea::EndHover(HWND hwnd) {
+  if (GetCapture() == hwnd) ReleaseCapture();
+}
+
 int VoTreeXDataArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+  EndHover(hwnd);
   SetFocus(hwnd);
   if (mouseOnElement == nullptr) return 1;
   SelectMouseOn();
@@ -212,6 +220,7 @@ int VoTreeXDataArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 }
 
 int VoTreeXDataArea::OnRButtonDown(HWND hwnd, WPARAM, LPARAM) {
+  EndHover(hwnd);
   if (mouseOnElement != nullptr) {
     SelectMouseOn();
     LayOutTree();
@@ -224,6 +233,7 @@ int VoTreeXDataArea::OnRButtonDown(HWND hwnd, WPARAM, LPARAM) {
 }
 
 int VoTreeXDataArea::OnLbuttonDclick(HWND hwnd, WPARAM, LPARAM) {
+  EndHover(hwnd);
   if (selectElement != nullptr) selectElement->OnLbuttonDclick(hwnd);
   return 1;
 }
