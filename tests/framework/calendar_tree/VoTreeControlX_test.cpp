@@ -7,6 +7,7 @@
 #include "ClipboardGuard.h"
 #include "DialogAnswerer.h"
 #include "DropFiles.h"
+#include "MenuProbe.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
@@ -231,6 +232,21 @@ TEST_F(FileTree, CopyPutsEverySelectedPathOnTheClipboard) {
   Command(VoTreeXDataArea::kCopyCommand);
   EXPECT_EQ((std::vector<std::string>{dir.File("src\\one.txt"), dir.File("src\\sub"), dir.File("dst\\old.txt")}),
             ClipPaths());
+}
+
+// A right click selects the row, tells the owner and opens the tree menu on a file row; its
+// first item copies the selection.
+TEST_F(FileTree, RightClickOpensTheTreeMenuWhoseCopyTakesTheSelection) {
+  Hover(RowMiddle(Find("two.txt")));
+  MenuSeen seen = ReadMenuWhile([&] { SendMessageA(area()->GetHWND(), WM_RBUTTONDOWN, 0, 0); }, 1);
+  ASSERT_TRUE(seen.opened);
+  EXPECT_EQ((std::vector<MenuItemSeen>{
+                {281, "コピー", false}, {282, "貼り付け", false}, {284, "フォルダ作成", false}, {280, "削除", false}}),
+            seen.items);
+  PumpMessages(100);
+  EXPECT_EQ(1, parent.CountCommands(VoTreeXDataArea::kClickCommand));
+  EXPECT_EQ(Find("two.txt"), area()->GetSelectElement());
+  EXPECT_EQ((std::vector<std::string>{dir.File("src\\two.txt")}), ClipPaths());
 }
 
 TEST_F(FileTree, PasteOntoAFileCopiesIntoItsParentsFolderAndForgetsTheSelection) {
