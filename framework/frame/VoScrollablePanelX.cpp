@@ -5,8 +5,8 @@
 #include "frame/VoOwnedWindow.h"
 
 namespace {
-const int kVerticalId = 32783;
-const int kHorizontalId = 32784;
+const int kVerticalId = VoScrollablePanelX::kVerticalId;
+const int kHorizontalId = VoScrollablePanelX::kHorizontalId;
 const int kContanerId = 1;
 const int kBarSide = 17;
 const int kStep = 5;

@@ -4,7 +4,7 @@
 // and fail as a whole; links removed without touching their targets; write times compared in
 // whole seconds; both recursive searches; and the folder records.
 #include "base/VoCompat.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "DialogAnswerer.h"
 #include "RecordingWindow.h"
 #include "FileListTestSupport.h"
@@ -256,6 +256,17 @@ TEST_F(VoFolderTest, CopyReproducesTheTreeAndOverwrites) {
   // A target folder that does not exist yet is made.
   EXPECT_NE(0, CopyVoDirectory(C(P("src\\ソフト")), C(std::string("新")), C(P("backup"))));
   EXPECT_EQ("C", ReadText(P("backup\\新\\深い\\c.txt")));
+}
+
+// Into itself the copy would go on copying its own copy until the paths no longer fit.
+TEST_F(VoFolderTest, CopyIntoItselfIsRefused) {
+  MakeTree("src");
+  DialogAnswerer answerer;
+  EXPECT_EQ(0, CopyVoDirectory(C(P("src")), C(std::string("copy")), C(P("src\\ソフト"))));
+  EXPECT_EQ(0, isliveDir(C(P("src\\ソフト\\copy"))));
+  EXPECT_EQ(0, CopyVoDirectory(C(P("src")), C(std::string("src")), C(base_)));
+  EXPECT_EQ(0, answerer.count());
+  EXPECT_EQ("A", ReadText(P("src\\a.txt")));
 }
 
 TEST_F(VoFolderTest, CopyFailsWhenAnyFileOfTheTreeFails) {

@@ -2,7 +2,7 @@
 // deletes never follows a reparse point (junction or symbolic link): the link itself is
 // removed, so a link into another tree cannot make a clean-up empty that tree.
 #include "base/VoCompat.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "text/VoPathText.h"
@@ -156,6 +156,26 @@ int CreateVoDirectory(char* path) {
   return CreateDirectoryA(path, nullptr) ? 1 : 0;
 }
 
+bool VoLocalWriteTimeText(const FILETIME& written, char* text, size_t cap, __int64* seconds) {
+  const __int64 kFileTimeOf1970 = 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
+  const __int64 kTicksPerSecond = 10000000LL;
+  if (seconds != nullptr) *seconds = 0;
+  if (text != nullptr && cap > 0) text[0] = '\0';
+  FILETIME local;
+  SYSTEMTIME st;
+  if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &st)) return false;
+  if (text != nullptr && cap > 0) {
+    snprintf(text, cap, "%02d/%02d/%02d %02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute);
+  }
+  if (seconds != nullptr) {
+    ULARGE_INTEGER ticks;
+    ticks.LowPart = local.dwLowDateTime;
+    ticks.HighPart = local.dwHighDateTime;
+    *seconds = ((__int64)ticks.QuadPart - kFileTimeOf1970) / kTicksPerSecond;
+  }
+  return true;
+}
+
 int CreateVoFile(char* path) {
   if (path == nullptr) return 0;
   FILE* file = fopen(path, "w");
@@ -183,6 +203,9 @@ int CopyVoDirectory(char* source, char* name, char* targetParent) {
   if (source == nullptr || name == nullptr || targetParent == nullptr) return 0;
   char target[kPathSize];
   if (!VoJoinPath(target, kPathSize, targetParent, name)) return 0;
+  // A target inside the source (or the source itself) would be listed while it is filled:
+  // each level copies the copy again until the paths no longer fit.
+  if (VoPathIsWithin(target, source)) return 0;
   if (!isliveDir(target)) CreateDirectoryA(target, nullptr);
   if (!isliveDir(target)) return 0;
   // Every copy in the tree counts: a restore that lost one file must not report success.
