@@ -7,7 +7,7 @@
 #include "base/VoSjis.h"
 #include "calendar_tree/VoCarenderPopup.h"
 #include "canvas/VoCanpusPanelXArea.h"
-#include "data/files/VoFileListX.h"
+#include "lists/VoFileListX.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "frame/ShadowPanel.h"

@@ -4,9 +4,9 @@
 #include "base/VoCompat.h"
 #include "app/VoHistoryFile.h"
 #include "app/FileOperater2.h"
-#include "data/files/VoFileListX.h"
-#include "data/files/VoFileListXElement.h"
-#include "data/files/VoFolder.h"
+#include "lists/VoFileListX.h"
+#include "lists/VoFileListXElement.h"
+#include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
 #include <stdio.h>

@@ -8,7 +8,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
-#include "data/files/VoFileListX.h"
+#include "lists/VoFileListX.h"
 
 // The framework files fetched into the uploader folder, in this order.
 extern VOFC_API const char* const kVoUpdateFrameworkFiles[5];

@@ -13,6 +13,7 @@
 #include "input/VoRichEditPanel.h"
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
+#include "lists/VoFileListX.h"
 #include "window/VoWindowInstance.h"
 #include "canvas/VoCanpusPanelXAreaShared.h"
 
@@ -43,18 +44,6 @@ struct Teardown {
   VoControl* window;
 };
 }  // namespace
-
-namespace {
-VoFileListXMake gMakeFileList = nullptr;
-VoFileListXFree gFreeFileList = nullptr;
-
-VoFileListX* MakeSelectedFileList() { return gMakeFileList ? gMakeFileList() : nullptr; }
-}  // namespace
-
-void VoSetFileListXMaker(VoFileListXMake make, VoFileListXFree release) {
-  gMakeFileList = make;
-  gFreeFileList = release;
-}
 
 VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, int height, VoPanelElementList* elements,
                                        VoScrollControl2* vertical, VoScrollControl2* horizontal,
@@ -151,7 +140,7 @@ VoCanpusPanelXArea::VoCanpusPanelXArea(char* caption, int x, int y, int width, i
       mouseMoveEscapeRect2{0, 0, 0, 0},
       messageRowList(new VoPanelControlWrapList()),
       dropFileElm(nullptr),
-      selectVoFileListX(MakeSelectedFileList()),
+      selectVoFileListX(new VoFileListX()),
       dragFilelistBl(false),
       rMenu(0),
       unenableMenuList(new VoIntListX()),
@@ -182,7 +171,7 @@ VoCanpusPanelXArea::~VoCanpusPanelXArea() {
   delete dividerList;
   delete tableCtlListList;
   delete changeList;
-  if (selectVoFileListX && gFreeFileList) gFreeFileList(selectVoFileListX);
+  delete selectVoFileListX;
   delete messageRowList;
   delete keyDownListList;
   delete resizeRowFixList;

@@ -407,7 +407,7 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   RECT mouseMoveEscapeRect2;
   VoPanelControlWrapList* messageRowList;  // owned (entries only)
   VoPanelControlElement* dropFileElm;      // not owned
-  VoFileListX* selectVoFileListX;          // owned; made through the registered maker (below)
+  VoFileListX* selectVoFileListX;          // owned
   bool dragFilelistBl;
   int rMenu;
   VoIntListX* unenableMenuList;                // owned
@@ -421,12 +421,6 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   POINT dragStartContent;
   POINT dragEndContent;
 };
-
-// The file lists live in a higher area than the drawing area, which still makes and deletes
-// the selected file list: that area registers how, once, when the library loads.
-typedef VoFileListX* (*VoFileListXMake)();
-typedef void (*VoFileListXFree)(VoFileListX* list);
-VOFC_API void VoSetFileListXMaker(VoFileListXMake make, VoFileListXFree release);
 
 // A paste of many lines shows the application object's second loading popup, which lives in
 // a higher area: that area tells the drawing area, once when the library loads, how to reach it.

@@ -9,7 +9,7 @@
 #include "base/VoScopeGuard.h"
 #include "window/VoControl.h"
 #include "text/VoDate.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListXElement.h"
 #include "net/VoFtpListing.h"
 #include "base/VoSjis.h"
 #include "text/VoPathText.h"

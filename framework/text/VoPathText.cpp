@@ -42,6 +42,43 @@ bool VoJoinPath(char* out, size_t cap, const char* folder, const char* name) {
   return true;
 }
 
+namespace {
+
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c; }
+
+// Length of text without the separators at its end; a trail byte 0x5C is not one.
+size_t LengthWithoutEndSeparators(const char* text) {
+  size_t keep = 0;
+  for (const char* p = text; *p != '\0'; p = VoSjisNext(p)) {
+    if (!IsPathSeparator(*p)) keep = (size_t)(VoSjisNext(p) - text);
+  }
+  return keep;
+}
+
+}  // namespace
+
+bool VoPathIsWithin(const char* path, const char* folder) {
+  if (path == nullptr || folder == nullptr) return false;
+  size_t folderLength = LengthWithoutEndSeparators(folder);
+  size_t pathLength = LengthWithoutEndSeparators(path);
+  if (folderLength == 0 || pathLength < folderLength) return false;
+  for (size_t i = 0; i < folderLength;) {
+    size_t n = VoSjisCharLength(folder + i);
+    if (n == 2) {
+      if (folder[i] != path[i] || folder[i + 1] != path[i + 1]) return false;
+    } else {
+      char a = AsciiLower(folder[i]);
+      char b = AsciiLower(path[i]);
+      if (a != b && !(IsPathSeparator(a) && IsPathSeparator(b))) return false;
+    }
+    i += n;
+  }
+  // Equal so far on character boundaries: what follows in path must start a new name.
+  return pathLength == folderLength || IsPathSeparator(path[folderLength]);
+}
+
 bool VoIsDotEntry(const char* name) { return name != nullptr && (strcmp(name, ".") == 0 || strcmp(name, "..") == 0); }
 
 void ConvYENtoSlash(char* in, char* out) { SwapSeparator(in, out, '\\', '/'); }

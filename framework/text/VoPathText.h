@@ -13,6 +13,12 @@
 // may be folder itself; name must not overlap out.
 VOFC_API bool VoJoinPath(char* out, size_t cap, const char* folder, const char* name);
 
+// True when path names folder itself or something inside it ("C:\a" holds "C:\a\b" but not
+// "C:\ab"). Letters are compared without case, as the file system does; a separator at the end
+// of either text is ignored; "/" counts as "\". Copying a folder into a path for which this is
+// true would copy it into itself without end.
+VOFC_API bool VoPathIsWithin(const char* path, const char* folder);
+
 // True for the "." and ".." entries a folder listing gives for the folder and its parent.
 VOFC_API bool VoIsDotEntry(const char* name);
 

@@ -5,7 +5,7 @@
 #include "data/files/VoDataSetFile.h"
 #include "data/files/VoDataSet.h"
 #include "data/files/VoFileBytes.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "base/VoSjis.h"
 #include <stdio.h>
 #include <stdlib.h>

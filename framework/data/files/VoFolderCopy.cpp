@@ -5,7 +5,7 @@
 #include "data/files/VoFolderCopy.h"
 #include "base/VoSjis.h"
 #include "base/VoWin32Error.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "text/VoPathText.h"
 #include <stdio.h>
 #include <string.h>

@@ -4,8 +4,8 @@
 // No walk ever descends into a junction or symbolic link, so nothing outside a tree is touched.
 #pragma once
 #include "base/VoCompat.h"
-#include "data/files/VoFileListX.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListX.h"
+#include "lists/VoFileListXElement.h"
 #include "window/VoControl.h"
 
 // Appends the tree under source to list, each entry followed by the contents of a subfolder

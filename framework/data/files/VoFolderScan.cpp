@@ -7,6 +7,7 @@
 #include "text/VoNumberText.h"
 #include "base/VoSjis.h"
 #include "text/VoPathText.h"
+#include "text/VoFolder.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -15,8 +16,6 @@ namespace {
 
 const size_t kPathSize = 260;
 const size_t kTextSize = 260;
-const __int64 kFileTimeOf1970 = 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
-const __int64 kTicksPerSecond = 10000000LL;
 
 bool IsFolderEntry(const WIN32_FIND_DATAA& data) { return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
@@ -36,23 +35,8 @@ bool WalkFolder(const char* folder, Visit visit) {
   return true;
 }
 
-// The update time text ("yyyy/mm/dd hh:mm", kTextSize bytes) and the seconds of the local
-// last-write time.
 void LocalWriteTime(const FILETIME& written, char* text, __int64* seconds) {
-  FILETIME local;
-  SYSTEMTIME st;
-  if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &st)) {
-    text[0] = '\0';
-    if (seconds != nullptr) *seconds = 0;
-    return;
-  }
-  snprintf(text, kTextSize, "%02d/%02d/%02d %02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute);
-  if (seconds != nullptr) {
-    ULARGE_INTEGER ticks;
-    ticks.LowPart = local.dwLowDateTime;
-    ticks.HighPart = local.dwHighDateTime;
-    *seconds = ((__int64)ticks.QuadPart - kFileTimeOf1970) / kTicksPerSecond;
-  }
+  VoLocalWriteTimeText(written, text, kTextSize, seconds);
 }
 
 unsigned __int64 FindDataSize(const WIN32_FIND_DATAA& data) {

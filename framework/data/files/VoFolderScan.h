@@ -6,7 +6,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "data/files/LocalFileList.h"
-#include "data/files/VoFileListX.h"
+#include "lists/VoFileListX.h"
 
 // Empties the list, then appends one entry per subfolder: name, path, folder flag 1.
 VOFC_API void SetVoFileListXDirectory(VoFileListX* list, char* folder);

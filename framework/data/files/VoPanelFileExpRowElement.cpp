@@ -10,7 +10,7 @@
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelElementHit.h"
 #include "canvas/VoPanelFileElements.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListXElement.h"
 #include "lists/VoIntListX.h"
 #include "lists/VoTypedListElements.h"
 #include "window/VoElementDrawInternal.h"

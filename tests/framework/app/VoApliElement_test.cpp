@@ -6,7 +6,7 @@
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "calendar_tree/VoCarenderPopup.h"
-#include "data/files/VoFileListX.h"
+#include "lists/VoFileListX.h"
 #include "data/sql/VoSqlElement.h"
 #include "frame/ShadowPanel.h"
 #include "frame/VoComboPopup.h"

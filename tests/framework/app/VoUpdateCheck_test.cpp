@@ -7,8 +7,8 @@
 // whose application object goes stops after the reply it was waiting for.
 #include "base/VoCompat.h"
 #include "app/VoUpdateCheck.h"
-#include "data/files/VoFileListX.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListX.h"
+#include "lists/VoFileListXElement.h"
 #include "../net/FtpTestSupport.h"
 #include "DialogAnswerer.h"
 #include "TestPaths.h"

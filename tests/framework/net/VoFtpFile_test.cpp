@@ -5,7 +5,7 @@
 #include "base/VoCompat.h"
 #include "FtpTestSupport.h"
 #include "TestPaths.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListXElement.h"
 #include "net/VoFtpFile.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "base/VoCompat.h"
 #include "FtpTestSupport.h"
 #include "TestPaths.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListXElement.h"
 #include "net/VoSSLFtpFile.h"
 
 #include <gtest/gtest.h>

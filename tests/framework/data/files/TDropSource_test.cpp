@@ -4,8 +4,8 @@
 // not lead to a file); and a whole WriteClipFileDrop, whose drag ends at once because no mouse
 // button is down.
 #include "base/VoCompat.h"
-#include "data/files/TDropSource.h"
-#include "data/files/VoFileListX.h"
+#include "base/TDropSource.h"
+#include "lists/VoFileListX.h"
 #include "FileListTestSupport.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>

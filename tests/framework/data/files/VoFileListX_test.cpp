@@ -3,7 +3,7 @@
 // deletion to the recycle bin of real files. Paths carry "表" and "ソ", whose trail byte is
 // 0x5C, so any helper that splits them at a false "\" shows up as a changed path.
 #include "base/VoCompat.h"
-#include "data/files/VoFileListX.h"
+#include "lists/VoFileListX.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "DialogAnswerer.h"

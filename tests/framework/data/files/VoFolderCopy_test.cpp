@@ -4,7 +4,7 @@
 // nothing when the reference folder is missing.
 #include "base/VoCompat.h"
 #include "data/files/VoFolderCopy.h"
-#include "data/files/VoFileListX.h"
+#include "lists/VoFileListX.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <fstream>

@@ -4,7 +4,7 @@
 // and fail as a whole; links removed without touching their targets; write times compared in
 // whole seconds; both recursive searches; and the folder records.
 #include "base/VoCompat.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "DialogAnswerer.h"
 #include "RecordingWindow.h"
 #include "FileListTestSupport.h"

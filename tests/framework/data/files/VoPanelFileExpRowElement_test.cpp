@@ -4,7 +4,7 @@
 #include "base/VoCompat.h"
 #include "base/VoShellFiles.h"
 #include "canvas/VoCanpusPanelX.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListXElement.h"
 #include "data/files/VoPanelFileExpRowElement.h"
 #include "DibDC.h"
 #include "PixelReader.h"

@@ -32,6 +32,10 @@ VOFC_API int CleanVoDirectory(char* path);
 // Each failed file copy shows a "コピー失敗" box with the target path. Non-zero only when the
 // source was listed and every file of the tree was copied.
 VOFC_API int CopyVoDirectory(char* source, char* name, char* targetParent);
+// The local last-write time as the update-time text "yyyy/mm/dd hh:mm" into text (cap bytes)
+// and, when seconds is given, that local time as seconds since 1970 read as if it were UTC.
+// false, with the text empty and the seconds 0, when the time cannot be converted.
+VOFC_API bool VoLocalWriteTimeText(const FILETIME& written, char* text, size_t cap, __int64* seconds);
 // Creates an empty file or truncates an existing one; always 0.
 VOFC_API int CreateVoFile(char* path);
 // 1 when the two files' last-write times differ in whole seconds (local time); a file that

@@ -2,7 +2,7 @@
 // deletes never follows a reparse point (junction or symbolic link): the link itself is
 // removed, so a link into another tree cannot make a clean-up empty that tree.
 #include "base/VoCompat.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "text/VoPathText.h"
@@ -154,6 +154,26 @@ int isliveFile(char* path) {
 int CreateVoDirectory(char* path) {
   if (path == nullptr || path[0] == '\0' || isliveDir(path)) return 0;
   return CreateDirectoryA(path, nullptr) ? 1 : 0;
+}
+
+bool VoLocalWriteTimeText(const FILETIME& written, char* text, size_t cap, __int64* seconds) {
+  const __int64 kFileTimeOf1970 = 116444736000000000LL;  // 100 ns ticks from 1601 to 1970
+  const __int64 kTicksPerSecond = 10000000LL;
+  if (seconds != nullptr) *seconds = 0;
+  if (text != nullptr && cap > 0) text[0] = '\0';
+  FILETIME local;
+  SYSTEMTIME st;
+  if (!FileTimeToLocalFileTime(&written, &local) || !FileTimeToSystemTime(&local, &st)) return false;
+  if (text != nullptr && cap > 0) {
+    snprintf(text, cap, "%02d/%02d/%02d %02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute);
+  }
+  if (seconds != nullptr) {
+    ULARGE_INTEGER ticks;
+    ticks.LowPart = local.dwLowDateTime;
+    ticks.HighPart = local.dwHighDateTime;
+    *seconds = ((__int64)ticks.QuadPart - kFileTimeOf1970) / kTicksPerSecond;
+  }
+  return true;
 }
 
 int CreateVoFile(char* path) {

@@ -4,7 +4,7 @@
 // to the recycle bin. Paths are Shift-JIS texts of at most 259 bytes.
 #pragma once
 #include "base/VoCompat.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListXElement.h"
 #include "lists/VoListX.h"
 
 class VOFC_API VoFileListX : public VoListX {

@@ -3,9 +3,8 @@
 // and our TDropSource; deletion goes through SHFileOperationA one path at a time so that
 // one failing path does not stop the others.
 #include "base/VoCompat.h"
-#include "data/files/VoFileListX.h"
-#include "canvas/VoCanpusPanelXArea.h"
-#include "data/files/TDropSource.h"
+#include "lists/VoFileListX.h"
+#include "base/TDropSource.h"
 #include "base/VoSjis.h"
 
 #include <string.h>
@@ -275,12 +274,3 @@ IDataObject* GetFilePathDataObject(char* path) {
   desktop->Release();
   return data;
 }
-
-// The drawing area's selected file list is one of these; it is made and deleted through these two.
-namespace {
-VoFileListX* MakeFileList() { return new VoFileListX(); }
-void FreeFileList(VoFileListX* list) { delete list; }
-struct RegisterWithDrawingArea {
-  RegisterWithDrawingArea() { VoSetFileListXMaker(MakeFileList, FreeFileList); }
-} registerWithDrawingArea;
-}  // namespace

@@ -1,7 +1,7 @@
 // IDropSource for dragging files out of a list: plain answers to the drag loop's questions and
 // a thread-safe reference count.
 #include "base/VoCompat.h"
-#include "data/files/TDropSource.h"
+#include "base/TDropSource.h"
 
 TDropSource::TDropSource() : refCount(0) {}
 

@@ -1,6 +1,6 @@
 // Local folder-scan entries. Plain data; the owning VoFileListX deletes them (and their icons).
 #include "base/VoCompat.h"
-#include "data/files/VoFileListXElement.h"
+#include "lists/VoFileListXElement.h"
 #include "base/VoSjis.h"
 
 #include <string.h>
