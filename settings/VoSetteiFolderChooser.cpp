@@ -2,7 +2,7 @@
 #include "base/VoCompat.h"
 #include "VoSetteiFolderChooser.h"
 #include "base/VoSjis.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include <shlwapi.h>
 #include <winnetwk.h>
 #include <string.h>

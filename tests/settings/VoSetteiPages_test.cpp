@@ -6,7 +6,7 @@
 #include "VoSetteiFolderPages.h"
 #include "VoSetteiKaisyaPages.h"
 #include "VoSetteiUserPages.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"

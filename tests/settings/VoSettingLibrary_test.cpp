@@ -53,8 +53,6 @@ TEST(VoSettingExports, OnlyThePagesPanelsFiscalYearsAndEntryAreExported) {
     if (!owner.empty()) seen.insert(owner);
   }
   for (const std::string& a : allowed) {
-    // The settings panel joins the library with the tree control it shows.
-    if (a == "VoSetteiPanel" && seen.count(a) == 0) continue;
     EXPECT_EQ(seen.count(a), 1u) << "not exported: " << a;
   }
 }
