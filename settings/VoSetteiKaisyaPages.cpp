@@ -279,7 +279,6 @@ int VoSetteiKaisyaNendoJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) 
   NendoRow& last = rows[kRows - 1];
   FinishSetteiLayout(this, area->GetLeft() + 500 + columnLb[5]->GetRight(),
                      area->GetTop() + last.number->GetBottom() - 1);
-  AdjustControl();
   return 1;
 }
 

@@ -125,10 +125,9 @@ void AddToEdited(VoCanpusPanelX* page, VoPanelControlElement* e) {
 void FinishSetteiLayout(VoCanpusPanelX* page, int contentWidth, int contentHeight) {
   page->SetViewWidth(contentWidth);
   page->SetViewHeight(contentHeight);
-  VoCanpusPanelXArea* area = page->GetCanpusPanelArea();
-  if (area->GetHWND() == nullptr) return;
-  area->Draw();
-  InvalidateRect(area->GetHWND(), nullptr, FALSE);
+  // The form laid its bars out before the content size was known: again with it, which also
+  // redraws the area and invalidates it without erasing.
+  page->AdjustControl();
 }
 
 bool OpenSetteiDb(VoApliElement* apli, VoSqlElement* sql) {
