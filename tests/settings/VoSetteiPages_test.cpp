@@ -103,7 +103,9 @@ TEST_P(SetteiPageSave, ValuesReachTheDatabaseAndThePageIsNoLongerEdited) {
 
   for (auto& kv : c.keys) EXPECT_EQ(settings_rig::ReadKoumoku(files.db(), kv.first), kv.second) << kv.first;
   EXPECT_EQ(settings_rig::ReadMasterFolder(files.db()), c.master ? c.master : "C:\\old");
-  if (c.master) EXPECT_STREQ(files.apli.GetMasterFolderPath(), c.master);
+  if (c.master) {
+    EXPECT_STREQ(files.apli.GetMasterFolderPath(), c.master);
+  }
   EXPECT_EQ(files.status.Text(), c.message);
   EXPECT_EQ(page->IsUpdate(), 0);
   delete page;

@@ -18,7 +18,9 @@ POINT RowPoint(int row) { return POINT{60, row * 25 + 12}; }
 void Click(HWND area, int row) {
   InputDriver driver(area);
   POINT p = RowPoint(row);
-  driver.MoveTo(p.x, p.y).Pause(60).LeftClick(p.x, p.y).Pause(60);
+  // The pointer leaves the tree at the end: the tree follows it in a loop of its own until
+  // it leaves or a button is pressed.
+  driver.MoveTo(p.x, p.y).Pause(60).LeftClick(p.x, p.y).Pause(60).MoveTo(p.x, -40).Pause(60);
   ASSERT_TRUE(driver.Run()) << driver.error();
 }
 

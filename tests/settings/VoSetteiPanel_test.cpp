@@ -56,7 +56,9 @@ TEST_P(SetteiPanelChange, ThePageShownFollowsTheTreeAndTheQuestion) {
   VoTreeXDataArea* area = rig.panel().GetTreeControl()->GetDataArea();
   EXPECT_EQ(area->GetSelectElement(), rig.Row(c.shownAfter));
   EXPECT_EQ(rig.Row(c.shownAfter)->isSelect(), 1);
-  if (c.second != c.shownAfter) EXPECT_EQ(rig.Row(c.second)->isSelect(), 0);
+  if (c.second != c.shownAfter) {
+    EXPECT_EQ(rig.Row(c.second)->isSelect(), 0);
+  }
   // Only a page that became shown is initialised again.
   bool changed = c.shownAfter != c.first;
   EXPECT_EQ(rig.page(c.second).initialised - initialisedBefore, changed ? 1 : 0);
@@ -90,7 +92,9 @@ TEST(SetteiPanel, SaveRunsUpdateThenTellsTheListener) {
   rig.page(0).Edit("値");
   rig.owner().SetHandler([&](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT*) {
     // Update has run by the time the listener hears of the save.
-    if (msg == WM_COMMAND && wParam == 203) EXPECT_EQ(rig.page(0).updates, 1);
+    if (msg == WM_COMMAND && wParam == 203) {
+      EXPECT_EQ(rig.page(0).updates, 1);
+    }
     return false;
   });
   rig.PressSave();
