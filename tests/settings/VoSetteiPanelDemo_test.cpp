@@ -1,7 +1,8 @@
 // Demonstration: a settings window holding the library's own pages, one tree row each, as a
 // program would set it up, with the company page chosen. The window is drawn for real; with
 // VO_SETTEI_DEMO_BMP set, a picture of it is written to that file (and with VO_SETTEI_DEMO_MS
-// it stays on the screen that long), so that it can be looked at.
+// it stays on the screen that long), so that it can be looked at; VO_SETTEI_DEMO_ROW (1 to 9)
+// chooses another page for the picture.
 #include "base/VoCompat.h"
 #include "VoSetteiFolderPages.h"
 #include "VoSetteiKaisyaPages.h"
@@ -124,6 +125,19 @@ TEST(SetteiPanelDemo, TheLibrarysOwnPagesInTheTree) {
   EXPECT_TRUE(IsWindowVisible(company->GetHWND()));
   EXPECT_GT(panel.GetSetteiRightPanel()->GetJikkouBt()->GetWidth(), 0);
 
+  tree->Draw();
+
+  if (const char* other = getenv("VO_SETTEI_DEMO_ROW")) {
+    VoTreeXDataElement* chosen = tree->GetDataList()->GetFirstElement();
+    for (int i = 1; chosen && i < atoi(other); ++i) chosen = chosen->GetNextTree();
+    if (chosen) {
+      tree->initSelect(tree->GetDataList()->GetFirstElement());
+      chosen->isSelect(1);
+      tree->SetSelectElement(chosen);
+      SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
+      tree->Draw();
+    }
+  }
   RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessages(300);
   if (const char* bmp = getenv("VO_SETTEI_DEMO_BMP")) EXPECT_TRUE(WriteWindowBmp(frame, bmp));
