@@ -243,11 +243,6 @@ int VoSetteiKaisyaNendoJyouhou::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam
   return 1;
 }
 
-VoPanelEditElement* VoSetteiKaisyaNendoJyouhou::GetRowEdit(int row, int column) {
-  if (row < 1 || row > kRows || column < 0 || column >= kEdits) return nullptr;
-  return rows[row - 1].edits[column];
-}
-
 int VoSetteiKaisyaNendoJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
   RECT c = ClientOf(hwnd);

@@ -70,10 +70,6 @@ class VOSETTING_API VoSetteiKaisyaNendoJyouhou : public VoSetteiPanelElement {
   // Added virtual operation: loads the fiscal-year file into the table.
   virtual void YomikomiSqlElement();
 
-  // The edits of table row i (1 to 200); column 0 name, 1 period number, 2 era, 3 first year,
-  // 4 first month, 5 last year, 6 last month. Null outside.
-  VoPanelEditElement* GetRowEdit(int row, int column);
-
  protected:
   static const int kEdits = 7;
   struct NendoRow {

@@ -24,6 +24,69 @@ const char kUnsavedQuestion[] =
 bool SameCaption(VoControl* page, const char* text) { return lstrcmpA(page->GetCaption(), text) == 0; }
 }  // namespace
 
+namespace {
+
+// The save button: the shown page's Update, then 203 to its listener.
+void SaveShownPage(VoSetteiRightPanel* rightPanel) {
+  VoSetteiPanelElement* page = rightPanel->GetVoSetteiPanelElement();
+  if (page == nullptr) return;
+  page->Update();
+  VoControl* listener = page->GetListener();
+  if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiSaved, (LPARAM)page);
+}
+
+// A row of the tree was chosen: the question when the shown page holds unsaved edits, then
+// the page of the row's text shown and every other hidden.
+void ShowChosenPage(HWND hWnd, VoTreeControlX* treeControl, VoSetteiRightPanel* rightPanel) {
+  VoTreeXDataArea* area = treeControl->GetDataArea();
+  VoTreeXDataElement* chosen = area->GetSelectElement();
+  if (chosen == nullptr) return;
+  const char* text = chosen->GetStr();
+  VoSetteiPanelElement* shown = rightPanel->GetVoSetteiPanelElement();
+  if (shown) {
+    // The caption is read once: the page's copy lasts only until its next reading.
+    char shownCaption[kCaptionSize];
+    VoStrCopy(shownCaption, sizeof(shownCaption), shown->GetCaption());
+    if (lstrcmpA(shownCaption, text) == 0) return;
+    if (shown->IsUpdate()) {
+      char caption[kQuestionCaptionSize];
+      VoStrCopy(caption, sizeof(caption), "設定 ");
+      VoStrAppend(caption, sizeof(caption), shownCaption);
+      int answer = MessageBoxA(hWnd, kUnsavedQuestion, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
+      if (answer != IDYES) {
+        VoTreeXDataElement* back = area->GetDataList()->SearchElementStr(shownCaption);
+        if (back) {
+          chosen->isSelect(0);
+          area->SetSelectElement(back);
+          back->isSelect(1);
+          return;
+        }
+      }
+    }
+  }
+  rightPanel->GetSetsumeiLb()->SetCaption(kEmpty);
+  VoControlList* pages = rightPanel->GetControlList();
+  if (pages == nullptr) return;
+  // The row's text is copied: showing a page may redraw the tree.
+  char wanted[kCaptionSize];
+  VoStrCopy(wanted, sizeof(wanted), text);
+  for (VoControlListElement* e = pages->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    VoSetteiPanelElement* page = static_cast<VoSetteiPanelElement*>(e->GetControl());
+    if (page == nullptr) continue;
+    if (!SameCaption(page, wanted)) {
+      if (page->GetHWND()) ShowWindow(page->GetHWND(), SW_HIDE);
+      continue;
+    }
+    if (page->GetHWND()) ShowWindow(page->GetHWND(), SW_SHOW);
+    rightPanel->SetVoSetteiPanelElement(page);
+    page->InitPanel();
+    page->DrawSetsumeiLb(rightPanel->GetSetsumeiLb());
+  }
+  rightPanel->SetVoSetteiPanelElement(rightPanel->GetVoSetteiPanelElement());
+}
+
+}  // namespace
+
 VoSetteiPanel::VoSetteiPanel(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPanelX(caption, x, y, width, height),
       apliElm(apli),
@@ -74,11 +137,11 @@ int VoSetteiPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
 int VoSetteiPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kVoSetteiSaveCommand: {
-      SaveShownPage();
+      SaveShownPage(rightPanel);
       break;
     }
     case kVoSetteiTreeChosen: {
-      ShowChosenPage();
+      ShowChosenPage(hwnd, treeControl, rightPanel);
       break;
     }
     default: {
@@ -90,61 +153,6 @@ int VoSetteiPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-void VoSetteiPanel::SaveShownPage() {
-  VoSetteiPanelElement* page = rightPanel->GetVoSetteiPanelElement();
-  if (page == nullptr) return;
-  page->Update();
-  VoControl* listener = page->GetListener();
-  if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiSaved, (LPARAM)page);
-}
-
-void VoSetteiPanel::ShowChosenPage() {
-  VoTreeXDataArea* area = treeControl->GetDataArea();
-  VoTreeXDataElement* chosen = area->GetSelectElement();
-  if (chosen == nullptr) return;
-  const char* text = chosen->GetStr();
-  VoSetteiPanelElement* shown = rightPanel->GetVoSetteiPanelElement();
-  if (shown) {
-    // The caption is read once: the page's copy lasts only until its next reading.
-    char shownCaption[kCaptionSize];
-    VoStrCopy(shownCaption, sizeof(shownCaption), shown->GetCaption());
-    if (lstrcmpA(shownCaption, text) == 0) return;
-    if (shown->IsUpdate()) {
-      char caption[kQuestionCaptionSize];
-      VoStrCopy(caption, sizeof(caption), "設定 ");
-      VoStrAppend(caption, sizeof(caption), shownCaption);
-      int answer = MessageBoxA(hWnd, kUnsavedQuestion, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
-      if (answer != IDYES) {
-        VoTreeXDataElement* back = area->GetDataList()->SearchElementStr(shownCaption);
-        if (back) {
-          chosen->isSelect(0);
-          area->SetSelectElement(back);
-          back->isSelect(1);
-          return;
-        }
-      }
-    }
-  }
-  rightPanel->GetSetsumeiLb()->SetCaption(kEmpty);
-  VoControlList* pages = rightPanel->GetControlList();
-  if (pages == nullptr) return;
-  // The row's text is copied: showing a page may redraw the tree.
-  char wanted[kCaptionSize];
-  VoStrCopy(wanted, sizeof(wanted), text);
-  for (VoControlListElement* e = pages->GetFirstControlElm(); e; e = e->GetNextElement()) {
-    VoSetteiPanelElement* page = static_cast<VoSetteiPanelElement*>(e->GetControl());
-    if (page == nullptr) continue;
-    if (!SameCaption(page, wanted)) {
-      if (page->GetHWND()) ShowWindow(page->GetHWND(), SW_HIDE);
-      continue;
-    }
-    if (page->GetHWND()) ShowWindow(page->GetHWND(), SW_SHOW);
-    rightPanel->SetVoSetteiPanelElement(page);
-    page->InitPanel();
-    page->DrawSetsumeiLb(rightPanel->GetSetsumeiLb());
-  }
-  rightPanel->SetVoSetteiPanelElement(rightPanel->GetVoSetteiPanelElement());
-}
 
 void VoSetteiPanel::InitPanel() {
   VoControlList* pages = rightPanel->GetControlList();

@@ -45,11 +45,6 @@ class VOSETTING_API VoSetteiPanel : public VoPanelX {
   void SetVoStatusBar(VoStatusBar* bar) { statusBar = bar; }
 
  protected:
-  // The save button: the shown page's Update, then 203 to its listener.
-  void SaveShownPage();
-  // A row of the tree was chosen.
-  void ShowChosenPage();
-
   VoApliElement* apliElm;            // not owned
   VoVerticalDivider* vertDivider;    // owned
   VoStatusBar* statusBar;            // not owned; not used

@@ -40,7 +40,6 @@ class VOSETTING_API VoSetteiPanelElement : public VoCanpusPanelX {
   int IsHozonBl() { return hozonBl; }
   VoControl* GetListener() { return listener; }
   void SetListener(VoControl* control) { listener = control; }
-  VoSqlElement* GetSqlElement() { return sqlElm; }
 
  protected:
   VoApliElement* apliElm;  // not owned

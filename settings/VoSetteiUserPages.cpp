@@ -2,6 +2,7 @@
 // report path that did not reach the settings database leaves its page edited and says so.
 #include "base/VoCompat.h"
 #include "VoSetteiUserPages.h"
+#include "data/sql/VoSqlElement.h"
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
@@ -33,6 +34,17 @@ int PassOn(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND parent = GetParent(hwnd);
   if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
   return 1;
+}
+
+// Both user pages save the combo's text as "apliusername"; true when it reached the database,
+// and only then is the combo marked saved.
+bool SaveUserName(VoApliElement* apli, VoSqlElement* sql, VoPanelComboBoxElement* combo) {
+  std::string name = combo->GetCaption();
+  VoSetteiKoumoku rows[] = {{"apliusername", name.c_str()}};
+  if (!SaveSetteiKoumoku(apli, sql, rows, 1)) return false;
+  VoPanelControlElement* saved[] = {combo};
+  MarkSaved(saved, 1);
+  return true;
 }
 
 void PlaceHead(HWND hwnd, VoPanelIconLabelElement* icon, VoPanelLabelElement* title, VoPanelLabelElement* header) {
@@ -84,16 +96,9 @@ int VoSetteiUserJyouhou::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { re
 
 void VoSetteiUserJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetText(label, kUserExplanation); }
 
-bool VoSetteiUserJyouhou::SaveUserName() {
-  std::string name = userCb->GetCaption();
-  VoSetteiKoumoku rows[] = {{"apliusername", name.c_str()}};
-  if (!SaveSetteiKoumoku(apliElm, sqlElm, rows, 1)) return false;
-  VoPanelControlElement* saved[] = {userCb};
-  MarkSaved(saved, 1);
-  return true;
+void VoSetteiUserJyouhou::Update() {
+  ShowSetteiStatus(apliElm, SaveUserName(apliElm, sqlElm, userCb) ? kSaved : kVoSetteiSaveFailed);
 }
-
-void VoSetteiUserJyouhou::Update() { ShowSetteiStatus(apliElm, SaveUserName() ? kSaved : kVoSetteiSaveFailed); }
 
 // ==== VoSetteiUserJyouhou2 ====
 
@@ -125,7 +130,7 @@ int VoSetteiUserJyouhou2::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void VoSetteiUserJyouhou2::Update() {
-  if (!SaveUserName()) {
+  if (!SaveUserName(apliElm, sqlElm, userCb)) {
     ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
     return;
   }

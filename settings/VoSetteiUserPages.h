@@ -27,9 +27,6 @@ class VOSETTING_API VoSetteiUserJyouhou : public VoSetteiPanelElement {
   char* GetUserName() { return userName; }
 
  protected:
-  // The user name's save; true when it reached the settings database.
-  bool SaveUserName();
-
   VoPanelIconLabelElement* iconLb;  // owned by the element list
   VoPanelLabelElement* titleLb;     // owned by the element list
   VoPanelLabelElement* headerLb;    // owned by the element list

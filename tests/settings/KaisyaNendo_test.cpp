@@ -78,6 +78,18 @@ TEST(KaisyaNendoElementFields, TextsAreCutAtACharacterBoundary) {
 
 // ---- the page against the file ----
 
+// The edit of a table row (1 to 200) and column (0 name, 1 number, 2 era, 3 and 4 first year
+// and month, 5 and 6 last year and month), found where the page makes it: after the icon, the
+// title, the header and the six column headers, each row makes its number label, then its edits
+// with a "-" label after each year.
+VoPanelEditElement* RowEdit(VoSetteiKaisyaNendoJyouhou& page, int row, int column) {
+  const int kHead = 9;
+  const int kPerRow = 10;
+  const int kPlace[] = {1, 2, 3, 4, 6, 7, 9};
+  int index = kHead + (row - 1) * kPerRow + kPlace[column] + 1;
+  return static_cast<VoPanelEditElement*>(page.GetPanelElmList()->GetIndexElement(index));
+}
+
 using Row = std::vector<const char*>;  // name, number, era, first year, first month, last year, last month
 
 struct NendoRig {
@@ -86,7 +98,7 @@ struct NendoRig {
   VoSetteiKaisyaNendoJyouhou page{Writable("年度"), 0, 0, 800, 600, &files.apli};
 
   void Fill(int row, const Row& values) {
-    for (int c = 0; c < 7; ++c) page.GetRowEdit(row, c)->SetCaption(Writable(values[c]));
+    for (int c = 0; c < 7; ++c) RowEdit(page, row, c)->SetCaption(Writable(values[c]));
   }
   // The file as the program's readers see it.
   void Stored(SQLList* rows) {
@@ -120,8 +132,8 @@ TEST(KaisyaNendoPage, EveryCompleteRowIsSavedAndAnEmptyRowDoesNotEndTheCollectio
   rig.Stored(&stored);
   EXPECT_EQ(Ids(stored), (std::vector<int>{1, 2, 4}));
   EXPECT_EQ(rig.files.status.Text(), "登録しました");
-  EXPECT_EQ(rig.page.GetRowEdit(1, 0)->IsUpdate(), 0);
-  EXPECT_EQ(rig.page.GetRowEdit(5, 0)->IsUpdate(), 1) << "an incomplete row was not saved";
+  EXPECT_EQ(RowEdit(rig.page, 1, 0)->IsUpdate(), 0);
+  EXPECT_EQ(RowEdit(rig.page, 5, 0)->IsUpdate(), 1) << "an incomplete row was not saved";
 
   // Read back into the program's list and into a fresh page.
   KaisyaNendoList list;
@@ -139,8 +151,8 @@ TEST(KaisyaNendoPage, EveryCompleteRowIsSavedAndAnEmptyRowDoesNotEndTheCollectio
   VoSetteiKaisyaNendoJyouhou reloaded(Writable("年度"), 0, 0, 800, 600, &rig.files.apli);
   reloaded.YomikomiSqlElement();
   for (int c = 0; c < 7; ++c) {
-    EXPECT_STREQ(reloaded.GetRowEdit(4, c)->GetCaption(), kFourth[c]) << c;
-    EXPECT_STREQ(reloaded.GetRowEdit(3, c)->GetCaption(), "") << c;
+    EXPECT_STREQ(RowEdit(reloaded, 4, c)->GetCaption(), kFourth[c]) << c;
+    EXPECT_STREQ(RowEdit(reloaded, 3, c)->GetCaption(), "") << c;
   }
   EXPECT_EQ(reloaded.IsUpdate(), 0) << "loaded texts are the initial texts";
 }
@@ -189,7 +201,7 @@ TEST(KaisyaNendoPage, AMissingFileLoadsAnEmptyTableAndIsNotCreated) {
   NendoRig rig;
   rig.page.YomikomiSqlElement();
   EXPECT_EQ(rig.page.IsUpdate(), 0);
-  EXPECT_STREQ(rig.page.GetRowEdit(1, 0)->GetCaption(), "");
+  EXPECT_STREQ(RowEdit(rig.page, 1, 0)->GetCaption(), "");
   EXPECT_EQ(GetFileAttributesA(rig.file.c_str()), INVALID_FILE_ATTRIBUTES);
   SQLList untouched;
   untouched.CreateElm();
@@ -205,10 +217,10 @@ TEST(KaisyaNendoPage, RowsLieUnderTheirHeadersAndScrollUnderAFixedTop) {
   rig.page.Show(parent, 3);
   ASSERT_TRUE(rig.page.GetHWND());
   SendMessageA(rig.page.GetHWND(), WM_SIZE, 0, MAKELPARAM(800, 600));
-  VoPanelEditElement* name1 = rig.page.GetRowEdit(1, 0);
-  VoPanelEditElement* name2 = rig.page.GetRowEdit(2, 0);
-  VoPanelEditElement* year = rig.page.GetRowEdit(1, 3);
-  VoPanelEditElement* month = rig.page.GetRowEdit(1, 4);
+  VoPanelEditElement* name1 = RowEdit(rig.page, 1, 0);
+  VoPanelEditElement* name2 = RowEdit(rig.page, 2, 0);
+  VoPanelEditElement* year = RowEdit(rig.page, 1, 3);
+  VoPanelEditElement* month = RowEdit(rig.page, 1, 4);
   // Icon 10..74, title to 74, header 84..109, column headers 119..144, first row one below.
   EXPECT_EQ(name1->GetTop(), 145);
   EXPECT_EQ(name2->GetTop(), 145 + 24);
@@ -217,7 +229,7 @@ TEST(KaisyaNendoPage, RowsLieUnderTheirHeadersAndScrollUnderAFixedTop) {
   EXPECT_EQ(year->GetWidth(), 75);
   EXPECT_EQ(month->GetLeft(), year->GetRight() - 1 + 25 - 1);
   EXPECT_EQ(rig.page.GetCanpusPanelArea()->GetFixTop(), 144);
-  EXPECT_EQ(rig.page.GetViewHeight(), rig.page.GetCanpusPanelArea()->GetTop() + rig.page.GetRowEdit(200, 0)->GetBottom() - 1);
+  EXPECT_EQ(rig.page.GetViewHeight(), rig.page.GetCanpusPanelArea()->GetTop() + RowEdit(rig.page, 200, 0)->GetBottom() - 1);
   EXPECT_TRUE(rig.page.GetVerticalScroll()->GetHWND()) << "200 rows do not fit";
   DestroyWindow(rig.page.GetHWND());
   DestroyWindow(parent);
