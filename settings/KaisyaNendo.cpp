@@ -12,8 +12,8 @@ const char kKaisyanendoFileName[] = "\\kaisyanendojyouhou.mst";
 namespace {
 const size_t kPathSize = 260;
 const char kSelectAll[] = "SELECT * FROM kaisyanendojyouhou_tb order by id;";
-const char* const kTextColumns[] = {"kimei",          "kisuu",           "nengo",          "kisyuhajime_nen",
-                                    "kisyuhajime_tuki", "kisyuowari_nen", "kisyuowari_tuki"};
+const char* const kTextColumns[] = {"kimei",          "kisuu",          "nengo", "kisyuhajime_nen", "kisyuhajime_tuki",
+                                    "kisyuowari_nen", "kisyuowari_tuki"};
 
 // folder + "\kaisyanendojyouhou.mst"; false (out empty) when it does not fit.
 bool FilePathIn(const char* folder, char* out, size_t cap) {

@@ -27,7 +27,8 @@ void SetteiFolderDisplayName(const char* folder, char* out, size_t cap) {
   if (rc != NO_ERROR) return;
   const UNIVERSAL_NAME_INFOA* info = reinterpret_cast<const UNIVERSAL_NAME_INFOA*>(buffer);
   // A universal name too long to keep whole would name another folder: the drive path stays.
-  if (info->lpUniversalName != nullptr && strlen(info->lpUniversalName) < cap) VoStrCopy(out, cap, info->lpUniversalName);
+  if (info->lpUniversalName != nullptr && strlen(info->lpUniversalName) < cap)
+    VoStrCopy(out, cap, info->lpUniversalName);
 }
 
 int ChooseSetteiFolder(VoCanpusPanelX* page, VoPanelLabelElement* label, WPARAM wParam) {

@@ -155,8 +155,7 @@ int VoSetteiCreateData2::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   createDataFolderPathLb->Move(headerLb->GetLeft() + 10, headerLb->GetBottom() + 10, headerLb->GetWidth() - 10,
                                kRowHeight, 0);
   PlaceSansyoButton(createDataFolderPathLb, sansyoButton);
-  header2Lb->Move(headerLb->GetLeft(), sansyoButton->GetBottom() + 20, headerLb->GetWidth(), headerLb->GetHeight(),
-                  0);
+  header2Lb->Move(headerLb->GetLeft(), sansyoButton->GetBottom() + 20, headerLb->GetWidth(), headerLb->GetHeight(), 0);
   masterFolderPathLb->Move(header2Lb->GetLeft() + 10, header2Lb->GetBottom() + 10, header2Lb->GetWidth() - 10,
                            kRowHeight, 0);
   PlaceSansyoButton(masterFolderPathLb, masterSansyoButton);
@@ -171,9 +170,7 @@ int VoSetteiCreateData2::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-void VoSetteiCreateData2::DrawSetsumeiLb(VoPanelLabelElement* label) {
-  SetExplanation(label, kCreateDataExplanation);
-}
+void VoSetteiCreateData2::DrawSetsumeiLb(VoPanelLabelElement* label) { SetExplanation(label, kCreateDataExplanation); }
 
 void VoSetteiCreateData2::Update() {
   char folder[kVoSetteiFolderSize];

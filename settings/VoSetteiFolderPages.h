@@ -26,12 +26,12 @@ class VOSETTING_API VoSetteiCreateData : public VoSetteiPanelElement {
   VoPanelButtonElement* GetSansyoButton() { return sansyoButton; }
 
  protected:
-  VoPanelIconLabelElement* iconLb;            // owned by the element list
-  VoPanelLabelElement* titleLb;               // owned by the element list
-  VoPanelLabelElement* headerLb;              // owned by the element list
-  VoPanelLabelElement* fieldLb;               // owned by the element list
+  VoPanelIconLabelElement* iconLb;              // owned by the element list
+  VoPanelLabelElement* titleLb;                 // owned by the element list
+  VoPanelLabelElement* headerLb;                // owned by the element list
+  VoPanelLabelElement* fieldLb;                 // owned by the element list
   VoPanelLabelElement* createDataFolderPathLb;  // owned by the element list
-  VoPanelButtonElement* sansyoButton;         // owned by the element list
+  VoPanelButtonElement* sansyoButton;           // owned by the element list
 };
 
 class VOSETTING_API VoSetteiCreateData2 : public VoSetteiPanelElement {

@@ -29,9 +29,12 @@ COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->Get
 
 // ---- company page ----
 
-const char* const kCompanyKeys[] = {"kaisyajyohou_syamei_ed",  "kaisyajyohou_yuubinbangou_1_ed",
-                                    "kaisyajyohou_yuubinbangou_2_ed", "kaisyajyohou_address_ed",
-                                    "kaisyajyohou_tel_ed",     "kaisyajyohou_fax_ed",
+const char* const kCompanyKeys[] = {"kaisyajyohou_syamei_ed",
+                                    "kaisyajyohou_yuubinbangou_1_ed",
+                                    "kaisyajyohou_yuubinbangou_2_ed",
+                                    "kaisyajyohou_address_ed",
+                                    "kaisyajyohou_tel_ed",
+                                    "kaisyajyohou_fax_ed",
                                     "kaisyajyohou_web_ed"};
 const int kCompanyKeyCount = 7;
 
@@ -61,20 +64,21 @@ const char kInsertNendo[] =
     "INSERT INTO 'kaisyanendojyouhou_tb' "
     "(id,kimei,kisuu,nengo,kisyuhajime_nen,kisyuhajime_tuki,kisyuowari_nen,kisyuowari_tuki)values "
     "(?,?,?,?,?,?,?,?);";
-const char* const kNendoColumns[] = {"kimei",           "kisuu",          "nengo",          "kisyuhajime_nen",
-                                     "kisyuhajime_tuki", "kisyuowari_nen", "kisyuowari_tuki"};
+const char* const kNendoColumns[] = {"kimei",          "kisuu",          "nengo", "kisyuhajime_nen", "kisyuhajime_tuki",
+                                     "kisyuowari_nen", "kisyuowari_tuki"};
 const char* const kColumnTitles[] = {"", "期名", "期数", "年号", "期首始め(年-月)", "期首終り(年-月)"};
 const int kColumnWidths[] = {25, 200, 40, 40, 173, 173};
 // A row must have these edits filled to be kept: name, first year and month, last year and month.
 const int kRequired[] = {0, 3, 4, 5, 6};
 
-bool Control(sqlite3* db, const char* sql) { return SQL_exec(db, const_cast<char*>(sql), nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Control(sqlite3* db, const char* sql) {
+  return SQL_exec(db, const_cast<char*>(sql), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 }  // namespace
 
 // ==== VoSetteiKaisyaJyouhou ====
 
-VoSetteiKaisyaJyouhou::VoSetteiKaisyaJyouhou(char* caption, int x, int y, int width, int height,
-                                             VoApliElement* apli)
+VoSetteiKaisyaJyouhou::VoSetteiKaisyaJyouhou(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoSetteiPanelElement(caption, x, y, width, height, apli) {
   VoSetteiHead head;
   const char* headers[] = {"自社会社名", "住所", "TEL・FAX", "ホームページアドレス", "画像"};
@@ -156,8 +160,8 @@ void VoSetteiKaisyaJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) {
 }
 
 void VoSetteiKaisyaJyouhou::Update() {
-  VoPanelEditElement* edits[kCompanyKeyCount] = {syameiEd, yuubinbangou1Ed, yuubinbangou2Ed, addressEd,
-                                                 telEd,    faxEd,           webEd};
+  VoPanelEditElement* edits[kCompanyKeyCount] = {syameiEd, yuubinbangou1Ed, yuubinbangou2Ed, addressEd, telEd, faxEd,
+                                                 webEd};
   // Each value is copied out: an element's caption copy lasts only until its next reading.
   std::string values[kCompanyKeyCount];
   VoSetteiKoumoku rows[kCompanyKeyCount];
@@ -202,7 +206,7 @@ VoSetteiKaisyaNendoJyouhou::VoSetteiKaisyaNendoJyouhou(char* caption, int x, int
     columnLb[c] = CreateVoPanelLabelElement(const_cast<char*>(kColumnTitles[c]), 0, 0, 0, 0);
     styleHeader(columnLb[c]);
   }
-  VoPanelControlElement* fixed[] = {iconLb, titleLb, headerLb, columnLb[0], columnLb[1],
+  VoPanelControlElement* fixed[] = {iconLb,      titleLb,     headerLb,    columnLb[0], columnLb[1],
                                     columnLb[2], columnLb[3], columnLb[4], columnLb[5]};
   for (VoPanelControlElement* e : fixed) area->AddFixRowControlNonResize(e);
 

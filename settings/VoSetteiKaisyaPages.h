@@ -73,14 +73,14 @@ class VOSETTING_API VoSetteiKaisyaNendoJyouhou : public VoSetteiPanelElement {
  protected:
   static const int kEdits = 7;
   struct NendoRow {
-    VoPanelLabelElement* number;  // owned by the element list
+    VoPanelLabelElement* number;        // owned by the element list
     VoPanelEditElement* edits[kEdits];  // owned by the element list
     VoPanelLabelElement* dashes[2];     // owned by the element list
   };
 
-  VoPanelIconLabelElement* iconLb;      // owned by the element list
-  VoPanelLabelElement* titleLb;         // owned by the element list
-  VoPanelLabelElement* headerLb;        // owned by the element list
-  VoPanelLabelElement* columnLb[6];     // owned by the element list
-  NendoRow* rows;                       // owned: kRows entries
+  VoPanelIconLabelElement* iconLb;   // owned by the element list
+  VoPanelLabelElement* titleLb;      // owned by the element list
+  VoPanelLabelElement* headerLb;     // owned by the element list
+  VoPanelLabelElement* columnLb[6];  // owned by the element list
+  NendoRow* rows;                    // owned: kRows entries
 };

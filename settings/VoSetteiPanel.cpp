@@ -115,9 +115,7 @@ VoSetteiPanel::~VoSetteiPanel() {
   delete sqlList;
 }
 
-void VoSetteiPanel::Show(HWND parent, int id) {
-  ShowAs("vosetteipanel", parent, id);
-}
+void VoSetteiPanel::Show(HWND parent, int id) { ShowAs("vosetteipanel", parent, id); }
 
 int VoSetteiPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoControl::OnCreate(hwnd, wParam, lParam);
@@ -152,7 +150,6 @@ int VoSetteiPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
   return 1;
 }
-
 
 void VoSetteiPanel::InitPanel() {
   VoControlList* pages = rightPanel->GetControlList();

@@ -45,11 +45,11 @@ class VOSETTING_API VoSetteiPanel : public VoPanelX {
   void SetVoStatusBar(VoStatusBar* bar) { statusBar = bar; }
 
  protected:
-  VoApliElement* apliElm;            // not owned
-  VoVerticalDivider* vertDivider;    // owned
-  VoStatusBar* statusBar;            // not owned; not used
-  VoTreeControlX* treeControl;       // owned
-  VoSetteiRightPanel* rightPanel;    // owned
-  VoSqlElement* sqlElm;              // owned; kept for the owner
-  SQLList* sqlList;                  // owned; kept for the owner
+  VoApliElement* apliElm;          // not owned
+  VoVerticalDivider* vertDivider;  // owned
+  VoStatusBar* statusBar;          // not owned; not used
+  VoTreeControlX* treeControl;     // owned
+  VoSetteiRightPanel* rightPanel;  // owned
+  VoSqlElement* sqlElm;            // owned; kept for the owner
+  SQLList* sqlList;                // owned; kept for the owner
 };

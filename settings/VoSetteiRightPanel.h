@@ -39,10 +39,10 @@ class VOSETTING_API VoSetteiRightPanel : public VoCanpusPanelX {
   void SetVoStatusBar(VoStatusBar* bar) { statusBar = bar; }
 
  protected:
-  VoApliElement* apliElm;              // not owned
-  VoPanelLabelElement* setsumeiLb;     // owned by the element list
-  VoPanelButtonElement* jikkouBt;      // owned by the element list
-  VoStatusBar* statusBar;              // not owned; not used
-  VoControlList* pageList;             // not owned
-  VoSetteiPanelElement* currentPage;   // not owned
+  VoApliElement* apliElm;             // not owned
+  VoPanelLabelElement* setsumeiLb;    // owned by the element list
+  VoPanelButtonElement* jikkouBt;     // owned by the element list
+  VoStatusBar* statusBar;             // not owned; not used
+  VoControlList* pageList;            // not owned
+  VoSetteiPanelElement* currentPage;  // not owned
 };

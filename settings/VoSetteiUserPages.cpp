@@ -251,7 +251,9 @@ int VoSetteiZeseiHoukoku::OnCommand(HWND, WPARAM wParam, LPARAM) {
   return 1;
 }
 
-void VoSetteiZeseiHoukoku::DrawSetsumeiLb(VoPanelLabelElement* label) { SetText(label, "是正報告書ファイルを指定します。"); }
+void VoSetteiZeseiHoukoku::DrawSetsumeiLb(VoPanelLabelElement* label) {
+  SetText(label, "是正報告書ファイルを指定します。");
+}
 
 int VoSetteiZeseiHoukoku::OnCommandOpenFile() {
   char file[MAX_PATH] = "";

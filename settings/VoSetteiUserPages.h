@@ -49,9 +49,9 @@ class VOSETTING_API VoSetteiUserJyouhou2 : public VoSetteiUserJyouhou {
   VoPanelPassEditElement* GetPassEd() { return passEd; }
 
  protected:
-  VoPanelLabelElement* passLb;                // owned by the element list
-  VoPanelPassEditElement* passEd;             // owned by the element list
-  VoPanelPassIconButtonElement* passViewBt;   // owned by the element list
+  VoPanelLabelElement* passLb;               // owned by the element list
+  VoPanelPassEditElement* passEd;            // owned by the element list
+  VoPanelPassIconButtonElement* passViewBt;  // owned by the element list
 };
 
 class VOSETTING_API VoSetteiUserNinsyo : public VoSetteiPanelElement {
@@ -74,14 +74,14 @@ class VOSETTING_API VoSetteiUserNinsyo : public VoSetteiPanelElement {
   VoPanelPassEditElement* GetPassEditB() { return passEd; }
 
  protected:
-  VoPanelIconLabelElement* iconLb;   // owned by the element list
-  VoPanelLabelElement* titleLb;      // owned by the element list
-  VoPanelLabelElement* headerLb;     // owned by the element list
-  VoPanelLabelElement* userLb;       // owned by the element list
-  VoPanelEditElement* userEd;        // owned by the element list
-  VoPanelLabelElement* passLb;       // owned by the element list
-  VoPanelPassEditElement* passEd;    // owned by the element list
-  VoPanelButtonElement* ninsyoBt;    // owned by the element list
+  VoPanelIconLabelElement* iconLb;  // owned by the element list
+  VoPanelLabelElement* titleLb;     // owned by the element list
+  VoPanelLabelElement* headerLb;    // owned by the element list
+  VoPanelLabelElement* userLb;      // owned by the element list
+  VoPanelEditElement* userEd;       // owned by the element list
+  VoPanelLabelElement* passLb;      // owned by the element list
+  VoPanelPassEditElement* passEd;   // owned by the element list
+  VoPanelButtonElement* ninsyoBt;   // owned by the element list
 };
 
 class VOSETTING_API VoSetteiZeseiHoukoku : public VoSetteiPanelElement {
@@ -105,10 +105,10 @@ class VOSETTING_API VoSetteiZeseiHoukoku : public VoSetteiPanelElement {
   VoPanelButtonElement* GetSansyoButton() { return sansyoButton; }
 
  protected:
-  VoPanelIconLabelElement* iconLb;       // owned by the element list
-  VoPanelLabelElement* titleLb;          // owned by the element list
-  VoPanelLabelElement* headerLb;         // owned by the element list
-  VoPanelLabelElement* fieldLb;          // owned by the element list
-  VoPanelLabelElement* zeseiHoukokuLb;   // owned by the element list
-  VoPanelButtonElement* sansyoButton;    // owned by the element list
+  VoPanelIconLabelElement* iconLb;      // owned by the element list
+  VoPanelLabelElement* titleLb;         // owned by the element list
+  VoPanelLabelElement* headerLb;        // owned by the element list
+  VoPanelLabelElement* fieldLb;         // owned by the element list
+  VoPanelLabelElement* zeseiHoukokuLb;  // owned by the element list
+  VoPanelButtonElement* sansyoButton;   // owned by the element list
 };

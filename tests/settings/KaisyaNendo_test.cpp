@@ -47,7 +47,7 @@ TEST_P(KaisyaNendoLookup, FindsThePeriodThatHoldsTheMonth) {
 
 const MonthCase kMonths[] = {
     {"FirstMonth", 2024, 4, 1},  {"LastMonth", 2025, 3, 1}, {"MonthAfterIsTheNextPeriod", 2025, 4, 2},
-    {"MonthBefore", 2024, 3, 0}, {"AfterAll", 2026, 4, 0},   {"MidPeriod", 2024, 12, 1},
+    {"MonthBefore", 2024, 3, 0}, {"AfterAll", 2026, 4, 0},  {"MidPeriod", 2024, 12, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Months, KaisyaNendoLookup, testing::ValuesIn(kMonths),
                          [](const testing::TestParamInfo<MonthCase>& info) { return std::string(info.param.id); });
@@ -212,8 +212,8 @@ TEST(KaisyaNendoPage, AMissingFileLoadsAnEmptyTableAndIsNotCreated) {
 
 TEST(KaisyaNendoPage, RowsLieUnderTheirHeadersAndScrollUnderAFixedTop) {
   NendoRig rig;
-  HWND parent = CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 900, 700, nullptr, nullptr,
-                              nullptr, nullptr);
+  HWND parent =
+      CreateWindowA("STATIC", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 900, 700, nullptr, nullptr, nullptr, nullptr);
   rig.page.Show(parent, 3);
   ASSERT_TRUE(rig.page.GetHWND());
   SendMessageA(rig.page.GetHWND(), WM_SIZE, 0, MAKELPARAM(800, 600));
@@ -229,7 +229,8 @@ TEST(KaisyaNendoPage, RowsLieUnderTheirHeadersAndScrollUnderAFixedTop) {
   EXPECT_EQ(year->GetWidth(), 75);
   EXPECT_EQ(month->GetLeft(), year->GetRight() - 1 + 25 - 1);
   EXPECT_EQ(rig.page.GetCanpusPanelArea()->GetFixTop(), 144);
-  EXPECT_EQ(rig.page.GetViewHeight(), rig.page.GetCanpusPanelArea()->GetTop() + RowEdit(rig.page, 200, 0)->GetBottom() - 1);
+  EXPECT_EQ(rig.page.GetViewHeight(),
+            rig.page.GetCanpusPanelArea()->GetTop() + RowEdit(rig.page, 200, 0)->GetBottom() - 1);
   EXPECT_TRUE(rig.page.GetVerticalScroll()->GetHWND()) << "200 rows do not fit";
   DestroyWindow(rig.page.GetHWND());
   DestroyWindow(parent);

@@ -18,7 +18,8 @@ class SetteiPanelRig {
   // Captions of the rig's pages; the second has no save button, the third no listener.
   static constexpr const char* kCaptions[3] = {"一般", "保存なし", "三番"};
 
-  SetteiPanelRig() : owner_(30, 30, 820, 520), panel_(Writable(""), 0, 0, 800, 500, &files.apli), listener_(owner_.hwnd()) {
+  SetteiPanelRig()
+      : owner_(30, 30, 820, 520), panel_(Writable(""), 0, 0, 800, 500, &files.apli), listener_(owner_.hwnd()) {
     VoTreeXDataArea* area = panel_.GetTreeControl()->GetDataArea();
     area->initialize();
     for (int i = 0; i < 3; ++i) {
@@ -59,7 +60,8 @@ class SetteiPanelRig {
   }
   void PressSave() {
     VoSetteiRightPanel* right = panel_.GetSetteiRightPanel();
-    SendMessageA(right->GetCanpusPanelArea()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, (LPARAM)right->GetJikkouBt());
+    SendMessageA(right->GetCanpusPanelArea()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand,
+                 (LPARAM)right->GetJikkouBt());
   }
   int CountToOwner(int id, void* page) {
     int n = 0;

@@ -35,9 +35,9 @@ struct PageCase {
   VoSetteiPanelElement* (*make)(VoApliElement* apli);
   // Types the case's values into the page.
   void (*fill)(VoSetteiPanelElement* page);
-  Keys keys;              // what koumokutb must hold afterwards
-  const char* master;     // row 1 of masterfolder afterwards; null when the page leaves it
-  const char* message;    // the status bar after a save that reached the database
+  Keys keys;            // what koumokutb must hold afterwards
+  const char* master;   // row 1 of masterfolder afterwards; null when the page leaves it
+  const char* message;  // the status bar after a save that reached the database
 };
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.id; }
 
@@ -49,21 +49,31 @@ VoSetteiPanelElement* Make(VoApliElement* apli) {
 void Type(VoPanelControlElement* e, const char* text) { e->SetCaption(Writable(text)); }
 
 const PageCase kPages[] = {
-    {"CreateData", Make<VoSetteiCreateData>,
+    {"CreateData",
+     Make<VoSetteiCreateData>,
      [](VoSetteiPanelElement* p) { Type(static_cast<VoSetteiCreateData*>(p)->GetCreateDataFolderPathLb(), kFolder); },
-     {{"CreateDataPath", kFolder}}, nullptr, "データーの作成先を\"C:\\表示\\ソフト\"に設定しました。"},
-    {"CreateData2", Make<VoSetteiCreateData2>,
+     {{"CreateDataPath", kFolder}},
+     nullptr,
+     "データーの作成先を\"C:\\表示\\ソフト\"に設定しました。"},
+    {"CreateData2",
+     Make<VoSetteiCreateData2>,
      [](VoSetteiPanelElement* p) {
        auto* page = static_cast<VoSetteiCreateData2*>(p);
        Type(page->GetCreateDataFolderPathLb(), kFolder);
        Type(page->GetMasterFolderPathLb(), kMaster);
      },
-     {{"CreateDataPath", kFolder}}, kMaster, "保存しました。"},
-    {"MasterDrive", Make<VoSetteiMasterDrive>,
+     {{"CreateDataPath", kFolder}},
+     kMaster,
+     "保存しました。"},
+    {"MasterDrive",
+     Make<VoSetteiMasterDrive>,
      [](VoSetteiPanelElement* p) { Type(static_cast<VoSetteiMasterDrive*>(p)->GetMasterFolderPathLb(), kMaster); },
-     {}, kMaster, "マスターフォルダーを\"D:\\マスター\"に設定しました。"},
+     {},
+     kMaster,
+     "マスターフォルダーを\"D:\\マスター\"に設定しました。"},
     // Empty fields are saved as empty values, not left out.
-    {"CompanyWithEmptyFields", Make<VoSetteiKaisyaJyouhou>,
+    {"CompanyWithEmptyFields",
+     Make<VoSetteiKaisyaJyouhou>,
      [](VoSetteiPanelElement* p) {
        auto* page = static_cast<VoSetteiKaisyaJyouhou*>(p);
        Type(page->GetSyamei_ed(), "株式会社ソフト表");
@@ -78,16 +88,28 @@ const PageCase kPages[] = {
       {"kaisyajyohou_tel_ed", "03-1234-5678"},
       {"kaisyajyohou_fax_ed", ""},
       {"kaisyajyohou_web_ed", "http://"}},
-     nullptr, "保存しました。"},
-    {"UserName", Make<VoSetteiUserJyouhou>,
+     nullptr,
+     "保存しました。"},
+    {"UserName",
+     Make<VoSetteiUserJyouhou>,
      [](VoSetteiPanelElement* p) { Type(static_cast<VoSetteiUserJyouhou*>(p)->GetUserCb(), "山田"); },
-     {{"apliusername", "山田"}}, nullptr, "データーを保存しました。"},
-    {"UserNameOfSecondPage", Make<VoSetteiUserJyouhou2>,
+     {{"apliusername", "山田"}},
+     nullptr,
+     "データーを保存しました。"},
+    {"UserNameOfSecondPage",
+     Make<VoSetteiUserJyouhou2>,
      [](VoSetteiPanelElement* p) { Type(static_cast<VoSetteiUserJyouhou2*>(p)->GetUserCb(), "佐藤"); },
-     {{"apliusername", "佐藤"}}, nullptr, "データーを保存しました。"},
-    {"ReportFile", Make<VoSetteiZeseiHoukoku>,
-     [](VoSetteiPanelElement* p) { Type(static_cast<VoSetteiZeseiHoukoku*>(p)->GetZeseiHoukokuLb(), "C:\\是正\\a.srt"); },
-     {{"zeseihoukokupath", "C:\\是正\\a.srt"}}, nullptr, "データーを保存しました。"},
+     {{"apliusername", "佐藤"}},
+     nullptr,
+     "データーを保存しました。"},
+    {"ReportFile",
+     Make<VoSetteiZeseiHoukoku>,
+     [](VoSetteiPanelElement* p) {
+       Type(static_cast<VoSetteiZeseiHoukoku*>(p)->GetZeseiHoukokuLb(), "C:\\是正\\a.srt");
+     },
+     {{"zeseihoukokupath", "C:\\是正\\a.srt"}},
+     nullptr,
+     "データーを保存しました。"},
 };
 
 class SetteiPageSave : public testing::TestWithParam<PageCase> {};
@@ -190,9 +212,7 @@ struct FolderPageRig {
     SendMessageA(page.GetHWND(), WM_SIZE, 0, MAKELPARAM(680, 480));
   }
   ~FolderPageRig() { DestroyWindow(page.GetHWND()); }
-  void Press(VoPanelButtonElement* button) {
-    SendMessageA(page.GetHWND(), WM_COMMAND, 275, (LPARAM)button);
-  }
+  void Press(VoPanelButtonElement* button) { SendMessageA(page.GetHWND(), WM_COMMAND, 275, (LPARAM)button); }
 };
 
 TEST(SetteiFolderChooser, ACancelledDialogChangesNothingAndTellsNoOne) {
@@ -284,7 +304,8 @@ const ExplanationCase kExplanations[] = {
     {"CreateData", Make<VoSetteiCreateData>,
      "データの作成先フォルダーを選択します。ここで選択されたフォルダーの直下にデータを作成します。"},
     {"MasterDrive", Make<VoSetteiMasterDrive>,
-     "マスターフォルダーを選択します。ここで選択されたフォルダーの直下にマスターデータを作成、マスターデータの参照先とな"
+     "マスターフォルダーを選択します。ここで選択されたフォルダーの直下にマスターデータを作成、マスターデータの参照先と"
+     "な"
      "ります。"},
     {"Company", Make<VoSetteiKaisyaJyouhou>, ""},
     {"User2", Make<VoSetteiUserJyouhou2>,
@@ -292,6 +313,8 @@ const ExplanationCase kExplanations[] = {
     {"ReportFile", Make<VoSetteiZeseiHoukoku>, "是正報告書ファイルを指定します。"},
 };
 INSTANTIATE_TEST_SUITE_P(Pages, SetteiExplanation, testing::ValuesIn(kExplanations),
-                         [](const testing::TestParamInfo<ExplanationCase>& info) { return std::string(info.param.id); });
+                         [](const testing::TestParamInfo<ExplanationCase>& info) {
+                           return std::string(info.param.id);
+                         });
 
 }  // namespace

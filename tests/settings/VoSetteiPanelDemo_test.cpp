@@ -72,8 +72,8 @@ TEST(SetteiPanelDemo, TheLibrarysOwnPagesInTheTree) {
   wc.lpszClassName = "SetteiDemoFrame";
   wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
   RegisterClassA(&wc);
-  HWND frame = CreateWindowA("SetteiDemoFrame", "設定", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0,
-                             1100, 760, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND frame = CreateWindowA("SetteiDemoFrame", "設定", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1100,
+                             760, nullptr, nullptr, wc.hInstance, nullptr);
   ASSERT_TRUE(frame);
   RECT client;
   GetClientRect(frame, &client);

@@ -33,13 +33,28 @@ std::vector<std::string> ExportNames(HMODULE module) {
 TEST(VoSettingExports, OnlyThePagesPanelsFiscalYearsAndEntryAreExported) {
   HMODULE module = GetModuleHandleA("VoSetting.dll");
   ASSERT_NE(module, nullptr);
-  const std::vector<std::string> allowed = {
-      "VoSetteiPanelElement",       "VoSetteiRightPanel",    "VoSetteiPanel",          "VoSetteiCreateData2",
-      "VoSetteiCreateData",         "VoSetteiMasterDrive",   "VoSetteiKaisyaJyouhou",  "VoSetteiKaisyaNendoJyouhou",
-      "VoSetteiUserJyouhou2",       "VoSetteiUserJyouhou",   "VoSetteiUserNinsyo",     "VoSetteiZeseiHoukoku",
-      "KaisyaNendoElement",         "KaisyaNendoList",       "SetKaisyanendoJyouhouFilePath",
-      "SELECTSQL_kaisyanendojyouhou", "SetKaisyanendoJyouhouSQLList", "SetListKaisyanendo",
-      "SetStringListKaisyanendo",   "CVoSetting",            "fnVoSetting",            "nVoSetting"};
+  const std::vector<std::string> allowed = {"VoSetteiPanelElement",
+                                            "VoSetteiRightPanel",
+                                            "VoSetteiPanel",
+                                            "VoSetteiCreateData2",
+                                            "VoSetteiCreateData",
+                                            "VoSetteiMasterDrive",
+                                            "VoSetteiKaisyaJyouhou",
+                                            "VoSetteiKaisyaNendoJyouhou",
+                                            "VoSetteiUserJyouhou2",
+                                            "VoSetteiUserJyouhou",
+                                            "VoSetteiUserNinsyo",
+                                            "VoSetteiZeseiHoukoku",
+                                            "KaisyaNendoElement",
+                                            "KaisyaNendoList",
+                                            "SetKaisyanendoJyouhouFilePath",
+                                            "SELECTSQL_kaisyanendojyouhou",
+                                            "SetKaisyanendoJyouhouSQLList",
+                                            "SetListKaisyanendo",
+                                            "SetStringListKaisyanendo",
+                                            "CVoSetting",
+                                            "fnVoSetting",
+                                            "nVoSetting"};
   std::vector<std::string> names = ExportNames(module);
   ASSERT_FALSE(names.empty());
   std::set<std::string> seen;
