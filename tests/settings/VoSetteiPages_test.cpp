@@ -277,6 +277,33 @@ TEST(SetteiReportFile, ACancelledOpenDialogLeavesThePath) {
   DestroyWindow(page.GetHWND());
 }
 
+TEST(SetteiReportFile, AChosenFileIsShownAndSaved) {
+  SettingsFiles files;
+  std::string report = files.File("報告.srt");
+  HANDLE created = CreateFileA(report.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(created, INVALID_HANDLE_VALUE);
+  CloseHandle(created);
+  RecordingWindow owner(40, 40, 700, 500);
+  VoSetteiZeseiHoukoku page(Writable("page"), 0, 0, 680, 480, &files.apli);
+  page.Show(owner.hwnd(), 5);
+  DialogAnswerer answerer;
+  answerer.AnswerWith([&](HWND dialog) {
+    // The file name field: a combo box in the explorer-style dialog, an edit in the old one.
+    SetDlgItemTextA(dialog, 0x47c, report.c_str());
+    SetDlgItemTextA(dialog, 0x480, report.c_str());
+    return IDOK;
+  });
+  SendMessageA(page.GetHWND(), WM_COMMAND, 275, (LPARAM)page.GetSansyoButton());
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(lstrcmpiA(page.GetZeseiHoukokuLb()->GetCaption(), report.c_str()), 0)
+      << page.GetZeseiHoukokuLb()->GetCaption();
+  EXPECT_EQ(page.IsUpdate(), 1);
+  page.Update();
+  EXPECT_EQ(lstrcmpiA(settings_rig::ReadKoumoku(files.db(), "zeseihoukokupath").c_str(), report.c_str()), 0);
+  EXPECT_EQ(page.IsUpdate(), 0);
+  DestroyWindow(page.GetHWND());
+}
+
 // ---- explanations ----
 
 struct ExplanationCase {

@@ -107,6 +107,8 @@ TEST(SetteiPanel, SaveRunsUpdateThenTellsTheListener) {
 TEST(SetteiPanel, APageWithoutAListenerIsSavedAndNothingIsSent) {
   SetteiPanelRig rig;
   rig.Choose(2);
+  EXPECT_EQ(rig.page(2).initialised, 1);
+  EXPECT_EQ(rig.owner().CountCommands(204), 0) << "initialised without telling anyone";
   rig.owner().Clear();
   rig.PressSave();
   EXPECT_EQ(rig.page(2).updates, 1);
