@@ -154,7 +154,10 @@ int VoTreeXDataArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
+    // Resting over the rows ends the loop but keeps the capture: the next move comes back
+    // here, and whatever loop dispatched the first move is not held up meanwhile.
+    bool idle = false;
+    if (!VoHoverLoopNextOrIdle(hwnd, &msg, &idle)) return 1;
     if (msg.hwnd == hwnd && msg.message == WM_MOUSEMOVE) {
       POINT p = {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
       RECT client;
@@ -195,7 +198,15 @@ void VoTreeXDataArea::SelectMouseOn() {
   selectElement->SetSelect(1);
 }
 
+// A click that comes while the resting hover loop keeps the capture ends the hover as the
+// loop itself would: what the click opens (the owner's question, the tree menu) must get the
+// mouse.
+void VoTreeXDataArea::EndHover(HWND hwnd) {
+  if (GetCapture() == hwnd) ReleaseCapture();
+}
+
 int VoTreeXDataArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+  EndHover(hwnd);
   SetFocus(hwnd);
   if (mouseOnElement == nullptr) return 1;
   SelectMouseOn();
@@ -209,6 +220,7 @@ int VoTreeXDataArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 }
 
 int VoTreeXDataArea::OnRButtonDown(HWND hwnd, WPARAM, LPARAM) {
+  EndHover(hwnd);
   if (mouseOnElement != nullptr) {
     SelectMouseOn();
     LayOutTree();
@@ -221,6 +233,7 @@ int VoTreeXDataArea::OnRButtonDown(HWND hwnd, WPARAM, LPARAM) {
 }
 
 int VoTreeXDataArea::OnLbuttonDclick(HWND hwnd, WPARAM, LPARAM) {
+  EndHover(hwnd);
   if (selectElement != nullptr) selectElement->OnLbuttonDclick(hwnd);
   return 1;
 }

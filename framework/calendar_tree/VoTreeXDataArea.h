@@ -68,6 +68,7 @@ class VOFC_API VoTreeXDataArea : public VoBitMapControl {
   // Runs the layout from the first root over the client width.
   void LayOutTree();
   void Redraw();
+  void EndHover(HWND hwnd);
   // Selects the mouse-on element (Ctrl adds it to the selection), lays out, tells the parent.
   void SelectMouseOn();
   // The folder element a paste or drop goes into, or null.

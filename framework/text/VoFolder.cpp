@@ -203,6 +203,9 @@ int CopyVoDirectory(char* source, char* name, char* targetParent) {
   if (source == nullptr || name == nullptr || targetParent == nullptr) return 0;
   char target[kPathSize];
   if (!VoJoinPath(target, kPathSize, targetParent, name)) return 0;
+  // A target inside the source (or the source itself) would be listed while it is filled:
+  // each level copies the copy again until the paths no longer fit.
+  if (VoPathIsWithin(target, source)) return 0;
   if (!isliveDir(target)) CreateDirectoryA(target, nullptr);
   if (!isliveDir(target)) return 0;
   // Every copy in the tree counts: a restore that lost one file must not report success.

@@ -30,7 +30,8 @@ VOFC_API int DeleteVoDirectory(char* path);
 VOFC_API int CleanVoDirectory(char* path);
 // Copies the tree source into targetParent\name (created when missing), overwriting files.
 // Each failed file copy shows a "コピー失敗" box with the target path. Non-zero only when the
-// source was listed and every file of the tree was copied.
+// source was listed and every file of the tree was copied; 0 without copying anything when
+// targetParent\name is the source or lies inside it.
 VOFC_API int CopyVoDirectory(char* source, char* name, char* targetParent);
 // The local last-write time as the update-time text "yyyy/mm/dd hh:mm" into text (cap bytes)
 // and, when seconds is given, that local time as seconds since 1970 read as if it were UTC.

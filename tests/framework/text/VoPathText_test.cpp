@@ -132,3 +132,36 @@ TEST(VoPathText, ProgramFolderHoldsTheRunningProgram) {
 }
 
 }  // namespace
+
+namespace {
+struct WithinCase {
+  int id;
+  const char* path;
+  const char* folder;
+  bool within;
+};
+const WithinCase kWithinCases[] = {
+    {1, "C:\\a\\b", "C:\\a", true},
+    {2, "C:\\a", "C:\\a", true},
+    {3, "C:\\a\\", "C:\\a", true},
+    {4, "C:\\a", "C:\\a\\", true},
+    {5, "c:\\A\\B\\c", "C:\\a\\b", true},
+    {6, "C:\\ab", "C:\\a", false},
+    {7, "C:\\a", "C:\\a\\b", false},
+    {8, "C:/a/b", "C:\\a", true},
+    {9, "D:\\a\\b", "C:\\a", false},
+    {10, "C:\\x", "C:\\", true},
+    // "表" ends in 0x5C: its trail byte is not a separator, and "表x" is another name.
+    {11, "C:\\表\\x", "C:\\表", true},
+    {12, "C:\\表x", "C:\\表", false},
+    {13, "C:\\a", "", false},
+};
+}  // namespace
+
+TEST(VoPathText, PathIsWithinAFolderOnlyOnANameBoundary) {
+  for (const WithinCase& c : kWithinCases) {
+    EXPECT_EQ(c.within, VoPathIsWithin(c.path, c.folder)) << "case " << c.id;
+  }
+  EXPECT_FALSE(VoPathIsWithin(nullptr, "C:\\a"));
+  EXPECT_FALSE(VoPathIsWithin("C:\\a", nullptr));
+}

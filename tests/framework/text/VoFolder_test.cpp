@@ -258,6 +258,17 @@ TEST_F(VoFolderTest, CopyReproducesTheTreeAndOverwrites) {
   EXPECT_EQ("C", ReadText(P("backup\\新\\深い\\c.txt")));
 }
 
+// Into itself the copy would go on copying its own copy until the paths no longer fit.
+TEST_F(VoFolderTest, CopyIntoItselfIsRefused) {
+  MakeTree("src");
+  DialogAnswerer answerer;
+  EXPECT_EQ(0, CopyVoDirectory(C(P("src")), C(std::string("copy")), C(P("src\\ソフト"))));
+  EXPECT_EQ(0, isliveDir(C(P("src\\ソフト\\copy"))));
+  EXPECT_EQ(0, CopyVoDirectory(C(P("src")), C(std::string("src")), C(base_)));
+  EXPECT_EQ(0, answerer.count());
+  EXPECT_EQ("A", ReadText(P("src\\a.txt")));
+}
+
 TEST_F(VoFolderTest, CopyFailsWhenAnyFileOfTheTreeFails) {
   struct Case {
     const char* id;

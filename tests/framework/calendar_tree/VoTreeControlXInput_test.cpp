@@ -1,0 +1,128 @@
+// The tree control under the real mouse and keyboard: a click selects the row under the
+// pointer and tells the owner 32798, Ctrl+click adds to the selection, a click on a folder
+// row lists the folder and a second one closes it, and the last row hovered stays lit after
+// the pointer has left.
+#include "base/VoCompat.h"
+#include "calendar_tree/VoTreeControlX.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include "TestPaths.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+char kEmpty[] = "";
+char* T(const char* s) { return const_cast<char*>(s); }
+
+struct TreeInput : testing::Test {
+  void SetUp() override {
+    SetCursorPos(0, 0);
+    tree.Show(parent.hwnd(), 50);
+    area()->initialize();
+  }
+  void TearDown() override {
+    DestroyWindow(tree.GetHWND());
+    SetCursorPos(0, 0);
+  }
+  VoTreeXDataArea* area() { return tree.GetDataArea(); }
+  VoTreeXDataList* list() { return area()->GetDataList(); }
+  int Middle(VoTreeXDataElement* e) { return e->GetTop() + e->GetHeight() / 2; }
+  RecordingWindow parent{40, 40, 400, 400};
+  VoTreeControlX tree{kEmpty, 10, 10, 220, 300};
+};
+
+std::vector<std::string> ChildTexts(VoTreeXDataElement* e) {
+  std::vector<std::string> out;
+  for (VoTreeXDataElement* c = e->GetFirstChild(); c != nullptr; c = c->GetNextTree()) out.push_back(c->GetStr());
+  return out;
+}
+
+}  // namespace
+
+TEST_F(TreeInput, ClickSelectsAndCtrlClickAddsToTheSelection) {
+  VoTreeXDataElement* a = list()->CreateRootTree(T("a"));
+  VoTreeXDataElement* b = list()->CreateRootTree(T("b"));
+  VoTreeXDataElement* c = list()->CreateRootTree(T("c"));
+  tree.UpdateAreaPn();
+  HWND hwnd = area()->GetHWND();
+  InputDriver click(hwnd);
+  click.StepGap(60).MoveTo(40, Middle(a) - 2).MoveTo(40, Middle(a)).LeftDown().LeftUp();
+  ASSERT_TRUE(click.Run()) << click.error();
+  ASSERT_TRUE(PumpUntil([&] { return parent.CountCommands(VoTreeXDataArea::kClickCommand) == 1; }, 3000))
+      << parent.Dump();
+  EXPECT_EQ((LPARAM)hwnd, parent.FindCommand(VoTreeXDataArea::kClickCommand)->lParam);
+  EXPECT_EQ(a, area()->GetSelectElement());
+
+  InputDriver ctrl(hwnd);
+  ctrl.StepGap(60)
+      .MoveTo(40, Middle(c) - 2)
+      .MoveTo(40, Middle(c))
+      .KeyDown(VK_CONTROL)
+      .LeftDown()
+      .LeftUp()
+      .KeyUp(VK_CONTROL);
+  ASSERT_TRUE(ctrl.Run()) << ctrl.error();
+  ASSERT_TRUE(PumpUntil([&] { return parent.CountCommands(VoTreeXDataArea::kClickCommand) == 2; }, 3000));
+  EXPECT_EQ(c, area()->GetSelectElement());
+  EXPECT_EQ(1, a->isSelect());
+  EXPECT_EQ(0, b->isSelect());
+  EXPECT_EQ(1, c->isSelect());
+
+  InputDriver plain(hwnd);
+  plain.StepGap(60).MoveTo(40, Middle(b) - 2).MoveTo(40, Middle(b)).LeftDown().LeftUp();
+  ASSERT_TRUE(plain.Run()) << plain.error();
+  ASSERT_TRUE(PumpUntil([&] { return parent.CountCommands(VoTreeXDataArea::kClickCommand) == 3; }, 3000));
+  EXPECT_EQ(0, a->isSelect());
+  EXPECT_EQ(1, b->isSelect());
+  EXPECT_EQ(0, c->isSelect());
+}
+
+TEST_F(TreeInput, ClickingAFolderListsItAndClickingAgainClosesIt) {
+  ScopedTempDir dir{"votreeclick"};
+  ASSERT_FALSE(dir.path().empty());
+  for (const char* name : {"b.txt", "a.txt"}) {
+    HANDLE h = CreateFileA(dir.File(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(h);
+  }
+  CreateDirectoryA(dir.File("c").c_str(), nullptr);
+  VoTreeXDataFileElement* root = list()->CreateFileRootTree(T("root"), T(dir.path().c_str()));
+  tree.UpdateAreaPn();
+  HWND hwnd = area()->GetHWND();
+  InputDriver open(hwnd);
+  open.StepGap(60).MoveTo(40, Middle(root) - 2).MoveTo(40, Middle(root)).LeftDown().LeftUp();
+  ASSERT_TRUE(open.Run()) << open.error();
+  ASSERT_TRUE(PumpUntil([&] { return root->isOpen() == 1; }, 3000));
+  EXPECT_EQ((std::vector<std::string>{"a.txt", "b.txt", "c"}), ChildTexts(root));
+  EXPECT_EQ(100, area()->GetDataBottom());
+
+  // Past the double-click time: a second click at once would be a double click, which opens
+  // files and leaves folders alone.
+  InputDriver close(hwnd);
+  close.StepGap(60)
+      .Pause(GetDoubleClickTime() + 100)
+      .MoveTo(40, Middle(root) + 2)
+      .MoveTo(40, Middle(root))
+      .LeftDown()
+      .LeftUp();
+  ASSERT_TRUE(close.Run()) << close.error();
+  ASSERT_TRUE(PumpUntil([&] { return root->isOpen() == 0; }, 3000));
+  EXPECT_EQ(nullptr, root->GetFirstChild());
+  EXPECT_EQ(25, area()->GetDataBottom());
+}
+
+TEST_F(TreeInput, TheLastRowHoveredStaysLitAfterThePointerLeaves) {
+  VoTreeXDataElement* a = list()->CreateRootTree(T("a"));
+  VoTreeXDataElement* b = list()->CreateRootTree(T("b"));
+  tree.UpdateAreaPn();
+  InputDriver hover(area()->GetHWND());
+  hover.StepGap(60).MoveTo(40, Middle(a)).MoveTo(40, Middle(b)).MoveTo(40, Middle(b) + 2).MoveTo(300, 350);
+  ASSERT_TRUE(hover.Run()) << hover.error();
+  PumpMessages(200);
+  EXPECT_EQ(b, area()->GetMouseOnElement());
+  EXPECT_EQ(1, b->isMouseOn());
+  EXPECT_EQ(0, a->isMouseOn());
+  EXPECT_NE(area()->GetHWND(), GetCapture());
+}
