@@ -1,0 +1,196 @@
+// The pieces the library's settings pages share: head, field row, showing, tab order and
+// edited-value lists, the settings table's save contract and the status-bar message.
+#include "base/VoCompat.h"
+#include "VoSetteiPageParts.h"
+#include "app/VoApliElement.h"
+#include "app/VoControlStyling.h"
+#include "base/VoSjis.h"
+#include "data/sql/VoSqlAccess.h"
+#include "input/VoYomikomiPopupX2.h"
+
+const char kVoSetteiSaveFailed[] = "設定データベースに保存できませんでした。";
+
+namespace {
+const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+const unsigned kRightLine = kLeftLine | DT_RIGHT;
+const int kRowHeight = 25;
+const char kReplaceKoumoku[] = "REPLACE INTO 'koumokutb' (koumoku,value) values (?,?)";
+
+char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
+
+COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
+}  // namespace
+
+void SetLabelColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
+  e->GetBackGroundC()->SetDefCr(back);
+  e->GetPenC()->SetDefCr(frame);
+}
+
+void StyleSetteiValueLabel(VoApliElement* apli, VoPanelLabelElement* label) {
+  label->GetFontable()->SetFontSize(9);
+  label->GetFontable()->SetFormat(kLeftLine);
+  SetLabelColours(label, apli->GetWhiteCr(), apli->GetGray2Cr());
+}
+
+void CreateSetteiHead(VoCanpusPanelX* page, VoApliElement* apli, HICON icon, const char* title, int titleFontSize,
+                      const char* const* headers, int nHeaders, VoSetteiHead* head) {
+  COLORREF back = AreaBack(page);
+  head->icon = page->CreateVoPanelIconLabelElement(Writable(""), 0, 0, 0, 0);
+  head->icon->SetDefIcon(icon);
+  head->icon->SetDefIconWidth(64);
+  head->icon->SetDefIconHeight(64);
+  SetLabelColours(head->icon, back, back);
+
+  head->title = page->CreateVoPanelLabelElement(Writable(title), 0, 0, 0, 0);
+  head->title->GetFontable()->SetFontSize(titleFontSize);
+  head->title->GetFontable()->SetFormat(kLeftLine);
+  SetLabelColours(head->title, back, back);
+
+  head->nHeaders = nHeaders < VoSetteiHead::kMaxHeaders ? nHeaders : VoSetteiHead::kMaxHeaders;
+  for (int i = 0; i < head->nHeaders; ++i) {
+    VoPanelLabelElement* h = page->CreateVoPanelLabelElement(Writable(headers[i]), 0, 0, 0, 0);
+    SetLabelColours(h, apli->GetGray2Cr(), apli->GetGray2Cr());
+    h->GetFontable()->SetFontWeight(600);
+    h->GetFontable()->SetLeftIndent(6);
+    h->GetFontable()->SetFormat(kLeftLine);
+    head->headers[i] = h;
+  }
+}
+
+void PlaceSetteiHead(const RECT& c, VoSetteiHead* head) {
+  head->icon->Move(c.left + 20, c.top + 10, 64, 64, 0);
+  VoPanelControlElement* icon = head->icon;
+  head->title->Move(icon->GetRight() + 2, icon->GetTop(), c.right - icon->GetRight() - 4, icon->GetHeight(), 0);
+  if (head->nHeaders > 0) {
+    head->headers[0]->Move(icon->GetLeft(), head->title->GetBottom() + 10, c.right - icon->GetLeft() - 10, kRowHeight,
+                           0);
+  }
+}
+
+void CreateSetteiFieldRow(VoCanpusPanelX* page, VoApliElement* apli, const char* fieldText, VoSetteiFieldRow* row) {
+  COLORREF back = AreaBack(page);
+  if (fieldText) {
+    row->field = page->CreateVoPanelLabelElement(Writable(fieldText), 0, 0, 0, 0);
+    row->field->GetFontable()->SetFontSize(9);
+    row->field->GetFontable()->SetFormat(kRightLine);
+    SetLabelColours(row->field, back, back);
+  }
+  row->value = page->CreateVoPanelLabelElement(Writable(""), 0, 0, 0, 0);
+  StyleSetteiValueLabel(apli, row->value);
+  AddToEdited(page, row->value);
+  row->button = page->CreateVoPanelButtonElement(Writable("参照"), 0, 0, 0, 0);
+  InitButtonElmPanel(apli, row->button);
+  row->button->GetBackGroundC()->SetDefCr(back);
+  row->button->SetHMenu((HMENU)(INT_PTR)kVoSetteiSansyo);
+}
+
+void PlaceSansyoButton(VoPanelControlElement* value, VoPanelButtonElement* button) {
+  button->Move(value->GetRight() - 100, value->GetBottom() + 5, 100, kRowHeight, 0);
+}
+
+void PlaceSetteiFieldRow(VoCanpusPanelX* page, VoPanelControlElement* header, VoSetteiFieldRow* row) {
+  int x = header->GetLeft() + 10;
+  int y = header->GetBottom() + 20;
+  if (row->field) {
+    row->field->Move(x, y, 170, kRowHeight, 0);
+    row->value->Move(row->field->GetRight() + 2, row->field->GetTop() + 2, 400, kRowHeight, 0);
+  } else {
+    row->value->Move(x, y, 400, kRowHeight, 0);
+  }
+  PlaceSansyoButton(row->value, row->button);
+  page->SetViewWidth(row->value->GetRight() + 10);
+  page->SetViewHeight(row->button->GetBottom() + 10);
+}
+
+void ShowSetteiElements(VoCanpusPanelX* page) {
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  for (VoListXElement* e = page->GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
+    int id = (int)(INT_PTR)element->GetHMenu();
+    element->Show(area, id != 0 ? id : 1);
+  }
+}
+
+void AddToTabOrder(VoCanpusPanelX* page, VoPanelControlElement* e, VoPanelControlWrapList* row) {
+  VoCanpusPanelXArea* area = page->GetCanpusPanelArea();
+  if (row == nullptr) row = area->GetKeyDownListList()->CreateVoPanelControlWrapList();
+  row->AddVoPanelControlWrapElement(e);
+  area->GetFocusElmList()->AddVoPanelControlWrapElement(e);
+}
+
+void AddToEdited(VoCanpusPanelX* page, VoPanelControlElement* e) {
+  page->GetCanpusPanelArea()->GetUpdElmList()->AddVoPanelControlWrapElement(e);
+}
+
+void FinishSetteiLayout(VoCanpusPanelX* page, int contentWidth, int contentHeight) {
+  page->SetViewWidth(contentWidth);
+  page->SetViewHeight(contentHeight);
+  // The form laid its bars out before the content size was known: again with it, which also
+  // redraws the area and invalidates it without erasing.
+  page->AdjustControl();
+}
+
+bool OpenSetteiDb(VoApliElement* apli, VoSqlElement* sql) {
+  if (apli == nullptr || sql == nullptr) return false;
+  // The programs create the settings database at start; a page that created a missing one
+  // would hide a wrong path behind an empty file without its table.
+  int rc = SQL_Open(apli->GetSetteiDbFilePath(), sql->GetDb(), SQLITE_OPEN_READWRITE);
+  sql->SetSqlRet(rc);
+  return rc == SQLITE_OK;
+}
+
+bool SaveSetteiKoumoku(VoApliElement* apli, VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows) {
+  if (sql == nullptr) return false;
+  bool saved = false;
+  if (OpenSetteiDb(apli, sql)) {
+    sql->InitSqlList();
+    SQLList* list = sql->GetSqlList();
+    for (int i = 0; i < nRows; ++i) {
+      SQLListRow* row = list->CreateElm();
+      row->CreateElm(Writable("koumoku"), kSqlTypeText)->SetText(Writable(rows[i].key));
+      row->CreateElm(Writable("value"), kSqlTypeText)->SetText(Writable(rows[i].value));
+    }
+    ExecSqlElm(const_cast<char*>(kReplaceKoumoku), sql);
+    saved = sql->GetErrorCnt() == 0 && sql->GetSuccessCnt() == nRows;
+  }
+  SQL_Close(sql);
+  return saved;
+}
+
+void ShowSetteiStatus(VoApliElement* apli, const char* text) {
+  if (apli == nullptr || apli->GetVoStatusBar() == nullptr) return;
+  // The status bar is a control like any other for what a page does with it: a caption that
+  // is shown at once.
+  VoControl* bar = reinterpret_cast<VoControl*>(apli->GetVoStatusBar());
+  bar->SetCaption(Writable(text));
+  if (bar->GetHWND()) {
+    InvalidateRect(bar->GetHWND(), nullptr, TRUE);
+    UpdateWindow(bar->GetHWND());
+  }
+}
+
+void MarkSaved(VoPanelControlElement* const* elements, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (elements[i]) elements[i]->SetInitCaption(elements[i]->GetCaption());
+  }
+}
+
+void JoinSetteiMessage(char* out, size_t cap, const char* before, const char* value, const char* after) {
+  VoStrCopy(out, cap, before);
+  VoStrAppend(out, cap, value);
+  VoStrAppend(out, cap, after);
+}
+
+SetteiLoadingPopup::SetteiLoadingPopup(VoApliElement* apli) : popup_(nullptr) {
+  VoYomikomiPopupX2* popup = apli ? apli->GetVoYomikomiPopupX2() : nullptr;
+  // Without its window (the program has not given the application object its main window)
+  // the popup has nowhere to play.
+  if (popup == nullptr || popup->GetHWND() == nullptr) return;
+  popup_ = popup;
+  popup_->Isthread(1);
+  popup_->RunThread(0);
+}
+
+SetteiLoadingPopup::~SetteiLoadingPopup() {
+  if (popup_) popup_->Isthread(0);
+}

@@ -1,0 +1,96 @@
+// What the library's settings pages share and do not export: the standard page head (icon,
+// title, section headers), the field row (field label, value label, "参照" button), showing
+// every element in the drawing area, the tab order and the edited-value list, the save
+// contract of the settings table and the status-bar message. One home, so that every page
+// lays itself out and saves the same way.
+#pragma once
+#include "base/VoCompat.h"
+#include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoPanelIconElements.h"
+#include "canvas/VoPanelLabelElements.h"
+
+class VoApliElement;
+class VoSqlElement;
+
+// The command of the "参照" buttons.
+const int kVoSetteiSansyo = 275;
+// The status-bar message of a save whose values did not reach the settings database.
+extern const char kVoSetteiSaveFailed[];
+
+// The 64-pixel icon, the title and up to five section headers.
+struct VoSetteiHead {
+  static const int kMaxHeaders = 5;
+  VoPanelIconLabelElement* icon = nullptr;
+  VoPanelLabelElement* title = nullptr;
+  VoPanelLabelElement* headers[kMaxHeaders] = {};
+  int nHeaders = 0;
+};
+
+// Creates the head's elements on the page, in the order icon, title, headers.
+void CreateSetteiHead(VoCanpusPanelX* page, VoApliElement* apli, HICON icon, const char* title, int titleFontSize,
+                      const char* const* headers, int nHeaders, VoSetteiHead* head);
+// Places the icon at (client left + 20, client top + 10), the title beside it and the first
+// header under them; the page places its further headers itself.
+void PlaceSetteiHead(const RECT& client, VoSetteiHead* head);
+
+// A field label (may be absent), a value label and a "参照" button with command 275.
+struct VoSetteiFieldRow {
+  VoPanelLabelElement* field = nullptr;
+  VoPanelLabelElement* value = nullptr;
+  VoPanelButtonElement* button = nullptr;
+};
+// fieldText null makes a row without a field label.
+void CreateSetteiFieldRow(VoCanpusPanelX* page, VoApliElement* apli, const char* fieldText, VoSetteiFieldRow* row);
+// The row under the header: field label, value label beside it, button under the value's right
+// edge. The content size (value right + 10, button bottom + 10) goes to the page.
+void PlaceSetteiFieldRow(VoCanpusPanelX* page, VoPanelControlElement* header, VoSetteiFieldRow* row);
+// The button under a value label's right edge.
+void PlaceSansyoButton(VoPanelControlElement* value, VoPanelButtonElement* button);
+
+// Styles a label as the pages' value label: font size 9, left-aligned, white, gray-2 frame.
+void StyleSetteiValueLabel(VoApliElement* apli, VoPanelLabelElement* label);
+// The label's colours: background and frame alike.
+void SetLabelColours(VoPanelControlElement* e, COLORREF back, COLORREF frame);
+
+// Shows every element of the page in its drawing area: with the command id stored in the
+// element beforehand (buttons), else with id 1.
+void ShowSetteiElements(VoCanpusPanelX* page);
+// Adds the element to the tab order: a key row of its own unless row is given, and the focus list.
+void AddToTabOrder(VoCanpusPanelX* page, VoPanelControlElement* e, VoPanelControlWrapList* row = nullptr);
+// Adds the element to the list whose values decide whether the page counts as edited.
+void AddToEdited(VoCanpusPanelX* page, VoPanelControlElement* e);
+// The last step of every layout: content size, the area redrawn and invalidated without erasing.
+void FinishSetteiLayout(VoCanpusPanelX* page, int contentWidth, int contentHeight);
+
+// One row of the settings table: the key and its value (Shift-JIS).
+struct VoSetteiKoumoku {
+  const char* key;
+  const char* value;
+};
+// The save contract: opens the application object's settings database (an existing one: a
+// save never creates it) into sql, REPLACEs the rows into koumokutb as one batch write, closes.
+// true only when the database opened and every row was written.
+bool SaveSetteiKoumoku(VoApliElement* apli, VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows);
+// Opens the existing settings database into sql; true when it opened.
+bool OpenSetteiDb(VoApliElement* apli, VoSqlElement* sql);
+
+// Puts the text into the application object's status bar, when it has one.
+void ShowSetteiStatus(VoApliElement* apli, const char* text);
+// Makes each element's current value its initial value.
+void MarkSaved(VoPanelControlElement* const* elements, int n);
+
+// before + value + after into out (cap bytes), each part cut at a character boundary.
+void JoinSetteiMessage(char* out, size_t cap, const char* before, const char* value, const char* after);
+
+// The application object's loading popup, played while the object lives (when the popup has a
+// window to play in).
+class SetteiLoadingPopup {
+ public:
+  explicit SetteiLoadingPopup(VoApliElement* apli);
+  ~SetteiLoadingPopup();
+  SetteiLoadingPopup(const SetteiLoadingPopup&) = delete;
+  SetteiLoadingPopup& operator=(const SetteiLoadingPopup&) = delete;
+
+ private:
+  class VoYomikomiPopupX2* popup_;  // not owned; null when it does not play
+};

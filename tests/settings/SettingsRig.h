@@ -1,0 +1,104 @@
+// What the settings library's tests share: a real settings database ("settei.db" with the
+// settings table and the master-folder row, as the programs create them) in a folder of its
+// own that is also the master folder, an application object pointing at both, a status bar
+// stand-in whose caption the pages write, and readers of what a save left in the files.
+#pragma once
+#include "base/VoCompat.h"
+#include "app/VoApliElement.h"
+#include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlTables.h"
+#include "window/VoControl.h"
+#include "TestPaths.h"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace settings_rig {
+
+inline char* Writable(const char* text) { return const_cast<char*>(text); }
+
+// A control that only keeps its caption: what a page sees of the program's status bar.
+class StatusBarStandIn : public VoControl {
+ public:
+  StatusBarStandIn() : VoControl(Writable(""), 0, 0, 0, 0) {}
+  void Show(HWND, int) override {}
+  std::string Text() { return GetCaption(); }
+};
+
+// A listener control over a window of the test.
+class ListenerControl : public VoControl {
+ public:
+  explicit ListenerControl(HWND hwnd) : VoControl(Writable(""), 0, 0, 0, 0) { SetHWND(hwnd); }
+  void Show(HWND, int) override {}
+};
+
+// Runs plain SQL on a database file; true on success.
+inline bool RunSql(const std::string& path, const char* sql) {
+  VoSqlElement db;
+  if (SQL_Open(Writable(path.c_str()), db.GetDb()) != SQLITE_OK) return false;
+  int rc = SQL_exec(*db.GetDb(), Writable(sql), nullptr, nullptr, nullptr);
+  SQL_Close(&db);
+  return rc == SQLITE_OK;
+}
+
+// The value stored for key in koumokutb, or "<none>" when there is no row.
+inline std::string ReadKoumoku(const std::string& path, const char* key) {
+  VoSqlElement db;
+  if (SQL_Open(Writable(path.c_str()), db.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK) return "<no database>";
+  // The callback keeps the last column of the last row, as Shift-JIS.
+  static char count[65536];
+  static char value[65536];
+  count[0] = value[0] = '\0';
+  char* params[] = {Writable(key)};
+  int rc = SQL_execBind(*db.GetDb(), Writable("SELECT count(*) FROM koumokutb WHERE koumoku = ?"), params, 1,
+                        SetRowCountCallback, count, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = SQL_execBind(*db.GetDb(), Writable("SELECT coalesce(value, '') FROM koumokutb WHERE koumoku = ?"), params, 1,
+                      SetRowCountCallback, value, nullptr);
+  }
+  SQL_Close(&db);
+  if (rc != SQLITE_OK) return "<error>";
+  return std::string(count) == "0" ? "<none>" : std::string(value);
+}
+
+// Row 1 of masterfolder, or "<none>".
+inline std::string ReadMasterFolder(const std::string& path) {
+  VoSqlElement db;
+  if (SQL_Open(Writable(path.c_str()), db.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK) return "<no database>";
+  char folder[MAX_PATH] = "<none>";
+  SqlInitMasterFolder(&db, folder);
+  SQL_Close(&db);
+  return folder;
+}
+
+// A folder with settei.db, which is also the application object's master folder.
+class SettingsFiles {
+ public:
+  SettingsFiles() : dir_("vosettei") {
+    db_ = dir_.File("settei.db");
+    RunSql(db_, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
+    RunSql(db_, "CREATE TABLE 'masterfolder' (id integer,path TEXT);");
+    RunSql(db_, "INSERT INTO masterfolder (id,path) VALUES (1,'C:\\old');");
+    apli.SetSetteiDbFilePath(Writable(db_.c_str()));
+    apli.SetMasterFolderPath(Writable(dir_.path().c_str()));
+    apli.SetVoStatusBar(reinterpret_cast<VoStatusBar*>(static_cast<VoControl*>(&status)));
+  }
+  ~SettingsFiles() { apli.SetVoStatusBar(nullptr); }
+
+  const std::string& db() const { return db_; }
+  const std::string& dir() const { return dir_.path(); }
+  std::string File(const char* name) const { return dir_.File(name); }
+  // The settings database moved out of reach: a folder that does not exist.
+  void BreakDatabasePath() {
+    std::string gone = dir_.File("missing\\settei.db");
+    apli.SetSetteiDbFilePath(Writable(gone.c_str()));
+  }
+
+  VoApliElement apli;
+  StatusBarStandIn status;
+
+ private:
+  ScopedTempDir dir_;
+  std::string db_;
+};
+
+}  // namespace settings_rig
