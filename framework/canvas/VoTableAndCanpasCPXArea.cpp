@@ -51,11 +51,13 @@ void VoSplitTableText(const char* text, std::vector<std::vector<std::string>>* r
   std::vector<std::string> row;
   std::string cell;
   bool cellOpen = false;
+  bool cellFull = false;
   for (const char* p = text; *p;) {
     if (*p == '\t') {
       row.push_back(cell);
       cell.clear();
       cellOpen = false;
+      cellFull = false;
       ++p;
       continue;
     }
@@ -65,12 +67,17 @@ void VoSplitTableText(const char* text, std::vector<std::vector<std::string>>* r
       row.clear();
       cell.clear();
       cellOpen = false;
+      cellFull = false;
       p += 2;
       continue;
     }
     int bytes = (IsDBCSLeadByteEx(932, (BYTE)*p) && p[1]) ? 2 : 1;
     // A character that does not fit whole is dropped with the rest of the cell.
-    if (cell.size() + bytes <= kPasteCellMax) cell.append(p, bytes);
+    if (!cellFull && cell.size() + bytes <= kPasteCellMax) {
+      cell.append(p, bytes);
+    } else {
+      cellFull = true;
+    }
     cellOpen = true;
     p += bytes;
   }
