@@ -29,8 +29,8 @@ VoMessageRowCPXArea::~VoMessageRowCPXArea() {}
 
 void VoMessageRowCPXArea::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("VoMessageRowCPXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                               parent, hMenu, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindow("VoMessageRowCPXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 void VoMessageRowCPXArea::Draw() {

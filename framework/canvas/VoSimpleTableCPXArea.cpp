@@ -52,8 +52,8 @@ VoSimpleTableCPXArea::~VoSimpleTableCPXArea() {}
 
 void VoSimpleTableCPXArea::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("VoSimpleTableCPXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                               parent, hMenu, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindow("VoSimpleTableCPXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int VoSimpleTableCPXArea::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -131,8 +131,8 @@ size_t VoSimpleTableCPXArea::SelectionAddress(char* out, size_t cap) {
 }
 
 VoSansyoEditInCanpus* VoSimpleTableCPXArea::FocusedReferenceField() {
-  VoSansyoEditInCanpus* field = sansyoEditElement ? dynamic_cast<VoSansyoEditInCanpus*>(sansyoEditElement->GetVoEdit())
-                                                  : nullptr;
+  VoSansyoEditInCanpus* field =
+      sansyoEditElement ? dynamic_cast<VoSansyoEditInCanpus*>(sansyoEditElement->GetVoEdit()) : nullptr;
   if (!field || !field->GetHWND() || GetFocus() != field->GetHWND()) return nullptr;
   return field;
 }

@@ -63,10 +63,10 @@ class VOFC_API VoSimpleTableCPXArea : public VoCanpusPanelXArea {
   // Redraws, invalidates and forgets the clicked cell: the end of a reference-mode release.
   void EndReferenceClick(HWND hwnd);
 
-  VoPanelControlElement* sansyoClickElement;           // not owned: the cell pressed in reference mode
-  VoPanelTableSansyoEditElement* sansyoEditElement;    // not owned
-  VoPanelControlWrapList* sikiList;                    // not owned: the form's formula cells
-  VoPanelControlWrapList* rowHeaderList;               // not owned
-  VoPanelControlWrapList* columnHeaderList;            // not owned
-  VoPanelControlWrapListList* editListList;            // not owned: the form's rows of cells
+  VoPanelControlElement* sansyoClickElement;         // not owned: the cell pressed in reference mode
+  VoPanelTableSansyoEditElement* sansyoEditElement;  // not owned
+  VoPanelControlWrapList* sikiList;                  // not owned: the form's formula cells
+  VoPanelControlWrapList* rowHeaderList;             // not owned
+  VoPanelControlWrapList* columnHeaderList;          // not owned
+  VoPanelControlWrapListList* editListList;          // not owned: the form's rows of cells
 };

@@ -29,8 +29,8 @@ VoTabCPXArea::~VoTabCPXArea() {
 
 void VoTabCPXArea::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("VoTabCPXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindow("VoTabCPXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
+                               VoWindowInstance(parent), nullptr);
 }
 
 int VoTabCPXArea::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {

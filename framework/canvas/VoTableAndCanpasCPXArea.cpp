@@ -235,8 +235,8 @@ int VoTableAndCanpasCPXArea::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) 
   return CanpasKeyDown(hwnd, wParam, lParam, VK_DOWN);
 }
 
-VoTableAndCanpasCPEnterRightXArea::VoTableAndCanpasCPEnterRightXArea(char* caption, int x, int y, int width,
-                                                                     int height, VoPanelElementList* elements,
+VoTableAndCanpasCPEnterRightXArea::VoTableAndCanpasCPEnterRightXArea(char* caption, int x, int y, int width, int height,
+                                                                     VoPanelElementList* elements,
                                                                      VoScrollControl2* vertical,
                                                                      VoScrollControl2* horizontal, VoApliElement* apli)
     : VoTableCPXArea(caption, x, y, width, height, elements, vertical, horizontal, apli) {}

@@ -21,9 +21,8 @@ class VOFC_API VoTableAndCanpasCPXArea : public VoTableCPXArea {
 
 class VOFC_API VoTableAndCanpasCPEnterRightXArea : public VoTableCPXArea {
  public:
-  VoTableAndCanpasCPEnterRightXArea(char* caption, int x, int y, int width, int height,
-                                    VoPanelElementList* elements, VoScrollControl2* vertical,
-                                    VoScrollControl2* horizontal, VoApliElement* apli);
+  VoTableAndCanpasCPEnterRightXArea(char* caption, int x, int y, int width, int height, VoPanelElementList* elements,
+                                    VoScrollControl2* vertical, VoScrollControl2* horizontal, VoApliElement* apli);
 
   void Show(HWND parent, int id) override;
   // Enter moves right, as Tab.

@@ -16,8 +16,8 @@ VoTableAndPaperXArea::VoTableAndPaperXArea(char* caption, int x, int y, int widt
 
 void VoTableAndPaperXArea::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("VoTableAndPaperXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                               parent, hMenu, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindow("VoTableAndPaperXArea", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
+                               hMenu, VoWindowInstance(parent), nullptr);
 }
 
 void VoTableAndPaperXArea::Draw() {

@@ -231,20 +231,20 @@ void VoTableCPXArea::PrepareKeisenHensyuList(VoPanelControlWrapListList* block) 
   }
 }
 
-void VoTableCPXArea::DrawTopLine(VoPanelControlWrapListList* block, int on, int style, int penWidth,
-                                 COLORREF colour, VoPanelLineElement* line) {
+void VoTableCPXArea::DrawTopLine(VoPanelControlWrapListList* block, int on, int style, int penWidth, COLORREF colour,
+                                 VoPanelLineElement* line) {
   Pen pen = {on, style, penWidth, colour, line};
   ForEachBlockCell(RowOf(block, 1), [&pen](VoPanelTableEditElement* cell) { SetSide(cell, Side::kTop, pen); });
 }
 
-void VoTableCPXArea::DrawLeftLine(VoPanelControlWrapListList* block, int on, int style, int penWidth,
-                                  COLORREF colour, VoPanelLineElement* line) {
+void VoTableCPXArea::DrawLeftLine(VoPanelControlWrapListList* block, int on, int style, int penWidth, COLORREF colour,
+                                  VoPanelLineElement* line) {
   Pen pen = {on, style, penWidth, colour, line};
   for (int r = 1; block && r <= block->GetCount(); ++r) SetSide(FirstCell(RowOf(block, r)), Side::kLeft, pen);
 }
 
-void VoTableCPXArea::DrawRightLine(VoPanelControlWrapListList* block, int on, int style, int penWidth,
-                                   COLORREF colour, VoPanelLineElement* line) {
+void VoTableCPXArea::DrawRightLine(VoPanelControlWrapListList* block, int on, int style, int penWidth, COLORREF colour,
+                                   VoPanelLineElement* line) {
   Pen pen = {on, style, penWidth, colour, line};
   for (int r = 1; block && r <= block->GetCount(); ++r) {
     VoPanelControlWrapList* row = RowOf(block, r);
@@ -257,8 +257,8 @@ void VoTableCPXArea::DrawRightLine(VoPanelControlWrapListList* block, int on, in
   }
 }
 
-void VoTableCPXArea::DrawBottomLine(VoPanelControlWrapListList* block, int on, int style, int penWidth,
-                                    COLORREF colour, VoPanelLineElement* line) {
+void VoTableCPXArea::DrawBottomLine(VoPanelControlWrapListList* block, int on, int style, int penWidth, COLORREF colour,
+                                    VoPanelLineElement* line) {
   if (!block || block->GetCount() < 1) return;
   Pen pen = {on, style, penWidth, colour, line};
   int lastRow = block->GetCount();

@@ -39,8 +39,8 @@ class TableForm : public canvas_rig::CommandForm<420, 200> {
     }
     for (int r = 1; r <= kRows; ++r) {
       std::string name = std::to_string(r);
-      rows[r] = CreateVoPanelRowHeaderLabelElement(const_cast<char*>(name.c_str()), 0, RowTop(r), kHeaderWidth,
-                                                   kRowHeight);
+      rows[r] =
+          CreateVoPanelRowHeaderLabelElement(const_cast<char*>(name.c_str()), 0, RowTop(r), kHeaderWidth, kRowHeight);
     }
     VoCanpusPanelXArea* a = GetCanpusPanelArea();
     for (int r = 1; r <= kRows; ++r) {

@@ -163,11 +163,19 @@ TEST(VoTableAndCanpasCPXAreaClipboard, PasteWritesLinesFromTheSelectionsTopLeftC
   // D4 is disabled: it is the last cell of the block's last row.
   const PasteCase cases[] = {
       {"two_lines", "1\t2\r\n3\t4\r\n", 2, 2, {{"1", "2", ""}, {"3", "4", ""}, {"", "", "locked"}}, 4},
-      {"a_last_line_without_cr_lf_is_written_too", "1\t2\r\n3\t4", 2, 2,
-       {{"1", "2", ""}, {"3", "4", ""}, {"", "", "locked"}}, 4},
+      {"a_last_line_without_cr_lf_is_written_too",
+       "1\t2\r\n3\t4",
+       2,
+       2,
+       {{"1", "2", ""}, {"3", "4", ""}, {"", "", "locked"}},
+       4},
       {"a_disabled_cell_keeps_its_value", "1\t2\t3\r\n", 4, 2, {{"", "", ""}, {"", "", ""}, {"1", "2", "locked"}}, 2},
-      {"lines_past_the_last_row_are_dropped", "1\r\n2\r\n3\r\n", 4, 2,
-       {{"", "", ""}, {"", "", ""}, {"1", "", "locked"}}, 2},
+      {"lines_past_the_last_row_are_dropped",
+       "1\r\n2\r\n3\r\n",
+       4,
+       2,
+       {{"", "", ""}, {"", "", ""}, {"1", "", "locked"}},
+       2},
       {"an_empty_cell_value_is_written", "\tx\r\n", 2, 2, {{"", "x", ""}, {"", "", ""}, {"", "", "locked"}}, 2},
   };
   for (const PasteCase& c : cases) {

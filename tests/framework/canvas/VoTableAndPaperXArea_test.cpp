@@ -19,9 +19,7 @@ TEST(VoTableAndPaperXArea, PapersAreDrawnOnlyWithTheFlagAndAList) {
     bool list;
     bool drawn;
   };
-  const Case cases[] = {{"flag_and_list", 1, true, true},
-                        {"flag_down", 0, true, false},
-                        {"no_list", 1, false, false}};
+  const Case cases[] = {{"flag_and_list", 1, true, true}, {"flag_down", 0, true, false}, {"no_list", 1, false, false}};
   for (const Case& c : cases) {
     RecordingWindow parent(40, 40, 320, 220);
     Form form;

@@ -89,8 +89,9 @@ TEST(VoSimpleTableCPXAreaReference, OutsideFormulaModeAClickWritesNothing) {
   HWND other = CreateWindowExA(0, "EDIT", "x", WS_CHILD | WS_VISIBLE, 0, 0, 5, 5, parent.hwnd(), nullptr,
                                GetModuleHandleA(nullptr), nullptr);
   POINT p = form.Middle(3, 2);
-  Gesture(area->GetHWND(), [other]() { SetFocus(other); },
-          [&](InputDriver& in) { in.MoveTo(p.x, p.y).Pause(80).LeftDown().LeftUp(); });
+  Gesture(
+      area->GetHWND(), [other]() { SetFocus(other); },
+      [&](InputDriver& in) { in.MoveTo(p.x, p.y).Pause(80).LeftDown().LeftUp(); });
   // The click edits the cell instead: its edit is laid over it with the focus.
   EXPECT_EQ(edit->GetListenerElm(), form.At(3, 2));
   EXPECT_EQ(TextOf(other), "x");
