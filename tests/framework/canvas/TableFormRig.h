@@ -64,6 +64,7 @@ class TableForm : public canvas_rig::CommandForm<420, 200> {
       static_cast<VoPanelControlElement*>(n)->Show(area, id++);
     }
     MoveWindow(GetHWND(), 0, 0, 420, 200, TRUE);
+    SendMessageA(GetHWND(), WM_SIZE, 0, 0);
   }
   Cell* At(int r, int c) { return cells[r][c]; }
   // The cell's place (x, y, width, height).

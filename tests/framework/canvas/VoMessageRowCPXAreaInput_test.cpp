@@ -32,6 +32,7 @@ struct Rows {
     for (VoPanelMessageRowElement* e : {row[0], row[1], row[2], inner}) selectable->AddVoPanelControlWrapElement(e);
     form.Show(parent.hwnd(), 7);
     MoveWindow(form.GetHWND(), 0, 0, 320, 200, TRUE);
+    SendMessageA(form.GetHWND(), WM_SIZE, 0, 0);
     int id = 10;
     for (VoPanelMessageRowElement* e : {row[0], row[1], row[2], inner}) e->Show(area(), id++);
     PumpMessages(30);

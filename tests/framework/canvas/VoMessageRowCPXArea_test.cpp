@@ -27,6 +27,7 @@ struct Rows {
     }
     form.Show(parent.hwnd(), 7);
     MoveWindow(form.GetHWND(), 0, 0, 320, 200, TRUE);
+    SendMessageA(form.GetHWND(), WM_SIZE, 0, 0);
   }
   ~Rows() { DestroyWindow(form.GetHWND()); }
   VoMessageRowCPXArea* area() { return static_cast<VoMessageRowCPXArea*>(form.GetCanpusPanelArea()); }

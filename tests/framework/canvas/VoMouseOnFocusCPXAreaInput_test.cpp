@@ -21,6 +21,7 @@ TEST(VoMouseOnFocusCPXArea, ReachingANewElementMovesTheKeyboardFocusToTheArea) {
   VoPanelButtonElement* b = form.CreateVoPanelButtonElement(const_cast<char*>("b"), 150, 20, 80, 30);
   form.Show(parent.hwnd(), 7);
   MoveWindow(form.GetHWND(), 0, 0, 300, 200, TRUE);
+  SendMessageA(form.GetHWND(), WM_SIZE, 0, 0);
   HWND area = form.GetCanpusPanelArea()->GetHWND();
   a->Show(area, 10);
   b->Show(area, 11);

@@ -19,6 +19,7 @@ struct ShownArea {
     form.CreateVoMouseOnFocusCPXArea();
     form.Show(parent.hwnd(), 7);
     MoveWindow(form.GetHWND(), 0, 0, 300, 200, TRUE);
+    SendMessageA(form.GetHWND(), WM_SIZE, 0, 0);
     // Nothing of the set-up may wait in the queue: the step takes the next message.
     MSG m;
     for (int i = 0; i < 500 && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE); ++i) DispatchMessageA(&m);

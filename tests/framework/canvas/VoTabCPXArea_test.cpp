@@ -26,6 +26,7 @@ struct ShownTabs {
     }
     form.Show(parent.hwnd(), 7);
     MoveWindow(form.GetHWND(), 0, 0, 300, 200, TRUE);
+    SendMessageA(form.GetHWND(), WM_SIZE, 0, 0);
   }
   ~ShownTabs() { DestroyWindow(form.GetHWND()); }
   VoTabCPXArea* area() { return static_cast<VoTabCPXArea*>(form.GetCanpusPanelArea()); }

@@ -31,6 +31,7 @@ TEST(VoTableAndPaperXArea, PapersAreDrawnOnlyWithTheFlagAndAList) {
     papers.AddVoPanelControlWrapElement(paper);
     form.Show(parent.hwnd(), 7);
     MoveWindow(form.GetHWND(), 0, 0, 300, 200, TRUE);
+    SendMessageA(form.GetHWND(), WM_SIZE, 0, 0);
     area->IsDrawPaperBl(c.flag);
     area->SetPaperList(c.list ? &papers : nullptr);
     area->Draw();
