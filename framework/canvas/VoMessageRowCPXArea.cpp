@@ -12,8 +12,6 @@
 #include "window/VoWindowInstance.h"
 
 namespace {
-bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
-
 void Fill(HDC dc, HBRUSH brush, int x, int y, int w, int h) {
   RECT r = {x, y, x + w, y + h};
   FillRect(dc, &r, brush);
@@ -89,7 +87,7 @@ void VoMessageRowCPXArea::DrawFix() {
 }
 
 void VoMessageRowCPXArea::PrepareMouseOnElmLbt(HWND hwnd, UINT, LPARAM) {
-  bool ctrl = CtrlHeld();
+  bool ctrl = VoCtrlHeld();
   if (!ctrl) Empty(selectionTrueList);
   Empty(editElmList);
   if (!mouseOnElement) return;
@@ -118,7 +116,7 @@ void VoMessageRowCPXArea::PrepareMouseOnElmLbt(HWND hwnd, UINT, LPARAM) {
 void VoMessageRowCPXArea::DragAndRenewSelectionList(HWND hwnd) {
   HWND band = dragArea ? dragArea->GetHWND() : nullptr;
   if (band) {
-    bool ctrl = CtrlHeld();
+    bool ctrl = VoCtrlHeld();
     RECT b, area;
     GetWindowRect(band, &b);
     GetWindowRect(hwnd, &area);

@@ -8,10 +8,6 @@
 #include "canvas/VoPanelTabBElement.h"
 #include "window/VoWindowInstance.h"
 
-namespace {
-bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
-}  // namespace
-
 VoTabCPXArea::VoTabCPXArea(char* caption, int x, int y, int width, int height, VoPanelElementList* elements,
                            VoScrollControl2* vertical, VoScrollControl2* horizontal, VoApliElement* apli)
     : VoCanpusPanelXArea(caption, x, y, width, height, elements, vertical, horizontal, apli),
@@ -78,7 +74,7 @@ void VoTabCPXArea::ClickTab(VoPanelTabBElement* tab) {
   if (!tab) return;
   MarkSelected(tab);
   if (!selectionTabList->GetControlWrapElement(tab)) {
-    if (!CtrlHeld()) ClearSelection();
+    if (!VoCtrlHeld()) ClearSelection();
     selectionTabList->AddVoPanelControlWrapElement(tab);
     tab->isSelection(1);
   }

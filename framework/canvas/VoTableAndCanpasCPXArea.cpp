@@ -15,18 +15,6 @@ namespace {
 // A pasted cell holds at most this many bytes, terminator excluded.
 const size_t kPasteCellMax = 259;
 
-bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
-
-VoPanelControlWrapList* GridRow(VoPanelControlWrapListList* grid, int n) {
-  if (n < 1 || n > grid->GetCount()) return nullptr;
-  return static_cast<VoPanelControlWrapList*>(grid->GetIndexElement(n));
-}
-
-VoPanelControlElement* GridCell(VoPanelControlWrapList* row, int n) {
-  VoPanelControlWrapElement* entry = row && n >= 1 ? row->GetIndexElement(n) : nullptr;
-  return entry ? entry->GetVoPanelControlElement() : nullptr;
-}
-
 // The clipboard's text, copied out so that the clipboard is closed at once; false without one.
 bool ClipboardText(HWND hwnd, std::string* text) {
   if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(hwnd)) return false;
@@ -107,9 +95,9 @@ int VoTableCPXArea::CanpasKeyDown(HWND hwnd, WPARAM key, LPARAM lParam, int ente
       break;
     }
   }
-  if (CtrlHeld() && key == 'A') return VoTableCPXArea::OnKeyDown(hwnd, key, lParam);
-  if (CtrlHeld() && key == 'C') return CopySelection(hwnd);
-  if (CtrlHeld() && key == 'V') {
+  if (VoCtrlHeld() && key == 'A') return VoTableCPXArea::OnKeyDown(hwnd, key, lParam);
+  if (VoCtrlHeld() && key == 'C') return CopySelection(hwnd);
+  if (VoCtrlHeld() && key == 'V') {
     CanpasPaste(hwnd);
     return 1;
   }
@@ -121,7 +109,7 @@ int VoTableCPXArea::CanpasMove(HWND hwnd, int key) {
   VoPanelControlElement* f = focusWrapElement->GetVoPanelControlElement();
   VoPanelControlWrapListList* grid = keyDownListList;
   int r = grid->GetControlWrapElementIndex(f);
-  VoPanelControlWrapList* row = GridRow(grid, r);
+  VoPanelControlWrapList* row = VoGridRow(grid, r);
   if (!row) return 1;
   int c = row->GetControlWrapElementIndex(f);
   VoPanelControlElement* t = nullptr;
@@ -130,11 +118,11 @@ int VoTableCPXArea::CanpasMove(HWND hwnd, int key) {
     case VK_RIGHT: {
       if (c == row->GetCount()) {
         // The last entry of a row: on to the first entry of the next, whatever it is.
-        t = GridCell(GridRow(grid, r + 1), 1);
+        t = VoGridElement(VoGridRow(grid, r + 1), 1);
         break;
       }
       for (int k = c + 1; k <= row->GetCount() && !t; ++k) {
-        if (VoKeyGridUsable(GridCell(row, k))) t = GridCell(row, k);
+        if (VoKeyGridUsable(VoGridElement(row, k))) t = VoGridElement(row, k);
       }
       break;
     }
@@ -142,11 +130,11 @@ int VoTableCPXArea::CanpasMove(HWND hwnd, int key) {
       int k = c - 1;
       // The first entry of a row: back from the last entry of the previous one.
       if (c == 1) {
-        row = GridRow(grid, r - 1);
+        row = VoGridRow(grid, r - 1);
         k = row ? row->GetCount() : 0;
       }
       for (; k >= 1 && !t; --k) {
-        if (VoKeyGridUsable(GridCell(row, k))) t = GridCell(row, k);
+        if (VoKeyGridUsable(VoGridElement(row, k))) t = VoGridElement(row, k);
       }
       break;
     }
@@ -155,9 +143,9 @@ int VoTableCPXArea::CanpasMove(HWND hwnd, int key) {
       bool down = key == VK_DOWN;
       if (!down && r < 2) return 1;
       for (int k = down ? r + 1 : r - 1; k >= 1 && k <= grid->GetCount() && !t; k += down ? 1 : -1) {
-        VoPanelControlWrapList* next = GridRow(grid, k);
-        VoPanelControlElement* e = GridCell(next, c);
-        if (!e && k == (down ? r + 1 : r - 1) && next->GetCount() > 0) e = GridCell(next, next->GetCount());
+        VoPanelControlWrapList* next = VoGridRow(grid, k);
+        VoPanelControlElement* e = VoGridElement(next, c);
+        if (!e && k == (down ? r + 1 : r - 1) && next->GetCount() > 0) e = VoGridElement(next, next->GetCount());
         if (!e) break;
         if (VoKeyGridUsable(e)) t = e;
       }
@@ -198,15 +186,15 @@ void VoTableCPXArea::CanpasPaste(HWND hwnd) {
   VoPanelControlElement* start = GetSelectionLeftTopElm();
   int r = start ? keyDownListList->GetControlWrapElementIndex(start) : 0;
   if (r == 0) return;
-  int c = GridRow(keyDownListList, r)->GetControlWrapElementIndex(start);
+  int c = VoGridRow(keyDownListList, r)->GetControlWrapElementIndex(start);
   std::vector<std::vector<std::string>> rows;
   VoSplitTableText(text.c_str(), &rows);
   Empty(changeList);
   for (size_t i = 0; i < rows.size(); ++i) {
-    VoPanelControlWrapList* gridRow = GridRow(keyDownListList, r + (int)i);
+    VoPanelControlWrapList* gridRow = VoGridRow(keyDownListList, r + (int)i);
     if (!gridRow) break;
     for (size_t k = 0; k < rows[i].size(); ++k) {
-      VoPanelControlElement* target = GridCell(gridRow, c + (int)k);
+      VoPanelControlElement* target = VoGridElement(gridRow, c + (int)k);
       // A disabled cell keeps its value, as with the drawing area's paste.
       if (!target || !target->isEnable()) continue;
       target->SetCaption(const_cast<char*>(rows[i][k].c_str()));

@@ -51,14 +51,10 @@ void AddOnce(VoPanelControlWrapList* list, VoPanelControlElement* e) {
   if (!list->GetControlWrapElement(e)) list->AddVoPanelControlWrapElement(e);
 }
 
-VoPanelControlWrapList* RowOf(VoPanelControlWrapListList* rows, int n) {
-  if (!rows || n < 1 || n > rows->GetCount()) return nullptr;
-  return static_cast<VoPanelControlWrapList*>(rows->GetIndexElement(n));
-}
+VoPanelControlWrapList* RowOf(VoPanelControlWrapListList* rows, int n) { return VoGridRow(rows, n); }
 
 VoPanelTableEditElement* CellAt(VoPanelControlWrapList* row, int n) {
-  VoPanelControlWrapElement* entry = row ? row->GetIndexElement(n) : nullptr;
-  return entry ? dynamic_cast<VoPanelTableEditElement*>(entry->GetVoPanelControlElement()) : nullptr;
+  return dynamic_cast<VoPanelTableEditElement*>(VoGridElement(row, n));
 }
 
 // The four sides a border setter writes.

@@ -12,18 +12,6 @@
 #include "canvas/VoScrollControl2.h"
 
 namespace {
-bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
-
-VoPanelControlWrapList* GridRow(VoPanelControlWrapListList* grid, int n) {
-  if (n < 1 || n > grid->GetCount()) return nullptr;
-  return static_cast<VoPanelControlWrapList*>(grid->GetIndexElement(n));
-}
-
-VoPanelControlElement* GridCell(VoPanelControlWrapList* row, int n) {
-  VoPanelControlWrapElement* entry = row && n >= 1 ? row->GetIndexElement(n) : nullptr;
-  return entry ? entry->GetVoPanelControlElement() : nullptr;
-}
-
 // Where a move that reaches e lands: e itself when it is a stop, the merge's top-left cell when
 // e is hidden under a merge entered from another row (horizontal) or column (vertical), else
 // nowhere (the search goes on).
@@ -60,7 +48,7 @@ int VoTableCPXArea::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       break;
     }
   }
-  if (CtrlHeld()) {
+  if (VoCtrlHeld()) {
     int command = wParam == 'C' ? kVoTableCopy : wParam == 'X' ? kVoTableCut : wParam == 'V' ? kVoTablePaste : 0;
     if (command) {
       SendMessageA(GetParent(hwnd), WM_COMMAND, command, 0);
@@ -110,7 +98,7 @@ void VoTableCPXArea::MoveFocusTo(HWND hwnd, VoPanelControlElement* target, int s
 int VoTableCPXArea::MoveOverTable(HWND hwnd, int key) {
   VoPanelControlElement* f = focusWrapElement->GetVoPanelControlElement();
   int r = keyDownListList->GetControlWrapElementIndex(f);
-  VoPanelControlWrapList* row = GridRow(keyDownListList, r);
+  VoPanelControlWrapList* row = VoGridRow(keyDownListList, r);
   if (!row) return 1;
   int c = row->GetControlWrapElementIndex(f);
   int drawLeft = GetDrawLeft(), drawTop = GetDrawTop();
@@ -118,7 +106,7 @@ int VoTableCPXArea::MoveOverTable(HWND hwnd, int key) {
     case VK_TAB:
     case VK_RIGHT: {
       for (int k = c + 1; k <= row->GetCount(); ++k) {
-        VoPanelControlElement* t = Landing(GridCell(row, k), true);
+        VoPanelControlElement* t = Landing(VoGridElement(row, k), true);
         if (!t || t == f) continue;
         int scroll = t->GetRight() - drawLeft > left + width ? kVoScrollRight : 0;
         MoveFocusTo(hwnd, t, scroll);
@@ -128,7 +116,7 @@ int VoTableCPXArea::MoveOverTable(HWND hwnd, int key) {
     }
     case VK_LEFT: {
       for (int k = c - 1; k >= 1; --k) {
-        VoPanelControlElement* t = Landing(GridCell(row, k), true);
+        VoPanelControlElement* t = Landing(VoGridElement(row, k), true);
         if (!t || t == f) continue;
         int scroll = t->GetLeft() - drawLeft < fixLeft ? kVoScrollLeft : 0;
         MoveFocusTo(hwnd, t, scroll);
@@ -142,10 +130,10 @@ int VoTableCPXArea::MoveOverTable(HWND hwnd, int key) {
       bool down = key != VK_UP;
       if (!down && r < 2) return 1;
       for (int k = down ? r + 1 : r - 1; k >= 1 && k <= keyDownListList->GetCount(); k += down ? 1 : -1) {
-        VoPanelControlWrapList* next = GridRow(keyDownListList, k);
-        VoPanelControlElement* e = GridCell(next, c);
+        VoPanelControlWrapList* next = VoGridRow(keyDownListList, k);
+        VoPanelControlElement* e = VoGridElement(next, c);
         // The row right after the focus cell's gives its last cell when it is shorter.
-        if (!e && k == (down ? r + 1 : r - 1) && next->GetCount() > 0) e = GridCell(next, next->GetCount());
+        if (!e && k == (down ? r + 1 : r - 1) && next->GetCount() > 0) e = VoGridElement(next, next->GetCount());
         if (!e) return 1;
         VoPanelControlElement* t = Landing(e, false);
         if (!t || t == f) continue;
