@@ -12,6 +12,13 @@
 #include "canvas/VoPanelMultiLineEditElement.h"
 #include "canvas/VoPanelTableEditElement.h"
 #include "canvas/VoPanelTableSansyoEditElement.h"
+#include "canvas/VoMessageRowCPXArea.h"
+#include "canvas/VoMouseOnFocusCPXArea.h"
+#include "canvas/VoSimpleTableCPXArea.h"
+#include "canvas/VoTabCPXArea.h"
+#include "canvas/VoTableAndCanpasCPXArea.h"
+#include "canvas/VoTableAndPaperXArea.h"
+#include "canvas/VoTableCPXArea.h"
 #include "frame/VoOwnedWindow.h"
 
 namespace {
@@ -216,26 +223,27 @@ void VoCanpusPanelX::InstallArea(VoCanpusPanelXArea* next) {
   area->SetDrawTop(&DrawTop);
 }
 
-void VoCanpusPanelX::CreateVoCanpusPanelXArea() {
-  InstallArea(new VoCanpusPanelXArea(kNoCaption, 0, 0, 0, 0, elmList, verticalBar, horizonBar, apli));
+void VoCanpusPanelX::CreateVoCanpusPanelXArea() { InstallAreaOf<VoCanpusPanelXArea>(); }
+
+template <typename Area>
+void VoCanpusPanelX::InstallAreaOf() {
+  InstallArea(new Area(kNoCaption, 0, 0, 0, 0, elmList, verticalBar, horizonBar, apli));
 }
 
-// The table, message-row, mouse-on-focus and tab areas are not part of the library yet: their
-// factories make the default area, so a form calling them still gets a working surface.
-void VoCanpusPanelX::CreateVoSimpleTableCPXArea() { CreateVoCanpusPanelXArea(); }
-void VoCanpusPanelX::CreateVoTableCPXArea() { CreateVoCanpusPanelXArea(); }
-void VoCanpusPanelX::CreateVoTableAndCanpasCPXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoSimpleTableCPXArea() { InstallAreaOf<VoSimpleTableCPXArea>(); }
+void VoCanpusPanelX::CreateVoTableCPXArea() { InstallAreaOf<VoTableCPXArea>(); }
+void VoCanpusPanelX::CreateVoTableAndCanpasCPXArea() { InstallAreaOf<VoTableAndCanpasCPXArea>(); }
 void VoCanpusPanelX::CreateVoTableAndCanpasCPEnterRightXArea() {
-  CreateVoCanpusPanelXArea();
+  InstallAreaOf<VoTableAndCanpasCPEnterRightXArea>();
   // Enter moves right instead of down in the edits that stand for a cell.
   area->GetVoEdit()->SetSusumuIchi(VK_RIGHT);
   area->GetVoHankakuEdit()->SetSusumuIchi(VK_RIGHT);
   area->GetVoNumberEdit()->SetSusumuIchi(VK_RIGHT);
 }
-void VoCanpusPanelX::CreateVoTableAndPaperXArea() { CreateVoCanpusPanelXArea(); }
-void VoCanpusPanelX::CreateVoMessageRowCPXArea() { CreateVoCanpusPanelXArea(); }
-void VoCanpusPanelX::CreateVoMouseOnFocusCPXArea() { CreateVoCanpusPanelXArea(); }
-void VoCanpusPanelX::CreateVoTabCPXArea() { CreateVoCanpusPanelXArea(); }
+void VoCanpusPanelX::CreateVoTableAndPaperXArea() { InstallAreaOf<VoTableAndPaperXArea>(); }
+void VoCanpusPanelX::CreateVoMessageRowCPXArea() { InstallAreaOf<VoMessageRowCPXArea>(); }
+void VoCanpusPanelX::CreateVoMouseOnFocusCPXArea() { InstallAreaOf<VoMouseOnFocusCPXArea>(); }
+void VoCanpusPanelX::CreateVoTabCPXArea() { InstallAreaOf<VoTabCPXArea>(); }
 
 // ---- element factories ----
 

@@ -79,8 +79,8 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   virtual void AdjustControl();
   // Empties the form for new content: elements and pictures deleted, offsets back to 1.
   virtual void InitControl();
-  // The area factories. Each replaces the area by a new one before any element is made; the
-  // variants whose areas are not part of the library yet make the default area.
+  // The area factories. Each replaces the area by a new one of the kind it names, before any
+  // element is made.
   virtual void CreateVoCanpusPanelXArea();
   virtual void CreateVoSimpleTableCPXArea();
   virtual void CreateVoTableCPXArea();
@@ -223,6 +223,9 @@ class VOFC_API VoCanpusPanelX : public VoPanelX {
   void RegisterTableCell(VoPanelSuusikiEditElement* e);
   // Replaces the area by next, unless elements already refer to the current area.
   void InstallArea(VoCanpusPanelXArea* next);
+  // Installs a new area of kind Area, made with the form's lists and bars.
+  template <typename Area>
+  void InstallAreaOf();
   // Whether any element was made yet (they hold pointers into the current area).
   bool HasElements();
   // Draws the area's bitmap again and has its window repainted.

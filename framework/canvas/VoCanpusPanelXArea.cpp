@@ -358,6 +358,10 @@ void Unbind(T* window, VoPanelControlElement* e) {
     }
     if (editor->GetSansyoElm() == e) editor->SetSansyoElm(nullptr);
   }
+  if constexpr (std::is_same<T, VoSansyoEditInCanpus>::value || std::is_same<T, VoSuusikiEdit>::value) {
+    // The cell the field writes into while it is typed in.
+    if (window->GetSansyoElm() == e) window->SetSansyoElm(nullptr);
+  }
   if (bound && window->GetHWND() && IsWindow(window->GetHWND())) window->Move(0, 0, 0, 0, 1);
 }
 }  // namespace

@@ -302,6 +302,9 @@ class VOFC_API VoCanpusPanelXArea : public VoBitMapControl {
   void ShowSizeLabel(HWND hwnd, POINT p, int size);
   void AutoScroll(HWND hwnd, POINT screen);
   void SetCursorOnce(HCURSOR cursor);
+  // Ends a picture drag: the element under the picture's top-left corner is recorded as the
+  // picture's left-top element and returned (null when none); the picture is no longer dragged.
+  VoPanelControlElement* DropPicture();
   // The steps of the keys (VoCanpusPanelXAreaKeys.cpp).
   int MoveFocus(HWND hwnd, int key);
   void ClearElements(HWND hwnd);

@@ -15,8 +15,6 @@ namespace {
 const int kMenuOffset = 10;
 const int kScrollLeft = 32778;
 
-bool CtrlHeld() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
-
 POINT ClientPoint(LPARAM lParam) {
   POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
   return p;
@@ -99,7 +97,7 @@ void VoCanpusPanelXArea::PrepareDragStart(HWND hwnd, UINT, LPARAM lParam) {
   } else if (fixColumnElmList->GetPointElement(p)) {
     headerColumnDrag = 1;
   }
-  if (CtrlHeld()) return;
+  if (VoCtrlHeld()) return;
   bool inBand = false;
   int drawTop = GetDrawTop(), drawLeft = GetDrawLeft();
   VoForEachWrapped(selectionList, [&](VoPanelControlElement* e) {
@@ -115,7 +113,7 @@ void VoCanpusPanelXArea::PrepareDragStart(HWND hwnd, UINT, LPARAM lParam) {
 }
 
 void VoCanpusPanelXArea::PrepareMouseOnElmLbt(HWND hwnd, UINT, LPARAM) {
-  if (!CtrlHeld()) Empty(selectionTrueList);
+  if (!VoCtrlHeld()) Empty(selectionTrueList);
   Empty(editElmList);
   if (!mouseOnElement) return;
   VoPanelControlWrapElement* entry = focusElmList->GetControlWrapElement(mouseOnElement);
@@ -144,7 +142,7 @@ void VoCanpusPanelXArea::CeheckSelectionMouseonElm() {
   if (strcmp(kind, "VoPanelColumnHeaderLabelElement") == 0 || strcmp(kind, "VoPanelRowHeaderLabelElement") == 0) {
     return;
   }
-  if (CtrlHeld()) return;
+  if (VoCtrlHeld()) return;
   selectionTrueList->AddVoPanelControlWrapElement(mouseOnElement);
 }
 
@@ -156,7 +154,7 @@ void VoCanpusPanelXArea::DragAndRenewSelectionList(HWND hwnd) {
   dragEndContent.y = GetDrawTop() + p.y;
   int x0 = std::min(dragStartContent.x, dragEndContent.x), x1 = std::max(dragStartContent.x, dragEndContent.x);
   int y0 = std::min(dragStartContent.y, dragEndContent.y), y1 = std::max(dragStartContent.y, dragEndContent.y);
-  if (!CtrlHeld()) Empty(selectionTrueList);
+  if (!VoCtrlHeld()) Empty(selectionTrueList);
 
   if (headerRowDrag || headerColumnDrag) {
     // A sweep over header cells selects the headers it covers and the cells linked to them.

@@ -17,7 +17,6 @@ const int kLoadingPopupLines = 100;
 
 VoLoadingPopupOf gLoadingPopupOf = nullptr;
 
-bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 }  // namespace
 
 void VoSetLoadingPopupOf(VoLoadingPopupOf find) { gLoadingPopupOf = find; }
@@ -40,8 +39,8 @@ int VoCanpusPanelXArea::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       break;
     }
   }
-  if (wParam == 'C' && CtrlHeld()) return CopySelection(hwnd);
-  if (wParam == 'V' && CtrlHeld()) {
+  if (wParam == 'C' && VoCtrlHeld()) return CopySelection(hwnd);
+  if (wParam == 'V' && VoCtrlHeld()) {
     PasteClipboard(hwnd);
     return 1;
   }

@@ -12,17 +12,6 @@ namespace {
 // A copied value with its separator fits a 260-byte cell buffer with its terminator.
 const size_t kCellBytes = 260;
 
-VoPanelControlWrapList* RowAt(VoPanelControlWrapListList* grid, int n) {
-  if (n < 1 || n > grid->GetCount()) return nullptr;
-  return static_cast<VoPanelControlWrapList*>(grid->GetIndexElement(n));
-}
-
-VoPanelControlElement* At(VoPanelControlWrapList* row, int position) {
-  if (!row || position < 1 || position > row->GetCount()) return nullptr;
-  VoPanelControlWrapElement* entry = row->GetIndexElement(position);
-  return entry ? entry->GetVoPanelControlElement() : nullptr;
-}
-
 VoKeyGridStep Nothing(int handled) { return VoKeyGridStep{handled, nullptr, 0, 0}; }
 VoKeyGridStep Scroll(int command, int amount) { return VoKeyGridStep{1, nullptr, command, amount}; }
 VoKeyGridStep MoveTo(VoPanelControlElement* t) { return VoKeyGridStep{1, t, 0, 0}; }
@@ -31,16 +20,16 @@ VoKeyGridStep MoveTo(VoPanelControlElement* t) { return VoKeyGridStep{1, t, 0, 0
 // row gives its last element as it is; an element that cannot take the focus makes the search
 // go on to the rows beyond, which ends at a row without that position.
 VoPanelControlElement* Vertical(VoPanelControlWrapListList* grid, int r, int c, int direction) {
-  VoPanelControlWrapList* next = RowAt(grid, r + direction);
+  VoPanelControlWrapList* next = VoGridRow(grid, r + direction);
   if (!next) return nullptr;
   if (next->GetCount() < c) {
     VoPanelControlWrapElement* last = next->GetCount() > 0 ? next->GetLastElement() : nullptr;
     return last ? last->GetVoPanelControlElement() : nullptr;
   }
   for (int k = r + direction;; k += direction) {
-    VoPanelControlWrapList* row = RowAt(grid, k);
+    VoPanelControlWrapList* row = VoGridRow(grid, k);
     if (!row || row->GetCount() < c) return nullptr;
-    VoPanelControlElement* t = At(row, c);
+    VoPanelControlElement* t = VoGridElement(row, c);
     if (VoKeyGridUsable(t)) return t;
   }
 }
@@ -54,7 +43,7 @@ VoKeyGridStep VoKeyGridMove(VoPanelControlWrapListList* grid, VoPanelControlElem
                             const VoKeyGridView& v) {
   if (!f || !grid) return Nothing(0);
   int r = grid->GetControlWrapElementIndex(f);
-  VoPanelControlWrapList* row = RowAt(grid, r);
+  VoPanelControlWrapList* row = VoGridRow(grid, r);
   int c = row ? row->GetControlWrapElementIndex(f) : 0;
   switch (key) {
     case VK_TAB:
@@ -62,7 +51,7 @@ VoKeyGridStep VoKeyGridMove(VoPanelControlWrapListList* grid, VoPanelControlElem
       if (!row) return Nothing(1);
       VoPanelControlElement* t = nullptr;
       for (int k = c + 1; k <= row->GetCount() && !t; ++k) {
-        if (VoKeyGridUsable(At(row, k))) t = At(row, k);
+        if (VoKeyGridUsable(VoGridElement(row, k))) t = VoGridElement(row, k);
       }
       if (!t) {
         if (f->GetLeft() - v.drawLeft - f->GetWidth() + 1 > v.fixLeft) return Scroll(kVoScrollRight, f->GetWidth());
@@ -76,7 +65,7 @@ VoKeyGridStep VoKeyGridMove(VoPanelControlWrapListList* grid, VoPanelControlElem
       if (!row) return Nothing(1);
       VoPanelControlElement* t = nullptr;
       for (int k = c - 1; k >= 1 && !t; --k) {
-        if (VoKeyGridUsable(At(row, k))) t = At(row, k);
+        if (VoKeyGridUsable(VoGridElement(row, k))) t = VoGridElement(row, k);
       }
       if (!t) return Nothing(0);
       if (v.drawLeft > 1 && t->GetLeft() - v.drawLeft + 1 < v.fixLeft) return Scroll(kVoScrollLeft, t->GetWidth());

@@ -502,6 +502,17 @@ int VoCanpusPanelXArea::RenewResizeFixLb(HWND hwnd, UINT, LPARAM) {
   return 1;
 }
 
+VoPanelControlElement* VoCanpusPanelXArea::DropPicture() {
+  VoPanelControlElement* g = gazouLbtOnElement;
+  if (!g) return nullptr;
+  gazouLbtOnElement = nullptr;
+  POINT corner = {g->GetLeft() - g->GetDrawLeft(), g->GetTop() - g->GetDrawTop()};
+  VoPanelControlElement* under = mouseCheckList->GetPointElement(corner);
+  if (!under) return nullptr;
+  if (gPictureLeftTop) gPictureLeftTop(g, under);
+  return under;
+}
+
 int VoCanpusPanelXArea::OnLButtonUp(HWND hwnd, WPARAM, LPARAM lParam) {
   ReleaseCapture();
   if (RenewResizeFixLb(hwnd, WM_LBUTTONUP, lParam)) return 1;
@@ -511,13 +522,7 @@ int VoCanpusPanelXArea::OnLButtonUp(HWND hwnd, WPARAM, LPARAM lParam) {
     Hide(dragLine);
     return 1;
   }
-  if (gazouLbtOnElement) {
-    VoPanelControlElement* g = gazouLbtOnElement;
-    POINT corner = {g->GetLeft() - g->GetDrawLeft(), g->GetTop() - g->GetDrawTop()};
-    VoPanelControlElement* under = mouseCheckList->GetPointElement(corner);
-    if (under && gPictureLeftTop) gPictureLeftTop(g, under);
-    gazouLbtOnElement = nullptr;
-  }
+  DropPicture();
   if (dividerLbtOnElement) {
     VoPanelControlElement* d = dividerLbtOnElement;
     dividerLbtOnElement = nullptr;

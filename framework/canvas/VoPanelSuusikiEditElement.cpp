@@ -164,29 +164,9 @@ std::string CutDecimals(const std::string& number, int decimals) {
 // A value of exactly "0" is shown as an empty cell.
 char* HideZero(char* text) { return strcmp(text, "0") == 0 ? kEmptyText : text; }
 
-// What a formula cell does with the text the formula edit hands it: a formula sets the formula
-// flag and rebuilds the references; anything else clears both; a number typed into a cell
-// without decimals of its own gives it the typed decimals.
-void TakeFormulaText(VoPanelControlElement* element, const char* text) {
-  VoPanelSuusikiEditElement* cell = dynamic_cast<VoPanelSuusikiEditElement*>(element);
-  if (cell == nullptr || text == nullptr) return;
-  if (text[0] == '=') {
-    cell->IsSuusikiBl(1);
-    cell->SubstringSuusikiRowColList();
-  } else {
-    cell->IsSuusikiBl(0);
-    cell->GetSuusikiRowColList()->Release();
-    cell->GetSuusikiRowColList()->initialize();
-  }
-  if (cell->GetKanmaIchi() == -1) {
-    int places = VoTypedDecimalPlaces(text);
-    if (places >= 0) cell->SetKanmaIchi(places);
-  }
-}
-
 // The formula edit lies in a lower area: it learns how to hand text to a cell when the library
 // loads.
-const bool kFormulaTextTakenSet = (VoSetFormulaTextTaken(TakeFormulaText), true);
+const bool kFormulaTextTakenSet = (VoSetFormulaTextTaken(VoTakeFormulaText), true);
 
 }  // namespace
 
@@ -466,4 +446,24 @@ void VoPanelSuusikiEditElement::ConvertSansyoCellToSuusikiRow(char* reference, c
 VoPanelSuusikiEditElement* VoPanelElementList::CreateVoPanelSuusikiEditElement(char* name, int x, int y, int width,
                                                                                int height) {
   return CreateElementOf<VoPanelSuusikiEditElement>(name, x, y, width, height);
+}
+
+// What a formula cell does with the text the formula edit hands it: a formula sets the formula
+// flag and rebuilds the references; anything else clears both; a number typed into a cell
+// without decimals of its own gives it the typed decimals.
+void VoTakeFormulaText(VoPanelControlElement* element, const char* text) {
+  VoPanelSuusikiEditElement* cell = dynamic_cast<VoPanelSuusikiEditElement*>(element);
+  if (cell == nullptr || text == nullptr) return;
+  if (text[0] == '=') {
+    cell->IsSuusikiBl(1);
+    cell->SubstringSuusikiRowColList();
+  } else {
+    cell->IsSuusikiBl(0);
+    cell->GetSuusikiRowColList()->Release();
+    cell->GetSuusikiRowColList()->initialize();
+  }
+  if (cell->GetKanmaIchi() == -1) {
+    int places = VoTypedDecimalPlaces(text);
+    if (places >= 0) cell->SetKanmaIchi(places);
+  }
 }

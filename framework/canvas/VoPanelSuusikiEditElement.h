@@ -129,3 +129,8 @@ class VOFC_API VoPanelSuusikiEditElement : public VoPanelEditElement, public Suu
   int id;
   VoSuusikiRowColList* rowColList;  // owned
 };
+
+// What a formula cell does with a text an edit hands it: a formula sets the formula flag and
+// rebuilds the references; anything else clears both; a number typed into a cell without
+// decimals of its own gives it the typed decimals. Other elements are left alone.
+VOFC_API void VoTakeFormulaText(VoPanelControlElement* element, const char* text);

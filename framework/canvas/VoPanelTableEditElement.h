@@ -78,6 +78,10 @@ class VOFC_API VoPanelTableEditElement : public VoPanelSuusikiEditElement {
 
   // Opens the rich-edit panel over the cell at height h (0: collapsed until a key arrives).
   void PrepareEdit(int h);
+  // After a rich edit (the cell's editor or the table's reference field) handed its text
+  // over: the formula flag and references, the edit's selection, the coloured runs and the
+  // decimal places of a typed number.
+  void UpdateFormulaData(HWND editorWindow);
 
   int GetLeftSenBl() { return leftSenBl; }
   int GetLeftPenStyle() { return leftPenStyle; }
@@ -172,9 +176,6 @@ class VOFC_API VoPanelTableEditElement : public VoPanelSuusikiEditElement {
   // Puts the open list back to height 0 at its anchor.
   void CollapseDropDown();
   void ResetBorders();
-  // After the rich editor handed its text over: the formula flag and references, the editor's
-  // selection, the coloured runs and the decimal places of a typed number.
-  void UpdateFormulaData(HWND editorWindow);
 
   VoRichEditPanel* richEdit;  // not owned: the area's shared rich-edit panel
   int leftSenBl;

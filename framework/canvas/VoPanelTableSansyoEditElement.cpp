@@ -2,7 +2,13 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPanelTableSansyoEditElement.h"
 
+#include <typeinfo>
+
+#include "canvas/VoPanelSuusikiComboEditElement.h"
+#include "canvas/VoPanelTableEditElement.h"
 #include "input/VoEdit.h"
+#include "input/VoSansyoEditInCanpus.h"
+#include "input/VoSuusikiEdit.h"
 #include "window/VoPanelElementList.h"
 
 namespace {
@@ -11,6 +17,39 @@ namespace {
 VoPanelTableSansyoEditElement* endingElement = nullptr;
 
 int InnerSize(int size) { return size - 2 < 0 ? 0 : size - 2; }
+
+void TakeTableFormula(VoPanelControlElement* cell, HWND field) {
+  static_cast<VoPanelTableEditElement*>(cell)->UpdateFormulaData(field);
+}
+
+void TakeFormula(VoPanelControlElement* cell, HWND field) {
+  char* text = new char[GetWindowTextLengthA(field) + 1]();
+  GetWindowTextA(field, text, GetWindowTextLengthA(field) + 1);
+  VoTakeFormulaText(cell, text);
+  delete[] text;
+}
+
+// The reference field writes into the three formula kinds, each by its exact kind: a kind
+// derived from them (a check cell) is not written into.
+bool ReadSansyoCell(VoPanelControlElement* e, VoSansyoCell* cell) {
+  const std::type_info& kind = typeid(*e);
+  if (kind == typeid(VoPanelTableEditElement)) {
+    VoPanelTableEditElement* table = static_cast<VoPanelTableEditElement*>(e);
+    cell->panel = table->GetRichVoEdit();
+    cell->fonts = table->GetFontInfoLi();
+    cell->takeFormula = TakeTableFormula;
+    return true;
+  }
+  if (kind == typeid(VoPanelSuusikiEditElement) || kind == typeid(VoPanelSuusikiComboEditElement)) {
+    cell->formulaEdit = dynamic_cast<VoSuusikiEdit*>(static_cast<VoPanelSuusikiEditElement*>(e)->GetVoEdit());
+    cell->takeFormula = TakeFormula;
+    return true;
+  }
+  return false;
+}
+
+// The field lies in a lower area: it learns how to read a cell when the library loads.
+const bool kSansyoCellReaderSet = (VoSetSansyoCellReader(ReadSansyoCell), true);
 }  // namespace
 
 VoPanelTableSansyoEditElement::VoPanelTableSansyoEditElement() : sansyoEdit(nullptr) {}
@@ -33,6 +72,9 @@ void VoPanelTableSansyoEditElement::isFocus(int focus) {
     VoPanelControlElement::isFocus(1);
     if (!voEdit) return;
     voEdit->SetListenerElm(this);
+    // The field shows and writes this reference edit's cell: it must know it before it takes
+    // the focus.
+    if (VoSansyoEditInCanpus* field = dynamic_cast<VoSansyoEditInCanpus*>(voEdit)) field->SetSansyoElm(sansyoEdit);
     RECT r = DrawnRect();
     editX = r.left + 1;
     editY = r.top + 1;

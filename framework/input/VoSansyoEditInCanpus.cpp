@@ -1,11 +1,46 @@
-// The reference field: rich-edit window, keys to the cell's canvas, value in and out.
+// The reference field: rich-edit window, keys to the cell's canvas, value in and out, and the
+// live mirror into the current cell.
 #include "base/VoCompat.h"
 #include "input/VoSansyoEditInCanpus.h"
 
 #include <richedit.h>
 
+#include "input/VoRichEditInCanpus.h"
+#include "input/VoRichEditPanel.h"
 #include "input/VoSuusikiEdit.h"
 #include "window/VoPanelControlElement.h"
+
+namespace {
+VoSansyoCellReader gReadCell = nullptr;
+
+bool ReadCell(VoPanelControlElement* element, VoSansyoCell* cell) {
+  *cell = VoSansyoCell{nullptr, nullptr, nullptr, nullptr};
+  return element && gReadCell && gReadCell(element, cell);
+}
+
+VoRichEditInCanpus* RichEditorOf(const VoSansyoCell& cell) { return cell.panel ? cell.panel->GetEdit() : nullptr; }
+
+// The formula mode of the editor the cell is edited in, which decides whether the field still
+// writes into the cell while it is typed in.
+int FormulaMode(const VoSansyoCell& cell) {
+  if (VoRichEditInCanpus* editor = RichEditorOf(cell)) return editor->IsSuusikimodeBl();
+  return cell.formulaEdit ? cell.formulaEdit->IsSuusikimodeBl() : 0;
+}
+
+void SetFormulaMode(const VoSansyoCell& cell, int on) {
+  if (VoRichEditInCanpus* editor = RichEditorOf(cell)) editor->IsSuusikimodeBl(on);
+  if (cell.formulaEdit) cell.formulaEdit->IsSuusikimodeBl(on);
+}
+
+// The cell shows the text at once, in its own area.
+void GiveCellText(VoPanelControlElement* cell, char* text) {
+  cell->SetCaption(text);
+  if (cell->GetMemHDC()) cell->Draw(cell->GetMemHDC());
+  if (cell->GetHWND()) InvalidateRect(cell->GetHWND(), nullptr, FALSE);
+}
+}  // namespace
+
+void VoSetSansyoCellReader(VoSansyoCellReader read) { gReadCell = read; }
 
 VoSansyoEditInCanpus::VoSansyoEditInCanpus(char* caption, int x, int y, int width, int height)
     : VoEditInCanpus(caption, x, y, width, height), sansyoElm(nullptr) {
@@ -45,18 +80,50 @@ int VoSansyoEditInCanpus::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoSansyoEditInCanpus::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoSansyoCell cell;
+  // Typing here starts afresh: a formula begun in the cell's own editor no longer holds the
+  // mirror back.
+  if (ReadCell(sansyoElm, &cell)) SetFormulaMode(cell, 0);
   TakeElementValue(listenerElm, hwnd, wParam, lParam);
   return 1;
 }
 
 int VoSansyoEditInCanpus::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoSansyoCell cell;
+  if (listenerElm && ReadCell(sansyoElm, &cell) && cell.takeFormula) {
+    char* text = ReadWholeText(hwnd);
+    sansyoElm->SetCaption(text);
+    delete[] text;
+    cell.takeFormula(sansyoElm, hwnd);
+    if (sansyoElm->GetMemHDC()) sansyoElm->Draw(sansyoElm->GetMemHDC());
+    if (sansyoElm->GetHWND()) InvalidateRect(sansyoElm->GetHWND(), nullptr, FALSE);
+  }
   GiveElementText(listenerElm, hwnd, wParam, lParam);
   sansyoElm = nullptr;
   return 1;
 }
 
-void VoSansyoEditInCanpus::Fontinitialize() { VoEdit::Fontinitialize(); }
+void VoSansyoEditInCanpus::Fontinitialize() {
+  VoEdit::Fontinitialize();
+  VoSansyoCell cell;
+  if (hWnd && ReadCell(sansyoElm, &cell) && cell.fonts) {
+    VoApplyFontList(hWnd, cell.fonts, fontable->GetFontC()->GetDefCr());
+  }
+}
 
-void VoSansyoEditInCanpus::OnEnChange() {}
+void VoSansyoEditInCanpus::OnEnChange() {
+  VoSansyoCell cell;
+  if (!hWnd || !ReadCell(sansyoElm, &cell)) return;
+  // Once a formula is begun, the cell keeps its value until the field hands the formula over.
+  if (FormulaMode(cell)) return;
+  char* text = ReadWholeText(hWnd);
+  GiveCellText(sansyoElm, text);
+  delete[] text;
+  if (sansyoElm->GetCaption()[0] != '=') return;
+  SetFormulaMode(cell, 1);
+  // The panel counts as open at the height it has now, so that clicks on cells insert their
+  // addresses here (the table area's reference mode).
+  if (cell.panel) cell.panel->SetRealHeight(cell.panel->GetHeight());
+}
 
 void VoSansyoEditInCanpus::ConnectCell(char* reference) { VoInsertCellReference(hWnd, reference); }

@@ -55,6 +55,8 @@ void VoPanelControlWrapList::DeleteElm(VoPanelControlWrapElement* entry) {
 }
 
 VoPanelControlWrapElement* VoPanelControlWrapList::AddVoPanelControlWrapElement(VoPanelControlElement* element) {
+  // Every search reads the element of each entry: a row never holds a null one.
+  if (element == nullptr) return nullptr;
   VoPanelControlWrapElement* entry = new VoPanelControlWrapElement();
   entry->SetVoPanelControlElement(element);
   last->SetNextElement(entry);
@@ -92,6 +94,7 @@ int VoPanelControlWrapList::GetControlWrapElementIndex(VoPanelControlElement* el
 
 VoPanelControlWrapElement* VoPanelControlWrapList::InsertAddVoPanelControlWrapElement(
     VoPanelControlElement* element, VoPanelControlWrapElement* before) {
+  if (element == nullptr) return nullptr;
   if (before == nullptr || before == dummy) return AddVoPanelControlWrapElement(element);
   VoPanelControlWrapElement* entry = new VoPanelControlWrapElement();
   entry->SetVoPanelControlElement(element);
@@ -134,6 +137,8 @@ void VoPanelControlWrapList::GetPointControlElementList(VoPanelControlElement* e
 VoPanelControlWrapElement* VoPanelControlWrapList::GetControlWrapElementMostLeft() {
   VoPanelControlWrapElement* best = nullptr;
   for (VoPanelControlWrapElement* e = GetFirstElement(); e != nullptr; e = Next(e)) {
+    // An entry emptied with SetVoPanelControlElement(nullptr) names no place.
+    if (e->GetVoPanelControlElement() == nullptr) continue;
     if (best == nullptr || e->GetVoPanelControlElement()->GetLeft() < best->GetVoPanelControlElement()->GetLeft()) {
       best = e;
     }
@@ -144,6 +149,7 @@ VoPanelControlWrapElement* VoPanelControlWrapList::GetControlWrapElementMostLeft
 VoPanelControlWrapElement* VoPanelControlWrapList::GetControlWrapElementMostTop() {
   VoPanelControlWrapElement* best = nullptr;
   for (VoPanelControlWrapElement* e = GetFirstElement(); e != nullptr; e = Next(e)) {
+    if (e->GetVoPanelControlElement() == nullptr) continue;
     if (best == nullptr || e->GetVoPanelControlElement()->GetTop() < best->GetVoPanelControlElement()->GetTop()) {
       best = e;
     }
@@ -254,9 +260,11 @@ VoPanelControlWrapElement* VoPanelControlWrapListList::GetControlWrapElement(VoP
 }
 
 int VoPanelControlWrapListList::GetControlWrapElementListEqualBottom(VoPanelControlElement* element) {
+  if (element == nullptr) return 0;
   int i = 1;
   for (VoPanelControlWrapList* row = NextRow(GetDummyElement()); row != nullptr; row = NextRow(row), ++i) {
     for (VoPanelControlWrapElement* e = row->GetFirstElement(); e != nullptr; e = Next(e)) {
+      if (e->GetVoPanelControlElement() == nullptr) continue;
       int bottom = e->GetVoPanelControlElement()->GetBottom();
       if (bottom == 0) continue;
       if (bottom == element->GetBottom()) return i;
@@ -267,9 +275,11 @@ int VoPanelControlWrapListList::GetControlWrapElementListEqualBottom(VoPanelCont
 }
 
 int VoPanelControlWrapListList::GetControlWrapElementListEqualRight(VoPanelControlElement* element) {
+  if (element == nullptr) return 0;
   for (VoPanelControlWrapList* row = NextRow(GetDummyElement()); row != nullptr; row = NextRow(row)) {
     int i = 1;
     for (VoPanelControlWrapElement* e = row->GetFirstElement(); e != nullptr; e = Next(e), ++i) {
+      if (e->GetVoPanelControlElement() == nullptr) continue;
       int right = e->GetVoPanelControlElement()->GetRight();
       if (right != 0 && right == element->GetRight()) return i;
     }
@@ -278,8 +288,10 @@ int VoPanelControlWrapListList::GetControlWrapElementListEqualRight(VoPanelContr
 }
 
 VoPanelControlWrapList* VoPanelControlWrapListList::GetControlWrapElementListEqualTop(VoPanelControlElement* element) {
+  if (element == nullptr) return nullptr;
   for (VoPanelControlWrapList* row = NextRow(GetDummyElement()); row != nullptr; row = NextRow(row)) {
     for (VoPanelControlWrapElement* e = row->GetFirstElement(); e != nullptr; e = Next(e)) {
+      if (e->GetVoPanelControlElement() == nullptr) continue;
       if (e->GetVoPanelControlElement()->GetTop() == element->GetTop()) return row;
     }
   }

@@ -27,7 +27,7 @@ class VOFC_API VoPanelControlWrapList : public VoListXElement {
   int GetCount() { return count; }
   void SetCount(int n) { count = n; }
 
-  // Appends an entry pointing at element.
+  // Appends an entry pointing at element; a null element is refused (null returned).
   VoPanelControlWrapElement* AddVoPanelControlWrapElement(VoPanelControlElement* element);
   VoPanelControlWrapElement* GetFirstElement();
   // The n-th entry counted from 1, or null.
@@ -36,7 +36,8 @@ class VOFC_API VoPanelControlWrapList : public VoListXElement {
   VoPanelControlWrapElement* GetControlWrapElement(VoPanelControlElement* element);
   // The 1-based position of element's entry, 0 when absent.
   int GetControlWrapElementIndex(VoPanelControlElement* element);
-  // Links a new entry for element in front of before, which must belong to this row.
+  // Links a new entry for element in front of before, which must belong to this row; a null
+  // element is refused.
   VoPanelControlWrapElement* InsertAddVoPanelControlWrapElement(VoPanelControlElement* element,
                                                                 VoPanelControlWrapElement* before);
   // The first element whose rectangle, moved by the form's scroll offsets, holds pt (edges

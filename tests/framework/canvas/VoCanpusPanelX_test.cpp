@@ -6,6 +6,14 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelComboBoxElements.h"
+#include "canvas/VoMessageRowCPXArea.h"
+#include "canvas/VoMouseOnFocusCPXArea.h"
+#include "canvas/VoSimpleTableCPXArea.h"
+#include "canvas/VoTabCPXArea.h"
+#include "canvas/VoTableAndCanpasCPXArea.h"
+#include "canvas/VoTableAndPaperXArea.h"
+#include "canvas/VoTableCPXArea.h"
+#include <typeinfo>
 #include "base/VoCounters.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
@@ -250,26 +258,38 @@ TEST(VoCanpusPanelXFactories, AnAreaFactoryAfterElementsKeepsTheAreaTheyAreBound
   EXPECT_EQ(form.GetCanpusPanelArea()->GetMouseCheckList()->GetControlWrapElementIndex(b), 1);
 }
 
-TEST(VoCanpusPanelXFactories, EveryAreaFactoryGivesAnAreaWiredToTheForm) {
+TEST(VoCanpusPanelXFactories, EveryAreaFactoryGivesAnAreaOfItsOwnKindWiredToTheForm) {
   using Factory = void (VoCanpusPanelX::*)();
-  const Factory factories[] = {&VoCanpusPanelX::CreateVoCanpusPanelXArea,
-                               &VoCanpusPanelX::CreateVoSimpleTableCPXArea,
-                               &VoCanpusPanelX::CreateVoTableCPXArea,
-                               &VoCanpusPanelX::CreateVoTableAndCanpasCPXArea,
-                               &VoCanpusPanelX::CreateVoTableAndCanpasCPEnterRightXArea,
-                               &VoCanpusPanelX::CreateVoTableAndPaperXArea,
-                               &VoCanpusPanelX::CreateVoMessageRowCPXArea,
-                               &VoCanpusPanelX::CreateVoMouseOnFocusCPXArea,
-                               &VoCanpusPanelX::CreateVoTabCPXArea};
-  for (Factory f : factories) {
+  struct AreaCase {
+    Factory factory;
+    const std::type_info& kind;
+    const char* windowClass;
+  };
+  const AreaCase cases[] = {
+      {&VoCanpusPanelX::CreateVoCanpusPanelXArea, typeid(VoCanpusPanelXArea), "VoCanpusPanelXArea"},
+      {&VoCanpusPanelX::CreateVoSimpleTableCPXArea, typeid(VoSimpleTableCPXArea), "VoSimpleTableCPXArea"},
+      {&VoCanpusPanelX::CreateVoTableCPXArea, typeid(VoTableCPXArea), "VoTableCPXArea"},
+      {&VoCanpusPanelX::CreateVoTableAndCanpasCPXArea, typeid(VoTableAndCanpasCPXArea), "VoTableAndCanpasCPXArea"},
+      {&VoCanpusPanelX::CreateVoTableAndCanpasCPEnterRightXArea, typeid(VoTableAndCanpasCPEnterRightXArea),
+       "VoTableAndCanpasCPEnterRightXArea"},
+      {&VoCanpusPanelX::CreateVoTableAndPaperXArea, typeid(VoTableAndPaperXArea), "VoTableAndPaperXArea"},
+      {&VoCanpusPanelX::CreateVoMessageRowCPXArea, typeid(VoMessageRowCPXArea), "VoMessageRowCPXArea"},
+      {&VoCanpusPanelX::CreateVoMouseOnFocusCPXArea, typeid(VoMouseOnFocusCPXArea), "VoMouseOnFocusCPXArea"},
+      {&VoCanpusPanelX::CreateVoTabCPXArea, typeid(VoTabCPXArea), "VoTabCPXArea"},
+  };
+  for (const AreaCase& c : cases) {
     RecordingWindow parent(40, 40, 300, 250);
     TestForm form(200, 150);
-    (form.*f)();
+    (form.*c.factory)();
+    VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
+    EXPECT_TRUE(typeid(*area) == c.kind) << c.windowClass << " made " << typeid(*area).name();
     form.SetViewHeight(1000);
     form.Show(parent.hwnd(), 7);
     Layout(form);
-    VoCanpusPanelXArea* area = form.GetCanpusPanelArea();
     ASSERT_TRUE(area->GetHWND());
+    char windowClass[64] = {0};
+    GetClassNameA(area->GetHWND(), windowClass, sizeof(windowClass));
+    EXPECT_STREQ(windowClass, c.windowClass);
     EXPECT_EQ(area->GetGazouVoPanelElementList(), form.GetGazouPanelElmList());
     EXPECT_EQ(area->GetPanelElementList(), form.GetPanelElmList());
     EXPECT_EQ(area->GetVerticalScroll(), form.GetVerticalScroll());
@@ -277,6 +297,15 @@ TEST(VoCanpusPanelXFactories, EveryAreaFactoryGivesAnAreaWiredToTheForm) {
     EXPECT_EQ(area->GetDrawTop(), 33);
     DestroyWindow(form.GetHWND());
   }
+}
+
+TEST(VoCanpusPanelXFactories, ThePaperAreaStartsWithoutDrawingPaper) {
+  TestForm form(200, 150);
+  form.CreateVoTableAndPaperXArea();
+  VoTableAndPaperXArea* area = dynamic_cast<VoTableAndPaperXArea*>(form.GetCanpusPanelArea());
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->IsDrawPaperBl(), 0);
+  EXPECT_EQ(area->GetPaperList(), nullptr);
 }
 
 // ---- resets ----

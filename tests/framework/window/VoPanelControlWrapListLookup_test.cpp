@@ -164,3 +164,32 @@ TEST(VoPanelControlWrapListLookup, RowListEqualEdgeLookups) {
   EXPECT_EQ(rows.GetControlWrapElementIndex(r2b.get()), 3);
 }
 }  // namespace
+
+namespace {
+// A row refuses a null element, and an entry emptied afterwards is passed over by every search
+// that reads the element of each entry.
+TEST(VoPanelControlWrapListNull, RowsRefuseNullAndSearchesSkipEmptiedEntries) {
+  VoPanelControlWrapList row;
+  EXPECT_EQ(row.AddVoPanelControlWrapElement(nullptr), nullptr);
+  EXPECT_EQ(row.GetCount(), 0);
+  auto a = MakeElement({30, 40, 10, 10});
+  auto b = MakeElement({20, 50, 10, 10});
+  VoPanelControlWrapElement* first = row.AddVoPanelControlWrapElement(a.get());
+  EXPECT_EQ(row.InsertAddVoPanelControlWrapElement(nullptr, first), nullptr);
+  EXPECT_EQ(row.GetCount(), 1);
+  row.AddVoPanelControlWrapElement(b.get());
+  first->SetVoPanelControlElement(nullptr);
+  EXPECT_EQ(row.GetControlWrapElementMostLeft()->GetVoPanelControlElement(), b.get());
+  EXPECT_EQ(row.GetControlWrapElementMostTop()->GetVoPanelControlElement(), b.get());
+  VoPanelControlWrapListList rows;
+  VoPanelControlWrapList* r1 = rows.CreateVoPanelControlWrapList();
+  r1->AddVoPanelControlWrapElement(b.get())->SetVoPanelControlElement(nullptr);
+  r1->AddVoPanelControlWrapElement(b.get());
+  EXPECT_EQ(rows.GetControlWrapElementListEqualBottom(b.get()), 1);
+  EXPECT_EQ(rows.GetControlWrapElementListEqualRight(b.get()), 2);
+  EXPECT_EQ(rows.GetControlWrapElementListEqualTop(b.get()), r1);
+  EXPECT_EQ(rows.GetControlWrapElementListEqualBottom(nullptr), 0);
+  EXPECT_EQ(rows.GetControlWrapElementListEqualRight(nullptr), 0);
+  EXPECT_EQ(rows.GetControlWrapElementListEqualTop(nullptr), nullptr);
+}
+}  // namespace
