@@ -83,7 +83,7 @@ TEST(VoRangeSliderInput, OnePixelOfTravelStaysAtTheStartTwoMoveTheHandle) {
 
   InputDriver one(slider.GetHWND());
   one.StepGap(30);
-  one.MoveTo(4, 10).LeftDown().MoveTo(5, 10).MoveTo(5, 12).LeftUp();
+  one.MoveTo(4, 10).LeftDown().MoveTo(5, 10).MoveTo(5, 12).LeftUp().MoveTo(150, 200);
   ASSERT_TRUE(one.Run()) << one.error();
   PumpMessages(50);
   EXPECT_EQ(0, ChildRect(handle).left);

@@ -138,7 +138,7 @@ TEST(VoRangeSliderControl, PlusMinusAndStrangeCommandsChangeNothingAndTellNobody
   parent.Clear();
   for (int command : {kVoRangePlusId, kVoRangeMinusId, 1234}) {
     SCOPED_TRACE(command);
-    EXPECT_EQ(1, (int)SendMessageA(slider.GetHWND(), WM_COMMAND, command, 0));
+    EXPECT_EQ(1, slider.OnCommand(slider.GetHWND(), command, 0));
   }
   EXPECT_EQ(0.5f, slider.GetSlidWariai());
   EXPECT_EQ("100,0,8x20", RectText(ChildRect(slider.GetSrider()->GetHWND())));
