@@ -118,6 +118,8 @@ void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits) {
   if (splits == nullptr) return;
   for (VoListXElement* e = splits->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
     BunkatsuElm* b = static_cast<BunkatsuElm*>(e);
+    // A record without a usable ratio adjusts nothing, so it marks nothing either.
+    if (!(atof(b->GetRatio()) > 0.0)) continue;
     KeisenElm* bar = FirstBarOnOrAfter(daily, DateIntOf(b->GetDate()));
     if (bar != nullptr) bar->DivideRatio(b->GetRatio());
   }
