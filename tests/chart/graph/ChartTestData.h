@@ -45,13 +45,14 @@ inline int WritePriceHistory(ChartApliElement* apli, const char* code, int n, in
   for (int d = first; d <= days; ++d) {
     if ((d + 4) % 7 == 0 || (d + 4) % 7 == 6) continue;
     state = state * 1103515245u + 12345u;
-    double move = (static_cast<int>((state >> 16) % 2001) - 1000) / 1000.0 * base * 0.02;
+    // Daily moves within 1.2 % of the base, pulled back toward it.
+    double move = (static_cast<int>((state >> 16) % 2001) - 1000) / 1000.0 * base * 0.012 + (base - close) * 0.03;
     double open = close;
     close = open + move;
     if (close < base * 0.3) close = base * 0.3 + (state % 7);
     state = state * 1103515245u + 12345u;
-    double high = (open > close ? open : close) + (state >> 16) % 100 / 100.0 * base * 0.01;
-    double low = (open < close ? open : close) - (state >> 20) % 100 / 100.0 * base * 0.01;
+    double high = (open > close ? open : close) + (state >> 16) % 100 / 100.0 * base * 0.006;
+    double low = (open < close ? open : close) - (state >> 20) % 100 / 100.0 * base * 0.006;
     __int64 volume = 100000 + (state >> 8) % 900000;
     int ymd = KeisenCivilFromDays(d);
     char date[16];

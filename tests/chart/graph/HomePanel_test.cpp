@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -194,7 +195,14 @@ TEST(ChartDemo, OneChartPanelShowsAGeneratedCode) {
   EXPECT_GT(img.Count(RGB(220, 60, 60)), 50);     // conversion line
   EXPECT_GT(img.Count(RGB(40, 90, 200)), 50);     // base line
   const char* hold = getenv("VO_CHART_DEMO_MS");
-  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+  if (hold != nullptr) {
+    RECT host, panel;
+    GetWindowRect(rig.host.hwnd(), &host);
+    GetWindowRect(chart->GetHWND(), &panel);
+    printf("host %ld,%ld-%ld,%ld panel %ld,%ld-%ld,%ld\n", host.left, host.top, host.right, host.bottom, panel.left,
+           panel.top, panel.right, panel.bottom);
+    PumpMessages(static_cast<DWORD>(atoi(hold)));
+  }
 }
 
 }  // namespace
