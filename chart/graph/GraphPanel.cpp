@@ -4,6 +4,7 @@
 #include "graph/GraphPanel.h"
 #include "app/VoControlStyling.h"
 #include "canvas/VoScrollControl2.h"
+#include "frame/VoRangeSlider.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphScale.h"
 #include "input/VoComboBoxX.h"
@@ -46,9 +47,7 @@ GraphPanel::GraphPanel(char* caption, int x, int y, int width, int height, Chart
       horizonScroll(nullptr),
       verticalScroll(nullptr),
       stepCombo(nullptr),
-      listener(nullptr),
-      horizonRatio(-1),
-      verticalRatio(-1) {
+      listener(nullptr) {
   (void)x;
   (void)y;
   (void)width;
@@ -65,6 +64,11 @@ GraphPanel::GraphPanel(char* caption, int x, int y, int width, int height, Chart
   horizonScroll->SetSridMovePower(20);
   verticalScroll->SetSridMovePower(20);
   canvas->SetScrollBars(horizonScroll, verticalScroll);
+  verticalSlider = new VoVerticalRSControl(const_cast<char*>("vert_rs"), 0, 0, kSliderThickness, kSliderLength);
+  horizonSlider = new VoHorizonRSControl(const_cast<char*>("hori_rs"), 0, 0, kSliderLength, kSliderThickness);
+  for (VoControl* slider : {static_cast<VoControl*>(verticalSlider), static_cast<VoControl*>(horizonSlider)}) {
+    slider->GetBackGroundC()->SetDefCr(GetBackGroundC()->GetDefCr());
+  }
   stepCombo = new VoComboBoxX(const_cast<char*>(""), 0, 0, 100, 17);
   if (apli != nullptr) InitComboBox(apli, stepCombo);
   stepCombo->GetFontable()->GetFontC()->SetDefCr(RGB(96, 96, 96));
@@ -80,6 +84,8 @@ GraphPanel::~GraphPanel() {
   DestroyAndDelete(canvas);
   DestroyAndDelete(verticalScroll);
   DestroyAndDelete(horizonScroll);
+  DestroyAndDelete(horizonSlider);
+  DestroyAndDelete(verticalSlider);
   DestroyAndDelete(stepCombo);
   delete settei.bars;
   delete settei.dateList;
@@ -93,6 +99,8 @@ int GraphPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPanelX::OnCreate(hwnd, wParam, lParam);
   horizonScroll->Show(hwnd, kHorizonScrollId);
   verticalScroll->Show(hwnd, kVerticalScrollId);
+  verticalSlider->Show(hwnd, kVerticalSliderId);
+  horizonSlider->Show(hwnd, kHorizonSliderId);
   canvas->Show(hwnd, 1);
   stepCombo->Show(hwnd, 1);
   settei.canvasHwnd = canvas->GetHWND();
@@ -153,13 +161,15 @@ int GraphPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   // The scroll computations need a scale: before the first step they would divide by 0.
   if (settei.yenPerPixel > 0.0) UpdateVerticalMax();
   MoveWindow(verticalScroll->GetHWND(), w - kBarWidth, 90, kBarWidth, h - 107, TRUE);
+  MoveWindow(verticalSlider->GetHWND(), w - kBarWidth + 1, 10, kSliderThickness, kSliderLength, TRUE);
   int before = horizonScroll->GetSriderPosition();
   UpdateHorizonMax();
   if (settei.yenPerPixel > 0.0 && before == horizonScroll->GetMaxRimit()) {
     // The newest bars stay in view.
     SendMessageA(hwnd, WM_COMMAND, kHorizonScrollId, horizonScroll->GetSriderPosition());
   }
-  const int barLeft = 70 + 2;
+  MoveWindow(horizonSlider->GetHWND(), 0, h - 15, kSliderLength, kSliderThickness, TRUE);
+  const int barLeft = kSliderLength + 2;
   MoveWindow(horizonScroll->GetHWND(), barLeft, h - kBarWidth, w - 80 - barLeft, kBarWidth, TRUE);
   MoveWindow(stepCombo->GetHWND(), w - 80, h - kBarWidth, 80, kBarWidth, TRUE);
   return 1;
@@ -181,6 +191,14 @@ int GraphPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       if (!(settei.yenPerPixel > 0.0)) return 1;
       settei.bottomPrice = BottomPriceAt(&settei, verticalScroll->GetMaxRimit(), static_cast<int>(lParam));
       Redraw(Dragging(verticalScroll) || (canvas->GetMouseMoveFlag() && !canvas->GetWheelFlag()));
+      return 1;
+    }
+    case kHorizonSliderId: {
+      ApplyHorizonRatio(horizonSlider->GetSlidWariai(), SliderDragging(horizonSlider));
+      return 1;
+    }
+    case kVerticalSliderId: {
+      ApplyVerticalRatio(verticalSlider->GetSlidWariai(), SliderDragging(verticalSlider));
       return 1;
     }
     case kToListenerCommand: {
@@ -292,9 +310,16 @@ void GraphPanel::InitScroll() {
 
 void GraphPanel::PlaceSliders() {
   double h = RatioOfPitch(settei.pitch);
-  if (h >= 0) horizonRatio = h;
+  if (h >= 0) horizonSlider->SetSridPosision(static_cast<float>(h));
   double v = RatioOfFactor(settei.vScale);
-  if (v >= 0) verticalRatio = v;
+  if (v >= 0) verticalSlider->SetSridPosision(static_cast<float>(v));
+}
+
+double GraphPanel::GetHorizonRatio() { return horizonSlider->GetSlidWariai(); }
+double GraphPanel::GetVerticalRatio() { return verticalSlider->GetSlidWariai(); }
+
+bool GraphPanel::SliderDragging(VoRangeSliderControl* slider) {
+  return slider->GetSrider() != nullptr && GetCapture() == slider->GetSrider()->GetHWND();
 }
 
 void GraphPanel::ClearToolModes() {

@@ -13,6 +13,7 @@ class GraphPlotAreaPanel;
 class KeisenElm;
 class VoComboBoxX;
 class VoHorizonRSControl;
+class VoRangeSliderControl;
 class VoHorizonScroll2;
 class VoVerticalRSControl;
 class VoVerticalScroll2;
@@ -25,6 +26,8 @@ class GraphPanel : public VoPanelX {
   static const int kHorizonSliderId = 32878;
   static const int kToListenerCommand = 237;
   static const int kBarWidth = 17;  // the vertical bar's width and the horizontal bar's height
+  static const int kSliderLength = 70;
+  static const int kSliderThickness = 14;
 
   GraphPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
   // Destroys and deletes the canvas, the scroll bars, the sliders and the drop-down, then the
@@ -64,9 +67,9 @@ class GraphPanel : public VoPanelX {
   void SetListener(VoControl* c) { listener = c; }
   void SetBusy(int flag) { settei.busy = flag; }
   int GetBusy() { return settei.busy; }
-  // Positions the sliders would show for the current pitch and scale (-1: left where it is).
-  double GetHorizonRatio() { return horizonRatio; }
-  double GetVerticalRatio() { return verticalRatio; }
+  // Where the sliders' handles stand, as fractions from 0 to 1.
+  double GetHorizonRatio();
+  double GetVerticalRatio();
 
  private:
   int CanvasHeight();
@@ -78,6 +81,8 @@ class GraphPanel : public VoPanelX {
   // The bar places its thumb again and repaints.
   void RelayoutBar(VoControl* bar);
   bool Dragging(VoControl* bar);
+  // A slider's handle holds the capture while it is dragged.
+  bool SliderDragging(VoRangeSliderControl* slider);
   void PlaceSliders();
 
   ChartApliElement* apli;               // not owned

@@ -82,8 +82,9 @@ TEST(GraphPanel, InitScrollPlacesSlidersAndShowsTheNewestBars) {
   rig.panel->SetScales(19, 5);
   rig.panel->InitIchimemoriList();
   rig.panel->InitScroll();
-  EXPECT_DOUBLE_EQ(rig.panel->GetHorizonRatio(), 0.925);
-  EXPECT_DOUBLE_EQ(rig.panel->GetVerticalRatio(), 0.7);
+  // The handles stand at 0.925 and 0.7 of their 62-pixel travel, to the pixel.
+  EXPECT_NEAR(rig.panel->GetHorizonRatio(), 0.925, 1.0 / 62);
+  EXPECT_NEAR(rig.panel->GetVerticalRatio(), 0.7, 1.0 / 62);
   GraphSettei* s = rig.panel->GetSettei();
   // Width 800 less the 17-pixel bar: 41 bars of 19 fit. Today, 30 bars short of the end,
   // lies past the maximum: the scroll bar holds the newest bars at the right edge.
@@ -95,6 +96,26 @@ TEST(GraphPanel, InitScrollPlacesSlidersAndShowsTheNewestBars) {
   EXPECT_NEAR(y, canvasHeight / 2, 3);
   EXPECT_GT(s->lastBar, s->firstBar);  // the canvas drew
 
+  // The slider commands read the handles: at rest they give back the pitch and scale set.
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, GraphPanel::kHorizonSliderId, 0);
+  EXPECT_EQ(s->pitch, 19);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, GraphPanel::kVerticalSliderId, 0);
+  EXPECT_EQ(s->vScale, 5);
+  // Every pitch and scale the sliders show maps back to itself through the handle's pixels.
+  for (int pitch : {2, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21}) {
+    rig.panel->SetScales(pitch, 5);
+    rig.panel->InitScroll();
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, GraphPanel::kHorizonSliderId, 0);
+    EXPECT_EQ(s->pitch, pitch);
+  }
+  for (int factor : {1, 2, 4, 5, 10}) {
+    rig.panel->SetScales(19, factor);
+    rig.panel->InitScroll();
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, GraphPanel::kVerticalSliderId, 0);
+    EXPECT_EQ(s->vScale, factor);
+  }
+  rig.panel->SetScales(19, 5);
+  rig.panel->InitIchimemoriList();
   // Slider ratios: 0.07 leaves the pitch; 0.95 gives 21; the vertical 0.6 gives 5.
   rig.panel->ApplyHorizonRatio(0.07, 0);
   EXPECT_EQ(s->pitch, 19);
