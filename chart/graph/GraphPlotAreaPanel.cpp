@@ -48,7 +48,10 @@ GraphPlotAreaPanel::GraphPlotAreaPanel(char* caption, int x, int y, int width, i
       mouseMoveFlag(0),
       firstBarAtStart(0),
       bottomPriceAtStart(0),
-      wheelFlag(0) {}
+      wheelFlag(0),
+      countedList(nullptr),
+      countedNextId(-1),
+      countedBars(0) {}
 
 GraphPlotAreaPanel::~GraphPlotAreaPanel() {
   if (cleanHDC != nullptr) DeleteDC(cleanHDC);
@@ -126,12 +129,29 @@ void GraphPlotAreaPanel::CopyToClean() {
 
 bool GraphPlotAreaPanel::CodeLoaded() { return apli != nullptr && apli->GetCurrentCode() != nullptr; }
 
+int GraphPlotAreaPanel::BarCount() {
+  KeisenList* bars = settei->bars;
+  if (bars != countedList || bars->GetNextId() != countedNextId) {
+    countedBars = 0;
+    for (KeisenElm* e = bars->GetFirst(); e != nullptr; e = e->GetNext()) ++countedBars;
+    countedList = bars;
+    countedNextId = bars->GetNextId();
+  }
+  return countedBars;
+}
+
 KeisenElm* GraphPlotAreaPanel::FirstVisible() {
   if (settei == nullptr || settei->bars == nullptr) return nullptr;
   KeisenList* bars = settei->bars;
   int n = settei->firstBar < 1 ? 1 : settei->firstBar;
-  KeisenElm* e = bars->GetLast();
-  if (e == bars->GetHead()) return nullptr;
-  for (int i = 1; i < n && e != nullptr && e != bars->GetHead(); ++i) e = e->GetPrev();
-  return e == bars->GetHead() ? nullptr : e;
+  int count = BarCount();
+  if (n > count) return nullptr;
+  if (n <= count / 2) {
+    KeisenElm* e = bars->GetLast();
+    for (int i = 1; i < n; ++i) e = e->GetPrev();
+    return e;
+  }
+  KeisenElm* e = bars->GetFirst();
+  for (int i = count; i > n; --i) e = e->GetNext();
+  return e;
 }

@@ -15,6 +15,7 @@ class GraphDrawElement;
 class GraphDrawWrapList;
 class GraphPlotEdit;
 class KeisenElm;
+class KeisenList;
 
 class GraphPlotAreaPanel : public VoBitMapControl {
  public:
@@ -65,8 +66,11 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   void RemakeCleanCopy(HWND hwnd);
   void CopyToClean();
   void DrawStartScreen(HDC hdc, const RECT& r);
-  // The bar numbered first bar (counted from the oldest as 1), or null.
+  // The bar numbered first bar (counted from the oldest as 1), or null; walked from the nearer
+  // end of the list, so a view at the newest bars does not pay for the older ones.
   KeisenElm* FirstVisible();
+  // Bars in the list, counted again only when the list or its id counter changed.
+  int BarCount();
   bool CodeLoaded();
 
   ChartApliElement* apli;     // not owned
@@ -107,4 +111,7 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   int firstBarAtStart;
   int bottomPriceAtStart;
   int wheelFlag;
+  KeisenList* countedList;  // not owned; the list BarCount last counted
+  int countedNextId;
+  int countedBars;
 };

@@ -379,13 +379,21 @@ void GraphPlotAreaPanel::DrawGraphElements(HDC, int, int, int, int) {
 
 namespace {
 
-// The series element of bar number n counted from the oldest element as 1, or null.
+// The series element of bar number n counted from the oldest element as 1, or null; walked
+// from the nearer end, as the bars are.
 BunsekiGraphElement* SeriesElementAt(BunsekiGraphList* series, int n) {
-  VoListXElement* head = series->GetHead();
-  VoListXElement* e = series->GetLast();
-  if (e == head) return nullptr;
-  for (int i = 1; i < n && e != nullptr && e != head; ++i) e = e->GetPrevElement();
-  return e == head ? nullptr : static_cast<BunsekiGraphElement*>(e);
+  int count = series->GetCount();
+  if (n < 1) n = 1;
+  if (n > count) return nullptr;
+  VoListXElement* e;
+  if (n <= count / 2) {
+    e = series->GetLast();
+    for (int i = 1; i < n; ++i) e = e->GetPrevElement();
+  } else {
+    e = series->GetFirst();
+    for (int i = count; i > n; --i) e = e->GetNextElement();
+  }
+  return static_cast<BunsekiGraphElement*>(e);
 }
 
 BunsekiGraphElement* Newer(BunsekiGraphList* series, BunsekiGraphElement* e) {
