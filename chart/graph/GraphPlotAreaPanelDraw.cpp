@@ -414,7 +414,7 @@ void GraphPlotAreaPanel::DrawBunsekiGraph(HDC hdc, int, int, int right, int bott
     for (BunsekiGraphElement* e = SeriesElementAt(series, settei->firstBar); e != nullptr; e = Newer(series, e)) {
       if (e->GetKeisenElm() == nullptr) continue;
       int x = k * pitch + pitch / 2;
-      double value = atof(e->GetValueText());
+      double value = KeisenParseHundredths(e->GetValueText());
       // A value of 0 or less leaves no point: the line bridges to the next positive one.
       if (value > 0) {
         int y = PriceToY(settei, value, bottom);
@@ -439,7 +439,7 @@ void GraphPlotAreaPanel::DrawStoredPointSeries(HDC hdc, int, int, int right, int
     VoSelectObject selPen(hdc, series->GetPen());
     BunsekiGraphElement* e = SeriesElementAt(series, settei->firstBar);
     if (e == nullptr) continue;
-    MoveToEx(hdc, pitch / 2, PriceToY(settei, atof(e->GetValueText()), bottom), nullptr);
+    MoveToEx(hdc, pitch / 2, PriceToY(settei, KeisenParseHundredths(e->GetValueText()), bottom), nullptr);
     for (int k = 0; e != nullptr && storedPointFlag; e = Newer(series, e), ++k) {
       if (e->GetKeisenElm() == nullptr) continue;
       LineTo(hdc, e->GetX(), static_cast<int>(e->GetY()));
@@ -459,7 +459,7 @@ void GraphPlotAreaPanel::DrawStoredPointSeriesStyled(HDC hdc, int, int, int righ
     VoSelectObject selPen(hdc, pen);
     BunsekiGraphElement* e = SeriesElementAt(series, settei->firstBar);
     if (e == nullptr) continue;
-    MoveToEx(hdc, pitch / 2, PriceToY(settei, atof(e->GetValueText()), bottom), nullptr);
+    MoveToEx(hdc, pitch / 2, PriceToY(settei, KeisenParseHundredths(e->GetValueText()), bottom), nullptr);
     for (int k = 0; e != nullptr; e = Newer(series, e), ++k) {
       if (e->GetKeisenElm() == nullptr) continue;
       LineTo(hdc, e->GetX(), static_cast<int>(e->GetY()));

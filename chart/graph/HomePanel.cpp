@@ -71,6 +71,7 @@ int HomePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   for (int i = 0; i < 4; ++i) {
     charts[i]->Show(hwnd, 100 + i);
     charts[i]->SetListener(this);
+    charts[i]->GetCanvas()->SetListener(this);
     if (i != shownPeriod) ShowWindow(charts[i]->GetHWND(), SW_HIDE);
   }
   return 1;
