@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -231,6 +232,51 @@ TEST(GraphPlotAreaPanel, DailyDateAxisMarksMonthsAndWeeks) {
   // The ended month "03" is centred between the left edge and the line in the middle row.
   RECT monthLabel = {1, H - 41, 30, H - 21};
   EXPECT_GT(CountInk(img, monthLabel), 3);
+}
+
+TEST(GraphPlotAreaPanel, LongerPeriodsMarkYearsOnTheirAxis) {
+  struct Case {
+    const char* period;
+    std::vector<const char*> dates;  // oldest first, one pitch (10) apart
+    std::vector<int> fullLines;      // x of the lines over the whole height
+    std::vector<int> noLines;
+  } cases[] = {
+      // Weekly: a line where the year changes.
+      {"w", {"2023-12-18", "2023-12-25", "2024-01-01", "2024-01-08"}, {20}, {10, 30}},
+      // Monthly: a line only for years divisible by 5.
+      {"m", {"2024-11-01", "2024-12-02", "2025-01-06", "2025-02-03"}, {20}, {10, 30}},
+      {"m", {"2023-11-01", "2023-12-01", "2024-01-04", "2024-02-01"}, {}, {10, 20, 30}},
+      // Yearly: a line at every year divisible by 10.
+      {"y", {"2018-01-04", "2019-01-04", "2020-01-06", "2021-01-04"}, {20}, {0, 10, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.period) + " " + c.dates.front());
+    CanvasRig rig;
+    strcpy(rig.settei.periodCode, c.period);
+    rig.Scale(100, 5, 0, 10);
+    for (const char* d : c.dates) rig.AddOldestFirst(d, 4000, 4000, 4000, 4000, 0);
+    PixelImage img = rig.Draw();
+    for (int x : c.fullLines) EXPECT_TRUE(SameColour(kGrid, img.At(x, 5))) << x;
+    for (int x : c.noLines) EXPECT_TRUE(SameColour(kBack, img.At(x, 5))) << x;
+  }
+}
+
+TEST(GraphPlotAreaPanel, QuickPassLeavesOutTheVolume) {
+  CanvasRig rig;
+  rig.Scale(100, 5, 0, 9);
+  rig.AddOldestFirst("2024-04-01", 150, 160, 140, 155, 30000);
+  rig.AddOldestFirst("2024-04-03", 150, 160, 140, 155, 15000);
+  rig.canvas->DrawQuick();
+  RECT all = {0, 0, CanvasRig::W, CanvasRig::H};
+  PixelImage quick = ReadDC(rig.canvas->GetMemHDC(), all);
+  EXPECT_EQ(quick.Count(kVolumeBrush), 0);
+  EXPECT_GT(quick.Count(kCandlePen), 10);
+  EXPECT_EQ(rig.canvas->GetCleanValid(), 1);
+  // The clean copy holds the same picture.
+  PixelImage clean = ReadDC(rig.canvas->GetCleanHDC(), all);
+  EXPECT_EQ(clean.Count(kCandlePen), quick.Count(kCandlePen));
+  PixelImage full = rig.Draw();
+  EXPECT_GT(full.Count(kVolumeBrush), 100);
 }
 
 TEST(GraphPlotAreaPanel, AnalysisLineBridgesZeroValues) {
