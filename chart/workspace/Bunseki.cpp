@@ -157,12 +157,22 @@ void BunsekiGraphList::CopyDefinition(BunsekiElement* d) {
 
 void BunsekiGraphList::WriteValue(BunsekiGraphElement* element, double value) {
   char text[64];
-  snprintf(text, sizeof(text), "%.2f", value);
+  KeisenFormatHundredths(value, text, sizeof(text));
   element->SetValueText(text);
   KeisenElm* bar = element->GetKeisenElm();
   if (bar == nullptr) return;
+  // "<name> <value>\r\n", put together by hand: this runs for every bar of every line.
   char line[256];
-  snprintf(line, sizeof(line), "%s %s\r\n", name, element->GetValueText());
+  size_t nameLength = strnlen(name, sizeof(line) - 40);
+  memcpy(line, name, nameLength);
+  size_t at = nameLength;
+  line[at++] = ' ';
+  size_t valueLength = strlen(element->GetValueText());
+  memcpy(line + at, element->GetValueText(), valueLength);
+  at += valueLength;
+  line[at++] = '\r';
+  line[at++] = '\n';
+  line[at] = '\0';
   bar->AppendReadOut(line);
 }
 

@@ -3,9 +3,11 @@
 #include "base/VoCompat.h"
 #include "workspace/ChartApliElement.h"
 #include "base/VoSjis.h"
+#include "data/files/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "text/VoPathText.h"
 #include "workspace/KabukaDb.h"
+#include "workspace/KeisenPeriods.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,17 @@
 namespace {
 
 const size_t kPathSize = 260;
+
+// parent + "\\" + name into a 260-byte buffer, made when missing, then copied to out.
+int MakeNamedFolder(const char* parent, const char* name, char* out) {
+  char path[kPathSize];
+  out[0] = '\0';
+  if (parent == nullptr || !VoJoinPath(path, kPathSize, parent, name)) return 0;
+  CreateVoDirectory(path);
+  VoStrCopy(out, kPathSize, path);
+  DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
 
 int MakeFolder(const char* path) {
   if (CreateDirectoryA(path, nullptr)) return 1;
@@ -29,7 +42,12 @@ const char kScaleTableSql[] =
 
 }  // namespace
 
-ChartApliElement::ChartApliElement() : currentCode(nullptr) {
+int CreateAcmasterFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "acmaster", out); }
+int CreateCodeFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "code", out); }
+int CreateMarketdayFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "marketday", out); }
+
+ChartApliElement::ChartApliElement() : currentCode(nullptr), startIcon(nullptr) {
+  startText[0] = acmasterFolder[0] = '\0';
   dataRoot[0] = kabukaDbFolder[0] = codeFolder[0] = marketdayFolder[0] = othersFolder[0] = '\0';
   marketdayFileName[0] = marketdayFilePath[0] = tempFolder[0] = setteiDbPath[0] = '\0';
   todayFilePath[0] = codeListCsvPath[0] = defaultCodeListCsvPath[0] = bunsekiDbPath[0] = '\0';
@@ -55,8 +73,9 @@ int ChartApliElement::SetDataRoot(const char* root) {
   int ok = MakeFolder(dataRoot);
   ok &= VoJoinPath(dataFolder, kPathSize, dataRoot, "data") && MakeFolder(dataFolder);
   ok &= VoJoinPath(kabukaDbFolder, kPathSize, dataFolder, "kabukadb") && MakeFolder(kabukaDbFolder);
-  ok &= VoJoinPath(codeFolder, kPathSize, dataFolder, "code") && MakeFolder(codeFolder);
-  ok &= VoJoinPath(marketdayFolder, kPathSize, dataRoot, "marketday") && MakeFolder(marketdayFolder);
+  ok &= CreateCodeFolder(dataFolder, codeFolder);
+  ok &= CreateMarketdayFolder(dataRoot, marketdayFolder);
+  ok &= CreateAcmasterFolder(dataRoot, acmasterFolder);
   ok &= VoJoinPath(othersFolder, kPathSize, dataRoot, "others") && MakeFolder(othersFolder);
   ok &= VoJoinPath(tempFolder, kPathSize, dataRoot, "tmp") && MakeFolder(tempFolder);
   ok &= VoJoinPath(setteiDbPath, kPathSize, dataRoot, "settei.db");
@@ -98,8 +117,12 @@ void ChartApliElement::ChangeCode(CodeElm* code) {
     for (int pass = 0; pass < 2; ++pass) {
       for (int i = 0; i < 8; ++i) {
         int* source = i % 2 == 0 ? pitchOf[i / 2] : factorOf[i / 2];
+        // A panel that has not registered its scale (or holds none yet) stores the default,
+        // never 0: a 0 read back later would make the panel divide by it.
+        int value = source != nullptr ? *source : 0;
+        if (value <= 0) value = i % 2 == 0 ? kKeisenDefaultPitch : kKeisenDefaultFactor;
         char text[16];
-        snprintf(text, sizeof(text), "%d", source != nullptr ? *source : 0);
+        snprintf(text, sizeof(text), "%d", value);
         row->CreateElm(const_cast<char*>(kNames[i]), kSqlTypeText)->SetText(text);
       }
     }
@@ -122,6 +145,8 @@ void ChartApliElement::SetMarketdayFilePath(const char* path) {
 void ChartApliElement::SetCodeListCsvPath(const char* path) {
   VoStrCopy(codeListCsvPath, sizeof(codeListCsvPath), path);
 }
+void ChartApliElement::SetStartText(const char* text) { VoStrCopy(startText, sizeof(startText), text); }
+
 void ChartApliElement::SetTodayFilePath(const char* path) { VoStrCopy(todayFilePath, sizeof(todayFilePath), path); }
 
 void ChartApliElement::SetScaleAddress(int period, int* pitch, int* factor) {

@@ -5,11 +5,12 @@
 // with the program's main window.
 #pragma once
 #include "base/VoCompat.h"
+#include "app/VoApliElement.h"
 #include "data/sql/VoSqlElement.h"
 #include "workspace/Bunseki.h"
 #include "workspace/CodeList.h"
 
-class ChartApliElement {
+class ChartApliElement : public VoApliElement {
  public:
   ChartApliElement();
   // Closes the price and scale connections when still open.
@@ -63,6 +64,15 @@ class ChartApliElement {
   // The panels' pitch and vertical scale factor, by period 0 daily to 3 yearly; the panels
   // own the values.
   void SetScaleAddress(int period, int* pitch, int* factor);
+  // The start screen the charts show while no code is loaded: a picture drawn 500 x 100 and a
+  // text (cut to 4095 bytes, never inside a double-byte character).
+  HICON GetStartIcon() { return startIcon; }
+  void SetStartIcon(HICON icon) { startIcon = icon; }
+  char* GetStartText() { return startText; }
+  void SetStartText(const char* text);
+  // The folders the data load makes on demand: the data root plus "\acmaster", the data
+  // folder's "code" and the data root's "marketday".
+  char* GetAcmasterFolder() { return acmasterFolder; }
 
  private:
   char dataRoot[260];
@@ -91,4 +101,14 @@ class ChartApliElement {
   VoSqlElement scaleDb;
   int* pitchOf[4];   // not owned; owned by the chart panels
   int* factorOf[4];  // not owned
+  HICON startIcon;   // not owned; the program's resource
+  char startText[4096];
+  char acmasterFolder[260];
 };
+
+// Each makes its folder below the parent (CreateVoDirectory) and copies the path into out
+// (260 bytes). Returns 1 when the folder exists afterwards; a path that does not fit is refused
+// and leaves out empty.
+int CreateAcmasterFolder(const char* parent, char* out);
+int CreateCodeFolder(const char* parent, char* out);
+int CreateMarketdayFolder(const char* parent, char* out);

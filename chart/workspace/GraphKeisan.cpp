@@ -155,8 +155,8 @@ void SenkouSpan1Keisan::Keisan(KeisenElm* bar) {
   if (kijun != nullptr) kijunAt = kijunAt != nullptr ? Newer(kijunAt) : ElementOf(kijun, bar);
   if (tenkan != nullptr) tenkanAt = tenkanAt != nullptr ? Newer(tenkanAt) : ElementOf(tenkan, bar);
   if (kijunAt != nullptr && tenkanAt != nullptr) {
-    double a = atof(kijunAt->GetValueText());
-    double b = atof(tenkanAt->GetValueText());
+    double a = KeisenParseHundredths(kijunAt->GetValueText());
+    double b = KeisenParseHundredths(tenkanAt->GetValueText());
     if (a != 0.0 && b != 0.0) {
       WriteAndAdvance(bar, (a + b) * 0.5);
       return;

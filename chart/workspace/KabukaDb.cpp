@@ -1,15 +1,18 @@
-// Price rows into bars. The rows go through the framework's result list (SQLList), as every
-// reader of the program does; the volume column is declared as text there and converted with
-// a 64-bit conversion, because the list's integer values are 32 bits wide and traded volumes
-// of index codes exceed that.
+// Price rows into bars. A chart load reads thousands of rows at every code change, so the rows
+// are stepped straight into bars rather than through the framework's result list, whose
+// elements cost four times the read itself; each value is converted exactly as that list
+// would store it (reals with every digit, NULLs left out, the volume through its text with a
+// 64-bit conversion, because traded volumes of index codes exceed 32 bits).
 #include "base/VoCompat.h"
 #include "workspace/KabukaDb.h"
 #include "base/VoSjis.h"
+#include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
 #include "workspace/KeisenList.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 const char kKabukaTableSql[] =
     "CREATE TABLE IF NOT EXISTS 'kabukadb' (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low "
@@ -21,10 +24,32 @@ namespace {
 
 const size_t kStatementSize = 2048;
 
-KeisenPrice PriceOf(SQLListRow* row, const char* column) {
-  SQLListElement* v = row->GetKeyElement(const_cast<char*>(column));
-  if (v == nullptr || v->GetDoubleValue() == 0.0) return KeisenNoPrice();
-  return KeisenPriceOf(v->GetDoubleValue());
+// A price column as the result list would declare it real: NULL and 0.0 have no value.
+KeisenPrice PriceAt(sqlite3_stmt* stmt, int column) {
+  double v;
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+      return KeisenNoPrice();
+    case SQLITE_FLOAT:
+      v = sqlite3_column_double(stmt, column);
+      break;
+    case SQLITE_INTEGER:
+      v = static_cast<double>(sqlite3_column_int64(stmt, column));
+      break;
+    default: {
+      const unsigned char* text = sqlite3_column_text(stmt, column);
+      v = atof(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+      break;
+    }
+  }
+  return v == 0.0 ? KeisenNoPrice() : KeisenPriceOf(v);
+}
+
+bool IsAscii(const char* text) {
+  for (; *text; ++text) {
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -46,26 +71,48 @@ int OpenKabukaDbFile(VoSqlElement* db, const char* path) {
 }
 
 void ReadKabukaDb(KeisenList* bars, VoSqlElement* db, const char* code) {
-  SQLList result;
-  SQLColumnList* columns = result.GetColumnList();
-  columns->CreateElm(const_cast<char*>("date"), kSqlTypeText);
-  columns->CreateElm(const_cast<char*>("open"), kSqlTypeReal);
-  columns->CreateElm(const_cast<char*>("high"), kSqlTypeReal);
-  columns->CreateElm(const_cast<char*>("low"), kSqlTypeReal);
-  columns->CreateElm(const_cast<char*>("close"), kSqlTypeReal);
-  columns->CreateElm(const_cast<char*>("volume"), kSqlTypeText);
-  char sql[kStatementSize];
-  VoStrCopy(sql, sizeof(sql), "SELECT * FROM kabukadb WHERE code = ? order by date desc;");
-  char* params[1] = {const_cast<char*>(code)};
-  db->SetSqlRet(SQL_execBind(*db->GetDb(), sql, params, 1, SetSqlSQListCallback, &result, nullptr));
-  for (VoListXElement* r = result.GetFirstElement(); r != nullptr; r = r->GetNextElement()) {
-    SQLListRow* row = static_cast<SQLListRow*>(r);
-    SQLListElement* date = row->GetKeyElement(const_cast<char*>("date"));
-    if (date == nullptr || date->PeekText() == nullptr) continue;
-    KeisenElm* bar =
-        bars->AddElm(PriceOf(row, "open"), PriceOf(row, "high"), PriceOf(row, "low"), PriceOf(row, "close"));
-    bar->SetDate(date->PeekText());
-    SQLListElement* volume = row->GetKeyElement(const_cast<char*>("volume"));
-    if (volume != nullptr && volume->PeekText() != nullptr) bar->SetVolume(_strtoi64(volume->PeekText(), nullptr, 10));
+  static const char kSelect[] = "SELECT * FROM kabukadb WHERE code = ? order by date desc;";
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(*db->GetDb(), kSelect, -1, &stmt, nullptr);
+  std::string utf8Code = VoSjisToUtf8(code);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_text(stmt, 1, utf8Code.c_str(), -1, SQLITE_TRANSIENT);
+  // The columns by name, as the table may be an older file with another column order.
+  int date = -1, open = -1, high = -1, low = -1, close = -1, volume = -1;
+  if (rc == SQLITE_OK) {
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+      const char* name = sqlite3_column_name(stmt, i);
+      if (name == nullptr) continue;
+      if (strcmp(name, "date") == 0) date = i;
+      if (strcmp(name, "open") == 0) open = i;
+      if (strcmp(name, "high") == 0) high = i;
+      if (strcmp(name, "low") == 0) low = i;
+      if (strcmp(name, "close") == 0) close = i;
+      if (strcmp(name, "volume") == 0) volume = i;
+    }
   }
+  while (rc == SQLITE_OK && date >= 0) {
+    int step = sqlite3_step(stmt);
+    if (step == SQLITE_DONE) break;
+    if (step != SQLITE_ROW) {
+      rc = step;
+      break;
+    }
+    if (sqlite3_column_type(stmt, date) == SQLITE_NULL) continue;
+    KeisenPrice none = KeisenNoPrice();
+    KeisenElm* bar = bars->AddElm(open >= 0 ? PriceAt(stmt, open) : none, high >= 0 ? PriceAt(stmt, high) : none,
+                                  low >= 0 ? PriceAt(stmt, low) : none, close >= 0 ? PriceAt(stmt, close) : none);
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, date));
+    if (text == nullptr) text = "";
+    if (IsAscii(text)) {
+      bar->SetDate(text);
+    } else {
+      bar->SetDate(VoUtf8ToSjis(text).c_str());
+    }
+    if (volume >= 0 && sqlite3_column_type(stmt, volume) != SQLITE_NULL) {
+      const unsigned char* v = sqlite3_column_text(stmt, volume);
+      if (v != nullptr) bar->SetVolume(_strtoi64(reinterpret_cast<const char*>(v), nullptr, 10));
+    }
+  }
+  sqlite3_finalize(stmt);
+  db->SetSqlRet(rc);
 }

@@ -18,13 +18,62 @@ int CompareDate(const char* a, const char* b) { return _stricmp(a, b); }
 
 void FormatPrice(const KeisenPrice& p, char* out, size_t size) {
   if (p.has) {
-    snprintf(out, size, "%.2f", p.value);
+    KeisenFormatHundredths(p.value, out, size);
   } else {
     out[0] = '\0';
   }
 }
 
 }  // namespace
+
+int KeisenFormatHundredths(double value, char* out, size_t size) {
+  // Below 1e9 the product with 100 is within 1e-5 of its exact value, so a fraction more than
+  // 1e-4 from one half rounds the same way as the exact decimal; ties and the rest go to the
+  // library.
+  const double kTieMargin = 1e-4;
+  if (size >= 32 && value >= 0.0 && value < 1e9) {
+    double x = value * 100.0;
+    double whole = static_cast<double>(static_cast<long long>(x));
+    double fraction = x - whole;
+    if (fraction < 0.5 - kTieMargin || fraction > 0.5 + kTieMargin) {
+      long long cents = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+      char digits[24];
+      int n = 0;
+      do {
+        digits[n++] = static_cast<char>('0' + cents % 10);
+        cents /= 10;
+      } while (cents > 0 || n < 3);
+      int length = 0;
+      for (int i = n - 1; i >= 2; --i) out[length++] = digits[i];
+      out[length++] = '.';
+      out[length++] = digits[1];
+      out[length++] = digits[0];
+      out[length] = '\0';
+      return length;
+    }
+  }
+  int length = snprintf(out, size, "%.2f", value);
+  return length < 0 ? 0 : length;
+}
+
+double KeisenParseHundredths(const char* text) {
+  // cents / 100 is the correctly rounded quotient of two exact integers, which is the double
+  // nearest the decimal: the value atof gives.
+  long long cents = 0;
+  const char* p = text;
+  int digits = 0;
+  // Up to 12 digits before the point keep the cents below 2^53, where every integer is exact.
+  while (*p >= '0' && *p <= '9' && digits < 13) {
+    cents = cents * 10 + (*p++ - '0');
+    ++digits;
+  }
+  if (digits > 0 && digits <= 12 && p[0] == '.' && p[1] >= '0' && p[1] <= '9' && p[2] >= '0' && p[2] <= '9' &&
+      p[3] == '\0') {
+    cents = cents * 100 + (p[1] - '0') * 10 + (p[2] - '0');
+    return static_cast<double>(cents) / 100.0;
+  }
+  return atof(text);
+}
 
 // ---- KeisenElm ----
 

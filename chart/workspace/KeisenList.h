@@ -162,6 +162,14 @@ int GetKeisenElmNo(KeisenElm* start, KeisenElm* target);
 // element after the newest bar; null beyond it, below 1, or for a pitch of 0.
 KeisenElm* GetNthKeisenElm(int offset, int pitch, int start, KeisenList* list);
 
+// "%.2f" of the value into out (size bytes, at least 32); the same text as the C library's,
+// made without it for the prices and line values the chart writes by the thousand. Returns
+// the length.
+int KeisenFormatHundredths(double value, char* out, size_t size);
+// atof of a text; a text of the form digits "." two digits (what the line values hold) is read
+// without the library, to the same double.
+double KeisenParseHundredths(const char* text);
+
 // Days since 1970-01-01 of a civil date (proleptic Gregorian), and back to yyyymmdd.
 int KeisenDaysFromCivil(int y, int m, int d);
 int KeisenCivilFromDays(int days);

@@ -1,7 +1,7 @@
-// Split adjustment and period aggregation. The days are walked newest first; a split is
-// taken into the divisor as soon as the walk reaches the first bar older than its date, so
+// Split adjustment and period aggregation. The days are walked newest first; a split
+// divides the running factor as soon as the walk reaches the first bar older than its date, so
 // the split day itself and later days keep their prices whether or not the split day has a
-// bar. Period keys carry the year, so equal month numbers a year apart stay apart and the
+// bar, and the first bar on or after the split date carries its marker. Period keys carry the year, so equal month numbers a year apart stay apart and the
 // week over New Year stays one week.
 #include "base/VoCompat.h"
 #include "workspace/KeisenPeriods.h"
@@ -92,10 +92,24 @@ void MergeDay(KeisenElm* bar, double o, double h, double l, double c, __int64 vo
   bar->SetVolume(bar->GetVolume() + volume);
 }
 
-double Adjust(KeisenPrice& p, double divisor) {
+double Adjust(KeisenPrice& p, double factor) {
   if (!p.has) return 0.0;
-  p.value = p.value / divisor;
+  p.value = p.value * factor;
   return p.value;
+}
+
+// The oldest bar dated on or after the date, when the date lies within the bars' span (a
+// bar older than it, or a bar on it); null for a split before the oldest or after the newest.
+KeisenElm* FirstBarOnOrAfter(KeisenList* daily, int date) {
+  if (date == 0) return nullptr;
+  KeisenElm* candidate = nullptr;
+  for (KeisenElm* e = daily->GetFirst(); e != nullptr; e = e->GetNext()) {
+    int d = e->GetDateInt();
+    if (d < date) return candidate;
+    candidate = e;
+    if (d == date) return e;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -104,8 +118,10 @@ void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits) {
   if (splits == nullptr) return;
   for (VoListXElement* e = splits->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
     BunkatsuElm* b = static_cast<BunkatsuElm*>(e);
-    KeisenElm* bar = daily->FindDate(b->GetDate());
-    if (bar != nullptr) bar->SetSplitRatio(b->GetRatio());
+    // A record without a usable ratio adjusts nothing, so it marks nothing either.
+    if (!(atof(b->GetRatio()) > 0.0)) continue;
+    KeisenElm* bar = FirstBarOnOrAfter(daily, DateIntOf(b->GetDate()));
+    if (bar != nullptr) bar->DivideRatio(b->GetRatio());
   }
 }
 
@@ -114,33 +130,28 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
   KeisenPricedRange range{nullptr, nullptr};
   std::vector<Split> pending = SortedSplits(splits);
   size_t nextSplit = 0;
-  double divisor = 1.0;
+  // Each price is multiplied by the running factor, which each split divides as the walk
+  // passes it: the factor's rounding, not a product of ratios, decides half-cent ties.
+  double factor = 1.0;
   KeisenList* lists[3] = {weekly, monthly, yearly};
   KeisenElm* current[3] = {nullptr, nullptr, nullptr};
-  // Splits taken into the divisor whose period bar is still to be opened.
-  std::vector<Split> unmarked;
 
   for (KeisenElm* day = daily->GetFirst(); day != nullptr; day = day->GetNext()) {
     int dayInt = day->GetDateInt();
-    // Splits dated after this day: it lies on the old basis of each.
+    // Splits dated after this day: it lies on the old basis of each. The period bars still
+    // open hold the previous (newer) day, the first bar on or after the split: they carry it.
     while (nextSplit < pending.size() && pending[nextSplit].date > dayInt) {
       const Split& s = pending[nextSplit++];
-      divisor *= s.ratio;
-      bool marked[3] = {false, false, false};
+      factor /= s.ratio;
       for (int p = 0; p < 3; ++p) {
-        if (current[p] != nullptr &&
-            GetKey(lists[p], static_cast<Period>(p)) == KeyOfDate(s.date, static_cast<Period>(p))) {
-          current[p]->DivideRatio(s.text);
-          marked[p] = true;
-        }
+        if (current[p] != nullptr) current[p]->DivideRatio(s.text);
       }
-      if (!(marked[0] && marked[1] && marked[2])) unmarked.push_back(s);
     }
 
-    double o = Adjust(day->Open(), divisor);
-    double h = Adjust(day->High(), divisor);
-    double l = Adjust(day->Low(), divisor);
-    double c = Adjust(day->Close(), divisor);
+    double o = Adjust(day->Open(), factor);
+    double h = Adjust(day->High(), factor);
+    double l = Adjust(day->Low(), factor);
+    double c = Adjust(day->Close(), factor);
     if (day->Open().has) {
       if (range.newest == nullptr) range.newest = day;
       range.oldest = day;
@@ -153,26 +164,17 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
         if (current[p] != nullptr && period != kYear) ClosePeriodBar(current[p]);
         SetKey(lists[p], period, key);
         current[p] = lists[p]->AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
-        // A split between this day and the newer one that falls in this day's period.
-        for (const Split& s : unmarked) {
-          if (KeyOfDate(s.date, period) == key && s.date > dayInt) current[p]->DivideRatio(s.text);
-        }
       }
       current[p]->SetDate(day->GetDate());
       MergeDay(current[p], o, h, l, c, day->GetVolume());
     }
-    unmarked.clear();
   }
   // A split dated on the oldest day has no older day to adjust, but its periods still show it.
   if (daily->GetFirst() != nullptr) {
     int oldest = daily->GetLast()->GetDateInt();
     for (; nextSplit < pending.size() && pending[nextSplit].date >= oldest; ++nextSplit) {
-      const Split& s = pending[nextSplit];
       for (int p = 0; p < 3; ++p) {
-        if (current[p] != nullptr &&
-            GetKey(lists[p], static_cast<Period>(p)) == KeyOfDate(s.date, static_cast<Period>(p))) {
-          current[p]->DivideRatio(s.text);
-        }
+        if (current[p] != nullptr) current[p]->DivideRatio(pending[nextSplit].text);
       }
     }
   }
@@ -263,6 +265,8 @@ int ReadKeisenScales(VoSqlElement* scaleDb, const char* code, KeisenScale scales
       SQLListElement* v = row->GetKeyElement(const_cast<char*>(kColumns[i]));
       if (v == nullptr || v->PeekText() == nullptr) continue;
       int n = atoi(v->PeekText());
+      // Only a positive scale is taken; an older file may hold 0 from a panel without one.
+      if (n <= 0) continue;
       if (i % 2 == 0) {
         scales[i / 2].pitch = n;
       } else {

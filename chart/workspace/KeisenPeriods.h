@@ -20,14 +20,16 @@ struct KeisenPricedRange {
   KeisenElm* oldest;
 };
 
-// Each daily bar dated on a split takes the split's ratio text.
+// The first daily bar on or after each split's date takes the split's ratio text (a split on
+// a weekend or holiday marks the next market day); splits outside the bars' span mark none.
 void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits);
 
-// Divides the prices of every daily bar by the ratios of all splits dated after it (a split
-// on a day without a bar still adjusts every older bar) and builds the weekly (keyed by the
-// week's Monday), monthly (by year and month) and yearly bars from the adjusted days; each
-// period bar carries the product of the ratios of the splits that fall in it. Volumes are
-// never adjusted. The period lists must be empty and initialised.
+// Multiplies the prices of every daily bar by a factor that each split newer than the bar has
+// divided by its ratio (a split on a day without a bar still adjusts every older bar) and
+// builds the weekly (keyed by the week's Monday), monthly (by year and month) and yearly bars
+// from the adjusted days; the period bar that holds a split's marked day carries the product
+// of the ratios of its splits. Volumes are never adjusted. The period lists must be empty and
+// initialised.
 KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits, KeisenList* weekly,
                                          KeisenList* monthly, KeisenList* yearly);
 

@@ -95,20 +95,28 @@ void AppendRows(VoStringListXList* list, const std::string& text, char delimiter
   std::string field;
   // The text may hold a zero byte (a broken file): it ends the text as it ends a C string.
   const char* p = text.c_str();
+  // Only the quote-dropping form knows quotes; inside them a lone LF stays part of the field.
+  bool inQuotes = false;
   while (*p) {
     size_t n = VoSjisCharLength(p);
     char c = *p;
-    if (n == 1 && c == '\r' && p[1] == '\n') {
+    size_t lineEnd = 0;
+    if (n == 1 && c == '\r' && p[1] == '\n') lineEnd = 2;
+    // Reference files written on other systems end their lines with LF alone.
+    if (n == 1 && c == '\n' && !inQuotes) lineEnd = 1;
+    if (lineEnd != 0) {
       row->CreateElm(&field[0]);
       field.clear();
-      p += 2;
+      p += lineEnd;
       if (*p) row = list->CreateVoStringListX();
       continue;
     }
-    if (n == 1 && c == delimiter) {
+    if (n == 1 && dropping && c == drop) {
+      inQuotes = !inQuotes;
+    } else if (n == 1 && c == delimiter) {
       row->CreateElm(&field[0]);
       field.clear();
-    } else if (!(n == 1 && dropping && c == drop)) {
+    } else {
       AddToField(field, p, n);
     }
     p += n;

@@ -6,7 +6,8 @@
 #include "base/VoCompat.h"
 #include "lists/VoStringListX.h"
 
-// Appends the file's lines to list as rows (the list is never emptied). Fields hold at most
+// Appends the file's lines to list as rows (the list is never emptied). A line ends at CR LF
+// or at a lone LF; a lone CR stays in its field, and so does a LF between drop characters. Fields hold at most
 // 255 bytes; the rest of a longer field is dropped, never splitting a double-byte character.
 // A line ending in a delimiter has no empty last field. An unknown encoding name appends one
 // empty row. 1 when read; -1 when the file cannot be opened or read, is empty, or memory runs

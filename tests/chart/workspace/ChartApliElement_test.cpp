@@ -87,4 +87,60 @@ TEST(ChartApliElement, ScalesAreSavedOnCodeChangeAndReadBack) {
   EXPECT_EQ(ReadKeisenScales(app.GetScaleDb(), "x' OR '1'='1", scales), 0);
 }
 
+// A panel that has not registered its scale, or holds 0, saves the default; a stored 0 (from an
+// older file) or a negative text is not taken either: the panels would divide by it.
+TEST(ChartApliElement, OnlyPositiveScalesAreStoredAndRead) {
+  ChartApliElement app;
+  ASSERT_EQ(app.OpenScaleDb(), SQLITE_OK);
+  int pitch = 0, factor = 0;
+  app.SetScaleAddress(0, &pitch, &factor);  // the other three panels never registered
+  CodeElm* code = app.GetCodeList()->CreateElm();
+  code->SetTexts("7203", "トヨタ自動車", "輸送用機器", "東証", "7203.T");
+  app.ChangeCode(code);
+  app.ChangeCode(nullptr);
+  KeisenScale scales[4];
+  ASSERT_EQ(ReadKeisenScales(app.GetScaleDb(), "7203", scales), 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(scales[i].pitch, 3) << i;
+    EXPECT_EQ(scales[i].factor, 5) << i;
+  }
+  char sql[] =
+      "INSERT INTO graphdata_tb (code,d_x_haba_p,d_y_ichimemori,w_x_haba_p,w_y_ichimemori) "
+      "VALUES ('9984','0','-2','7','10')";
+  ASSERT_EQ(SQL_exec(*app.GetScaleDb()->GetDb(), sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(ReadKeisenScales(app.GetScaleDb(), "9984", scales), 1);
+  EXPECT_EQ(scales[0].pitch, 3);
+  EXPECT_EQ(scales[0].factor, 5);
+  EXPECT_EQ(scales[1].pitch, 7);
+  EXPECT_EQ(scales[1].factor, 10);
+}
+
+// The three folders of the data load: made when missing, the path copied out; a parent too
+// long for the 260-byte buffer is refused with an empty path.
+TEST(ChartApliElement, DataFolderHelpers) {
+  ScopedTempDir dir("folders");
+  char out[260];
+  struct Case {
+    const char* id;
+    int (*make)(const char*, char*);
+    const char* name;
+  } cases[] = {
+      {"acmaster", CreateAcmasterFolder, "acmaster"},
+      {"code", CreateCodeFolder, "code"},
+      {"marketday", CreateMarketdayFolder, "marketday"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(c.make(dir.path().c_str(), out), 1);
+    EXPECT_EQ(std::string(out), dir.path() + "\\" + c.name);
+    EXPECT_EQ(c.make(dir.path().c_str(), out), 1);  // already there
+    std::string tooLong = dir.path() + "\\" + std::string(250, 'x');
+    EXPECT_EQ(c.make(tooLong.c_str(), out), 0);
+    EXPECT_STREQ(out, "");
+  }
+  ChartApliElement app;
+  ASSERT_EQ(app.SetDataRoot(dir.File("root").c_str()), 1);
+  EXPECT_EQ(std::string(app.GetAcmasterFolder()), dir.File("root") + "\\acmaster");
+}
+
 }  // namespace

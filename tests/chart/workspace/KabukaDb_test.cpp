@@ -109,3 +109,52 @@ TEST_F(KabukaDbTest, AFailedQueryLeavesTheListEmptyAndItsCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every storage a price or volume cell can have reads as the framework's result list reads it:
+// reals with every digit, integers, texts, NULLs and zeros, and volumes past 32 bits.
+TEST_F(KabukaDbTest, ValuesReadAsTheResultListReadsThem) {
+  const char* rows =
+      "INSERT INTO kabukadb VALUES ('1301','2024-01-04',166.70499999999998,'1000.5',7,NULL,'12345678901');"
+      "INSERT INTO kabukadb VALUES ('1301','2024-01-05',' 12.5','1e3',0,'abc',NULL);"
+      "INSERT INTO kabukadb VALUES ('1301','2024-01-09',0.1,0.2,0.30000000000000004,-5,-7);";
+  ASSERT_EQ(sqlite3_exec(*db_.GetDb(), rows, nullptr, nullptr, nullptr), SQLITE_OK);
+  KeisenList bars;
+  ReadKabukaDb(&bars, &db_, "1301");
+
+  SQLList reference;
+  SQLColumnList* columns = reference.GetColumnList();
+  columns->CreateElm(const_cast<char*>("date"), kSqlTypeText);
+  for (const char* c : {"open", "high", "low", "close"}) columns->CreateElm(const_cast<char*>(c), kSqlTypeReal);
+  columns->CreateElm(const_cast<char*>("volume"), kSqlTypeText);
+  char sql[] = "SELECT * FROM kabukadb WHERE code = ? order by date desc;";
+  char code[] = "1301";
+  char* params[1] = {code};
+  ASSERT_EQ(SQL_execBind(*db_.GetDb(), sql, params, 1, SetSqlSQListCallback, &reference, nullptr), SQLITE_OK);
+  KeisenElm* bar = bars.GetFirst();
+  int n = 0;
+  for (VoListXElement* r = reference.GetFirstElement(); r != nullptr; r = r->GetNextElement(), bar = bar->GetNext()) {
+    ASSERT_NE(bar, nullptr);
+    SQLListRow* row = static_cast<SQLListRow*>(r);
+    EXPECT_STREQ(bar->GetDate(), row->GetKeyElement(const_cast<char*>("date"))->PeekText());
+    const char* names[4] = {"open", "high", "low", "close"};
+    KeisenPrice* prices[4] = {&bar->Open(), &bar->High(), &bar->Low(), &bar->Close()};
+    for (int i = 0; i < 4; ++i) {
+      SQLListElement* v = row->GetKeyElement(const_cast<char*>(names[i]));
+      bool has = v != nullptr && v->GetDoubleValue() != 0.0;
+      EXPECT_EQ(prices[i]->has, has ? 1 : 0) << bar->GetDate() << " " << names[i];
+      if (has) EXPECT_EQ(prices[i]->value, v->GetDoubleValue()) << bar->GetDate() << " " << names[i];
+    }
+    SQLListElement* v = row->GetKeyElement(const_cast<char*>("volume"));
+    __int64 volume = v != nullptr && v->PeekText() != nullptr ? _strtoi64(v->PeekText(), nullptr, 10) : 0;
+    EXPECT_EQ(bar->GetVolume(), volume) << bar->GetDate();
+    ++n;
+  }
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(bar, nullptr);
+  EXPECT_EQ(bars.GetLast()->Open().value, 166.70499999999998);  // every digit of the real
+  EXPECT_EQ(bars.GetLast()->GetVolume(), 12345678901LL);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,39 @@ TEST(KeisenCivil, DaysRoundTrip) {
     EXPECT_EQ(KeisenDaysFromCivil(c.y, c.m, c.d), c.days);
     EXPECT_EQ(KeisenCivilFromDays(c.days), c.y * 10000 + c.m * 100 + c.d);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The hand-made "%.2f" gives the library's text for every value, ties included (they are
+// handed to the library), across prices, line values and the edges of its fast path.
+TEST(KeisenFormatHundredths, SameTextAsTheLibrary) {
+  const double values[] = {0.0,   0.004,   0.005,       0.015,  0.125,     0.375,     1.005,
+                           2.675, 166.705, 1000.23 / 6, 2500.3, 12345.678, 99999.995, 1e9 - 0.001,
+                           1e9,   1e12,    -0.001,      -1.005, -2500.5,   0.1 + 0.2, 1234.5650000001};
+  char mine[64], library[64];
+  for (double v : values) {
+    KeisenFormatHundredths(v, mine, sizeof(mine));
+    snprintf(library, sizeof(library), "%.2f", v);
+    EXPECT_STREQ(mine, library) << v;
+  }
+  // A sweep over prices with three decimals and over thirds, as split factors make them.
+  unsigned state = 12345;
+  for (int i = 0; i < 200000; ++i) {
+    state = state * 1103515245u + 12345u;
+    double v = i % 2 == 0 ? (state % 100000000) / 1000.0 : (state % 3000000) / 3.0;
+    KeisenFormatHundredths(v, mine, sizeof(mine));
+    snprintf(library, sizeof(library), "%.2f", v);
+    ASSERT_STREQ(mine, library) << v;
+    // And back to the double atof gives.
+    ASSERT_EQ(KeisenParseHundredths(mine), atof(mine)) << mine;
+  }
+  const char* texts[] = {
+      "",     "0", "12", "12.3", "12.345", "-1.25", "1e3", "  7.50", "0.00", "99999999999999.99", "123456789012345.67",
+      "3.14x"};
+  for (const char* t : texts) EXPECT_EQ(KeisenParseHundredths(t), atof(t)) << t;
 }
 
 }  // namespace

@@ -105,18 +105,27 @@ TEST(KeisenPeriods, SplitVariants) {
     std::string week1, week2, month1, year;                   // ratio texts
   } cases[] = {
       {"none", {}, {"2024-03-28 100.00", "2024-03-29 106.00", "2024-04-01 60.00"}, "", "", "", ""},
-      // A split dated on a Saturday without a bar still adjusts every older day.
+      // A split dated on a Saturday without a bar still adjusts every older day, and the next
+      // market day (Monday 2024-04-01) with its week and month carries the marker.
       {"weekend-split",
        {{"2024-03-30", "2"}},
-       {"2024-03-28 50.00", "2024-03-29 53.00", "2024-04-01 60.00"},
-       "2",
+       {"2024-03-28 50.00", "2024-03-29 53.00", "2024-04-01 60.00 r2"},
        "",
        "2",
+       "",
+       "2"},
+      // A split on a holiday at the end of a month marks the first day of the next month.
+      {"month-end-holiday-split",
+       {{"2024-03-31", "2"}},
+       {"2024-03-28 50.00", "2024-03-29 53.00", "2024-04-01 60.00 r2"},
+       "",
+       "2",
+       "",
        "2"},
       // Two splits in one week: the older days carry both, the week shows their product.
       {"two-in-a-week",
        {{"2024-04-01", "2"}, {"2024-04-03", "5"}},
-       {"2024-03-28 10.00", "2024-03-29 10.60", "2024-04-01 12.00"},
+       {"2024-03-28 10.00", "2024-03-29 10.60", "2024-04-01 12.00 r2"},
        "",
        "10.00",
        "",
@@ -146,7 +155,9 @@ TEST(KeisenPeriods, SplitVariants) {
     p.Run();
     std::vector<std::string> firstOpens;
     for (KeisenElm* e = p.daily.GetLast(); firstOpens.size() < 3; e = e->GetPrev()) {
-      firstOpens.push_back(std::string(e->GetDate()) + " " + e->GetOpenText());
+      std::string text = std::string(e->GetDate()) + " " + e->GetOpenText();
+      if (e->GetSplitRatio()[0]) text += " r" + std::string(e->GetSplitRatio());
+      firstOpens.push_back(text);
     }
     EXPECT_EQ(firstOpens, c.daily);
     KeisenElm* week1 = p.weekly.GetLast();
@@ -174,6 +185,27 @@ TEST(KeisenPeriods, TwoSplitsYearsApart) {
       "2024-01-04 100.00/110.00/90.00/105.00 v500",
   };
   EXPECT_EQ(Bars(&p.daily), expect);
+}
+
+// The price is multiplied by a factor that each split divides, not divided by the product of
+// the ratios: at a half-cent tie the two differ (1000.23 / 6 is 166.705, 1000.23 x (1 / 2 / 3)
+// is just below it).
+TEST(KeisenPeriods, RunningFactorDecidesHalfCentTies) {
+  Periods p;
+  FillDaily(&p.daily, {{"2019-12-27", 1000.23, 1000.29, 1000.23, 1000.29, 100},
+                       {"2020-01-06", 300, 330, 270, 315, 200},
+                       {"2023-07-03", 100, 110, 90, 105, 400}});
+  p.splits.CreateElm("2020-01-06", "2");
+  p.splits.CreateElm("2023-07-03", "3");
+  p.Run();
+  KeisenElm* oldest = p.daily.GetLast();
+  const double factor = 1.0 / 3.0 / 2.0;
+  EXPECT_EQ(oldest->Open().value, 1000.23 * factor);
+  EXPECT_EQ(oldest->High().value, 1000.29 * factor);
+  EXPECT_NE(oldest->Open().value, 1000.23 / 6.0);
+  EXPECT_STREQ(oldest->GetOpenText(), "166.70");
+  EXPECT_STREQ(oldest->GetHighText(), "166.71");
+  EXPECT_EQ(oldest->GetPrev()->Open().value, 300.0 / 3.0);
 }
 
 TEST(KeisenPeriods, KeysCarryTheYear) {

@@ -1,0 +1,117 @@
+// The plot canvas of a chart panel: one period of one code painted into the off-screen bitmap
+// (background, volume with split markers, price grid, date axis, candles, title, analysis
+// lines, drawing objects), and a clean copy of the last complete chart, so that the mouse
+// read-outs can draw over a fresh copy without repainting the chart. Every pass reads the
+// panel's settings record and stops at the right edge, so no pass grows with the bars out of
+// view. Field and virtual order are a contract with the drawing objects and the editor.
+#pragma once
+#include "base/VoCompat.h"
+#include "window/VoBitMapControl.h"
+
+struct GraphSettei;
+class ChartApliElement;
+class GraphDrawList;
+class GraphDrawElement;
+class GraphDrawWrapList;
+class GraphPlotEdit;
+class KeisenElm;
+class KeisenList;
+
+class GraphPlotAreaPanel : public VoBitMapControl {
+ public:
+  GraphPlotAreaPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli, GraphSettei* settei);
+  // Deletes the clean copy's device context and bitmap, then the base.
+  ~GraphPlotAreaPanel() override;
+
+  void Show(HWND parent, int id) override;
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Every command goes on unchanged to the chart panel.
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The full pass.
+  void Draw() override;
+  using VoBitMapControl::Draw;
+
+  // Added virtual operations, in their contract order.
+  // The pass used while a thumb or slider is dragged: no volume, no drawing objects.
+  virtual void DrawQuick();
+  virtual void DrawVolume(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawDateAxis(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawPriceAxis(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawCandles(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawTitle(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawGraphElements(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawStoredPointSeries(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawBunsekiGraph(HDC hdc, int left, int top, int right, int bottom);
+  virtual void DrawStoredPointSeriesStyled(HDC hdc, int left, int top, int right, int bottom);
+
+  GraphSettei* GetSettei() { return settei; }
+  void SetScrollBars(VoControl* horizontal, VoControl* vertical);
+  HDC GetCleanHDC() { return cleanHDC; }
+  int GetCleanValid() { return cleanValid; }
+  int GetTitleBottom() { return titleBottom; }
+  GraphDrawList* GetGraphDrawList() { return drawList; }
+  void SetListener(VoControl* c) { listener = c; }
+  int GetStoredPointFlag() { return storedPointFlag; }
+  void SetStoredPointFlag(int v) { storedPointFlag = v; }
+  KeisenElm* GetFirstVisibleBar() { return firstVisible; }
+  KeisenElm* GetLastVisibleBar() { return lastVisible; }
+  int GetMouseMoveFlag() { return mouseMoveFlag; }
+  int GetWheelFlag() { return wheelFlag; }
+  // Forgets a tool under way and the objects found under the mouse (after a reload).
+  void ResetEditState();
+
+ private:
+  // The clean copy at the bitmap's size, holding the current picture.
+  void RemakeCleanCopy(HWND hwnd);
+  void CopyToClean();
+  void DrawStartScreen(HDC hdc, const RECT& r);
+  // The bar numbered first bar (counted from the oldest as 1), or null; walked from the nearer
+  // end of the list, so a view at the newest bars does not pay for the older ones.
+  KeisenElm* FirstVisible();
+  // Bars in the list, counted again only when the list or its id counter changed.
+  int BarCount();
+  bool CodeLoaded();
+
+  ChartApliElement* apli;     // not owned
+  GraphSettei* settei;        // not owned; the chart panel's record
+  VoControl* horizonScroll;   // not owned; the chart panel's bars
+  VoControl* verticalScroll;  // not owned
+  HDC cleanHDC;               // owned
+  HBITMAP cleanHBIT;          // owned; selected into cleanHDC
+  int cleanWidth;
+  int cleanHeight;
+  int lastMouseX;
+  int lastMouseY;
+  int pressX;
+  int pressY;
+  int titleBottom;
+  GraphDrawList* drawList;      // owned; drawing objects come with their editing tools
+  GraphDrawElement* hotObject;  // not owned
+  GraphDrawElement* newObject;  // not owned
+  KeisenElm* barUnderCursor;    // not owned
+  KeisenElm* startBar;          // not owned
+  KeisenElm* startBarCopy;      // not owned
+  int storedPointFlag;
+  VoControl* listener;  // not owned
+  int cleanValid;
+  KeisenElm* firstVisible;  // not owned
+  KeisenElm* lastVisible;   // not owned
+  GraphPlotEdit* editor;    // owned; the in-place editor comes with the text tool
+  double startPrice;
+  double currentPrice;
+  int startX;
+  int startY;
+  int currentX;
+  int currentY;
+  GraphDrawWrapList* visibleObjects;  // owned
+  GraphDrawWrapList* visibleMemos;    // owned
+  GraphDrawWrapList* visibleTexts;    // owned
+  int mouseMoveFlag;
+  int firstBarAtStart;
+  int bottomPriceAtStart;
+  int wheelFlag;
+  KeisenList* countedList;  // not owned; the list BarCount last counted
+  int countedNextId;
+  int countedBars;
+};

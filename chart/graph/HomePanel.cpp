@@ -1,0 +1,223 @@
+// The chart load's thread and notice.
+#include "base/VoCompat.h"
+#include "graph/HomePanel.h"
+#include "base/VoSjis.h"
+#include "frame/ShadowPanel.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
+#include "window/VoWindowInstance.h"
+#include "workspace/Bunseki.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KeisenList.h"
+#include "workspace/KeisenLoad.h"
+
+#include <utility>
+
+namespace {
+
+const char* const kPeriodCodes[4] = {"d", "w", "m", "y"};
+
+struct ReloadParam {
+  HomePanel* home;
+  CodeElm* code;
+  int generation;
+};
+
+}  // namespace
+
+DWORD WINAPI ReloadKeisenThread(LPVOID param) {
+  ReloadParam* p = static_cast<ReloadParam*>(param);
+  p->home->BuildAndPost(p->code, p->generation);
+  delete p;
+  return 0;
+}
+
+HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli)
+    : VoPanelX(caption, x, y, width, height),
+      apli(apli),
+      reloadThread(nullptr),
+      generation(0),
+      pending(nullptr),
+      reloadCode(nullptr),
+      shownPeriod(0) {
+  for (int i = 0; i < 4; ++i) {
+    charts[i] = new GraphPanel(const_cast<char*>(""), 0, 0, 0, 0, apli);
+    GraphSettei* s = charts[i]->GetSettei();
+    VoStrCopy(s->periodCode, sizeof(s->periodCode), kPeriodCodes[i]);
+    if (apli != nullptr) apli->SetScaleAddress(i, &s->pitch, &s->vScale);
+  }
+}
+
+HomePanel::~HomePanel() {
+  StopReload();
+  delete pending;
+  pending = nullptr;
+  if (apli != nullptr) {
+    for (int i = 0; i < 4; ++i) apli->SetScaleAddress(i, nullptr, nullptr);
+  }
+  for (GraphPanel*& chart : charts) {
+    if (chart->GetHWND() != nullptr && IsWindow(chart->GetHWND())) DestroyWindow(chart->GetHWND());
+    delete chart;
+    chart = nullptr;
+  }
+}
+
+void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
+
+int HomePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPanelX::OnCreate(hwnd, wParam, lParam);
+  for (int i = 0; i < 4; ++i) {
+    charts[i]->Show(hwnd, 100 + i);
+    charts[i]->SetListener(this);
+    charts[i]->GetCanvas()->SetListener(this);
+    if (i != shownPeriod) ShowWindow(charts[i]->GetHWND(), SW_HIDE);
+  }
+  return 1;
+}
+
+int HomePanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  RECT r;
+  GetClientRect(hwnd, &r);
+  for (GraphPanel* chart : charts) MoveWindow(chart->GetHWND(), 0, 0, r.right, r.bottom, TRUE);
+  return 1;
+}
+
+void HomePanel::ShowPeriod(int period) {
+  if (period < 0 || period > 3) return;
+  shownPeriod = period;
+  for (int i = 0; i < 4; ++i) ShowWindow(charts[i]->GetHWND(), i == period ? SW_SHOW : SW_HIDE);
+}
+
+int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == kDataNotify) {
+    OnDataNotify(static_cast<int>(lParam));
+    return 1;
+  }
+  return VoPanelX::OnCommand(hwnd, wParam, lParam);
+}
+
+void HomePanel::SetChartsBusy(int flag) {
+  for (GraphPanel* chart : charts) chart->SetBusy(flag);
+}
+
+void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
+  KeisenLoadResult* result = new KeisenLoadResult();
+  result->generation = myGeneration;
+  int done = BuildKeisenLoad(apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; });
+  if (!done || generation.load() != myGeneration) {
+    delete result;
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(pendingLock);
+    delete pending;
+    pending = result;
+  }
+  if (hWnd != nullptr) PostMessageA(hWnd, WM_COMMAND, kDataNotify, kLoaded);
+}
+
+void HomePanel::HideShadow() {
+  if (apli != nullptr && apli->GetShadowPanel() != nullptr) apli->GetShadowPanel()->ViewPanel(0);
+}
+
+int HomePanel::ReadKeisenData() {
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  // Without a code there is nothing to load; the canvases show the start screen.
+  if (code == nullptr) {
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) HideShadow();
+    return 0;
+  }
+  BuildAndPost(code, generation.load());
+  return 0;
+}
+
+void HomePanel::StopReload() {
+  if (reloadThread == nullptr) return;
+  // The thread sees the new generation between its steps and ends without posting.
+  ++generation;
+  WaitForSingleObject(reloadThread, INFINITE);
+  CloseHandle(reloadThread);
+  reloadThread = nullptr;
+}
+
+void HomePanel::WaitReload() {
+  if (reloadThread == nullptr) return;
+  WaitForSingleObject(reloadThread, INFINITE);
+  CloseHandle(reloadThread);
+  reloadThread = nullptr;
+}
+
+void HomePanel::ReloadKeisenData() {
+  StopReload();
+  int myGeneration = ++generation;
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  if (code == nullptr) {
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) HideShadow();
+    return;
+  }
+  SetChartsBusy(1);
+  ReloadParam* param = new ReloadParam{this, code, myGeneration};
+  reloadThread = CreateThread(nullptr, 0, ReloadKeisenThread, param, 0, nullptr);
+  if (reloadThread == nullptr) {
+    delete param;
+    SetChartsBusy(0);
+  }
+}
+
+void HomePanel::TakeOverLoad() {
+  KeisenLoadResult* result = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(pendingLock);
+    std::swap(result, pending);
+  }
+  if (result == nullptr) return;
+  if (result->generation != generation.load()) {
+    delete result;
+    return;
+  }
+  KeisenScale scales[4];
+  ReadKeisenScales(apli->GetScaleDb(), result->code, scales);
+  for (int i = 0; i < 4; ++i) {
+    GraphSettei* s = charts[i]->GetSettei();
+    charts[i]->GetCanvas()->ResetEditState();
+    // The panel's lists go to the result, which deletes them with itself.
+    std::swap(s->bars, result->periods[i].bars);
+    std::swap(s->series, result->periods[i].series);
+    std::swap(s->calculations, result->periods[i].calculations);
+    charts[i]->SetScales(scales[i].pitch, scales[i].factor);
+  }
+  apli->SetMarketdayFileName(result->marketdayFileName);
+  if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
+  delete result;
+}
+
+void HomePanel::OnDataNotify(int what) {
+  switch (what) {
+    case kLoaded:
+      TakeOverLoad();
+      for (GraphPanel* chart : charts) {
+        chart->InitIchimemoriList();
+        chart->InitScroll();
+      }
+      SetChartsBusy(0);
+      HideShadow();
+      return;
+    case kTodayPrice:
+      for (GraphPanel* chart : charts) {
+        chart->GetCanvas()->Draw();
+        InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+      }
+      return;
+    case kQuickRedraw:
+      for (GraphPanel* chart : charts) {
+        chart->GetCanvas()->DrawQuick();
+        InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+      }
+      return;
+    default:
+      return;
+  }
+}

@@ -1,0 +1,74 @@
+// The home workspace's chart load: its four chart panels (daily, weekly, monthly, yearly),
+// the reload thread, and the completion notice that hands the new bars to the panels. The
+// thread builds every list off-screen (KeisenLoad) and posts WM_COMMAND 160 / 161; only then,
+// on the user-interface thread, do the panels take the lists over and redraw, so no panel ever
+// draws a list being rebuilt. A newer reload raises the generation number, which makes the
+// older thread stop between its steps, and joins it before starting: no thread is terminated
+// inside SQLite or the heap. The tool bar, palette, tabs and documents of the workspace join
+// this class with their own work.
+#pragma once
+#include "base/VoCompat.h"
+#include "frame/VoPanelX.h"
+
+#include <atomic>
+#include <mutex>
+
+class ChartApliElement;
+class CodeElm;
+class GraphPanel;
+class KeisenLoadResult;
+
+class HomePanel : public VoPanelX {
+ public:
+  static const int kDataNotify = 160;
+  static const int kLoaded = 161;
+  static const int kTodayPrice = 162;
+  static const int kQuickRedraw = 163;
+  static const int kStatusBarRepaint = 612;
+
+  HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
+  // Stops and joins a running reload, then destroys the four panels.
+  ~HomePanel() override;
+
+  void Show(HWND parent, int id) override;
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // 160 is the load's notice (lParam 161, 162 or 163); other commands go on to the parent.
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  // The load on the calling thread: builds the current code's lists and posts 160 / 161.
+  // Returns the today's-price thread handle as an int, 0 while that request is not started.
+  int ReadKeisenData();
+  // Cancels and joins a running reload, then starts a new one for the current code.
+  void ReloadKeisenData();
+  // The handler of WM_COMMAND 160.
+  void OnDataNotify(int what);
+  void SetChartsBusy(int flag);
+  // Waits for a running reload to end (its notice may still be queued).
+  void WaitReload();
+
+  GraphPanel* GetChart(int period) { return period >= 0 && period < 4 ? charts[period] : nullptr; }
+  // The panel shown in the workspace's area (the others stay hidden).
+  void ShowPeriod(int period);
+  int GetGeneration() { return generation.load(); }
+
+ private:
+  friend DWORD WINAPI ReloadKeisenThread(LPVOID param);
+  // Builds the load of the code for the generation and, when it is still current, keeps it
+  // for the notice and posts 160 / 161.
+  void BuildAndPost(CodeElm* code, int myGeneration);
+  // The kept load goes into the panels; a load of an older generation is dropped.
+  void TakeOverLoad();
+  void StopReload();
+  // The shared shadow panel that covers the workspace while it loads.
+  void HideShadow();
+
+  ChartApliElement* apli;  // not owned
+  GraphPanel* charts[4];   // owned
+  HANDLE reloadThread;     // owned
+  std::atomic<int> generation;
+  std::mutex pendingLock;     // guards pending between the thread and the notice
+  KeisenLoadResult* pending;  // owned; the finished load waiting for its notice
+  CodeElm* reloadCode;        // not owned; the code the running reload builds
+  int shownPeriod;
+};

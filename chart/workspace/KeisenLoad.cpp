@@ -1,0 +1,130 @@
+// The chart load, step by step, into lists the panels do not draw yet.
+#include "base/VoCompat.h"
+#include "workspace/KeisenLoad.h"
+#include "base/VoSjis.h"
+#include "data/files/VoCsvFile.h"
+#include "data/files/VoFolder.h"
+#include "lists/VoStringListX.h"
+#include "text/VoPathText.h"
+#include "workspace/Bunkatsu.h"
+#include "workspace/Bunseki.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KabukaDb.h"
+#include "workspace/KeisenCsv.h"
+#include "workspace/KeisenList.h"
+#include "workspace/TodayData.h"
+
+#include <cstring>
+
+namespace {
+
+const char* const kIndexCodes[] = {"NIKKEI225", "TPX", "DJI", "IXIC"};
+const char kUsaMarket[] = "米国指数";
+
+void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result) {
+  KeisenList* daily = result->periods[kPeriodDaily].bars;
+  char path[260];
+  if (code->GetUserCsv()) {
+    VoStrCopy(path, sizeof(path), code->GetUserCsvPath());
+    if (path[0] != '\0' && isliveFile(path)) {
+      VoStringListXList rows;
+      char encoding[] = "Shift-JIS";
+      if (ReadCsvFileInfo(&rows, path, encoding, ',') == 1) SetKeisenElmFromCsv(daily, &rows);
+      result->userCsvEnabled = 1;
+    }
+    return;
+  }
+  if (IsIndexCode(code->GetCode())) {
+    // The index's price files, as the last data-server mirror left them.
+    if (!VoJoinPath(path, sizeof(path), apli->GetCodeFolder(), code->GetCode())) return;
+    CreateVoDirectory(path);
+    ReadKabukaCsvFile(daily, path);
+    return;
+  }
+  ReadKabukaDb(daily, apli->GetKabukaDb(), code->GetCode());
+}
+
+}  // namespace
+
+KeisenLoadResult::KeisenLoadResult() : generation(0), userCsvEnabled(0), todayFileEnabled(0), okini(0) {
+  for (KeisenLoadPeriod& p : periods) {
+    p.bars = new KeisenList();
+    p.series = new BunsekiGraphListList();
+    p.calculations = new GraphKeisanList();
+  }
+  marketdayFileName[0] = marketdayFilePath[0] = code[0] = '\0';
+}
+
+KeisenLoadResult::~KeisenLoadResult() {
+  for (KeisenLoadPeriod& p : periods) {
+    // The calculations point into the series, and the series into the bars.
+    delete p.calculations;
+    delete p.series;
+    delete p.bars;
+  }
+}
+
+int IsIndexCode(const char* code) {
+  for (const char* index : kIndexCodes) {
+    if (strcmp(code, index) == 0) return 1;
+  }
+  return 0;
+}
+
+void ReadMarketdayCsv(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result) {
+  const char* name = strcmp(code->GetMarket(), kUsaMarket) == 0 ? "marketday_usa.csv" : "marketday_jpn.csv";
+  VoStrCopy(result->marketdayFileName, sizeof(result->marketdayFileName), name);
+  char path[260];
+  result->marketdayFilePath[0] = '\0';
+  KeisenLoadPeriod& daily = result->periods[kPeriodDaily];
+  if (VoJoinPath(path, sizeof(path), apli->GetMarketdayFolder(), name) && isliveFile(path) &&
+      daily.bars->GetNextId() != 0) {
+    VoStrCopy(result->marketdayFilePath, sizeof(result->marketdayFilePath), path);
+    AddFutureKeisenElm(daily.bars, path);
+  }
+  // Also without the file: the series must belong to these bars, never to an older load's.
+  CreateBunsekiGraphList(daily.bars, apli->GetBunsekiList(), daily.series);
+}
+
+int BuildKeisenLoad(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result,
+                    const std::function<bool()>& cancelled) {
+  if (code == nullptr) return 0;
+  VoStrCopy(result->code, sizeof(result->code), code->GetCode());
+  KeisenLoadPeriod* p = result->periods;
+  ReadDailySource(apli, code, result);
+  result->okini = code->GetOkini();
+  if (cancelled()) return 0;
+
+  ReadMarketdayCsv(apli, code, result);
+  result->todayFileEnabled = apli->GetTodayFileOn();
+  if (result->todayFileEnabled) {
+    TodayDataList rows;
+    ReadTodayDataFile(&rows, code->GetCode(), apli->GetTodayFilePath());
+    ApplyTodayRows(p[kPeriodDaily].bars, &rows, code->GetCode());
+  }
+  if (cancelled()) return 0;
+
+  SetBunkatsuRatios(p[kPeriodDaily].bars, code->GetBunkatsuList());
+  CreateGraphKeisanList(p[kPeriodDaily].calculations, p[kPeriodDaily].series);
+  KeisenPricedRange range = AggregateKeisenPeriods(p[kPeriodDaily].bars, code->GetBunkatsuList(), p[kPeriodWeekly].bars,
+                                                   p[kPeriodMonthly].bars, p[kPeriodYearly].bars);
+  FillEmptyDays(range);
+  AddFuturePeriodBars(p[kPeriodMonthly].bars, p[kPeriodYearly].bars);
+  if (cancelled()) return 0;
+
+  for (int i = kPeriodWeekly; i <= kPeriodYearly; ++i) {
+    CreateBunsekiGraphList(p[i].bars, apli->GetBunsekiList(), p[i].series);
+    CreateGraphKeisanList(p[i].calculations, p[i].series);
+  }
+  if (cancelled()) return 0;
+
+  // Weekly and monthly bars that start after the newest priced day show empty.
+  int cut = range.newest != nullptr ? range.newest->GetDateInt() : 0;
+  FeedKeisenCalculations(p[kPeriodDaily].bars, p[kPeriodDaily].calculations, 0);
+  FeedKeisenCalculations(p[kPeriodWeekly].bars, p[kPeriodWeekly].calculations, cut);
+  FeedKeisenCalculations(p[kPeriodMonthly].bars, p[kPeriodMonthly].calculations, cut);
+  FeedKeisenCalculations(p[kPeriodYearly].bars, p[kPeriodYearly].calculations, 0);
+  return cancelled() ? 0 : 1;
+}

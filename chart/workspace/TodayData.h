@@ -1,0 +1,53 @@
+// Rows of the user's today's-data file (one code's bars of days the price database does not
+// hold yet) and their copy into the daily bars of a chart load.
+#pragma once
+#include "base/VoCompat.h"
+#include "lists/VoListX.h"
+#include "workspace/KeisenList.h"
+
+class TodayDataElm : public VoListXElement {
+ public:
+  TodayDataElm();
+  ~TodayDataElm() override;
+  // Every field cleared.
+  void initialize() override;
+
+  char* GetDate() { return date; }
+  char* GetCode() { return code; }
+  // Both cut to their room (63 and 23 bytes).
+  void SetDate(const char* text);
+  void SetCode(const char* text);
+  __int64 GetVolume() { return volume; }
+  void SetVolume(__int64 v) { volume = v; }
+  KeisenPrice& Open() { return open; }
+  KeisenPrice& High() { return high; }
+  KeisenPrice& Low() { return low; }
+  KeisenPrice& Close() { return close; }
+
+ private:
+  char date[64];
+  char code[24];
+  __int64 volume;
+  KeisenPrice open;
+  KeisenPrice high;
+  KeisenPrice low;
+  KeisenPrice close;
+};
+
+class TodayDataList : public VoListX {
+ public:
+  TodayDataList();
+  ~TodayDataList() override;
+  // Appends a cleared row, counted.
+  TodayDataElm* CreateElm();
+  void Empty();
+};
+
+// Refills the list with the code's rows of a ".csv" today's-data file (Shift-JIS, ','): date,
+// code, open, high, low, close, volume; missing cells leave their price without a value.
+// Without a code the list is left as it is; a missing file or another kind of path leaves it
+// empty. Returns the number of rows taken.
+int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path);
+// For each row of the code: the daily bar of its date, when it has no open price, takes the
+// row's four prices and volume. Returns the number of bars filled.
+int ApplyTodayRows(KeisenList* daily, TodayDataList* rows, const char* code);

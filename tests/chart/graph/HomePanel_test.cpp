@@ -1,0 +1,208 @@
+// The chart load through the real reload thread from a real price database: the panels take
+// the new bars only when the completion notice (WM_COMMAND 160 / 161) is handled on the
+// user-interface thread; a newer reload cancels an older one; and the demonstration window of
+// one chart panel showing a generated code.
+#include "base/VoCompat.h"
+#include "graph/HomePanel.h"
+#include "graph/GraphScale.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
+#include "canvas/VoScrollControl2.h"
+#include "input/VoComboBoxX.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/KeisenList.h"
+#include "ChartTestData.h"
+#include "MessagePump.h"
+#include "PixelReader.h"
+#include "RecordingWindow.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int CountBars(KeisenList* bars) {
+  int n = 0;
+  for (KeisenElm* e = bars->GetFirst(); e != nullptr; e = e->GetNext()) ++n;
+  return n;
+}
+
+int CountPriced(KeisenList* bars) {
+  int n = 0;
+  for (KeisenElm* e = bars->GetFirst(); e != nullptr; e = e->GetNext()) n += e->Open().has && !e->GetEmptyDay();
+  return n;
+}
+
+// An application object on a fresh data root with a price database of two codes, and the home
+// workspace's load on a host window.
+class LoadRig {
+ public:
+  LoadRig(int width = 1000, int height = 600) : dir("chartload"), host(10, 10, width, height) {
+    EXPECT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
+    EXPECT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
+    EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
+    charttest::AddIchimokuLines(apli.GetBunsekiList());
+    lastDay = charttest::LatestWeekday();
+    toyota = apli.GetCodeList()->CreateElm();
+    toyota->SetTexts("7203", "トヨタ自動車", "輸送用機器", "東証プライム", "7203.T");
+    sony = apli.GetCodeList()->CreateElm();
+    sony->SetTexts("6758", "ソニーグループ", "電気機器", "東証プライム", "6758.T");
+    EXPECT_EQ(charttest::WritePriceHistory(&apli, "7203", 400, lastDay, 2500, 7), 400);
+    EXPECT_EQ(charttest::WritePriceHistory(&apli, "6758", 120, lastDay, 12000, 11), 120);
+    home = new HomePanel(const_cast<char*>(""), 0, 0, width, height, &apli);
+    home->Show(host.hwnd(), 1);
+    MoveWindow(home->GetHWND(), 0, 0, width, height, TRUE);
+  }
+  ~LoadRig() {
+    DestroyWindow(home->GetHWND());
+    delete home;
+  }
+  GraphPanel* Daily() { return home->GetChart(0); }
+  // The notice 160 / 161 waiting in the queue for the workspace, without taking it.
+  bool NoticeQueued() {
+    MSG msg;
+    if (!PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_NOREMOVE)) return false;
+    return msg.wParam == HomePanel::kDataNotify && msg.lParam == HomePanel::kLoaded;
+  }
+
+  ScopedTempDir dir;
+  RecordingWindow host;
+  ChartApliElement apli;
+  CodeElm* toyota;
+  CodeElm* sony;
+  HomePanel* home;
+  int lastDay;
+};
+
+TEST(HomePanel, LoadThroughTheThreadReachesThePanelsOnlyAtTheNotice) {
+  LoadRig rig;
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  EXPECT_EQ(rig.Daily()->GetBusy(), 1);
+  rig.home->WaitReload();
+  // The thread has finished and posted; the panels still hold their old (empty) lists.
+  EXPECT_TRUE(rig.NoticeQueued());
+  EXPECT_EQ(CountBars(rig.Daily()->GetSettei()->bars), 0);
+  rig.Daily()->GetCanvas()->Draw();
+  RECT all = {0, 0, 983, 583};
+  EXPECT_EQ(ReadDC(rig.Daily()->GetCanvas()->GetMemHDC(), all).Count(RGB(32, 32, 32)), 0);
+
+  ASSERT_TRUE(PumpUntil([&] { return CountBars(rig.Daily()->GetSettei()->bars) > 0; }, 5000));
+  GraphSettei* d = rig.Daily()->GetSettei();
+  EXPECT_EQ(CountPriced(d->bars), 400);
+  KeisenElm* newest = d->bars->GetFirst();
+  while (newest != nullptr && !newest->Open().has) newest = newest->GetNext();
+  ASSERT_NE(newest, nullptr);
+  EXPECT_EQ(newest->GetDateInt(), rig.lastDay);
+  EXPECT_EQ(rig.Daily()->GetBusy(), 0);
+  // No stored scale for the code: pitch 3 and vertical scale 5 in every panel.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(rig.home->GetChart(i)->GetSettei()->pitch, 3) << i;
+    EXPECT_EQ(rig.home->GetChart(i)->GetSettei()->vScale, 5) << i;
+    EXPECT_GT(rig.home->GetChart(i)->GetSettei()->yenPerPixel, 0.0) << i;
+  }
+  EXPECT_GT(CountBars(rig.home->GetChart(1)->GetSettei()->bars), 75);
+  // 60 future months and 100 future years.
+  int futureMonths = 0;
+  for (KeisenElm* e = rig.home->GetChart(2)->GetSettei()->bars->GetFirst(); e && !e->Open().has; e = e->GetNext()) {
+    ++futureMonths;
+  }
+  EXPECT_GE(futureMonths, 60);
+  // The step follows the highest price and the canvas drew the candles.
+  EXPECT_STRNE(rig.Daily()->GetStepCombo()->GetCaption(), "");
+  EXPECT_GT(atoi(rig.Daily()->GetStepCombo()->GetCaption()), 0);
+  PixelImage img = ReadDC(rig.Daily()->GetCanvas()->GetMemHDC(), all);
+  EXPECT_GT(img.Count(RGB(32, 32, 32)), 200)
+      << "bottom " << d->bottomPrice << " top " << d->scaleTop << " step " << d->priceStep << " first " << d->firstBar
+      << " ypp " << d->yenPerPixel << " vmax " << rig.Daily()->GetVerticalScroll()->GetMaxRimit() << " vpos "
+      << rig.Daily()->GetVerticalScroll()->GetSriderPosition() << " hmax "
+      << rig.Daily()->GetHorizonScroll()->GetMaxRimit() << " h " << HighestRecentHigh(d->bars) << " first high "
+      << d->bars->GetFirst()->GetHighText() << " date " << d->bars->GetFirst()->GetDate() << " open "
+      << d->bars->GetFirst()->GetOpenText();
+  EXPECT_GT(img.Count(RGB(244, 244, 244)), 200);  // volume
+}
+
+TEST(HomePanel, ANewerReloadWinsOverAnOlderOne) {
+  LoadRig rig;
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();  // its notice is queued but not handled
+  rig.apli.ChangeCode(rig.sony);
+  rig.home->ReloadKeisenData();
+  // Straight away a third one: the second stops between its steps or is dropped at its notice.
+  rig.apli.ChangeCode(rig.toyota);
+  rig.apli.ChangeCode(rig.sony);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  PumpMessages(200);
+  EXPECT_EQ(CountPriced(rig.Daily()->GetSettei()->bars), 120);
+  // The older loads never reached the panels after the newest one.
+  PumpMessages(100);
+  EXPECT_EQ(CountPriced(rig.Daily()->GetSettei()->bars), 120);
+}
+
+TEST(HomePanel, StoredScalesComeBackAndZeroIsNotTaken) {
+  LoadRig rig;
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  PumpMessages(100);
+  rig.Daily()->GetSettei()->pitch = 9;
+  rig.Daily()->GetSettei()->vScale = 10;
+  rig.home->GetChart(3)->GetSettei()->vScale = 0;  // never a stored 0
+  rig.apli.ChangeCode(rig.sony);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  PumpMessages(100);
+  EXPECT_EQ(rig.Daily()->GetSettei()->pitch, 3);
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  PumpMessages(100);
+  EXPECT_EQ(rig.Daily()->GetSettei()->pitch, 9);
+  EXPECT_EQ(rig.Daily()->GetSettei()->vScale, 10);
+  EXPECT_DOUBLE_EQ(rig.Daily()->GetSettei()->yenPerPixel, rig.Daily()->GetSettei()->priceStep / 500.0);
+  EXPECT_EQ(rig.home->GetChart(3)->GetSettei()->vScale, 5);
+}
+
+TEST(HomePanel, WithoutACodeNothingIsPosted) {
+  LoadRig rig;
+  EXPECT_EQ(rig.home->ReadKeisenData(), 0);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  EXPECT_FALSE(rig.NoticeQueued());
+}
+
+// The demonstration: one chart panel of a generated code in a window. With VO_CHART_DEMO_MS
+// set, the window stays up that long so that the screen can be captured.
+TEST(ChartDemo, OneChartPanelShowsAGeneratedCode) {
+  LoadRig rig(1000, 600);
+  SetWindowTextA(rig.host.hwnd(), "Quillmarket chart");
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReadKeisenData();  // the first display loads on the interface thread
+  ASSERT_TRUE(PumpUntil([&] { return CountBars(rig.Daily()->GetSettei()->bars) > 0; }, 5000));
+  GraphPanel* chart = rig.Daily();
+  RECT all = {0, 0, 983, 583};
+  PixelImage img = ReadDC(chart->GetCanvas()->GetMemHDC(), all);
+  EXPECT_GT(img.Count(RGB(32, 32, 32)), 500);     // candles
+  EXPECT_GT(img.Count(RGB(244, 244, 244)), 500);  // volume
+  EXPECT_GT(img.Count(RGB(233, 233, 233)), 500);  // grid and date axis
+  EXPECT_GT(img.Count(RGB(220, 60, 60)), 50);     // conversion line
+  EXPECT_GT(img.Count(RGB(40, 90, 200)), 50);     // base line
+  const char* hold = getenv("VO_CHART_DEMO_MS");
+  if (hold != nullptr) {
+    RECT host, panel;
+    GetWindowRect(rig.host.hwnd(), &host);
+    GetWindowRect(chart->GetHWND(), &panel);
+    printf("host %ld,%ld-%ld,%ld panel %ld,%ld-%ld,%ld\n", host.left, host.top, host.right, host.bottom, panel.left,
+           panel.top, panel.right, panel.bottom);
+    PumpMessages(static_cast<DWORD>(atoi(hold)));
+  }
+}
+
+}  // namespace
