@@ -3,7 +3,7 @@
 #include "base/VoCompat.h"
 #include "workspace/ChartApliElement.h"
 #include "base/VoSjis.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "text/VoPathText.h"
 #include "workspace/KabukaDb.h"

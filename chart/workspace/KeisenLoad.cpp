@@ -3,7 +3,7 @@
 #include "workspace/KeisenLoad.h"
 #include "base/VoSjis.h"
 #include "data/files/VoCsvFile.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "lists/VoStringListX.h"
 #include "text/VoPathText.h"
 #include "workspace/Bunkatsu.h"
