@@ -51,7 +51,7 @@ void VoButton::initialize() {
   SetWindowLongPtrA(hWnd, GWLP_USERDATA, (LONG_PTR)this);
   SendMessageA(hWnd, WM_SETFONT, (WPARAM)Get18mhFont(), FALSE);
   prevProc = (WNDPROC)GetWindowLongPtrA(hWnd, GWLP_WNDPROC);
-  if (SetWindowSubclass(hWnd, ButtonSubclassProc, kSubclassId, (DWORD_PTR)this)) VoIncrementHandleCount();
+  if (SetWindowSubclass(hWnd, ButtonSubclassProc, kSubclassId, (DWORD_PTR)this)) VoCountWindow(hWnd);
 }
 
 int VoButton::GetValue() { return 1; }
@@ -97,7 +97,7 @@ LRESULT VoButton::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 int VoButton::OnDestroy(HWND hwnd, WPARAM, LPARAM) {
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-  VoDecrementHandleCount();
+  VoUncountWindow(hwnd);
   return 1;
 }
 

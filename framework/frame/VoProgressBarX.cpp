@@ -34,8 +34,9 @@ void VoProgressBarX::Show(HWND parent, int id) {
 }
 
 int VoProgressBarX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  // Counted once by the window base, like every framework window: a second count here would
+  // push start-up progress past the windows really made.
   DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
-  VoIncrementHandleCount();
   CreateControlBitMap(hwnd);
   // Shown again after a destroy: the old pair is replaced, not leaked.
   if (defBrush) DeleteObject(defBrush);

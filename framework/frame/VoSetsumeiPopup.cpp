@@ -56,9 +56,9 @@ void VoSetsumeiPopup::Draw() {
   VoSelectObject selectFont(memHDC, font);
   int oldMode = SetBkMode(memHDC, TRANSPARENT);
   COLORREF oldColor = SetTextColor(memHDC, fontable->GetFontC()->GetDefCr());
-  RECT text = r;
-  text.left += fontable->GetLeftIndent();
-  text.top += fontable->GetTopIndent();
+  // The left indent is the margin on every side, so a long explanation wraps inside it.
+  int margin = fontable->GetLeftIndent();
+  RECT text = {r.left + margin, r.top + margin, r.right - margin, r.bottom - margin};
   DrawTextA(memHDC, caption, -1, &text, fontable->GetFormat());
   SetTextColor(memHDC, oldColor);
   SetBkMode(memHDC, oldMode);

@@ -124,7 +124,7 @@ LRESULT VoEdit::RouteEditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 int VoEdit::OnDestroy(HWND hwnd, WPARAM, LPARAM) {
   if (editProc) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)editProc);
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-  VoDecrementHandleCount();
+  VoUncountWindow(hwnd);
   return 1;
 }
 

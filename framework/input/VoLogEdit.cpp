@@ -87,7 +87,7 @@ int VoLogEdit::OnEraseBkgnd(HWND hwnd, WPARAM wParam, LPARAM) {
 int VoLogEdit::OnDestroy(HWND hwnd, WPARAM, LPARAM) {
   if (editProc) SetWindowLongPtrA(hwnd, GWLP_WNDPROC, (LONG_PTR)editProc);
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-  VoDecrementHandleCount();
+  VoUncountWindow(hwnd);
   return 1;
 }
 

@@ -2,7 +2,7 @@
 #include "base/VoCompat.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "base/VoScopeGuard.h"
-#include "base/VoSjis.h"
+#include "gdi/VoAnimatedPicture.h"
 #include "window/VoWindowInstance.h"
 
 #include <gdiplus.h>
@@ -87,23 +87,8 @@ VoYomikomiPopupX2::VoYomikomiPopupX2(char* caption, int x, int y, int width, int
   progressBar->SetFuchiCR(crKey);
   progressBar->GetBackGroundC()->SetDefCr(crKey);
 
-  char path[MAX_PATH + 16];
-  DWORD n = GetCurrentDirectoryA(MAX_PATH, path);
-  if (n > 0 && n < MAX_PATH && VoStrAppend(path, sizeof path, "\\wait.gif") == n + 9) {
-    wchar_t widePath[MAX_PATH + 16];
-    if (MultiByteToWideChar(CP_ACP, 0, path, -1, widePath, MAX_PATH + 16) > 0) {
-      Gdiplus::GpImage* image = nullptr;
-      // Fails too when the program has not started GDI+: the popup then runs without a picture.
-      if (gdi::GdipLoadImageFromFile(widePath, &image) == Gdiplus::Ok && image) {
-        waitImg = image;
-        UINT dims = 0;
-        if (gdi::GdipImageGetFrameDimensionsCount(image, &dims) == Gdiplus::Ok && dims > 0 &&
-            gdi::GdipImageGetFrameDimensionsList(image, &frameDimension, 1) == Gdiplus::Ok) {
-          gdi::GdipImageGetFrameCount(image, &frameDimension, &frameCount);
-        }
-      }
-    }
-  }
+  // Without the file (or without GDI+) the popup runs without a picture.
+  waitImg = VoLoadPictureFromCurrentDir("wait.gif", &frameDimension, &frameCount);
 }
 
 VoYomikomiPopupX2::~VoYomikomiPopupX2() {

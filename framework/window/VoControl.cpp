@@ -198,7 +198,9 @@ LRESULT CALLBACK VoControl::DispatchVoControlWndProc(HWND hwnd, UINT message, WP
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)VoCtrl);
     VoCtrl = nullptr;
   }
-  if (message == WM_CREATE) VoIncrementHandleCount();
+  if (message == WM_CREATE) VoCountWindow(hwnd);
+  // A class whose OnDestroy does not reach the base still counts its window down once.
+  if (message == WM_NCDESTROY) VoUncountWindow(hwnd);
   // Before WM_NCCREATE and after the base OnDestroy no object is bound: such messages get 0.
   VoControl* control = (VoControl*)GetWindowLongPtrA(hwnd, GWLP_USERDATA);
   if (!control) return 0;
@@ -394,7 +396,7 @@ int VoControl::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int VoControl::OnDestroy(HWND hwnd, WPARAM, LPARAM) {
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
-  VoDecrementHandleCount();
+  VoUncountWindow(hwnd);
   return 1;
 }
 
