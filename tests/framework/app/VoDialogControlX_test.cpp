@@ -3,10 +3,13 @@
 // application's dialog colours, and the data-folder dialog's body.
 #include "base/VoCompat.h"
 #include "app/VoDialogControlX.h"
+#include <shlobj.h>
+#include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "ThemedApli.h"
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 char kCaption[] = "ダイアログ";
@@ -217,4 +220,43 @@ TEST(DataDriveDialog, ThePanelIsTheBodyAndItsCommandReachesTheListener) {
   SendMessageA(dialog.GetHWND(), WM_COMMAND, 275, (LPARAM)panel->GetHWND());
   EXPECT_NE(nullptr, listener.FindCommand(275));
   DestroyWindow(dialog.GetHWND());
+}
+
+TEST(DataDrivePanel, BrowsingSetsTheChosenFolderAndCancelChangesNothing) {
+  RecordingWindow parent(40, 40, 640, 300);
+  DataDrivePanel panel(kEmpty, 0, 0, 600, 200);
+  panel.Show(parent.hwnd(), 4);
+  VoLabelX* path = panel.GetDataDrivePathLb();
+  DialogAnswerer answerer;
+
+  answerer.Answer(IDCANCEL);
+  SendMessageA(panel.GetHWND(), WM_COMMAND, DataDrivePanel::kBrowseCommand, 0);
+  ASSERT_EQ(1, answerer.count());
+  EXPECT_STREQ("", path->GetCaption());
+  EXPECT_EQ(nullptr, parent.FindCommand(DataDrivePanel::kBrowseCommand));
+
+  std::string title;
+  answerer.AnswerWith([&](HWND dialog) {
+    char text[256] = "";
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      char cls[32] = "";
+      GetClassNameA(child, cls, sizeof(cls));
+      if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextA(child, text, sizeof(text)) > 0 && title.empty()) title = text;
+    }
+    // The user picks the Windows folder.
+    char folder[MAX_PATH] = "";
+    GetWindowsDirectoryA(folder, sizeof folder);
+    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, (LPARAM)folder);
+    return IDOK;
+  });
+  SendMessageA(panel.GetHWND(), WM_COMMAND, DataDrivePanel::kBrowseCommand, 0);
+  ASSERT_EQ(2, answerer.count());
+  EXPECT_EQ("データの作成先を選択してください。", title);
+  char windows[MAX_PATH] = "";
+  GetWindowsDirectoryA(windows, sizeof windows);
+  EXPECT_EQ(0, lstrcmpiA(windows, path->GetCaption())) << path->GetCaption();
+  const RecordedMessage* m = parent.FindCommand(DataDrivePanel::kBrowseCommand);
+  ASSERT_NE(nullptr, m) << parent.Dump();
+  EXPECT_EQ((LPARAM)panel.GetHWND(), m->lParam);
+  DestroyWindow(panel.GetHWND());
 }
