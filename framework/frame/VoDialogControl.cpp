@@ -99,3 +99,15 @@ int VoDialogControl::OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoDialogControl::OnQueriDragIcon(HWND, WPARAM, LPARAM) { return 1; }
+
+LRESULT VoDialogControl::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+    default: {
+      return VoControl::VoControlWndProc(hwnd, message, wParam, lParam);
+    }
+  }
+}

@@ -24,6 +24,10 @@ class VOFC_API VoDialogControl : public VoControl {
   // is unbound from the window.
   int OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnQueriDragIcon(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The frame paints its caption from the text length the window answers: the text messages
+  // return the default procedure's count here instead of the framework's plain 1, which
+  // showed only the caption's first byte. Everything else as VoControl.
+  LRESULT VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // Registers the class (an existing one is kept), creates the window with owner as its
   // owner, stores the base window in its extra value and, for a modal dialog, disables the

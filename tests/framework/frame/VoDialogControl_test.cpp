@@ -37,9 +37,11 @@ TEST(VoDialogControl, AFramedWindowOwnedByTheOwnerKeepingItsBase) {
   EXPECT_EQ((LONG)(WS_OVERLAPPEDWINDOW | WS_VISIBLE), style & (LONG)(WS_OVERLAPPEDWINDOW | WS_VISIBLE));
   EXPECT_EQ(owner.hwnd(), GetWindow(d.hwnd(), GW_OWNER));
   EXPECT_EQ((LONG_PTR)base.hwnd(), GetWindowLongPtrA(d.hwnd(), 0));
+  // The frame draws as many bytes of its caption as the window says it has.
   char title[64] = "";
-  GetWindowTextA(d.hwnd(), title, sizeof title);
+  EXPECT_EQ((int)strlen(kCaption), GetWindowTextA(d.hwnd(), title, sizeof title));
   EXPECT_STREQ(kCaption, title);
+  EXPECT_EQ((LRESULT)strlen(kCaption), SendMessageA(d.hwnd(), WM_GETTEXTLENGTH, 0, 0));
   EXPECT_EQ(0xEEEEEEu, d.dialog.GetBackGroundC()->GetDefCr());
 }
 
