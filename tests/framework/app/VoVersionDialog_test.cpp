@@ -58,6 +58,22 @@ TEST(VoVersionDialog2, ALongTitleIsCutWholeCharactersFirst) {
   EXPECT_EQ(title.size(), i);
 }
 
+TEST(VoVersionDialog2, TheFreeTextKeepsWholeCharactersWithinItsField) {
+  RecordingWindow main(40, 40, 200, 200);
+  ThemedApli themed(0, 0);
+  VoVersionDialog2 dialog(kCaption, 0, 0, 100, 100, &themed.apli);
+  // Double-byte characters only: the 2047-byte limit falls inside the 1024th.
+  std::string text;
+  for (int i = 0; i < 1100; ++i) text += "株";
+  dialog.SetReservStr(&text[0]);
+  std::string kept = dialog.GetReservStr();
+  EXPECT_EQ(2046u, kept.size());
+  EXPECT_EQ(0, text.compare(0, kept.size(), kept));
+  size_t i = 0;
+  while (i < kept.size()) i += IsDBCSLeadByteEx(932, (BYTE)kept[i]) ? 2 : 1;
+  EXPECT_EQ(kept.size(), i);
+}
+
 TEST(VoVersionDialog2, OnlyTheCloseItemShows) {
   VersionRig rig;
   rig.dialog->ViewDialog();
