@@ -4,6 +4,7 @@
 
 #include "app/VoApliElement.h"
 #include "data/files/VoFolder.h"
+#include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
 
@@ -12,11 +13,6 @@ char kEmpty[] = "";
 char kPopupCaption[] = "VoYomikomiPopupX2";
 const int kShadowAlpha = 180;
 
-void DestroyAndDelete(VoControl* c) {
-  if (!c) return;
-  if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
-  delete c;
-}
 }  // namespace
 
 VoDialogControlX::VoDialogControlX(char* caption, int x, int y, int width, int height, VoApliElement* apli)
@@ -40,12 +36,12 @@ VoDialogControlX::VoDialogControlX(char* caption, int x, int y, int width, int h
 }
 
 VoDialogControlX::~VoDialogControlX() {
-  DestroyAndDelete(yomikomiPopup);
-  DestroyAndDelete(titleBar);
-  DestroyAndDelete(leftBar);
-  DestroyAndDelete(topBar);
-  DestroyAndDelete(rightBar);
-  DestroyAndDelete(bottomBar);
+  VoDestroyAndDelete(yomikomiPopup);
+  VoDestroyAndDelete(titleBar);
+  VoDestroyAndDelete(leftBar);
+  VoDestroyAndDelete(topBar);
+  VoDestroyAndDelete(rightBar);
+  VoDestroyAndDelete(bottomBar);
 }
 
 void VoDialogControlX::Show(HWND parent, int id) {
@@ -193,9 +189,9 @@ DataDrivePanel::DataDrivePanel(char* caption, int x, int y, int width, int heigh
 }
 
 DataDrivePanel::~DataDrivePanel() {
-  DestroyAndDelete(captionLabel);
-  DestroyAndDelete(pathLabel);
-  DestroyAndDelete(sansyoButton);
+  VoDestroyAndDelete(captionLabel);
+  VoDestroyAndDelete(pathLabel);
+  VoDestroyAndDelete(sansyoButton);
 }
 
 void DataDrivePanel::Show(HWND parent, int id) {
@@ -241,7 +237,7 @@ DataDriveDialog::DataDriveDialog(char* caption, int x, int y, int width, int hei
 }
 
 DataDriveDialog::~DataDriveDialog() {
-  DestroyAndDelete(panel);
+  VoDestroyAndDelete(panel);
   controler = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "app/VoApliElement.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -17,12 +18,6 @@ const int kFrame = 3;
 const int kTitleHeight = 30;
 const int kHeadingHeight = 50;
 const int kTitleSize = 256;
-
-void DestroyAndDelete(VoControl* c) {
-  if (!c) return;
-  if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
-  delete c;
-}
 
 // Appends text to a terminated text in a buffer of size cap, cut at a character boundary.
 void Append(char* buffer, size_t cap, const char* text) {
@@ -159,12 +154,12 @@ VoVersionDialog2::VoVersionDialog2(char* caption, int x, int y, int width, int h
 }
 
 VoVersionDialog2::~VoVersionDialog2() {
-  DestroyAndDelete(shadow);
-  DestroyAndDelete(titleBar);
-  DestroyAndDelete(leftBar);
-  DestroyAndDelete(topBar);
-  DestroyAndDelete(rightBar);
-  DestroyAndDelete(bottomBar);
+  VoDestroyAndDelete(shadow);
+  VoDestroyAndDelete(titleBar);
+  VoDestroyAndDelete(leftBar);
+  VoDestroyAndDelete(topBar);
+  VoDestroyAndDelete(rightBar);
+  VoDestroyAndDelete(bottomBar);
 }
 
 void VoVersionDialog2::Show(HWND owner, int id) {
@@ -238,13 +233,13 @@ VoVersionDialog::VoVersionDialog(char* caption, int x, int y, int width, int hei
 
 VoVersionDialog::~VoVersionDialog() {
   delete history;
-  DestroyAndDelete(scrollBar);
-  DestroyAndDelete(shadow);
-  DestroyAndDelete(titleBar);
-  DestroyAndDelete(leftBar);
-  DestroyAndDelete(topBar);
-  DestroyAndDelete(rightBar);
-  DestroyAndDelete(bottomBar);
+  VoDestroyAndDelete(scrollBar);
+  VoDestroyAndDelete(shadow);
+  VoDestroyAndDelete(titleBar);
+  VoDestroyAndDelete(leftBar);
+  VoDestroyAndDelete(topBar);
+  VoDestroyAndDelete(rightBar);
+  VoDestroyAndDelete(bottomBar);
 }
 
 void VoVersionDialog::Show(HWND owner, int id) {

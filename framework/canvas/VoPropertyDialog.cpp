@@ -3,6 +3,7 @@
 #include "canvas/VoPropertyDialog.h"
 
 #include "base/VoScopeGuard.h"
+#include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -11,11 +12,6 @@ char kShadowCaption[] = "ShadowPanel";
 char kPopupCaption[] = "VoYomikomiPopupX2";
 const COLORREF kWhite = 0xFFFFFF;
 
-void DestroyAndDelete(VoControl* c) {
-  if (!c) return;
-  if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
-  delete c;
-}
 }  // namespace
 
 VoPropertyDialog::VoPropertyDialog(char* caption, int x, int y, int width, int height, VoApliElement* apli)
@@ -38,15 +34,15 @@ VoPropertyDialog::VoPropertyDialog(char* caption, int x, int y, int width, int h
 }
 
 VoPropertyDialog::~VoPropertyDialog() {
-  DestroyAndDelete(yomikomiPopup);
+  VoDestroyAndDelete(yomikomiPopup);
   for (VoControlListElement* e = pageList->GetFirstControlElm(); e; e = e->GetNextElement()) {
     VoControl* page = e->GetControl();
     e->SetControl(nullptr);
-    DestroyAndDelete(page);
+    VoDestroyAndDelete(page);
   }
   delete pageList;
-  DestroyAndDelete(body);
-  DestroyAndDelete(shadowPanel);
+  VoDestroyAndDelete(body);
+  VoDestroyAndDelete(shadowPanel);
 }
 
 void VoPropertyDialog::Show(HWND parent, int id) {

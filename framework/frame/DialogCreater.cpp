@@ -3,6 +3,7 @@
 #include "frame/DialogCreater.h"
 
 #include "base/VoSjis.h"
+#include "frame/VoOwnedWindow.h"
 #include "frame/VoYomikomiPopup.h"
 
 DialogCreater::DialogCreater() : dialog(nullptr) { caption[0] = '\0'; }
@@ -11,9 +12,7 @@ DialogCreater::~DialogCreater() { DeleteDialog(); }
 
 void DialogCreater::DeleteDialog() {
   if (!dialog) return;
-  HWND window = dialog->GetHWND();
-  if (window && IsWindow(window)) DestroyWindow(window);
-  delete dialog;
+  VoDestroyAndDelete(dialog);
   dialog = nullptr;
 }
 

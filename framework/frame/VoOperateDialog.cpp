@@ -3,6 +3,7 @@
 #include "frame/VoOperateDialog.h"
 
 #include "base/VoScopeGuard.h"
+#include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -12,11 +13,6 @@ const int kProgressHeight = 10;
 // The progress bar's left, counted back from the status bar's right end.
 const int kProgressFromRight = 250;
 
-void DestroyAndDelete(VoControl* c) {
-  if (!c) return;
-  if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
-  delete c;
-}
 }  // namespace
 
 VoOperateDialog::VoOperateDialog(char* caption, int x, int y, int width, int height, HWND base)
@@ -30,8 +26,8 @@ VoOperateDialog::VoOperateDialog(char* caption, int x, int y, int width, int hei
 }
 
 VoOperateDialog::~VoOperateDialog() {
-  DestroyAndDelete(statusBar);
-  DestroyAndDelete(menuBar);
+  VoDestroyAndDelete(statusBar);
+  VoDestroyAndDelete(menuBar);
   progressBar->IsThFlag(0);
   if (progressThread) {
     // The worker reads the flag cleared above and returns: block on its handle, no polling.
@@ -39,7 +35,7 @@ VoOperateDialog::~VoOperateDialog() {
     CloseHandle(progressThread);
     progressThread = nullptr;
   }
-  DestroyAndDelete(progressBar);
+  VoDestroyAndDelete(progressBar);
 }
 
 void VoOperateDialog::Show(HWND owner, int id) {

@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
 
@@ -59,19 +60,11 @@ VoPropertyPanelBase::VoPropertyPanelBase(char* caption, int x, int y, int width,
   closeButton->SetSelectIcon(GetSusumuOnIcon());
 }
 
-namespace {
-void DestroyAndDelete(VoControl* c) {
-  if (!c) return;
-  if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
-  delete c;
-}
-}  // namespace
-
 VoPropertyPanelBase::~VoPropertyPanelBase() {
-  DestroyAndDelete(closeButton);
-  DestroyAndDelete(setsumeiLb);
-  DestroyAndDelete(daimeiLb);
-  DestroyAndDelete(icon);
+  VoDestroyAndDelete(closeButton);
+  VoDestroyAndDelete(setsumeiLb);
+  VoDestroyAndDelete(daimeiLb);
+  VoDestroyAndDelete(icon);
 }
 
 void VoPropertyPanelBase::Show(HWND parent, int id) { ShowAs("VoPropertyPanelBase", parent, id); }
@@ -136,7 +129,7 @@ VoPropertyPanel::VoPropertyPanel(char* caption, int x, int y, int width, int hei
   hozonButton->SetSelectIcon(GetToolOverWriteOnIcon());
 }
 
-VoPropertyPanel::~VoPropertyPanel() { DestroyAndDelete(hozonButton); }
+VoPropertyPanel::~VoPropertyPanel() { VoDestroyAndDelete(hozonButton); }
 
 void VoPropertyPanel::Show(HWND parent, int id) { ShowAs("VoPropertyPanel", parent, id); }
 
