@@ -272,8 +272,9 @@ void VoVersionDialog::ShowScrollWhenNeeded() {
 int VoVersionDialog::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
   ReSizeBitMap(hwnd);
-  Draw();
+  // The heading hangs below the title bar: lay the frame out before drawing.
   LayOutFrame(hwnd, Frame{titleBar, leftBar, topBar, rightBar, bottomBar});
+  Draw();
   RECT c;
   GetClientRect(hwnd, &c);
   if (scrollBar->GetHWND()) scrollBar->Move(c.right - scrollWidth - 10, 110, scrollWidth, c.bottom - 120, TRUE);
