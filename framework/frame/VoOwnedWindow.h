@@ -10,3 +10,10 @@ inline void VoDestroyOwnWindow(VoControl* c) {
   HWND hwnd = c->GetHWND();
   if (hwnd && IsWindow(hwnd) && GetWindowLongPtrA(hwnd, GWLP_USERDATA) == (LONG_PTR)c) DestroyWindow(hwnd);
 }
+
+// The owner's usual teardown of a child control it owns: its window (when still its own), then
+// the object.
+inline void VoDestroyAndDelete(VoControl* c) {
+  VoDestroyOwnWindow(c);
+  delete c;
+}

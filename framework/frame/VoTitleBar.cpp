@@ -9,6 +9,7 @@
 #include "window/VoCaptureLoop.h"
 #include "window/VoHitTest.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoWindowPlace.h"
 
 namespace {
 const COLORREF kCaptionCr = 0x00FFFF;
@@ -99,6 +100,20 @@ int VoMoveTitleBar::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   return 1;
 }
 
+// The grabbed point of the bar goes back under the cursor: the parent moves by the cursor's
+// travel since the grabbed point was last under it, whatever the bar's place inside the parent
+// and the parent's frame, and keeps its size.
+void VoMoveTitleBar::DragStep(HWND hwnd, POINT cursor) {
+  HWND parent = GetParent(hwnd);
+  POINT grabbed = {clickptLeftIndent, clickptTopIndent};
+  ClientToScreen(hwnd, &grabbed);
+  RECT r;
+  GetWindowRect(parent, &r);
+  int dx = cursor.x - grabbed.x, dy = cursor.y - grabbed.y;
+  if (dx || dy) VoMoveWindowOnScreen(parent, r.left + dx, r.top + dy, r.right - r.left, r.bottom - r.top, TRUE);
+  SetCursor(OverExit(cursor) ? VoGetFrameCursor() : normalCursor);
+}
+
 // Presses and releases reach OnLButtonDown and OnLButtonUp through the loop's dispatch; the
 // loop itself only follows the moves. It ends once the cursor is off the bar without the button.
 int VoMoveTitleBar::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
@@ -112,11 +127,7 @@ int VoMoveTitleBar::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
     POINT p;
     GetCursorPos(&p);
     if (msg.wParam & MK_LBUTTON) {
-      HWND parent = GetParent(hwnd);
-      RECT client;
-      GetClientRect(parent, &client);
-      MoveWindow(parent, p.x - clickptLeftIndent, p.y - clickptTopIndent, client.right, client.bottom, TRUE);
-      SetCursor(OverExit(p) ? VoGetFrameCursor() : normalCursor);
+      DragStep(hwnd, p);
       continue;
     }
     SetCursor(normalCursor);

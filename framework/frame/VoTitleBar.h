@@ -47,6 +47,8 @@ class VOFC_API VoMoveTitleBar : public VoTitleBar {
  protected:
   // The cursor lies strictly inside one of the two exit rectangles (screen coordinates).
   bool OverExit(POINT screen);
+  // One step of a drag with the button held: the parent follows the cursor (screen).
+  void DragStep(HWND hwnd, POINT cursor);
 
   int clickptLeftIndent;  // grab point, bar client coordinates
   int clickptTopIndent;

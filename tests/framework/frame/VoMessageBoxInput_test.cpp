@@ -30,9 +30,10 @@ TEST(VoMessageBoxInput, TitleBarDragMovesTheBox) {
   PumpMessages(50);
   RECT r;
   GetWindowRect(box.GetHWND(), &r);
-  // The box's corner goes to the cursor less the grab point.
-  EXPECT_EQ(r.left, 243);
-  EXPECT_EQ(r.top, 243);
+  // The box moves by the pointer's travel (+40, +40); the grabbed point stays under it, so the
+  // bar's own place inside the box makes no jump.
+  EXPECT_EQ(r.left, 240);
+  EXPECT_EQ(r.top, 240);
   EXPECT_EQ(r.right - r.left, 400);
   EXPECT_EQ(r.bottom - r.top, 200);
   EXPECT_FALSE(IsWindowEnabled(base.hwnd()));

@@ -52,6 +52,46 @@ TEST(VoMoveTitleBarInput, DragMovesTheParentWithTheGrabbedPointUnderTheCursor) {
   DestroyWindow(bar.GetHWND());
 }
 
+// The parent moves by the pointer's travel from the press, wherever the bar sits inside it and
+// whatever frame it has, and keeps its size: no jump on the first move, no shrinking.
+TEST(VoMoveTitleBarInput, DragMovesTheParentByThePointersTravelAndKeepsItsSize) {
+  struct Case {
+    const char* id;
+    DWORD style;
+    POINT barAt;  // in the parent's client area
+  };
+  const Case cases[] = {
+      {"popup_bar_at_origin", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0}},
+      {"popup_bar_inside", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {30, 40}},
+      {"framed_parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0}},
+      {"framed_parent_bar_inside", WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, {12, 20}},
+  };
+  ScreenAnchor anchor;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    SetCursorPos(900, 900);
+    RecordingWindow parent(200, 200, 400, 200, c.style);
+    VoMoveTitleBar bar(kEmpty, c.barAt.x, c.barAt.y, 300, 25);
+    bar.Show(parent.hwnd(), 5);
+    RECT before = WindowRect(parent.hwnd());
+    POINT grab = {60, 10};
+    ClientToScreen(bar.GetHWND(), &grab);
+    InputDriver input(anchor.window.hwnd());
+    input.StepGap(40);
+    input.MoveTo(grab.x, grab.y).LeftDown().MoveTo(grab.x + 1, grab.y).MoveTo(grab.x + 20, grab.y + 15);
+    input.MoveTo(grab.x + 40, grab.y + 30).Pause(60).LeftUp();
+    input.MoveTo(900, 900).Pause(100);
+    ASSERT_TRUE(input.Run()) << input.error();
+    PumpMessages(50);
+    RECT r = WindowRect(parent.hwnd());
+    EXPECT_EQ(r.left, before.left + 40);
+    EXPECT_EQ(r.top, before.top + 30);
+    EXPECT_EQ(r.right - r.left, before.right - before.left);
+    EXPECT_EQ(r.bottom - r.top, before.bottom - before.top);
+    DestroyWindow(bar.GetHWND());
+  }
+}
+
 TEST(VoMoveTitleBarInput, ReleaseOverTheExitWindowReportsTheDragEnd) {
   SetCursorPos(700, 700);
   ScreenAnchor anchor;

@@ -1,0 +1,104 @@
+// The property dialog.
+#include "base/VoCompat.h"
+#include "canvas/VoPropertyDialog.h"
+
+#include "base/VoScopeGuard.h"
+#include "frame/VoOwnedWindow.h"
+#include "window/VoWindowInstance.h"
+
+namespace {
+char kEmpty[] = "";
+char kShadowCaption[] = "ShadowPanel";
+char kPopupCaption[] = "VoYomikomiPopupX2";
+const COLORREF kWhite = 0xFFFFFF;
+
+}  // namespace
+
+VoPropertyDialog::VoPropertyDialog(char* caption, int x, int y, int width, int height, VoApliElement* apli)
+    : VoControl(caption, x, y, width, height),
+      apli(apli),
+      body(new VoScrollablePanelX(kEmpty, 0, 0, 0, 0)),
+      accordWidth(1),
+      pageList(new VoControlList()),
+      listenerWnd(nullptr),
+      currentPage(nullptr),
+      shadowPanel(new ShadowPanel(kShadowCaption, 0, 0, 0, 0)),
+      yomikomiPopup(new VoYomikomiPopupX2(kPopupCaption, 0, 0, 0, 0)) {
+  penC->SetDefCr(0xD3D3D3);
+  body->GetBackGroundC()->SetDefCr(kWhite);
+  body->GetPenC()->SetDefCr(kWhite);
+  body->GetScrollablecontaner()->GetBackGroundC()->SetDefCr(kWhite);
+  body->GetScrollablecontaner()->GetPenC()->SetDefCr(kWhite);
+  SetRect(&windowRect, 0, 0, 0, 0);
+  yomikomiPopup->SetAwrc(&windowRect);
+}
+
+VoPropertyDialog::~VoPropertyDialog() {
+  VoDestroyAndDelete(yomikomiPopup);
+  for (VoControlListElement* e = pageList->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    VoControl* page = e->GetControl();
+    e->SetControl(nullptr);
+    VoDestroyAndDelete(page);
+  }
+  delete pageList;
+  VoDestroyAndDelete(body);
+  VoDestroyAndDelete(shadowPanel);
+}
+
+void VoPropertyDialog::Show(HWND parent, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  hWnd = CreateVoControlWindow("VoPropertyDialog", GetCaption(), WS_POPUP | WS_VISIBLE, left, top, width, height,
+                               parent, nullptr, VoWindowInstance(parent), nullptr);
+}
+
+int VoPropertyDialog::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
+  body->Show(hwnd, 1);
+  HWND container = body->GetScrollablecontaner()->GetHWND();
+  for (VoControlListElement* e = pageList->GetFirstControlElm(); e; e = e->GetNextElement())
+    if (e->GetControl()) e->GetControl()->Show(container, 1);
+  shadowPanel->Show(hwnd, 1);
+  ShowWindow(shadowPanel->GetHWND(), SW_HIDE);
+  yomikomiPopup->Show(hwnd, 1);
+  return 1;
+}
+
+int VoPropertyDialog::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  RECT c;
+  GetClientRect(hwnd, &c);
+  if (yomikomiPopup->GetHWND()) yomikomiPopup->Move(0, 0, 0, 0, TRUE);
+  if (body->GetHWND()) body->Move(c.left + 1, c.top + 1, c.right - 2, c.bottom - 2, TRUE);
+  GetWindowRect(hwnd, &windowRect);
+  return 1;
+}
+
+int VoPropertyDialog::OnMove(HWND hwnd, WPARAM, LPARAM) {
+  GetWindowRect(hwnd, &windowRect);
+  return 1;
+}
+
+int VoPropertyDialog::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
+  if (listenerWnd) SendMessageA(listenerWnd, WM_COMMAND, wParam, lParam);
+  return 1;
+}
+
+void VoPropertyDialog::Draw(HDC hdc, RECT* r) {
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, penC->GetDefCr()));
+  VoSelectObject keep(hdc, pen);
+  POINT corners[] = {{r->left, r->top},
+                     {r->right - 1, r->top},
+                     {r->right - 1, r->bottom - 1},
+                     {r->left, r->bottom - 1},
+                     {r->left, r->top}};
+  Polyline(hdc, corners, 5);
+}
+
+void VoPropertyDialog::SetAccordWidth(int w) { accordWidth = w; }
+
+void VoPropertyDialog::SetPropertyPanel(VoPanelX* page) {
+  currentPage = page;
+  // Setting the view makes the body lay itself out again.
+  body->GetScrollablecontaner()->SetViewPanel(page);
+  if (page) accordWidth = page->GetViewWidth() + 10;
+}

@@ -1,0 +1,60 @@
+// The property dialog: a popup that slides out beside a main window and hosts property pages in
+// a scrollable body. Its owner puts the pages into its page list (the dialog owns them), shows
+// the dialog, brings one page up at a time and animates the dialog's width towards the accord
+// width. Every command reaching the dialog, from its pages through the body, goes on to the
+// listener window unchanged. Field and virtual order are a contract with the programs.
+#pragma once
+#include "base/VoCompat.h"
+#include "frame/ShadowPanel.h"
+#include "frame/VoPanelX.h"
+#include "frame/VoScrollablePanelX.h"
+#include "input/VoYomikomiPopupX2.h"
+#include "window/VoControl.h"
+#include "window/VoControlList.h"
+
+class VoApliElement;
+
+class VOFC_API VoPropertyDialog : public VoControl {
+ public:
+  VoPropertyDialog(char* caption, int x, int y, int width, int height, VoApliElement* apli);
+  // Destroys and deletes the wait popup, every page of the page list, the body and the shadow.
+  ~VoPropertyDialog() override;
+
+  // Class "VoPropertyDialog", a visible popup without a child id.
+  void Show(HWND parent, int id) override;
+  // A one-pixel border in the pen colour.
+  void Draw(HDC hdc, RECT* rect) override;
+  // The body, every listed page inside the body's container, the shadow (hidden), the popup.
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The body fills the client less one pixel on every side.
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Passes the command on to the listener window unchanged; dropped without one.
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  // Added virtual operations, in their contract order.
+  // Stores the width the owner opens the dialog to; the dialog itself does not use it.
+  virtual void SetAccordWidth(int width);
+  // The page becomes the current page and the body's view; the accord width becomes the page's
+  // view width plus 10.
+  virtual void SetPropertyPanel(VoPanelX* page);
+
+  int GetAccordWidth() { return accordWidth; }
+  VoScrollablePanelX* GetScrollablePn() { return body; }
+  VoControlList* GetPropCtrlList() { return pageList; }
+  void SetListener(HWND listener) { listenerWnd = listener; }
+  VoPanelX* GetPropertyPanel() { return currentPage; }
+  ShadowPanel* GetShadowPanel() { return shadowPanel; }
+  VoYomikomiPopupX2* GetYomikomiPopup() { return yomikomiPopup; }
+
+ protected:
+  VoApliElement* apli;       // not owned
+  VoScrollablePanelX* body;  // owned
+  int accordWidth;
+  VoControlList* pageList;           // owned, with the pages in it
+  HWND listenerWnd;                  // not owned
+  VoPanelX* currentPage;             // not owned: one of the listed pages
+  ShadowPanel* shadowPanel;          // owned
+  VoYomikomiPopupX2* yomikomiPopup;  // owned
+  RECT windowRect;                   // screen; the wait popup lays itself over it
+};
