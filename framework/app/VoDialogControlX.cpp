@@ -3,7 +3,7 @@
 #include "app/VoDialogControlX.h"
 
 #include "app/VoApliElement.h"
-#include "data/files/VoFolder.h"
+#include "text/VoFolder.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
