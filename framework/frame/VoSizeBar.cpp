@@ -139,8 +139,8 @@ void VoSizeBar::ApplyNewRect(const RECT& owner, const RECT& result) {
 }
 
 // The loop keeps the capture so that the zone's cursor stays (a window without it gets its
-// class cursor back at every move). It ends when the pointer leaves, at the first move of a
-// drag (the press holds the capture from then on) and when a quit request comes.
+// class cursor back at every move). It ends when the pointer leaves, at a press (whose capture
+// the drag keeps from then on) or a move with the button held, and when a quit request comes.
 int VoSizeBar::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
   if (wParam & MK_LBUTTON) {
     // Only a drag that began with a press on this bar reshapes anything.
