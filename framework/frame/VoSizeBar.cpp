@@ -139,8 +139,8 @@ void VoSizeBar::ApplyNewRect(const RECT& owner, const RECT& result) {
 }
 
 // The loop keeps the capture so that the zone's cursor stays (a window without it gets its
-// class cursor back at every move). It ends when the pointer leaves, at the first move of a
-// drag (the press holds the capture from then on) and when a quit request comes.
+// class cursor back at every move). It ends when the pointer leaves, at a press (whose capture
+// the drag keeps from then on) or a move with the button held, and when a quit request comes.
 int VoSizeBar::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
   if (wParam & MK_LBUTTON) {
     // Only a drag that began with a press on this bar reshapes anything.
@@ -176,6 +176,13 @@ int VoSizeBar::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
     }
     if (msg.message != WM_MOUSEMOVE) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
+      // A press on the bar starts a drag under the capture it took. The pointer may already be
+      // off the bar when this loop looks again (the drag's first move is on its way), and the
+      // hover would then give the capture up and lose the drag.
+      if (msg.message == WM_LBUTTONDOWN && msg.hwnd == hwnd) {
+        mouseOver = 0;
+        return 1;
+      }
       continue;
     }
     if (msg.wParam & MK_LBUTTON) {
@@ -186,7 +193,7 @@ int VoSizeBar::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
   }
 }
 
-int VoSizeBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+int VoSizeBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
   TakeOwnerRect(hwnd);
   if (HWND shadowWnd = shadow->GetHWND()) {
     MoveWindow(shadowWnd, newLeft, newTop, newWidth, newHeight, FALSE);
@@ -195,7 +202,9 @@ int VoSizeBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   }
   SetFocus(hwnd);
   SetCapture(hwnd);
-  SelectCursor(VoCursorIn(hwnd));
+  // The zone of the press itself: by the time the press is handled the pointer may already be
+  // on its way, out of the corner it was pressed in.
+  SelectCursor(POINT{(short)LOWORD(lParam), (short)HIWORD(lParam)});
   return 1;
 }
 

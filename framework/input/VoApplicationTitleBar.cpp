@@ -8,7 +8,6 @@
 #include "base/VoSjis.h"
 #include "frame/VoOwnedWindow.h"
 #include "window/VoCaptureLoop.h"
-#include "window/VoWindowInstance.h"
 #include "window/VoWindowPlace.h"
 
 namespace {

@@ -122,6 +122,57 @@ TEST(VoSizeBarInput, HoverLoopKeepsAQuitRequest) {
   SetCursorPos(0, 0);
 }
 
+// On a loaded machine the pointer is already on its way when the press is handled: the hover
+// loop must not give up the press's capture when it finds the pointer off the 3-pixel bar, and
+// the zone is the one pressed, not the one the pointer has reached. The first probe, queued
+// behind the press, moves the pointer on before the drag's move; the second sends it away once
+// the drag is over, so that no hover loop waits on. Owner (300, 200)-(800, 600).
+TEST(VoSizeBarInput, ADragFollowsThePressWhenThePointerHasMovedOnBeforeItIsHandled) {
+  struct Case {
+    const char* id;
+    POINT atPress;  // screen, where the pointer is when the press is handled
+    POINT press;    // left bar client, the press's own point
+    POINT dragTo;   // screen
+    RECT expected;  // x, y, width, height
+  };
+  const Case cases[] = {
+      {"pointer_leaves_the_bar", {301, 400}, {1, 200}, {261, 400}, {261, 200, 539, 400}},
+      {"corner_pressed_pointer_already_past_it", {281, 560}, {1, 395}, {261, 580}, {261, 200, 539, 380}},
+  };
+  const UINT kProbe = WM_APP + 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Owner owner(300, 200, 500, 400);
+    RecordingWindow helper(900, 700, 20, 20, WS_POPUP | WS_VISIBLE);
+    helper.SetHandler([&](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT* result) {
+      if (msg != kProbe) return false;
+      if (wParam == 1) SetCursorPos(c.dragTo.x, c.dragTo.y);
+      if (wParam == 2) SetCursorPos(1000, 900);
+      *result = 0;
+      return true;
+    });
+    HWND bar = owner.left.GetHWND();
+    SetCursorPos(c.atPress.x, c.atPress.y);
+    POINT to = c.dragTo;
+    ScreenToClient(bar, &to);
+    PostMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.press.x, c.press.y));
+    PostMessageA(helper.hwnd(), kProbe, 1, 0);
+    PostMessageA(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    PostMessageA(bar, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    PostMessageA(helper.hwnd(), kProbe, 2, 0);
+    // A hover loop starts when the pointer is on the bar, and takes the press from the queue.
+    SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(c.press.x, c.press.y));
+    PumpMessages(300);
+    RECT r = XYWH(owner.window.hwnd());
+    EXPECT_EQ(r.left, c.expected.left);
+    EXPECT_EQ(r.top, c.expected.top);
+    EXPECT_EQ(r.right, c.expected.right);
+    EXPECT_EQ(r.bottom, c.expected.bottom);
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+  SetCursorPos(0, 0);
+}
+
 // Owner (300, 200)-(800, 600), 500 by 400. The owner stays put until the release; the shadow
 // shows the new rectangle meanwhile.
 TEST(VoSizeBarInput, RealDragsReshapeTheOwnerFromEveryEdgeAndCorner) {

@@ -1,10 +1,15 @@
 // A frameless main window dressed in the framework's chrome, used as a person would use it with
-// the real mouse: the tabbed title bar moves it, the four size bars resize it from every edge
-// and corner, and the window items maximise, restore, minimise and close it. With
-// VO_DEMO_HOLD_MS set, the window stays on screen that long before it is closed, so that it
-// can be looked at.
+// the real mouse: a splash shows its start-up progress while WM_CREATE builds the chrome and
+// goes at the first WM_SIZE; the tabbed title bar moves the window, the four size bars resize
+// it from every edge and corner, the status bar follows its bottom edge, and the window items
+// maximise, restore, minimise and close it. With VO_DEMO_HOLD_MS set, the splash and then the
+// window stay on screen that long each, so that they can be looked at.
 #include "base/VoCompat.h"
+#include "base/VoCounters.h"
+#include "frame/VoOwnedWindow.h"
 #include "frame/VoSizeBar.h"
+#include "frame/VoSplashWindow.h"
+#include "frame/VoStatusBar.h"
 #include "input/VoApplicationTitleBar.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
@@ -20,6 +25,38 @@ const char* const kTabs[] = {"ホーム", "日経平均", "トヨタ自動車", 
 const char kClassName[] = "VoMainChromeDemo";
 const int kEdge = 3;
 const int kTitleHeight = 31;
+const int kStatusHeight = 24;
+// Windows the chrome makes: the title bar, its tab row, five tabs and four items; four size
+// bars and their shadows; the status bar and its progress bar; the splash itself.
+const int kStartupWindows = 22;
+char kLoading[] = "設定を読み込んでいます";
+char kBuilding[] = "画面を作成しています";
+char kReady[] = "準備完了";
+char kVersion[] = "Version 1.0.0";
+
+// The splash picture: a plain field in the chrome's colour with the program's name.
+HBITMAP MakeSplashPicture() {
+  HDC screen = GetDC(nullptr);
+  HBITMAP picture = CreateCompatibleBitmap(screen, 500, 300);
+  ReleaseDC(nullptr, screen);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, picture);
+  RECT all = {0, 0, 500, 300};
+  HBRUSH brush = CreateSolidBrush(RGB(0x2B, 0x3A, 0x55));
+  FillRect(dc, &all, brush);
+  DeleteObject(brush);
+  HFONT font = CreateFontA(-40, 0, 0, 0, FW_BOLD, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "IPAGothic");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  RECT name = {0, 80, 500, 160};
+  DrawTextA(dc, kTitle, -1, &name, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return picture;
+}
 const COLORREF kChrome = RGB(0x2B, 0x3A, 0x55);
 const COLORREF kEdgeColour = RGB(0x80, 0x80, 0x80);
 
@@ -48,11 +85,21 @@ class DemoMainWindow {
     }
     VoSizeBar* bars[] = {&left, &right, &top, &bottom};
     for (VoSizeBar* b : bars) b->GetBackGroundC()->SetDefCr(kEdgeColour);
+    splashPicture_ = MakeSplashPicture();
+    splash.SetSprBitMap(splashPicture_);
+    splash.SetVersion(kVersion);
+    status.SetProgComment(kReady);
+    status.GetProgressBar()->SetPosition(100);
+    savedTotal_ = GetAllHandleCount();
     hwnd_ = CreateWindowExA(0, kClassName, kTitle, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 1000, 700,
                             nullptr, nullptr, GetModuleHandleA(nullptr), this);
   }
   ~DemoMainWindow() {
     if (hwnd_) DestroyWindow(hwnd_);
+    splash.StopThread();
+    VoDestroyOwnWindow(&splash);
+    DeleteObject(splashPicture_);
+    SetAllHWNDCount(savedTotal_);
     UnregisterClassA(kClassName, GetModuleHandleA(nullptr));
   }
   DemoMainWindow(const DemoMainWindow&) = delete;
@@ -65,6 +112,11 @@ class DemoMainWindow {
   VoRightSizeBar right{kEmpty, 0, 0, 0, 0};
   VoTopSizeBar top{kEmpty, 0, 0, 0, 0};
   VoBottomSizeBar bottom{kEmpty, 0, 0, 0, 0};
+  VoOperateStatusBar status{kTitle, 0, 0, 0, 0};
+  VoSplashWindow2 splash{kLoading, 0, 0, 0, 0};
+  // What the splash showed while WM_CREATE ran.
+  bool splashShownAtCreate = false;
+  int splashThreadAtCreate = 0;
 
  private:
   static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -76,14 +128,13 @@ class DemoMainWindow {
     switch (msg) {
       case WM_CREATE: {
         self->hwnd_ = hwnd;
-        self->title.Show(hwnd, 10);
-        self->left.Show(hwnd, 11);
-        self->right.Show(hwnd, 12);
-        self->top.Show(hwnd, 13);
-        self->bottom.Show(hwnd, 14);
+        self->Build(hwnd);
         return 0;
       }
       case WM_SIZE: {
+        // The first size ends the start-up: the splash's thread stops and the splash goes.
+        if (self->splash.IsThFlag()) self->splash.StopThread();
+        if (self->splash.GetHWND()) ShowWindow(self->splash.GetHWND(), SW_HIDE);
         if (wParam != SIZE_MINIMIZED) self->Layout(LOWORD(lParam), HIWORD(lParam));
         return 0;
       }
@@ -98,15 +149,38 @@ class DemoMainWindow {
     return DefWindowProcA(hwnd, msg, wParam, lParam);
   }
 
+  // As the programs' WM_CREATE: the splash and its progress thread first, then the chrome,
+  // telling the splash what is being done.
+  void Build(HWND hwnd) {
+    SetAllHWNDCount(GetHandleCount() + kStartupWindows);
+    splash.Show(hwnd, 0);
+    splash.RunThread();
+    UpdateWindow(splash.GetHWND());
+    splashShownAtCreate = IsWindowVisible(splash.GetHWND()) != FALSE;
+    splashThreadAtCreate = splash.IsThFlag();
+    if (const char* hold = getenv("VO_DEMO_HOLD_MS")) PumpMessages((DWORD)atoi(hold));
+    splash.SetCaption(kBuilding);
+    UpdateWindow(splash.GetHWND());
+    title.Show(hwnd, 10);
+    left.Show(hwnd, 11);
+    right.Show(hwnd, 12);
+    top.Show(hwnd, 13);
+    bottom.Show(hwnd, 14);
+    status.Show(hwnd, 15);
+  }
+
   void Layout(int w, int h) {
     left.Move(0, 0, kEdge, h, TRUE);
     right.Move(w - kEdge, 0, kEdge, h, TRUE);
     top.Move(kEdge, 0, w - 2 * kEdge, kEdge, TRUE);
     bottom.Move(kEdge, h - kEdge, w - 2 * kEdge, kEdge, TRUE);
     title.Move(kEdge, kEdge, w - 2 * kEdge, kTitleHeight, TRUE);
+    status.Move(kEdge, h - kEdge - kStatusHeight, w - 2 * kEdge, kStatusHeight, TRUE);
   }
 
-  HWND hwnd_ = nullptr;  // owned
+  HWND hwnd_ = nullptr;              // owned
+  HBITMAP splashPicture_ = nullptr;  // owned; the splash only borrows it
+  int savedTotal_ = 0;               // the program's expected window total, put back at the end
 };
 
 struct ScreenAnchor {
@@ -169,6 +243,12 @@ TEST(VoMainChromeDemo, AFramelessMainWindowUsedWithTheRealMouse) {
   HWND w = main.hwnd();
   ASSERT_NE(w, nullptr);
   PumpMessages(50);
+  // The splash showed with its thread running while the chrome was built, and went at the first
+  // size with its thread stopped.
+  EXPECT_TRUE(main.splashShownAtCreate);
+  EXPECT_EQ(main.splashThreadAtCreate, 1);
+  EXPECT_FALSE(IsWindowVisible(main.splash.GetHWND()));
+  EXPECT_EQ(main.splash.IsThFlag(), 0);
 
   // Move: grab the caption and drag it by (+60, +40).
   {
@@ -223,6 +303,8 @@ TEST(VoMainChromeDemo, AFramelessMainWindowUsedWithTheRealMouse) {
     EXPECT_EQ(bar.right, r.right);
     RECT close = WindowRect(main.title.GetCloseButton()->GetHWND());
     EXPECT_EQ(close.right, r.right - kEdge);
+    RECT status = WindowRect(main.status.GetHWND());
+    EXPECT_EQ(status.bottom, r.bottom - kEdge);
   }
 
   // Maximise onto the work area, restore, minimise, and restore as the task bar would.
