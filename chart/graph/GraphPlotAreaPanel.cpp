@@ -52,7 +52,11 @@ GraphPlotAreaPanel::GraphPlotAreaPanel(char* caption, int x, int y, int width, i
       wheelFlag(0),
       countedList(nullptr),
       countedNextId(-1),
-      countedBars(0) {
+      countedBars(0),
+      dragObject(nullptr),
+      dragPart(0),
+      dragX(0),
+      dragY(0) {
   drawList = new GraphDrawList();
   visibleObjects = new GraphDrawWrapList();
   visibleMemos = new GraphDrawWrapList();
@@ -105,6 +109,8 @@ void GraphPlotAreaPanel::ResetEditState() {
   barUnderCursor = nullptr;
   startBar = nullptr;
   startBarCopy = nullptr;
+  if (dragObject != nullptr && hWnd != nullptr && GetCapture() == hWnd) ReleaseCapture();
+  dragObject = nullptr;
   firstVisible = nullptr;
   lastVisible = nullptr;
   visibleObjects->DeleteAll();
