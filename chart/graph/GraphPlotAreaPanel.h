@@ -73,6 +73,10 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   void HoverSelectElement(int x, int y);
   void HoverTextElement(int x, int y);
   void HoverMemoElement(int x, int y);
+  // The price-range-and-time measurement over the clean copy: the rectangle from the start
+  // point to the current one with the day count, the difference, both dates and both prices.
+  void DrawNehabaTime(const char* dayCount, const char* difference, const char* startDate, const char* currentDate,
+                      const char* startPriceText, const char* currentPriceText);
   GraphDrawElement* GetHotObject() { return hotObject; }
   GraphDrawElement* GetNewObject() { return newObject; }
   KeisenElm* GetBarUnderCursor() { return barUnderCursor; }

@@ -163,9 +163,19 @@ void GraphPlotAreaPanel::TrackToolMove(int x, int y) {
   } else if (settei->priceTimeTool) {
     if (settei->toolInProgress && startBar != nullptr) {
       AutoScroll(x, y);
+      bool startLeft = startBar->GetDateInt() <= bar->GetDateInt();
+      char days[32];
+      snprintf(days, sizeof(days), "%d", GetKeisenElmNo(startLeft ? startBar : bar, startLeft ? bar : startBar));
       currentX = settei->pitch / 2 + (settei->bars->GetDateNo(bar->GetDate()) - settei->firstBar) * settei->pitch;
-      currentY = y;
       currentPrice = PriceAtY(y);
+      char startText[64], currentText[64], difference[64];
+      snprintf(startText, sizeof(startText), "%.2f", startPrice);
+      snprintf(currentText, sizeof(currentText), "%.2f", currentPrice);
+      snprintf(difference, sizeof(difference), "%.2f", currentPrice > startPrice ? currentPrice - startPrice
+                                                                                  : startPrice - currentPrice);
+      RestoreClean();
+      currentY = y;
+      DrawNehabaTime(days, difference, startBar->GetDate(), bar->GetDate(), startText, currentText);
     }
   } else if (settei->highLowTool) {
     // Read-out only.
@@ -545,3 +555,61 @@ int GraphPlotAreaPanel::OnMouseWheel(HWND, WPARAM wParam, LPARAM) {
 }
 
 int GraphPlotAreaPanel::OnKillFocus(HWND, WPARAM, LPARAM) { return 1; }
+
+void GraphPlotAreaPanel::DrawNehabaTime(const char* dayCount, const char* difference, const char* startDate,
+                                        const char* currentDate, const char* startPriceText,
+                                        const char* currentPriceText) {
+  if (memHDC == nullptr || !(settei->yenPerPixel > 0)) return;
+  RECT r;
+  GetClientRect(hWnd, &r);
+  const GraphToolLineLook& look = settei->priceTime;
+  VoGdiObject<HPEN> pen(MakeGraphStyledPen(look.penCr, GraphLineStyleOfText(look.lineStyle), 1));
+  VoGdiObject<HFONT> font(MakeGraphFont(memHDC, look.face, Points(look.size), FW_MEDIUM));
+  VoSelectObject selPen(memHDC, pen);
+  VoSelectObject selFont(memHDC, font);
+  SetBkMode(memHDC, TRANSPARENT);
+  SetTextColor(memHDC, look.textCr);
+  const int xs = startX;
+  const int ys = static_cast<int>(r.bottom - (static_cast<int>(startPrice) - settei->bottomPrice) / settei->yenPerPixel);
+  const int xc = currentX;
+  const int yc = currentY;
+  POINT outline[5] = {{xs, ys}, {xs, yc}, {xc, yc}, {xc, ys}, {xs, ys}};
+  Polyline(memHDC, outline, 5);
+  TEXTMETRICA tm;
+  GetTextMetricsA(memHDC, &tm);
+  const int th = tm.tmHeight;
+  const int left = xs < xc ? xs : xc;
+  const int right = xs < xc ? xc : xs;
+  const int upper = ys < yc ? ys : yc;
+  const int lower = ys < yc ? yc : ys;
+  const UINT line = DT_SINGLELINE | DT_NOPREFIX;
+  // The day count above the lower edge, over the span; kept in view at either side.
+  const int centre = (left + right) / 2;
+  RECT days = {left, lower - 2 - th, right, lower - 2};
+  UINT daysAlign = DT_CENTER;
+  if (centre > r.right - 30) {
+    days.right = r.right - 20;
+    daysAlign = DT_RIGHT;
+  } else if (centre < r.left) {
+    days.left = r.left + 20;
+    daysAlign = DT_LEFT;
+  }
+  DrawTextA(memHDC, dayCount, -1, &days, line | daysAlign);
+  // The difference right of the rectangle, between its edges.
+  RECT diff = {right + 2, upper, r.right, lower};
+  UINT diffAlign = DT_LEFT;
+  if (right + 2 > r.right - 30) {
+    diff.left = r.left;
+    diff.right = r.right - 20;
+    diffAlign = DT_RIGHT;
+  }
+  DrawTextA(memHDC, difference, -1, &diff, line | DT_VCENTER | diffAlign);
+  RECT startDay = {xs, lower, xs + 200, lower + th};
+  DrawTextA(memHDC, startDate, -1, &startDay, line | DT_LEFT);
+  RECT currentDay = {xc, lower, xc + 200, lower + th};
+  DrawTextA(memHDC, currentDate, -1, &currentDay, line | DT_LEFT);
+  RECT startPriceBox = {right + 2, ys - 2 - th, r.right, ys - 2};
+  DrawTextA(memHDC, startPriceText, -1, &startPriceBox, line | DT_LEFT);
+  RECT currentPriceBox = {right + 2, yc - 2 - th, r.right, yc - 2};
+  DrawTextA(memHDC, currentPriceText, -1, &currentPriceBox, line | DT_LEFT);
+}

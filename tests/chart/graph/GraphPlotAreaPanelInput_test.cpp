@@ -14,6 +14,7 @@
 #include "ChartTestData.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
+#include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 
@@ -155,6 +156,35 @@ TEST(GraphPlotAreaPanelInput, DayCountMovedThreeBarsRightShowsFour) {
   EXPECT_EQ(s->toolInProgress, 0);
   EXPECT_EQ(demo.host.CountCommands(138), 1);
   demo.Hold();
+}
+
+TEST(GraphPlotAreaPanelInput, PriceTimeMeasurementIsDrawnAndStoresNothing) {
+  DemoChart demo;
+  GraphSettei* s = demo.settei();
+  s->priceTime.penCr = RGB(255, 0, 255);  // a colour the chart itself never uses
+  RECT r = demo.Client();
+  const int pitch = s->pitch;
+  const int x = r.right / 3, y = r.bottom / 2;
+  s->priceTimeTool = 1;
+  {
+    InputDriver input(demo.canvas()->GetHWND());
+    input.MoveTo(x, y).LeftClick(x, y).MoveTo(x + 4 * pitch, y - 40).MoveTo(x + 8 * pitch, y - 80);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  EXPECT_EQ(s->toolInProgress, 1);
+  RECT all = r;
+  PixelImage img = ReadDC(demo.canvas()->GetMemHDC(), all);
+  EXPECT_GT(img.Count(RGB(255, 0, 255)), 2 * 8 * pitch);  // the rectangle's outline
+  demo.Hold();
+  {
+    InputDriver input(demo.canvas()->GetHWND());
+    input.LeftClick(x + 8 * pitch, y - 80);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  EXPECT_EQ(s->toolInProgress, 0);
+  img = ReadDC(demo.canvas()->GetMemHDC(), all);
+  EXPECT_EQ(img.Count(RGB(255, 0, 255)), 0);
+  EXPECT_EQ(demo.canvas()->GetGraphDrawList()->GetCount(), 0);
 }
 
 }  // namespace
