@@ -297,8 +297,12 @@ TEST(GraphPlotAreaPanelMouse, ReloadWithObjectsSelectedForgetsTheOldBars) {
   rig.settei.selectTool = 1;
   rig.canvas->Draw();
   EXPECT_NE(count->startBar, nullptr);
-  rig.Press(memo->left + 4, 104);  // hot, selected and grabbed for a drag
+  {
+    CtrlHeld ctrl;
+    rig.Press(memo->left + 4, 104);  // hot, added to the selection and grabbed for a drag
+  }
   EXPECT_EQ(memo->selected, 1);
+  EXPECT_EQ(count->selected, 1);
   // The reload: edit state forgotten, then the old bars go.
   rig.canvas->ResetEditState();
   KeisenList* fresh = new KeisenList();
