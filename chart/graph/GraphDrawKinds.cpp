@@ -301,8 +301,8 @@ double PriceOfKind(KeisenElm* bar, int kind) {
 
 }  // namespace
 
-void RangeNedanElm::Draw(HDC hdc, int l, int t, int r, int b, GraphSettei* settei, int pitch, int firstBar,
-                         double ypp, int bottomPrice, int vScale, int scaleMode, KeisenElm* firstVisible) {
+void RangeNedanElm::Draw(HDC hdc, int l, int t, int r, int b, GraphSettei* settei, int pitch, int firstBar, double ypp,
+                         int bottomPrice, int vScale, int scaleMode, KeisenElm* firstVisible) {
   if (!Usable(settei, ypp, pitch)) return;
   Frame f = {l, t, r, b, settei, pitch, firstBar, ypp, bottomPrice, vScale, scaleMode};
   KeisenElm* bar = FindNewer(settei->bars, firstVisible, dateNo);

@@ -454,7 +454,8 @@ void GraphPlotAreaPanel::DrawStoredPointSeriesStyled(HDC hdc, int, int, int righ
     BunsekiGraphList* series = static_cast<BunsekiGraphList*>(s);
     // Here style 1 is the dashed pattern and 2 the dotted one.
     int style = series->GetLineStyle() == 1 ? 3 : series->GetLineStyle() == 2 ? 2 : 0;
-    VoGdiObject<HPEN> pen(MakeGraphStyledPen(series->GetColour(), style, series->GetWidth() > 0 ? series->GetWidth() : 1));
+    VoGdiObject<HPEN> pen(
+        MakeGraphStyledPen(series->GetColour(), style, series->GetWidth() > 0 ? series->GetWidth() : 1));
     VoSelectObject selPen(hdc, pen);
     BunsekiGraphElement* e = SeriesElementAt(series, settei->firstBar);
     if (e == nullptr) continue;

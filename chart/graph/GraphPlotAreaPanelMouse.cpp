@@ -171,8 +171,8 @@ void GraphPlotAreaPanel::TrackToolMove(int x, int y) {
       char startText[64], currentText[64], difference[64];
       snprintf(startText, sizeof(startText), "%.2f", startPrice);
       snprintf(currentText, sizeof(currentText), "%.2f", currentPrice);
-      snprintf(difference, sizeof(difference), "%.2f", currentPrice > startPrice ? currentPrice - startPrice
-                                                                                  : startPrice - currentPrice);
+      snprintf(difference, sizeof(difference), "%.2f",
+               currentPrice > startPrice ? currentPrice - startPrice : startPrice - currentPrice);
       RestoreClean();
       currentY = y;
       DrawNehabaTime(days, difference, startBar->GetDate(), bar->GetDate(), startText, currentText);
@@ -359,8 +359,10 @@ void GraphPlotAreaPanel::PressWithHotObject(bool ctrl) {
     dragY = pressY;
     LineElm* line = dynamic_cast<LineElm*>(o);
     if (line != nullptr) {
-      if (Near(pressX, pressY, line->startX, line->startY)) dragPart = 1;
-      else if (Near(pressX, pressY, line->endX, line->endY)) dragPart = 2;
+      if (Near(pressX, pressY, line->startX, line->startY))
+        dragPart = 1;
+      else if (Near(pressX, pressY, line->endX, line->endY))
+        dragPart = 2;
     }
     SetCapture(hWnd);
   }
@@ -570,7 +572,8 @@ void GraphPlotAreaPanel::DrawNehabaTime(const char* dayCount, const char* differ
   SetBkMode(memHDC, TRANSPARENT);
   SetTextColor(memHDC, look.textCr);
   const int xs = startX;
-  const int ys = static_cast<int>(r.bottom - (static_cast<int>(startPrice) - settei->bottomPrice) / settei->yenPerPixel);
+  const int ys =
+      static_cast<int>(r.bottom - (static_cast<int>(startPrice) - settei->bottomPrice) / settei->yenPerPixel);
   const int xc = currentX;
   const int yc = currentY;
   POINT outline[5] = {{xs, ys}, {xs, yc}, {xc, yc}, {xc, ys}, {xs, ys}};

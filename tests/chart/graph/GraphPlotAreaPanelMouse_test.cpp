@@ -47,8 +47,11 @@ class MouseRig {
   static const int W = 400;
   static const int H = 500;
 
-  MouseRig() : host(20, 20, W + 20, H + 20), vertical(40, 40, 50, 50), listener(host.hwnd()),
-               verticalStandIn(vertical.hwnd()) {
+  MouseRig()
+      : host(20, 20, W + 20, H + 20),
+        vertical(40, 40, 50, 50),
+        listener(host.hwnd()),
+        verticalStandIn(vertical.hwnd()) {
     host.Record(WM_COMMAND);
     vertical.Record(WM_COMMAND);
     InitGraphSettei(&settei, RGB(0, 139, 139));
