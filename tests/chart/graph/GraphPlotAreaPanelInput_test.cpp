@@ -187,4 +187,38 @@ TEST(GraphPlotAreaPanelInput, PriceTimeMeasurementIsDrawnAndStoresNothing) {
   EXPECT_EQ(demo.canvas()->GetGraphDrawList()->GetCount(), 0);
 }
 
+TEST(GraphPlotAreaPanelInput, NearTheLeftEdgeADayCountScrollsAndALineDoesNot) {
+  struct Case {
+    const char* id;
+    int GraphSettei::*tool;
+    bool scrolls;
+  } cases[] = {{"day-count", &GraphSettei::dayCountTool, true}, {"line", &GraphSettei::lineTool, false}};
+  for (const Case& c : cases) {
+    DemoChart demo;
+    GraphSettei* s = demo.settei();
+    RECT r = demo.Client();
+    const int y = r.bottom / 2;
+    s->*c.tool = 1;
+    const int firstBar = s->firstBar;
+    {
+      InputDriver input(demo.canvas()->GetHWND());
+      input.MoveTo(200, y).LeftClick(200, y).MoveTo(60, y).MoveTo(20, y).MoveTo(15, y + 2).MoveTo(10, y);
+      input.MoveTo(12, y - 2).MoveTo(14, y);
+      ASSERT_TRUE(input.Run()) << input.error();
+    }
+    if (c.scrolls) {
+      EXPECT_LT(s->firstBar, firstBar) << c.id;
+    } else {
+      EXPECT_EQ(s->firstBar, firstBar) << c.id;
+    }
+    {
+      InputDriver input(demo.canvas()->GetHWND());
+      input.LeftClick(14, y);
+      ASSERT_TRUE(input.Run()) << input.error();
+    }
+    EXPECT_EQ(s->toolInProgress, 0) << c.id;
+    EXPECT_EQ(demo.host.CountCommands(138), 1) << c.id;
+  }
+}
+
 }  // namespace
