@@ -12,6 +12,7 @@
 #include "workspace/CodeList.h"
 #include "workspace/KeisenList.h"
 #include "HeldKeys.h"
+#include "PixelReader.h"
 #include "RecordingWindow.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,37 @@ TEST(GraphPlotAreaPanelMouse, CtrlClickAddsToTheSelection) {
   rig.Click(115, 50);
   EXPECT_EQ(a->selected, 0);
   EXPECT_EQ(rig.Commands(551), 0);  // clicks move nothing
+}
+
+TEST(GraphPlotAreaPanelMouse, HoverMarksTheFirstVisibleObjectHit) {
+  MouseRig rig;
+  rig.settei.hoverFrameCr = RGB(255, 0, 0);
+  MemoElm* hidden = rig.Memo(3, 100);
+  hidden->visible = 0;
+  MemoElm* memo = rig.Memo(3, 100);
+  rig.canvas->Draw();
+  rig.canvas->HoverSelectElement(25, 105);
+  EXPECT_EQ(rig.canvas->GetHotObject(), memo);  // the hidden one in front is passed over
+  RECT all = {0, 0, MouseRig::W, MouseRig::H};
+  PixelImage img = ReadDC(rig.canvas->GetMemHDC(), all);
+  EXPECT_EQ(img.At(memo->left, memo->top + 8), RGB(255, 0, 0));
+  EXPECT_EQ(img.At(memo->left + 16, memo->top + 8), RGB(255, 0, 0));
+  // The memo hover shows the memo's text right of its mark.
+  strcpy(memo->text, "メモの本文");
+  rig.canvas->Draw();
+  rig.canvas->HoverMemoElement(25, 105);
+  EXPECT_EQ(rig.canvas->GetHotObject(), memo);
+  img = ReadDC(rig.canvas->GetMemHDC(), all);
+  EXPECT_EQ(img.At(memo->left + 16 + 4, memo->top + 6), RGB(255, 0, 0));
+  RECT textBox = {memo->left + 24, memo->top + 6, memo->left + 120, memo->top + 30};
+  int ink = 0;
+  for (int y = textBox.top; y < textBox.bottom; ++y) {
+    for (int x = textBox.left; x < textBox.right; ++x) ink += GetGValue(img.At(x, y)) < 150;
+  }
+  EXPECT_GT(ink, 20);
+  // Nothing under the pointer: no hot object.
+  rig.canvas->HoverSelectElement(300, 400);
+  EXPECT_EQ(rig.canvas->GetHotObject(), nullptr);
 }
 
 TEST(GraphPlotAreaPanelMouse, DeleteHidesTheSelectionAndAlwaysTellsTheListener) {
