@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "base/VoScopeGuard.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphSettei.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/ChartApliElement.h"
@@ -51,9 +52,22 @@ GraphPlotAreaPanel::GraphPlotAreaPanel(char* caption, int x, int y, int width, i
       wheelFlag(0),
       countedList(nullptr),
       countedNextId(-1),
-      countedBars(0) {}
+      countedBars(0),
+      dragObject(nullptr),
+      dragPart(0),
+      dragX(0),
+      dragY(0) {
+  drawList = new GraphDrawList();
+  visibleObjects = new GraphDrawWrapList();
+  visibleMemos = new GraphDrawWrapList();
+  visibleTexts = new GraphDrawWrapList();
+}
 
 GraphPlotAreaPanel::~GraphPlotAreaPanel() {
+  delete visibleObjects;
+  delete visibleMemos;
+  delete visibleTexts;
+  delete drawList;
   if (cleanHDC != nullptr) DeleteDC(cleanHDC);
   if (cleanHBIT != nullptr) DeleteObject(cleanHBIT);
 }
@@ -95,8 +109,14 @@ void GraphPlotAreaPanel::ResetEditState() {
   barUnderCursor = nullptr;
   startBar = nullptr;
   startBarCopy = nullptr;
+  if (dragObject != nullptr && hWnd != nullptr && GetCapture() == hWnd) ReleaseCapture();
+  dragObject = nullptr;
   firstVisible = nullptr;
   lastVisible = nullptr;
+  visibleObjects->DeleteAll();
+  visibleMemos->DeleteAll();
+  visibleTexts->DeleteAll();
+  drawList->ForgetBars();
   if (settei != nullptr) settei->toolInProgress = 0;
 }
 

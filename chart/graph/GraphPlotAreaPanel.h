@@ -31,6 +31,13 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   // The full pass.
   void Draw() override;
   using VoBitMapControl::Draw;
+  // The mouse and keyboard editing with the tools (GraphPlotAreaPanelMouse.cpp).
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnMouseWheel(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   // Added virtual operations, in their contract order.
   // The pass used while a thumb or slider is dragged: no volume, no drawing objects.
@@ -61,6 +68,20 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   // Forgets a tool under way and the objects found under the mouse (after a reload).
   void ResetEditState();
 
+  // Hover tests over the visible, text and memo references: the first visible object hit
+  // becomes the hot object and is drawn again with its hover mark.
+  void HoverSelectElement(int x, int y);
+  void HoverTextElement(int x, int y);
+  void HoverMemoElement(int x, int y);
+  // The price-range-and-time measurement over the clean copy: the rectangle from the start
+  // point to the current one with the day count, the difference, both dates and both prices.
+  void DrawNehabaTime(const char* dayCount, const char* difference, const char* startDate, const char* currentDate,
+                      const char* startPriceText, const char* currentPriceText);
+  GraphDrawElement* GetHotObject() { return hotObject; }
+  GraphDrawElement* GetNewObject() { return newObject; }
+  KeisenElm* GetBarUnderCursor() { return barUnderCursor; }
+  GraphDrawWrapList* GetVisibleObjects() { return visibleObjects; }
+
  private:
   // The clean copy at the bitmap's size, holding the current picture.
   void RemakeCleanCopy(HWND hwnd);
@@ -72,6 +93,19 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   // Bars in the list, counted again only when the list or its id counter changed.
   int BarCount();
   bool CodeLoaded();
+  // Mouse editing helpers (GraphPlotAreaPanelMouse.cpp).
+  void RestoreClean();
+  void Notify(int command);
+  void FullPass();
+  double PriceAtY(int y);
+  int LowOffsetAt(KeisenElm* bar, int y);
+  void AutoScroll(int x, int y);
+  void TrackToolMove(int x, int y);
+  void PressWithHotObject(bool ctrl);
+  void PressOnEmpty(KeisenElm* bar, int x, int y);
+  void DrawHotObject(bool memoMark);
+  GraphDrawElement* HoverIn(GraphDrawWrapList* refs, int x, int y);
+  bool DragObjectTo(int x, int y);
 
   ChartApliElement* apli;     // not owned
   GraphSettei* settei;        // not owned; the chart panel's record
@@ -114,4 +148,10 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   KeisenList* countedList;  // not owned; the list BarCount last counted
   int countedNextId;
   int countedBars;
+  // A drag of a selected object with the left button held: the object (not owned; one of
+  // drawList's), which part is dragged, and the last point the drag reached.
+  GraphDrawElement* dragObject;
+  int dragPart;  // 0 the whole object, 1 a line's start, 2 a line's end
+  int dragX;
+  int dragY;
 };
