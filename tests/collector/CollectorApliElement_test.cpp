@@ -20,7 +20,8 @@ TEST(CollectorStart, CreatesThePriceDatabaseWithItsTablesAndIndexes) {
   CollectorApliElement app;
   ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
   EXPECT_EQ(app.GetKabukaDb()->GetSqlRet(), SQLITE_OK);
-  std::vector<std::string> expected = {"index idx_kabukadb_code", "index idx_kabukadb_date", "table kabukadb",
+  std::vector<std::string> expected = {"index idx_kabukadb_code", "index idx_kabukadb_date", "table emptyhistory",
+                                       "table kabukadb",
                                        "table marketday_jpn",     "table marketday_usa",     "table splitapplied",
                                        "table splitdb",           "table stockinfo",         "table sync_kabukadb"};
   EXPECT_EQ(Schema(app.GetKabukaConnection()), expected);
