@@ -52,8 +52,8 @@ std::string Volume(sqlite3_stmt* statement, int column) {
 // Runs the query with the bound texts and appends one line per row; SQLITE_DONE, or the
 // failing result. rows counts the rows.
 template <typename LineOf>
-int CollectLines(sqlite3* db, const char* sql, const std::vector<std::string>& values, LineOf lineOf,
-                 std::string* out, int* rows) {
+int CollectLines(sqlite3* db, const char* sql, const std::vector<std::string>& values, LineOf lineOf, std::string* out,
+                 int* rows) {
   *rows = 0;
   if (!db) return SQLITE_ERROR;
   VoSqlStatement statement;
@@ -154,7 +154,8 @@ ExportOutcome ExportCodeCsv(CollectorApliElement* app, const char* typed, const 
     sqlite3* db = app->GetKabukaConnection();
     std::string code;
     CollectLines(
-        db, "SELECT code FROM stockinfo WHERE code=? OR name LIKE ? ESCAPE '\\';", {utf8, "%" + LikeEscaped(utf8) + "%"},
+        db, "SELECT code FROM stockinfo WHERE code=? OR name LIKE ? ESCAPE '\\';",
+        {utf8, "%" + LikeEscaped(utf8) + "%"},
         [&code](sqlite3_stmt* s) {
           const unsigned char* value = sqlite3_column_text(s, 0);
           if (code.empty() && value) code = reinterpret_cast<const char*>(value);
@@ -179,11 +180,10 @@ ExportOutcome ExportCodeCsv(CollectorApliElement* app, const char* typed, const 
 ExportOutcome ExportLog(CollectorApliElement* app, const char* from, const char* to, const ExportFileChooser& choose) {
   std::string text;
   int rows = 0;
-  int rc = CollectLines(app->GetLogConnection(),
-                        "SELECT date, time, naiyo FROM logtb WHERE date>=? AND date<=? ORDER BY date,time;",
-                        {VoSjisToUtf8(from), VoSjisToUtf8(to)},
-                        [](sqlite3_stmt* s) { return ColumnText(s, 0) + "," + ColumnText(s, 1) + "," + ColumnText(s, 2); },
-                        &text, &rows);
+  int rc = CollectLines(
+      app->GetLogConnection(), "SELECT date, time, naiyo FROM logtb WHERE date>=? AND date<=? ORDER BY date,time;",
+      {VoSjisToUtf8(from), VoSjisToUtf8(to)},
+      [](sqlite3_stmt* s) { return ColumnText(s, 0) + "," + ColumnText(s, 1) + "," + ColumnText(s, 2); }, &text, &rows);
   if (rc != SQLITE_DONE) return Shown(kDbError);
   if (rows == 0) return Shown(Printf("%sから%sのデータは存在しませんでした。", from, to));
   return WriteChosen(kExportLogText, ProposedExportName(kExportLogText, app->GetApliTitle(), from), text, choose);

@@ -43,8 +43,10 @@ bool RecentlyEmpty(sqlite3* db, const std::string& code, const std::string& toda
   std::string found;
   return FirstValue(db,
                     std::string("SELECT 1 FROM emptyhistory WHERE code = ?1 AND date > date(?2, '-") +
-                        std::to_string(kEmptyHistoryRetryDays) + " days') AND NOT EXISTS (SELECT 1 FROM kabukadb WHERE "
-                        "code = ?1 AND " + kPriced + ");",
+                        std::to_string(kEmptyHistoryRetryDays) +
+                        " days') AND NOT EXISTS (SELECT 1 FROM kabukadb WHERE "
+                        "code = ?1 AND " +
+                        kPriced + ");",
                     {code, today}, &found);
 }
 
@@ -104,8 +106,10 @@ GroupFetchPlan PlanGroupFetch(sqlite3* db, const std::vector<std::string>& codes
 
 void RecordEmptyHistories(sqlite3* db, const std::vector<std::string>& codes, const std::string& today) {
   VoSqlStatement statement;
-  std::string sql = std::string("INSERT OR REPLACE INTO emptyhistory (code, date) SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 "
-                                "FROM kabukadb WHERE code = ?1 AND ") + kPriced + ");";
+  std::string sql = std::string(
+                        "INSERT OR REPLACE INTO emptyhistory (code, date) SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 "
+                        "FROM kabukadb WHERE code = ?1 AND ") +
+                    kPriced + ");";
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.Out(), nullptr) != SQLITE_OK) return;
   for (const std::string& code : codes) {
     std::string utf8 = VoSjisToUtf8(code.c_str());

@@ -20,9 +20,9 @@ class CollectorApliElement;
 class VoOperateStatusBar;
 
 // Commands the update threads post to the panel (wParam, lParam 0).
-const int kUpdateAppendLog = 532;   // take the next log text and append it
-const int kUpdateSetStatus = 533;   // take the next status text and show it
-const int kUpdateSetProgress = 534; // take the next progress position
+const int kUpdateAppendLog = 532;    // take the next log text and append it
+const int kUpdateSetStatus = 533;    // take the next status text and show it
+const int kUpdateSetProgress = 534;  // take the next progress position
 const int kUpdateUnlock = 535;
 const int kUpdateLock = 536;
 const int kUpdateClearLog = 537;

@@ -21,10 +21,10 @@ class ExportTest : public testing::Test {
     // The databases hold UTF-8; the sources' literals are Shift-JIS.
     sqlite3_exec(app.GetKabukaConnection(),
                  VoSjisToUtf8("INSERT INTO stockinfo VALUES ('7203','トヨタ自動車','','東証プライム','7203.T'),"
-                 "('6758','ソニーグループ','','東証プライム','6758.T');"
-                 "INSERT INTO kabukadb VALUES ('7203','2025-08-18',2345.6,2350.4,2300,2345.6,12000),"
-                 "('7203','2025-08-15',2300,2310,2290,2305.25,9000),"
-                 "('1301','2025-08-18',NULL,NULL,NULL,NULL,NULL);")
+                              "('6758','ソニーグループ','','東証プライム','6758.T');"
+                              "INSERT INTO kabukadb VALUES ('7203','2025-08-18',2345.6,2350.4,2300,2345.6,12000),"
+                              "('7203','2025-08-15',2300,2310,2290,2305.25,9000),"
+                              "('1301','2025-08-18',NULL,NULL,NULL,NULL,NULL);")
                      .c_str(),
                  nullptr, nullptr, nullptr);
     outPath = dir.File("out.csv");
@@ -126,12 +126,13 @@ TEST_F(ExportTest, AnExistingFileIsReplaced) {
 }
 
 TEST_F(ExportTest, LogExportWritesThePeriodsRows) {
-  sqlite3_exec(app.GetLogConnection(),
-               VoSjisToUtf8("DELETE FROM logtb;"
-               "INSERT INTO logtb (date, time, naiyo) VALUES ('2025-08-18','09:00:00','データの更新開始'),"
-               "('2025-08-17','23:59:59','前日'),('2025-08-18','08:00:00','朝'),('2025-08-19','00:00:00','翌日');")
-                   .c_str(),
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(
+      app.GetLogConnection(),
+      VoSjisToUtf8("DELETE FROM logtb;"
+                   "INSERT INTO logtb (date, time, naiyo) VALUES ('2025-08-18','09:00:00','データの更新開始'),"
+                   "('2025-08-17','23:59:59','前日'),('2025-08-18','08:00:00','朝'),('2025-08-19','00:00:00','翌日');")
+          .c_str(),
+      nullptr, nullptr, nullptr);
   ExportOutcome outcome = ExportLog(&app, "2025-08-17", "2025-08-18", choose);
   EXPECT_EQ(proposed, "dunmorrow_log_2025-08-17.txt");
   EXPECT_EQ(askedKind, kExportLogText);

@@ -60,7 +60,14 @@ TEST(UpdateScheduler, StartsOnTheScheduledDaysAtTheSetTimeOnly) {
     int step;
     std::vector<std::string> starts;
   } cases[] = {
-      {"defaults-every-day", "1", "1", "0", "0", "16", "30", 1,
+      {"defaults-every-day",
+       "1",
+       "1",
+       "0",
+       "0",
+       "16",
+       "30",
+       1,
        {"日 16:30", "月 16:30", "火 16:30", "水 16:30", "木 16:30", "金 16:30", "土 16:30"}},
       {"monday-and-thursday", "1", "0", "1", "1", "16", "30", 1, {"月 16:30", "木 16:30"}},
       {"no-weekday-ticked", "1", "0", "0", "0", "16", "30", 1, {}},

@@ -94,7 +94,8 @@ class UpdateRunTest : public testing::Test {
   }
   // The log's texts, back in Shift-JIS.
   std::vector<std::string> LogRows() {
-    std::vector<std::string> rows = TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid");
+    std::vector<std::string> rows =
+        TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid");
     for (std::string& row : rows) row = VoUtf8ToSjis(row.c_str());
     return rows;
   }
@@ -169,8 +170,7 @@ TEST_F(UpdateRunTest, EachGroupIsPlannedFromWhatTheDatabaseHolds) {
     const char* requestLine;
     const char* commandTail;  // the dates the quote program was given
   } cases[] = {
-      {"oldest-latest-date",
-       "('1301','2024-03-01',1,1,1,1,1),('1332','2024-03-04',1,1,1,1,1)",
+      {"oldest-latest-date", "('1301','2024-03-01',1,1,1,1,1),('1332','2024-03-04',1,1,1,1,1)",
        "リクエスト銘柄コード:1301.T,1332.T　範囲:start=2024-03-01 end=2024-03-06\r\n",
        "\"1301.T,1332.T\" \"2024-03-01\" \"2024-03-06\""},
       {"up-to-date", "('1301','2024-03-05',1,1,1,1,1),('1332','2024-03-05',1,1,1,1,1)",
