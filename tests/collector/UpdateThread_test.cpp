@@ -163,6 +163,24 @@ TEST_F(UpdateRunTest, FullUpdateWalksTheCodeListInGroupsOf20) {
   EXPECT_EQ(app.GetCancelFlag().load(), 0);
 }
 
+TEST_F(UpdateRunTest, TheIndexComesFromTheSecondProgramAndUnstoredSymbolsCountAsFailed) {
+  app.GetCodeList()->CreateElm()->SetTexts("0002", "TOPIX", "", "国内指数", "^TOPX");
+  AddCodes(1301, 2);
+  // Returned by the quote program but unknown to the symbol table: not stored.
+  Exec("DELETE FROM stockinfo WHERE code='1302';");
+  WriteTextFile(tablePath,
+                "1301.T,2024-03-04,100,110,90,105,1000\n1302.T,2024-03-04,200,210,190,205,2000\n"
+                "^TPX,2024-03-04,2700,2720,2690,2710,0\n");
+  ScopedEnv tableEnv("GETQUOTES_TABLE", tablePath);
+  ASSERT_TRUE(update->StartUpdate());
+  WaitForRun();
+  EXPECT_EQ(logs.back(),
+            "==== 更新結果 ====\r\n全体件数: 3\r\n成功件数: 2\r\n失敗件数: 1\r\n失敗銘柄:\r\n - 1302.T\r\n"
+            "未取得件数: 0\r\n");
+  EXPECT_EQ(Rows("SELECT code, date, close FROM kabukadb WHERE close IS NOT NULL ORDER BY code"),
+            (std::vector<std::string>{"0002|2024-03-04|2710.0", "1301|2024-03-04|105.0"}));
+}
+
 TEST_F(UpdateRunTest, EachGroupIsPlannedFromWhatTheDatabaseHolds) {
   struct Case {
     const char* id;
