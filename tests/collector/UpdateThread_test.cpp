@@ -293,6 +293,9 @@ TEST_F(UpdateRunTest, CancelEndsTheQuoteProgramAndTheLoopAndJoinsTheThread) {
   ASSERT_TRUE(update->StartUpdate());
   ASSERT_TRUE(PumpUntil([this] { return !ReadTextFile(recordPath).empty(); }, 20000)) << "quote program not started";
   EXPECT_FALSE(update->StartDayUpdate("2024-03-04"));
+  PumpMessages(50);
+  EXPECT_NE(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES) << "no busy marker while running";
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), kUpdateLock), 1);
   DWORD begin = GetTickCount();
   update->CancelUpdate();
   WaitForRun();
@@ -303,6 +306,7 @@ TEST_F(UpdateRunTest, CancelEndsTheQuoteProgramAndTheLoopAndJoinsTheThread) {
   EXPECT_NE(AllLogText().find("全体件数: 45\r\n成功件数: 0\r\n失敗件数: 20\r\n"), std::string::npos);
   EXPECT_EQ(app.GetCancelFlag().load(), 0);
   EXPECT_EQ(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), kUpdateUnlock), 1);
 }
 
 TEST_F(UpdateRunTest, ClosingWhileAnUpdateRunsCancelsAndJoinsIt) {
