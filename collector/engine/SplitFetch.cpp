@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
 
 #include "data/sql/VoSqlStatement.h"
 #include "engine/PriceUpserts.h"
 #include "engine/QuoteParsers.h"
+
+const char kSplitFailedText[] = "保存済みの株価の分割調整に失敗しました: ";
 
 namespace {
 bool IsEffectiveRatio(double ratio) { return std::isfinite(ratio) && ratio > 0 && std::fabs(ratio - 1.0) > 1e-12; }
@@ -133,7 +138,7 @@ int ApplySplitsToStoredRows(sqlite3* db, const QuotesBySymbol& quotes) {
 }
 
 FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, const char* start, const char* end,
-                                const QuoteRunOptions& options) {
+                                const QuoteRunOptions& options, std::mutex* dbLock) {
   const char* prefix = "error:[その他のエラー] ";
   std::string message;
   try {
@@ -141,9 +146,14 @@ FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, con
     QuotesBySymbol quotes =
         RunGetQuotesA(symbols ? symbols : "", hasStart ? start : nullptr, hasStart ? end : nullptr, options);
     sqlite3* db = *kabukaDb->GetDb();
+    // Held only for the writes: the quote program's run may take minutes.
+    std::unique_lock<std::mutex> guard;
+    if (dbLock) guard = std::unique_lock<std::mutex>(*dbLock);
     AttachSplitRatios(db, &quotes);
     SortAndAdjustSplits(&quotes);
-    ApplySplitsToStoredRows(db, quotes);
+    // Writing new rows beside stored rows left on the old scale would break the history.
+    int splitRc = ApplySplitsToStoredRows(db, quotes);
+    if (splitRc != SQLITE_OK) throw std::runtime_error(std::string(kSplitFailedText) + sqlite3_errstr(splitRc));
     return UpsertKabukaRows(db, quotes);
   } catch (const PythonLaunchError& e) {
     prefix = "error:[起動エラー] ";

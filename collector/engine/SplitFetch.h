@@ -6,6 +6,8 @@
 #include "base/VoCompat.h"
 #include <sqlite3.h>
 
+#include <mutex>
+
 #include "data/sql/VoSqlElement.h"
 #include "engine/QuoteRunner.h"
 #include "engine/QuoteTypes.h"
@@ -25,6 +27,10 @@ void SortAndAdjustSplits(QuotesBySymbol* quotes);
 int ApplySplitsToStoredRows(sqlite3* db, const QuotesBySymbol& quotes);
 
 // Runs the quote program and writes its rows; every failure comes back as a message beginning
-// "error:[" with every symbol of the list unfetched, and nothing written.
+// "error:[" with every symbol of the list unfetched, and nothing written. A failed adjustment
+// of the stored rows is such a failure (kSplitFailedText and SQLite's text). dbLock (may be null)
+// is held while the rows are adjusted and written, not while the program runs.
+extern const char kSplitFailedText[];
+
 FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, const char* start, const char* end,
-                                const QuoteRunOptions& options = QuoteRunOptions());
+                                const QuoteRunOptions& options = QuoteRunOptions(), std::mutex* dbLock = nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "CollectorTestSupport.h"
 #include "engine/SplitFetch.h"
@@ -141,6 +142,19 @@ TEST_F(FetchTest, AFetchedSplitAdjustsTheStoredOlderRowsOnce) {
   FetchAndStoreQuotes(&element, "7203.T", "2024-01-05", "2024-01-10");
   EXPECT_EQ(kabuka.Rows("SELECT date, close, volume FROM kabukadb WHERE date < '2024-01-08' ORDER BY date"),
             (std::vector<std::string>{"2024-01-04|100.0|2000", "2024-01-05|100.0|2000"}));
+}
+
+TEST_F(FetchTest, AFailedAdjustmentOfStoredRowsFailsTheGroupAndWritesNothing) {
+  kabuka.Exec(
+      "INSERT INTO kabukadb VALUES ('7203','2024-01-04',200,200,200,200,1000);"
+      "INSERT INTO splitdb VALUES ('2024-01-08','7203',0.5);"
+      "DROP TABLE splitapplied;");
+  ScopedEnv table("GETQUOTES_TABLE", tablePath);
+  FetchResult result = FetchAndStoreQuotes(&element, "7203.T,6758.T", "2024-01-05", "2024-01-10");
+  EXPECT_EQ(result.message.substr(0, strlen("error:[その他のエラー] ")), "error:[その他のエラー] ");
+  EXPECT_NE(result.message.find(kSplitFailedText), std::string::npos) << result.message;
+  for (const auto& entry : result.quotes) EXPECT_EQ(entry.second.stored, 0) << entry.first;
+  EXPECT_EQ(kabuka.Rows("SELECT date, close FROM kabukadb"), std::vector<std::string>{"2024-01-04|200.0"});
 }
 
 TEST_F(FetchTest, FailuresComeBackAsMessagesWithEverySymbolUnfetched) {

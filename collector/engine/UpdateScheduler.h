@@ -1,0 +1,40 @@
+// The scheduler's decision: on which days and from which time the full update starts by
+// itself, from the settings texts of the application object (timer on, every day or ticked
+// weekdays, hour and minute). The tick runs once a minute on timer 640 of the main panel.
+#pragma once
+#include "base/VoCompat.h"
+
+#include <functional>
+#include <string>
+
+class CollectorApliElement;
+
+const UINT_PTR kUpdateTimerId = 640;
+
+class UpdateScheduler {
+ public:
+  // clock gives the local time; empty: GetLocalTime.
+  explicit UpdateScheduler(CollectorApliElement* app, std::function<SYSTEMTIME()> clock = nullptr);
+
+  // True when a tick at now should start the update: the timer is on, today is a day of the
+  // schedule and the set time has passed today, and no run was started today yet. A tick
+  // that comes late (a busy or sleeping machine) still starts the day's run once. A true
+  // answer records today as run.
+  bool Tick(const SYSTEMTIME& now);
+  // Tick with the clock's time.
+  bool Tick();
+
+  // Whether the settings name the weekday (0 Sunday .. 6 Saturday) as a day of the schedule.
+  bool IsScheduledDay(int weekday) const;
+
+  const std::string& GetLastRunDate() const { return lastRunDate; }
+
+ private:
+  CollectorApliElement* app;
+  std::function<SYSTEMTIME()> clock;
+  std::string lastRunDate;
+};
+
+// Stops timer 640 of the window and sets it again with the tick period when the timer setting
+// ("active_ch") is "1". True when the timer runs afterwards.
+bool RestartUpdateTimer(HWND window, CollectorApliElement* app);
