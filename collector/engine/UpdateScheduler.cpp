@@ -23,9 +23,16 @@ bool UpdateScheduler::IsScheduledDay(int weekday) const {
 bool UpdateScheduler::Tick(const SYSTEMTIME& now) {
   if (!IsOn(app->active_ch) || !IsScheduledDay(now.wDayOfWeek)) return false;
   int setMinutes = atoi(app->ji_cb) * 60 + atoi(app->pun_cb);
-  if (now.wHour * 60 + now.wMinute < setMinutes) return false;
+  int nowMinutes = now.wHour * 60 + now.wMinute;
   char today[16];
   snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  if (nowMinutes < setMinutes) {
+    armedDate = today;
+    return false;
+  }
+  // A late tick catches up only on a day the collector was already waiting for the set time:
+  // a collector started in the evening does not start the day's update unasked.
+  if (nowMinutes > setMinutes && armedDate != today) return false;
   if (lastRunDate == today) return false;
   lastRunDate = today;
   return true;

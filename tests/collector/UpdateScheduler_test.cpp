@@ -100,6 +100,18 @@ TEST(UpdateScheduler, AMachineThatSleptThroughTheTimeRunsOnceWhenItWakes) {
   EXPECT_TRUE(scheduler.Tick(At(5, 16, 30)));
 }
 
+TEST(UpdateScheduler, ACollectorStartedAfterTheSetTimeWaitsForTheNextDay) {
+  CollectorApliElement app;
+  UpdateScheduler scheduler(&app);
+  EXPECT_FALSE(scheduler.Tick(At(4, 20, 0)));
+  EXPECT_FALSE(scheduler.Tick(At(4, 20, 1)));
+  EXPECT_FALSE(scheduler.Tick(At(5, 16, 29)));
+  EXPECT_TRUE(scheduler.Tick(At(5, 16, 30)));
+  // Started in the set minute itself, it runs as the once-a-minute check always did.
+  UpdateScheduler atTheMinute(&app);
+  EXPECT_TRUE(atTheMinute.Tick(At(6, 16, 30)));
+}
+
 TEST(UpdateScheduler, RestartingTheTimerFollowsTheTimerSetting) {
   RecordingWindow panel;
   CollectorApliElement app;
