@@ -16,6 +16,7 @@ const size_t kChunkHeader = kAlignment;
 KeisenBlockPool::KeisenBlockPool(size_t size)
     : blockSize((size < sizeof(FreeBlock) ? sizeof(FreeBlock) : size + kAlignment - 1) / kAlignment * kAlignment),
       blocksPerChunk(0),
+      locked(0),
       freeList(nullptr),
       chunks(nullptr),
       chunkCount(0),
@@ -23,7 +24,6 @@ KeisenBlockPool::KeisenBlockPool(size_t size)
   if (blockSize == 0) blockSize = kAlignment;
   blocksPerChunk = (kChunkBytes - kChunkHeader) / blockSize;
   if (blocksPerChunk < 8) blocksPerChunk = 8;
-  InitializeCriticalSection(&lock);
 }
 
 KeisenBlockPool::~KeisenBlockPool() {
@@ -32,7 +32,17 @@ KeisenBlockPool::~KeisenBlockPool() {
     free(chunks);
     chunks = next;
   }
-  DeleteCriticalSection(&lock);
+}
+
+void KeisenBlockPool::Lock() {
+  int spins = 0;
+  while (locked.exchange(1, std::memory_order_acquire) != 0) {
+    // The holder may be a thread that lost its time slice: give it the processor.
+    if (++spins > 64) {
+      SwitchToThread();
+      spins = 0;
+    }
+  }
 }
 
 void KeisenBlockPool::AddChunk() {
@@ -55,14 +65,14 @@ void KeisenBlockPool::CarveChunk(Chunk* chunk) {
 }
 
 void* KeisenBlockPool::Allocate() {
-  EnterCriticalSection(&lock);
+  Lock();
   if (freeList == nullptr) AddChunk();
   FreeBlock* b = freeList;
   if (b != nullptr) {
     freeList = b->next;
     ++live;
   }
-  LeaveCriticalSection(&lock);
+  Unlock();
   if (b == nullptr) throw std::bad_alloc();
   return b;
 }
@@ -70,7 +80,7 @@ void* KeisenBlockPool::Allocate() {
 void KeisenBlockPool::Free(void* block) {
   if (block == nullptr) return;
   Chunk* release = nullptr;
-  EnterCriticalSection(&lock);
+  Lock();
   FreeBlock* b = static_cast<FreeBlock*>(block);
   b->next = freeList;
   freeList = b;
@@ -83,7 +93,7 @@ void KeisenBlockPool::Free(void* block) {
     freeList = nullptr;
     CarveChunk(chunks);
   }
-  LeaveCriticalSection(&lock);
+  Unlock();
   while (release != nullptr) {
     Chunk* next = release->next;
     free(release);
@@ -92,15 +102,15 @@ void KeisenBlockPool::Free(void* block) {
 }
 
 size_t KeisenBlockPool::GetLiveCount() {
-  EnterCriticalSection(&lock);
+  Lock();
   size_t n = live;
-  LeaveCriticalSection(&lock);
+  Unlock();
   return n;
 }
 
 size_t KeisenBlockPool::GetChunkCount() {
-  EnterCriticalSection(&lock);
+  Lock();
   size_t n = chunkCount;
-  LeaveCriticalSection(&lock);
+  Unlock();
   return n;
 }

@@ -9,6 +9,7 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include <atomic>
 #include <cstddef>
 #include <new>
 
@@ -42,9 +43,14 @@ class KeisenBlockPool {
   // Puts every block of the chunk on the free list.
   void CarveChunk(Chunk* chunk);
 
+  // A short spin lock: the holders only move a pointer or two, and a critical section cost
+  // under Wine about as much as the heap call it replaces.
+  void Lock();
+  void Unlock() { locked.store(0, std::memory_order_release); }
+
   size_t blockSize;
   size_t blocksPerChunk;
-  CRITICAL_SECTION lock;
+  std::atomic<int> locked;
   FreeBlock* freeList;  // not owned; blocks inside the chunks
   Chunk* chunks;        // owned
   size_t chunkCount;
