@@ -38,6 +38,22 @@ void FormatPrice(const KeisenPrice& p, char* out, size_t size) {
   }
 }
 
+// strlen of a text that ends inside its buffer of size bytes, eight bytes a step: every line
+// value of every bar appends to the bar's read-out text, and the library's byte loop made
+// that the largest part of feeding the lines.
+size_t TextLength(const char* text, size_t size) {
+  const unsigned long long kOnes = 0x0101010101010101ULL;
+  const unsigned long long kHighs = 0x8080808080808080ULL;
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    unsigned long long word;
+    memcpy(&word, text + i, 8);
+    if (((word - kOnes) & ~word & kHighs) != 0) break;
+  }
+  while (i < size && text[i] != '\0') ++i;
+  return i;
+}
+
 }  // namespace
 
 int KeisenFormatHundredths(double value, char* out, size_t size) {
@@ -210,7 +226,7 @@ void KeisenElm::DivideRatio(const char* ratio) {
 }
 
 int KeisenElm::AppendReadOut(const char* line) {
-  size_t have = strlen(readOut);
+  size_t have = TextLength(readOut, sizeof(readOut));
   size_t add = strlen(line);
   if (have + add + 1 > sizeof(readOut)) return 0;
   memcpy(readOut + have, line, add + 1);
