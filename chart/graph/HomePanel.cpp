@@ -24,13 +24,14 @@ struct ReloadParam {
   HomePanel* home;
   CodeElm* code;
   int generation;
+  VoOperateStatusBar* bar;  // not owned; null without a bar of that kind
 };
 
 }  // namespace
 
 DWORD WINAPI ReloadKeisenThread(LPVOID param) {
   ReloadParam* p = static_cast<ReloadParam*>(param);
-  VoOperateStatusBar* bar = p->home->GetWaitStatusBar();
+  VoOperateStatusBar* bar = p->bar;
   // The wait picture runs while this thread works, cancelled or not: a newer reload joins
   // this thread before it sets the flag again, so the two never cross.
   if (bar != nullptr) bar->IsWaitThread(1);
@@ -173,7 +174,7 @@ void HomePanel::ReloadKeisenData() {
     return;
   }
   SetChartsBusy(1);
-  ReloadParam* param = new ReloadParam{this, code, myGeneration};
+  ReloadParam* param = new ReloadParam{this, code, myGeneration, GetWaitStatusBar()};
   reloadThread = CreateThread(nullptr, 0, ReloadKeisenThread, param, 0, nullptr);
   if (reloadThread == nullptr) {
     delete param;
