@@ -79,6 +79,13 @@ int main(int argc, char** argv) {
   strcpy(panel->GetSettei()->periodCode, "d");
   panel->Show(host, 1);
   MoveWindow(panel->GetHWND(), 0, 0, 1000, 600, TRUE);
+  // Without a display (or under a Wine server started without one) no window is made and
+  // every draw returns at once: say so rather than print 0 ms.
+  if (host == nullptr || panel->GetCanvas()->GetHWND() == nullptr) {
+    fprintf(stderr, "no window could be made: is DISPLAY set for this Wine server?\n");
+    delete panel;
+    return 1;
+  }
   GraphSettei* s = panel->GetSettei();
   double close = 1000;
   int days = KeisenDaysFromCivil(1990, 1, 1);

@@ -2,10 +2,17 @@
 // the query into the framework's result list and the daily bars (ReadKabukaDb), the weekly,
 // monthly and yearly bars, and the five equilibrium-chart lines on all four periods; beside it
 // one prepared statement stepping the same rows into plain records. Prints the best of
-// `runs` runs of each, their ratio, and the aggregation and indicator time alone.
-// Usage: chart_open_bench path [code [runs]] (default code "1300", the long one, 5 runs).
+// `runs` runs of each, their ratio, the aggregation and indicator time alone with its stages,
+// and the whole open as the home workspace does it (its load, the notice that hands the lists
+// to the four panels and their first full draw, the daily panel at 1000 x 600). The last needs
+// a display.
+// Usage: chart_open_bench path [code [runs]] (default code "1300", the long one, 7 runs).
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlAccess.h"
+#include "graph/GraphPanel.h"
+#include "graph/HomePanel.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
 #include "workspace/Bunkatsu.h"
 #include "workspace/Bunseki.h"
 #include "workspace/GraphKeisan.h"
@@ -97,20 +104,124 @@ struct Chart {
   GraphKeisanList calcs[4];
 };
 
+// The stages of BuildPeriodsAndLines, best of the runs each.
+enum Stage { kSplits, kAggregate, kFill, kFuture, kSeries, kCalcList, kFeed, kRelease, kStageCount };
+const char* const kStageNames[kStageCount] = {
+    "split marks", "aggregation (split adjust, w/m/y)", "fill of empty days", "future period bars",
+    "analysis series (4 periods)", "calculation lists", "feeding the lines (4 periods)", "deleting the chart"};
+
+struct StageTimes {
+  double t[kStageCount];
+  StageTimes() {
+    for (double& v : t) v = 1e9;
+  }
+  void Keep(const double* now) {
+    for (int i = 0; i < kStageCount; ++i)
+      if (now[i] < t[i]) t[i] = now[i];
+  }
+};
+
 // Everything after the daily bars: periods, fill, future bars, series and the five lines.
-void BuildPeriodsAndLines(Chart* chart, BunkatsuList* splits, BunsekiList* defs) {
+void BuildPeriodsAndLines(Chart* chart, BunkatsuList* splits, BunsekiList* defs, double* stage = nullptr) {
+  double local[kStageCount] = {};
+  double* st = stage != nullptr ? stage : local;
+  double t = Seconds();
+  auto lap = [&t, st](Stage s) {
+    double now = Seconds();
+    st[s] += now - t;
+    t = now;
+  };
   SetBunkatsuRatios(&chart->bars[0], splits);
+  lap(kSplits);
   KeisenPricedRange range =
       AggregateKeisenPeriods(&chart->bars[0], splits, &chart->bars[1], &chart->bars[2], &chart->bars[3]);
+  lap(kAggregate);
   FillEmptyDays(range);
+  lap(kFill);
   AddFuturePeriodBars(&chart->bars[2], &chart->bars[3]);
+  lap(kFuture);
   int cut = range.newest != nullptr ? range.newest->GetDateInt() : 0;
   for (int p = 0; p < 4; ++p) {
     CreateBunsekiGraphList(&chart->bars[p], defs, &chart->series[p]);
+    lap(kSeries);
     chart->calcs[p].Empty();
     CreateGraphKeisanList(&chart->calcs[p], &chart->series[p]);
+    lap(kCalcList);
     FeedKeisenCalculations(&chart->bars[p], &chart->calcs[p], p == 1 || p == 2 ? cut : 0);
+    lap(kFeed);
   }
+}
+
+// The whole open as the home workspace does it, on this (the user-interface) thread: the load
+// into lists of its own, then the notice 160 / 161 that hands them to the four panels, which
+// choose their price steps, place their scroll bars and draw in full. Returns the best time
+// and the parts: load, notice.
+struct PanelOpen {
+  double whole = 1e9, load = 1e9, notice = 1e9;
+  int drawn = 0;
+};
+
+void AddShownDefinitions(BunsekiList* defs) {
+  AddDefinitions(defs);
+  for (VoListXElement* e = defs->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    BunsekiElement* d = static_cast<BunsekiElement*>(e);
+    d->SetShown(1);
+    d->SetColour(RGB(200, 60, 60));
+    d->SetWidth(1);
+  }
+}
+
+const char kSplitDate[] = "2020-01-06";
+const char kSplitRatio[] = "2";
+
+bool MeasurePanelOpen(const char* path, const char* code, int runs, PanelOpen* out,
+                      double* rawBest, sqlite3* rawDb) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "ChartOpenBenchHost";
+  RegisterClassA(&wc);
+  HWND host = CreateWindowA("ChartOpenBenchHost", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1100, 700,
+                            nullptr, nullptr, wc.hInstance, nullptr);
+  if (host == nullptr) return false;
+  ChartApliElement* apli = new ChartApliElement();
+  bool ok = SQL_Open_ReadOnly(const_cast<char*>(path), apli->GetKabukaDb()->GetDb()) == SQLITE_OK && apli->OpenScaleDb() == SQLITE_OK;
+  if (ok) {
+    AddShownDefinitions(apli->GetBunsekiList());
+    CodeElm* elm = apli->GetCodeList()->CreateElm();
+    elm->SetTexts(code, "ベンチ", "指数", "東証", "1300.T");
+    elm->GetBunkatsuList()->CreateElm(kSplitDate, kSplitRatio);
+    apli->ChangeCode(elm);
+    HomePanel* home = new HomePanel(const_cast<char*>(""), 0, 0, 1000, 600, apli);
+    home->Show(host, 1);
+    MoveWindow(home->GetHWND(), 0, 0, 1000, 600, TRUE);
+    for (int run = 0; run < runs; ++run) {
+      std::vector<RawRow> rows;
+      double r0 = Seconds();
+      RawRead(rawDb, code, &rows);
+      double r1 = Seconds();
+      if (r1 - r0 < *rawBest) *rawBest = r1 - r0;
+      double t0 = Seconds();
+      home->ReadKeisenData();
+      double t1 = Seconds();
+      MSG msg;
+      bool posted = PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_REMOVE) != 0;
+      if (posted) home->OnDataNotify(static_cast<int>(msg.lParam));
+      double t2 = Seconds();
+      if (!posted) ok = false;
+      if (t2 - t0 < out->whole) out->whole = t2 - t0;
+      if (t1 - t0 < out->load) out->load = t1 - t0;
+      if (t2 - t1 < out->notice) out->notice = t2 - t1;
+    }
+    KeisenList* daily = home->GetChart(0)->GetSettei()->bars;
+    for (KeisenElm* e = daily->GetFirst(); e; e = e->GetNext()) ++out->drawn;
+    DestroyWindow(home->GetHWND());
+    delete home;
+  }
+  apli->ChangeCode(nullptr);
+  delete apli;
+  DestroyWindow(host);
+  return ok;
 }
 
 }  // namespace
@@ -121,7 +232,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* code = argc > 2 ? argv[2] : "1300";
-  const int runs = argc > 3 ? atoi(argv[3]) : 5;
+  const int runs = argc > 3 ? atoi(argv[3]) : 7;
   VoSqlElement db;
   if (SQL_Open_ReadOnly(argv[1], db.GetDb()) != SQLITE_OK) {
     fprintf(stderr, "cannot open %s\n", argv[1]);
@@ -130,10 +241,11 @@ int main(int argc, char** argv) {
   BunsekiList defs;
   AddDefinitions(&defs);
   BunkatsuList splits;
-  splits.CreateElm("2020-01-06", "2");
+  splits.CreateElm(kSplitDate, kSplitRatio);
 
   double bestRaw = 1e9, bestRead = 1e9, bestOpen = 1e9, bestCalc = 1e9, bestList = 1e9, bestRelease = 1e9,
          bestBars = 1e9;
+  StageTimes stages;
   int rawRows = 0, bars = 0;
   for (int run = 0; run < runs; ++run) {
     std::vector<RawRow> rows;
@@ -174,11 +286,14 @@ int main(int argc, char** argv) {
     // The same from bars already in memory: aggregation and indicators alone.
     Chart* again = new Chart();
     ReadKabukaDb(&again->bars[0], &db, code);
+    double stage[kStageCount] = {};
     double t5 = Seconds();
-    BuildPeriodsAndLines(again, &splits, &defs);
+    BuildPeriodsAndLines(again, &splits, &defs, stage);
     double t6 = Seconds();
     if (t6 - t5 < bestCalc) bestCalc = t6 - t5;
     delete again;
+    stage[kRelease] = Seconds() - t6;
+    stages.Keep(stage);
   }
   printf("code %s: %d rows, %d daily bars, best of %d runs\n", code, rawRows, bars, runs);
   printf("raw indexed read (prepared statement):      %8.2f ms\n", bestRaw * 1000);
@@ -188,6 +303,19 @@ int main(int argc, char** argv) {
   printf("  bars made straight from the raw rows:       %8.2f ms\n", bestBars * 1000);
   printf("whole open (bars, 4 periods, 5 lines each): %8.2f ms (%.2f x raw)\n", bestOpen * 1000, bestOpen / bestRaw);
   printf("aggregation and indicators alone:           %8.2f ms\n", bestCalc * 1000);
+  for (int i = 0; i < kStageCount; ++i) printf("  %-36s %8.2f ms\n", kStageNames[i], stages.t[i] * 1000);
+  PanelOpen open;
+  double rawAgain = 1e9;
+  if (MeasurePanelOpen(argv[1], code, runs, &open, &rawAgain, *db.GetDb())) {
+    printf("whole open as the workspace does it (%d daily bars drawn, 1000 x 600):\n", open.drawn);
+    printf("  raw indexed read in the same runs:          %8.2f ms\n", rawAgain * 1000);
+    printf("  load, notice and first full draw:           %8.2f ms (%.2f x raw)\n", open.whole * 1000,
+           open.whole / rawAgain);
+    printf("    the load (ReadKeisenData):                %8.2f ms\n", open.load * 1000);
+    printf("    the notice: take-over, steps, scroll, draw %8.2f ms\n", open.notice * 1000);
+  } else {
+    printf("whole open as the workspace does it: not measured (no display or no data)\n");
+  }
   SQL_Close(&db);
   return 0;
 }

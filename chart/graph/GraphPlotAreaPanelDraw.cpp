@@ -291,12 +291,18 @@ void GraphPlotAreaPanel::DrawCandles(HDC hdc, int left, int, int right, int bott
   const int pitch = settei->pitch;
   int x = left;
   int number = settei->firstBar < 1 ? 1 : settei->firstBar;
+  // The rising pair is selected; each GDI call costs about a microsecond under Wine, so the
+  // pair is switched only when the direction changes.
+  bool risingSelected = true;
   for (KeisenElm* bar = FirstVisible(); bar != nullptr && bar != bars->GetHead(); bar = bar->GetPrev(), ++number) {
     if (!bar->GetEmptyDay()) {
       double o = PriceOr0(bar->Open()), c = PriceOr0(bar->Close());
       bool rising = o <= c;
-      SelectObject(hdc, rising ? upPen : downPen);
-      SelectObject(hdc, rising ? upBrush : downBrush);
+      if (rising != risingSelected) {
+        SelectObject(hdc, rising ? upPen : downPen);
+        SelectObject(hdc, rising ? upBrush : downBrush);
+        risingSelected = rising;
+      }
       int mid = x + pitch / 2;
       Line(hdc, mid, PriceToY(settei, PriceOr0(bar->High()), bottom), mid,
            PriceToY(settei, PriceOr0(bar->Low()), bottom));

@@ -3,6 +3,7 @@
 #include "graph/HomePanel.h"
 #include "base/VoSjis.h"
 #include "frame/ShadowPanel.h"
+#include "frame/VoStatusBar.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "window/VoWindowInstance.h"
@@ -23,13 +24,22 @@ struct ReloadParam {
   HomePanel* home;
   CodeElm* code;
   int generation;
+  VoOperateStatusBar* bar;  // not owned; null without a bar of that kind
 };
 
 }  // namespace
 
 DWORD WINAPI ReloadKeisenThread(LPVOID param) {
   ReloadParam* p = static_cast<ReloadParam*>(param);
+  VoOperateStatusBar* bar = p->bar;
+  // The wait picture runs while this thread works, cancelled or not: a newer reload joins
+  // this thread before it sets the flag again, so the two never cross.
+  if (bar != nullptr) bar->IsWaitThread(1);
   p->home->BuildAndPost(p->code, p->generation);
+  if (bar != nullptr) {
+    bar->IsWaitThread(0);
+    if (bar->GetHWND() != nullptr) PostMessageA(bar->GetHWND(), WM_COMMAND, HomePanel::kStatusBarRepaint, 0);
+  }
   delete p;
   return 0;
 }
@@ -65,6 +75,11 @@ HomePanel::~HomePanel() {
 }
 
 void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
+
+VoOperateStatusBar* HomePanel::GetWaitStatusBar() {
+  if (apli == nullptr) return nullptr;
+  return dynamic_cast<VoOperateStatusBar*>(apli->GetVoStatusBar());
+}
 
 int HomePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPanelX::OnCreate(hwnd, wParam, lParam);
@@ -159,7 +174,7 @@ void HomePanel::ReloadKeisenData() {
     return;
   }
   SetChartsBusy(1);
-  ReloadParam* param = new ReloadParam{this, code, myGeneration};
+  ReloadParam* param = new ReloadParam{this, code, myGeneration, GetWaitStatusBar()};
   reloadThread = CreateThread(nullptr, 0, ReloadKeisenThread, param, 0, nullptr);
   if (reloadThread == nullptr) {
     delete param;

@@ -4,8 +4,9 @@
 // on the user-interface thread, do the panels take the lists over and redraw, so no panel ever
 // draws a list being rebuilt. A newer reload raises the generation number, which makes the
 // older thread stop between its steps, and joins it before starting: no thread is terminated
-// inside SQLite or the heap. The tool bar, palette, tabs and documents of the workspace join
-// this class with their own work.
+// inside SQLite or the heap. While a reload thread runs, the application's status bar shows
+// its wait picture; the thread clears it and posts the bar its repaint (612) as it ends. The
+// tool bar, palette, tabs and documents of the workspace join this class with their own work.
 #pragma once
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
@@ -17,6 +18,7 @@ class ChartApliElement;
 class CodeElm;
 class GraphPanel;
 class KeisenLoadResult;
+class VoOperateStatusBar;
 
 class HomePanel : public VoPanelX {
  public:
@@ -51,6 +53,8 @@ class HomePanel : public VoPanelX {
   // The panel shown in the workspace's area (the others stay hidden).
   void ShowPeriod(int period);
   int GetGeneration() { return generation.load(); }
+  // The application's status bar when it is the kind with a wait picture, else null.
+  VoOperateStatusBar* GetWaitStatusBar();
 
  private:
   friend DWORD WINAPI ReloadKeisenThread(LPVOID param);

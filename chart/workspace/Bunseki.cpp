@@ -63,7 +63,19 @@ void BunsekiGraphElement::initialize() {
   y = 0.0;
 }
 
-void BunsekiGraphElement::SetValueText(const char* text) { VoStrCopy(valueText, sizeof(valueText), text); }
+void BunsekiGraphElement::SetValueText(const char* text) {
+  // Every bar of every line writes one: a short ASCII number is copied as it stands; anything
+  // else takes the bounded copy that never splits a double-byte character.
+  size_t n = 0;
+  if (text != nullptr) {
+    while (n < sizeof(valueText) && text[n] != '\0' && static_cast<unsigned char>(text[n]) < 0x80) ++n;
+    if (n < sizeof(valueText) && text[n] == '\0') {
+      memcpy(valueText, text, n + 1);
+      return;
+    }
+  }
+  VoStrCopy(valueText, sizeof(valueText), text);
+}
 
 // ---- BunsekiGraphList ----
 

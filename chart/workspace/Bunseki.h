@@ -5,6 +5,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "lists/VoListX.h"
+#include "workspace/KeisenPool.h"
 
 class KeisenElm;
 class KeisenList;
@@ -61,6 +62,10 @@ class BunsekiList : public VoListX {
 // The value of one series at one bar and the point the canvas last drew it at.
 class BunsekiGraphElement : public VoListXElement {
  public:
+  // One per bar and line: pooled like the bars.
+  static void* operator new(size_t size) { return KeisenPoolNew<BunsekiGraphElement>(size); }
+  static void operator delete(void* p, size_t size) { KeisenPoolDelete<BunsekiGraphElement>(p, size); }
+
   BunsekiGraphElement();
   ~BunsekiGraphElement() override;
   // Clears the links, the text, the bar and both coordinates.

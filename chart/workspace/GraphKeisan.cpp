@@ -46,11 +46,40 @@ static bool TrimWindow(KeisenWrapList* list, KeisenWrapElement* extreme) {
   return wasExtreme;
 }
 
+// A full window (N elements) takes the bar by moving its oldest element to the end to carry
+// it, rather than appending a new element and deleting the oldest: the list ends with the same
+// bars in the same order. Returns false (and changes nothing) when the window is not exactly
+// full; otherwise *wasExtreme tells whether the moved element was the extreme (TrimWindow's
+// answer).
+static bool ShiftFullWindow(KeisenWrapList* list, KeisenElm* bar, KeisenWrapElement* extreme, bool* wasExtreme) {
+  if (list->GetSize() <= 0 || list->GetCount() != list->GetSize()) return false;
+  KeisenWrapElement* first = FirstOf(list);
+  KeisenWrapElement* last = static_cast<KeisenWrapElement*>(list->GetLastElement());
+  if (first == nullptr || last == nullptr) return false;
+  *wasExtreme = first == extreme;
+  if (first != last) {
+    VoListXElement* dummy = list->GetDummyElement();
+    VoListXElement* second = first->GetNextElement();
+    dummy->SetNextElement(second);
+    second->SetPrevElement(dummy);
+    last->SetNextElement(first);
+    first->SetPrevElement(last);
+    first->SetNextElement(nullptr);
+    list->SetLastElement(first);
+  }
+  first->SetKeisenElm(bar);
+  return true;
+}
+
 void KeisenWrapListMaxValue::AddKeisen(KeisenElm* bar) {
-  KeisenWrapList::AddKeisen(bar);
-  if (GetCount() < GetSize()) return;
+  bool rescan = false;
+  if (!ShiftFullWindow(this, bar, extreme, &rescan)) {
+    KeisenWrapList::AddKeisen(bar);
+    if (GetCount() < GetSize()) return;
+    rescan = TrimWindow(this, extreme);
+  }
   KeisenWrapElement* added = static_cast<KeisenWrapElement*>(GetLastElement());
-  bool rescan = TrimWindow(this, extreme) || extreme == nullptr;
+  rescan = rescan || extreme == nullptr;
   if (rescan) {
     extreme = nullptr;
     for (KeisenWrapElement* e = FirstOf(this); e != nullptr; e = NextOf(e)) {
@@ -62,10 +91,14 @@ void KeisenWrapListMaxValue::AddKeisen(KeisenElm* bar) {
 }
 
 void KeisenWrapListMinValue::AddKeisen(KeisenElm* bar) {
-  KeisenWrapList::AddKeisen(bar);
-  if (GetCount() < GetSize()) return;
+  bool rescan = false;
+  if (!ShiftFullWindow(this, bar, extreme, &rescan)) {
+    KeisenWrapList::AddKeisen(bar);
+    if (GetCount() < GetSize()) return;
+    rescan = TrimWindow(this, extreme);
+  }
   KeisenWrapElement* added = static_cast<KeisenWrapElement*>(GetLastElement());
-  bool rescan = TrimWindow(this, extreme) || extreme == nullptr;
+  rescan = rescan || extreme == nullptr;
   if (rescan) {
     extreme = nullptr;
     for (KeisenWrapElement* e = FirstOf(this); e != nullptr; e = NextOf(e)) {

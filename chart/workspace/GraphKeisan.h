@@ -5,6 +5,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "lists/VoListX.h"
+#include "workspace/KeisenPool.h"
 
 class KeisenElm;
 class BunsekiGraphList;
@@ -13,6 +14,10 @@ class BunsekiGraphListList;
 
 class KeisenWrapElement : public VoListXElement {
  public:
+  // Every bar fed passes through the windows once: pooled like the bars.
+  static void* operator new(size_t size) { return KeisenPoolNew<KeisenWrapElement>(size); }
+  static void operator delete(void* p, size_t size) { KeisenPoolDelete<KeisenWrapElement>(p, size); }
+
   KeisenWrapElement() : bar(nullptr) {}
   ~KeisenWrapElement() override {}
   KeisenElm* GetKeisenElm() { return bar; }

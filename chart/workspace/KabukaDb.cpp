@@ -108,7 +108,10 @@ void ReadKabukaDb(KeisenList* bars, VoSqlElement* db, const char* code) {
     } else {
       bar->SetDate(VoUtf8ToSjis(text).c_str());
     }
-    if (volume >= 0 && sqlite3_column_type(stmt, volume) != SQLITE_NULL) {
+    if (volume >= 0 && sqlite3_column_type(stmt, volume) == SQLITE_INTEGER) {
+      // An integer's text read back is the integer itself: skip the text and its parse.
+      bar->SetVolume(sqlite3_column_int64(stmt, volume));
+    } else if (volume >= 0 && sqlite3_column_type(stmt, volume) != SQLITE_NULL) {
       const unsigned char* v = sqlite3_column_text(stmt, volume);
       if (v != nullptr) bar->SetVolume(_strtoi64(reinterpret_cast<const char*>(v), nullptr, 10));
     }

@@ -16,12 +16,42 @@ const size_t kDateWorkSize = 64;
 
 int CompareDate(const char* a, const char* b) { return _stricmp(a, b); }
 
+// _atoi64 of a date part, read by hand when it is one to nine plain digits (every real date):
+// the library call was most of the cost of setting a bar's date.
+int DatePartOf(const char* work, size_t n) {
+  if (n >= 1 && n <= 9) {
+    int value = 0;
+    size_t i = 0;
+    for (; i < n && work[i] >= '0' && work[i] <= '9'; ++i) value = value * 10 + (work[i] - '0');
+    if (i == n) return value;
+  } else if (n == 0) {
+    return 0;
+  }
+  return static_cast<int>(_atoi64(work));
+}
+
 void FormatPrice(const KeisenPrice& p, char* out, size_t size) {
   if (p.has) {
     KeisenFormatHundredths(p.value, out, size);
   } else {
     out[0] = '\0';
   }
+}
+
+// strlen of a text that ends inside its buffer of size bytes, eight bytes a step: every line
+// value of every bar appends to the bar's read-out text, and the library's byte loop made
+// that the largest part of feeding the lines.
+size_t TextLength(const char* text, size_t size) {
+  const unsigned long long kOnes = 0x0101010101010101ULL;
+  const unsigned long long kHighs = 0x8080808080808080ULL;
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    unsigned long long word;
+    memcpy(&word, text + i, 8);
+    if (((word - kOnes) & ~word & kHighs) != 0) break;
+  }
+  while (i < size && text[i] != '\0') ++i;
+  return i;
 }
 
 }  // namespace
@@ -115,7 +145,7 @@ void KeisenElm::SetDate(const char* text) {
   for (const char* p = date; *p; ++p) {
     if (*p == '-' || *p == '/') {
       work[n] = '\0';
-      int value = static_cast<int>(_atoi64(work));
+      int value = DatePartOf(work, n);
       if (year == 0) {
         year = value;
       } else if (month == 0) {
@@ -127,7 +157,7 @@ void KeisenElm::SetDate(const char* text) {
     }
   }
   work[n] = '\0';
-  day = static_cast<int>(_atoi64(work));
+  day = DatePartOf(work, n);
 }
 
 int KeisenElm::GetWeekNum() {
@@ -149,6 +179,11 @@ int KeisenElm::GetWeekNum() {
 }
 
 int KeisenElm::GetDateInt() {
+  // While every part keeps its printed width the text read back is the plain sum; this runs
+  // for every bar of a load, where the formatting cost more than the rest of the step.
+  if (year >= 0 && year <= 9999 && month >= 0 && month <= 99 && day >= 0 && day <= 99) {
+    return year * 10000 + month * 100 + day;
+  }
   char text[48];
   snprintf(text, sizeof(text), "%04d%02d%02d", year, month, day);
   return atoi(text);
@@ -191,7 +226,7 @@ void KeisenElm::DivideRatio(const char* ratio) {
 }
 
 int KeisenElm::AppendReadOut(const char* line) {
-  size_t have = strlen(readOut);
+  size_t have = TextLength(readOut, sizeof(readOut));
   size_t add = strlen(line);
   if (have + add + 1 > sizeof(readOut)) return 0;
   memcpy(readOut + have, line, add + 1);

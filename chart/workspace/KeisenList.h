@@ -5,6 +5,7 @@
 // classes directly, so the field order and the virtual-slot order are fixed.
 #pragma once
 #include "base/VoCompat.h"
+#include "workspace/KeisenPool.h"
 
 // A price that may be absent: a cleared price keeps its number but loses its flag.
 struct KeisenPrice {
@@ -17,6 +18,10 @@ inline KeisenPrice KeisenPriceOf(double v) { return KeisenPrice{v, 1}; }
 
 class KeisenElm {
  public:
+  // A load makes a bar per day and period: they come from a pool, not one by one from the heap.
+  static void* operator new(size_t size) { return KeisenPoolNew<KeisenElm>(size); }
+  static void operator delete(void* p, size_t size) { KeisenPoolDelete<KeisenElm>(p, size); }
+
   KeisenElm();
   virtual ~KeisenElm();
   virtual void SetNext(KeisenElm* elm) { next = elm; }

@@ -8,6 +8,7 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "canvas/VoScrollControl2.h"
+#include "frame/VoStatusBar.h"
 #include "input/VoComboBoxX.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
@@ -19,6 +20,7 @@
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -125,6 +127,57 @@ TEST(HomePanel, LoadThroughTheThreadReachesThePanelsOnlyAtTheNotice) {
       << d->bars->GetFirst()->GetHighText() << " date " << d->bars->GetFirst()->GetDate() << " open "
       << d->bars->GetFirst()->GetOpenText();
   EXPECT_GT(img.Count(RGB(244, 244, 244)), 200);  // volume
+}
+
+namespace {
+
+// The application's status bar, counting the repaints of its wait picture (612) it receives.
+class CountingStatusBar : public VoOperateStatusBar {
+ public:
+  CountingStatusBar() : VoOperateStatusBar(const_cast<char*>(""), 0, 600, 1000, 25), repaints(0) {}
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) == HomePanel::kStatusBarRepaint) ++repaints;
+    return VoOperateStatusBar::OnCommand(hwnd, wParam, lParam);
+  }
+  int repaints;
+};
+
+}  // namespace
+
+TEST(HomePanel, TheStatusBarWaitsWhileTheReloadThreadWorks) {
+  LoadRig rig;
+  CountingStatusBar bar;
+  bar.Show(rig.host.hwnd(), 50);
+  rig.apli.SetVoStatusBar(&bar);
+  rig.apli.ChangeCode(rig.toyota);
+  // Holding the price connection's lock keeps the thread inside its read.
+  sqlite3_mutex* dbLock = sqlite3_db_mutex(*rig.apli.GetKabukaDb()->GetDb());
+  ASSERT_NE(dbLock, nullptr);
+  sqlite3_mutex_enter(dbLock);
+  rig.home->ReloadKeisenData();
+  bool waiting = PumpUntil([&] { return bar.IsWaitThread() == 1; }, 5000);
+  bool noticeEarly = rig.NoticeQueued();
+  sqlite3_mutex_leave(dbLock);
+  EXPECT_TRUE(waiting) << "the wait picture runs while the thread loads";
+  EXPECT_FALSE(noticeEarly);
+  rig.home->WaitReload();
+  EXPECT_EQ(bar.IsWaitThread(), 0) << "the thread ends the wait picture";
+  ASSERT_TRUE(PumpUntil([&] { return bar.repaints > 0 && CountBars(rig.Daily()->GetSettei()->bars) > 0; }, 5000));
+
+  // A reload replaced by a newer one still ends its wait, and the newer one ends its own.
+  sqlite3_mutex_enter(dbLock);
+  rig.apli.ChangeCode(rig.sony);
+  rig.home->ReloadKeisenData();
+  waiting = PumpUntil([&] { return bar.IsWaitThread() == 1; }, 5000);
+  sqlite3_mutex_leave(dbLock);
+  EXPECT_TRUE(waiting);
+  int before = bar.repaints;
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  EXPECT_EQ(bar.IsWaitThread(), 0);
+  EXPECT_TRUE(PumpUntil([&] { return bar.repaints >= before + 2 && CountPriced(rig.Daily()->GetSettei()->bars) == 120; }, 5000));
+  rig.apli.SetVoStatusBar(nullptr);
+  DestroyWindow(bar.GetHWND());
 }
 
 TEST(HomePanel, ANewerReloadWinsOverAnOlderOne) {

@@ -170,4 +170,56 @@ TEST(GraphKeisan, WindowsSkipMissingAndZeroLowsAndKeepTheOlderTie) {
   EXPECT_EQ(zeros.GetExtreme(), nullptr);
 }
 
+// A full window moves its oldest entry to carry the next bar: over a long run with ties,
+// missing and zero lows it must hold exactly the last N bars, oldest first, with the oldest
+// highest high and the oldest lowest usable low as a fresh scan finds them.
+TEST(GraphKeisan, FullWindowsSlideOverManyBarsLikeAFreshScan) {
+  KeisenList bars;
+  unsigned seed = 12345;
+  for (int i = 0; i < 600; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    int r = static_cast<int>(seed >> 16);
+    double high = 100 + r % 7;  // few values: many ties
+    KeisenPrice low = r % 11 == 0 ? KeisenNoPrice() : KeisenPriceOf(r % 13 == 0 ? 0.0 : 90 + (r >> 4) % 5);
+    bars.AddElm(KeisenPriceOf(1), KeisenPriceOf(high), low, KeisenPriceOf(1));
+  }
+  for (int size : {1, 2, 9, 26, 52}) {
+    SCOPED_TRACE(size);
+    KeisenWrapListMaxValue highs;
+    KeisenWrapListMinValue lows;
+    highs.SetSize(size);
+    lows.SetSize(size);
+    std::vector<KeisenElm*> fed;
+    for (KeisenElm* bar = bars.GetLast(); bar != bars.GetHead(); bar = bar->GetPrev()) {
+      highs.AddKeisen(bar);
+      lows.AddKeisen(bar);
+      fed.push_back(bar);
+      if (static_cast<int>(fed.size()) < size) continue;
+      std::vector<KeisenElm*> last(fed.end() - size, fed.end());
+      ASSERT_EQ(highs.GetCount(), size);
+      int i = 0;
+      for (VoListXElement* e = highs.GetFirstElement(); e != nullptr; e = e->GetNextElement(), ++i) {
+        ASSERT_LT(i, size);
+        ASSERT_EQ(static_cast<KeisenWrapElement*>(e)->GetKeisenElm(), last[i]) << "bar " << fed.size();
+      }
+      ASSERT_EQ(i, size);
+      KeisenElm* maxBar = nullptr;
+      KeisenElm* minBar = nullptr;
+      for (KeisenElm* b : last) {
+        if (maxBar == nullptr || b->High().value > maxBar->High().value) maxBar = b;
+        bool usable = b->Low().has && b->Low().value != 0.0;
+        if (usable && (minBar == nullptr || b->Low().value < minBar->Low().value)) minBar = b;
+      }
+      ASSERT_NE(highs.GetExtreme(), nullptr);
+      ASSERT_EQ(highs.GetExtreme()->GetKeisenElm(), maxBar) << "bar " << fed.size();
+      if (minBar == nullptr) {
+        ASSERT_EQ(lows.GetExtreme(), nullptr) << "bar " << fed.size();
+      } else {
+        ASSERT_NE(lows.GetExtreme(), nullptr) << "bar " << fed.size();
+        ASSERT_EQ(lows.GetExtreme()->GetKeisenElm(), minBar) << "bar " << fed.size();
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // cursor, positions counted from the oldest bar, and ids.
 #include "base/VoCompat.h"
 #include "workspace/KeisenList.h"
+#include "workspace/Bunseki.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,58 @@ TEST(KeisenElm, ReadOutTextDropsLinesThatNoLongerFit) {
   EXPECT_EQ(e.AppendReadOut(line.c_str()), 0);
   EXPECT_EQ(std::string(e.GetReadOutText()).size(), 1000u);
   EXPECT_EQ(e.AppendReadOut("x\r\n"), 1);
+}
+
+// The read-by-hand paths against what the library gives: odd date parts, long and double-byte
+// read-out lines and value texts.
+TEST(KeisenElm, DatesAndTextsReadByHandMatchTheLibrary) {
+  struct DateCase {
+    const char* text;
+    int year, month, day, dateInt;
+  } dates[] = {
+      {"2024-01-05", 2024, 1, 5, 20240105},   {"2024/1/5", 2024, 1, 5, 20240105},
+      {"2024-1-123", 2024, 1, 123, 202401123}, {"12345-01-02", 12345, 1, 2, 123450102},
+      {"2024- 3-+7", 2024, 3, 7, 20240307},   {"20240105", 0, 0, 20240105, 20240105},
+      {"", 0, 0, 0, 0},                        {"2024-ab-05", 2024, 0, 5, 20240005},
+  };
+  for (const DateCase& c : dates) {
+    SCOPED_TRACE(c.text);
+    KeisenElm e;
+    e.SetDate(c.text);
+    EXPECT_EQ(e.GetYear(), c.year);
+    EXPECT_EQ(e.GetMonth(), c.month);
+    EXPECT_EQ(e.GetDay(), c.day);
+    char printed[48];
+    snprintf(printed, sizeof(printed), "%04d%02d%02d", e.GetYear(), e.GetMonth(), e.GetDay());
+    EXPECT_EQ(e.GetDateInt(), atoi(printed));
+    EXPECT_EQ(e.GetDateInt(), c.dateInt);
+  }
+
+  // Read-out lengths around the eight-byte steps, with double-byte lines in between.
+  for (size_t n = 1; n <= 20; ++n) {
+    KeisenElm e;
+    std::string expect;
+    std::string line = std::string(n, 'b') + "転換線\r\n";
+    while (e.AppendReadOut(line.c_str()) == 1) expect += line;
+    EXPECT_EQ(std::string(e.GetReadOutText()), expect) << n;
+    EXPECT_LE(expect.size(), 1023u);
+    EXPECT_GT(expect.size() + line.size(), 1023u) << n;
+  }
+
+  struct ValueCase {
+    std::string text, expect;
+  } values[] = {
+      {"1234.56", "1234.56"},
+      {std::string(31, '9'), std::string(31, '9')},
+      {std::string(40, '9'), std::string(31, '9')},
+      {std::string(30, 'a') + "転", std::string(30, 'a')},  // the double-byte character is not split
+      {"", ""},
+  };
+  for (const ValueCase& c : values) {
+    BunsekiGraphElement v;
+    v.SetValueText(c.text.c_str());
+    EXPECT_EQ(std::string(v.GetValueText()), c.expect) << c.text;
+  }
 }
 
 TEST(KeisenList, IdsLinksAndInitialize) {
