@@ -266,18 +266,29 @@ void AddEmptyToday(ChartApliElement* apli, const std::string& today) {
   ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
-// Loads the code and waits for the today's-price notice: true when 160 / 162 came.
+// Counts the notices 160 / 162 this thread's queue hands out.
+int gTodayNotices = 0;
+LRESULT CALLBACK CountTodayNotices(int code, WPARAM wParam, LPARAM lParam) {
+  const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_COMMAND &&
+      msg->wParam == HomePanel::kDataNotify && msg->lParam == HomePanel::kTodayPrice)
+    ++gTodayNotices;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Loads the code and waits for the today's-price notice: true when exactly one 160 / 162 came.
 bool LoadAndWaitForToday(LoadRig& rig) {
+  gTodayNotices = 0;
+  HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountTodayNotices, nullptr, GetCurrentThreadId());
   rig.home->ReloadKeisenData();
   rig.home->WaitReload();
-  if (!PumpUntil([&] { return CountBars(rig.Daily()->GetSettei()->bars) > 0; }, 5000)) return false;
+  bool loaded = PumpUntil([&] { return CountBars(rig.Daily()->GetSettei()->bars) > 0; }, 5000);
   // The notice 161 started the request; its thread posts 162 before it ends.
   rig.home->WaitTodayKabuka();
-  MSG msg;
-  bool posted = PeekMessageA(&msg, rig.home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
-                msg.wParam == HomePanel::kDataNotify && msg.lParam == HomePanel::kTodayPrice;
+  PumpUntil([] { return gTodayNotices > 0; }, 2000);
   PumpUntil([] { return false; }, 100);
-  return posted;
+  UnhookWindowsHookEx(hook);
+  return loaded && gTodayNotices == 1;
 }
 
 std::string BarText(KeisenElm* e) {

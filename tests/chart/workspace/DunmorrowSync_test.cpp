@@ -4,6 +4,7 @@
 // journal mode, and folders with Japanese names or quotes work.
 #include "base/VoCompat.h"
 #include "workspace/DunmorrowSync.h"
+#include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
 #include "workspace/ChartApliElement.h"
 #include "TestPaths.h"
@@ -47,7 +48,7 @@ void Exec(sqlite3* db, const std::string& sql) {
 // A collector database (Shift-JIS path) with the given statements run on it.
 void MakeCollectorDb(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(path.c_str()).c_str(), &db), SQLITE_OK);
   Exec(db, sql);
   sqlite3_close(db);
 }
