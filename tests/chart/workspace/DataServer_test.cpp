@@ -8,6 +8,7 @@
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
 #include "workspace/ChartApliElement.h"
+#include "DialogAnswerer.h"
 #include "FixtureState.h"
 #include "TestPaths.h"
 
@@ -221,5 +222,34 @@ TEST_F(ChartDataServer, AFailedLoginLeavesTheLocalFilesAndIsReported) {
   // A fetch without a session tries a new login, which fails, and transfers nothing.
   EXPECT_EQ(DownloadServerDir(app, "/marketday", app->GetMarketdayFolder(), app->GetDataServer()->GetAddress()), 0);
   EXPECT_TRUE(Logged("サーバー再接続_失敗"));
+  EXPECT_EQ(ReadBytes(jpn), "local");
+}
+
+// Names from the server that are not one plain path element never become local paths.
+TEST_F(ChartDataServer, HostileNamesAreNotMirrored) {
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  std::string parent = dir.File("outer");
+  std::string local = parent + "\\mirror";
+  CreateDirectoryA(parent.c_str(), nullptr);
+  CreateDirectoryA(local.c_str(), nullptr);
+  EXPECT_EQ(DownloadServerDir(app, "/hostile", local.c_str(), app->GetDataServer()->GetAddress()), 1);
+  EXPECT_EQ(ReadBytes(Local(local.c_str(), "fine.txt")), "fine");
+  EXPECT_FALSE(Exists(Local(parent.c_str(), "escape.txt")));
+  EXPECT_FALSE(Exists(Local(local.c_str(), "c")));
+  EXPECT_FALSE(Logged("needupdata_..\\escape.txt"));
+  EXPECT_FALSE(Logged("needupdata_c:drive.txt"));
+}
+
+// A server whose certificate does not carry the data server's name gets no password: the
+// login stops at the check (the framework's box, answered Yes, does not let it go on).
+TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLogin) {
+  app->GetDataServer()->SetCertName("other.example");
+  std::string jpn = Local(app->GetMarketdayFolder(), "marketday_jpn.csv");
+  WriteBytes(jpn, "local");
+  DialogAnswerer answerer;
+  answerer.Answer(IDYES);
+  EXPECT_EQ(app->ConnectDataServer(), 0);
+  EXPECT_EQ(answerer.count(), 1);
+  EXPECT_EQ(app->GetDataServer()->GetTls(), nullptr);
   EXPECT_EQ(ReadBytes(jpn), "local");
 }
