@@ -392,4 +392,10 @@ TEST(HomePanelToday, TheRealCollectorAnswersWithItsQuoteProgramsPrice) {
   }
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
+  // VO_CHART_DEMO_MS keeps the chart on the screen with today's bar, as the demonstration does.
+  const char* hold = getenv("VO_CHART_DEMO_MS");
+  if (hold != nullptr) {
+    SetWindowTextA(rig.host.hwnd(), "Quillmarket today's price");
+    PumpMessages(static_cast<DWORD>(atoi(hold)));
+  }
 }
