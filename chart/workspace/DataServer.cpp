@@ -86,7 +86,8 @@ int FetchMarked(ChartApliElement* apli, const char* remoteFolder, FtpFileList* l
   for (VoListXElement* e = list->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
     char local[kPathSize];
-    if (entry->GetDirectoryBL() || !PlainName(entry->GetName()) || !Join(localFolder, entry->GetName(), local)) continue;
+    if (entry->GetDirectoryBL() || !PlainName(entry->GetName()) || !Join(localFolder, entry->GetName(), local))
+      continue;
     if (!NeedsFetch(entry, local)) continue;
     entry->IsNeedUpdate(1);
     marked.push_back(entry);

@@ -139,7 +139,8 @@ int ApplyTodayQuote(KeisenList* bars[4], GraphKeisanList* calculations[4], Bunse
   today->SetVolume(quote.volume);
 
   Merge(FindBar(bars[kPeriodWeekly], SameWeek, today), quote);
-  if (bars[kPeriodMonthly] != nullptr) Merge(bars[kPeriodMonthly]->FindMonth(today->GetYear(), today->GetMonth()), quote);
+  if (bars[kPeriodMonthly] != nullptr)
+    Merge(bars[kPeriodMonthly]->FindMonth(today->GetYear(), today->GetMonth()), quote);
   Merge(FindBar(bars[kPeriodYearly], SameYear, today), quote);
 
   if (calculations != nullptr && calculations[kPeriodDaily] != nullptr) calculations[kPeriodDaily]->KeisanAll(today);

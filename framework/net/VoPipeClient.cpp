@@ -3,8 +3,9 @@
 // waits at most 10 s for the peer, so a server that takes the request and then falls silent
 // (or stops in the middle of its reply) fails the call instead of holding the caller's thread
 // for good. A request whose answer takes the server longer (a quote program run) gives the
-// reply's first bytes a longer, still bounded wait, and a cancel event ends any wait at once. The handle is closed on every path; a length beyond any reply the collector sends
-// is refused before allocating.
+// reply's first bytes a longer, still bounded wait, and a cancel event ends any wait at once.
+// The handle is closed on every path; a length beyond any reply the collector sends is
+// refused before allocating.
 #include "base/VoCompat.h"
 #include "net/VoPipeClient.h"
 #include "base/VoScopeGuard.h"

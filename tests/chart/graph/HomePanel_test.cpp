@@ -225,8 +225,8 @@ class TodayPeer {
   ~TodayPeer() {
     // A request that never came: connecting once releases the waiting server.
     if (!served_) {
-      HANDLE client = CreateFileA("\\\\.\\pipe\\dunmorrowPipe", GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
+      HANDLE client = CreateFileA("\\\\.\\pipe\\dunmorrowPipe", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                  0, nullptr);
       if (client != INVALID_HANDLE_VALUE) CloseHandle(client);
     }
     if (thread_.joinable()) thread_.join();
@@ -270,8 +270,8 @@ void AddEmptyToday(ChartApliElement* apli, const std::string& today) {
 int gTodayNotices = 0;
 LRESULT CALLBACK CountTodayNotices(int code, WPARAM wParam, LPARAM lParam) {
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-  if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_COMMAND &&
-      msg->wParam == HomePanel::kDataNotify && msg->lParam == HomePanel::kTodayPrice)
+  if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_COMMAND && msg->wParam == HomePanel::kDataNotify &&
+      msg->lParam == HomePanel::kTodayPrice)
     ++gTodayNotices;
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

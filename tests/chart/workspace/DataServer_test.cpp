@@ -189,8 +189,7 @@ TEST_F(ChartDataServer, ASessionTheServerTimedOutIsOpenedAgain) {
   auto reconnect = std::find(connect, log.end(), "サーバー再接続_成功");
   EXPECT_NE(reconnect, log.end());
   EXPECT_NE(std::find(reconnect, log.end(), "needupdata_NIKKEI225.csv"), log.end());
-  EXPECT_EQ(ReadBytes(Local(local.c_str(), "NIKKEI225.csv")),
-            ReadBytes(idleRoot + "\\csv\\NIKKEI225\\NIKKEI225.csv"));
+  EXPECT_EQ(ReadBytes(Local(local.c_str(), "NIKKEI225.csv")), ReadBytes(idleRoot + "\\csv\\NIKKEI225\\NIKKEI225.csv"));
 }
 
 // Listings that say nothing about the server's files delete nothing: an empty folder and a

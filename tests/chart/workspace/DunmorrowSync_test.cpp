@@ -40,8 +40,8 @@ std::vector<std::string> Rows(sqlite3* db, const std::string& sql) {
 
 void Exec(sqlite3* db, const std::string& sql) {
   char* message = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << sql << ": "
-                                                                                  << (message ? message : "");
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+      << sql << ": " << (message ? message : "");
   sqlite3_free(message);
 }
 
@@ -77,8 +77,9 @@ class DunmorrowSyncTest : public testing::Test {
     ASSERT_EQ(app.SetDataRoot(dir.File("quillmarket").c_str()), 1);
     ASSERT_EQ(app.OpenKabukaDb(), SQLITE_OK);
     db = *app.GetKabukaDb()->GetDb();
-    Exec(db, "INSERT INTO kabukadb (code, date, open, high, low, close, volume) "
-             "VALUES ('7203','2024-06-03',3300,3350,3280,3320,900);");
+    Exec(db,
+         "INSERT INTO kabukadb (code, date, open, high, low, close, volume) "
+         "VALUES ('7203','2024-06-03',3300,3350,3280,3320,900);");
     app.SetLogFile(const_cast<char*>(dir.File("log.vofc").c_str()));
     app.SetLogFileTxt(const_cast<char*>(dir.File("log.txt").c_str()));
     ASSERT_EQ(SQLITE_OK, SQL_Open(app.GetLogFile(), app.GetLogSqlElm()->GetDb()));

@@ -85,10 +85,12 @@ TEST(TodayKabuka, RepliesThatCarryAPriceAndThoseThatDoNot) {
 
 TEST(TodayKabuka, TodayFillsItsDayAndThePeriodBarsThatHoldIt) {
   Periods p;
-  Fill(&p.daily, {{"2024-06-04", 0, 0, 0, 0, 0}, {"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
+  Fill(&p.daily,
+       {{"2024-06-04", 0, 0, 0, 0, 0}, {"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
   // The week of Monday 2024-06-03 has no price yet; the month and year have earlier days.
   Fill(&p.weekly, {{"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-27", 3100, 3260, 3090, 3250, 4000}});
-  Fill(&p.monthly, {{"2024-07-01", 0, 0, 0, 0, 0}, {"2024-06-01", 0, 0, 0, 0, 0}, {"2024-05-01", 3000, 3400, 2900, 3250, 9000}});
+  Fill(&p.monthly,
+       {{"2024-07-01", 0, 0, 0, 0, 0}, {"2024-06-01", 0, 0, 0, 0, 0}, {"2024-05-01", 3000, 3400, 2900, 3250, 9000}});
   Fill(&p.yearly, {{"2024-01-01", 2500, 3400, 2400, 3250, 50000}});
   TodayQuote q;
   ASSERT_EQ(ParseTodayReply(kReply, "2024-06-03", &q), 1);
@@ -115,7 +117,8 @@ TEST(TodayKabuka, TodayFillsItsDayAndThePeriodBarsThatHoldIt) {
 
 TEST(TodayKabuka, AWeekThatBeganInTheMonthBeforeTakesTodayToo) {
   Periods p;
-  Fill(&p.daily, {{"2024-08-01", 0, 0, 0, 0, 0}, {"2024-07-31", 100, 120, 90, 110, 10}, {"2024-07-29", 100, 105, 95, 100, 10}});
+  Fill(&p.daily,
+       {{"2024-08-01", 0, 0, 0, 0, 0}, {"2024-07-31", 100, 120, 90, 110, 10}, {"2024-07-29", 100, 105, 95, 100, 10}});
   Fill(&p.weekly, {{"2024-07-29", 100, 120, 90, 110, 20}, {"2024-07-22", 80, 100, 70, 100, 30}});
   Fill(&p.monthly, {{"2024-08-01", 0, 0, 0, 0, 0}, {"2024-07-01", 50, 120, 40, 110, 300}});
   Fill(&p.yearly, {{"2024-01-02", 30, 120, 20, 110, 3000}});
