@@ -8,6 +8,8 @@
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/KeisenLoad.h"
 #include "DialogAnswerer.h"
 #include "FixtureState.h"
 #include "TestPaths.h"
@@ -251,4 +253,17 @@ TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLogin) {
   EXPECT_EQ(answerer.count(), 1);
   EXPECT_EQ(app->GetDataServer()->GetTls(), nullptr);
   EXPECT_EQ(ReadBytes(jpn), "local");
+}
+
+// An index chart's load mirrors the index's folder over the kept session before reading it.
+TEST_F(ChartDataServer, AnIndexChartsLoadMirrorsItsFolderFirst) {
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  CodeElm* code = app->GetCodeList()->CreateElm();
+  code->SetTexts("NIKKEI225", "日経平均", "指数", "指数", "NIKKEI225");
+  KeisenLoadResult result;
+  EXPECT_EQ(BuildKeisenLoad(app, code, &result, [] { return false; }), 1);
+  std::string folder = Local(app->GetCodeFolder(), "NIKKEI225");
+  EXPECT_EQ(ReadBytes(Local(folder.c_str(), "NIKKEI225.csv")), ServerFile("csv\\NIKKEI225\\NIKKEI225.csv"));
+  EXPECT_TRUE(Logged("サーバー接続_/csv/NIKKEI225"));
+  EXPECT_TRUE(Logged("サーバー接続完了_/csv/NIKKEI225"));
 }
