@@ -13,6 +13,9 @@
 #include "workspace/GraphKeisan.h"
 #include "workspace/KeisenList.h"
 #include "workspace/KeisenLoad.h"
+#include "workspace/TodayKabuka.h"
+#include "net/VoPipeClient.h"
+#include "text/VoDate.h"
 
 #include <utility>
 
@@ -28,6 +31,42 @@ struct ReloadParam {
 };
 
 }  // namespace
+
+struct TodayKabukaPending {
+  int generation;
+  char today[16];
+  TodayQuote quote;
+};
+
+namespace {
+
+struct TodayParam {
+  HomePanel* home;
+  HANDLE cancel;
+  int ask;  // 0: nothing to ask, only the notice
+  std::string request;
+  TodayKabukaPending answer;
+};
+
+}  // namespace
+
+DWORD WINAPI TodayKabukaThread(LPVOID param) {
+  TodayParam* p = static_cast<TodayParam*>(param);
+  HomePanel* home = p->home;
+  if (p->ask) {
+    std::string reply = SendCommandToPipe(kDunmorrowPipeName, p->request, kTodayReplyWaitMs, p->cancel);
+    if (WaitForSingleObject(p->cancel, 0) != WAIT_OBJECT_0 &&
+        ParseTodayReply(reply, p->answer.today, &p->answer.quote)) {
+      std::lock_guard<std::mutex> lock(home->todayLock);
+      delete home->todayPending;
+      home->todayPending = new TodayKabukaPending(p->answer);
+    }
+  }
+  // Also when nothing changed: the panels redraw as they are.
+  if (home->hWnd != nullptr) PostMessageA(home->hWnd, WM_COMMAND, HomePanel::kDataNotify, HomePanel::kTodayPrice);
+  delete p;
+  return 0;
+}
 
 DWORD WINAPI ReloadKeisenThread(LPVOID param) {
   ReloadParam* p = static_cast<ReloadParam*>(param);
@@ -51,7 +90,10 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       generation(0),
       pending(nullptr),
       reloadCode(nullptr),
-      shownPeriod(0) {
+      shownPeriod(0),
+      todayThread(nullptr),
+      todayCancel(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+      todayPending(nullptr) {
   for (int i = 0; i < 4; ++i) {
     charts[i] = new GraphPanel(const_cast<char*>(""), 0, 0, 0, 0, apli);
     GraphSettei* s = charts[i]->GetSettei();
@@ -62,6 +104,11 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
 
 HomePanel::~HomePanel() {
   StopReload();
+  StopTodayKabuka();
+  if (todayCancel != nullptr) CloseHandle(todayCancel);
+  todayCancel = nullptr;
+  delete todayPending;
+  todayPending = nullptr;
   delete pending;
   pending = nullptr;
   if (apli != nullptr) {
@@ -165,8 +212,69 @@ void HomePanel::WaitReload() {
   reloadThread = nullptr;
 }
 
+void HomePanel::StopTodayKabuka() {
+  if (todayThread == nullptr) return;
+  SetEvent(todayCancel);
+  WaitForSingleObject(todayThread, INFINITE);
+  CloseHandle(todayThread);
+  todayThread = nullptr;
+}
+
+void HomePanel::WaitTodayKabuka() {
+  if (todayThread == nullptr) return;
+  WaitForSingleObject(todayThread, INFINITE);
+  CloseHandle(todayThread);
+  todayThread = nullptr;
+}
+
+void HomePanel::StartTodayKabuka() {
+  StopTodayKabuka();
+  if (todayCancel == nullptr) return;
+  ResetEvent(todayCancel);
+  {
+    std::lock_guard<std::mutex> lock(todayLock);
+    delete todayPending;
+    todayPending = nullptr;
+  }
+  TodayParam* param = new TodayParam();
+  param->home = this;
+  param->cancel = todayCancel;
+  param->answer.generation = generation.load();
+  VoStrCopy(param->answer.today, sizeof(param->answer.today), getTodayDate().c_str());
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  param->ask = code != nullptr && apli->GetUseDunmorrowkaDayData() == 1 &&
+               FindOpenTodayBar(charts[0]->GetSettei()->bars, param->answer.today) != nullptr;
+  if (param->ask) param->request = std::string("TODAY ") + code->GetTicker();
+  todayThread = CreateThread(nullptr, 0, TodayKabukaThread, param, 0, nullptr);
+  if (todayThread == nullptr) delete param;
+}
+
+void HomePanel::TakeOverToday() {
+  TodayKabukaPending* answer = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(todayLock);
+    std::swap(answer, todayPending);
+  }
+  if (answer == nullptr) return;
+  // A quote asked for an earlier load belongs to other bars.
+  if (answer->generation == generation.load()) {
+    KeisenList* bars[4];
+    GraphKeisanList* calculations[4];
+    BunsekiGraphListList* series[4];
+    for (int i = 0; i < 4; ++i) {
+      GraphSettei* s = charts[i]->GetSettei();
+      bars[i] = s->bars;
+      calculations[i] = s->calculations;
+      series[i] = s->series;
+    }
+    ApplyTodayQuote(bars, calculations, series, answer->today, answer->quote);
+  }
+  delete answer;
+}
+
 void HomePanel::ReloadKeisenData() {
   StopReload();
+  StopTodayKabuka();
   int myGeneration = ++generation;
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   if (code == nullptr) {
@@ -219,8 +327,10 @@ void HomePanel::OnDataNotify(int what) {
       }
       SetChartsBusy(0);
       HideShadow();
+      StartTodayKabuka();
       return;
     case kTodayPrice:
+      TakeOverToday();
       for (GraphPanel* chart : charts) {
         chart->GetCanvas()->Draw();
         InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);

@@ -7,6 +7,10 @@
 // inside SQLite or the heap. While a reload thread runs, the application's status bar shows
 // its wait picture; the thread clears it and posts the bar its repaint (612) as it ends. The
 // tool bar, palette, tabs and documents of the workspace join this class with their own work.
+// After each load the today's-price thread asks the collector for today's bar over the pipe;
+// its answer, too, reaches the bars only at its notice (160 / 162) on the user-interface
+// thread. A new load or the workspace's end cancels that request through its event and joins
+// the thread.
 #pragma once
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
@@ -19,6 +23,7 @@ class CodeElm;
 class GraphPanel;
 class KeisenLoadResult;
 class VoOperateStatusBar;
+struct TodayKabukaPending;
 
 class HomePanel : public VoPanelX {
  public:
@@ -29,7 +34,7 @@ class HomePanel : public VoPanelX {
   static const int kStatusBarRepaint = 612;
 
   HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
-  // Stops and joins a running reload, then destroys the four panels.
+  // Stops and joins a running reload and today's-price request, then destroys the four panels.
   ~HomePanel() override;
 
   void Show(HWND parent, int id) override;
@@ -38,8 +43,8 @@ class HomePanel : public VoPanelX {
   // 160 is the load's notice (lParam 161, 162 or 163); other commands go on to the parent.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
-  // The load on the calling thread: builds the current code's lists and posts 160 / 161.
-  // Returns the today's-price thread handle as an int, 0 while that request is not started.
+  // The load on the calling thread: builds the current code's lists and posts 160 / 161; the
+  // today's-price request starts when the panels have taken the lists. Returns 0.
   int ReadKeisenData();
   // Cancels and joins a running reload, then starts a new one for the current code.
   void ReloadKeisenData();
@@ -48,6 +53,12 @@ class HomePanel : public VoPanelX {
   void SetChartsBusy(int flag);
   // Waits for a running reload to end (its notice may still be queued).
   void WaitReload();
+  // Cancels a running today's-price request, joins its thread and starts a new one for the
+  // current code: it asks the collector when the setting is on and today's daily bar waits for
+  // a price, and always posts 160 / 162 at its end.
+  void StartTodayKabuka();
+  // Waits for the today's-price thread to end (its notice may still be queued).
+  void WaitTodayKabuka();
 
   GraphPanel* GetChart(int period) { return period >= 0 && period < 4 ? charts[period] : nullptr; }
   // The panel shown in the workspace's area (the others stay hidden).
@@ -58,12 +69,16 @@ class HomePanel : public VoPanelX {
 
  private:
   friend DWORD WINAPI ReloadKeisenThread(LPVOID param);
+  friend DWORD WINAPI TodayKabukaThread(LPVOID param);
   // Builds the load of the code for the generation and, when it is still current, keeps it
   // for the notice and posts 160 / 161.
   void BuildAndPost(CodeElm* code, int myGeneration);
   // The kept load goes into the panels; a load of an older generation is dropped.
   void TakeOverLoad();
   void StopReload();
+  void StopTodayKabuka();
+  // A quote of the current load that the thread left goes into the four panels' bars.
+  void TakeOverToday();
   // The shared shadow panel that covers the workspace while it loads.
   void HideShadow();
 
@@ -75,4 +90,8 @@ class HomePanel : public VoPanelX {
   KeisenLoadResult* pending;  // owned; the finished load waiting for its notice
   CodeElm* reloadCode;        // not owned; the code the running reload builds
   int shownPeriod;
+  HANDLE todayThread;                // owned
+  HANDLE todayCancel;                // owned; set to end the request
+  std::mutex todayLock;              // guards todayPending between the thread and the notice
+  TodayKabukaPending* todayPending;  // owned; a parsed quote waiting for its notice
 };

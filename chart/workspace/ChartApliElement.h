@@ -9,6 +9,7 @@
 #include "data/sql/VoSqlElement.h"
 #include "workspace/Bunseki.h"
 #include "workspace/CodeList.h"
+#include "workspace/DataServer.h"
 
 class ChartApliElement : public VoApliElement {
  public:
@@ -74,6 +75,12 @@ class ChartApliElement : public VoApliElement {
   // folder's "code" and the data root's "marketday".
   char* GetAcmasterFolder() { return acmasterFolder; }
 
+  // Logs in to the data server and fetches the start-up files: the "/marketday" mirror,
+  // "bunkatsudata.csv" and "bunseki.csv" of "/others", and "yahoocode.csv" when the code list
+  // is updated automatically ("codeauto_ch"). Returns 1 when the login succeeded.
+  int ConnectDataServer();
+  DataServerLink* GetDataServer() { return &dataServer; }
+
  private:
   char dataRoot[260];
   char kabukaDbFolder[260];
@@ -104,6 +111,7 @@ class ChartApliElement : public VoApliElement {
   HICON startIcon;   // not owned; the program's resource
   char startText[4096];
   char acmasterFolder[260];
+  DataServerLink dataServer;
 };
 
 // Each makes its folder below the parent (CreateVoDirectory) and copies the path into out

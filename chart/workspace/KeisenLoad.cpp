@@ -10,6 +10,7 @@
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "workspace/DataServer.h"
 #include "workspace/GraphKeisan.h"
 #include "workspace/KabukaDb.h"
 #include "workspace/KeisenCsv.h"
@@ -17,6 +18,7 @@
 #include "workspace/TodayData.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -37,9 +39,16 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
     return;
   }
   if (IsIndexCode(code->GetCode())) {
-    // The index's price files, as the last data-server mirror left them.
+    // The index's price files, mirrored first while the program holds a data-server session
+    // (this thread is its only user after start; the status bar is the window thread's).
     if (!VoJoinPath(path, sizeof(path), apli->GetCodeFolder(), code->GetCode())) return;
     CreateVoDirectory(path);
+    DataServerLink* link = apli->GetDataServer();
+    if (link->GetTls() != nullptr) {
+      std::string remote = std::string("/csv/") + code->GetCode();
+      if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr))
+        FtpDownloadDir(apli, remote.c_str(), path, nullptr, link->GetAddress());
+    }
     ReadKabukaCsvFile(daily, path);
     return;
   }

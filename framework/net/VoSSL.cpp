@@ -146,6 +146,14 @@ void VoSSLSetServerName(char* name) {
   }
 }
 
+int VoSSLSetContextServerName(SSL_CTX* context, char* name) {
+  try {
+    return VoTlsSetContextName(context, name);
+  } catch (...) {
+    return 0;
+  }
+}
+
 int Init_CTX(SSL_CTX** context) {
   if (context == nullptr) return 0;
   *context = nullptr;
@@ -162,13 +170,13 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
   if (connection) *connection = nullptr;
   if (errorText) errorText[0] = '\0';
   if (context == nullptr || connection == nullptr || s == INVALID_SOCKET) return 0;
-  std::string name = VoTlsServerName();
   ERR_clear_error();
   VoFreed<SSL, SSL_free> ssl(SSL_new(context));
   if (ssl.Get() == nullptr) {
     WriteOpenSslError(errorText);
     return 0;
   }
+  std::string name = VoTlsServerNameOf(ssl);
   if (SSL_set_fd(ssl, (int)s) != 1) {
     WriteOpenSslError(errorText);
     return 0;

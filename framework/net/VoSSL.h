@@ -21,6 +21,11 @@ VOFC_API void seed_prng();
 VOFC_API void VoSSLSetCAFile(char* path);
 VOFC_API void VoSSLSetServerName(char* name);
 
+// The server name that connections made from this context must carry, in place of the
+// process-wide one: a program that talks to two servers gives each context its server's name.
+// Null or empty goes back to the process-wide name. 1, or 0 when context is null.
+VOFC_API int VoSSLSetContextServerName(SSL_CTX* context, char* name);
+
 // A client context (SSL_OP_ALL, TLS 1.2 or later, peer verification with the configured
 // trust) into *context; 1, or 0 with null there. The caller frees it with VoSSLFreeContext.
 VOFC_API int Init_CTX(SSL_CTX** context);

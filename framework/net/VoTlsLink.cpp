@@ -50,6 +50,14 @@ int LoadWindowsRoots(SSL_CTX* context) {
   return added > 0 ? 1 : 0;
 }
 
+// The per-context server name: a heap copy owned by the context, freed with it.
+void FreeContextName(void*, void* ptr, CRYPTO_EX_DATA*, int, long, void*) { delete static_cast<std::string*>(ptr); }
+
+int ContextNameIndex() {
+  static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, FreeContextName);
+  return index;
+}
+
 bool IsAddressText(const std::string& name) {
   return !name.empty() && name.find_first_not_of("0123456789.") == std::string::npos;
 }
@@ -85,8 +93,30 @@ int VoTlsPrepareContext(SSL_CTX* context) {
   return 1;
 }
 
+int VoTlsSetContextName(SSL_CTX* context, const char* name) {
+  int index = ContextNameIndex();
+  if (context == nullptr || index < 0) return 0;
+  std::string* copy = name != nullptr && name[0] != '\0' ? new std::string(name) : nullptr;
+  delete static_cast<std::string*>(SSL_CTX_get_ex_data(context, index));
+  if (SSL_CTX_set_ex_data(context, index, copy) != 1) {
+    delete copy;
+    return 0;
+  }
+  return 1;
+}
+
+std::string VoTlsServerNameOf(SSL* ssl) {
+  int index = ContextNameIndex();
+  SSL_CTX* context = ssl != nullptr ? SSL_get_SSL_CTX(ssl) : nullptr;
+  if (context != nullptr && index >= 0) {
+    const std::string* own = static_cast<const std::string*>(SSL_CTX_get_ex_data(context, index));
+    if (own != nullptr) return *own;
+  }
+  return VoTlsServerName();
+}
+
 int VoTlsExpectName(SSL* ssl) {
-  std::string name = VoTlsServerName();
+  std::string name = VoTlsServerNameOf(ssl);
   if (name.empty()) return 0;
   // The connection demands a verified chain whatever context it was made from, so a context
   // the caller built without verification cannot let an unchecked server through.

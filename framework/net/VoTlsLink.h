@@ -26,10 +26,14 @@ void VoTlsSetServerName(const char* name);
 // name the server's certificate must name.
 std::string VoTlsCAFile();
 std::string VoTlsServerName();
+// A context's own server name (empty or null: the configured one again); 1 or 0.
+int VoTlsSetContextName(SSL_CTX* context, const char* name);
+// The name a connection's certificate must carry: its context's own, else the configured one.
+std::string VoTlsServerNameOf(SSL* ssl);
 // Loads the trust into a new context and asks for verification of the peer; 1 or 0.
 int VoTlsPrepareContext(SSL_CTX* context);
 // Sets the expected name (host check, SNI) and peer verification on a connection; 0 when no
-// name is configured.
+// name is configured for it.
 int VoTlsExpectName(SSL* ssl);
 
 // A TLS stream. As a data connection it owns its SSL object and socket: the destructor sends

@@ -13,6 +13,8 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/KeisenList.h"
+#include "text/VoDate.h"
+#include "text/VoPathText.h"
 #include "ChartTestData.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
@@ -22,9 +24,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -259,3 +263,192 @@ TEST(ChartDemo, OneChartPanelShowsAGeneratedCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// The collector's side of one today's-price request, on a thread of this process: takes the
+// request and answers with the given text, length first.
+class TodayPeer {
+ public:
+  explicit TodayPeer(std::string reply) : reply_(std::move(reply)) {
+    pipe_ = CreateNamedPipeA("\\\\.\\pipe\\dunmorrowPipe", PIPE_ACCESS_DUPLEX,
+                             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+    if (pipe_ != INVALID_HANDLE_VALUE) thread_ = std::thread([this] { Serve(); });
+  }
+  ~TodayPeer() {
+    // A request that never came: connecting once releases the waiting server.
+    if (!served_) {
+      HANDLE client = CreateFileA("\\\\.\\pipe\\dunmorrowPipe", GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                  0, nullptr);
+      if (client != INVALID_HANDLE_VALUE) CloseHandle(client);
+    }
+    if (thread_.joinable()) thread_.join();
+  }
+  bool Started() const { return pipe_ != INVALID_HANDLE_VALUE; }
+  std::string request;
+
+ private:
+  void Serve() {
+    if (ConnectNamedPipe(pipe_, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) {
+      char buffer[256];
+      DWORD got = 0;
+      if (ReadFile(pipe_, buffer, sizeof(buffer), &got, nullptr)) request.assign(buffer, got);
+      DWORD n = (DWORD)reply_.size();
+      std::string out = std::string({(char)n, (char)(n >> 8), (char)(n >> 16), (char)(n >> 24)}) + reply_;
+      DWORD written = 0;
+      WriteFile(pipe_, out.data(), (DWORD)out.size(), &written, nullptr);
+      FlushFileBuffers(pipe_);
+      DisconnectNamedPipe(pipe_);
+      served_ = !request.empty();
+    }
+    CloseHandle(pipe_);
+  }
+
+  std::string reply_;
+  HANDLE pipe_ = INVALID_HANDLE_VALUE;
+  std::thread thread_;
+  std::atomic<bool> served_{false};
+};
+
+// A row of today without prices, as the collector's placeholder rows are: today's daily bar
+// then waits for its price.
+void AddEmptyToday(ChartApliElement* apli, const std::string& today) {
+  sqlite3* db = *apli->GetKabukaDb()->GetDb();
+  std::string sql = "INSERT OR REPLACE INTO kabukadb (code, date, open, high, low, close, volume) VALUES ('7203','" +
+                    today + "',NULL,NULL,NULL,NULL,0)";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+// Counts the notices 160 / 162 this thread's queue hands out.
+int gTodayNotices = 0;
+LRESULT CALLBACK CountTodayNotices(int code, WPARAM wParam, LPARAM lParam) {
+  const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_COMMAND && msg->wParam == HomePanel::kDataNotify &&
+      msg->lParam == HomePanel::kTodayPrice)
+    ++gTodayNotices;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Loads the code and waits for the today's-price notice: true when exactly one 160 / 162 came.
+bool LoadAndWaitForToday(LoadRig& rig) {
+  gTodayNotices = 0;
+  HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, CountTodayNotices, nullptr, GetCurrentThreadId());
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  bool loaded = PumpUntil([&] { return CountBars(rig.Daily()->GetSettei()->bars) > 0; }, 5000);
+  // The notice 161 started the request; its thread posts 162 before it ends.
+  rig.home->WaitTodayKabuka();
+  PumpUntil([] { return gTodayNotices > 0; }, 2000);
+  PumpUntil([] { return false; }, 100);
+  UnhookWindowsHookEx(hook);
+  return loaded && gTodayNotices == 1;
+}
+
+std::string BarText(KeisenElm* e) {
+  if (e == nullptr) return "none";
+  if (!e->Open().has) return "empty";
+  char text[128];
+  snprintf(text, sizeof(text), "%.0f/%.0f/%.0f/%.0f %lld", e->Open().value, e->High().value, e->Low().value,
+           e->Close().value, (long long)e->GetVolume());
+  return text;
+}
+
+}  // namespace
+
+TEST(HomePanelToday, TheCollectorsReplyFillsTodaysBarsAtTheNotice) {
+  std::string today = getTodayDate();
+  const struct {
+    const char* id;
+    std::string reply;
+    const char* daily;
+  } cases[] = {
+      {"price", today + ",7203.T,3300,3350,3280,3320,900", "3300/3350/3280/3320 900"},
+      {"sixFields", today + ",7203.T,3300,3350,3280,3320", "empty"},
+      {"error", "ERROR: クォート取得失敗", "empty"},
+      {"notANumber", today + ",7203.T,3300,-,3280,3320,900", "empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    LoadRig rig;
+    AddEmptyToday(&rig.apli, today);
+    TodayPeer peer(c.reply);
+    ASSERT_TRUE(peer.Started());
+    rig.apli.ChangeCode(rig.toyota);
+    EXPECT_TRUE(LoadAndWaitForToday(rig)) << "160 / 162 is posted in every case";
+    EXPECT_EQ(peer.request, "TODAY 7203.T");
+    EXPECT_EQ(BarText(rig.Daily()->GetSettei()->bars->FindDate(today.c_str())), c.daily);
+    if (std::string(c.daily) != "empty") {
+      KeisenElm* day = rig.Daily()->GetSettei()->bars->FindDate(today.c_str());
+      KeisenElm* month = rig.home->GetChart(2)->GetSettei()->bars->FindMonth(day->GetYear(), day->GetMonth());
+      ASSERT_NE(month, nullptr);
+      EXPECT_EQ(month->Close().value, 3320);
+    }
+  }
+}
+
+TEST(HomePanelToday, NoRequestWhenTodaysBarHasItsPriceOrTheSettingIsOff) {
+  std::string today = getTodayDate();
+  for (int settingOn : {1, 0}) {
+    SCOPED_TRACE(settingOn);
+    LoadRig rig;
+    // Setting on, but today's bar holds a price already (or there is no bar for today).
+    if (!settingOn) AddEmptyToday(&rig.apli, today);
+    rig.apli.SetUseDunmorrowkaDayData(settingOn);
+    TodayPeer peer(today + ",7203.T,1,1,1,1,1");
+    rig.apli.ChangeCode(rig.toyota);
+    EXPECT_TRUE(LoadAndWaitForToday(rig));
+    EXPECT_EQ(peer.request, "");
+  }
+}
+
+// The real collector program: its engine answers the request through its stand-in quote
+// program, whose price table names today's bar.
+TEST(HomePanelToday, TheRealCollectorAnswersWithItsQuoteProgramsPrice) {
+  std::string today = getTodayDate();
+  LoadRig rig;
+  AddEmptyToday(&rig.apli, today);
+  std::string table = rig.dir.File("quotes.csv");
+  FILE* f = fopen(table.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fprintf(f, "7203.T,%s,1234,1300,1200,1250,4321\n", today.c_str());
+  fclose(f);
+  SetEnvironmentVariableA("GETQUOTES_TABLE", table.c_str());
+  char folder[MAX_PATH] = "";
+  VoProgramFolder(folder, sizeof(folder));
+  std::string command = "\"" + std::string(folder) + "\\dunmorrow.exe\"";
+  STARTUPINFOA si = {};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi = {};
+  BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+  SetEnvironmentVariableA("GETQUOTES_TABLE", nullptr);
+  ASSERT_TRUE(started);
+  // The engine's pipe is up once the server waits for a client.
+  bool ready = false;
+  for (int i = 0; i < 300 && !ready; ++i) {
+    ready = WaitNamedPipeA("\\\\.\\pipe\\dunmorrowPipe", 100) != 0;
+    if (!ready) Sleep(100);
+  }
+  EXPECT_TRUE(ready);
+  rig.apli.ChangeCode(rig.toyota);
+  EXPECT_TRUE(LoadAndWaitForToday(rig));
+  EXPECT_EQ(BarText(rig.Daily()->GetSettei()->bars->FindDate(today.c_str())), "1234/1300/1200/1250 4321");
+
+  HWND collector = nullptr;
+  for (int i = 0; i < 50 && collector == nullptr; ++i) {
+    collector = FindWindowA("dunmorrow", nullptr);
+    if (collector == nullptr) Sleep(100);
+  }
+  if (collector != nullptr) PostMessageA(collector, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the collector did not end";
+    TerminateProcess(pi.hProcess, 1);
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  // VO_CHART_DEMO_MS keeps the chart on the screen with today's bar, as the demonstration does.
+  const char* hold = getenv("VO_CHART_DEMO_MS");
+  if (hold != nullptr) {
+    SetWindowTextA(rig.host.hwnd(), "Quillmarket today's price");
+    PumpMessages(static_cast<DWORD>(atoi(hold)));
+  }
+}

@@ -24,6 +24,7 @@ std::string LengthPrefix(DWORD n) {
 struct Step {
   std::string bytes;
   bool wait;
+  DWORD delayMs = 0;  // the server's pause before writing
 };
 
 // Serves one connection on kPipeName: reads the request, plays the steps, then either closes
@@ -71,6 +72,7 @@ class ScriptedServer {
     }
     request.resize(done);
     for (const Step& step : steps_) {
+      if (step.delayMs) Sleep(step.delayMs);
       DWORD written = 0;
       if (!WriteFile(pipe_, step.bytes.data(), (DWORD)step.bytes.size(), &written, nullptr) ||
           written != step.bytes.size())
@@ -239,4 +241,41 @@ TEST(VoPipeClient, FileInsteadOfPipeEndsShortReply) {
     EXPECT_EQ(SendCommandToPipe(path, "QQQQ"), c.expected);
     DeleteFileA(path);
   }
+}
+
+// A today's-price request may take the collector's quote program up to a minute: with the
+// longer wait the reply that comes after more than ten seconds is taken.
+TEST(VoPipeClient, SlowReplyArrivesWithinTheLongerWait) {
+  std::string price = "2024-06-03,7203.T,3300,3350,3280,3320,900";
+  ScriptedServer server(12, {{LengthPrefix((DWORD)price.size()) + price, false, 11000}}, false);
+  ASSERT_TRUE(server.Started());
+  std::string reply = SendCommandToPipe(kPipeName, "TODAY 7203.T", 20000, nullptr);
+  server.Join();
+  EXPECT_EQ(reply, price);
+}
+
+// Setting the cancel event ends a wait at once, whatever is left of its bound.
+TEST(VoPipeClient, CancelEndsTheWaitAtOnce) {
+  ScriptedServer server(7, {}, false);
+  ASSERT_TRUE(server.Started());
+  HANDLE cancel = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  HANDLE timer = CreateThread(
+      nullptr, 0,
+      [](LPVOID event) -> DWORD {
+        Sleep(300);
+        SetEvent(static_cast<HANDLE>(event));
+        return 0;
+      },
+      cancel, 0, nullptr);
+  ULONGLONG start = GetTickCount64();
+  std::string reply = SendCommandToPipe(kPipeName, "TODAY 9", 60000, cancel);
+  ULONGLONG elapsed = GetTickCount64() - start;
+  server.Join();
+  WaitForSingleObject(timer, INFINITE);
+  CloseHandle(timer);
+  CloseHandle(cancel);
+  EXPECT_EQ(reply, "ERROR: 要求を取り消しました");
+  EXPECT_GE(elapsed, 250u);
+  EXPECT_LT(elapsed, 3000u);
 }

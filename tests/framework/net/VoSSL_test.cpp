@@ -6,6 +6,7 @@
 #include "DialogAnswerer.h"
 #include "FtpTestSupport.h"
 #include "net/VoSSL.h"
+#include "net/VoSSLFtpFile.h"
 
 #include <gtest/gtest.h>
 
@@ -140,4 +141,50 @@ TEST_F(VoSSLTest, CommandWithoutAReplyFailsAfterTenSeconds) {
   EXPECT_GE(SecondsSince(start), 9.5);
   EXPECT_STREQ(session.reply.data(), kTimeout);
   EXPECT_STREQ(command, "NOOP");
+}
+
+// Two servers in one program: each context carries its own server's name, so a connection is
+// verified against its own server whatever the process-wide name says; a context without a
+// name of its own still follows the process-wide one. Listing a folder runs TLS on a data
+// connection made from the same context, which must pass the same check.
+TEST_F(VoSSLTest, EachContextIsVerifiedAgainstItsOwnServersName) {
+  VoSSLSetCAFile((char*)servers.caFile.c_str());
+  VoSSLSetServerName((char*)"update.example");
+  init_OpenSSL();
+  seed_prng();
+
+  TlsSession own;
+  ASSERT_TRUE(VoCreateSocket(&own.s));
+  sockaddr_in unused = {};
+  ASSERT_EQ(VoConnectServer(nullptr, (char*)servers.host.c_str(), unused, servers.tlsPort, own.s, &own.server), 1);
+  ASSERT_EQ(SendAUTH(own.s), 1);
+  ASSERT_EQ(Init_CTX(&own.context), 1);
+  EXPECT_EQ(VoSSLSetContextServerName(own.context, (char*)servers.certName.c_str()), 1);
+  ASSERT_EQ(InitSetUpSSL(own.context, own.s, &own.ssl, own.errorText), 1) << own.errorText;
+  std::string user = "USER " + servers.user + "\r\n";
+  std::string pass = "PASS " + servers.password + "\r\n";
+  ASSERT_EQ(SSL_SendPBSZ(own.ssl), 1);
+  ASSERT_EQ(SSL_SendPROT(own.ssl), 1);
+  ASSERT_EQ(VoSSLServSend(own.ssl, &user[0], own.Reply(), 1024, (char*)"331"), 1);
+  ASSERT_EQ(VoSSLServSend(own.ssl, &pass[0], own.Reply(), 1024, (char*)"230"), 1);
+  FtpFileList list;
+  EXPECT_EQ(SSL_PrepareFtpFileList(own.ssl, own.context, &own.server, (char*)"/marketday", &list), 1);
+  EXPECT_NE(list.SearchFileElm((char*)"marketday_jpn.csv"), nullptr);
+
+  // A context of its own without a name: the process-wide "update.example" does not match.
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  TlsSession other;
+  EXPECT_FALSE(other.Start(servers));
+  EXPECT_EQ(other.ssl, nullptr);
+  EXPECT_EQ(answerer.count(), 1);
+
+  // Back to the process-wide name when the context's own is cleared.
+  SSL_CTX* context = nullptr;
+  ASSERT_EQ(Init_CTX(&context), 1);
+  EXPECT_EQ(VoSSLSetContextServerName(context, (char*)servers.certName.c_str()), 1);
+  EXPECT_EQ(VoSSLSetContextServerName(context, nullptr), 1);
+  EXPECT_EQ(VoSSLSetContextServerName(nullptr, (char*)"x"), 0);
+  VoSSLFreeContext(context);
+  VoSSLSetServerName((char*)servers.certName.c_str());
 }

@@ -1,0 +1,86 @@
+// The chart program's reference files from the data server: one control connection with FTP
+// over explicit TLS, opened at start and kept for the run; each fetch first checks it with
+// NOOP and logs in again when the server has dropped it. A folder is mirrored (a local file
+// the server no longer lists goes, a listed file is fetched when the local copy is missing,
+// of another size or older); a single file is fetched when needed. Every file arrives under a
+// temporary name and takes its own only when it is complete.
+#pragma once
+#include "base/VoCompat.h"
+#include "net/VoSSL.h"
+
+class ChartApliElement;
+class VoStatusBar;
+
+// The account (configuration of the program), the TLS context and the control connection.
+class DataServerLink {
+ public:
+  DataServerLink();
+  // Ends the session and frees the connection and the context.
+  ~DataServerLink();
+  DataServerLink(const DataServerLink&) = delete;
+  DataServerLink& operator=(const DataServerLink&) = delete;
+
+  // Each cut to its room.
+  void SetAccount(const char* host, const char* port, const char* user, const char* password);
+  // The name the server's certificate must carry; this connection alone is checked against it.
+  // Empty: the host name.
+  void SetCertName(const char* name);
+  // The client context, made once; 1 or 0.
+  int PrepareContext();
+  // Frees the TLS session (close alert) and closes the socket.
+  void Drop();
+  // "NOOP" and "QUIT" on a live session, then Drop (the program's end).
+  void Close();
+
+  char* GetHost() { return host; }
+  char* GetPort() { return port; }
+  char* GetUser() { return user; }
+  char* GetPassword() { return password; }
+  SSL_CTX* GetContext() { return context; }
+  SSL* GetTls() { return tls; }
+  SOCKET GetSocket() { return socket; }
+  in_addr* GetAddress() { return &address; }
+
+ private:
+  friend int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli);
+  char host[256];
+  char port[16];
+  char user[64];
+  char password[64];
+  char certName[256];
+  SSL_CTX* context;  // owned
+  SOCKET socket;     // owned
+  SSL* tls;          // owned
+  in_addr address;   // the server's address as the login resolved it
+};
+
+// Closes the old session, connects, "AUTH TLS", the handshake with the server's certificate
+// verified against its own name, "PBSZ 0", "PROT P", USER, PASS, "OPTS UTF8 ON" and "TYPE I".
+// 1 when logged in; 0 (and no session) when any step failed, the handshake included, so no
+// password ever goes to a server that failed the check.
+int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli);
+
+// Logs "サーバー接続_" + folder, sends NOOP and reads the replies: "200 NOOP ok." keeps the
+// connection; "421 Timeout.", a failed read or ten other replies make a new login (the status
+// bar, when given, shows "サーバーと再接続します" and then "サーバーと再接続しました" or
+// "サーバーと再接続できません"; the log gets "サーバー再接続_成功" or "_失敗"). 1 when the
+// connection is usable.
+int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar);
+
+// NOOP on the control connection (a reconnect when the server has dropped it, with the status
+// bar's texts and the log lines "サーバー接続_" + folder and "サーバー再接続_成功" or "_失敗"), then
+// the mirror of the folder (FtpDownloadDir) or the fetch of one file (FtpDownloadFile).
+// 1 when the transfer ran and succeeded.
+int DownloadServerDir(ChartApliElement* apli, const char* remoteFolder, const char* localFolder, in_addr* server);
+int DownloadServerFile(ChartApliElement* apli, const char* remoteFolder, const char* name, const char* localFolder,
+                       in_addr* server);
+
+// The mirror of one folder and its sub-folders (at most 8 levels). Local files are deleted
+// only after a complete listing that lists at least one file; names that are not one plain
+// path element ("\", "/", ":", "." or "..") are never used. 1 when every step succeeded.
+int FtpDownloadDir(ChartApliElement* apli, const char* remoteFolder, const char* localFolder, VoStatusBar* bar,
+                   in_addr* server);
+// The fetch of remoteFolder/name into localFolder when it is needed; never deletes. 1 when
+// nothing failed (also when nothing was needed).
+int FtpDownloadFile(ChartApliElement* apli, const char* remoteFolder, const char* name, const char* localFolder,
+                    VoStatusBar* bar, in_addr* server);

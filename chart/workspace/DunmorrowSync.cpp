@@ -1,0 +1,129 @@
+// The hand-over merge. The chart database keeps its own journal mode and a synchronous
+// setting that survives a power cut: the merge is one transaction, so nothing is gained by
+// loosening either, and switching the journal mode behind the connection's back would leave a
+// database in WAL mode in DELETE mode afterwards.
+#include "base/VoCompat.h"
+#include "workspace/DunmorrowSync.h"
+#include "base/VoCodePage.h"
+#include "base/VoSjis.h"
+#include "text/VoPathText.h"
+#include "window/VoControl.h"
+#include "workspace/ChartApliElement.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const size_t kPathSize = 260;
+
+const char kInsertSql[] =
+    "INSERT OR IGNORE INTO main.kabukadb (code, date, open, high, low, close, volume)\n"
+    "SELECT code, date, open, high, low, close, volume\n"
+    "FROM dunmorrow.sync_kabukadb";
+
+// Runs one statement; on failure the message (copied, then freed) goes to *error.
+bool Exec(sqlite3* db, const char* sql, std::string* error) {
+  char* message = nullptr;
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return true;
+  if (error != nullptr) *error = message != nullptr ? message : sqlite3_errstr(rc);
+  sqlite3_free(message);
+  return false;
+}
+
+// The attach with the path as a bound value, so no quote in a user's folder name can end the
+// text early or change the statement.
+bool Attach(sqlite3* db, const std::string& utf8Path, std::string* error) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS dunmorrow;", -1, &statement, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(statement, 1, utf8Path.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK) *error = sqlite3_errmsg(db);
+  sqlite3_finalize(statement);
+  return rc == SQLITE_OK;
+}
+
+void RestoreTempStore(sqlite3* db) { Exec(db, "PRAGMA temp_store = DEFAULT;", nullptr); }
+
+bool FileExists(const char* path) {
+  DWORD attributes = GetFileAttributesA(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+void ShowLabel(VoControl* label, const char* text) {
+  if (label == nullptr) return;
+  std::vector<char> copy(text, text + strlen(text) + 1);
+  label->SetCaption(copy.data());
+}
+
+}  // namespace
+
+std::string SyncDunmorrowKabukaDb(sqlite3* db, const char* collectorDbPath) {
+  if (db == nullptr || collectorDbPath == nullptr) return "ATTACH DATABASE error: no database";
+  std::string error;
+  Exec(db, "PRAGMA temp_store = MEMORY;", nullptr);
+  if (!Exec(db, "BEGIN IMMEDIATE;", &error)) {
+    RestoreTempStore(db);
+    return "BEGIN IMMEDIATE error: " + error;
+  }
+  if (!Attach(db, VoSjisToUtf8(collectorDbPath), &error)) {
+    Exec(db, "ROLLBACK;", nullptr);
+    RestoreTempStore(db);
+    return "ATTACH DATABASE error: " + error;
+  }
+  if (!Exec(db, kInsertSql, &error)) {
+    Exec(db, "ROLLBACK;", nullptr);
+    Exec(db, "DETACH DATABASE dunmorrow;", nullptr);
+    RestoreTempStore(db);
+    return "INSERT error: " + error;
+  }
+  if (!Exec(db, "COMMIT;", &error)) {
+    Exec(db, "ROLLBACK;", nullptr);
+    // Detached all the same: a database left attached would make the next merge's attach fail.
+    Exec(db, "DETACH DATABASE dunmorrow;", nullptr);
+    RestoreTempStore(db);
+    return "COMMIT error: " + error;
+  }
+  RestoreTempStore(db);
+  if (!Exec(db, "DETACH DATABASE dunmorrow;", &error)) return "DETACH DATABASE error: " + error;
+  return std::string();
+}
+
+int DunmorrowKabukaPath(const char* appDataFolder, const char* name, char* out) {
+  out[0] = '\0';
+  if (appDataFolder == nullptr || name == nullptr) return 0;
+  int n = snprintf(out, kPathSize, "%s\\dunmorrow\\data\\kabukadb\\%s", appDataFolder, name);
+  if (n < 0 || (size_t)n >= kPathSize) {
+    out[0] = '\0';
+    return 0;
+  }
+  return 1;
+}
+
+int RunDunmorrowSync(ChartApliElement* apli, const char* appDataFolder, VoControl* progressLabel) {
+  if (apli == nullptr) return -1;
+  ShowLabel(progressLabel, "dunmorrowとデータ同期中");
+  char dbPath[kPathSize];
+  char busyPath[kPathSize];
+  if (!DunmorrowKabukaPath(appDataFolder, "kabuka.db", dbPath) ||
+      !DunmorrowKabukaPath(appDataFolder, "updating.txt", busyPath))
+    return -1;
+  // A missing database or the collector at work: nothing to merge now, and nothing to log.
+  if (!FileExists(dbPath) || FileExists(busyPath)) return -1;
+  std::string result = SyncDunmorrowKabukaDb(*apli->GetKabukaDb()->GetDb(), dbPath);
+  if (result.empty()) {
+    apli->UpdLog(const_cast<char*>("同期成功"));
+    return 1;
+  }
+  std::string line = "同期失敗: " + result;
+  std::vector<char> copy(line.begin(), line.end());
+  copy.push_back('\0');
+  apli->UpdLog(copy.data());
+  fprintf(stderr, "%s\n", copy.data());
+  ShowLabel(progressLabel, "dunmorrowとデータ同期キャンセル");
+  return 0;
+}

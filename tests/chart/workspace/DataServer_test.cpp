@@ -1,0 +1,269 @@
+// The chart program's data-server feeds against the "ftp" fixture's explicit-TLS vsftpd: the
+// login verified against the data server's own name, the "/marketday" mirror with its
+// deletions, the reference files of "/others", the size-and-time rule, a session the server
+// dropped for idleness, listings that must not delete, and a login that fails.
+#include "base/VoCompat.h"
+#include "workspace/DataServer.h"
+#include "data/sql/VoSqlAccess.h"
+#include "net/VoSSL.h"
+#include "net/VoSocket.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/KeisenLoad.h"
+#include "DialogAnswerer.h"
+#include "FixtureState.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::string data;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (f == nullptr) return "(missing)";
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof(buffer), f)) > 0) data.append(buffer, n);
+  fclose(f);
+  return data;
+}
+
+void WriteBytes(const std::string& path, const std::string& data) {
+  FILE* f = fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << path;
+  fwrite(data.data(), 1, data.size(), f);
+  fclose(f);
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Sets a file's write time to now plus the given seconds.
+void SetWriteTime(const std::string& path, long long secondsFromNow) {
+  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER t;
+  t.LowPart = now.dwLowDateTime;
+  t.HighPart = now.dwHighDateTime;
+  t.QuadPart += (ULONGLONG)(secondsFromNow * 10000000LL);
+  FILETIME when;
+  when.dwLowDateTime = t.LowPart;
+  when.dwHighDateTime = t.HighPart;
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &when));
+  CloseHandle(file);
+}
+
+class ChartDataServer : public testing::Test {
+ protected:
+  void SetUp() override {
+    FixtureState state;
+    ASSERT_TRUE(state.Load("ftp")) << state.error();
+    host = state.Get("host");
+    user = state.Get("user");
+    password = state.Get("password");
+    certName = state.Get("cert_name");
+    caFile = WinePath(state.Get("ca_file"));
+    root = WinePath(state.Get("tls_root"));
+    idleRoot = WinePath(state.Get("idle_root"));
+    tlsPort = state.Get("tls_port");
+    idlePort = state.Get("idle_port");
+    init_OpenSSL();
+    seed_prng();
+    VoSSLSetCAFile(const_cast<char*>(caFile.c_str()));
+    // The program's other server (the update server) names the process-wide expectation; the
+    // data server's connection is checked against its own name.
+    VoSSLSetServerName(const_cast<char*>("update.example"));
+    WSADATA data = {};
+    ASSERT_EQ(VoWSAStartup(data), 0);
+
+    app = new ChartApliElement();
+    ASSERT_EQ(app->SetDataRoot(dir.File("quillmarket").c_str()), 1);
+    app->SetLogFile(const_cast<char*>(dir.File("log.vofc").c_str()));
+    app->SetLogFileTxt(const_cast<char*>(dir.File("log.txt").c_str()));
+    ASSERT_EQ(SQLITE_OK, SQL_Open(app->GetLogFile(), app->GetLogSqlElm()->GetDb()));
+    app->CreateLogDb();
+    UseAccount(tlsPort, password);
+  }
+  void TearDown() override {
+    if (app != nullptr) app->GetDataServer()->Close();
+    delete app;
+    VoSSLSetServerName(const_cast<char*>(certName.c_str()));
+    VoWSACleanup();
+  }
+
+  void UseAccount(const std::string& port, const std::string& pass) {
+    app->GetDataServer()->SetAccount(host.c_str(), port.c_str(), user.c_str(), pass.c_str());
+    app->GetDataServer()->SetCertName(certName.c_str());
+  }
+  std::string Local(const char* folder, const char* name) { return std::string(folder) + "\\" + name; }
+  std::string ServerFile(const char* path) { return ReadBytes(root + "\\" + path); }
+
+  std::vector<std::string> Log() {
+    app->WriteLogTxt();
+    std::string text = ReadBytes(app->GetLogFileTxt());
+    std::vector<std::string> messages;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      std::string line = text.substr(start, end - start);
+      size_t comma = line.find(',', line.find(',') + 1);
+      messages.push_back(comma == std::string::npos ? line : line.substr(comma + 1));
+    }
+    return messages;
+  }
+  bool Logged(const std::string& message) {
+    std::vector<std::string> log = Log();
+    return std::find(log.begin(), log.end(), message) != log.end();
+  }
+
+  ScopedTempDir dir{"chartftp"};
+  ChartApliElement* app = nullptr;
+  std::string host, user, password, certName, caFile, root, idleRoot, tlsPort, idlePort;
+};
+
+}  // namespace
+
+TEST_F(ChartDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFiles) {
+  const char* marketday = app->GetMarketdayFolder();
+  const char* others = app->GetOthersFolder();
+  WriteBytes(Local(marketday, "marketday_old.csv"), "2019-01-04\r\n");
+  WriteBytes(Local(others, "mine.txt"), "kept");
+
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  EXPECT_NE(app->GetDataServer()->GetTls(), nullptr) << "the control connection stays open";
+  EXPECT_EQ(ReadBytes(Local(marketday, "marketday_jpn.csv")), ServerFile("marketday\\marketday_jpn.csv"));
+  EXPECT_EQ(ReadBytes(Local(marketday, "marketday_usa.csv")), ServerFile("marketday\\marketday_usa.csv"));
+  EXPECT_FALSE(Exists(Local(marketday, "marketday_old.csv"))) << "the server no longer lists it";
+  for (const char* name : {"bunkatsudata.csv", "bunseki.csv", "yahoocode.csv"}) {
+    EXPECT_EQ(ReadBytes(Local(others, name)), ServerFile((std::string("others\\") + name).c_str())) << name;
+  }
+  EXPECT_EQ(ReadBytes(Local(others, "mine.txt")), "kept") << "\"/others\" files are never deleted";
+  EXPECT_FALSE(Exists(Local(marketday, "~$marketday_jpn.csv")));
+
+  std::vector<std::string> log = Log();
+  for (const char* line : {"サーバー接続_/marketday", "LIST_OK", "needupdata_marketday_jpn.csv",
+                           "サーバー接続完了_/marketday", "サーバー接続_/others", "needupdata_yahoocode.csv"}) {
+    EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+  }
+  EXPECT_FALSE(Logged("サーバー再接続_成功")) << "NOOP found the session alive";
+
+  // A local copy of the listed size but older is fetched again; a newer one is not.
+  std::string usa = Local(marketday, "marketday_usa.csv");
+  std::string server = ServerFile("marketday\\marketday_usa.csv");
+  std::string sameSize(server.size(), 'x');
+  WriteBytes(usa, sameSize);
+  SetWriteTime(usa, -3LL * 365 * 86400);
+  EXPECT_EQ(DownloadServerDir(app, "/marketday", marketday, app->GetDataServer()->GetAddress()), 1);
+  EXPECT_EQ(ReadBytes(usa), server);
+  WriteBytes(usa, sameSize);
+  SetWriteTime(usa, 2 * 86400);
+  EXPECT_EQ(DownloadServerDir(app, "/marketday", marketday, app->GetDataServer()->GetAddress()), 1);
+  EXPECT_EQ(ReadBytes(usa), sameSize);
+}
+
+TEST_F(ChartDataServer, WithoutAutomaticCodeListTheSymbolListIsNotFetched) {
+  app->SetCodeAuto(0);
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  EXPECT_TRUE(Exists(Local(app->GetOthersFolder(), "bunkatsudata.csv")));
+  EXPECT_FALSE(Exists(Local(app->GetOthersFolder(), "yahoocode.csv")));
+  EXPECT_FALSE(Logged("needupdata_yahoocode.csv"));
+}
+
+// The idle server drops a session after 2 s with "421 Timeout.": the next fetch logs in again
+// and then transfers.
+TEST_F(ChartDataServer, ASessionTheServerTimedOutIsOpenedAgain) {
+  UseAccount(idlePort, password);
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  Sleep(3500);
+  std::string local = Local(app->GetCodeFolder(), "NIKKEI225");
+  CreateDirectoryA(local.c_str(), nullptr);
+  EXPECT_EQ(DownloadServerDir(app, "/csv/NIKKEI225", local.c_str(), app->GetDataServer()->GetAddress()), 1);
+  std::vector<std::string> log = Log();
+  auto connect = std::find(log.begin(), log.end(), "サーバー接続_/csv/NIKKEI225");
+  ASSERT_NE(connect, log.end());
+  auto reconnect = std::find(connect, log.end(), "サーバー再接続_成功");
+  EXPECT_NE(reconnect, log.end());
+  EXPECT_NE(std::find(reconnect, log.end(), "needupdata_NIKKEI225.csv"), log.end());
+  EXPECT_EQ(ReadBytes(Local(local.c_str(), "NIKKEI225.csv")), ReadBytes(idleRoot + "\\csv\\NIKKEI225\\NIKKEI225.csv"));
+}
+
+// Listings that say nothing about the server's files delete nothing: an empty folder and a
+// folder that is not there.
+TEST_F(ChartDataServer, EmptyOrFailedListingsDeleteNothing) {
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  std::string local = dir.File("mirror");
+  CreateDirectoryA(local.c_str(), nullptr);
+  WriteBytes(Local(local.c_str(), "keep.csv"), "keep");
+  in_addr* server = app->GetDataServer()->GetAddress();
+  DownloadServerDir(app, "/tree/empty", local.c_str(), server);
+  DownloadServerDir(app, "/no-such-folder", local.c_str(), server);
+  EXPECT_EQ(ReadBytes(Local(local.c_str(), "keep.csv")), "keep");
+
+  // A listing with a sub-folder mirrors it, nested.
+  EXPECT_EQ(DownloadServerDir(app, "/tree", local.c_str(), server), 1);
+  EXPECT_EQ(ReadBytes(local + "\\a\\b\\deep.txt"), "xyz");
+  EXPECT_EQ(ReadBytes(local + "\\top.txt"), "0123456789");
+  EXPECT_FALSE(Exists(Local(local.c_str(), "keep.csv"))) << "a complete listing of files removes it";
+}
+
+TEST_F(ChartDataServer, AFailedLoginLeavesTheLocalFilesAndIsReported) {
+  UseAccount(tlsPort, "wrong password");
+  std::string jpn = Local(app->GetMarketdayFolder(), "marketday_jpn.csv");
+  WriteBytes(jpn, "local");
+  EXPECT_EQ(app->ConnectDataServer(), 0);
+  EXPECT_EQ(app->GetDataServer()->GetTls(), nullptr);
+  EXPECT_EQ(ReadBytes(jpn), "local");
+  // A fetch without a session tries a new login, which fails, and transfers nothing.
+  EXPECT_EQ(DownloadServerDir(app, "/marketday", app->GetMarketdayFolder(), app->GetDataServer()->GetAddress()), 0);
+  EXPECT_TRUE(Logged("サーバー再接続_失敗"));
+  EXPECT_EQ(ReadBytes(jpn), "local");
+}
+
+// Names from the server that are not one plain path element never become local paths.
+TEST_F(ChartDataServer, HostileNamesAreNotMirrored) {
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  std::string parent = dir.File("outer");
+  std::string local = parent + "\\mirror";
+  CreateDirectoryA(parent.c_str(), nullptr);
+  CreateDirectoryA(local.c_str(), nullptr);
+  EXPECT_EQ(DownloadServerDir(app, "/hostile", local.c_str(), app->GetDataServer()->GetAddress()), 1);
+  EXPECT_EQ(ReadBytes(Local(local.c_str(), "fine.txt")), "fine");
+  EXPECT_FALSE(Exists(Local(parent.c_str(), "escape.txt")));
+  EXPECT_FALSE(Exists(Local(local.c_str(), "c")));
+  EXPECT_FALSE(Logged("needupdata_..\\escape.txt"));
+  EXPECT_FALSE(Logged("needupdata_c:drive.txt"));
+}
+
+// A server whose certificate does not carry the data server's name gets no password: the
+// login stops at the check (the framework's box, answered Yes, does not let it go on).
+TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLogin) {
+  app->GetDataServer()->SetCertName("other.example");
+  std::string jpn = Local(app->GetMarketdayFolder(), "marketday_jpn.csv");
+  WriteBytes(jpn, "local");
+  DialogAnswerer answerer;
+  answerer.Answer(IDYES);
+  EXPECT_EQ(app->ConnectDataServer(), 0);
+  EXPECT_EQ(answerer.count(), 1);
+  EXPECT_EQ(app->GetDataServer()->GetTls(), nullptr);
+  EXPECT_EQ(ReadBytes(jpn), "local");
+}
+
+// An index chart's load mirrors the index's folder over the kept session before reading it.
+TEST_F(ChartDataServer, AnIndexChartsLoadMirrorsItsFolderFirst) {
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  CodeElm* code = app->GetCodeList()->CreateElm();
+  code->SetTexts("NIKKEI225", "日経平均", "指数", "指数", "NIKKEI225");
+  KeisenLoadResult result;
+  EXPECT_EQ(BuildKeisenLoad(app, code, &result, [] { return false; }), 1);
+  std::string folder = Local(app->GetCodeFolder(), "NIKKEI225");
+  EXPECT_EQ(ReadBytes(Local(folder.c_str(), "NIKKEI225.csv")), ServerFile("csv\\NIKKEI225\\NIKKEI225.csv"));
+  EXPECT_TRUE(Logged("サーバー接続_/csv/NIKKEI225"));
+  EXPECT_TRUE(Logged("サーバー接続完了_/csv/NIKKEI225"));
+}

@@ -1,0 +1,144 @@
+// Today's price reply and its way into the bars: the reply's forms that carry a price and
+// those that must change nothing, today's daily bar with the weekly bar of its week (also one
+// that began in the month before), the month's and the year's bar, and the period bars that
+// already hold prices of earlier days.
+#include "base/VoCompat.h"
+#include "workspace/TodayKabuka.h"
+#include "workspace/KeisenList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Bar {
+  const char* date;
+  double open, high, low, close;  // open 0: no prices
+  __int64 volume;
+};
+
+void Fill(KeisenList* list, std::initializer_list<Bar> bars) {
+  for (const Bar& b : bars) {  // newest first
+    KeisenElm* e = b.open != 0 ? list->AddElm(KeisenPriceOf(b.open), KeisenPriceOf(b.high), KeisenPriceOf(b.low),
+                                              KeisenPriceOf(b.close))
+                               : list->AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
+    e->SetDate(b.date);
+    e->SetVolume(b.volume);
+  }
+}
+
+std::string Text(KeisenElm* e) {
+  if (e == nullptr) return "none";
+  if (!e->Open().has) return std::string(e->GetDate()) + " empty";
+  char text[160];
+  snprintf(text, sizeof(text), "%s %.0f/%.0f/%.0f/%.0f %lld", e->GetDate(), e->Open().value, e->High().value,
+           e->Low().value, e->Close().value, (long long)e->GetVolume());
+  return text;
+}
+
+// One code's four periods around a day.
+struct Periods {
+  KeisenList daily, weekly, monthly, yearly;
+  KeisenList* all[4] = {&daily, &weekly, &monthly, &yearly};
+};
+
+const char kReply[] = "2024-06-03,7203.T,3300,3350,3280,3320,900";
+
+}  // namespace
+
+TEST(TodayKabuka, RepliesThatCarryAPriceAndThoseThatDoNot) {
+  const struct {
+    const char* id;
+    const char* reply;
+    int ok;
+  } cases[] = {
+      {"dateFirst", kReply, 1},
+      {"lineEnd", "2024-06-03,7203.T,3300,3350,3280,3320,900\r\n", 1},
+      {"symbolFirstAsTheQuoteProgramWrites", "7203.T,2024-06-03,3300.00,3350.00,3280.00,3320.00,900\n", 1},
+      {"sixFields", "2024-06-03,7203.T,3300,3350,3280,3320", 0},
+      {"eightFields", "2024-06-03,7203.T,3300,3350,3280,3320,900,1", 0},
+      {"error", "ERROR: Pipe に接続できませんでした", 0},
+      {"errorInsideALine", "2024-06-03,ERROR,3300,3350,3280,3320,900", 0},
+      {"otherDay", "2024-06-04,7203.T,3300,3350,3280,3320,900", 0},
+      {"priceNotANumber", "2024-06-03,7203.T,3300,abc,3280,3320,900", 0},
+      {"priceWithTail", "2024-06-03,7203.T,3300,3350x,3280,3320,900", 0},
+      {"emptyPrice", "2024-06-03,7203.T,,3350,3280,3320,900", 0},
+      {"volumeNotANumber", "2024-06-03,7203.T,3300,3350,3280,3320,n/a", 0},
+      {"empty", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    TodayQuote q = {1, 1, 1, 1, 1};
+    EXPECT_EQ(ParseTodayReply(c.reply, "2024-06-03", &q), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(q.open, 3300);
+      EXPECT_EQ(q.high, 3350);
+      EXPECT_EQ(q.low, 3280);
+      EXPECT_EQ(q.close, 3320);
+      EXPECT_EQ(q.volume, 900);
+    } else {
+      EXPECT_EQ(q.open, 1) << "a rejected reply leaves the quote alone";
+    }
+  }
+}
+
+TEST(TodayKabuka, TodayFillsItsDayAndThePeriodBarsThatHoldIt) {
+  Periods p;
+  Fill(&p.daily,
+       {{"2024-06-04", 0, 0, 0, 0, 0}, {"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
+  // The week of Monday 2024-06-03 has no price yet; the month and year have earlier days.
+  Fill(&p.weekly, {{"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-27", 3100, 3260, 3090, 3250, 4000}});
+  Fill(&p.monthly,
+       {{"2024-07-01", 0, 0, 0, 0, 0}, {"2024-06-01", 0, 0, 0, 0, 0}, {"2024-05-01", 3000, 3400, 2900, 3250, 9000}});
+  Fill(&p.yearly, {{"2024-01-01", 2500, 3400, 2400, 3250, 50000}});
+  TodayQuote q;
+  ASSERT_EQ(ParseTodayReply(kReply, "2024-06-03", &q), 1);
+
+  // Another day is not today: nothing changes.
+  EXPECT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-06-05", q), 0);
+  EXPECT_EQ(Text(p.daily.FindDate("2024-06-03")), "2024-06-03 empty");
+
+  ASSERT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-06-03", q), 1);
+  EXPECT_EQ(Text(p.daily.FindDate("2024-06-03")), "2024-06-03 3300/3350/3280/3320 900");
+  EXPECT_EQ(Text(p.daily.FindDate("2024-06-04")), "2024-06-04 empty");
+  EXPECT_EQ(Text(p.weekly.GetFirst()), "2024-06-03 3300/3350/3280/3320 900");
+  EXPECT_EQ(Text(p.weekly.GetFirst()->GetNext()), "2024-05-27 3100/3260/3090/3250 4000");
+  EXPECT_EQ(Text(p.monthly.FindMonth(2024, 6)), "2024-06-01 3300/3350/3280/3320 900");
+  EXPECT_EQ(Text(p.monthly.FindMonth(2024, 7)), "2024-07-01 empty");
+  // The year keeps its open, high and low; takes today's close and adds the volume.
+  EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-01 2500/3400/2400/3320 50900");
+
+  // Today's bar has its price now: a second answer changes nothing.
+  TodayQuote later = {1, 9999, 1, 1, 5};
+  EXPECT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-06-03", later), 0);
+  EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-01 2500/3400/2400/3320 50900");
+}
+
+TEST(TodayKabuka, AWeekThatBeganInTheMonthBeforeTakesTodayToo) {
+  Periods p;
+  Fill(&p.daily,
+       {{"2024-08-01", 0, 0, 0, 0, 0}, {"2024-07-31", 100, 120, 90, 110, 10}, {"2024-07-29", 100, 105, 95, 100, 10}});
+  Fill(&p.weekly, {{"2024-07-29", 100, 120, 90, 110, 20}, {"2024-07-22", 80, 100, 70, 100, 30}});
+  Fill(&p.monthly, {{"2024-08-01", 0, 0, 0, 0, 0}, {"2024-07-01", 50, 120, 40, 110, 300}});
+  Fill(&p.yearly, {{"2024-01-02", 30, 120, 20, 110, 3000}});
+  TodayQuote q = {111, 130, 85, 125, 7};
+  ASSERT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-08-01", q), 1);
+  // A higher high and a lower low replace the week's; the close is today's; volume added.
+  EXPECT_EQ(Text(p.weekly.GetFirst()), "2024-07-29 100/130/85/125 27");
+  EXPECT_EQ(Text(p.weekly.GetFirst()->GetNext()), "2024-07-22 80/100/70/100 30");
+  EXPECT_EQ(Text(p.monthly.FindMonth(2024, 8)), "2024-08-01 111/130/85/125 7");
+  EXPECT_EQ(Text(p.monthly.FindMonth(2024, 7)), "2024-07-01 50/120/40/110 300");
+  EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-02 30/130/20/125 3007");
+}
+
+TEST(TodayKabuka, WithoutTodaysBarOrWithItsPriceNothingChanges) {
+  Periods p;
+  Fill(&p.daily, {{"2024-06-03", 3000, 3100, 2900, 3050, 10}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
+  Fill(&p.yearly, {{"2024-01-01", 2500, 3400, 2400, 3250, 50000}});
+  TodayQuote q = {3300, 3350, 3280, 3320, 900};
+  EXPECT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-06-03", q), 0);
+  EXPECT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-06-04", q), 0);
+  EXPECT_EQ(Text(p.daily.GetFirst()), "2024-06-03 3000/3100/2900/3050 10");
+  EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-01 2500/3400/2400/3250 50000");
+}
