@@ -232,7 +232,7 @@ TEST(SetteiFolderChooser, AChosenFolderFillsTheButtonsLabelAndTellsTheParent) {
   std::string chosen = rig.files.dir();
   DialogAnswerer answerer;
   answerer.AnswerWith([&](HWND dialog) {
-    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, (LPARAM)chosen.c_str());
+    EXPECT_TRUE(SelectFolderInBrowser(dialog, chosen.c_str())) << chosen;
     return IDOK;
   });
   rig.Press(rig.page.GetMasterSansyoButton());

@@ -4,8 +4,11 @@
 // text is collected from every non-icon static child instead of one fixed id.
 #include "base/VoCompat.h"
 #include "DialogAnswerer.h"
+#include <commctrl.h>
+#include <shlobj.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -160,4 +163,55 @@ void DialogAnswerer::AnswerDialog(HWND dialog) {
     }
   }
   seen_.push_back(seen);
+}
+
+namespace {
+
+HWND FindTree(HWND dialog) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassOf(child) == WC_TREEVIEWA) return child;
+  }
+  return nullptr;
+}
+
+std::string SelectedTreeText(HWND tree) {
+  HTREEITEM item = (HTREEITEM)SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+  if (!item) return "";
+  char text[MAX_PATH] = "";
+  TVITEMA tv = {};
+  tv.mask = TVIF_TEXT;
+  tv.hItem = item;
+  tv.pszText = text;
+  tv.cchTextMax = sizeof(text);
+  if (!SendMessageA(tree, TVM_GETITEMA, 0, (LPARAM)&tv)) return "";
+  return text;
+}
+
+}  // namespace
+
+bool SelectFolderInBrowser(HWND dialog, const char* path, DWORD timeoutMs) {
+  std::string leaf = path;
+  while (!leaf.empty() && leaf.back() == '\\') leaf.pop_back();
+  size_t cut = leaf.find_last_of('\\');
+  if (cut != std::string::npos) leaf = leaf.substr(cut + 1);
+  DWORD start = GetTickCount();
+  for (;;) {
+    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, (LPARAM)path);
+    HWND tree = FindTree(dialog);
+    if (tree && lstrcmpiA(SelectedTreeText(tree).c_str(), leaf.c_str()) == 0) return true;
+    if (GetTickCount() - start > timeoutMs) return false;
+    MSG msg;
+    DWORD until = GetTickCount() + 100;
+    while (GetTickCount() < until) {
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+          PostQuitMessage((int)msg.wParam);
+          return false;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      Sleep(10);
+    }
+  }
 }

@@ -21,6 +21,12 @@ struct AnsweredDialog {
   bool expected;                // false when no answer was queued and the fallback closed it
 };
 
+// Selects a folder in an open folder browser as a user would, from an answer's callback: the
+// browser fills its tree from the file system as it goes, and a selection sent before the
+// tree can reach the folder is lost (OK then returns nothing), so the selection is sent again
+// until the tree's selected item is the folder's last name. False after timeoutMs.
+bool SelectFolderInBrowser(HWND dialog, const char* path, DWORD timeoutMs = 5000);
+
 class DialogAnswerer {
  public:
   // A custom answer: may fill controls of the dialog, then returns the id of the button to

@@ -246,7 +246,7 @@ TEST(DataDrivePanel, BrowsingSetsTheChosenFolderAndCancelChangesNothing) {
     // The user picks the Windows folder.
     char folder[MAX_PATH] = "";
     GetWindowsDirectoryA(folder, sizeof folder);
-    SendMessageA(dialog, BFFM_SETSELECTIONA, TRUE, (LPARAM)folder);
+    EXPECT_TRUE(SelectFolderInBrowser(dialog, folder)) << folder;
     return IDOK;
   });
   SendMessageA(panel.GetHWND(), WM_COMMAND, DataDrivePanel::kBrowseCommand, 0);
