@@ -193,10 +193,13 @@ TEST_F(KakikomiDialog, ARunWritesTheSetWithTheChosenDelimiterAndCode) {
   };
   VoKugiriPanel* kugiri = dialog_->GetKihonPage()->GetKugiriPanel();
   VoMojisyuPanel* code = dialog_->GetKihonPage()->GetMojisyuPanel();
-  SetFolder(dir_.path());
+  int n = 0;
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.id);
-    DeleteFileA(Target().c_str());
+    // A folder of its own per run: the text file keeps the last written file open.
+    std::string folder = dir_.File(("run" + std::to_string(++n)).c_str());
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    SetFolder(folder);
     if (c.tab) {
       Check(kugiri->GetTabRadio()->GetHWND(), kugiri->GetKanmaRadio()->GetHWND());
     } else {
@@ -214,7 +217,7 @@ TEST_F(KakikomiDialog, ARunWritesTheSetWithTheChosenDelimiterAndCode) {
     EXPECT_EQ(kSuccess, answerer.last()->text);
     EXPECT_EQ("", answerer.last()->caption);
     std::string text = ExpectedText(c.tab ? '\t' : ',');
-    EXPECT_EQ(c.shiftJis ? text : AsUtf16File(text), ReadFileBytes(Target()));
+    EXPECT_EQ(c.shiftJis ? text : AsUtf16File(text), ReadFileBytes(folder + "\\株価.txt"));
     EXPECT_FALSE(IsWindowVisible(dialog_->GetProgressBar()->GetHWND()));
     EXPECT_EQ(0, dialog_->GetProgressBar()->IsThFlag());
   }
