@@ -65,3 +65,9 @@ void VoIconHtoolButton::Show(HWND parent, int id) {
   if (toolWindow) SendMessageA(toolWindow, TTM_ADDTOOLA, 0, (LPARAM)&toolInfo);
   BindAndSubclass();
 }
+
+int VoIconHtoolButton::OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (toolWindow && IsWindow(toolWindow)) DestroyWindow(toolWindow);
+  toolWindow = nullptr;
+  return VoIconButton::OnDestroy(hwnd, wParam, lParam);
+}

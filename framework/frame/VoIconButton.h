@@ -44,6 +44,9 @@ class VOFC_API VoIconHtoolButton : public VoIconButton {
 
   // The button with its icon (no font), then its tool tip.
   void Show(HWND parent, int id) override;
+  // The tip goes with the button: owned through a child, it would otherwise live on with the
+  // top-level window.
+  int OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   // Takes effect only before Show; cut at a character boundary to the field.
   void SetToolText(char* text);
@@ -52,6 +55,6 @@ class VOFC_API VoIconHtoolButton : public VoIconButton {
 
  protected:
   TTTOOLINFOA toolInfo;
-  HWND toolWindow;  // owned by the button's window: Windows destroys it with the button
+  HWND toolWindow;  // owned; destroyed with the button's window
   char toolText[kToolTextSize];
 };

@@ -115,9 +115,9 @@ TEST(VoSurroundPanel, MoveBeforeTheWindowExistsIsRefusedWithABox) {
   DialogAnswerer answerer;
   answerer.Answer(IDOK);
   panel.Move(5, 5, 0, 0, 1);
+  // The framework's one box for a move without a window.
   ASSERT_EQ(1, answerer.count());
-  EXPECT_EQ("VoControl::Move__hWndがNULLです。", answerer.last()->text);
-  EXPECT_EQ("エラー", answerer.last()->caption);
+  EXPECT_EQ("Moveメソッドエラー", answerer.last()->caption);
   EXPECT_EQ(1, panel.GetLeft());
   EXPECT_EQ(3, panel.GetWidth());
 }

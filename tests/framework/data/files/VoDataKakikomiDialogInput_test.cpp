@@ -34,6 +34,7 @@ class KakikomiDialogInput : public testing::Test {
     ASSERT_FALSE(dir_.path().empty());
   }
   void TearDown() override {
+    if (!dialog_) return;
     if (dialog_->GetHWND() && IsWindow(dialog_->GetHWND())) DestroyWindow(dialog_->GetHWND());
     delete dialog_;
   }
@@ -63,11 +64,19 @@ TEST_F(KakikomiDialogInput, AChosenFolderIsWrittenIntoAndACancelledBrowseChanges
     EXPECT_EQ(before, WindowText(FolderEdit(dialog_)));
   }
 
-  // Chosen: the browser's selection is moved to the temp folder and confirmed.
+  // Chosen: the browser's selection is moved to a fresh folder and confirmed. The browser shows
+  // no hidden folders (the temp folder lies under one), so the folder is made in Documents.
+  char documents[MAX_PATH] = "";
+  ASSERT_TRUE(SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents)));
+  std::string folder = std::string(documents) + "\\" + UniqueName("kakikomi");
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  struct Remove {
+    std::string path;
+    ~Remove() { RemoveTree(path); }
+  } remove{folder};
   std::string title;
   {
     DialogAnswerer answerer;
-    std::string folder = dir_.path();
     answerer.AnswerWith([&](HWND browser) {
       for (HWND c = GetWindow(browser, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         char cls[32] = "", text[256] = "";
@@ -84,8 +93,7 @@ TEST_F(KakikomiDialogInput, AChosenFolderIsWrittenIntoAndACancelledBrowseChanges
     ASSERT_EQ(1, answerer.count());
   }
   EXPECT_EQ("保存する場所を選択してください。", title);
-  EXPECT_EQ(0, lstrcmpiA(dir_.path().c_str(), WindowText(FolderEdit(dialog_)).c_str()))
-      << WindowText(FolderEdit(dialog_));
+  EXPECT_EQ(0, lstrcmpiA(folder.c_str(), WindowText(FolderEdit(dialog_)).c_str())) << WindowText(FolderEdit(dialog_));
 
   // The run button, clicked: the set lands in the chosen folder.
   {
@@ -99,7 +107,11 @@ TEST_F(KakikomiDialogInput, AChosenFolderIsWrittenIntoAndACancelledBrowseChanges
     ASSERT_EQ(1, answerer.count());
     EXPECT_EQ("データの書き込みに成功しました。", answerer.last()->text);
   }
-  EXPECT_EQ(AsUtf16File(ExpectedText(',')), ReadFileBytes(dir_.path() + "\\株価.txt"));
+  EXPECT_EQ(AsUtf16File(ExpectedText(',')), ReadFileBytes(folder + "\\株価.txt"));
+  // The text file holds the written file open until the dialog goes.
+  DestroyWindow(dialog_->GetHWND());
+  delete dialog_;
+  dialog_ = nullptr;
 }
 
 TEST_F(KakikomiDialogInput, APressHeldPastTheHoldTimeOpensNoBrowser) {
