@@ -34,6 +34,11 @@ VoButton::~VoButton() {}
 void VoButton::Show(HWND parent, int id) { ShowStyled(parent, id, BS_PUSHBUTTON); }
 
 void VoButton::ShowStyled(HWND parent, int id, DWORD style) {
+  CreateButtonWindow(parent, id, style);
+  initialize();
+}
+
+void VoButton::CreateButtonWindow(HWND parent, int id, DWORD style) {
   hMenu = (HMENU)(INT_PTR)id;
   HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | style, left, top, width, height, parent, hMenu,
@@ -43,13 +48,17 @@ void VoButton::ShowStyled(HWND parent, int id, DWORD style) {
     snprintf(text, sizeof text, "%lu", GetLastError());
     MessageBoxA(nullptr, text, "CreateWindow:error", MB_OK);
   }
-  initialize();
 }
 
 void VoButton::initialize() {
   if (!hWnd) return;
-  SetWindowLongPtrA(hWnd, GWLP_USERDATA, (LONG_PTR)this);
   SendMessageA(hWnd, WM_SETFONT, (WPARAM)Get18mhFont(), FALSE);
+  BindAndSubclass();
+}
+
+void VoButton::BindAndSubclass() {
+  if (!hWnd) return;
+  SetWindowLongPtrA(hWnd, GWLP_USERDATA, (LONG_PTR)this);
   prevProc = (WNDPROC)GetWindowLongPtrA(hWnd, GWLP_WNDPROC);
   if (SetWindowSubclass(hWnd, ButtonSubclassProc, kSubclassId, (DWORD_PTR)this)) VoCountWindow(hWnd);
 }

@@ -31,6 +31,10 @@ class VOFC_API VoButton : public VoControl {
  protected:
   // Creates the button with the given style besides WS_CHILD | WS_VISIBLE, then initialize().
   void ShowStyled(HWND parent, int id, DWORD style);
+  // Only the creation of ShowStyled: the id stored, the window made, a failure shown in a box.
+  void CreateButtonWindow(HWND parent, int id, DWORD style);
+  // initialize() without the font: binds the object and subclasses the window.
+  void BindAndSubclass();
   // The message handed to the standard button procedure.
   LRESULT PassOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
