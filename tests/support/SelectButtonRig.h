@@ -4,7 +4,18 @@
 #include "base/VoCompat.h"
 #include "frame/VoPopupControl.h"
 #include "frame/VoSelectButton.h"
+#include "window/VoStateControl.h"
 #include "RecordingWindow.h"
+
+// A plain state control to put inside the button as its inner control.
+struct SelectInnerLabel : VoStateControl {
+  using VoStateControl::VoStateControl;
+  void Show(HWND parent, int id) override {
+    hMenu = (HMENU)(INT_PTR)id;
+    hWnd = CreateVoControlWindow("voselectinner", caption, WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
+                                 hMenu, GetModuleHandleA(nullptr), nullptr);
+  }
+};
 
 struct SelectButtonRig {
   char caption[1] = {'\0'};  // before the controls, which read it

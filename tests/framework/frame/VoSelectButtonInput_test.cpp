@@ -61,15 +61,7 @@ TEST(VoSelectButtonInput, ClickOpensPickReportsAndClickElsewhereCloses) {
 // A press is judged by where the cursor stands: the cursor is put there and the press sent.
 TEST(VoSelectButtonInput, PressOnTheOpenButtonCollapsesThePopupAndOnItsEdgeOrInnerControlDoesNothing) {
   Rig rig;
-  struct InnerLabel : VoStateControl {
-    using VoStateControl::VoStateControl;
-    void Show(HWND parent, int id) override {
-      hMenu = (HMENU)(INT_PTR)id;
-      hWnd = CreateVoControlWindow("voselectinnerinput", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                                   parent, hMenu, GetModuleHandleA(nullptr), nullptr);
-    }
-  };
-  InnerLabel label(kEmpty, 4, 3, 50, 18);
+  SelectInnerLabel label(kEmpty, 4, 3, 50, 18);
   rig.button.SetInCtrl(&label);
   label.Show(rig.button.GetHWND(), 5);
   HWND button = rig.button.GetHWND();

@@ -174,15 +174,7 @@ TEST(VoSelectButton, DisabledPressAnswersZeroAndOpensNothing) {
 
 TEST(VoSelectButton, InnerControlFollowsStateAndSizeAndItsCommandsReachTheParent) {
   Rig rig;
-  struct InnerLabel : VoStateControl {
-    using VoStateControl::VoStateControl;
-    void Show(HWND parent, int id) override {
-      hMenu = (HMENU)(INT_PTR)id;
-      hWnd = CreateVoControlWindow("voselectinnertest", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                                   parent, hMenu, GetModuleHandleA(nullptr), nullptr);
-    }
-  };
-  InnerLabel label(kInner, 4, 3, 50, 18);
+  SelectInnerLabel label(kInner, 4, 3, 50, 18);
   rig.button.SetInCtrl(&label);
   label.Show(rig.button.GetHWND(), 5);
   rig.button.isSelect(1);
