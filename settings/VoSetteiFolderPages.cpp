@@ -18,33 +18,29 @@ const char kCreateDataExplanation[] =
 const char kMasterExplanation[] =
     "マスターフォルダーを選択します。ここで選択されたフォルダーの直下にマスターデータを作成、マスターデータの参照先とな"
     "ります。";
-const char kUpdateMasterFolder[] = "update masterfolder set path = ? where id = ?";
 const size_t kMessageSize = 256;
 const int kRowHeight = 25;
 
 bool IsSansyo(WPARAM wParam) { return (short)LOWORD(wParam) == kVoSetteiSansyo; }
 
-int PassSize(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  return page->VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
+// The one-folder pages: a head with one header and a field row under it.
+void CreateFolderRowPage(VoCanpusPanelX* page, VoApliElement* apli, HICON icon, const char* title, int titleFontSize,
+                         const char* header, const char* field, VoSetteiHead* head, VoSetteiFieldRow* row) {
+  const char* headers[] = {header};
+  CreateSetteiHead(page, apli, icon, title, titleFontSize, headers, 1, head);
+  CreateSetteiFieldRow(page, apli, field, row);
 }
 
-RECT ClientOf(HWND hwnd) {
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  return c;
-}
-
-void SetExplanation(VoPanelLabelElement* label, const char* text) {
-  if (label) label->SetCaption(const_cast<char*>(text));
+void PlaceFolderRowPage(VoCanpusPanelX* page, HWND hwnd, VoPanelIconLabelElement* icon, VoPanelLabelElement* title,
+                        VoPanelLabelElement* header, VoSetteiFieldRow row) {
+  PlaceSetteiHead(hwnd, icon, title, header);
+  PlaceSetteiFieldRow(page, header, &row);
+  FinishSetteiLayout(page, page->GetViewWidth(), page->GetViewHeight());
 }
 
 // Row 1 of masterfolder on the open connection; true when written.
-bool WriteMasterFolder(VoSqlElement* sql, const char* path) {
-  sql->InitSqlList();
-  SQLListRow* row = sql->GetSqlList()->CreateElm();
-  row->CreateElm(const_cast<char*>("path"), kSqlTypeText)->SetText(const_cast<char*>(path));
-  row->CreateElm(const_cast<char*>("id"), kSqlTypeInt)->SetValue(1);
-  ExecSqlElm(const_cast<char*>(kUpdateMasterFolder), sql);
+bool WriteMasterFolder(VoSqlElement* sql, char* path) {
+  SqlUpdateMasterFolder(sql, path);
   return sql->GetErrorCnt() == 0 && sql->GetSuccessCnt() == 1;
 }
 }  // namespace
@@ -54,10 +50,9 @@ bool WriteMasterFolder(VoSqlElement* sql, const char* path) {
 VoSetteiCreateData::VoSetteiCreateData(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoSetteiPanelElement(caption, x, y, width, height, apli) {
   VoSetteiHead head;
-  const char* headers[] = {"データーの作成先の場所"};
-  CreateSetteiHead(this, apli, GetFolderSetteiIcon(), "データーの作成先", 8, headers, 1, &head);
   VoSetteiFieldRow row;
-  CreateSetteiFieldRow(this, apli, "データーの作成先：", &row);
+  CreateFolderRowPage(this, apli, GetFolderSetteiIcon(), "データーの作成先", 8, "データーの作成先の場所",
+                      "データーの作成先：", &head, &row);
   iconLb = head.icon;
   titleLb = head.title;
   headerLb = head.headers[0];
@@ -71,22 +66,12 @@ VoSetteiCreateData::~VoSetteiCreateData() {}
 void VoSetteiCreateData::Show(HWND parent, int id) { ShowAs("vosetteicreatedata", parent, id); }
 
 int VoSetteiCreateData::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiCreateData::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  PassSize(this, hwnd, wParam, lParam);
-  VoSetteiHead head;
-  head.icon = iconLb;
-  head.title = titleLb;
-  head.headers[0] = headerLb;
-  head.nHeaders = 1;
-  PlaceSetteiHead(ClientOf(hwnd), &head);
-  VoSetteiFieldRow row{fieldLb, createDataFolderPathLb, sansyoButton};
-  PlaceSetteiFieldRow(this, headerLb, &row);
-  FinishSetteiLayout(this, GetViewWidth(), GetViewHeight());
+  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
+  PlaceFolderRowPage(this, hwnd, iconLb, titleLb, headerLb, {fieldLb, createDataFolderPathLb, sansyoButton});
   return 1;
 }
 
@@ -95,21 +80,18 @@ int VoSetteiCreateData::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
 }
 
-void VoSetteiCreateData::DrawSetsumeiLb(VoPanelLabelElement* label) { SetExplanation(label, kCreateDataExplanation); }
+void VoSetteiCreateData::DrawSetsumeiLb(VoPanelLabelElement* label) {
+  SetSetteiExplanation(label, kCreateDataExplanation);
+}
 
 void VoSetteiCreateData::Update() {
   char folder[kVoSetteiFolderSize];
   VoStrCopy(folder, sizeof(folder), createDataFolderPathLb->GetCaption());
-  VoSetteiKoumoku rows[] = {{kCreateDataKey, folder}};
-  if (!SaveSetteiKoumoku(apliElm, sqlElm, rows, 1)) {
-    ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
-    return;
-  }
   char message[kMessageSize];
   JoinSetteiMessage(message, sizeof(message), "データーの作成先を\"", folder, "\"に設定しました。");
-  ShowSetteiStatus(apliElm, message);
+  VoSetteiKoumoku rows[] = {{kCreateDataKey, folder}};
   VoPanelControlElement* saved[] = {createDataFolderPathLb};
-  MarkSaved(saved, 1);
+  SaveSetteiPage(apliElm, sqlElm, rows, 1, message, saved, 1);
 }
 
 // ---- VoSetteiCreateData2 ----
@@ -139,26 +121,20 @@ VoSetteiCreateData2::~VoSetteiCreateData2() {}
 void VoSetteiCreateData2::Show(HWND parent, int id) { ShowAs("VoSetteiCreateData2", parent, id); }
 
 int VoSetteiCreateData2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiCreateData2::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  PassSize(this, hwnd, wParam, lParam);
-  VoSetteiHead head;
-  head.icon = iconLb;
-  head.title = titleLb;
-  head.headers[0] = headerLb;
-  head.nHeaders = 1;
-  PlaceSetteiHead(ClientOf(hwnd), &head);
-  createDataFolderPathLb->Move(headerLb->GetLeft() + 10, headerLb->GetBottom() + 10, headerLb->GetWidth() - 10,
-                               kRowHeight, 0);
-  PlaceSansyoButton(createDataFolderPathLb, sansyoButton);
+  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
+  PlaceSetteiHead(hwnd, iconLb, titleLb, headerLb);
+  // Each header carries its value label, indented, with the button under the label's right edge.
+  auto placeUnder = [](VoPanelLabelElement* header, VoPanelLabelElement* value, VoPanelButtonElement* button) {
+    value->Move(header->GetLeft() + 10, header->GetBottom() + 10, header->GetWidth() - 10, kRowHeight, 0);
+    PlaceSansyoButton(value, button);
+  };
+  placeUnder(headerLb, createDataFolderPathLb, sansyoButton);
   header2Lb->Move(headerLb->GetLeft(), sansyoButton->GetBottom() + 20, headerLb->GetWidth(), headerLb->GetHeight(), 0);
-  masterFolderPathLb->Move(header2Lb->GetLeft() + 10, header2Lb->GetBottom() + 10, header2Lb->GetWidth() - 10,
-                           kRowHeight, 0);
-  PlaceSansyoButton(masterFolderPathLb, masterSansyoButton);
+  placeUnder(header2Lb, masterFolderPathLb, masterSansyoButton);
   FinishSetteiLayout(this, createDataFolderPathLb->GetRight() + 10, masterSansyoButton->GetBottom() + 10);
   return 1;
 }
@@ -170,7 +146,9 @@ int VoSetteiCreateData2::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-void VoSetteiCreateData2::DrawSetsumeiLb(VoPanelLabelElement* label) { SetExplanation(label, kCreateDataExplanation); }
+void VoSetteiCreateData2::DrawSetsumeiLb(VoPanelLabelElement* label) {
+  SetSetteiExplanation(label, kCreateDataExplanation);
+}
 
 void VoSetteiCreateData2::Update() {
   char folder[kVoSetteiFolderSize];
@@ -179,12 +157,8 @@ void VoSetteiCreateData2::Update() {
   VoStrCopy(master, sizeof(master), masterFolderPathLb->GetCaption());
   bool saved = false;
   if (OpenSetteiDb(apliElm, sqlElm)) {
-    sqlElm->InitSqlList();
-    SQLListRow* row = sqlElm->GetSqlList()->CreateElm();
-    row->CreateElm(const_cast<char*>("koumoku"), kSqlTypeText)->SetText(const_cast<char*>(kCreateDataKey));
-    row->CreateElm(const_cast<char*>("value"), kSqlTypeText)->SetText(folder);
-    ExecSqlElm(const_cast<char*>("REPLACE INTO 'koumokutb' (koumoku,value) values (?,?)"), sqlElm);
-    saved = sqlElm->GetErrorCnt() == 0 && sqlElm->GetSuccessCnt() == 1;
+    VoSetteiKoumoku rows[] = {{kCreateDataKey, folder}};
+    saved = WriteSetteiKoumoku(sqlElm, rows, 1);
     saved = WriteMasterFolder(sqlElm, master) && saved;
   }
   SQL_Close(sqlElm);
@@ -203,10 +177,9 @@ void VoSetteiCreateData2::Update() {
 VoSetteiMasterDrive::VoSetteiMasterDrive(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoSetteiPanelElement(caption, x, y, width, height, apli) {
   VoSetteiHead head;
-  const char* headers[] = {"マスターフォルダーの場所"};
-  CreateSetteiHead(this, apli, GetMasterSetteiIcon(), "マスターフォルダーの設定", 15, headers, 1, &head);
   VoSetteiFieldRow row;
-  CreateSetteiFieldRow(this, apli, "フォルダー：", &row);
+  CreateFolderRowPage(this, apli, GetMasterSetteiIcon(), "マスターフォルダーの設定", 15, "マスターフォルダーの場所",
+                      "フォルダー：", &head, &row);
   iconLb = head.icon;
   titleLb = head.title;
   headerLb = head.headers[0];
@@ -220,22 +193,12 @@ VoSetteiMasterDrive::~VoSetteiMasterDrive() {}
 void VoSetteiMasterDrive::Show(HWND parent, int id) { ShowAs("vosetteimasterdrive", parent, id); }
 
 int VoSetteiMasterDrive::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiMasterDrive::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  PassSize(this, hwnd, wParam, lParam);
-  VoSetteiHead head;
-  head.icon = iconLb;
-  head.title = titleLb;
-  head.headers[0] = headerLb;
-  head.nHeaders = 1;
-  PlaceSetteiHead(ClientOf(hwnd), &head);
-  VoSetteiFieldRow row{fieldLb, masterFolderPathLb, sansyoButton};
-  PlaceSetteiFieldRow(this, headerLb, &row);
-  FinishSetteiLayout(this, GetViewWidth(), GetViewHeight());
+  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
+  PlaceFolderRowPage(this, hwnd, iconLb, titleLb, headerLb, {fieldLb, masterFolderPathLb, sansyoButton});
   return 1;
 }
 
@@ -244,16 +207,14 @@ int VoSetteiMasterDrive::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
 }
 
-void VoSetteiMasterDrive::DrawSetsumeiLb(VoPanelLabelElement* label) { SetExplanation(label, kMasterExplanation); }
+void VoSetteiMasterDrive::DrawSetsumeiLb(VoPanelLabelElement* label) {
+  SetSetteiExplanation(label, kMasterExplanation);
+}
 
 void VoSetteiMasterDrive::Update() {
   char master[VoApliElement::kTextSize];
   VoStrCopy(master, sizeof(master), masterFolderPathLb->GetCaption());
-  bool saved = false;
-  if (OpenSetteiDb(apliElm, sqlElm)) {
-    SqlUpdateMasterFolder(sqlElm, master);
-    saved = sqlElm->GetErrorCnt() == 0 && sqlElm->GetSuccessCnt() == 1;
-  }
+  bool saved = OpenSetteiDb(apliElm, sqlElm) && WriteMasterFolder(sqlElm, master);
   SQL_Close(sqlElm);
   if (!saved) {
     ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);

@@ -19,14 +19,6 @@ const unsigned kCentred = DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 const int kRowHeight = 25;
 char kEmpty[] = "";
 
-RECT ClientOf(HWND hwnd) {
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  return c;
-}
-
-COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
-
 // ---- company page ----
 
 const char* const kCompanyKeys[] = {"kaisyajyohou_syamei_ed",
@@ -41,7 +33,7 @@ const int kCompanyKeyCount = 7;
 VoPanelLabelElement* CompanyLabel(VoCanpusPanelX* page, VoApliElement* apli, const char* text) {
   VoPanelLabelElement* label = page->CreateVoPanelLabelElement(const_cast<char*>(text), 0, 0, 0, 0);
   if (apli) InitLabelElmPanel(apli, label);
-  SetLabelColours(label, AreaBack(page), AreaBack(page));
+  SetLabelColours(label, SetteiAreaBack(page), SetteiAreaBack(page));
   label->GetFontable()->SetFormat(kLeftLine);
   return label;
 }
@@ -106,19 +98,12 @@ VoSetteiKaisyaJyouhou::~VoSetteiKaisyaJyouhou() {}
 void VoSetteiKaisyaJyouhou::Show(HWND parent, int id) { ShowAs("VoSetteiKaisyaJyouhou", parent, id); }
 
 int VoSetteiKaisyaJyouhou::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiKaisyaJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  VoSetteiHead head;
-  head.icon = iconLb;
-  head.title = titleLb;
-  head.headers[0] = headerLb[0];
-  head.nHeaders = 1;
-  PlaceSetteiHead(ClientOf(hwnd), &head);
+  PlaceSetteiHead(hwnd, iconLb, titleLb, headerLb[0]);
   VoPanelLabelElement* h1 = headerLb[0];
   auto headerBelow = [h1](VoPanelLabelElement* h, VoPanelControlElement* above) {
     h->Move(h1->GetLeft(), above->GetBottom() + 10, h1->GetWidth(), h1->GetHeight(), 0);
@@ -155,9 +140,7 @@ int VoSetteiKaisyaJyouhou::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-void VoSetteiKaisyaJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) {
-  if (label) label->SetCaption(kEmpty);
-}
+void VoSetteiKaisyaJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetSetteiExplanation(label, kEmpty); }
 
 void VoSetteiKaisyaJyouhou::Update() {
   VoPanelEditElement* edits[kCompanyKeyCount] = {syameiEd, yuubinbangou1Ed, yuubinbangou2Ed, addressEd, telEd, faxEd,
@@ -169,14 +152,9 @@ void VoSetteiKaisyaJyouhou::Update() {
     values[i] = edits[i]->GetCaption();
     rows[i] = {kCompanyKeys[i], values[i].c_str()};
   }
-  if (!SaveSetteiKoumoku(apliElm, sqlElm, rows, kCompanyKeyCount)) {
-    ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
-    return;
-  }
-  ShowSetteiStatus(apliElm, "保存しました。");
   VoPanelControlElement* saved[kCompanyKeyCount];
   for (int i = 0; i < kCompanyKeyCount; ++i) saved[i] = edits[i];
-  MarkSaved(saved, kCompanyKeyCount);
+  SaveSetteiPage(apliElm, sqlElm, rows, kCompanyKeyCount, "保存しました。", saved, kCompanyKeyCount);
 }
 
 // ==== VoSetteiKaisyaNendoJyouhou ====
@@ -229,7 +207,7 @@ VoSetteiKaisyaNendoJyouhou::VoSetteiKaisyaNendoJyouhou(char* caption, int x, int
         dash->GetFontable()->SetFontSize(9);
         dash->GetFontable()->SetFontWeight(700);
         dash->GetFontable()->SetFormat(kCentred);
-        SetLabelColours(dash, AreaBack(this), GetGray4Cr());
+        SetLabelColours(dash, SetteiAreaBack(this), GetGray4Cr());
         row.dashes[c == 3 ? 0 : 1] = dash;
       }
     }
@@ -242,14 +220,12 @@ VoSetteiKaisyaNendoJyouhou::~VoSetteiKaisyaNendoJyouhou() { delete[] rows; }
 void VoSetteiKaisyaNendoJyouhou::Show(HWND parent, int id) { ShowAs("VoSetteiKaisyaNendoJyouhou", parent, id); }
 
 int VoSetteiKaisyaNendoJyouhou::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiKaisyaNendoJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  RECT c = ClientOf(hwnd);
+  RECT c = SetteiClientOf(hwnd);
   iconLb->Move(20, 10, 64, 64, 0);
   titleLb->Move(iconLb->GetRight() + 2, iconLb->GetTop(), 300, 64, 0);
   headerLb->Move(iconLb->GetLeft(), titleLb->GetBottom() + 10, c.right - iconLb->GetLeft() - 10, kRowHeight, 0);
@@ -293,7 +269,7 @@ void VoSetteiKaisyaNendoJyouhou::InitPanel() {
   verticalBar->SetSriderPosition(1);
   horizonBar->SetSriderPosition(1);
   if (hWnd) {
-    RECT c = ClientOf(hWnd);
+    RECT c = SetteiClientOf(hWnd);
     OnSize(hWnd, 0, MAKELPARAM(c.right, c.bottom));
   }
   if (area->GetHWND()) {
@@ -302,9 +278,7 @@ void VoSetteiKaisyaNendoJyouhou::InitPanel() {
   }
 }
 
-void VoSetteiKaisyaNendoJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) {
-  if (label) label->SetCaption(kEmpty);
-}
+void VoSetteiKaisyaNendoJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetSetteiExplanation(label, kEmpty); }
 
 void VoSetteiKaisyaNendoJyouhou::YomikomiSqlElement() {
   SetteiLoadingPopup loading(apliElm);

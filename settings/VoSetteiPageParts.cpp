@@ -17,9 +17,25 @@ const int kRowHeight = 25;
 const char kReplaceKoumoku[] = "REPLACE INTO 'koumokutb' (koumoku,value) values (?,?)";
 
 char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
-
-COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
 }  // namespace
+
+COLORREF SetteiAreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
+
+RECT SetteiClientOf(HWND hwnd) {
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  return c;
+}
+
+void SetSetteiExplanation(VoPanelLabelElement* label, const char* text) {
+  if (label) label->SetCaption(const_cast<char*>(text));
+}
+
+int CreateSetteiPage(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  page->VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
+  ShowSetteiElements(page);
+  return 1;
+}
 
 void SetLabelColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
   e->GetBackGroundC()->SetDefCr(back);
@@ -34,7 +50,7 @@ void StyleSetteiValueLabel(VoApliElement* apli, VoPanelLabelElement* label) {
 
 void CreateSetteiHead(VoCanpusPanelX* page, VoApliElement* apli, HICON icon, const char* title, int titleFontSize,
                       const char* const* headers, int nHeaders, VoSetteiHead* head) {
-  COLORREF back = AreaBack(page);
+  COLORREF back = SetteiAreaBack(page);
   head->icon = page->CreateVoPanelIconLabelElement(Writable(""), 0, 0, 0, 0);
   head->icon->SetDefIcon(icon);
   head->icon->SetDefIconWidth(64);
@@ -67,8 +83,18 @@ void PlaceSetteiHead(const RECT& c, VoSetteiHead* head) {
   }
 }
 
+void PlaceSetteiHead(HWND hwnd, VoPanelIconLabelElement* icon, VoPanelLabelElement* title,
+                     VoPanelLabelElement* header) {
+  VoSetteiHead head;
+  head.icon = icon;
+  head.title = title;
+  head.headers[0] = header;
+  head.nHeaders = 1;
+  PlaceSetteiHead(SetteiClientOf(hwnd), &head);
+}
+
 void CreateSetteiFieldRow(VoCanpusPanelX* page, VoApliElement* apli, const char* fieldText, VoSetteiFieldRow* row) {
-  COLORREF back = AreaBack(page);
+  COLORREF back = SetteiAreaBack(page);
   if (fieldText) {
     row->field = page->CreateVoPanelLabelElement(Writable(fieldText), 0, 0, 0, 0);
     row->field->GetFontable()->SetFontSize(9);
@@ -139,22 +165,34 @@ bool OpenSetteiDb(VoApliElement* apli, VoSqlElement* sql) {
   return rc == SQLITE_OK;
 }
 
+bool WriteSetteiKoumoku(VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows) {
+  sql->InitSqlList();
+  SQLList* list = sql->GetSqlList();
+  for (int i = 0; i < nRows; ++i) {
+    SQLListRow* row = list->CreateElm();
+    row->CreateElm(Writable("koumoku"), kSqlTypeText)->SetText(Writable(rows[i].key));
+    row->CreateElm(Writable("value"), kSqlTypeText)->SetText(Writable(rows[i].value));
+  }
+  ExecSqlElm(const_cast<char*>(kReplaceKoumoku), sql);
+  return sql->GetErrorCnt() == 0 && sql->GetSuccessCnt() == nRows;
+}
+
 bool SaveSetteiKoumoku(VoApliElement* apli, VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows) {
   if (sql == nullptr) return false;
-  bool saved = false;
-  if (OpenSetteiDb(apli, sql)) {
-    sql->InitSqlList();
-    SQLList* list = sql->GetSqlList();
-    for (int i = 0; i < nRows; ++i) {
-      SQLListRow* row = list->CreateElm();
-      row->CreateElm(Writable("koumoku"), kSqlTypeText)->SetText(Writable(rows[i].key));
-      row->CreateElm(Writable("value"), kSqlTypeText)->SetText(Writable(rows[i].value));
-    }
-    ExecSqlElm(const_cast<char*>(kReplaceKoumoku), sql);
-    saved = sql->GetErrorCnt() == 0 && sql->GetSuccessCnt() == nRows;
-  }
+  bool saved = OpenSetteiDb(apli, sql) && WriteSetteiKoumoku(sql, rows, nRows);
   SQL_Close(sql);
   return saved;
+}
+
+bool SaveSetteiPage(VoApliElement* apli, VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows, const char* done,
+                    VoPanelControlElement* const* saved, int nSaved) {
+  if (!SaveSetteiKoumoku(apli, sql, rows, nRows)) {
+    ShowSetteiStatus(apli, kVoSetteiSaveFailed);
+    return false;
+  }
+  ShowSetteiStatus(apli, done);
+  MarkSaved(saved, nSaved);
+  return true;
 }
 
 void ShowSetteiStatus(VoApliElement* apli, const char* text) {

@@ -32,6 +32,8 @@ void CreateSetteiHead(VoCanpusPanelX* page, VoApliElement* apli, HICON icon, con
 // Places the icon at (client left + 20, client top + 10), the title beside it and the first
 // header under them; the page places its further headers itself.
 void PlaceSetteiHead(const RECT& client, VoSetteiHead* head);
+// The same for a head whose first header is `header`, in the window's client rectangle.
+void PlaceSetteiHead(HWND hwnd, VoPanelIconLabelElement* icon, VoPanelLabelElement* title, VoPanelLabelElement* header);
 
 // A field label (may be absent), a value label and a "参照" button with command 275.
 struct VoSetteiFieldRow {
@@ -51,6 +53,15 @@ void PlaceSansyoButton(VoPanelControlElement* value, VoPanelButtonElement* butto
 void StyleSetteiValueLabel(VoApliElement* apli, VoPanelLabelElement* label);
 // The label's colours: background and frame alike.
 void SetLabelColours(VoPanelControlElement* e, COLORREF back, COLORREF frame);
+// The drawing area's background, which the pages' frameless labels take on.
+COLORREF SetteiAreaBack(VoCanpusPanelX* page);
+// The window's client rectangle; empty when it has none.
+RECT SetteiClientOf(HWND hwnd);
+// Puts a page's explanation into the owner's label, when there is one.
+void SetSetteiExplanation(VoPanelLabelElement* label, const char* text);
+
+// What every page does at WM_CREATE: the form's own creation, then every element shown. Returns 1.
+int CreateSetteiPage(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam);
 
 // Shows every element of the page in its drawing area: with the command id stored in the
 // element beforehand (buttons), else with id 1.
@@ -73,6 +84,13 @@ struct VoSetteiKoumoku {
 bool SaveSetteiKoumoku(VoApliElement* apli, VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows);
 // Opens the existing settings database into sql; true when it opened.
 bool OpenSetteiDb(VoApliElement* apli, VoSqlElement* sql);
+// REPLACEs the rows into koumokutb on sql's open connection as one batch write; true when every
+// row was written.
+bool WriteSetteiKoumoku(VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows);
+// A page's save of its settings-table rows: SaveSetteiKoumoku, then either the failure message,
+// or `done` in the status bar and the elements marked saved. true when saved.
+bool SaveSetteiPage(VoApliElement* apli, VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRows, const char* done,
+                    VoPanelControlElement* const* saved, int nSaved);
 
 // Puts the text into the application object's status bar, when it has one.
 void ShowSetteiStatus(VoApliElement* apli, const char* text);

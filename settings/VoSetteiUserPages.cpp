@@ -18,18 +18,6 @@ char kEmpty[] = "";
 const char kUserExplanation[] = "初期ユーザー情報です。ここで設定した値がデータ登録パネルの初期値として表示します。";
 const char kSaved[] = "データーを保存しました。";
 
-RECT ClientOf(HWND hwnd) {
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  return c;
-}
-
-COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
-
-void SetText(VoPanelLabelElement* label, const char* text) {
-  if (label) label->SetCaption(const_cast<char*>(text));
-}
-
 int PassOn(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND parent = GetParent(hwnd);
   if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
@@ -45,15 +33,6 @@ bool SaveUserName(VoApliElement* apli, VoSqlElement* sql, VoPanelComboBoxElement
   VoPanelControlElement* saved[] = {combo};
   MarkSaved(saved, 1);
   return true;
-}
-
-void PlaceHead(HWND hwnd, VoPanelIconLabelElement* icon, VoPanelLabelElement* title, VoPanelLabelElement* header) {
-  VoSetteiHead head;
-  head.icon = icon;
-  head.title = title;
-  head.headers[0] = header;
-  head.nHeaders = 1;
-  PlaceSetteiHead(ClientOf(hwnd), &head);
 }
 }  // namespace
 
@@ -79,14 +58,12 @@ VoSetteiUserJyouhou::~VoSetteiUserJyouhou() {}
 void VoSetteiUserJyouhou::Show(HWND parent, int id) { ShowAs("vosetteiuserjyouhou", parent, id); }
 
 int VoSetteiUserJyouhou::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiUserJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  PlaceHead(hwnd, iconLb, titleLb, headerLb);
+  PlaceSetteiHead(hwnd, iconLb, titleLb, headerLb);
   userCb->Move(iconLb->GetLeft(), headerLb->GetBottom() + 10, 150, kRowHeight, 0);
   FinishSetteiLayout(this, userCb->GetRight() + 10, userCb->GetBottom() + 10);
   return 1;
@@ -94,7 +71,7 @@ int VoSetteiUserJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int VoSetteiUserJyouhou::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { return PassOn(hwnd, wParam, lParam); }
 
-void VoSetteiUserJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetText(label, kUserExplanation); }
+void VoSetteiUserJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetSetteiExplanation(label, kUserExplanation); }
 
 void VoSetteiUserJyouhou::Update() {
   ShowSetteiStatus(apliElm, SaveUserName(apliElm, sqlElm, userCb) ? kSaved : kVoSetteiSaveFailed);
@@ -106,7 +83,7 @@ VoSetteiUserJyouhou2::VoSetteiUserJyouhou2(char* caption, int x, int y, int widt
     : VoSetteiUserJyouhou(caption, x, y, width, height, apli) {
   passLb = CreateVoPanelLabelElement(const_cast<char*>("パスワード:"), 0, 0, 0, 0);
   passLb->GetFontable()->SetFormat(kRightLine);
-  SetLabelColours(passLb, AreaBack(this), AreaBack(this));
+  SetLabelColours(passLb, SetteiAreaBack(this), SetteiAreaBack(this));
   passEd = CreateVoPanelPassEditElement(kEmpty, 0, 0, 0, 0);
   if (apli) InitEditElm(apli, passEd);
   AddToTabOrder(this, passEd);
@@ -149,7 +126,7 @@ VoSetteiUserNinsyo::VoSetteiUserNinsyo(char* caption, int x, int y, int width, i
   iconLb = head.icon;
   titleLb = head.title;
   headerLb = head.headers[0];
-  COLORREF back = AreaBack(this);
+  COLORREF back = SetteiAreaBack(this);
   auto fieldLabel = [&](const char* text) {
     VoPanelLabelElement* label = CreateVoPanelLabelElement(const_cast<char*>(text), 0, 0, 0, 0);
     label->GetFontable()->SetFontSize(9);
@@ -175,17 +152,15 @@ VoSetteiUserNinsyo::~VoSetteiUserNinsyo() {}
 void VoSetteiUserNinsyo::Show(HWND parent, int id) { ShowAs("VoSetteiUserNinsyo", parent, id); }
 
 int VoSetteiUserNinsyo::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiUserNinsyo::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  PlaceHead(hwnd, iconLb, titleLb, headerLb);
+  PlaceSetteiHead(hwnd, iconLb, titleLb, headerLb);
   // The login icon is drawn at 64 pixels inside a 32-pixel box.
   iconLb->Move(20, 10, 32, 32, 0);
-  RECT c = ClientOf(hwnd);
+  RECT c = SetteiClientOf(hwnd);
   titleLb->Move(iconLb->GetRight() + 2, iconLb->GetTop(), c.right - iconLb->GetRight() - 4, iconLb->GetHeight(), 0);
   headerLb->Move(iconLb->GetLeft(), titleLb->GetBottom() + 10, c.right - iconLb->GetLeft() - 10, kRowHeight, 0);
   userLb->Move(headerLb->GetLeft() + 10, headerLb->GetBottom() + 10, 170, kRowHeight, 0);
@@ -200,7 +175,7 @@ int VoSetteiUserNinsyo::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int VoSetteiUserNinsyo::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { return PassOn(hwnd, wParam, lParam); }
 
 void VoSetteiUserNinsyo::DrawSetsumeiLb(VoPanelLabelElement* label) {
-  SetText(label, "ユーザー認証を実行します。認証後は保存ボタンで設定を確定させてください。");
+  SetSetteiExplanation(label, "ユーザー認証を実行します。認証後は保存ボタンで設定を確定させてください。");
 }
 
 void VoSetteiUserNinsyo::Update() { InitPanel(); }
@@ -230,15 +205,13 @@ VoSetteiZeseiHoukoku::~VoSetteiZeseiHoukoku() {}
 void VoSetteiZeseiHoukoku::Show(HWND parent, int id) { ShowAs("vosetteizeseihoukoku", parent, id); }
 
 int VoSetteiZeseiHoukoku::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
-  return 1;
+  return CreateSetteiPage(this, hwnd, wParam, lParam);
 }
 
 int VoSetteiZeseiHoukoku::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  PlaceHead(hwnd, iconLb, titleLb, headerLb);
-  RECT c = ClientOf(hwnd);
+  PlaceSetteiHead(hwnd, iconLb, titleLb, headerLb);
+  RECT c = SetteiClientOf(hwnd);
   fieldLb->Move(c.left + 10, headerLb->GetTop() + 50, 170, kRowHeight, 0);
   zeseiHoukokuLb->Move(fieldLb->GetRight() + 2, fieldLb->GetTop() + 2, 400, kRowHeight, 0);
   PlaceSansyoButton(zeseiHoukokuLb, sansyoButton);
@@ -252,7 +225,7 @@ int VoSetteiZeseiHoukoku::OnCommand(HWND, WPARAM wParam, LPARAM) {
 }
 
 void VoSetteiZeseiHoukoku::DrawSetsumeiLb(VoPanelLabelElement* label) {
-  SetText(label, "是正報告書ファイルを指定します。");
+  SetSetteiExplanation(label, "是正報告書ファイルを指定します。");
 }
 
 int VoSetteiZeseiHoukoku::OnCommandOpenFile() {
@@ -274,11 +247,6 @@ int VoSetteiZeseiHoukoku::OnCommandOpenFile() {
 void VoSetteiZeseiHoukoku::Update() {
   std::string path = zeseiHoukokuLb->GetCaption();
   VoSetteiKoumoku rows[] = {{"zeseihoukokupath", path.c_str()}};
-  if (!SaveSetteiKoumoku(apliElm, sqlElm, rows, 1)) {
-    ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
-    return;
-  }
-  ShowSetteiStatus(apliElm, kSaved);
   VoPanelControlElement* saved[] = {zeseiHoukokuLb};
-  MarkSaved(saved, 1);
+  SaveSetteiPage(apliElm, sqlElm, rows, 1, kSaved, saved, 1);
 }

@@ -34,6 +34,17 @@ void Text(HDC hdc, const char* text, int l, int t, int r, int b, UINT align) {
   DrawTextA(hdc, text, -1, &rc, kLabelFormat | align);
 }
 
+// The window's client rectangle in r and the memory bitmap filled with the background; false
+// when there is no bitmap or window, or the client is empty.
+bool ClearCanvas(HDC memHDC, HWND hwnd, const GraphSettei* settei, RECT* r) {
+  if (memHDC == nullptr || hwnd == nullptr) return false;
+  GetClientRect(hwnd, r);
+  if (r->right < 1 || r->bottom < 1) return false;
+  VoGdiObject<HBRUSH> back(CreateSolidBrush(settei->backCr));
+  FillRect(memHDC, r, back);
+  return true;
+}
+
 double PriceOr0(const KeisenPrice& p) { return p.has ? p.value : 0.0; }
 
 }  // namespace
@@ -41,14 +52,8 @@ double PriceOr0(const KeisenPrice& p) { return p.has ? p.value : 0.0; }
 void GraphPlotAreaPanel::Draw() {
   cleanValid = 0;
   storedPointFlag = 0;
-  if (memHDC == nullptr || hWnd == nullptr) return;
   RECT r;
-  GetClientRect(hWnd, &r);
-  if (r.right < 1 || r.bottom < 1) return;
-  {
-    VoGdiObject<HBRUSH> back(CreateSolidBrush(settei->backCr));
-    FillRect(memHDC, &r, back);
-  }
+  if (!ClearCanvas(memHDC, hWnd, settei, &r)) return;
   DrawVolume(memHDC, r.left, r.top, r.right, r.bottom);
   DrawPriceAxis(memHDC, r.left, r.top, r.right, r.bottom);
   DrawDateAxis(memHDC, r.left, r.top, r.right, r.bottom);
@@ -63,14 +68,8 @@ void GraphPlotAreaPanel::Draw() {
 
 void GraphPlotAreaPanel::DrawQuick() {
   cleanValid = 0;
-  if (memHDC == nullptr || hWnd == nullptr) return;
   RECT r;
-  GetClientRect(hWnd, &r);
-  if (r.right < 1 || r.bottom < 1) return;
-  {
-    VoGdiObject<HBRUSH> back(CreateSolidBrush(settei->backCr));
-    FillRect(memHDC, &r, back);
-  }
+  if (!ClearCanvas(memHDC, hWnd, settei, &r)) return;
   DrawPriceAxis(memHDC, r.left, r.top, r.right, r.bottom);
   DrawDateAxis(memHDC, r.left, r.top, r.right, r.bottom);
   DrawCandles(memHDC, r.left, r.top, r.right, r.bottom);

@@ -61,6 +61,11 @@ struct Frame {
   VoControl* bottom;
 };
 
+// The title bar and the size bars, in the order they were made.
+void DestroyFrame(const Frame& f) {
+  for (VoControl* c : {static_cast<VoControl*>(f.title), f.left, f.top, f.right, f.bottom}) VoDestroyAndDelete(c);
+}
+
 // The title bar with its close item only, the size bars, and the shadow made hidden.
 void ShowFrame(HWND hwnd, const Frame& f, ShadowPanel* shadow, VoApliElement* apli) {
   f.title->Show(hwnd, 1);
@@ -155,11 +160,7 @@ VoVersionDialog2::VoVersionDialog2(char* caption, int x, int y, int width, int h
 
 VoVersionDialog2::~VoVersionDialog2() {
   VoDestroyAndDelete(shadow);
-  VoDestroyAndDelete(titleBar);
-  VoDestroyAndDelete(leftBar);
-  VoDestroyAndDelete(topBar);
-  VoDestroyAndDelete(rightBar);
-  VoDestroyAndDelete(bottomBar);
+  DestroyFrame(Frame{titleBar, leftBar, topBar, rightBar, bottomBar});
 }
 
 void VoVersionDialog2::Show(HWND owner, int id) {
@@ -235,11 +236,7 @@ VoVersionDialog::~VoVersionDialog() {
   delete history;
   VoDestroyAndDelete(scrollBar);
   VoDestroyAndDelete(shadow);
-  VoDestroyAndDelete(titleBar);
-  VoDestroyAndDelete(leftBar);
-  VoDestroyAndDelete(topBar);
-  VoDestroyAndDelete(rightBar);
-  VoDestroyAndDelete(bottomBar);
+  DestroyFrame(Frame{titleBar, leftBar, topBar, rightBar, bottomBar});
 }
 
 void VoVersionDialog::Show(HWND owner, int id) {

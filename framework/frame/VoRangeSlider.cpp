@@ -28,6 +28,22 @@ void DrawRounded(HDC hdc, const RECT& r, int corner, COLORREF pen, COLORREF fill
   RoundRect(hdc, r.left, r.top, r.right, r.bottom, corner, corner);
 }
 
+// The rectangle drawn smaller across a control's length: top and bottom for one lying along x,
+// else left and right.
+RECT InsetAcross(RECT r, bool alongX, int inset) {
+  if (alongX) {
+    r.top += inset;
+    r.bottom -= inset;
+  } else {
+    r.left += inset;
+    r.right -= inset;
+  }
+  return r;
+}
+
+// The parent hears the control's id, with the control's window.
+void TellParent(HWND hwnd, HMENU id) { SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)id), (LPARAM)hwnd); }
+
 // The cursor in the client coordinates of hwnd.
 POINT CursorIn(HWND hwnd) {
   POINT p;
@@ -107,7 +123,7 @@ int VoRangeSlider::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
 
 int VoRangeSlider::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (wParam & MK_LBUTTON) {
-    SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
+    TellParent(hwnd, hMenu);
     return 1;
   }
   return VoStateControl::OnMouseMove(hwnd, wParam, lParam);
@@ -118,7 +134,7 @@ int VoRangeSlider::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   isSelect(0);
   InvalidateRect(hwnd, nullptr, TRUE);
   // The last place of the drag: the release may lie beyond the last move.
-  SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
+  TellParent(hwnd, hMenu);
   return 1;
 }
 
@@ -138,15 +154,8 @@ VoRangeSliderControl::~VoRangeSliderControl() {
 }
 
 void VoRangeSliderControl::Draw(HDC hdc, RECT* rect) {
-  RECT r = *rect;
-  if (LOWORD((UINT_PTR)srider->GetHMenu()) == kVoRangeHorizonHandleId) {
-    r.top += kGrooveInset;
-    r.bottom -= kGrooveInset;
-  } else {
-    r.left += kGrooveInset;
-    r.right -= kGrooveInset;
-  }
-  DrawRounded(hdc, r, kGrooveCorner, grooveOutlineCr, grooveFillCr);
+  bool alongX = LOWORD((UINT_PTR)srider->GetHMenu()) == kVoRangeHorizonHandleId;
+  DrawRounded(hdc, InsetAcross(*rect, alongX, kGrooveInset), kGrooveCorner, grooveOutlineCr, grooveFillCr);
 }
 
 int VoRangeSliderControl::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -171,6 +180,13 @@ int VoRangeSliderControl::OnSridbtAddMsg(HWND, UINT, LPARAM) { return 1; }
 int VoRangeSliderControl::OnSridbtRedMsg(HWND, UINT, LPARAM) { return 1; }
 void VoRangeSliderControl::SetSridPosision(float) {}
 int VoRangeSliderControl::OnSriderMsg(HWND, UINT, LPARAM) { return 1; }
+
+template <class Axis>
+int VoRangeSliderControl::CreateAlong(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  int rc = VoControl::OnCreate(hwnd, wParam, lParam);
+  srider->Show(hwnd, Axis::kHandleId);
+  return rc;
+}
 
 template <class Axis>
 void VoRangeSliderControl::LayOutAlong(HWND hwnd) {
@@ -220,9 +236,7 @@ void VoHorizonRSControl::Show(HWND parent, int id) {
 }
 
 int VoHorizonRSControl::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  int rc = VoControl::OnCreate(hwnd, wParam, lParam);
-  srider->Show(hwnd, kVoRangeHorizonHandleId);
-  return rc;
+  return CreateAlong<AlongX>(hwnd, wParam, lParam);
 }
 
 int VoHorizonRSControl::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -249,9 +263,7 @@ void VoVerticalRSControl::Show(HWND parent, int id) {
 }
 
 int VoVerticalRSControl::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  int rc = VoControl::OnCreate(hwnd, wParam, lParam);
-  srider->Show(hwnd, kVoRangeVerticalHandleId);
-  return rc;
+  return CreateAlong<AlongY>(hwnd, wParam, lParam);
 }
 
 int VoVerticalRSControl::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -290,7 +302,7 @@ void VoRangeSliderButton::Draw(HDC hdc, RECT* rect) {
 
 int VoRangeSliderButton::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
-  SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
+  TellParent(hwnd, hMenu);
   // The parent's answer may have destroyed the button.
   if (!IsWindow(hwnd)) return 1;
   SetTimer(hwnd, kRepeatTimer, time, nullptr);
@@ -300,7 +312,7 @@ int VoRangeSliderButton::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 int VoRangeSliderButton::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
   if (wParam != kRepeatTimer) return 1;
   VoHeldRepeatTick(hwnd, kRepeatTimer, &time, {kFirstPeriod, kPeriodStep, kShortestPeriod},
-                   [&] { SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd); });
+                   [&] { TellParent(hwnd, hMenu); });
   return 1;
 }
 
@@ -325,13 +337,6 @@ void VoRange::Show(HWND parent, int id) {
 }
 
 void VoRange::Draw(HDC hdc, RECT* rect) {
-  RECT r = *rect;
-  if (LOWORD((UINT_PTR)hMenu) == kVoRangeHorizonBandId) {
-    r.top += kBandInset;
-    r.bottom -= kBandInset;
-  } else {
-    r.left += kBandInset;
-    r.right -= kBandInset;
-  }
-  DrawRounded(hdc, r, kHandleCorner, penC->GetDefCr(), backGroundC->GetDefCr());
+  bool alongX = LOWORD((UINT_PTR)hMenu) == kVoRangeHorizonBandId;
+  DrawRounded(hdc, InsetAcross(*rect, alongX, kBandInset), kHandleCorner, penC->GetDefCr(), backGroundC->GetDefCr());
 }

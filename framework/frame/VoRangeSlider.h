@@ -85,6 +85,8 @@ class VOFC_API VoRangeSliderControl : public VoControl {
  protected:
   // What both orientations do, written once over their axis (in the .cpp only).
   template <class Axis>
+  int CreateAlong(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  template <class Axis>
   void LayOutAlong(HWND hwnd);
   template <class Axis>
   void PlaceAlong(float fraction);

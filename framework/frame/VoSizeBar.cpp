@@ -97,6 +97,22 @@ void VoSizeBar::ShowAs(const char* className, HWND parent, int id) {
 
 HWND VoSizeBar::Owner(HWND hwnd) { return GetParent(hwnd); }
 
+RECT VoSizeBar::BarRect() {
+  RECT bar = {0, 0, width, height};
+  if (hWnd) GetClientRect(hWnd, &bar);
+  return bar;
+}
+
+void VoSizeBar::SetZoneCursors(LPCSTR edge, LPCSTR corner1, LPCSTR corner2) {
+  edgeCursor = SystemCursor(edge);
+  corner1Cursor = SystemCursor(corner1);
+  corner2Cursor = SystemCursor(corner2);
+}
+
+void VoSizeBar::DrawEdgeLine(HDC hdc, const POINT* points, int count) {
+  if (fuchiLine) EdgeLine(hdc, fuchiC->GetDefCr(), points, count);
+}
+
 void VoSizeBar::TakeOwnerRect(HWND hwnd) {
   RECT o;
   if (!GetWindowRect(Owner(hwnd), &o)) return;
@@ -221,28 +237,18 @@ int VoSizeBar::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
 
 VoWidthBar::VoWidthBar(char* caption, int x, int y, int width, int height) : VoSizeBar(caption, x, y, width, height) {}
 
-void VoWidthBar::SelectCursor(POINT p) {
-  RECT bar = {0, 0, width, height};
-  if (hWnd) GetClientRect(hWnd, &bar);
-  PickZone(p.y, bar.bottom, kWidthFirst, kWidthMiddle, kWidthSecond);
-}
+void VoWidthBar::SelectCursor(POINT p) { PickZone(p.y, BarRect().bottom, kWidthFirst, kWidthMiddle, kWidthSecond); }
 
 void VoWidthBar::ResizeWindowSize(HWND hwnd) {
-  if (!selectArea) return;
-  RECT owner, bar;
-  GetWindowRect(Owner(hwnd), &owner);
-  GetClientRect(hwnd, &bar);
-  POINT p;
-  GetCursorPos(&p);
-  RECT result = {0, 0, 0, 0};
-  if (selectArea == kWidthFirst) {
-    ResizeTop(p, bar, owner, owner, &result);
-  } else if (selectArea == kWidthSecond) {
-    ResizeBottom(p, bar, owner, owner, &result);
-  } else {
-    ResizeWidth(p, bar, owner, owner, &result);
-  }
-  ApplyNewRect(owner, result);
+  DragStep(hwnd, [this](POINT p, RECT bar, RECT owner, RECT* result) {
+    if (selectArea == kWidthFirst) {
+      ResizeTop(p, bar, owner, owner, result);
+    } else if (selectArea == kWidthSecond) {
+      ResizeBottom(p, bar, owner, owner, result);
+    } else {
+      ResizeWidth(p, bar, owner, owner, result);
+    }
+  });
 }
 
 void VoWidthBar::ResizeTop(POINT, RECT, RECT, RECT, RECT*) {}
@@ -254,28 +260,18 @@ void VoWidthBar::ResizeWidth(POINT, RECT, RECT, RECT, RECT*) {}
 VoHeightBar::VoHeightBar(char* caption, int x, int y, int width, int height)
     : VoSizeBar(caption, x, y, width, height) {}
 
-void VoHeightBar::SelectCursor(POINT p) {
-  RECT bar = {0, 0, width, height};
-  if (hWnd) GetClientRect(hWnd, &bar);
-  PickZone(p.x, bar.right, kHeightFirst, kHeightMiddle, kHeightSecond);
-}
+void VoHeightBar::SelectCursor(POINT p) { PickZone(p.x, BarRect().right, kHeightFirst, kHeightMiddle, kHeightSecond); }
 
 void VoHeightBar::ResizeWindowSize(HWND hwnd) {
-  if (!selectArea) return;
-  RECT owner, bar;
-  GetWindowRect(Owner(hwnd), &owner);
-  GetClientRect(hwnd, &bar);
-  POINT p;
-  GetCursorPos(&p);
-  RECT result = {0, 0, 0, 0};
-  if (selectArea == kHeightFirst) {
-    ResizeLeft(p, bar, owner, owner, &result);
-  } else if (selectArea == kHeightSecond) {
-    ResizeRight(p, bar, owner, owner, &result);
-  } else {
-    ResizeHeight(p, bar, owner, owner, &result);
-  }
-  ApplyNewRect(owner, result);
+  DragStep(hwnd, [this](POINT p, RECT bar, RECT owner, RECT* result) {
+    if (selectArea == kHeightFirst) {
+      ResizeLeft(p, bar, owner, owner, result);
+    } else if (selectArea == kHeightSecond) {
+      ResizeRight(p, bar, owner, owner, result);
+    } else {
+      ResizeHeight(p, bar, owner, owner, result);
+    }
+  });
 }
 
 void VoHeightBar::ResizeLeft(POINT, RECT, RECT, RECT, RECT*) {}
@@ -288,17 +284,14 @@ void VoHeightBar::ResizeHeight(POINT, RECT, RECT, RECT, RECT*) {}
 
 VoLeftSizeBar::VoLeftSizeBar(char* caption, int x, int y, int width, int height)
     : VoWidthBar(caption, x, y, width, height) {
-  edgeCursor = SystemCursor((LPCSTR)IDC_SIZEWE);
-  corner1Cursor = SystemCursor((LPCSTR)IDC_SIZENWSE);
-  corner2Cursor = SystemCursor((LPCSTR)IDC_SIZENESW);
+  SetZoneCursors((LPCSTR)IDC_SIZEWE, (LPCSTR)IDC_SIZENWSE, (LPCSTR)IDC_SIZENESW);
 }
 
 void VoLeftSizeBar::Show(HWND parent, int id) { ShowAs("voleftsizebar", parent, id); }
 
 void VoLeftSizeBar::Draw(HDC hdc, RECT* r) {
-  if (!fuchiLine) return;
   POINT points[] = {{r->right, 0}, {0, 0}, {0, r->bottom - 1}, {r->right, r->bottom - 1}};
-  EdgeLine(hdc, fuchiC->GetDefCr(), points, 4);
+  DrawEdgeLine(hdc, points, 4);
 }
 
 void VoLeftSizeBar::ResizeTop(POINT p, RECT bar, RECT o, RECT, RECT* result) {
@@ -315,17 +308,14 @@ void VoLeftSizeBar::ResizeWidth(POINT p, RECT bar, RECT o, RECT, RECT* result) {
 
 VoRightSizeBar::VoRightSizeBar(char* caption, int x, int y, int width, int height)
     : VoWidthBar(caption, x, y, width, height) {
-  edgeCursor = SystemCursor((LPCSTR)IDC_SIZEWE);
-  corner1Cursor = SystemCursor((LPCSTR)IDC_SIZENESW);
-  corner2Cursor = SystemCursor((LPCSTR)IDC_SIZENWSE);
+  SetZoneCursors((LPCSTR)IDC_SIZEWE, (LPCSTR)IDC_SIZENESW, (LPCSTR)IDC_SIZENWSE);
 }
 
 void VoRightSizeBar::Show(HWND parent, int id) { ShowAs("vorightsizebar", parent, id); }
 
 void VoRightSizeBar::Draw(HDC hdc, RECT* r) {
-  if (!fuchiLine) return;
   POINT points[] = {{0, 0}, {r->right - 1, 0}, {r->right - 1, r->bottom - 1}, {-1, r->bottom - 1}};
-  EdgeLine(hdc, fuchiC->GetDefCr(), points, 4);
+  DrawEdgeLine(hdc, points, 4);
 }
 
 void VoRightSizeBar::ResizeTop(POINT p, RECT bar, RECT o, RECT, RECT* result) {
@@ -342,17 +332,14 @@ void VoRightSizeBar::ResizeWidth(POINT p, RECT bar, RECT o, RECT, RECT* result) 
 
 VoTopSizeBar::VoTopSizeBar(char* caption, int x, int y, int width, int height)
     : VoHeightBar(caption, x, y, width, height) {
-  edgeCursor = SystemCursor((LPCSTR)IDC_SIZENS);
-  corner1Cursor = SystemCursor((LPCSTR)IDC_SIZENWSE);
-  corner2Cursor = SystemCursor((LPCSTR)IDC_SIZENESW);
+  SetZoneCursors((LPCSTR)IDC_SIZENS, (LPCSTR)IDC_SIZENWSE, (LPCSTR)IDC_SIZENESW);
 }
 
 void VoTopSizeBar::Show(HWND parent, int id) { ShowAs("votopsizebar", parent, id); }
 
 void VoTopSizeBar::Draw(HDC hdc, RECT* r) {
-  if (!fuchiLine) return;
   POINT points[] = {{0, 0}, {r->right, 0}};
-  EdgeLine(hdc, fuchiC->GetDefCr(), points, 2);
+  DrawEdgeLine(hdc, points, 2);
 }
 
 void VoTopSizeBar::ResizeLeft(POINT p, RECT, RECT o, RECT, RECT* result) {
@@ -369,17 +356,14 @@ void VoTopSizeBar::ResizeHeight(POINT p, RECT, RECT o, RECT, RECT* result) {
 
 VoBottomSizeBar::VoBottomSizeBar(char* caption, int x, int y, int width, int height)
     : VoHeightBar(caption, x, y, width, height) {
-  edgeCursor = SystemCursor((LPCSTR)IDC_SIZENS);
-  corner1Cursor = SystemCursor((LPCSTR)IDC_SIZENESW);
-  corner2Cursor = SystemCursor((LPCSTR)IDC_SIZENWSE);
+  SetZoneCursors((LPCSTR)IDC_SIZENS, (LPCSTR)IDC_SIZENESW, (LPCSTR)IDC_SIZENWSE);
 }
 
 void VoBottomSizeBar::Show(HWND parent, int id) { ShowAs("vobottomsizebar", parent, id); }
 
 void VoBottomSizeBar::Draw(HDC hdc, RECT* r) {
-  if (!fuchiLine) return;
   POINT points[] = {{0, r->bottom - 1}, {r->right, r->bottom - 1}};
-  EdgeLine(hdc, fuchiC->GetDefCr(), points, 2);
+  DrawEdgeLine(hdc, points, 2);
 }
 
 void VoBottomSizeBar::ResizeLeft(POINT p, RECT, RECT o, RECT, RECT* result) {

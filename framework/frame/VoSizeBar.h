@@ -86,6 +86,27 @@ class VOFC_API VoSizeBar : public VoFutiBar {
   void PickZone(int along, int length, int first, int middle, int second);
   // Stores a rule's result (a RECT with right = x + width) after the limits and moves the shadow.
   void ApplyNewRect(const RECT& owner, const RECT& result);
+  // The bar's client rectangle; the stored size while it has no window.
+  RECT BarRect();
+  // The cursors of the middle zone and of the two ends.
+  void SetZoneCursors(LPCSTR edge, LPCSTR corner1, LPCSTR corner2);
+  // The edge line in the edge colour through the points, when the bar draws one.
+  void DrawEdgeLine(HDC hdc, const POINT* points, int count);
+  // One drag step of a bar family: rule(cursor, bar's client rectangle, owner's window
+  // rectangle, result) for the current zone, then the result as the new rectangle. Nothing
+  // without a zone.
+  template <class Rule>
+  void DragStep(HWND hwnd, Rule rule) {
+    if (!selectArea) return;
+    RECT owner, bar;
+    GetWindowRect(Owner(hwnd), &owner);
+    GetClientRect(hwnd, &bar);
+    POINT p;
+    GetCursorPos(&p);
+    RECT result = {0, 0, 0, 0};
+    rule(p, bar, owner, &result);
+    ApplyNewRect(owner, result);
+  }
 
   HCURSOR defCursor;      // not owned: system cursors
   HCURSOR edgeCursor;     // middle zone

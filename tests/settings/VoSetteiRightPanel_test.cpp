@@ -5,6 +5,7 @@
 #include "VoSetteiRightPanel.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "WindowPlace4.h"
 #include "SetteiTestPage.h"
 #include "SettingsRig.h"
 #include <gtest/gtest.h>
@@ -16,19 +17,6 @@ using settings_rig::Writable;
 
 namespace {
 
-struct Rect4 {
-  int x, y, w, h;
-};
-bool operator==(const Rect4& a, const Rect4& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-std::ostream& operator<<(std::ostream& os, const Rect4& r) {
-  return os << "(" << r.x << "," << r.y << "," << r.w << "," << r.h << ")";
-}
-Rect4 PlaceOf(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  MapWindowPoints(nullptr, GetParent(hwnd), (POINT*)&r, 2);
-  return Rect4{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
 Rect4 PlaceOf(VoPanelControlElement* e) { return Rect4{e->GetLeft(), e->GetTop(), e->GetWidth(), e->GetHeight()}; }
 
 struct LayoutCase {

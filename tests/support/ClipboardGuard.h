@@ -3,6 +3,8 @@
 // thread owns the clipboard (and receives what the code under test sends its owner).
 #pragma once
 #include "base/VoCompat.h"
+#include <string.h>
+#include <string>
 
 // Holds a machine-wide named mutex for its lifetime (an abandoned one counts as taken).
 class NamedLock {
@@ -51,3 +53,28 @@ class ClipboardOwnerWindow {
  private:
   HWND hwnd_;  // owned
 };
+
+// Puts the text on the clipboard as the owner; false when the clipboard did not open.
+inline bool PutClipboardText(const ClipboardOwnerWindow& owner, const std::string& text) {
+  if (!owner.Open()) return false;
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+  return true;
+}
+
+// The clipboard's text, "<no text>" without any and "<no clipboard>" when it did not open.
+inline std::string ClipboardText(const ClipboardOwnerWindow& owner) {
+  if (!owner.Open()) return "<no clipboard>";
+  std::string text = "<no text>";
+  HANDLE data = GetClipboardData(CF_TEXT);
+  if (data) {
+    text = static_cast<const char*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}

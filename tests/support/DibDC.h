@@ -39,3 +39,12 @@ class DibDC {
   HBITMAP bitmap_;  // owned
   HGDIOBJ old_;     // not owned: the DC's own bitmap, selected back before the DC goes
 };
+
+// What a control's Draw(hdc, rect) puts on paper of the given size and colour.
+template <class Control>
+PixelImage DrawnImage(Control& control, int width, int height, COLORREF paper) {
+  DibDC dc(width, height, paper);
+  RECT r = {0, 0, width, height};
+  control.Draw(dc.dc(), &r);
+  return dc.Image();
+}

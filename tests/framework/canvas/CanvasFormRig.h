@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "RecordingWindow.h"
+#include "WindowPlace4.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -71,26 +72,9 @@ inline std::string TextOf(HWND hwnd, int capacity = 256) {
   return text.data();
 }
 
-inline RECT RectInParent(HWND child) {
-  RECT r;
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
-  return r;
-}
-
-// A place that prints whole when a comparison fails.
-struct Rect4 {
-  int x, y, w, h;
-};
-inline bool operator==(const Rect4& a, const Rect4& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-inline std::ostream& operator<<(std::ostream& os, const Rect4& r) {
-  return os << "(" << r.x << "," << r.y << "," << r.w << "," << r.h << ")";
-}
-
-inline Rect4 PlaceOf(HWND hwnd) {
-  RECT r = RectInParent(hwnd);
-  return Rect4{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
+using ::PlaceOf;
+using ::Rect4;
+using ::RectInParent;
 
 // Puts the cursor on a point of the area's client area.
 inline void CursorAt(HWND area, int x, int y) {

@@ -34,17 +34,6 @@ class SweepForm : public VoCanpusPanelX {
   int changed = 0;
 };
 
-std::string ClipboardText(const ClipboardOwnerWindow& owner) {
-  if (!owner.Open()) return "<no clipboard>";
-  std::string text = "<no text>";
-  HANDLE data = GetClipboardData(CF_TEXT);
-  if (data) {
-    text = static_cast<const char*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
 }  // namespace
 
 TEST(VoCanpusPanelXAreaKeysInput, SweepCopyAndDeleteWithTheRealKeys) {

@@ -83,28 +83,6 @@ class CtrlHeld {
   BYTE saved_[256];
 };
 
-void PutText(const ClipboardOwnerWindow& owner, const std::string& text) {
-  ASSERT_TRUE(owner.Open());
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
-
-std::string ReadText(const ClipboardOwnerWindow& owner) {
-  if (!owner.Open()) return "<no clipboard>";
-  std::string text = "<no text>";
-  HANDLE data = GetClipboardData(CF_TEXT);
-  if (data) {
-    text = static_cast<const char*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
 int Key(HWND area, WPARAM key) { return (int)SendMessageA(area, WM_KEYDOWN, key, 0); }
 }  // namespace
 
@@ -162,7 +140,7 @@ TEST(VoCanpusPanelXAreaCopy, SelectedValuesGoToTheClipboardAsRows) {
     CtrlHeld ctrl;
     EXPECT_EQ(form.GetCanpusPanelArea()->OnKeyDown(s.area(), 'C', 0), 1);
   }
-  EXPECT_EQ(ReadText(owner), "a\tb\r\nc\r\n");
+  EXPECT_EQ(ClipboardText(owner), "a\tb\r\nc\r\n");
   // An empty selection copies an empty text.
   form.GetCanpusPanelArea()->GetSelectionTrueList()->Release();
   form.GetCanpusPanelArea()->GetSelectionTrueList()->initialize();
@@ -170,13 +148,13 @@ TEST(VoCanpusPanelXAreaCopy, SelectedValuesGoToTheClipboardAsRows) {
     CtrlHeld ctrl;
     EXPECT_EQ(form.GetCanpusPanelArea()->OnKeyDown(s.area(), 'C', 0), 1);
   }
-  EXPECT_EQ(ReadText(owner), "");
+  EXPECT_EQ(ClipboardText(owner), "");
 }
 
 TEST(VoCanpusPanelXAreaCopy, AClipboardHeldElsewhereFailsTheCopyAndKeepsItsText) {
   ClipboardLock lock;
   ClipboardOwnerWindow owner;
-  PutText(owner, "kept");
+  ASSERT_TRUE(PutClipboardText(owner, "kept"));
   KeyForm form;
   VoPanelControlElement* a = form.Add(10, 10, "a");
   Shown s(form);
@@ -206,7 +184,7 @@ TEST(VoCanpusPanelXAreaCopy, AClipboardHeldElsewhereFailsTheCopyAndKeepsItsText)
   state = 2;
   holder.join();
   EXPECT_EQ(copied, 0);
-  EXPECT_EQ(ReadText(owner), "kept");
+  EXPECT_EQ(ClipboardText(owner), "kept");
 }
 
 // ---- paste ----
@@ -228,7 +206,7 @@ TEST_P(VoCanpusPanelXAreaPaste, WritesLinesAndValuesIntoTheGrid) {
   const PasteCase& c = GetParam();
   ClipboardLock lock;
   ClipboardOwnerWindow owner;
-  PutText(owner, c.text);
+  ASSERT_TRUE(PutClipboardText(owner, c.text));
   KeyForm form;
   std::vector<std::vector<VoPanelControlElement*>> grid(c.rows);
   for (int r = 0; r < c.rows; ++r) {
@@ -268,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VoCanpusPanelXAreaPasteDisabled, ADisabledCellKeepsItsValueAndTheRestIsWritten) {
   ClipboardLock lock;
   ClipboardOwnerWindow owner;
-  PutText(owner, "x\ty\tz");
+  ASSERT_TRUE(PutClipboardText(owner, "x\ty\tz"));
   KeyForm form;
   VoPanelControlElement* a = form.Add(10, 10);
   VoPanelControlElement* locked = form.Add(60, 10);
@@ -308,7 +286,7 @@ TEST_P(VoCanpusPanelXAreaPasteLoading, MoreThanAHundredLinesShowTheLoadingPopup)
   ClipboardOwnerWindow owner;
   std::string text;
   for (int i = 0; i < lines; ++i) text += std::to_string(i) + "\r\n";
-  PutText(owner, text);
+  ASSERT_TRUE(PutClipboardText(owner, text));
   VoApliElement apli;
   KeyForm form(&apli);
   VoPanelControlElement* a = form.Add(10, 10);

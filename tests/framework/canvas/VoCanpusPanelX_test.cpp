@@ -18,6 +18,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "WindowPlace4.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -33,22 +34,6 @@ class TestForm : public VoCanpusPanelX {
   int CellCount() { return cellCount; }
   void SetCellCount(int n) { cellCount = n; }
 };
-
-struct Rect4 {
-  int x, y, w, h;
-};
-bool operator==(const Rect4& a, const Rect4& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-std::ostream& operator<<(std::ostream& os, const Rect4& r) {
-  return os << "(" << r.x << "," << r.y << "," << r.w << "," << r.h << ")";
-}
-
-// The window's rectangle in its parent's client coordinates.
-Rect4 PlaceOf(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  MapWindowPoints(nullptr, GetParent(hwnd), (POINT*)&r, 2);
-  return Rect4{r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
 
 void Layout(VoCanpusPanelX& form) {
   SendMessageA(form.GetHWND(), WM_SIZE, 0, MAKELPARAM(form.GetWidth(), form.GetHeight()));

@@ -39,28 +39,6 @@ struct ShownTable {
   }
 };
 
-void PutText(const ClipboardOwnerWindow& owner, const std::string& text) {
-  ASSERT_TRUE(owner.Open());
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
-
-std::string ReadText(const ClipboardOwnerWindow& owner) {
-  if (!owner.Open()) return "<no clipboard>";
-  std::string text = "<no text>";
-  HANDLE data = GetClipboardData(CF_TEXT);
-  if (data) {
-    text = static_cast<const char*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
 // ---- moves ----
 
 struct MoveCase {
@@ -128,7 +106,7 @@ TEST(VoTableAndCanpasCPXAreaClipboard, TwoRowsOfThreeCopyAsTabbedLines) {
   }
   CtrlHeld ctrl;
   EXPECT_EQ(t.Key('C'), 1);
-  EXPECT_EQ(ReadText(owner), "a\tb\tc\r\nd\te\tf\r\n");
+  EXPECT_EQ(ClipboardText(owner), "a\tb\tc\r\nd\te\tf\r\n");
   EXPECT_EQ(t.form.Count(514, nullptr), 0) << "the area copies itself";
 }
 
@@ -141,7 +119,7 @@ TEST(VoTableAndCanpasCPXAreaClipboard, ALongValueIsCopiedBounded) {
   t.Select({t.form.At(1, 1)});
   CtrlHeld ctrl;
   EXPECT_EQ(t.Key('C'), 1);
-  std::string copied = ReadText(owner);
+  std::string copied = ClipboardText(owner);
   ASSERT_GE(copied.size(), 2u);
   EXPECT_LE(copied.size(), 259u);
   EXPECT_EQ(copied.substr(copied.size() - 2), "\r\n");
@@ -185,7 +163,7 @@ TEST(VoTableAndCanpasCPXAreaClipboard, PasteWritesLinesFromTheSelectionsTopLeftC
     t.form.At(4, 4)->SetCaption(Text("locked"));
     t.form.At(4, 4)->isEnable(0);
     t.Select({t.form.At(c.startRow + 1, c.startColumn + 1), t.form.At(c.startRow, c.startColumn)});
-    PutText(owner, c.text);
+    ASSERT_TRUE(PutClipboardText(owner, c.text));
     CtrlHeld ctrl;
     EXPECT_EQ(t.Key('V'), 1) << c.id;
     for (int r = 0; r < 3; ++r) {
@@ -203,7 +181,7 @@ TEST(VoTableAndCanpasCPXAreaClipboard, WithoutASelectionNothingIsPasted) {
   ClipboardLock lock;
   ClipboardOwnerWindow owner;
   ShownTable t;
-  PutText(owner, "1\t2\r\n");
+  ASSERT_TRUE(PutClipboardText(owner, "1\t2\r\n"));
   CtrlHeld ctrl;
   EXPECT_EQ(t.Key('V'), 1);
   EXPECT_STREQ(t.form.At(1, 1)->GetCaption(), "");

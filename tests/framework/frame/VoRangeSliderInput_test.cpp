@@ -30,23 +30,46 @@ struct FractionParent {
     });
   }
 };
+
+// A slider of the given kind on a fraction-reading parent; its window goes at the end.
+template <class Slider>
+struct SliderRig {
+  FractionParent parent;
+  Slider slider;
+  HWND handle;
+  SliderRig(int width, int height) : slider(kEmpty, 20, 20, width, height) {
+    parent.slider = &slider;
+    slider.Show(parent.window.hwnd(), kSliderId);
+    handle = slider.GetSrider()->GetHWND();
+  }
+  ~SliderRig() { DestroyWindow(slider.GetHWND()); }
+};
+
+// Plays a pointer script on the slider's window, 30 ms between steps, and lets the reports
+// it caused arrive.
+template <class Script>
+::testing::AssertionResult Play(HWND hwnd, Script script) {
+  InputDriver driver(hwnd);
+  driver.StepGap(30);
+  script(driver);
+  if (!driver.Run()) return ::testing::AssertionFailure() << driver.error();
+  PumpMessages(50);
+  return ::testing::AssertionSuccess();
+}
 }  // namespace
 
 TEST(VoRangeSliderInput, HorizontalDragReportsFractionsFromZeroToOneEndingExactlyAtTheEnds) {
   SetCursorPos(0, 0);
-  FractionParent parent;
-  VoHorizonRSControl slider(kEmpty, 20, 20, 208, 20);
-  parent.slider = &slider;
-  slider.Show(parent.window.hwnd(), kSliderId);
-  HWND handle = slider.GetSrider()->GetHWND();
+  SliderRig<VoHorizonRSControl> rig(208, 20);
+  FractionParent& parent = rig.parent;
+  VoHorizonRSControl& slider = rig.slider;
+  HWND handle = rig.handle;
 
   // Grasp the handle 4 pixels in; left of the groove, then right in steps to past its end.
-  InputDriver right(slider.GetHWND());
-  right.StepGap(30);
-  right.MoveTo(4, 10).LeftDown().MoveTo(-30, 10).MoveTo(54, 10).MoveTo(104, 10).MoveTo(164, 10).MoveTo(290, 10);
-  right.LeftUp().MoveTo(150, 200);
-  ASSERT_TRUE(right.Run()) << right.error();
-  PumpMessages(50);
+  ASSERT_TRUE(Play(slider.GetHWND(), [](InputDriver& d) {
+    d.MoveTo(4, 10).LeftDown().MoveTo(-30, 10).MoveTo(54, 10).MoveTo(104, 10).MoveTo(164, 10).MoveTo(290, 10);
+    d.LeftUp().MoveTo(150, 200);
+  }));
   ASSERT_GE(parent.fractions.size(), 3u);
   for (size_t i = 0; i < parent.fractions.size(); ++i) {
     EXPECT_GE(parent.fractions[i], 0.0f) << i;
@@ -61,68 +84,51 @@ TEST(VoRangeSliderInput, HorizontalDragReportsFractionsFromZeroToOneEndingExactl
 
   // Back past the start.
   parent.fractions.clear();
-  InputDriver left(slider.GetHWND());
-  left.StepGap(30);
-  left.MoveTo(204, 10).LeftDown().MoveTo(120, 10).MoveTo(-50, 10).LeftUp().MoveTo(150, 200);
-  ASSERT_TRUE(left.Run()) << left.error();
-  PumpMessages(50);
+  ASSERT_TRUE(Play(slider.GetHWND(), [](InputDriver& d) {
+    d.MoveTo(204, 10).LeftDown().MoveTo(120, 10).MoveTo(-50, 10).LeftUp().MoveTo(150, 200);
+  }));
   ASSERT_FALSE(parent.fractions.empty());
   EXPECT_EQ(0.0f, parent.fractions.back());
   EXPECT_EQ(0, ChildRect(handle).left);
   EXPECT_EQ(nullptr, GetCapture());
-  DestroyWindow(slider.GetHWND());
 }
 
 TEST(VoRangeSliderInput, OnePixelOfTravelStaysAtTheStartTwoMoveTheHandle) {
   SetCursorPos(0, 0);
-  FractionParent parent;
-  VoHorizonRSControl slider(kEmpty, 20, 20, 208, 20);
-  parent.slider = &slider;
-  slider.Show(parent.window.hwnd(), kSliderId);
-  HWND handle = slider.GetSrider()->GetHWND();
+  SliderRig<VoHorizonRSControl> rig(208, 20);
+  VoHorizonRSControl& slider = rig.slider;
+  HWND handle = rig.handle;
 
-  InputDriver one(slider.GetHWND());
-  one.StepGap(30);
-  one.MoveTo(4, 10).LeftDown().MoveTo(5, 10).MoveTo(5, 12).LeftUp().MoveTo(150, 200);
-  ASSERT_TRUE(one.Run()) << one.error();
-  PumpMessages(50);
+  ASSERT_TRUE(Play(slider.GetHWND(), [](InputDriver& d) {
+    d.MoveTo(4, 10).LeftDown().MoveTo(5, 10).MoveTo(5, 12).LeftUp().MoveTo(150, 200);
+  }));
   EXPECT_EQ(0, ChildRect(handle).left);
   EXPECT_EQ(0.0f, slider.GetSlidWariai());
 
-  InputDriver two(slider.GetHWND());
-  two.StepGap(30);
-  two.MoveTo(4, 10).LeftDown().MoveTo(6, 10).MoveTo(6, 12).LeftUp().MoveTo(150, 200);
-  ASSERT_TRUE(two.Run()) << two.error();
-  PumpMessages(50);
+  ASSERT_TRUE(Play(slider.GetHWND(), [](InputDriver& d) {
+    d.MoveTo(4, 10).LeftDown().MoveTo(6, 10).MoveTo(6, 12).LeftUp().MoveTo(150, 200);
+  }));
   EXPECT_EQ(2, ChildRect(handle).left);
   EXPECT_EQ(0.01f, slider.GetSlidWariai());
-  DestroyWindow(slider.GetHWND());
 }
 
 TEST(VoRangeSliderInput, VerticalDragFollowsYToBothEnds) {
   SetCursorPos(0, 0);
-  FractionParent parent;
-  VoVerticalRSControl slider(kEmpty, 20, 20, 20, 208);
-  parent.slider = &slider;
-  slider.Show(parent.window.hwnd(), kSliderId);
-  HWND handle = slider.GetSrider()->GetHWND();
+  SliderRig<VoVerticalRSControl> rig(20, 208);
+  FractionParent& parent = rig.parent;
+  VoVerticalRSControl& slider = rig.slider;
+  HWND handle = rig.handle;
 
-  InputDriver down(slider.GetHWND());
-  down.StepGap(30);
-  down.MoveTo(10, 3).LeftDown().MoveTo(10, 103).MoveTo(10, 300).LeftUp().MoveTo(200, 250);
-  ASSERT_TRUE(down.Run()) << down.error();
-  PumpMessages(50);
+  ASSERT_TRUE(Play(slider.GetHWND(), [](InputDriver& d) {
+    d.MoveTo(10, 3).LeftDown().MoveTo(10, 103).MoveTo(10, 300).LeftUp().MoveTo(200, 250);
+  }));
   ASSERT_FALSE(parent.fractions.empty());
   EXPECT_EQ(1.0f, parent.fractions.back());
   EXPECT_EQ(200, ChildRect(handle).top);
 
-  InputDriver up(slider.GetHWND());
-  up.StepGap(30);
-  up.MoveTo(10, 203).LeftDown().MoveTo(10, 53).LeftUp().MoveTo(200, 250);
-  ASSERT_TRUE(up.Run()) << up.error();
-  PumpMessages(50);
+  ASSERT_TRUE(Play(slider.GetHWND(),
+                   [](InputDriver& d) { d.MoveTo(10, 203).LeftDown().MoveTo(10, 53).LeftUp().MoveTo(200, 250); }));
   // Grasped 3 pixels into the handle: its top follows the cursor less those 3.
   EXPECT_EQ(50, ChildRect(handle).top);
   EXPECT_EQ(0.25f, parent.fractions.back());
-  DestroyWindow(slider.GetHWND());
 }

@@ -171,37 +171,32 @@ TEST(VoRangeSliderButton, ReportsAtOnceRepeatsSoonerWhileHeldAndStartsOverAfterR
   DestroyWindow(plus.GetHWND());
 }
 
+namespace {
+// A slider's groove on paper; the groove knows its direction by its handle's id, which Show gives.
+template <class Slider>
+PixelImage GrooveImage(int width, int height) {
+  RecordingWindow parent(40, 40, 100, 100);
+  Slider slider(kEmpty, 0, 0, width, height);
+  slider.Show(parent.hwnd(), kSliderId);
+  PixelImage image = DrawnImage(slider, width, height, kPaper);
+  DestroyWindow(slider.GetHWND());
+  return image;
+}
+}  // namespace
+
 TEST(VoRangeSliderControl, GrooveIsInsetFivePixelsAcrossItsDirection) {
   const COLORREF outline = RGB(178, 178, 178), fill = RGB(199, 199, 199);
-  {
-    VoHorizonRSControl horizon(kEmpty, 0, 0, 60, 20);
-    // The groove knows its direction by its handle's id, which Show gives.
-    RecordingWindow parent(40, 40, 100, 60);
-    horizon.Show(parent.hwnd(), kSliderId);
-    DibDC dc(60, 20, kPaper);
-    RECT r = {0, 0, 60, 20};
-    horizon.Draw(dc.dc(), &r);
-    PixelImage image = dc.Image();
-    EXPECT_EQ(0, image.Count(outline, RECT{0, 0, 60, 5}));
-    EXPECT_EQ(0, image.Count(outline, RECT{0, 15, 60, 20}));
-    EXPECT_TRUE(SameColour(outline, image.At(30, 5)));
-    EXPECT_TRUE(SameColour(outline, image.At(30, 14)));
-    EXPECT_TRUE(SameColour(fill, image.At(30, 10)));
-    DestroyWindow(horizon.GetHWND());
-  }
-  {
-    VoVerticalRSControl vertical(kEmpty, 0, 0, 20, 60);
-    RecordingWindow parent(40, 40, 100, 100);
-    vertical.Show(parent.hwnd(), kSliderId);
-    DibDC dc(20, 60, kPaper);
-    RECT r = {0, 0, 20, 60};
-    vertical.Draw(dc.dc(), &r);
-    PixelImage image = dc.Image();
-    EXPECT_EQ(0, image.Count(outline, RECT{0, 0, 5, 60}));
-    EXPECT_EQ(0, image.Count(outline, RECT{15, 0, 20, 60}));
-    EXPECT_TRUE(SameColour(outline, image.At(5, 30)));
-    EXPECT_TRUE(SameColour(fill, image.At(10, 30)));
-    DestroyWindow(vertical.GetHWND());
+  for (bool alongX : {true, false}) {
+    SCOPED_TRACE(alongX ? "horizontal" : "vertical");
+    PixelImage image = alongX ? GrooveImage<VoHorizonRSControl>(60, 20) : GrooveImage<VoVerticalRSControl>(20, 60);
+    // Points and bands in the groove's own terms: along its 60 pixels, then across its 20.
+    auto at = [&](int along, int across) { return alongX ? image.At(along, across) : image.At(across, along); };
+    auto band = [&](int from, int to) { return alongX ? RECT{0, from, 60, to} : RECT{from, 0, to, 60}; };
+    EXPECT_EQ(0, image.Count(outline, band(0, 5)));
+    EXPECT_EQ(0, image.Count(outline, band(15, 20)));
+    EXPECT_TRUE(SameColour(outline, at(30, 5)));
+    EXPECT_TRUE(SameColour(outline, at(30, 14)));
+    EXPECT_TRUE(SameColour(fill, at(30, 10)));
   }
 }
 
@@ -211,10 +206,7 @@ TEST(VoRangeSlider, HandleIsARoundedBoxInItsOwnColoursWhateverItsState) {
     SCOPED_TRACE(selected);
     handle.isSelect(selected);
     handle.isMouseOver(selected);
-    DibDC dc(8, 20, kPaper);
-    RECT r = {0, 0, 8, 20};
-    handle.Draw(dc.dc(), &r);
-    PixelImage image = dc.Image();
+    PixelImage image = DrawnImage(handle, 8, 20, kPaper);
     EXPECT_TRUE(SameColour(RGB(178, 178, 178), image.At(0, 10)));
     EXPECT_TRUE(SameColour(RGB(238, 238, 238), image.At(4, 10)));
     // Rounded: the corner pixel keeps what was there.
@@ -229,10 +221,7 @@ TEST(VoRangeSliderButton, MinusIsOneLineAndPlusAddsTheUprightOne) {
     SCOPED_TRACE(id);
     VoRangeSliderButton button(kEmpty, 0, 0, 21, 21);
     button.Show(parent.hwnd(), id);
-    DibDC dc(21, 21, kPaper);
-    RECT r = {0, 0, 21, 21};
-    button.Draw(dc.dc(), &r);
-    PixelImage image = dc.Image();
+    PixelImage image = DrawnImage(button, 21, 21, kPaper);
     // The across line from x = 6 to 14 on row 10 (LineTo leaves out its end point).
     EXPECT_EQ(9, image.Count(line, RECT{0, 10, 21, 11}));
     EXPECT_TRUE(SameColour(kPaper, image.At(5, 10)));
@@ -254,10 +243,7 @@ TEST(VoRange, BandInsetSixAcrossItsDirectionByItsId) {
     VoRange band(kEmpty, 0, 0, 40, 40);
     band.Show(parent.hwnd(), c.id);
     ClassIs("vorange", band.GetHWND());
-    DibDC dc(40, 40, kPaper);
-    RECT r = {0, 0, 40, 40};
-    band.Draw(dc.dc(), &r);
-    PixelImage image = dc.Image();
+    PixelImage image = DrawnImage(band, 40, 40, kPaper);
     EXPECT_EQ(0, image.Count(RGB(211, 211, 211), c.outside));
     EXPECT_TRUE(SameColour(RGB(211, 211, 211), image.At(c.edge.x, c.edge.y)));
     EXPECT_TRUE(SameColour(RGB(244, 244, 244), image.At(20, 20)));

@@ -8,6 +8,7 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "SelectButtonRig.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -15,26 +16,8 @@ namespace {
 char kEmpty[] = "";
 const int kButtonId = 82;
 
-struct Rig {
-  RecordingWindow parent{40, 40, 400, 300};
-  VoSelectButton button{kEmpty, 20, 30, 120, 24};
-  VoPopupControl popup{kEmpty, 0, 0, 0, 0};
-  Rig() {
-    popup.Show(parent.hwnd(), 0);
-    ShowWindow(popup.GetHWND(), SW_HIDE);
-    button.SetPopUp(&popup);
-    button.Show(parent.hwnd(), kButtonId);
-  }
-  ~Rig() {
-    KillTimer(popup.GetHWND(), VoPopupControl::kSlideTimer);
-    DestroyWindow(button.GetHWND());
-    DestroyWindow(popup.GetHWND());
-  }
-  RECT PopupRect() {
-    RECT r;
-    GetWindowRect(popup.GetHWND(), &r);
-    return r;
-  }
+struct Rig : SelectButtonRig {
+  Rig() : SelectButtonRig(kButtonId) {}
 };
 }  // namespace
 
@@ -78,15 +61,7 @@ TEST(VoSelectButtonInput, ClickOpensPickReportsAndClickElsewhereCloses) {
 // A press is judged by where the cursor stands: the cursor is put there and the press sent.
 TEST(VoSelectButtonInput, PressOnTheOpenButtonCollapsesThePopupAndOnItsEdgeOrInnerControlDoesNothing) {
   Rig rig;
-  struct InnerLabel : VoStateControl {
-    using VoStateControl::VoStateControl;
-    void Show(HWND parent, int id) override {
-      hMenu = (HMENU)(INT_PTR)id;
-      hWnd = CreateVoControlWindow("voselectinnerinput", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                                   parent, hMenu, GetModuleHandleA(nullptr), nullptr);
-    }
-  };
-  InnerLabel label(kEmpty, 4, 3, 50, 18);
+  SelectInnerLabel label(kEmpty, 4, 3, 50, 18);
   rig.button.SetInCtrl(&label);
   label.Show(rig.button.GetHWND(), 5);
   HWND button = rig.button.GetHWND();

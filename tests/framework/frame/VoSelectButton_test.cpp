@@ -9,6 +9,7 @@
 #include "NestedLoopTestSupport.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "SelectButtonRig.h"
 #include "TabTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -20,27 +21,8 @@ char kInner[] = "inner";
 const int kButtonId = 81;
 const COLORREF kPaper = RGB(10, 20, 30);
 
-// A button on a recording parent with a pop-up of its own.
-struct Rig {
-  RecordingWindow parent{40, 40, 400, 300};
-  VoSelectButton button{kEmpty, 20, 30, 120, 24};
-  VoPopupControl popup{kEmpty, 0, 0, 0, 0};
-  Rig() {
-    popup.Show(parent.hwnd(), 0);
-    ShowWindow(popup.GetHWND(), SW_HIDE);
-    button.SetPopUp(&popup);
-    button.Show(parent.hwnd(), kButtonId);
-  }
-  ~Rig() {
-    KillTimer(popup.GetHWND(), VoPopupControl::kSlideTimer);
-    DestroyWindow(button.GetHWND());
-    DestroyWindow(popup.GetHWND());
-  }
-  int Height(HWND hwnd) {
-    RECT r;
-    GetWindowRect(hwnd, &r);
-    return r.bottom - r.top;
-  }
+struct Rig : SelectButtonRig {
+  Rig() : SelectButtonRig(kButtonId) {}
 };
 }  // namespace
 
@@ -192,15 +174,7 @@ TEST(VoSelectButton, DisabledPressAnswersZeroAndOpensNothing) {
 
 TEST(VoSelectButton, InnerControlFollowsStateAndSizeAndItsCommandsReachTheParent) {
   Rig rig;
-  struct InnerLabel : VoStateControl {
-    using VoStateControl::VoStateControl;
-    void Show(HWND parent, int id) override {
-      hMenu = (HMENU)(INT_PTR)id;
-      hWnd = CreateVoControlWindow("voselectinnertest", caption, WS_CHILD | WS_VISIBLE, left, top, width, height,
-                                   parent, hMenu, GetModuleHandleA(nullptr), nullptr);
-    }
-  };
-  InnerLabel label(kInner, 4, 3, 50, 18);
+  SelectInnerLabel label(kInner, 4, 3, 50, 18);
   rig.button.SetInCtrl(&label);
   label.Show(rig.button.GetHWND(), 5);
   rig.button.isSelect(1);

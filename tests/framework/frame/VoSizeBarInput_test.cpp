@@ -7,6 +7,7 @@
 #include "MessagePump.h"
 #include "NestedLoopTestSupport.h"
 #include "RecordingWindow.h"
+#include "ScreenAnchor.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -36,11 +37,6 @@ struct Owner {
     VoSizeBar* bars[] = {&left, &right, &top, &bottom};
     for (VoSizeBar* b : bars) DestroyWindow(b->GetHWND());
   }
-};
-
-// Script points are client points of a tiny window at the screen origin: screen coordinates.
-struct ScreenAnchor {
-  RecordingWindow window{0, 0, 4, 4, WS_POPUP | WS_VISIBLE};
 };
 
 RECT XYWH(HWND hwnd) {

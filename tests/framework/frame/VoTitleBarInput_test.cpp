@@ -6,23 +6,13 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "ScreenAnchor.h"
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 char kEmpty[] = "";
 
-// Script points are client points of a tiny window at the screen origin: screen coordinates
-// that do not move while the dragged window does.
-struct ScreenAnchor {
-  RecordingWindow window{0, 0, 4, 4, WS_POPUP | WS_VISIBLE};
-};
-
-RECT WindowRect(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  return r;
-}
 }  // namespace
 
 TEST(VoMoveTitleBarInput, DragMovesTheParentWithTheGrabbedPointUnderTheCursor) {

@@ -6,20 +6,11 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "ScreenAnchor.h"
 #include <gtest/gtest.h>
 
 namespace {
 char kCaption[] = "Quillmarket";
-
-struct ScreenAnchor {
-  RecordingWindow window{0, 0, 4, 4, WS_POPUP | WS_VISIBLE};
-};
-
-RECT WindowRect(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  return r;
-}
 
 // A popup parent that records the system commands and carries none of them out.
 struct Parent {

@@ -7,18 +7,13 @@
 #include "NestedLoopTestSupport.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "ScreenAnchor.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 char kEmpty[] = "";
 char kCaption[] = "Quillmarket";
-
-RECT WindowRect(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  return r;
-}
 
 RECT WorkArea() {
   RECT r;

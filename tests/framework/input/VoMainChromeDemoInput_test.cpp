@@ -14,6 +14,7 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "ScreenAnchor.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -182,16 +183,6 @@ class DemoMainWindow {
   HBITMAP splashPicture_ = nullptr;  // owned; the splash only borrows it
   int savedTotal_ = 0;               // the program's expected window total, put back at the end
 };
-
-struct ScreenAnchor {
-  RecordingWindow window{0, 0, 4, 4, WS_POPUP | WS_VISIBLE};
-};
-
-RECT WindowRect(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  return r;
-}
 
 // Where a grip of the window's frame lies on screen, for the window's rectangle r.
 enum class Grip { kLeft, kRight, kTop, kBottom, kTopLeft, kTopRight, kBottomLeft, kBottomRight };
