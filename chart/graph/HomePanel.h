@@ -9,6 +9,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
+#include "graph/ChartDocument.h"
 
 #include <atomic>
 #include <mutex>
@@ -25,6 +26,12 @@ class HomePanel : public VoPanelX {
   static const int kTodayPrice = 162;
   static const int kQuickRedraw = 163;
   static const int kStatusBarRepaint = 612;
+  // From the canvases: an object made, the selected objects deleted, an object moved.
+  static const int kObjectCreated = 138;
+  static const int kObjectsHidden = 140;
+  static const int kObjectRelocated = 551;
+  static const int kUndo = 446;
+  static const int kRedo = 448;
 
   HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
   // Stops and joins a running reload, then destroys the four panels.
@@ -52,6 +59,13 @@ class HomePanel : public VoPanelX {
   void ShowPeriod(int period);
   int GetGeneration() { return generation.load(); }
 
+  // The chart document with the undo history of the drawing objects.
+  ChartDocument* GetDocument() { return &document; }
+  // Rebuilds the four charts' drawing lists from the current step of the current code.
+  void ReadGraphCtrlHistory();
+  // ReadGraphCtrlHistory, then every canvas drawn again.
+  void MoveHistory();
+
  private:
   friend DWORD WINAPI ReloadKeisenThread(LPVOID param);
   // Builds the load of the code for the generation and, when it is still current, keeps it
@@ -62,6 +76,9 @@ class HomePanel : public VoPanelX {
   void StopReload();
   // The shared shadow panel that covers the workspace while it loads.
   void HideShadow();
+  // Records one step for a canvas's command 138, 140 or 551; 0 when the canvas is none of
+  // the four charts'.
+  int RecordCanvasChange(int command, LPARAM canvas);
 
   ChartApliElement* apli;  // not owned
   GraphPanel* charts[4];   // owned
@@ -71,4 +88,5 @@ class HomePanel : public VoPanelX {
   KeisenLoadResult* pending;  // owned; the finished load waiting for its notice
   CodeElm* reloadCode;        // not owned; the code the running reload builds
   int shownPeriod;
+  ChartDocument document;
 };
