@@ -291,7 +291,13 @@ int ChartDocument::Save(const char* path, CodeList* codes) {
 
   // The new document is written beside the old one and replaces it only when complete; tables
   // this program does not know are carried over by starting from a copy of the old file.
-  DeleteFileA(temp.c_str());
+  // A save killed earlier may have left its temporary file and journal; SQLite would roll
+  // that journal into the new copy, so both go first.
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    std::string stale = temp + suffix;
+    DeleteFileA(stale.c_str());
+    if (FileExists(stale.c_str())) return 0;
+  }
   if (FileExists(finalPath.c_str()) && !CopyFileA(finalPath.c_str(), temp.c_str(), FALSE)) return 0;
 
   SQLList state;
@@ -349,6 +355,7 @@ int ChartDocument::Save(const char* path, CodeList* codes) {
   if (ok) ok = MoveFileExA(temp.c_str(), finalPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   if (!ok) {
     DeleteFileA(temp.c_str());
+    DeleteFileA((temp + "-journal").c_str());
     return 0;
   }
   if (path != nullptr && path[0] != 0) SetPaths(finalPath.c_str(), 1);
