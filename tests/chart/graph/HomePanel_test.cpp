@@ -199,8 +199,9 @@ TEST(HomePanel, DeleteUndoAndRedoGoThroughTheDocument) {
   GraphPlotAreaPanel* canvas = rig.home->GetChart(1)->GetCanvas();
   GraphDrawList* list = canvas->GetGraphDrawList();
   for (const char* text : {"A", "B", "C"}) {
+    int id = list->NextId();
     TextElm* e = list->AddTextElm();
-    e->id = list->NextId() - 1;
+    e->id = id;
     e->SetDate("2024-06-03");
     VoStrCopy(e->text, sizeof(e->text), text);
     e->visible = 1;
