@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -171,7 +172,11 @@ TEST_F(DocFixture, ObjectKeyJoinsIdPeriodAndCode) {
     const char* code;
     const char* key;
   };
-  const Case cases[] = {{12, "w", "7203", "12w7203"}, {1, "d", "1301", "1d1301"}, {305, "y", "^N225", "305y^N225"}};
+  // A code with a quote reaches SQLite as a bound value, never inside the statement.
+  const Case cases[] = {{12, "w", "7203", "12w7203"},
+                        {1, "d", "1301", "1d1301"},
+                        {305, "y", "^N225", "305y^N225"},
+                        {7, "m", "O'X", "7mO'X"}};
   for (const Case& c : cases) {
     ASSERT_EQ(Place(c.period, c.code, MakeText(c.id, "x")), 1);
     std::string sql = std::string("SELECT idkikancode, kikan, code, id FROM history_graphctrltb WHERE updnum = ") +
@@ -182,6 +187,10 @@ TEST_F(DocFixture, ObjectKeyJoinsIdPeriodAndCode) {
     EXPECT_EQ(rows[0][1], c.period);
     EXPECT_EQ(rows[0][2], c.code);
     EXPECT_EQ(rows[0][3], std::to_string(c.id));
+    doc.ReadGraphCtrlHistory(c.code, charts.ptrs);
+    int period = static_cast<int>(strchr("dwmy", c.period[0]) - "dwmy");
+    ASSERT_EQ(charts.lists[period].GetCount(), 1) << c.key;
+    EXPECT_EQ(charts.lists[period].First()->id, c.id);
   }
 }
 
