@@ -4,6 +4,7 @@
 #include "base/VoSjis.h"
 #include "frame/ShadowPanel.h"
 #include "frame/VoStatusBar.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "window/VoWindowInstance.h"
@@ -18,6 +19,7 @@
 #include "text/VoDate.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -158,7 +160,70 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     OnDataNotify(static_cast<int>(lParam));
     return 1;
   }
+  switch (LOWORD(wParam)) {
+    case kObjectCreated:
+    case kObjectsHidden:
+    case kObjectRelocated:
+      RecordCanvasChange(LOWORD(wParam), lParam);
+      return 1;
+    case kUndo:
+      document.Undo();
+      MoveHistory();
+      return 1;
+    case kRedo:
+      document.Redo();
+      MoveHistory();
+      return 1;
+    default:
+      break;
+  }
   return VoPanelX::OnCommand(hwnd, wParam, lParam);
+}
+
+int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
+  int period = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (reinterpret_cast<LPARAM>(charts[i]->GetCanvas()) == lParam) period = i;
+  }
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  if (period < 0 || code == nullptr) return 0;
+  GraphPlotAreaPanel* canvas = charts[period]->GetCanvas();
+  std::vector<GraphDrawElement*> objects;
+  if (command == kObjectCreated && canvas->GetNewObject() != nullptr) {
+    objects.push_back(canvas->GetNewObject());
+  } else if (command == kObjectRelocated && canvas->GetHotObject() != nullptr) {
+    objects.push_back(canvas->GetHotObject());
+  } else if (command == kObjectsHidden) {
+    // One key press is one step, however many objects it deleted.
+    GraphDrawList* list = canvas->GetGraphDrawList();
+    for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
+      if (!e->selected) continue;
+      e->selected = 0;
+      e->visible = 0;
+      objects.push_back(e);
+    }
+  }
+  if (objects.empty()) return 0;
+  return document.RecordStep(kPeriodCodes[period], code->GetCode(), objects.data(), static_cast<int>(objects.size()));
+}
+
+void HomePanel::ReadGraphCtrlHistory() {
+  GraphDrawList* lists[4];
+  for (int i = 0; i < 4; ++i) {
+    // The canvas lets go of every object it points at before the list is rebuilt.
+    charts[i]->GetCanvas()->ResetEditState();
+    lists[i] = charts[i]->GetCanvas()->GetGraphDrawList();
+  }
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  document.ReadGraphCtrlHistory(code != nullptr ? code->GetCode() : nullptr, lists);
+}
+
+void HomePanel::MoveHistory() {
+  ReadGraphCtrlHistory();
+  for (GraphPanel* chart : charts) {
+    chart->GetCanvas()->Draw();
+    if (chart->GetCanvas()->GetHWND() != nullptr) InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+  }
 }
 
 void HomePanel::SetChartsBusy(int flag) {
@@ -312,6 +377,8 @@ void HomePanel::TakeOverLoad() {
     std::swap(s->calculations, result->periods[i].calculations);
     charts[i]->SetScales(scales[i].pitch, scales[i].factor);
   }
+  // The new code's objects at the current step.
+  ReadGraphCtrlHistory();
   apli->SetMarketdayFileName(result->marketdayFileName);
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
   delete result;

@@ -14,6 +14,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
+#include "graph/ChartDocument.h"
 
 #include <atomic>
 #include <mutex>
@@ -32,6 +33,12 @@ class HomePanel : public VoPanelX {
   static const int kTodayPrice = 162;
   static const int kQuickRedraw = 163;
   static const int kStatusBarRepaint = 612;
+  // From the canvases: an object made, the selected objects deleted, an object moved.
+  static const int kObjectCreated = 138;
+  static const int kObjectsHidden = 140;
+  static const int kObjectRelocated = 551;
+  static const int kUndo = 446;
+  static const int kRedo = 448;
 
   HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
   // Stops and joins a running reload and today's-price request, then destroys the four panels.
@@ -67,6 +74,13 @@ class HomePanel : public VoPanelX {
   // The application's status bar when it is the kind with a wait picture, else null.
   VoOperateStatusBar* GetWaitStatusBar();
 
+  // The chart document with the undo history of the drawing objects.
+  ChartDocument* GetDocument() { return &document; }
+  // Rebuilds the four charts' drawing lists from the current step of the current code.
+  void ReadGraphCtrlHistory();
+  // ReadGraphCtrlHistory, then every canvas drawn again.
+  void MoveHistory();
+
  private:
   friend DWORD WINAPI ReloadKeisenThread(LPVOID param);
   friend DWORD WINAPI TodayKabukaThread(LPVOID param);
@@ -81,6 +95,9 @@ class HomePanel : public VoPanelX {
   void TakeOverToday();
   // The shared shadow panel that covers the workspace while it loads.
   void HideShadow();
+  // Records one step for a canvas's command 138, 140 or 551; 0 when the canvas is none of
+  // the four charts'.
+  int RecordCanvasChange(int command, LPARAM canvas);
 
   ChartApliElement* apli;  // not owned
   GraphPanel* charts[4];   // owned
@@ -94,4 +111,5 @@ class HomePanel : public VoPanelX {
   HANDLE todayCancel;                // owned; set to end the request
   std::mutex todayLock;              // guards todayPending between the thread and the notice
   TodayKabukaPending* todayPending;  // owned; a parsed quote waiting for its notice
+  ChartDocument document;
 };

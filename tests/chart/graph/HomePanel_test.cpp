@@ -4,6 +4,8 @@
 // one chart panel showing a generated code.
 #include "base/VoCompat.h"
 #include "graph/HomePanel.h"
+#include "graph/GraphDrawElement.h"
+#include "base/VoSjis.h"
 #include "graph/GraphScale.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -233,6 +236,57 @@ TEST(HomePanel, WithoutACodeNothingIsPosted) {
   rig.home->ReloadKeisenData();
   rig.home->WaitReload();
   EXPECT_FALSE(rig.NoticeQueued());
+}
+
+std::vector<std::string> ShownTexts(GraphDrawList* list) {
+  std::vector<std::string> out;
+  for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e))
+    out.push_back(std::string(e->text) + (e->visible ? "" : "(hidden)"));
+  return out;
+}
+
+// The canvas's Delete key (140) records one step for every selected object, undo (446) and
+// redo (448) move it, and a reload shows the code's objects at the current step.
+TEST(HomePanel, DeleteUndoAndRedoGoThroughTheDocument) {
+  LoadRig rig;
+  ChartDocument* doc = rig.home->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  rig.apli.ChangeCode(rig.toyota);
+  GraphPlotAreaPanel* canvas = rig.home->GetChart(1)->GetCanvas();
+  GraphDrawList* list = canvas->GetGraphDrawList();
+  for (const char* text : {"A", "B", "C"}) {
+    int id = list->NextId();
+    TextElm* e = list->AddTextElm();
+    e->id = id;
+    e->SetDate("2024-06-03");
+    VoStrCopy(e->text, sizeof(e->text), text);
+    e->visible = 1;
+    GraphDrawElement* one = e;
+    ASSERT_EQ(doc->RecordStep("w", "7203", &one, 1), 1);
+  }
+  GraphDrawElement* a = list->First();
+  GraphDrawList::Next(GraphDrawList::Next(a))->selected = 1;
+  a->selected = 1;
+  list->HideSelected();
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kObjectsHidden, reinterpret_cast<LPARAM>(canvas));
+  EXPECT_EQ(doc->GetCurrentStep(), 4);
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kUndo, 0);
+  EXPECT_EQ(doc->GetCurrentStep(), 3);
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A", "B", "C"}));
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kRedo, 0);
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
+  // Another code's chart holds none of them; coming back shows them again after the load.
+  rig.apli.ChangeCode(rig.sony);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(list).empty(); }, 5000));
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(list).size() == 3; }, 5000));
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
 }
 
 // The demonstration: one chart panel of a generated code in a window. With VO_CHART_DEMO_MS

@@ -1,0 +1,106 @@
+// The chart document: an SQLite file ("*.qmkt") holding the drawing objects of every code and
+// period and the favourite codes. The workspace never edits the file: opening copies it into an
+// in-memory working copy whose history_graphctrltb keeps one row per object and recorded step,
+// so every change can be undone and redone; saving writes the state of the current step back.
+//
+// Safety: a save builds the new document in a temporary file beside the target and replaces
+// the target only when everything was written, so a failure or a kill half-way leaves the old
+// document whole. A failed open keeps the previous document (working copy, favourites, paths).
+// One document thread at a time: a second open or save while one runs is refused.
+#pragma once
+#include "base/VoCompat.h"
+#include "data/sql/SQLList.h"
+#include "data/sql/VoSqlElement.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CodeList;
+class GraphDrawElement;
+class GraphDrawList;
+class VoStringList;
+
+extern const char kGraphCtrlCreateSql[];
+extern const char kOkiniCreateSql[];
+extern const char kFileOpenCreateSql[];
+extern const char kUntitledChartFileName[];
+
+class ChartDocument {
+ public:
+  ChartDocument();
+  // Closes the working copy; waits for a running document thread first.
+  ~ChartDocument();
+
+  // Sets the untitled document's path: the folder, a backslash and "無題.qmkt"; no saved path.
+  void SetUntitled(const char* tempFolder);
+  // Empties the file at the document path (both tables made anew), clears every favourite flag
+  // and rebuilds the working copy from it; steps back to 0. 1 on success.
+  int InitChartFile(CodeList* codes);
+  // Opens the document at path into a new working copy and takes its favourites; paths, name
+  // and folder become the path's; steps back to 0. On failure nothing changes (the previous
+  // working copy, favourites, paths and steps stay) and 0 comes back.
+  int Open(const char* path, CodeList* codes);
+  // Writes the current step's shown objects and the favourites to path (the document path when
+  // null) through a temporary file that replaces it at the end. 1 on success; 0 leaves the
+  // file as it was. A save under a new name makes it the document's path.
+  int Save(const char* path, CodeList* codes);
+
+  // Undo history of the working copy.
+  void AddHistoryStep();
+  void DeleteHistory(int n);
+  void ClearHistorySteps() { currentStep = highestStep = 0; }
+  // Appends the forty document columns describing the object; the caller appends updnum.
+  static void CreateGraphCtrlRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code);
+  // One user action: a new step with one row per object. 1 when every row was written.
+  int RecordStep(const char* period, const char* code, GraphDrawElement** objects, int count);
+  // Rebuilds the four drawing lists (daily, weekly, monthly, yearly) from the current step of
+  // the code.
+  void ReadGraphCtrlHistory(const char* code, GraphDrawList* lists[4]);
+  // Undo and redo move the step within 0 .. highest; the caller re-reads the charts.
+  void Undo() { if (currentStep > 0) --currentStep; }
+  void Redo() { if (currentStep < highestStep) ++currentStep; }
+
+  // Document threads: the work runs on a thread of its own and done(result) is called on it
+  // at the end. 0 (nothing started) while another document thread runs.
+  int StartOpenThread(const char* path, CodeList* codes, std::function<void(int)> done);
+  int StartSaveThread(const char* path, CodeList* codes, std::function<void(int)> done);
+  int IsThreadRunning() { return busy.load() ? 1 : 0; }
+  void WaitThread();
+
+  VoSqlElement* GetWorkDb() { return &work; }
+  char* GetDocPath() { return docPath; }
+  char* GetSavedPath() { return savedPath; }
+  char* GetDocName() { return docName; }
+  char* GetDocFolder() { return docFolder; }
+  int GetCurrentStep() { return currentStep; }
+  int GetHighestStep() { return highestStep; }
+
+ private:
+  struct ThreadJob;
+  friend DWORD WINAPI ChartDocumentThread(LPVOID param);
+  int StartThread(int save, const char* path, CodeList* codes, std::function<void(int)> done);
+  void SetPaths(const char* path, int named);
+  // Builds a working copy of the open file connection into memory; 1 when complete.
+  int BuildWorkingCopy(VoSqlElement* file, const char* path, VoSqlElement* memory);
+
+  char docPath[260];
+  char savedPath[260];
+  char docName[260];
+  char docFolder[260];
+  VoSqlElement work;
+  int currentStep;
+  int highestStep;
+  std::atomic<int> busy;
+  HANDLE thread;  // owned until the next start or WaitThread
+  // Favourites of codes the code list lacks, written back unchanged by the next save.
+  std::vector<std::string> carried;
+};
+
+// Records path at the top of the recent table in dbPath ("REPLACE" with the current time; null
+// path only reads), then refills recent with at most five paths, newest first, leaving out
+// files that no longer exist. 0 when the database could not be opened (recent unchanged).
+int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* recent);
+// The command-line text without its double quotes into out (260 bytes).
+void ChartFileFromCommandLine(const char* commandLine, char* out);

@@ -1,0 +1,536 @@
+// Chart documents on real SQLite files: the file's tables, object keys, the undo history of the
+// working copy, save and reopen, older documents, favourites, the recent list, awkward paths,
+// failed opens and saves, and one document thread at a time.
+#include "base/VoCompat.h"
+#include "base/VoSjis.h"
+#include "data/sql/VoSqlAccess.h"
+#include "graph/ChartDocument.h"
+#include "graph/GraphDrawElement.h"
+#include "lists/VoStringElement.h"
+#include "lists/VoStringList.h"
+#include "workspace/CodeList.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+typedef std::vector<std::vector<std::string>> Rows;
+
+int CollectRow(void* arg, int count, char** values, char** /*names*/) {
+  Rows* rows = static_cast<Rows*>(arg);
+  std::vector<std::string> row;
+  for (int i = 0; i < count; ++i) row.push_back(values[i] ? values[i] : "<NULL>");
+  rows->push_back(row);
+  return 0;
+}
+
+// Runs sql on the file (a Shift-JIS path) and returns the rows as UTF-8 texts.
+Rows Query(const std::string& path, const char* sql) {
+  VoSqlElement db;
+  Rows rows;
+  if (SQL_Open(const_cast<char*>(path.c_str()), db.GetDb()) == SQLITE_OK)
+    SQL_exec(*db.GetDb(), const_cast<char*>(sql), CollectRow, &rows, nullptr);
+  if (*db.GetDb() != nullptr) SQL_Close(&db);
+  return rows;
+}
+
+Rows QueryWork(ChartDocument& doc, const char* sql) {
+  Rows rows;
+  SQL_exec(*doc.GetWorkDb()->GetDb(), const_cast<char*>(sql), CollectRow, &rows, nullptr);
+  return rows;
+}
+
+void WriteFile(const std::string& path, const char* text) {
+  FILE* f = fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs(text, f);
+  fclose(f);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string out;
+  FILE* f = fopen(path.c_str(), "rb");
+  if (f == nullptr) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof(buf), f)) > 0) out.append(buf, n);
+  fclose(f);
+  return out;
+}
+
+// Every stored field of an object as one text, for comparing objects field by field.
+std::string Fields(GraphDrawElement* e) {
+  char buf[9000];
+  snprintf(buf, sizeof(buf),
+           "%d|%s|%s|%d|%s|%d|%d|%d|%d|%d|%d|%d|%s|%d|%d|%d|%d|%06lx|%d|%d|%s|%06lx|%d|%d|%.8f|%.8f|%d|%d|%.8f|%d",
+           e->id, e->className, e->date, e->dateNo, e->endDate, e->endDateNo, e->hichi, e->vichi, e->highAnchor,
+           e->xOffset, e->yOffset, e->initYOffset, e->text, e->left, e->top, e->width, e->height,
+           static_cast<unsigned long>(e->textCr), e->fontSize, e->fontWeight, e->face,
+           static_cast<unsigned long>(e->penCr), e->penStyle, e->penWidth, e->prevYenPerPixel, e->yenPerPixel,
+           e->initVScale, e->initPitch, e->initYenPerPixel, e->visible);
+  std::string s = buf;
+  if (strcmp(e->className, "RangeNedanElm") == 0) {
+    RangeNedanElm* r = static_cast<RangeNedanElm*>(e);
+    snprintf(buf, sizeof(buf), "|%s|%d|%d|%d|%s|%s|%d", r->nehaba, r->endPriceKind, r->startPriceKind, r->endPixel,
+             r->startDate, r->owariDate, r->labelPos);
+    s += buf;
+  } else if (strcmp(e->className, "RangeTimeElm") == 0) {
+    s += std::string("|") + static_cast<RangeTimeElm*>(e)->dayCount;
+  } else if (strcmp(e->className, "LineElm") == 0) {
+    s += "|" + std::to_string(static_cast<LineElm*>(e)->endYOffset);
+  }
+  return s;
+}
+
+// Four drawing lists, one per period, as the workspace's charts hold them.
+struct Charts {
+  GraphDrawList lists[4];
+  GraphDrawList* ptrs[4] = {&lists[0], &lists[1], &lists[2], &lists[3]};
+  ~Charts() {
+    for (GraphDrawList& l : lists) {
+      l.Release();
+      l.initialize();
+    }
+  }
+  std::vector<std::string> Texts(int period) {
+    std::vector<std::string> out;
+    for (GraphDrawElement* e = lists[period].First(); e; e = GraphDrawList::Next(e))
+      out.push_back(std::string(e->text) + (e->visible ? "" : "(hidden)"));
+    return out;
+  }
+};
+
+// A document in a temporary folder, started as the untitled one.
+class DocFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    doc.SetUntitled(dir.path().c_str());
+    ASSERT_EQ(doc.InitChartFile(&codes), 1);
+  }
+
+  // A text object on the scratch list, as the canvas would make it.
+  TextElm* MakeText(int id, const char* text) {
+    TextElm* e = scratch.AddTextElm();
+    e->id = id;
+    e->SetDate("2024-06-03");
+    VoStrCopyTo(e->text, text);
+    e->visible = 1;
+    return e;
+  }
+  int Place(const char* period, const char* code, GraphDrawElement* e) { return doc.RecordStep(period, code, &e, 1); }
+
+  ScopedTempDir dir{"chartdoc"};
+  CodeList codes;
+  ChartDocument doc;
+  GraphDrawList scratch;
+  Charts charts;
+
+  void TearDown() override {
+    scratch.Release();
+    scratch.initialize();
+  }
+};
+
+TEST_F(DocFixture, NewFileHoldsBothTablesWithTheirCreateTexts) {
+  EXPECT_STREQ(doc.GetDocName(), "無題.qmkt");
+  EXPECT_STREQ(doc.GetSavedPath(), "");
+  Rows rows = Query(doc.GetDocPath(), "SELECT name, sql FROM sqlite_master WHERE type='table' ORDER BY name;");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0], "graphctrltb");
+  EXPECT_EQ(rows[0][1],
+            "CREATE TABLE 'graphctrltb' (idkikancode TEXT PRIMARY KEY,id INTEGER,classname TEXT,date TEXT,enddate "
+            "TEXT,hichi INTEGER,vichi INTEGER,takane_kijyun TEXT,range_x INTEGER,range_y INTEGER,init_range_y "
+            "INTEGER,str TEXT,left INTEGER,top TEXT,width INTEGER,height INTEGER,font_cr TEXT,font_size "
+            "INTEGER,fontweight INTEGER,fontmenu TEXT,pen_cr TEXT,penStyle INTEGER,penWidth INTEGER,prev_pixel_to_yen "
+            "TEXT,pixel_to_yen TEXT,init_y_ichimemori INTEGER,init_x_haba_p INTEGER,init_pixel_to_yen TEXT,view_bl "
+            "TEXT,kikan TEXT,daycount TEXT,nehaba TEXT,endyonhonne INTEGER,startyonhonne INTEGER,endpixel "
+            "INTEGER,startdate TEXT,owaridate TEXT,endrange_y INTEGER,code TEXT,yoko_ichi INTEGER,sonota1 "
+            "TEXT,sonota2 TEXT,sonota3 TEXT,sonota4 TEXT,sonota5 TEXT,sonota6 TEXT,sonota7 TEXT,sonota8 TEXT,sonota9 "
+            "TEXT,sonota10 TEXT,sonota11 TEXT,sonota12 TEXT,sonota13 TEXT,sonota14 TEXT,sonota15 TEXT,sonota16 "
+            "TEXT,sonota17 TEXT)");
+  EXPECT_EQ(rows[1][0], "okinitb");
+  EXPECT_EQ(rows[1][1],
+            "CREATE TABLE 'okinitb' (code TEXT PRIMARY KEY,sonota1 TEXT,sonota2 TEXT,sonota3 TEXT,sonota4 "
+            "TEXT,sonota5 TEXT,sonota6 TEXT,sonota7 TEXT,sonota8 TEXT,sonota9 TEXT,sonota10 TEXT,sonota11 "
+            "TEXT,sonota12 TEXT,sonota13 TEXT,sonota14 TEXT,sonota15 TEXT,sonota16 TEXT,sonota17 TEXT)");
+  // The working copy has the history twin with its step column.
+  Rows history = QueryWork(doc, "SELECT count(*) FROM pragma_table_info('history_graphctrltb') WHERE name='updnum';");
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0][0], "1");
+}
+
+TEST_F(DocFixture, ObjectKeyJoinsIdPeriodAndCode) {
+  struct Case {
+    int id;
+    const char* period;
+    const char* code;
+    const char* key;
+  };
+  // A code with a quote reaches SQLite as a bound value, never inside the statement.
+  const Case cases[] = {{12, "w", "7203", "12w7203"},
+                        {1, "d", "1301", "1d1301"},
+                        {305, "y", "^N225", "305y^N225"},
+                        {7, "m", "O'X", "7mO'X"}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(Place(c.period, c.code, MakeText(c.id, "x")), 1);
+    std::string sql = std::string("SELECT idkikancode, kikan, code, id FROM history_graphctrltb WHERE updnum = ") +
+                      std::to_string(doc.GetCurrentStep()) + ";";
+    Rows rows = QueryWork(doc, sql.c_str());
+    ASSERT_EQ(rows.size(), 1u) << c.key;
+    EXPECT_EQ(rows[0][0], c.key);
+    EXPECT_EQ(rows[0][1], c.period);
+    EXPECT_EQ(rows[0][2], c.code);
+    EXPECT_EQ(rows[0][3], std::to_string(c.id));
+    doc.ReadGraphCtrlHistory(c.code, charts.ptrs);
+    int period = static_cast<int>(strchr("dwmy", c.period[0]) - "dwmy");
+    ASSERT_EQ(charts.lists[period].GetCount(), 1) << c.key;
+    EXPECT_EQ(charts.lists[period].First()->id, c.id);
+  }
+}
+
+TEST_F(DocFixture, ChangeAfterUndoDropsTheRedoTail) {
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  ASSERT_EQ(Place("d", "7203", MakeText(2, "B")), 1);
+  EXPECT_EQ(doc.GetHighestStep(), 2);
+  doc.Undo();
+  doc.Undo();
+  doc.Undo();  // at step 0 nothing moves
+  EXPECT_EQ(doc.GetCurrentStep(), 0);
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_TRUE(charts.Texts(0).empty());
+  ASSERT_EQ(Place("d", "7203", MakeText(3, "C")), 1);
+  EXPECT_EQ(doc.GetCurrentStep(), 1);
+  EXPECT_EQ(doc.GetHighestStep(), 1);
+  Rows rows = QueryWork(doc, "SELECT idkikancode, updnum FROM history_graphctrltb WHERE updnum >= 1;");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "3d7203");
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(0), std::vector<std::string>({"C"}));
+  doc.Redo();  // nothing left to redo
+  EXPECT_EQ(doc.GetCurrentStep(), 1);
+}
+
+TEST_F(DocFixture, DeletingTwoObjectsIsOneStepAndOneUndoBringsBothBack) {
+  TextElm* a = MakeText(1, "A");
+  TextElm* b = MakeText(2, "B");
+  ASSERT_EQ(Place("w", "7203", a), 1);
+  ASSERT_EQ(Place("w", "7203", b), 1);
+  // One Delete key press: both selected objects hidden and recorded together.
+  a->visible = b->visible = 0;
+  GraphDrawElement* both[] = {a, b};
+  ASSERT_EQ(doc.RecordStep("w", "7203", both, 2), 1);
+  EXPECT_EQ(doc.GetCurrentStep(), 3);
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(1), std::vector<std::string>({"A(hidden)", "B(hidden)"}));
+  doc.Undo();
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(1), std::vector<std::string>({"A", "B"}));
+  doc.Redo();
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(1), std::vector<std::string>({"A(hidden)", "B(hidden)"}));
+}
+
+TEST_F(DocFixture, StepsAreSharedByAllCodes) {
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  ASSERT_EQ(Place("d", "6758", MakeText(1, "S")), 1);
+  doc.Undo();
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(0), std::vector<std::string>({"A"}));
+  doc.ReadGraphCtrlHistory("6758", charts.ptrs);
+  EXPECT_TRUE(charts.Texts(0).empty());
+}
+
+TEST_F(DocFixture, SaveWritesEveryCodeAtTheCurrentStepAndReopensFieldForField) {
+  // One object of each kind, with awkward texts, on two codes and several periods.
+  std::vector<std::pair<std::string, std::string>> expected;  // code, fields
+  RangeNedanElm* r = scratch.AddRangeNedanElm();
+  r->id = 4;
+  r->SetDate("2024-06-05");
+  r->SetEndDate("2024-06-12");
+  VoStrCopyTo(r->nehaba, "+120円");
+  r->endPriceKind = 3;
+  r->startPriceKind = 2;
+  r->endPixel = 77;
+  VoStrCopyTo(r->startDate, "2024-06-05");
+  VoStrCopyTo(r->owariDate, "2024-06-12");
+  r->labelPos = 2;
+  r->visible = 1;
+  LineElm* l = scratch.AddLineElm();
+  l->id = 5;
+  l->SetDate("2024-06-04");
+  l->endYOffset = -33;
+  l->penCr = RGB(10, 20, 30);
+  l->penStyle = 3;
+  l->penWidth = 2;
+  l->visible = 1;
+  RangeTimeElm* t = scratch.AddRangeTimeElm();
+  t->id = 6;
+  t->SetDate("2024-06-06");
+  VoStrCopyTo(t->dayCount, "12日");
+  t->visible = 1;
+  MemoElm* m = scratch.AddMemoElm();
+  m->id = 7;
+  m->SetDate("2024-06-07");
+  VoStrCopyTo(m->text, "it's a 'memo'\r\n二行目 ソ表");
+  VoStrCopyTo(m->face, "ＭＳ ゴシック");
+  m->textCr = RGB(200, 100, 50);
+  m->fontWeight = 700;
+  m->yenPerPixel = 0.123456789;
+  m->prevYenPerPixel = 12.5;
+  m->initYenPerPixel = 3.0;
+  m->highAnchor = 1;
+  m->xOffset = -5;
+  m->yOffset = 40;
+  m->left = 11;
+  m->top = 22;
+  m->width = 150;
+  m->height = 60;
+  m->visible = 1;
+  TakayasuElm* k = scratch.AddTakayasuElm();
+  k->id = 8;
+  k->SetDate("2024-06-10");
+  k->visible = 1;
+  TextElm* gone = MakeText(9, "deleted");
+  TextElm* other = MakeText(1, "other code");
+  TextElm* undone = MakeText(10, "undone");
+
+  ASSERT_EQ(Place("w", "7203", r), 1);
+  ASSERT_EQ(Place("d", "7203", l), 1);
+  ASSERT_EQ(Place("m", "7203", t), 1);
+  ASSERT_EQ(Place("y", "7203", m), 1);
+  ASSERT_EQ(Place("d", "7203", k), 1);
+  ASSERT_EQ(Place("d", "7203", gone), 1);
+  gone->visible = 0;
+  ASSERT_EQ(Place("d", "7203", gone), 1);
+  ASSERT_EQ(Place("d", "6758", other), 1);
+  ASSERT_EQ(Place("d", "7203", undone), 1);
+  doc.Undo();
+
+  std::string path = dir.File("saved.qmkt");
+  ASSERT_EQ(doc.Save(path.c_str(), &codes), 1);
+  EXPECT_STREQ(doc.GetSavedPath(), path.c_str());
+  EXPECT_STREQ(doc.GetDocName(), "saved.qmkt");
+  EXPECT_EQ(GetFileAttributesA((path + ".saving").c_str()), INVALID_FILE_ATTRIBUTES);
+  Rows keys = Query(path, "SELECT idkikancode, view_bl, yoko_ichi FROM graphctrltb ORDER BY idkikancode;");
+  ASSERT_EQ(keys.size(), 6u);
+  EXPECT_EQ(keys[0][0], "1d6758");
+  EXPECT_EQ(keys[1][0], "4w7203");
+  EXPECT_EQ(keys[1][2], "2");
+  EXPECT_EQ(keys[5][0], "8d7203");
+  for (const auto& row : keys) EXPECT_EQ(row[1], "1");
+
+  ChartDocument reopened;
+  ASSERT_EQ(reopened.Open(path.c_str(), &codes), 1);
+  Charts back;
+  reopened.ReadGraphCtrlHistory("7203", back.ptrs);
+  ASSERT_EQ(back.lists[0].GetCount(), 2);
+  EXPECT_EQ(Fields(back.lists[0].First()), Fields(l));
+  EXPECT_EQ(Fields(GraphDrawList::Next(back.lists[0].First())), Fields(k));
+  ASSERT_EQ(back.lists[1].GetCount(), 1);
+  EXPECT_EQ(Fields(back.lists[1].First()), Fields(r));
+  ASSERT_EQ(back.lists[2].GetCount(), 1);
+  EXPECT_EQ(Fields(back.lists[2].First()), Fields(t));
+  ASSERT_EQ(back.lists[3].GetCount(), 1);
+  EXPECT_EQ(Fields(back.lists[3].First()), Fields(m));
+  reopened.ReadGraphCtrlHistory("6758", back.ptrs);
+  ASSERT_EQ(back.lists[0].GetCount(), 1);
+  EXPECT_EQ(Fields(back.lists[0].First()), Fields(other));
+}
+
+TEST_F(DocFixture, OlderDocumentGainsLabelColumnAndIsSavedWithOne) {
+  std::string path = dir.File("old.qmkt");
+  VoSqlElement db;
+  ASSERT_EQ(SQL_Open(const_cast<char*>(path.c_str()), db.GetDb()), SQLITE_OK);
+  SQL_exec(*db.GetDb(),
+           const_cast<char*>(
+               "CREATE TABLE 'graphctrltb' (idkikancode TEXT PRIMARY KEY,id INTEGER,classname TEXT,date TEXT,enddate "
+               "TEXT,hichi INTEGER,vichi INTEGER,takane_kijyun TEXT,range_x INTEGER,range_y INTEGER,init_range_y "
+               "INTEGER,str TEXT,left INTEGER,top TEXT,width INTEGER,height INTEGER,font_cr TEXT,font_size "
+               "INTEGER,fontweight INTEGER,fontmenu TEXT,pen_cr TEXT,penStyle INTEGER,penWidth INTEGER,"
+               "prev_pixel_to_yen TEXT,pixel_to_yen TEXT,init_y_ichimemori INTEGER,init_x_haba_p INTEGER,"
+               "init_pixel_to_yen TEXT,view_bl TEXT,kikan TEXT,daycount TEXT,nehaba TEXT,endyonhonne INTEGER,"
+               "startyonhonne INTEGER,endpixel INTEGER,startdate TEXT,owaridate TEXT,endrange_y INTEGER,code TEXT);"
+               "INSERT INTO graphctrltb VALUES ('3d7203',3,'RangeNedanElm','2024-06-03','2024-06-10',0,0,'1',0,0,0,"
+               "'',0,'0',80,19,'0,0,0',9,400,'','0,0,0',1,1,'1.00000000','1.00000000',1,5,'1.00000000','1','d','',"
+               "'50',1,1,10,'2024-06-03','2024-06-10',0,'7203');"),
+           nullptr, nullptr, nullptr);
+  SQL_Close(&db);
+
+  ASSERT_EQ(doc.Open(path.c_str(), &codes), 1);
+  Rows columns = Query(path, "SELECT count(*) FROM pragma_table_info('graphctrltb') WHERE name='yoko_ichi';");
+  EXPECT_EQ(columns[0][0], "1");
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  ASSERT_EQ(charts.lists[0].GetCount(), 1);
+  EXPECT_EQ(static_cast<RangeNedanElm*>(charts.lists[0].First())->labelPos, scratch.AddRangeNedanElm()->labelPos);
+  ASSERT_EQ(doc.Save(nullptr, &codes), 1);
+  Rows saved = Query(path, "SELECT idkikancode, yoko_ichi, nehaba FROM graphctrltb;");
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0], std::vector<std::string>({"3d7203", "1", "50"}));
+}
+
+TEST_F(DocFixture, FavouritesTheListLacksAreKeptThroughASave) {
+  codes.CreateElm()->SetTexts("1301", "a", "", "", "");
+  codes.CreateElm()->SetTexts("7203", "b", "", "", "");
+  std::string path = dir.File("fav.qmkt");
+  WriteFile(path, "");
+  Query(path, "CREATE TABLE 'okinitb' (code TEXT PRIMARY KEY); INSERT INTO okinitb VALUES ('1301'),('9999');");
+  ASSERT_EQ(doc.Open(path.c_str(), &codes), 1);
+  EXPECT_EQ(codes.FindCode("1301")->GetOkini(), 1);
+  EXPECT_EQ(codes.FindCode("7203")->GetOkini(), 0);
+  codes.FindCode("7203")->SetOkini(1);
+  ASSERT_EQ(doc.Save(nullptr, &codes), 1);
+  Rows rows = Query(path, "SELECT code FROM okinitb ORDER BY code;");
+  EXPECT_EQ(rows, Rows({{"1301"}, {"7203"}, {"9999"}}));
+  // New forgets the flags and the carried codes.
+  doc.SetUntitled(dir.path().c_str());
+  ASSERT_EQ(doc.InitChartFile(&codes), 1);
+  EXPECT_EQ(codes.FindCode("1301")->GetOkini(), 0);
+  ASSERT_EQ(doc.Save(path.c_str(), &codes), 1);
+  EXPECT_TRUE(Query(path, "SELECT code FROM okinitb;").empty());
+}
+
+TEST_F(DocFixture, PathWithQuoteAndJapaneseOpensAndSaves) {
+  std::string folder = dir.File("株式 'メモ'");
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  std::string path = folder + "\\it's チャート表.qmkt";
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "ソ表")), 1);
+  ASSERT_EQ(doc.Save(path.c_str(), &codes), 1);
+  EXPECT_STREQ(doc.GetDocFolder(), folder.c_str());
+  EXPECT_STREQ(doc.GetDocName(), "it's チャート表.qmkt");
+  ChartDocument reopened;
+  ASSERT_EQ(reopened.Open(path.c_str(), &codes), 1);
+  reopened.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(0), std::vector<std::string>({"ソ表"}));
+  ASSERT_EQ(reopened.Save(nullptr, &codes), 1);
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM graphctrltb;")[0][0], "1");
+}
+
+TEST_F(DocFixture, OpeningAMissingPathStartsAnEmptyDocument) {
+  std::string path = dir.File("new.qmkt");
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  ASSERT_EQ(doc.Open(path.c_str(), &codes), 1);
+  EXPECT_EQ(doc.GetCurrentStep(), 0);
+  EXPECT_EQ(doc.GetHighestStep(), 0);
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_TRUE(charts.Texts(0).empty());
+}
+
+TEST_F(DocFixture, FailedOpenKeepsThePreviousDocumentAndItsPaths) {
+  std::string good = dir.File("good.qmkt");
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  ASSERT_EQ(doc.Save(good.c_str(), &codes), 1);
+  ASSERT_EQ(Place("d", "7203", MakeText(2, "B")), 1);
+
+  std::string broken = dir.File("broken.qmkt");
+  const char* garbage = "this is not an SQLite database, but it is long enough to have a header......";
+  WriteFile(broken, garbage);
+  EXPECT_EQ(doc.Open(broken.c_str(), &codes), 0);
+  EXPECT_STREQ(doc.GetDocPath(), good.c_str());
+  EXPECT_STREQ(doc.GetSavedPath(), good.c_str());
+  EXPECT_EQ(doc.GetCurrentStep(), 2);
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(0), std::vector<std::string>({"A", "B"}));
+  // The next save goes to the document that is open, not over the file that failed.
+  ASSERT_EQ(doc.Save(nullptr, &codes), 1);
+  EXPECT_EQ(ReadFile(broken), garbage);
+  EXPECT_EQ(Query(good, "SELECT count(*) FROM graphctrltb;")[0][0], "2");
+}
+
+TEST_F(DocFixture, FailedSaveIsReportedAndLeavesTheOldFile) {
+  std::string path = dir.File("kept.qmkt");
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  ASSERT_EQ(doc.Save(path.c_str(), &codes), 1);
+  std::string before = ReadFile(path);
+  ASSERT_EQ(Place("d", "7203", MakeText(2, "B")), 1);
+  // The temporary file's place is taken by a folder: the new document cannot be written.
+  ASSERT_TRUE(CreateDirectoryA((path + ".saving").c_str(), nullptr));
+  EXPECT_EQ(doc.Save(nullptr, &codes), 0);
+  EXPECT_EQ(ReadFile(path), before);
+  RemoveDirectoryA((path + ".saving").c_str());
+  // A folder that does not exist.
+  std::string nowhere = dir.File("missing\\x.qmkt");
+  EXPECT_EQ(doc.Save(nowhere.c_str(), &codes), 0);
+  EXPECT_STREQ(doc.GetSavedPath(), path.c_str());
+  EXPECT_EQ(doc.Save(nullptr, &codes), 1);
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM graphctrltb;")[0][0], "2");
+}
+
+TEST_F(DocFixture, OneDocumentThreadAtATime) {
+  std::string path = dir.File("thread.qmkt");
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  int saved = -1;
+  ASSERT_EQ(doc.StartSaveThread(path.c_str(), &codes,
+                                [&](int result) {
+                                  saved = result;
+                                  WaitForSingleObject(release, 10000);
+                                }),
+            1);
+  EXPECT_EQ(doc.IsThreadRunning(), 1);
+  EXPECT_EQ(doc.StartOpenThread(path.c_str(), &codes, nullptr), 0);
+  EXPECT_EQ(doc.StartSaveThread(path.c_str(), &codes, nullptr), 0);
+  SetEvent(release);
+  doc.WaitThread();
+  CloseHandle(release);
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(doc.IsThreadRunning(), 0);
+  int opened = -1;
+  ASSERT_EQ(doc.StartOpenThread(path.c_str(), &codes, [&](int result) { opened = result; }), 1);
+  doc.WaitThread();
+  EXPECT_EQ(opened, 1);
+  doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+  EXPECT_EQ(charts.Texts(0), std::vector<std::string>({"A"}));
+}
+
+std::vector<std::string> Listed(VoStringList& list) {
+  std::vector<std::string> out;
+  for (VoStringElement* e = list.GetFirstStringElm(); e; e = e->GetNextStringElm()) out.push_back(e->GetStr());
+  return out;
+}
+
+TEST(ChartRecentFiles, ShowsFiveNewestExistingPathsAndMovesARecordedOneUp) {
+  ScopedTempDir dir("recent");
+  std::string db = dir.File("fileopenhis.db");
+  std::vector<std::string> files;
+  for (int i = 0; i < 7; ++i) {
+    files.push_back(dir.File(("doc" + std::to_string(i) + ".qmkt").c_str()));
+    WriteFile(files.back(), "");
+  }
+  VoStringList recent;
+  for (const std::string& f : files) ASSERT_EQ(RecordRecentChartFile(db.c_str(), f.c_str(), &recent), 1);
+  EXPECT_EQ(Listed(recent), std::vector<std::string>({files[6], files[5], files[4], files[3], files[2]}));
+  ASSERT_EQ(RecordRecentChartFile(db.c_str(), files[3].c_str(), &recent), 1);
+  EXPECT_EQ(Listed(recent), std::vector<std::string>({files[3], files[6], files[5], files[4], files[2]}));
+  DeleteFileA(files[5].c_str());
+  ASSERT_EQ(RecordRecentChartFile(db.c_str(), nullptr, &recent), 1);
+  EXPECT_EQ(Listed(recent), std::vector<std::string>({files[3], files[6], files[4], files[2]}));
+  EXPECT_EQ(Query(db, "SELECT count(*) FROM fileopentb;")[0][0], "7");
+  // A database that cannot be opened leaves the list as it was.
+  EXPECT_EQ(RecordRecentChartFile(dir.File("none\\fileopenhis.db").c_str(), files[0].c_str(), &recent), 0);
+  EXPECT_EQ(recent.GetElmCount(), 4);
+  recent.Release();
+  recent.initialize();
+}
+
+TEST(ChartCommandLine, PathLosesItsQuotes) {
+  struct Case {
+    const char* line;
+    const char* path;
+  };
+  const Case cases[] = {{"\"C:\\株式 メモ\\it's.qmkt\"", "C:\\株式 メモ\\it's.qmkt"},
+                        {"C:\\a.qmkt", "C:\\a.qmkt"},
+                        {"", ""}};
+  for (const Case& c : cases) {
+    char out[260];
+    ChartFileFromCommandLine(c.line, out);
+    EXPECT_STREQ(out, c.path) << c.line;
+  }
+}
+
+}  // namespace
