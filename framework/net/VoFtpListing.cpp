@@ -41,13 +41,18 @@ bool SplitLine(const char* line, Token (&tokens)[kTokens], const char** rest) {
 
 void TokenText(const Token& token, char* out, size_t outSize) { VoStrCopyN(out, outSize, token.start, token.length); }
 
-int CurrentMonth() {
+SYSTEMTIME Today() {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  return now.wMonth;
+  return now;
 }
 
-void ParseLine(FtpFileList* list, const char* line, const char* year, const char* folder, int currentMonth) {
+// Days by which a listed clock-time entry may lie ahead of today before it is taken for last
+// year's: a server a time zone ahead lists today's files under tomorrow's date.
+const int kServerDaysAhead = 1;
+
+void ParseLine(FtpFileList* list, const char* line, const char* year, const char* folder, int currentMonth,
+               int currentDay) {
   Token tokens[kTokens];
   const char* name = nullptr;
   if (!SplitLine(line, tokens, &name)) return;
@@ -81,7 +86,10 @@ void ParseLine(FtpFileList* list, const char* line, const char* year, const char
   const char* colon = strchr(timeOrYear, ':');
   if (colon != nullptr) {
     entryYear = atoi(year);
-    if (currentMonth < monthNumber) entryYear -= 1;
+    // An entry that would lie in the future is last year's (a December file listed in January).
+    if (currentMonth < monthNumber || (currentMonth == monthNumber && atoi(day) > currentDay + kServerDaysAhead)) {
+      entryYear -= 1;
+    }
     hour = atoi(timeOrYear);
     minute = atoi(colon + 1);
     snprintf(writeTime, sizeof(writeTime), "%d/%s/%s %s", entryYear, month, day, timeOrYear);
@@ -116,6 +124,11 @@ void ParseLine(FtpFileList* list, const char* line, const char* year, const char
 
 void VoParseFtpListingInMonth(FtpFileList* list, const char* text, const char* year, const char* folder,
                               int currentMonth) {
+  VoParseFtpListingOnDay(list, text, year, folder, currentMonth, 31);
+}
+
+void VoParseFtpListingOnDay(FtpFileList* list, const char* text, const char* year, const char* folder,
+                            int currentMonth, int currentDay) {
   if (list == nullptr || text == nullptr || year == nullptr) return;
   char line[kLineSize];
   const char* p = text;
@@ -127,18 +140,20 @@ void VoParseFtpListingInMonth(FtpFileList* list, const char* text, const char* y
     if (length < kLineSize) {
       memcpy(line, p, length);
       line[length] = '\0';
-      ParseLine(list, line, year, folder, currentMonth);
+      ParseLine(list, line, year, folder, currentMonth, currentDay);
     }
     p = end + 2;
   }
 }
 
 void SetFtpFileList(FtpFileList* list, char* text, char* year) {
-  VoParseFtpListingInMonth(list, text, year, nullptr, CurrentMonth());
+  SYSTEMTIME today = Today();
+  VoParseFtpListingOnDay(list, text, year, nullptr, today.wMonth, today.wDay);
 }
 
 void SetFtpFileList(FtpFileList* list, char* text, char* year, char* folder) {
-  VoParseFtpListingInMonth(list, text, year, folder, CurrentMonth());
+  SYSTEMTIME today = Today();
+  VoParseFtpListingOnDay(list, text, year, folder, today.wMonth, today.wDay);
 }
 
 void GetUnixMonthConvert(char* month, char* out) {

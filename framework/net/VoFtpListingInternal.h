@@ -9,3 +9,7 @@
 // when its month comes after currentMonth (1 to 12).
 VOFC_API void VoParseFtpListingInMonth(FtpFileList* list, const char* text, const char* year, const char* folder,
                                        int currentMonth);
+// As VoParseFtpListingInMonth, and an entry of the current month dated more than a day after
+// currentDay also belongs to the year before.
+VOFC_API void VoParseFtpListingOnDay(FtpFileList* list, const char* text, const char* year, const char* folder,
+                                     int currentMonth, int currentDay);

@@ -121,6 +121,28 @@ TEST(VoFtpListing, ClockTimeEntriesTakeTheGivenYearOrTheOneBefore) {
   }
 }
 
+// Within the current month, an entry dated after today (beyond a day of time-zone slack) lies
+// in the future and is last year's: fetched every time otherwise.
+TEST(VoFtpListing, AnEntryLaterInTheCurrentMonthIsLastYears) {
+  const struct {
+    const char* id;
+    int currentDay;
+    const char* writeTime;
+  } cases[] = {
+      {"today", 20, "2031/06/20 10:20"},
+      {"tomorrow-of-a-server-ahead", 19, "2031/06/20 10:20"},
+      {"two-days-ahead", 18, "2030/06/20 10:20"},
+      {"first-of-the-month", 1, "2030/06/20 10:20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    FtpFileList list;
+    VoParseFtpListingOnDay(&list, "-rw-r--r-- 1 a b 3 Jun 20 10:20 f.txt\r\n", "2031", "/d", 6, c.currentDay);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_STREQ(((FtpFileElement*)list.GetFirstElement())->GetWriteTime(), c.writeTime);
+  }
+}
+
 // The exported forms take the month from the clock: an entry of this month is this year's.
 TEST(VoFtpListing, ExportedFormsUseTodaysMonth) {
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
