@@ -6,6 +6,7 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
+#include "frame/VoStatusBar.h"
 #include "input/VoYomikomiPopupX2.h"
 
 const char kVoSetteiSaveFailed[] = "設定データベースに保存できませんでした。";
@@ -197,9 +198,8 @@ bool SaveSetteiPage(VoApliElement* apli, VoSqlElement* sql, const VoSetteiKoumok
 
 void ShowSetteiStatus(VoApliElement* apli, const char* text) {
   if (apli == nullptr || apli->GetVoStatusBar() == nullptr) return;
-  // The status bar is a control like any other for what a page does with it: a caption that
-  // is shown at once.
-  VoControl* bar = reinterpret_cast<VoControl*>(apli->GetVoStatusBar());
+  // A page's result is the status bar's caption, shown at once.
+  VoStatusBar* bar = apli->GetVoStatusBar();
   bar->SetCaption(Writable(text));
   if (bar->GetHWND()) {
     InvalidateRect(bar->GetHWND(), nullptr, TRUE);

@@ -4,6 +4,7 @@
 // stand-in whose caption the pages write, and readers of what a save left in the files.
 #pragma once
 #include "base/VoCompat.h"
+#include "frame/VoStatusBar.h"
 #include "app/VoApliElement.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
@@ -17,9 +18,9 @@ namespace settings_rig {
 inline char* Writable(const char* text) { return const_cast<char*>(text); }
 
 // A control that only keeps its caption: what a page sees of the program's status bar.
-class StatusBarStandIn : public VoControl {
+class StatusBarStandIn : public VoStatusBar {
  public:
-  StatusBarStandIn() : VoControl(Writable(""), 0, 0, 0, 0) {}
+  StatusBarStandIn() : VoStatusBar(Writable(""), 0, 0, 0, 0) {}
   void Show(HWND, int) override {}
   std::string Text() { return GetCaption(); }
 };
@@ -80,7 +81,7 @@ class SettingsFiles {
     RunSql(db_, "INSERT INTO masterfolder (id,path) VALUES (1,'C:\\old');");
     apli.SetSetteiDbFilePath(Writable(db_.c_str()));
     apli.SetMasterFolderPath(Writable(dir_.path().c_str()));
-    apli.SetVoStatusBar(reinterpret_cast<VoStatusBar*>(static_cast<VoControl*>(&status)));
+    apli.SetVoStatusBar(&status);
   }
   ~SettingsFiles() { apli.SetVoStatusBar(nullptr); }
 
