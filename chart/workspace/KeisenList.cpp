@@ -233,6 +233,22 @@ int KeisenElm::AppendReadOut(const char* line) {
   return 1;
 }
 
+int KeisenElm::AppendReadOutLine(const char* name, size_t nameLength, const char* value, size_t valueLength) {
+  size_t have = TextLength(readOut, sizeof(readOut));
+  size_t add = nameLength + 1 + valueLength + 2;
+  if (have + add + 1 > sizeof(readOut)) return 0;
+  char* at = readOut + have;
+  memcpy(at, name, nameLength);
+  at += nameLength;
+  *at++ = ' ';
+  memcpy(at, value, valueLength);
+  at += valueLength;
+  *at++ = '\r';
+  *at++ = '\n';
+  *at = '\0';
+  return 1;
+}
+
 // ---- KeisenList ----
 
 KeisenList::KeisenList()
