@@ -5,6 +5,7 @@
 #include "base/VoSjis.h"
 #include "text/VoDate.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,7 +62,8 @@ int KeisenFormatHundredths(double value, char* out, size_t size) {
   // 1e-4 from one half rounds the same way as the exact decimal; ties and the rest go to the
   // library.
   const double kTieMargin = 1e-4;
-  if (size >= 32 && value >= 0.0 && value < 1e9) {
+  // A negative zero is the library's "-0.00".
+  if (size >= 32 && !std::signbit(value) && value < 1e9) {
     double x = value * 100.0;
     double whole = static_cast<double>(static_cast<long long>(x));
     double fraction = x - whole;
