@@ -157,13 +157,13 @@ void BuildPeriodsAndLines(Chart* chart, BunkatsuList* splits, BunsekiList* defs,
 // increment is its cost, the leading span 1 reading the two lines before it; an increment
 // within the noise can come out below zero), and the parts a
 // written value goes through, each alone: the windows of the three half-value lines, the
-// "%.2f" text, the value text copy, the read-out line. The parts' calls run as many times as
-// the full feed makes them.
-enum FeedPart { kBarWalk, kLine1, kLine2, kLine3, kLine4, kLine5, kWindows, kFormat, kValueText, kReadOut, kFeedPartCount };
+// "%.2f" text, and the whole write (the value text and the bar's read-out line, the same
+// formatting included). The parts' calls run as many times as the full feed makes them.
+enum FeedPart { kBarWalk, kLine1, kLine2, kLine3, kLine4, kLine5, kWindows, kFormat, kWrite, kFeedPartCount };
 const char* const kFeedPartNames[kFeedPartCount] = {
     "bar walk, no line", "+ tenkan (9)", "+ kijun (26)", "+ leading span 1 (shift 26)", "+ leading span 2 (52, shift 26)",
-    "+ lagging span (-26)", "alone: windows of 9, 26, 52", "alone: value texts formatted", "alone: value texts copied",
-    "alone: read-out lines appended"};
+    "+ lagging span (-26)", "alone: windows of 9, 26, 52", "alone: value texts formatted",
+    "alone: values written (text, read-out)"};
 
 void ClearReadOuts(Chart* chart) {
   for (int p = 0; p < 4; ++p)
@@ -224,17 +224,13 @@ void ProfileFeed(Chart* chart, int cut, double* part) {
   unsigned sink = 0;
   for (double v : values) sink += KeisenFormatHundredths(v, text, sizeof(text));
   double t2 = Seconds();
-  for (size_t i = 0; i < written.size(); ++i) written[i]->SetValueText(written[i]->GetValueText());
-  double t3 = Seconds();
   ClearReadOuts(chart);
-  double t5 = Seconds();
+  double t3 = Seconds();
   for (size_t i = 0; i < written.size(); ++i) owners[i]->WriteValue(written[i], values[i]);
-  double t6 = Seconds();
+  double t4 = Seconds();
   part[kWindows] = t1 - t0;
   part[kFormat] = t2 - t1;
-  part[kValueText] = t3 - t2;
-  // The whole write path less its formatting and copy.
-  part[kReadOut] = (t6 - t5) - part[kFormat] - part[kValueText];
+  part[kWrite] = t4 - t3;
   if (sink == 1) printf(" ");
 }
 
