@@ -152,6 +152,88 @@ void BuildPeriodsAndLines(Chart* chart, BunkatsuList* splits, BunsekiList* defs,
   }
 }
 
+// Feeding the lines taken apart, over the four periods of an open chart, best of the runs:
+// the bar walk with no line, the lines added one at a time in list order (each line's
+// increment is its cost, the leading span 1 reading the two lines before it; an increment
+// within the noise can come out below zero), and the parts a
+// written value goes through, each alone: the windows of the three half-value lines, the
+// "%.2f" text, and the whole write (the value text and the bar's read-out line, the same
+// formatting included). The parts' calls run as many times as the full feed makes them.
+enum FeedPart { kBarWalk, kLine1, kLine2, kLine3, kLine4, kLine5, kWindows, kFormat, kWrite, kFeedPartCount };
+const char* const kFeedPartNames[kFeedPartCount] = {
+    "bar walk, no line", "+ tenkan (9)", "+ kijun (26)", "+ leading span 1 (shift 26)", "+ leading span 2 (52, shift 26)",
+    "+ lagging span (-26)", "alone: windows of 9, 26, 52", "alone: value texts formatted",
+    "alone: values written (text, read-out)"};
+
+void ClearReadOuts(Chart* chart) {
+  for (int p = 0; p < 4; ++p)
+    for (KeisenElm* e = chart->bars[p].GetFirst(); e; e = e->GetNext()) e->GetReadOutText()[0] = '\0';
+}
+
+// The calculation lists rebuilt with only the first `lines` series of each period.
+void FeedWithLines(Chart* chart, int lines, int cut, double* seconds) {
+  ClearReadOuts(chart);
+  for (int p = 0; p < 4; ++p) ClearBunsekiGraphList(&chart->series[p]);
+  GraphKeisanList calcs[4];
+  for (int p = 0; p < 4; ++p) {
+    CreateGraphKeisanList(&calcs[p], &chart->series[p]);
+    int n = 0;
+    for (VoListXElement* e = calcs[p].GetFirstElement(); e != nullptr;) {
+      VoListXElement* next = e->GetNextElement();
+      if (++n > lines) calcs[p].DeleteElm(e);
+      e = next;
+    }
+  }
+  double t0 = Seconds();
+  for (int p = 0; p < 4; ++p) FeedKeisenCalculations(&chart->bars[p], &calcs[p], p == 1 || p == 2 ? cut : 0);
+  *seconds = Seconds() - t0;
+}
+
+void ProfileFeed(Chart* chart, int cut, double* part) {
+  for (int lines = 0; lines <= 5; ++lines) FeedWithLines(chart, lines, cut, &part[kBarWalk + lines]);
+  // The state of a full feed: every value written once.
+  std::vector<BunsekiGraphElement*> written;
+  std::vector<BunsekiGraphList*> owners;
+  std::vector<double> values;
+  for (int p = 0; p < 4; ++p)
+    for (VoListXElement* s = chart->series[p].GetFirstElement(); s; s = s->GetNextElement()) {
+      BunsekiGraphList* series = static_cast<BunsekiGraphList*>(s);
+      for (BunsekiGraphElement* e = series->GetFirst(); e; e = static_cast<BunsekiGraphElement*>(e->GetNextElement()))
+        if (e->GetValueText()[0] != '\0') {
+          written.push_back(e);
+          owners.push_back(series);
+          values.push_back(atof(e->GetValueText()));
+        }
+    }
+  double t0 = Seconds();
+  const int kSizes[3] = {9, 26, 52};
+  for (int p = 0; p < 4; ++p)
+    for (int size : kSizes) {
+      KeisenWrapListMaxValue highs;
+      KeisenWrapListMinValue lows;
+      highs.SetSize(size);
+      lows.SetSize(size);
+      for (KeisenElm* bar = chart->bars[p].GetLast(); bar && bar != chart->bars[p].GetHead(); bar = bar->GetPrev())
+        if (bar->Open().has) {
+          highs.AddKeisen(bar);
+          lows.AddKeisen(bar);
+        }
+    }
+  double t1 = Seconds();
+  char text[64];
+  unsigned sink = 0;
+  for (double v : values) sink += KeisenFormatHundredths(v, text, sizeof(text));
+  double t2 = Seconds();
+  ClearReadOuts(chart);
+  double t3 = Seconds();
+  for (size_t i = 0; i < written.size(); ++i) owners[i]->WriteValue(written[i], values[i]);
+  double t4 = Seconds();
+  part[kWindows] = t1 - t0;
+  part[kFormat] = t2 - t1;
+  part[kWrite] = t4 - t3;
+  if (sink == 1) printf(" ");
+}
+
 // The whole open as the home workspace does it, on this (the user-interface) thread: the load
 // into lists of its own, then the notice 160 / 161 that hands them to the four panels, which
 // choose their price steps, place their scroll bars and draw in full. Returns the best time
@@ -304,6 +386,27 @@ int main(int argc, char** argv) {
   printf("whole open (bars, 4 periods, 5 lines each): %8.2f ms (%.2f x raw)\n", bestOpen * 1000, bestOpen / bestRaw);
   printf("aggregation and indicators alone:           %8.2f ms\n", bestCalc * 1000);
   for (int i = 0; i < kStageCount; ++i) printf("  %-36s %8.2f ms\n", kStageNames[i], stages.t[i] * 1000);
+  {
+    Chart* chart = new Chart();
+    ReadKabukaDb(&chart->bars[0], &db, code);
+    BuildPeriodsAndLines(chart, &splits, &defs);
+    int cut = 0;
+    for (KeisenElm* e = chart->bars[0].GetFirst(); e && cut == 0; e = e->GetNext())
+      if (e->Close().has) cut = e->GetDateInt();
+    double best[kFeedPartCount];
+    for (double& v : best) v = 1e9;
+    for (int run = 0; run < runs; ++run) {
+      double part[kFeedPartCount] = {};
+      ProfileFeed(chart, cut, part);
+      for (int i = 0; i < kFeedPartCount; ++i)
+        if (part[i] < best[i]) best[i] = part[i];
+    }
+    // Each line's increment over the best feeds with and without it.
+    for (int i = kLine5; i > kBarWalk; --i) best[i] -= best[i - 1];
+    printf("feeding the lines by part (4 periods):\n");
+    for (int i = 0; i < kFeedPartCount; ++i) printf("  %-36s %8.2f ms\n", kFeedPartNames[i], best[i] * 1000);
+    delete chart;
+  }
   PanelOpen open;
   double rawAgain = 1e9;
   if (MeasurePanelOpen(argv[1], code, runs, &open, &rawAgain, *db.GetDb())) {

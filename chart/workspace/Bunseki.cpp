@@ -77,6 +77,12 @@ void BunsekiGraphElement::SetValueText(const char* text) {
   VoStrCopy(valueText, sizeof(valueText), text);
 }
 
+size_t BunsekiGraphElement::SetValueHundredths(double value) {
+  // A number is ASCII, so the formatter's own cut at the room is the cut SetValueText makes.
+  int n = KeisenFormatHundredths(value, valueText, sizeof(valueText));
+  return n >= 0 && static_cast<size_t>(n) < sizeof(valueText) ? static_cast<size_t>(n) : strlen(valueText);
+}
+
 // ---- BunsekiGraphList ----
 
 BunsekiGraphList::BunsekiGraphList() : head(new BunsekiGraphElement()), last(nullptr), pen(nullptr) {
@@ -168,24 +174,15 @@ void BunsekiGraphList::CopyDefinition(BunsekiElement* d) {
 }
 
 void BunsekiGraphList::WriteValue(BunsekiGraphElement* element, double value) {
-  char text[64];
-  KeisenFormatHundredths(value, text, sizeof(text));
-  element->SetValueText(text);
+  // This runs for every bar of every line: the value is formatted in place and the read-out
+  // line "<name> <value>\r\n" goes straight into the bar's text.
+  size_t valueLength = element->SetValueHundredths(value);
   KeisenElm* bar = element->GetKeisenElm();
   if (bar == nullptr) return;
-  // "<name> <value>\r\n", put together by hand: this runs for every bar of every line.
-  char line[256];
-  size_t nameLength = strnlen(name, sizeof(line) - 40);
-  memcpy(line, name, nameLength);
-  size_t at = nameLength;
-  line[at++] = ' ';
-  size_t valueLength = strlen(element->GetValueText());
-  memcpy(line + at, element->GetValueText(), valueLength);
-  at += valueLength;
-  line[at++] = '\r';
-  line[at++] = '\n';
-  line[at] = '\0';
-  bar->AppendReadOut(line);
+  const size_t kNameRoom = 256 - 40;
+  size_t nameLength = 0;
+  while (nameLength < kNameRoom && name[nameLength] != '\0') ++nameLength;
+  bar->AppendReadOutLine(name, nameLength, element->GetValueText(), valueLength);
 }
 
 // ---- BunsekiGraphListList ----

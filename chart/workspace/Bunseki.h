@@ -73,6 +73,9 @@ class BunsekiGraphElement : public VoListXElement {
 
   char* GetValueText() { return valueText; }
   void SetValueText(const char* text);
+  // "%.2f" of the value straight into the value text (cut to its room as SetValueText cuts);
+  // returns the text's length.
+  size_t SetValueHundredths(double value);
   KeisenElm* GetKeisenElm() { return bar; }
   void SetKeisenElm(KeisenElm* elm) { bar = elm; }
   int GetX() { return x; }

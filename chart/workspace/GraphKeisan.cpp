@@ -19,12 +19,25 @@ KeisenWrapElement* NextOf(KeisenWrapElement* e) { return static_cast<KeisenWrapE
 BunsekiGraphElement* Newer(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->GetPrevElement()); }
 BunsekiGraphElement* Older(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->GetNextElement()); }
 
-// The element of the bar, searched from the oldest element; null when the walk reaches the head.
+// The element of the bar; null when the series has none. A series holds one element per bar
+// of its bar list, so the element is the same whichever end the search starts from: walking
+// in from both ends at once finds the newest bars' elements in a few steps (the shifted lines
+// look up each of the last bars, which lie past their output), where a walk from the oldest
+// crossed the whole series every time.
 BunsekiGraphElement* ElementOf(BunsekiGraphList* series, KeisenElm* bar) {
-  for (BunsekiGraphElement* e = series->GetLast(); e != nullptr && e != series->GetHead(); e = Newer(e)) {
-    if (e->GetKeisenElm() == bar) return e;
+  BunsekiGraphElement* older = series->GetLast();
+  if (older == nullptr || older == series->GetHead()) return nullptr;
+  BunsekiGraphElement* newer = series->GetFirst();
+  for (;;) {
+    if (older->GetKeisenElm() == bar) return older;
+    if (newer == nullptr) return nullptr;
+    if (newer->GetKeisenElm() == bar) return newer;
+    if (older == newer) return nullptr;
+    BunsekiGraphElement* step = Newer(older);
+    if (step == newer || step == nullptr) return nullptr;
+    older = step;
+    newer = Older(newer);
   }
-  return nullptr;
 }
 
 }  // namespace

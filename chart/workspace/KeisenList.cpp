@@ -5,6 +5,7 @@
 #include "base/VoSjis.h"
 #include "text/VoDate.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,7 +62,8 @@ int KeisenFormatHundredths(double value, char* out, size_t size) {
   // 1e-4 from one half rounds the same way as the exact decimal; ties and the rest go to the
   // library.
   const double kTieMargin = 1e-4;
-  if (size >= 32 && value >= 0.0 && value < 1e9) {
+  // A negative zero is the library's "-0.00".
+  if (size >= 32 && !std::signbit(value) && value < 1e9) {
     double x = value * 100.0;
     double whole = static_cast<double>(static_cast<long long>(x));
     double fraction = x - whole;
@@ -230,6 +232,22 @@ int KeisenElm::AppendReadOut(const char* line) {
   size_t add = strlen(line);
   if (have + add + 1 > sizeof(readOut)) return 0;
   memcpy(readOut + have, line, add + 1);
+  return 1;
+}
+
+int KeisenElm::AppendReadOutLine(const char* name, size_t nameLength, const char* value, size_t valueLength) {
+  size_t have = TextLength(readOut, sizeof(readOut));
+  size_t add = nameLength + 1 + valueLength + 2;
+  if (have + add + 1 > sizeof(readOut)) return 0;
+  char* at = readOut + have;
+  memcpy(at, name, nameLength);
+  at += nameLength;
+  *at++ = ' ';
+  memcpy(at, value, valueLength);
+  at += valueLength;
+  *at++ = '\r';
+  *at++ = '\n';
+  *at = '\0';
   return 1;
 }
 

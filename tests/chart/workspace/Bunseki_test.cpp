@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -126,6 +127,45 @@ TEST(Bunseki, PensByLineStyle) {
       EXPECT_EQ(info.elpPenStyle & PS_STYLE_MASK, static_cast<DWORD>(c.style == 0 ? PS_SOLID : PS_USERSTYLE));
       EXPECT_EQ(info.elpWidth, 2u);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A written value is the library's "%.2f" cut to the value text's room, and the bar's read-out
+// gets "<name> <value>\r\n" with that text, for values on and off the formatter's fast path;
+// a line that no longer fits the read-out is left out while the value is still written.
+TEST(BunsekiGraphList, WrittenValueAndReadOutLineAreTheLibraryText) {
+  BunsekiElement definition;
+  definition.SetName("先行スパン2");
+  const double values[] = {0.0, -0.0, 101.455, 2.675, -1.005, -2500.5, 99999.995, 1e9, 123456789.125, 1e30, -3e25};
+  for (double v : values) {
+    KeisenList bars;
+    KeisenElm* bar = bars.AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
+    BunsekiGraphList series;
+    series.CopyDefinition(&definition);
+    BunsekiGraphElement* e = series.CreateElm(bar);
+    series.WriteValue(e, v);
+    char library[128];
+    snprintf(library, sizeof(library), "%.2f", v);
+    std::string text = std::string(library).substr(0, 31);
+    EXPECT_EQ(std::string(e->GetValueText()), text) << v;
+    EXPECT_EQ(std::string(bar->GetReadOutText()), "先行スパン2 " + text + "\r\n") << v;
+  }
+  // "先行スパン2 1234.50\r\n" is 21 bytes: after 1002 bytes it just fits the 1024 with its end.
+  for (size_t before : {size_t{1002}, size_t{1003}}) {
+    KeisenList bars;
+    KeisenElm* bar = bars.AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
+    ASSERT_EQ(bar->AppendReadOut(std::string(before, 'x').c_str()), 1);
+    BunsekiGraphList series;
+    series.CopyDefinition(&definition);
+    BunsekiGraphElement* e = series.CreateElm(bar);
+    series.WriteValue(e, 1234.5);
+    EXPECT_STREQ(e->GetValueText(), "1234.50");
+    std::string expect = std::string(before, 'x') + (before == 1002 ? "先行スパン2 1234.50\r\n" : "");
+    EXPECT_EQ(std::string(bar->GetReadOutText()), expect) << before;
   }
 }
 

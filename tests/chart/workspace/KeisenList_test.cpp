@@ -327,7 +327,7 @@ namespace {
 // The hand-made "%.2f" gives the library's text for every value, ties included (they are
 // handed to the library), across prices, line values and the edges of its fast path.
 TEST(KeisenFormatHundredths, SameTextAsTheLibrary) {
-  const double values[] = {0.0,   0.004,   0.005,       0.015,  0.125,     0.375,     1.005,
+  const double values[] = {-0.0, 0.0,   0.004,   0.005,       0.015,  0.125,     0.375,     1.005,
                            2.675, 166.705, 1000.23 / 6, 2500.3, 12345.678, 99999.995, 1e9 - 0.001,
                            1e9,   1e12,    -0.001,      -1.005, -2500.5,   0.1 + 0.2, 1234.5650000001};
   char mine[64], library[64];
