@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "base/VoScopeGuard.h"
+#include "graph/GraphPlotEdit.h"
 #include "graph/GraphSettei.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/ChartApliElement.h"
@@ -51,9 +52,16 @@ GraphPlotAreaPanel::GraphPlotAreaPanel(char* caption, int x, int y, int width, i
       wheelFlag(0),
       countedList(nullptr),
       countedNextId(-1),
-      countedBars(0) {}
+      countedBars(0) {
+  editor = new GraphPlotEdit(const_cast<char*>(""), 0, 0, 0, 0);
+  editor->GetBackGroundC()->SetDefCr(RGB(0, 0, 255));
+  editor->GetPenC()->SetDefCr(RGB(0, 0, 255));
+  editor->GetEditInCanpus()->SetSettei(settei);
+}
 
 GraphPlotAreaPanel::~GraphPlotAreaPanel() {
+  if (editor->GetHWND() != nullptr && IsWindow(editor->GetHWND())) DestroyWindow(editor->GetHWND());
+  delete editor;
   if (cleanHDC != nullptr) DeleteDC(cleanHDC);
   if (cleanHBIT != nullptr) DeleteObject(cleanHBIT);
 }
@@ -67,6 +75,8 @@ void GraphPlotAreaPanel::Show(HWND parent, int id) {
 int GraphPlotAreaPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoBitMapControl::OnCreate(hwnd, wParam, lParam);
   RemakeCleanCopy(hwnd);
+  // Hidden (zero size) until the text tool opens it.
+  editor->Show(hwnd, GraphPlotEdit::kEditorId);
   return 1;
 }
 

@@ -28,6 +28,8 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // Every command goes on unchanged to the chart panel.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Tracks the bar under the pointer and draws the active tool's read-out over the clean copy.
+  int OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // The full pass.
   void Draw() override;
   using VoBitMapControl::Draw;
@@ -60,12 +62,34 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   int GetWheelFlag() { return wheelFlag; }
   // Forgets a tool under way and the objects found under the mouse (after a reload).
   void ResetEditState();
+  GraphPlotEdit* GetEditor() { return editor; }
+  KeisenElm* GetBarUnderCursor() { return barUnderCursor; }
+
+  // Read-outs over the clean copy (GraphPlotAreaPanelReadout.cpp).
+  // The bar read-out and the label of the bar's price nearest to y; sets the nearest-price kind.
+  void ShowNearestPrice(int y);
+  void DrawReadout(KeisenElm* bar);
+  void DrawPriceLabel(int x1, int y1, int x2, int y2, const char* date, const char* label);
+  void DrawCrossCursor(int x, int y, const char* date, const char* price);
+  void DrawNehabaTime(const char* dayCount, const char* difference, const char* startDate, const char* currentDate,
+                      const char* startPriceText, const char* currentPriceText);
+  // The price-range-and-time tool's press on a bar at y: the first starts the measurement,
+  // the second ends it.
+  void ClickPriceTime(KeisenElm* bar, int y);
 
  private:
   // The clean copy at the bitmap's size, holding the current picture.
   void RemakeCleanCopy(HWND hwnd);
   void CopyToClean();
   void DrawStartScreen(HDC hdc, const RECT& r);
+  // The clean copy over the canvas bitmap, wiping the previous overlay.
+  void RestoreClean();
+  // x of the centre of the slot of bar number n.
+  int SlotCentre(int n);
+  // Scroll requests while a two-click tool runs with the pointer near an edge.
+  void AutoScroll(int x, int y);
+  // The price-range-and-time tool's overlay for the bar under the pointer at y.
+  void MovePriceTime(int y);
   // The bar numbered first bar (counted from the oldest as 1), or null; walked from the nearer
   // end of the list, so a view at the newest bars does not pay for the older ones.
   KeisenElm* FirstVisible();
