@@ -73,9 +73,9 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   void DrawCrossCursor(int x, int y, const char* date, const char* price);
   void DrawNehabaTime(const char* dayCount, const char* difference, const char* startDate, const char* currentDate,
                       const char* startPriceText, const char* currentPriceText);
-  // The price-range-and-time tool's press on a bar at y: the first starts the measurement,
-  // the second ends it.
-  void ClickPriceTime(KeisenElm* bar, int y);
+  // The price-range-and-time tool's press on a bar at (x, y): the first starts the
+  // measurement, the second ends it.
+  void ClickPriceTime(KeisenElm* bar, int x, int y);
 
  private:
   // The clean copy at the bitmap's size, holding the current picture.

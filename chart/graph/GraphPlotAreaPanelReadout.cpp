@@ -279,7 +279,7 @@ void GraphPlotAreaPanel::AutoScroll(int x, int y) {
   if (y > cleanHeight - kScrollBand) send(verticalScroll, kScrollDown);
 }
 
-void GraphPlotAreaPanel::ClickPriceTime(KeisenElm* bar, int y) {
+void GraphPlotAreaPanel::ClickPriceTime(KeisenElm* bar, int x, int y) {
   if (bar == nullptr || settei->pitch <= 0) return;
   if (settei->toolInProgress) {
     settei->toolInProgress = 0;
@@ -289,7 +289,7 @@ void GraphPlotAreaPanel::ClickPriceTime(KeisenElm* bar, int y) {
     return;
   }
   settei->toolInProgress = 1;
-  int n = pressX / settei->pitch + settei->firstBar;
+  int n = x / settei->pitch + settei->firstBar;
   startX = SlotCentre(n) + 1;
   startY = y;
   startBar = bar;
