@@ -68,6 +68,25 @@ int GraphPlotEdit::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 void GraphPlotEdit::SetValue(int v) { value = v; }
 
+void GraphPlotEdit::OpenAt(int x, int y, const char* text, COLORREF textCr, const char* face, int size) {
+  if (hWnd == nullptr) return;
+  Move(x, y, kEditorWidth, kEditorHeight, 1);
+  HWND editWindow = edit->GetHWND();
+  if (editWindow == nullptr) return;
+  SetWindowTextA(editWindow, text != nullptr ? text : "");
+  Fontable* font = edit->GetFontable();
+  font->GetFontC()->SetDefCr(textCr);
+  if (face != nullptr) font->SetFontMenu(const_cast<char*>(face));
+  font->SetFontSize(size);
+  SetFocus(editWindow);
+  edit->Fontinitialize();
+}
+
+void GraphPlotEdit::Close() {
+  if (edit->GetHWND() != nullptr) SetWindowTextA(edit->GetHWND(), "");
+  if (hWnd != nullptr) Move(left, top, 0, 0, 1);
+}
+
 GraphPlotEditInCanpus::GraphPlotEditInCanpus(char* caption, int x, int y, int width, int height)
     : VoEditInCanpus(caption, x, y, width, height), editedObject(nullptr), settei(nullptr), frame(nullptr), yOffset(0) {
   backGroundC->SetDefCr(kEditBack);

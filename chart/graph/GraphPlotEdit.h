@@ -37,6 +37,13 @@ class GraphPlotEdit : public VoControl {
   // Added virtual operation.
   virtual void SetValue(int v);
 
+  // What the text tool does to start a text at (x, y) of the canvas: the frame at its editing
+  // size, the text in the edit, the colour, face and size in the edit's font description, the
+  // focus in the edit and its font applied.
+  void OpenAt(int x, int y, const char* text, COLORREF textCr, const char* face, int size);
+  // Emptied and hidden (zero size) at its place.
+  void Close();
+
   int GetValue() { return value; }
   GraphPlotEditInCanpus* GetEditInCanpus() { return edit; }
   // Shown means a size other than zero: the canvas hides the frame by sizing it to nothing.

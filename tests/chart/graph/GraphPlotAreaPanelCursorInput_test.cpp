@@ -144,9 +144,9 @@ TEST(GraphCursorInput, EnterInTheEditorStartsANewLine) {
   GetCursorPos(&saved);
   CursorCanvasRig rig;
   GraphPlotEdit* frame = rig.canvas->GetEditor();
-  frame->Move(30, 40, GraphPlotEdit::kEditorWidth, GraphPlotEdit::kEditorHeight, 1);
-  GraphPlotEditInCanpus* edit = frame->GetEditInCanpus();
   rig.settei.toolInProgress = 1;
+  frame->OpenAt(30, 40, "", RGB(0, 0, 0), "ＭＳ Ｐゴシック", 10);
+  GraphPlotEditInCanpus* edit = frame->GetEditInCanpus();
   InputDriver input(edit->GetHWND());
   input.LeftClick(50, 30).Key('A').Key(VK_RETURN).Key('B');
   ASSERT_TRUE(input.Run()) << input.error();

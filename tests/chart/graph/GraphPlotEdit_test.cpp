@@ -110,3 +110,32 @@ TEST(GraphPlotEdit, FrameDrawsItsOutlineInThePenColour) {
   DeleteObject(bitmap);
   DeleteDC(dc);
 }
+
+TEST(GraphPlotEdit, OpenShowsTheTextInItsFontAndCloseEmptiesAndHides) {
+  CursorCanvasRig rig;
+  GraphPlotEdit* frame = rig.canvas->GetEditor();
+  GraphPlotEditInCanpus* edit = frame->GetEditInCanpus();
+  frame->OpenAt(30, 40, "既存の文字", RGB(1, 2, 3), "ＭＳ Ｐゴシック", 12);
+  EXPECT_TRUE(frame->IsOpen());
+  EXPECT_EQ(frame->GetLeft(), 30);
+  EXPECT_EQ(frame->GetTop(), 40);
+  EXPECT_EQ(GetFocus(), edit->GetHWND());
+  char text[64];
+  edit->ReadText(text, sizeof(text));
+  EXPECT_STREQ(text, "既存の文字");
+  HFONT font = (HFONT)SendMessageA(edit->GetHWND(), WM_GETFONT, 0, 0);
+  ASSERT_NE(font, nullptr);
+  LOGFONTA lf = {};
+  GetObjectA(font, sizeof(lf), &lf);
+  HDC screen = GetDC(nullptr);
+  EXPECT_EQ(lf.lfHeight, -MulDiv(12, GetDeviceCaps(screen, LOGPIXELSY), 72));
+  ReleaseDC(nullptr, screen);
+  EXPECT_STREQ(lf.lfFaceName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(edit->GetFontable()->GetFontC()->GetDefCr(), RGB(1, 2, 3));
+
+  frame->Close();
+  EXPECT_FALSE(frame->IsOpen());
+  edit->ReadText(text, sizeof(text));
+  EXPECT_STREQ(text, "");
+  SetFocus(nullptr);
+}

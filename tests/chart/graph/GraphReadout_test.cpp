@@ -25,6 +25,15 @@ struct NearestCase {
   const char* label;
 };
 
+// Handles everything the thread has queued, so the next message is the one the test posts.
+void Drain() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
 }  // namespace
 
 TEST(GraphReadout, NearestPriceAndLabel) {
@@ -115,6 +124,7 @@ TEST(GraphReadout, CrossCursorLinesTakeTheCrosshairPen) {
 
 TEST(GraphReadout, MouseStepPutsAQuitMessageBack) {
   CursorCanvasRig rig;
+  Drain();
   PostQuitMessage(7);
   SendMessageA(rig.canvas->GetHWND(), WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
   EXPECT_EQ(rig.canvas->GetMouseMoveFlag(), 0);
@@ -126,6 +136,7 @@ TEST(GraphReadout, MouseStepPutsAQuitMessageBack) {
 TEST(GraphReadout, MouseStepEndsForAWindowDestroyedUnderIt) {
   CursorCanvasRig rig;
   HWND hwnd = rig.canvas->GetHWND();
+  Drain();
   PostMessageA(hwnd, WM_CLOSE, 0, 0);
   EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseGone);
   EXPECT_FALSE(IsWindow(hwnd));
@@ -134,6 +145,7 @@ TEST(GraphReadout, MouseStepEndsForAWindowDestroyedUnderIt) {
 TEST(GraphReadout, MouseStepDispatchesOtherMessagesAndStops) {
   CursorCanvasRig rig;
   HWND hwnd = rig.canvas->GetHWND();
+  Drain();
   PostMessageA(rig.host.hwnd(), WM_COMMAND, 4242, 0);
   EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseStop);
   EXPECT_EQ(rig.host.CountCommands(4242), 1);
