@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
@@ -103,8 +104,8 @@ void GraphPriceLabel(KeisenElm* bar, int kind, char* out, size_t size) {
       price = bar->GetHighText();
       break;
   }
-  VoStrCopy(out, size, name);
-  VoStrAppend(out, size, price);
+  // A name cut short gets no price after it.
+  if (VoStrCopy(out, size, name) == strlen(name)) VoStrAppend(out, size, price);
 }
 
 void GraphPlotAreaPanel::RestoreClean() {

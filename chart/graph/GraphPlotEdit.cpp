@@ -138,8 +138,10 @@ int GraphPlotEditInCanpus::ReadText(char* out, int size) {
   if (out == nullptr || size < 1) return 0;
   out[0] = '\0';
   if (hWnd == nullptr) return 0;
-  char* whole = ReadWholeText(hWnd);
-  int length = (int)VoStrCopy(out, (size_t)size, whole);
-  delete[] whole;
-  return length;
+  // WM_GETTEXT, not a buffer sized by the text length: a rich edit counts its length in
+  // characters, so a Japanese text would be read half.
+  char whole[kTextSize] = {0};
+  SendMessageA(hWnd, WM_GETTEXT, sizeof(whole), (LPARAM)whole);
+  whole[sizeof(whole) - 1] = '\0';
+  return (int)VoStrCopy(out, (size_t)size, whole);
 }

@@ -5,6 +5,8 @@
 #include "CursorCanvasRig.h"
 #include "PixelReader.h"
 
+#include <richedit.h>
+
 #include <gtest/gtest.h>
 
 using cursortest::CursorCanvasRig;
@@ -28,7 +30,7 @@ TEST(GraphPlotEdit, CanvasOwnsAHiddenEditorWhoseBorderLiesOutsideTheFrame) {
   GraphPlotEdit* frame = rig.canvas->GetEditor();
   ASSERT_NE(frame->GetHWND(), nullptr);
   EXPECT_EQ(GetParent(frame->GetHWND()), rig.canvas->GetHWND());
-  EXPECT_EQ(GetDlgCtrlID(frame->GetHWND()), GraphPlotEdit::kEditorId);
+  EXPECT_EQ(GetDlgCtrlID(frame->GetHWND()), 0 + GraphPlotEdit::kEditorId);
   EXPECT_FALSE(frame->IsOpen());
   HWND edit = frame->GetEditInCanpus()->GetHWND();
   ASSERT_NE(edit, nullptr);
@@ -123,14 +125,13 @@ TEST(GraphPlotEdit, OpenShowsTheTextInItsFontAndCloseEmptiesAndHides) {
   char text[64];
   edit->ReadText(text, sizeof(text));
   EXPECT_STREQ(text, "既存の文字");
-  HFONT font = (HFONT)SendMessageA(edit->GetHWND(), WM_GETFONT, 0, 0);
-  ASSERT_NE(font, nullptr);
-  LOGFONTA lf = {};
-  GetObjectA(font, sizeof(lf), &lf);
-  HDC screen = GetDC(nullptr);
-  EXPECT_EQ(lf.lfHeight, -MulDiv(12, GetDeviceCaps(screen, LOGPIXELSY), 72));
-  ReleaseDC(nullptr, screen);
-  EXPECT_STREQ(lf.lfFaceName, "ＭＳ Ｐゴシック");
+  // The font reaches the rich edit's text: 12 points is 240 twips.
+  CHARFORMATA cf = {};
+  cf.cbSize = sizeof(cf);
+  cf.dwMask = CFM_SIZE | CFM_FACE;
+  SendMessageA(edit->GetHWND(), EM_GETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
+  EXPECT_EQ(cf.yHeight, 240);
+  EXPECT_STREQ(cf.szFaceName, "ＭＳ Ｐゴシック");
   EXPECT_EQ(edit->GetFontable()->GetFontC()->GetDefCr(), RGB(1, 2, 3));
 
   frame->Close();

@@ -82,7 +82,7 @@ TEST(GraphReadout, LabelStaysInItsBufferAndKeepsWholeCharacters) {
     const char* expected;
   } cases[] = {{96, "終値 12345.50"}, {8, "終値 12"}, {4, "終"}, {1, ""}};
   for (const auto& c : cases) {
-    char buffer[16];
+    char buffer[128];
     memset(buffer, 'x', sizeof(buffer));
     GraphPriceLabel(&bar, kGraphPriceClose, buffer, c.size);
     EXPECT_STREQ(buffer, c.expected) << c.size;
@@ -151,4 +151,13 @@ TEST(GraphReadout, MouseStepDispatchesOtherMessagesAndStops) {
   EXPECT_EQ(rig.host.CountCommands(4242), 1);
   PostMessageA(hwnd, WM_MOUSEMOVE, 0, 0);
   EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseGoOn);
+}
+
+TEST(GraphReadout, MouseStepGoesOnWhenNothingFollows) {
+  CursorCanvasRig rig;
+  HWND hwnd = rig.canvas->GetHWND();
+  Drain();
+  DWORD start = GetTickCount();
+  EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseGoOn);
+  EXPECT_LT(GetTickCount() - start, 2000u);
 }
