@@ -90,7 +90,7 @@ void GraphPlotAreaPanel::DrawStartScreen(HDC hdc, const RECT& r) {
   }
   const char* text = apli->GetStartText();
   if (text[0] == '\0') return;
-  VoGdiObject<HFONT> font(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), 8, FW_MEDIUM));
+  VoGdiObject<HFONT> font(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), 8, FW_MEDIUM));
   VoSelectObject selFont(hdc, font);
   SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, RGB(138, 138, 138));
@@ -137,8 +137,8 @@ void GraphPlotAreaPanel::DrawVolume(HDC hdc, int left, int, int right, int botto
 }
 
 void GraphPlotAreaPanel::DrawPriceAxis(HDC hdc, int, int, int right, int bottom) {
-  VoGdiObject<HFONT> font(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), settei->priceFontSize, FW_MEDIUM));
-  VoGdiObject<HPEN> pen(GraphMakeStyledPen(settei->priceGridCr, settei->gridLineStyle, 1));
+  VoGdiObject<HFONT> font(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), settei->priceFontSize, FW_MEDIUM));
+  VoGdiObject<HPEN> pen(MakeGraphStyledPen(settei->priceGridCr, settei->gridLineStyle, 1));
   if (!CodeLoaded() || !(settei->yenPerPixel > 0.0) || settei->priceStep < 1.0) return;
   VoSelectObject selFont(hdc, font);
   VoSelectObject selPen(hdc, pen);
@@ -174,9 +174,9 @@ void GraphPlotAreaPanel::DrawPriceAxis(HDC hdc, int, int, int right, int bottom)
 }
 
 void GraphPlotAreaPanel::DrawDateAxis(HDC hdc, int, int, int right, int bottom) {
-  VoGdiObject<HFONT> large(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), settei->dateFontSize, FW_MEDIUM));
-  VoGdiObject<HFONT> small(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), settei->smallDateFontSize, FW_MEDIUM));
-  VoGdiObject<HPEN> pen(GraphMakeStyledPen(settei->dateLineCr, settei->dateLineStyle, 1));
+  VoGdiObject<HFONT> large(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), settei->dateFontSize, FW_MEDIUM));
+  VoGdiObject<HFONT> small(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), settei->smallDateFontSize, FW_MEDIUM));
+  VoGdiObject<HPEN> pen(MakeGraphStyledPen(settei->dateLineCr, settei->dateLineStyle, 1));
   VoSelectObject selPen(hdc, pen);
   VoSelectObject selFont(hdc, small);
   SetBkMode(hdc, TRANSPARENT);
@@ -321,7 +321,7 @@ void GraphPlotAreaPanel::DrawTitle(HDC hdc, int left, int top, int right, int) {
   SIZE size = {0, 0};
   int h;
   {
-    VoGdiObject<HFONT> font(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), settei->titleFontSize, FW_BOLD));
+    VoGdiObject<HFONT> font(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), settei->titleFontSize, FW_BOLD));
     VoSelectObject selFont(hdc, font);
     const char* name = code->GetName();
     GetTextExtentPoint32A(hdc, name[0] ? name : " ", name[0] ? lstrlenA(name) : 1, &size);
@@ -335,7 +335,7 @@ void GraphPlotAreaPanel::DrawTitle(HDC hdc, int left, int top, int right, int) {
   if (settei->periodCode[0] == 'y') caption = kCaptions[3];
   char sub[512];
   snprintf(sub, sizeof(sub), "%s %s %s%s", code->GetCode(), code->GetMarket(), code->GetSector(), caption);
-  VoGdiObject<HFONT> font(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), settei->subtitleFontSize, FW_MEDIUM));
+  VoGdiObject<HFONT> font(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), settei->subtitleFontSize, FW_MEDIUM));
   VoSelectObject selFont(hdc, font);
   GetTextExtentPoint32A(hdc, sub, lstrlenA(sub), &size);
   Text(hdc, sub, left + 10, h, right, h + size.cy, DT_LEFT);
@@ -433,7 +433,7 @@ void GraphPlotAreaPanel::DrawStoredPointSeriesStyled(HDC hdc, int, int, int righ
     BunsekiGraphList* series = static_cast<BunsekiGraphList*>(s);
     // Here style 1 is the dashed pattern and 2 the dotted one.
     int style = series->GetLineStyle() == 1 ? 3 : series->GetLineStyle() == 2 ? 2 : 0;
-    VoGdiObject<HPEN> pen(GraphMakeStyledPen(series->GetColour(), style, series->GetWidth() > 0 ? series->GetWidth() : 1));
+    VoGdiObject<HPEN> pen(MakeGraphStyledPen(series->GetColour(), style, series->GetWidth() > 0 ? series->GetWidth() : 1));
     VoSelectObject selPen(hdc, pen);
     BunsekiGraphElement* e = SeriesElementAt(series, settei->firstBar);
     if (e == nullptr) continue;

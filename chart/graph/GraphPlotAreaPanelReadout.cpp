@@ -135,7 +135,7 @@ void GraphPlotAreaPanel::ShowNearestPrice(int y) {
 void GraphPlotAreaPanel::DrawReadout(KeisenElm* bar) {
   if (memHDC == nullptr || bar == nullptr) return;
   HDC hdc = memHDC;
-  VoGdiObject<HFONT> font(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), settei->readOutFontSize, FW_MEDIUM));
+  VoGdiObject<HFONT> font(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), settei->readOutFontSize, FW_MEDIUM));
   VoSelectObject selFont(hdc, font);
   int oldMode = SetBkMode(hdc, TRANSPARENT);
   COLORREF oldColour = SetTextColor(hdc, settei->readOutTextCr);
@@ -181,7 +181,7 @@ void GraphPlotAreaPanel::DrawPriceLabel(int x1, int y1, int x2, int y2, const ch
     VoSelectObject selPen(hdc, pen);
     Line(hdc, x1, y1, x2, y2);
   }
-  VoGdiObject<HFONT> font(GraphMakeFont(hdc, GetFontable()->GetFontMenu(), settei->hoverLabelFontSize, FW_MEDIUM));
+  VoGdiObject<HFONT> font(MakeGraphFont(hdc, GetFontable()->GetFontMenu(), settei->hoverLabelFontSize, FW_MEDIUM));
   VoSelectObject selFont(hdc, font);
   int oldMode = SetBkMode(hdc, TRANSPARENT);
   COLORREF oldColour = SetTextColor(hdc, settei->hoverLabelTextCr);
@@ -198,12 +198,12 @@ void GraphPlotAreaPanel::DrawCrossCursor(int x, int y, const char* date, const c
   HDC hdc = memHDC;
   const GraphToolLineLook& look = settei->crosshair;
   {
-    VoGdiObject<HPEN> pen(GraphMakeStyledPen(look.penCr, GraphLineStyleOf(look.lineStyle), 1));
+    VoGdiObject<HPEN> pen(MakeGraphStyledPen(look.penCr, GraphLineStyleOfText(look.lineStyle), 1));
     VoSelectObject selPen(hdc, pen);
     Line(hdc, x, 0, x, cleanHeight);
     Line(hdc, 0, y, cleanWidth, y);
   }
-  VoGdiObject<HFONT> font(GraphMakeFont(hdc, look.face, atoi(look.size), FW_MEDIUM));
+  VoGdiObject<HFONT> font(MakeGraphFont(hdc, look.face, atoi(look.size), FW_MEDIUM));
   VoSelectObject selFont(hdc, font);
   int oldMode = SetBkMode(hdc, TRANSPARENT);
   COLORREF oldColour = SetTextColor(hdc, look.textCr);
@@ -225,12 +225,12 @@ void GraphPlotAreaPanel::DrawNehabaTime(const char* dayCount, const char* differ
   int xc = currentX;
   int yc = currentY;
   {
-    VoGdiObject<HPEN> pen(GraphMakeStyledPen(look.penCr, GraphLineStyleOf(look.lineStyle), 1));
+    VoGdiObject<HPEN> pen(MakeGraphStyledPen(look.penCr, GraphLineStyleOfText(look.lineStyle), 1));
     VoSelectObject selPen(hdc, pen);
     POINT outline[] = {{xs, ys}, {xs, yc}, {xc, yc}, {xc, ys}, {xs, ys}};
     Polyline(hdc, outline, 5);
   }
-  VoGdiObject<HFONT> font(GraphMakeFont(hdc, look.face, atoi(look.size), FW_MEDIUM));
+  VoGdiObject<HFONT> font(MakeGraphFont(hdc, look.face, atoi(look.size), FW_MEDIUM));
   VoSelectObject selFont(hdc, font);
   int oldMode = SetBkMode(hdc, TRANSPARENT);
   COLORREF oldColour = SetTextColor(hdc, look.textCr);

@@ -91,12 +91,13 @@ TEST(GraphReadout, LabelStaysInItsBufferAndKeepsWholeCharacters) {
 }
 
 TEST(GraphReadout, LineStyleTexts) {
-  EXPECT_EQ(GraphLineStyleOf("―　実線"), 1);
-  EXPECT_EQ(GraphLineStyleOf("…　点線"), 2);
-  EXPECT_EQ(GraphLineStyleOf("－－破線"), 3);
-  EXPECT_EQ(GraphLineStyleOf("実線"), 0);
-  EXPECT_EQ(GraphLineStyleOf(""), 0);
-  EXPECT_EQ(GraphLineStyleOf(nullptr), 0);
+  EXPECT_EQ(GraphLineStyleOfText("―　実線"), 1);
+  EXPECT_EQ(GraphLineStyleOfText("…　点線"), 2);
+  EXPECT_EQ(GraphLineStyleOfText("－－破線"), 3);
+  // Any other text draws solid.
+  EXPECT_EQ(GraphLineStyleOfText("実線"), 1);
+  EXPECT_EQ(GraphLineStyleOfText(""), 1);
+  EXPECT_EQ(GraphLineStyleOfText(nullptr), 1);
 }
 
 TEST(GraphReadout, CrossCursorLinesTakeTheCrosshairPen) {
