@@ -3,7 +3,6 @@
 // quit message and of a window destroyed under it.
 #include "base/VoCompat.h"
 #include "graph/GraphGdi.h"
-#include "graph/GraphMouseLoop.h"
 #include "graph/GraphReadout.h"
 #include "CursorCanvasRig.h"
 #include "PixelReader.h"
@@ -136,29 +135,30 @@ TEST(GraphReadout, MouseStepPutsAQuitMessageBack) {
 
 TEST(GraphReadout, MouseStepEndsForAWindowDestroyedUnderIt) {
   CursorCanvasRig rig;
+  rig.settei.crosshairTool = 1;
   HWND hwnd = rig.canvas->GetHWND();
   Drain();
   PostMessageA(hwnd, WM_CLOSE, 0, 0);
-  EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseGone);
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
   EXPECT_FALSE(IsWindow(hwnd));
 }
 
 TEST(GraphReadout, MouseStepDispatchesOtherMessagesAndStops) {
   CursorCanvasRig rig;
-  HWND hwnd = rig.canvas->GetHWND();
+  rig.settei.crosshairTool = 1;
   Drain();
   PostMessageA(rig.host.hwnd(), WM_COMMAND, 4242, 0);
-  EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseStop);
+  SendMessageA(rig.canvas->GetHWND(), WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
   EXPECT_EQ(rig.host.CountCommands(4242), 1);
-  PostMessageA(hwnd, WM_MOUSEMOVE, 0, 0);
-  EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseGoOn);
+  EXPECT_EQ(rig.canvas->GetMouseMoveFlag(), 0);
 }
 
 TEST(GraphReadout, MouseStepGoesOnWhenNothingFollows) {
   CursorCanvasRig rig;
-  HWND hwnd = rig.canvas->GetHWND();
+  rig.settei.crosshairTool = 1;
   Drain();
   DWORD start = GetTickCount();
-  EXPECT_EQ(GraphTakeNextMouseMove(hwnd), kGraphMouseGoOn);
+  SendMessageA(rig.canvas->GetHWND(), WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
   EXPECT_LT(GetTickCount() - start, 2000u);
+  EXPECT_EQ(rig.canvas->GetMouseMoveFlag(), 0);
 }
