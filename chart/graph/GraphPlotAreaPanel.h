@@ -73,6 +73,10 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   void DrawCrossCursor(int x, int y, const char* date, const char* price);
   void DrawNehabaTime(const char* dayCount, const char* difference, const char* startDate, const char* currentDate,
                       const char* startPriceText, const char* currentPriceText);
+  // The text tool's first press on a bar at (x, y): the editor opens empty on the bar's slot
+  // at the press row in the text tool's look, with the press row kept as its offset from the
+  // bar's low (GraphPlotAreaPanelText.cpp).
+  void BeginText(KeisenElm* bar, int x, int y);
   // The price-range-and-time tool's press on a bar at (x, y): the first starts the
   // measurement, the second ends it.
   void ClickPriceTime(KeisenElm* bar, int x, int y);

@@ -7,6 +7,8 @@
 
 #include <richedit.h>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 using cursortest::CursorCanvasRig;
@@ -138,5 +140,30 @@ TEST(GraphPlotEdit, OpenShowsTheTextInItsFontAndCloseEmptiesAndHides) {
   EXPECT_FALSE(frame->IsOpen());
   edit->ReadText(text, sizeof(text));
   EXPECT_STREQ(text, "");
+  SetFocus(nullptr);
+}
+
+TEST(GraphPlotEdit, TextToolOpensTheEditorOnTheBarsSlotInTheTextLook) {
+  CursorCanvasRig rig;
+  rig.settei.text.textCr = RGB(10, 20, 30);
+  strcpy(rig.settei.text.face, "ＭＳ Ｐゴシック");
+  strcpy(rig.settei.text.size, "14");
+  // Bar 5 spans x 40..49; its low 95 sits at row 450.
+  rig.canvas->BeginText(rig.Bar(5), 44, 300);
+  GraphPlotEdit* frame = rig.canvas->GetEditor();
+  GraphPlotEditInCanpus* edit = frame->GetEditInCanpus();
+  EXPECT_EQ(rig.settei.toolInProgress, 1);
+  EXPECT_TRUE(frame->IsOpen());
+  EXPECT_EQ(frame->GetLeft(), 40);
+  EXPECT_EQ(frame->GetTop(), 300);
+  EXPECT_EQ(edit->GetYOffset(), 300 - 450);
+  EXPECT_EQ(edit->GetGraphDrawElement(), nullptr);
+  EXPECT_EQ(GetFocus(), edit->GetHWND());
+  EXPECT_EQ(edit->GetFontable()->GetFontSize(), 14);
+  EXPECT_EQ(edit->GetFontable()->GetFontC()->GetDefCr(), RGB(10, 20, 30));
+  // Focus leaving for another window drops the text just begun.
+  SetFocus(rig.host.hwnd());
+  EXPECT_EQ(rig.settei.toolInProgress, 0);
+  EXPECT_FALSE(frame->IsOpen());
   SetFocus(nullptr);
 }
