@@ -79,6 +79,11 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   // at the press row in the text tool's look, with the press row kept as its offset from the
   // bar's low (GraphPlotAreaPanelText.cpp).
   void BeginText(KeisenElm* bar, int x, int y);
+  // The text tool's press on a text object: the editor opens over it with its text and look.
+  void EditText(GraphDrawElement* text);
+  // The text tool's second press: the typed text goes into the text being edited (emptied, it
+  // hides the object) or into a new text object at the start bar; the editor closes.
+  void EndText();
 
   // Hover tests over the visible, text and memo references: the first visible object hit
   // becomes the hot object and is drawn again with its hover mark.

@@ -329,6 +329,13 @@ int GraphPlotAreaPanel::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
   barUnderCursor = bar;
   if (bar == nullptr) return 1;
   SetFocus(hwnd);
+  // The second press of the text tool commits what was typed, over another text or not: a
+  // text under way is never dropped for the one under the pointer.
+  if (settei->textTool && settei->toolInProgress) {
+    EndText();
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return 1;
+  }
   if (settei->selectTool) hotObject = HoverIn(visibleObjects, pressX, pressY);
   const bool ctrl = CtrlHeld();
   if (hotObject != nullptr) {
@@ -351,7 +358,7 @@ void GraphPlotAreaPanel::PressWithHotObject(bool ctrl) {
     return;
   }
   if (settei->textTool && text) {
-    // Editing the text in place belongs with the in-place editor.
+    EditText(o);
     return;
   }
   if (settei->memoTool || settei->textTool) return;
