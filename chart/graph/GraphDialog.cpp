@@ -9,8 +9,8 @@ GraphDialog::~GraphDialog() {}
 
 void GraphDialog::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("GraphDialog", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
-                               nullptr, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindow("GraphDialog", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent, nullptr,
+                               VoWindowInstance(parent), nullptr);
 }
 
 int GraphDialog::OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
