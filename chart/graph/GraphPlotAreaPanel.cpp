@@ -4,6 +4,7 @@
 #include "graph/GraphPlotAreaPanel.h"
 #include "base/VoScopeGuard.h"
 #include "graph/GraphDrawElement.h"
+#include "graph/GraphPlotEdit.h"
 #include "graph/GraphSettei.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/ChartApliElement.h"
@@ -61,9 +62,15 @@ GraphPlotAreaPanel::GraphPlotAreaPanel(char* caption, int x, int y, int width, i
   visibleObjects = new GraphDrawWrapList();
   visibleMemos = new GraphDrawWrapList();
   visibleTexts = new GraphDrawWrapList();
+  editor = new GraphPlotEdit(const_cast<char*>(""), 0, 0, 0, 0);
+  editor->GetBackGroundC()->SetDefCr(RGB(0, 0, 255));
+  editor->GetPenC()->SetDefCr(RGB(0, 0, 255));
+  editor->GetEditInCanpus()->SetSettei(settei);
 }
 
 GraphPlotAreaPanel::~GraphPlotAreaPanel() {
+  if (editor->GetHWND() != nullptr && IsWindow(editor->GetHWND())) DestroyWindow(editor->GetHWND());
+  delete editor;
   delete visibleObjects;
   delete visibleMemos;
   delete visibleTexts;
@@ -81,6 +88,8 @@ void GraphPlotAreaPanel::Show(HWND parent, int id) {
 int GraphPlotAreaPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoBitMapControl::OnCreate(hwnd, wParam, lParam);
   RemakeCleanCopy(hwnd);
+  // Hidden (zero size) until the text tool opens it.
+  editor->Show(hwnd, GraphPlotEdit::kEditorId);
   return 1;
 }
 

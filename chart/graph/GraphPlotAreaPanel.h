@@ -67,6 +67,23 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   int GetWheelFlag() { return wheelFlag; }
   // Forgets a tool under way and the objects found under the mouse (after a reload).
   void ResetEditState();
+  GraphPlotEdit* GetEditor() { return editor; }
+
+  // Read-outs over the clean copy (GraphPlotAreaPanelReadout.cpp).
+  // The bar read-out and the label of the bar's price nearest to y; sets the nearest-price kind.
+  void ShowNearestPrice(int y);
+  void DrawReadout(KeisenElm* bar);
+  void DrawPriceLabel(int x1, int y1, int x2, int y2, const char* date, const char* label);
+  void DrawCrossCursor(int x, int y, const char* date, const char* price);
+  // The text tool's first press on a bar at (x, y): the editor opens empty on the bar's slot
+  // at the press row in the text tool's look, with the press row kept as its offset from the
+  // bar's low (GraphPlotAreaPanelText.cpp).
+  void BeginText(KeisenElm* bar, int x, int y);
+  // The text tool's press on a text object: the editor opens over it with its text and look.
+  void EditText(GraphDrawElement* text);
+  // The text tool's second press: the typed text goes into the text being edited (emptied, it
+  // hides the object) or into a new text object at the start bar; the editor closes.
+  void EndText();
 
   // Hover tests over the visible, text and memo references: the first visible object hit
   // becomes the hot object and is drawn again with its hover mark.
@@ -87,6 +104,8 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   void RemakeCleanCopy(HWND hwnd);
   void CopyToClean();
   void DrawStartScreen(HDC hdc, const RECT& r);
+  // x of the centre of the slot of bar number n.
+  int SlotCentre(int n);
   // The bar numbered first bar (counted from the oldest as 1), or null; walked from the nearer
   // end of the list, so a view at the newest bars does not pay for the older ones.
   KeisenElm* FirstVisible();

@@ -8,6 +8,8 @@
 #include "base/VoSjis.h"
 #include "graph/GraphDrawElement.h"
 #include "graph/GraphGdi.h"
+#include "graph/GraphPlotEdit.h"
+#include "graph/GraphScale.h"
 #include "graph/GraphSettei.h"
 #include "base/VoScopeGuard.h"
 #include "workspace/KeisenList.h"
@@ -156,11 +158,16 @@ void GraphPlotAreaPanel::TrackToolMove(int x, int y) {
   GetClientRect(hWnd, &r);
   // Each branch draws over the clean copy; the bar's read-out and its nearest price go first.
   if (settei->crosshairTool) {
-    // The cross cursor and its read-out.
-  } else if (settei->selectTool) {
+    char price[32];
+    KeisenFormatHundredths(YToPrice(settei, y, cleanHeight), price, sizeof(price));
     RestoreClean();
+    DrawCrossCursor(x, y, bar->GetDate(), price);
+    DrawReadout(bar);
+  } else if (settei->selectTool) {
+    ShowNearestPrice(y);
     HoverSelectElement(x, y);
   } else if (settei->priceTimeTool) {
+    ShowNearestPrice(y);
     if (settei->toolInProgress && startBar != nullptr) {
       AutoScroll(x, y);
       bool startLeft = startBar->GetDateInt() <= bar->GetDateInt();
@@ -173,13 +180,13 @@ void GraphPlotAreaPanel::TrackToolMove(int x, int y) {
       snprintf(currentText, sizeof(currentText), "%.2f", currentPrice);
       snprintf(difference, sizeof(difference), "%.2f",
                currentPrice > startPrice ? currentPrice - startPrice : startPrice - currentPrice);
-      RestoreClean();
       currentY = y;
       DrawNehabaTime(days, difference, startBar->GetDate(), bar->GetDate(), startText, currentText);
     }
   } else if (settei->highLowTool) {
-    // Read-out only.
+    ShowNearestPrice(y);
   } else if (settei->dayCountTool) {
+    ShowNearestPrice(y);
     RangeTimeElm* count = dynamic_cast<RangeTimeElm*>(newObject);
     if (settei->toolInProgress && count != nullptr && startBar != nullptr) {
       AutoScroll(x, y);
@@ -190,36 +197,41 @@ void GraphPlotAreaPanel::TrackToolMove(int x, int y) {
       count->SetDate(older->GetDate());
       snprintf(count->dayCount, sizeof(count->dayCount), "%d", GetKeisenElmNo(older, newer));
       count->yOffset = LowOffsetAt(older, y) - count->height - 2;
-      RestoreClean();
       count->Draw(memHDC, 0, 0, r.right, r.bottom, settei, settei->pitch, settei->firstBar, settei->yenPerPixel,
                   settei->bottomPrice, settei->vScale, 0, FirstVisible());
     }
   } else if (settei->priceRangeTool) {
+    ShowNearestPrice(y);
     RangeNedanElm* range = dynamic_cast<RangeNedanElm*>(newObject);
     if (settei->toolInProgress && range != nullptr) {
       AutoScroll(x, y);
       range->SetEndDate(bar->GetDate());
       VoStrCopyTo(range->owariDate, bar->GetDate());
       range->endPriceKind = settei->nearestPrice;
-      RestoreClean();
       range->Draw(memHDC, 0, 0, r.right, r.bottom, settei, settei->pitch, settei->firstBar, settei->yenPerPixel,
                   settei->bottomPrice, settei->vScale, 0, FirstVisible());
     }
   } else if (settei->lineTool) {
+    ShowNearestPrice(y);
     LineElm* line = dynamic_cast<LineElm*>(newObject);
     if (settei->toolInProgress && line != nullptr) {
       line->SetEndDate(bar->GetDate());
       // Four pixels short of the pointer, so that the line under way never covers its tip.
       line->endYOffset = LowOffsetAt(bar, y) - 4;
-      RestoreClean();
       line->Draw(memHDC, 0, 0, r.right, r.bottom, settei, settei->pitch, settei->firstBar, settei->yenPerPixel,
                  settei->bottomPrice, settei->vScale, 0, FirstVisible());
     }
   } else if (settei->textTool) {
-    RestoreClean();
+    // While a text is typed the editor covers the label's place; the read-out waits.
+    GraphPlotEditInCanpus* edit = editor != nullptr ? editor->GetEditInCanpus() : nullptr;
+    if (edit == nullptr || edit->GetHWND() == nullptr || GetFocus() != edit->GetHWND()) {
+      ShowNearestPrice(y);
+    } else {
+      RestoreClean();
+    }
     HoverTextElement(x, y);
   } else if (settei->memoTool) {
-    RestoreClean();
+    ShowNearestPrice(y);
     HoverMemoElement(x, y);
   }
 }
@@ -317,6 +329,13 @@ int GraphPlotAreaPanel::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
   barUnderCursor = bar;
   if (bar == nullptr) return 1;
   SetFocus(hwnd);
+  // The second press of the text tool commits what was typed, over another text or not: a
+  // text under way is never dropped for the one under the pointer.
+  if (settei->textTool && settei->toolInProgress) {
+    EndText();
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return 1;
+  }
   if (settei->selectTool) hotObject = HoverIn(visibleObjects, pressX, pressY);
   const bool ctrl = CtrlHeld();
   if (hotObject != nullptr) {
@@ -339,7 +358,7 @@ void GraphPlotAreaPanel::PressWithHotObject(bool ctrl) {
     return;
   }
   if (settei->textTool && text) {
-    // Editing the text in place belongs with the in-place editor.
+    EditText(o);
     return;
   }
   if (settei->memoTool || settei->textTool) return;
@@ -481,7 +500,7 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
       FullPass();
     }
   } else if (settei->textTool) {
-    // Texts are typed in the in-place editor, which owns both clicks of this tool.
+    BeginText(bar, pressX, y);
   } else if (settei->memoTool) {
     if (settei->toolInProgress) return;
     int id = drawList->NextId();

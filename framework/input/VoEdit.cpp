@@ -195,8 +195,11 @@ int VoEdit::OnSetFocus(HWND hwnd, WPARAM, LPARAM) {
 char* VoEdit::ReadWholeText(HWND hwnd) {
   int length = GetWindowTextLengthA(hwnd);
   if (length < 0) length = 0;
-  char* text = new char[length + 1]();
-  GetWindowTextA(hwnd, text, length + 1);
+  // A rich edit answers its length in characters, not bytes: room for two bytes each, or a
+  // Japanese text would come back cut in half.
+  int room = length * 2 + 1;
+  char* text = new char[room]();
+  GetWindowTextA(hwnd, text, room);
   return text;
 }
 

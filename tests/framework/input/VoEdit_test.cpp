@@ -319,3 +319,26 @@ TEST(VoEdit, ReadingHandOverNeedsAFuriganaPartner) {
 }
 
 }  // namespace
+
+namespace {
+// Opens the protected reader of the whole window text.
+struct WholeTextReader : VoEdit {
+  using VoEdit::ReadWholeText;
+};
+}  // namespace
+
+TEST(VoEdit, WholeTextOfARichEditKeepsEveryJapaneseCharacter) {
+  RecordingWindow parent(40, 40, 300, 200);
+  const char* classes[] = {"EDIT", "RichEdit20A"};
+  for (const char* cls : classes) {
+    SCOPED_TRACE(cls);
+    HWND hwnd = CreateWindowExA(0, cls, "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 200, 100, parent.hwnd(),
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    SetWindowTextA(hwnd, "日経平均 ab");
+    char* text = WholeTextReader::ReadWholeText(hwnd);
+    EXPECT_STREQ(text, "日経平均 ab");
+    delete[] text;
+    DestroyWindow(hwnd);
+  }
+}
