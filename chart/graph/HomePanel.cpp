@@ -98,6 +98,7 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       todayCancel(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
       todayPending(nullptr) {
   titleDocText[0] = 0;
+  recordSavedPath = 0;
   for (int i = 0; i < 4; ++i) {
     charts[i] = new GraphPanel(const_cast<char*>(""), 0, 0, 0, 0, apli);
     GraphSettei* s = charts[i]->GetSettei();
@@ -359,9 +360,9 @@ int HomePanel::SaveAsChartFile(HWND hwnd, int, void*) {
     SetStatusText(kDocumentBusyText);
     return 1;
   }
-  RecordRecentChartFile(apli->GetFileOpenHisDbPath(), path, apli->GetRecentChartFiles());
-  // The document takes the new name only when the save has written it.
-  StartSave(path);
+  // The document takes the new name, and the recent list the path, only when the save has
+  // written the file: the list leaves out paths without a file.
+  if (StartSave(path)) recordSavedPath = 1;
   return 1;
 }
 
@@ -397,6 +398,9 @@ void HomePanel::OnDocumentDone(int what, int result) {
     // A failed save keeps the document's previous name and says so; never the success text.
     SetTitleDocText(document.GetSavedPath());
     SetStatusText(result ? kSavedText : kSaveFailedText);
+    if (result && recordSavedPath && apli != nullptr)
+      RecordRecentChartFile(apli->GetFileOpenHisDbPath(), document.GetSavedPath(), apli->GetRecentChartFiles());
+    recordSavedPath = 0;
     return;
   }
   // A failed open kept the previous document with its steps (resetting them would let the

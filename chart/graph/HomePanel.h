@@ -147,4 +147,5 @@ class HomePanel : public VoPanelX {
   TodayKabukaPending* todayPending;  // owned; a parsed quote waiting for its notice
   ChartDocument document;
   char titleDocText[260];
+  int recordSavedPath;  // the running save was a save-as: its path joins the recent list
 };
