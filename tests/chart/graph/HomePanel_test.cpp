@@ -385,6 +385,10 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   answerer.AnswerWith([&](HWND dialog) {
     shadowDuringDialog = rig.ShadowShown();
     (void)dialog;
+    // With VO_CHART_DEMO_MS set the dialog stays up that long so that the screen can be
+    // captured.
+    const char* demo = getenv("VO_CHART_DEMO_MS");
+    if (demo != nullptr) PumpMessages(static_cast<DWORD>(atoi(demo)));
     return IDCANCEL;
   });
   EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
@@ -439,6 +443,28 @@ TEST(HomePanelDocument, TooLongPathIsRefusedAndTheCommandLineOpensItsFile) {
   ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 1; }, 5000));
   EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"cmd"}));
   EXPECT_STREQ(rig.doc->GetSavedPath(), path.c_str());
+}
+
+// A file that is no document fails to open: the previous document, its steps and its name
+// stay, the title names it again and the status bar says so.
+TEST(HomePanelDocument, AFailedOpenKeepsThePreviousDocument) {
+  DocumentRig rig;
+  std::string named = rig.dir.File("元.qmkt");
+  rig.Place("kept");
+  ASSERT_EQ(rig.doc->Save(named.c_str(), rig.apli.GetCodeList()), 1);
+  std::string broken = rig.dir.File("壊れた.qmkt");
+  FILE* f = fopen(broken.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("this is not a database, only text that is long enough to be read as a header.....", f);
+  fclose(f);
+  EXPECT_EQ(rig.home->OpenChartFilePath(broken.c_str()), 1);
+  ASSERT_TRUE(rig.SettleDocument());
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 1; }, 5000));
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"kept"}));
+  EXPECT_EQ(rig.Status(), "ファイルを開けませんでした");
+  EXPECT_STREQ(rig.doc->GetSavedPath(), named.c_str());
+  EXPECT_STREQ(rig.home->GetTitleDocText(), named.c_str());
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 1) << "the undo history of the kept document stays usable";
 }
 
 // Save as: a cancelled dialog writes nothing; a chosen name with Japanese characters and a
