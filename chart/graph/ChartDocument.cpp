@@ -651,15 +651,16 @@ void ChartFileFromCommandLine(const char* commandLine, char* out) {
   size_t n = 0;
   out[0] = 0;
   if (commandLine == nullptr) return;
-  for (const char* p = commandLine; *p && n + 1 < 260; ++p) {
-    if (IsDBCSLeadByteEx(932, static_cast<BYTE>(*p)) && p[1] != 0) {
-      if (n + 2 >= 260) break;
-      out[n++] = p[0];
-      out[n++] = p[1];
-      ++p;
-      continue;
+  for (const char* p = commandLine; *p; ++p) {
+    int two = IsDBCSLeadByteEx(932, static_cast<BYTE>(*p)) && p[1] != 0;
+    if (!two && *p == '"') continue;
+    // A path that does not fit is refused whole: a cut one would name another file.
+    if (n + (two ? 2 : 1) >= 260) {
+      out[0] = 0;
+      return;
     }
-    if (*p != '"') out[n++] = *p;
+    out[n++] = *p;
+    if (two) out[n++] = *++p;
   }
   out[n] = 0;
 }

@@ -102,5 +102,6 @@ class ChartDocument {
 // path only reads), then refills recent with at most five paths, newest first, leaving out
 // files that no longer exist. 0 when the database could not be opened (recent unchanged).
 int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* recent);
-// The command-line text without its double quotes into out (260 bytes).
+// The command-line text without its double quotes into out (260 bytes); a text that does not
+// fit leaves out empty.
 void ChartFileFromCommandLine(const char* commandLine, char* out);

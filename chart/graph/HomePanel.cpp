@@ -18,6 +18,7 @@
 #include "net/VoPipeClient.h"
 #include "text/VoDate.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,8 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       todayThread(nullptr),
       todayCancel(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
       todayPending(nullptr) {
+  titleDocText[0] = 0;
+  recordSavedPath = 0;
   for (int i = 0; i < 4; ++i) {
     charts[i] = new GraphPanel(const_cast<char*>(""), 0, 0, 0, 0, apli);
     GraphSettei* s = charts[i]->GetSettei();
@@ -105,6 +108,8 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
 }
 
 HomePanel::~HomePanel() {
+  // A document thread works on the code list and posts to this window: joined first.
+  document.WaitThread();
   StopReload();
   StopTodayKabuka();
   if (todayCancel != nullptr) CloseHandle(todayCancel);
@@ -157,14 +162,22 @@ void HomePanel::ShowPeriod(int period) {
 
 int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == kDataNotify) {
-    OnDataNotify(static_cast<int>(lParam));
+    if (lParam == kDocumentOpened || lParam == kDocumentSaved) {
+      OnDocumentDone(static_cast<int>(lParam), HIWORD(wParam));
+    } else {
+      OnDataNotify(static_cast<int>(lParam));
+    }
     return 1;
   }
   switch (LOWORD(wParam)) {
     case kObjectCreated:
+    case kObjectEdited:
     case kObjectsHidden:
     case kObjectRelocated:
       RecordCanvasChange(LOWORD(wParam), lParam);
+      return 1;
+    case kListObjectsEdited:
+      RecordListChange(lParam);
       return 1;
     case kUndo:
       document.Undo();
@@ -191,7 +204,7 @@ int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
   std::vector<GraphDrawElement*> objects;
   if (command == kObjectCreated && canvas->GetNewObject() != nullptr) {
     objects.push_back(canvas->GetNewObject());
-  } else if (command == kObjectRelocated && canvas->GetHotObject() != nullptr) {
+  } else if ((command == kObjectRelocated || command == kObjectEdited) && canvas->GetHotObject() != nullptr) {
     objects.push_back(canvas->GetHotObject());
   } else if (command == kObjectsHidden) {
     // One key press is one step, however many objects it deleted.
@@ -205,6 +218,198 @@ int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
   }
   if (objects.empty()) return 0;
   return document.RecordStep(kPeriodCodes[period], code->GetCode(), objects.data(), static_cast<int>(objects.size()));
+}
+
+int HomePanel::RecordListChange(LPARAM lParam) {
+  int period = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (reinterpret_cast<LPARAM>(charts[i]->GetCanvas()->GetGraphDrawList()) == lParam) period = i;
+  }
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  if (period < 0 || code == nullptr) return 0;
+  GraphDrawList* list = charts[period]->GetCanvas()->GetGraphDrawList();
+  std::vector<GraphDrawElement*> objects;
+  for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
+    if (e->selected) objects.push_back(e);
+  }
+  if (objects.empty()) return 0;
+  return document.RecordStep(kPeriodCodes[period], code->GetCode(), objects.data(), static_cast<int>(objects.size()));
+}
+
+namespace {
+
+const char kChartFileFilter[] = "クイルマーケットファイル(*.qmkt)\0*.qmkt\0\0";
+const char kSavedText[] = "保存しました";
+const char kSaveFailedText[] = "保存できませんでした";
+const char kOpenFailedText[] = "ファイルを開けませんでした";
+const char kDocumentBusyText[] = "ファイルの読み書きが終わるまでお待ちください";
+
+}  // namespace
+
+void HomePanel::ShowShadow() {
+  ShadowPanel* shadow = apli != nullptr ? apli->GetShadowPanel() : nullptr;
+  if (shadow == nullptr || shadow->GetHWND() == nullptr) return;
+  HWND main = apli->GetApliHWND();
+  RECT r;
+  if (main != nullptr && GetWindowRect(main, &r)) shadow->Move(r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+  shadow->ViewPanel(1);
+}
+
+void HomePanel::SetTitleDocText(const char* text) {
+  VoStrCopyTo(titleDocText, text);
+  VoControl* title = apli != nullptr ? apli->GetTitleVar() : nullptr;
+  if (title != nullptr && title->GetHWND() != nullptr) InvalidateRect(title->GetHWND(), nullptr, TRUE);
+}
+
+void HomePanel::SetStatusText(const char* text) {
+  VoOperateStatusBar* bar = GetWaitStatusBar();
+  if (bar == nullptr) return;
+  bar->SetProgComment(const_cast<char*>(text));
+  if (bar->GetHWND() != nullptr) InvalidateRect(bar->GetHWND(), nullptr, TRUE);
+}
+
+int HomePanel::OpenChartFile(HWND, int, void*) {
+  ShowShadow();
+  char path[260] = "";
+  OPENFILENAMEA ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = nullptr;
+  ofn.lpstrFilter = kChartFileFilter;
+  ofn.lpstrDefExt = ".qmkt";
+  ofn.lpstrTitle = "クイルマーケットファイルを開きます。";
+  ofn.lpstrInitialDir = document.GetDocFolder()[0] != 0 ? document.GetDocFolder() : nullptr;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof(path);
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+  // The shadow stays over the window until the reload that ends the opening hides it.
+  if (!GetOpenFileNameA(&ofn) || !OpenChartFilePath(path)) HideShadow();
+  return 1;
+}
+
+int HomePanel::OpenChartFilePath(const char* path) {
+  if (path == nullptr || path[0] == 0 || strlen(path) >= sizeof(titleDocText)) return 0;
+  if (document.IsThreadRunning()) {
+    SetStatusText(kDocumentBusyText);
+    return 0;
+  }
+  if (apli != nullptr) RecordRecentChartFile(apli->GetFileOpenHisDbPath(), path, apli->GetRecentChartFiles());
+  SetTitleDocText(path);
+  HWND target = hWnd;
+  int started = document.StartOpenThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
+    PostMessageA(target, WM_COMMAND, MAKEWPARAM(kDataNotify, result ? 1 : 0), kDocumentOpened);
+  });
+  if (!started) {
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(kDocumentBusyText);
+  }
+  return started;
+}
+
+int HomePanel::OpenCommandLineChartFile(HWND, int, void*) {
+  char path[260];
+  ChartFileFromCommandLine(apli != nullptr ? apli->GetCommandLineText() : nullptr, path);
+  if (path[0] != 0) OpenChartFilePath(path);
+  return 1;
+}
+
+int HomePanel::StartSave(const char* path) {
+  if (document.IsThreadRunning()) {
+    SetStatusText(kDocumentBusyText);
+    return 0;
+  }
+  SetTitleDocText(path != nullptr ? path : document.GetSavedPath());
+  SetChartsBusy(1);
+  VoOperateStatusBar* bar = GetWaitStatusBar();
+  if (bar != nullptr) bar->IsWaitThread(1);
+  HWND target = hWnd;
+  int started = document.StartSaveThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
+    PostMessageA(target, WM_COMMAND, MAKEWPARAM(kDataNotify, result ? 1 : 0), kDocumentSaved);
+  });
+  if (!started) {
+    SetChartsBusy(0);
+    if (bar != nullptr) bar->IsWaitThread(0);
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(kDocumentBusyText);
+  }
+  return started;
+}
+
+int HomePanel::SaveChartFile(HWND hwnd, int command, void* list) {
+  if (apli == nullptr || apli->GetCurrentCode() == nullptr) return 0;
+  if (document.GetSavedPath()[0] == 0) return SaveAsChartFile(hwnd, command, list);
+  StartSave(nullptr);
+  return 1;
+}
+
+int HomePanel::SaveAsChartFile(HWND hwnd, int, void*) {
+  if (apli == nullptr || apli->GetCurrentCode() == nullptr) return 0;
+  char path[260];
+  VoStrCopyTo(path, document.GetDocName());
+  OPENFILENAMEA ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = hwnd;
+  ofn.lpstrFilter = kChartFileFilter;
+  ofn.lpstrDefExt = ".qmkt";
+  ofn.lpstrTitle = "クイルマーケットファイルを保存します。";
+  ofn.lpstrInitialDir = document.GetDocFolder()[0] != 0 ? document.GetDocFolder() : nullptr;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof(path);
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+  if (!GetSaveFileNameA(&ofn)) return 1;
+  if (document.IsThreadRunning()) {
+    SetStatusText(kDocumentBusyText);
+    return 1;
+  }
+  // The document takes the new name, and the recent list the path, only when the save has
+  // written the file: the list leaves out paths without a file.
+  if (StartSave(path)) recordSavedPath = 1;
+  return 1;
+}
+
+int HomePanel::NewChartFile(HWND, int, void*) {
+  ShowShadow();
+  int answer = MessageBoxA(nullptr, "現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?", "クイルマーケット",
+                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+  if (answer == IDYES) {
+    if (document.IsThreadRunning()) {
+      SetStatusText(kDocumentBusyText);
+    } else {
+      document.WaitThread();
+      document.SetUntitled(apli != nullptr ? apli->GetTempFolder() : "");
+      document.InitChartFile(apli != nullptr ? apli->GetCodeList() : nullptr);
+      document.ClearHistorySteps();
+      SetTitleDocText("");
+      ReloadKeisenData();
+    }
+  }
+  HideShadow();
+  return 1;
+}
+
+void HomePanel::OnDocumentDone(int what, int result) {
+  document.WaitThread();
+  if (what == kDocumentSaved) {
+    SetChartsBusy(0);
+    VoOperateStatusBar* bar = GetWaitStatusBar();
+    if (bar != nullptr) bar->IsWaitThread(0);
+    for (GraphPanel* chart : charts) {
+      if (chart->GetCanvas()->GetHWND() != nullptr) InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+    }
+    // A failed save keeps the document's previous name and says so; never the success text.
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(result ? kSavedText : kSaveFailedText);
+    if (result && recordSavedPath && apli != nullptr)
+      RecordRecentChartFile(apli->GetFileOpenHisDbPath(), document.GetSavedPath(), apli->GetRecentChartFiles());
+    recordSavedPath = 0;
+    return;
+  }
+  // A failed open kept the previous document with its steps (resetting them would let the
+  // next change drop its undo history): the title names it again.
+  if (!result) {
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(kOpenFailedText);
+  }
+  ReloadKeisenData();
 }
 
 void HomePanel::ReadGraphCtrlHistory() {

@@ -37,6 +37,11 @@ class HomePanel : public VoPanelX {
   static const int kObjectCreated = 138;
   static const int kObjectsHidden = 140;
   static const int kObjectRelocated = 551;
+  static const int kObjectEdited = 139;
+  static const int kListObjectsEdited = 142;
+  // lParam of the notice 160 when a document thread has ended (its result in HIWORD(wParam)).
+  static const int kDocumentOpened = 164;
+  static const int kDocumentSaved = 165;
   static const int kUndo = 446;
   static const int kRedo = 448;
 
@@ -76,6 +81,25 @@ class HomePanel : public VoPanelX {
 
   // The chart document with the undo history of the drawing objects.
   ChartDocument* GetDocument() { return &document; }
+  // The document commands. Each returns 1 unless noted. The open and save threads end with
+  // the notice 160 (kDocumentOpened / kDocumentSaved): the workspace joins the thread there,
+  // reloads the charts after an open and shows the outcome of a save in the status bar.
+  // The open dialog over the shadow panel; Cancel hides the shadow and changes nothing.
+  virtual int OpenChartFile(HWND hwnd, int command, void* list);
+  // Records the path in the recent list and opens it on the open thread. 0 when refused: a
+  // path that does not fit 260 bytes, or a document thread still running.
+  virtual int OpenChartFilePath(const char* path);
+  // Opens the document named by the program's command line (without its quotes).
+  virtual int OpenCommandLineChartFile(HWND hwnd, int command, void* list);
+  // Saves under the saved path, or asks for a name. 0 without a current code.
+  virtual int SaveChartFile(HWND hwnd, int command, void* list);
+  // The save dialog owned by hwnd; Cancel changes nothing. 0 without a current code.
+  virtual int SaveAsChartFile(HWND hwnd, int command, void* list);
+  // Asks first; Yes starts the untitled document, No keeps the current one.
+  virtual int NewChartFile(HWND hwnd, int command, void* list);
+  // The path the title bar shows for the document ("" for an untitled one).
+  const char* GetTitleDocText() { return titleDocText; }
+
   // Rebuilds the four charts' drawing lists from the current step of the current code.
   void ReadGraphCtrlHistory();
   // ReadGraphCtrlHistory, then every canvas drawn again.
@@ -98,6 +122,16 @@ class HomePanel : public VoPanelX {
   // Records one step for a canvas's command 138, 140 or 551; 0 when the canvas is none of
   // the four charts'.
   int RecordCanvasChange(int command, LPARAM canvas);
+  // Records one step for command 142: the selected objects of one chart's drawing list.
+  int RecordListChange(LPARAM list);
+  // The end of a document thread, on the user-interface thread.
+  void OnDocumentDone(int what, int result);
+  // The shadow panel over the main window.
+  void ShowShadow();
+  void SetTitleDocText(const char* text);
+  void SetStatusText(const char* text);
+  // Starts the save thread on path (null: the saved path) under the charts' loading pictures.
+  int StartSave(const char* path);
 
   ChartApliElement* apli;  // not owned
   GraphPanel* charts[4];   // owned
@@ -112,4 +146,6 @@ class HomePanel : public VoPanelX {
   std::mutex todayLock;              // guards todayPending between the thread and the notice
   TodayKabukaPending* todayPending;  // owned; a parsed quote waiting for its notice
   ChartDocument document;
+  char titleDocText[260];
+  int recordSavedPath;  // the running save was a save-as: its path joins the recent list
 };

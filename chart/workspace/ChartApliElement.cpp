@@ -47,7 +47,7 @@ int CreateCodeFolder(const char* parent, char* out) { return MakeNamedFolder(par
 int CreateMarketdayFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "marketday", out); }
 
 ChartApliElement::ChartApliElement() : currentCode(nullptr), startIcon(nullptr) {
-  startText[0] = acmasterFolder[0] = '\0';
+  startText[0] = acmasterFolder[0] = fileOpenHisDbPath[0] = commandLineText[0] = '\0';
   dataRoot[0] = kabukaDbFolder[0] = codeFolder[0] = marketdayFolder[0] = othersFolder[0] = '\0';
   marketdayFileName[0] = marketdayFilePath[0] = tempFolder[0] = setteiDbPath[0] = '\0';
   todayFilePath[0] = codeListCsvPath[0] = defaultCodeListCsvPath[0] = bunsekiDbPath[0] = '\0';
@@ -73,6 +73,7 @@ int ChartApliElement::SetDataRoot(const char* root) {
   int ok = MakeFolder(dataRoot);
   ok &= VoJoinPath(dataFolder, kPathSize, dataRoot, "data") && MakeFolder(dataFolder);
   ok &= VoJoinPath(kabukaDbFolder, kPathSize, dataFolder, "kabukadb") && MakeFolder(kabukaDbFolder);
+  ok &= VoJoinPath(fileOpenHisDbPath, kPathSize, dataFolder, "fileopenhis.db");
   ok &= CreateCodeFolder(dataFolder, codeFolder);
   ok &= CreateMarketdayFolder(dataRoot, marketdayFolder);
   ok &= CreateAcmasterFolder(dataRoot, acmasterFolder);
@@ -83,6 +84,13 @@ int ChartApliElement::SetDataRoot(const char* root) {
   ok &= VoJoinPath(defaultCodeListCsvPath, kPathSize, othersFolder, "yahoocode.csv");
   if (codeListCsvPath[0] == '\0') VoStrCopy(codeListCsvPath, sizeof(codeListCsvPath), defaultCodeListCsvPath);
   return ok;
+}
+
+int ChartApliElement::SetCommandLineText(const char* text) {
+  commandLineText[0] = '\0';
+  if (text == nullptr || strlen(text) >= sizeof(commandLineText)) return 0;
+  VoStrCopyTo(commandLineText, text);
+  return 1;
 }
 
 int ChartApliElement::OpenKabukaDb() {

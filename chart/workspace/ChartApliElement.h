@@ -7,6 +7,7 @@
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "data/sql/VoSqlElement.h"
+#include "lists/VoStringList.h"
 #include "workspace/Bunseki.h"
 #include "workspace/CodeList.h"
 #include "workspace/DataServer.h"
@@ -42,6 +43,14 @@ class ChartApliElement : public VoApliElement {
   char* GetMarketdayFolder() { return marketdayFolder; }
   char* GetOthersFolder() { return othersFolder; }
   char* GetTempFolder() { return tempFolder; }
+  // The recent chart documents: "fileopenhis.db" in the data folder and the list the tool
+  // bar's drop-down shows (newest first).
+  char* GetFileOpenHisDbPath() { return fileOpenHisDbPath; }
+  VoStringList* GetRecentChartFiles() { return &recentChartFiles; }
+  // The program's command-line text; a document named there is opened at start. A text that
+  // does not fit is refused (left empty), never cut. 1 when taken.
+  int SetCommandLineText(const char* text);
+  char* GetCommandLineText() { return commandLineText; }
   char* GetSetteiDbPath() { return setteiDbPath; }
   char* GetBunsekiDbPath() { return bunsekiDbPath; }
   char* GetMarketdayFileName() { return marketdayFileName; }
@@ -112,6 +121,9 @@ class ChartApliElement : public VoApliElement {
   char startText[4096];
   char acmasterFolder[260];
   DataServerLink dataServer;
+  char fileOpenHisDbPath[260];
+  VoStringList recentChartFiles;
+  char commandLineText[260];
 };
 
 // Each makes its folder below the parent (CreateVoDirectory) and copies the path into out

@@ -531,6 +531,17 @@ TEST(ChartCommandLine, PathLosesItsQuotes) {
     ChartFileFromCommandLine(c.line, out);
     EXPECT_STREQ(out, c.path) << c.line;
   }
+  // A path that fits comes through; one that does not is refused whole, also when its last
+  // character is double-byte.
+  std::string fits = "C:\\" + std::string(255, 'a') + "\"";
+  std::string longer = "\"C:\\" + std::string(255, 'a') + "株\"";
+  char out[260];
+  ChartFileFromCommandLine(("\"" + fits).c_str(), out);
+  EXPECT_EQ(strlen(out), 258u);
+  ChartFileFromCommandLine(longer.c_str(), out);
+  EXPECT_STREQ(out, "") << "a path cut short would name another file";
+  ChartFileFromCommandLine((std::string("C:\\") + std::string(257, 'a')).c_str(), out);
+  EXPECT_STREQ(out, "");
 }
 
 }  // namespace

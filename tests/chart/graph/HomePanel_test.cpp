@@ -17,7 +17,9 @@
 #include "workspace/KeisenList.h"
 #include "text/VoDate.h"
 #include "text/VoPathText.h"
+#include "frame/ShadowPanel.h"
 #include "ChartTestData.h"
+#include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
@@ -287,6 +289,335 @@ TEST(HomePanel, DeleteUndoAndRedoGoThroughTheDocument) {
   rig.home->WaitReload();
   ASSERT_TRUE(PumpUntil([&] { return ShownTexts(list).size() == 3; }, 5000));
   EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
+}
+
+// The document commands with the real dialogs: a workspace on a shown main window with its
+// shadow panel and status bar, its document untitled and empty, 7203 current.
+class DocumentRig : public LoadRig {
+ public:
+  DocumentRig() : bar(const_cast<char*>(""), 0, 600, 1000, 25) {
+    apli.SetApliHWND(host.hwnd());
+    bar.Show(host.hwnd(), 50);
+    apli.SetVoStatusBar(&bar);
+    doc = home->GetDocument();
+    doc->SetUntitled(apli.GetTempFolder());
+    EXPECT_EQ(doc->InitChartFile(apli.GetCodeList()), 1);
+    apli.ChangeCode(toyota);
+    weekly = home->GetChart(1)->GetCanvas()->GetGraphDrawList();
+  }
+  ~DocumentRig() {
+    doc->WaitThread();
+    apli.SetVoStatusBar(nullptr);
+    DestroyWindow(bar.GetHWND());
+  }
+  // One step placing a text object on the weekly chart of 7203.
+  void Place(const char* text) { PlaceIn(doc, weekly, text); }
+  static void PlaceIn(ChartDocument* d, GraphDrawList* list, const char* text) {
+    int id = list->NextId();
+    TextElm* e = list->AddTextElm();
+    e->id = id;
+    e->SetDate("2024-06-03");
+    VoStrCopy(e->text, sizeof(e->text), text);
+    e->visible = 1;
+    GraphDrawElement* one = e;
+    EXPECT_EQ(d->RecordStep("w", "7203", &one, 1), 1);
+  }
+  // The texts of the objects that a document file holds for 7203's weekly chart.
+  std::vector<std::string> TextsInFile(const std::string& path) {
+    ChartDocument reader;
+    GraphDrawList lists[4];
+    GraphDrawList* ptrs[4] = {&lists[0], &lists[1], &lists[2], &lists[3]};
+    if (!reader.Open(path.c_str(), apli.GetCodeList())) return {"(cannot open)"};
+    reader.ReadGraphCtrlHistory("7203", ptrs);
+    return ShownTexts(&lists[1]);
+  }
+  std::string Status() { return bar.GetProgComment(); }
+  bool ShadowShown() {
+    HWND s = apli.GetShadowPanel()->GetHWND();
+    return s != nullptr && IsWindowVisible(s);
+  }
+  // Waits for the document thread's notice to be handled and the reload it starts.
+  bool SettleDocument() {
+    bool ok = PumpUntil([&] { return !doc->IsThreadRunning(); }, 10000);
+    PumpMessages(200);
+    home->WaitReload();
+    PumpMessages(200);
+    return ok;
+  }
+
+  VoOperateStatusBar bar;
+  ChartDocument* doc;
+  GraphDrawList* weekly;
+};
+
+// Fills the file dialog's name field (a combo box in the explorer style, an edit in the old
+// one) and presses OK, recording what the dialog showed.
+DialogAnswerer::Callback ChooseFile(const std::string& path, std::string* title) {
+  return [path, title](HWND dialog) {
+    char text[256];
+    GetWindowTextA(dialog, text, sizeof(text));
+    *title = text;
+    SetDlgItemTextA(dialog, 0x47c, path.c_str());
+    SetDlgItemTextA(dialog, 0x480, path.c_str());
+    return IDOK;
+  };
+}
+
+// Open: the dialog over the shadow, the open thread, then the reload shows the opened
+// document's objects; the recent list and the title name the file. Cancel changes nothing.
+TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
+  DocumentRig rig;
+  std::string path = rig.dir.File("相場's メモ.qmkt");
+  {
+    ChartDocument source;
+    source.SetUntitled(rig.dir.path().c_str());
+    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
+    GraphDrawList list;
+    DocumentRig::PlaceIn(&source, &list, "開いた");
+    DocumentRig::PlaceIn(&source, &list, "two");
+    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
+  }
+  rig.Place("before");
+  ASSERT_EQ(rig.doc->GetCurrentStep(), 1);
+
+  DialogAnswerer answerer;
+  bool shadowDuringDialog = false;
+  answerer.AnswerWith([&](HWND dialog) {
+    shadowDuringDialog = rig.ShadowShown();
+    (void)dialog;
+    // With VO_CHART_DEMO_MS set the dialog stays up that long so that the screen can be
+    // captured.
+    const char* demo = getenv("VO_CHART_DEMO_MS");
+    if (demo != nullptr) PumpMessages(static_cast<DWORD>(atoi(demo)));
+    return IDCANCEL;
+  });
+  EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "クイルマーケットファイルを開きます。");
+  EXPECT_TRUE(shadowDuringDialog);
+  EXPECT_FALSE(rig.ShadowShown()) << "cancel hides the shadow";
+  EXPECT_FALSE(rig.doc->IsThreadRunning());
+  EXPECT_STREQ(rig.doc->GetSavedPath(), "");
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 1) << "cancel keeps the document and its steps";
+  EXPECT_EQ(rig.apli.GetRecentChartFiles()->GetElmCount(), 0);
+
+  std::string title;
+  answerer.AnswerWith(ChooseFile(path, &title));
+  EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 2);
+  EXPECT_TRUE(answerer.last()->expected);
+  EXPECT_STREQ(rig.home->GetTitleDocText(), path.c_str());
+  ASSERT_TRUE(rig.SettleDocument());
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 2; }, 5000)) << ShownTexts(rig.weekly).size();
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"開いた", "two"}));
+  EXPECT_STREQ(rig.doc->GetSavedPath(), path.c_str());
+  EXPECT_STREQ(rig.doc->GetDocName(), "相場's メモ.qmkt");
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 0);
+  EXPECT_EQ(rig.doc->GetHighestStep(), 0);
+  ASSERT_EQ(rig.apli.GetRecentChartFiles()->GetElmCount(), 1);
+  EXPECT_STREQ(rig.apli.GetRecentChartFiles()->GetFirstStringElm()->GetStr(), path.c_str());
+  EXPECT_FALSE(rig.ShadowShown()) << "the reload that ends the opening hides the shadow";
+}
+
+// A path that does not fit the document's buffers is refused, not cut to another file's
+// name; the command-line entry drops the quotes and opens the named document.
+TEST(HomePanelDocument, TooLongPathIsRefusedAndTheCommandLineOpensItsFile) {
+  DocumentRig rig;
+  std::string tooLong = "C:\\" + std::string(250, 'a') + "\\株式.qmkt";
+  EXPECT_EQ(rig.home->OpenChartFilePath(tooLong.c_str()), 0);
+  EXPECT_FALSE(rig.doc->IsThreadRunning());
+  EXPECT_STREQ(rig.home->GetTitleDocText(), "");
+
+  std::string path = rig.dir.File("起動.qmkt");
+  {
+    ChartDocument source;
+    source.SetUntitled(rig.dir.path().c_str());
+    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
+    GraphDrawList list;
+    DocumentRig::PlaceIn(&source, &list, "cmd");
+    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
+  }
+  ASSERT_EQ(rig.apli.SetCommandLineText(("\"" + path + "\"").c_str()), 1);
+  EXPECT_EQ(rig.home->OpenCommandLineChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_TRUE(rig.SettleDocument());
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 1; }, 5000));
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"cmd"}));
+  EXPECT_STREQ(rig.doc->GetSavedPath(), path.c_str());
+}
+
+// A file that is no document fails to open: the previous document, its steps and its name
+// stay, the title names it again and the status bar says so.
+TEST(HomePanelDocument, AFailedOpenKeepsThePreviousDocument) {
+  DocumentRig rig;
+  std::string named = rig.dir.File("元.qmkt");
+  rig.Place("kept");
+  ASSERT_EQ(rig.doc->Save(named.c_str(), rig.apli.GetCodeList()), 1);
+  std::string broken = rig.dir.File("壊れた.qmkt");
+  FILE* f = fopen(broken.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("this is not a database, only text that is long enough to be read as a header.....", f);
+  fclose(f);
+  EXPECT_EQ(rig.home->OpenChartFilePath(broken.c_str()), 1);
+  ASSERT_TRUE(rig.SettleDocument());
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 1; }, 5000));
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"kept"}));
+  EXPECT_EQ(rig.Status(), "ファイルを開けませんでした");
+  EXPECT_STREQ(rig.doc->GetSavedPath(), named.c_str());
+  EXPECT_STREQ(rig.home->GetTitleDocText(), named.c_str());
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 1) << "the undo history of the kept document stays usable";
+}
+
+// Save as: a cancelled dialog writes nothing; a chosen name with Japanese characters and a
+// quote is written by the save thread, becomes the document's name, and the status bar says
+// "保存しました". Save then writes there again without asking.
+TEST(HomePanelDocument, SaveAsWritesTheNewFileAndSaveReusesIt) {
+  DocumentRig rig;
+  rig.Place("A");
+  rig.Place("B");
+  std::string path = rig.dir.File("保存's 表.qmkt");
+  DialogAnswerer answerer;
+  answerer.Answer(IDCANCEL);
+  EXPECT_EQ(rig.home->SaveAsChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "クイルマーケットファイルを保存します。");
+  EXPECT_FALSE(rig.doc->IsThreadRunning());
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_STREQ(rig.doc->GetSavedPath(), "");
+  EXPECT_EQ(rig.Status(), "");
+
+  std::string title;
+  answerer.AnswerWith(ChooseFile(path, &title));
+  EXPECT_EQ(rig.home->SaveAsChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 2) << "no further box for a new file";
+  ASSERT_TRUE(rig.SettleDocument());
+  EXPECT_EQ(rig.Status(), "保存しました");
+  EXPECT_EQ(rig.bar.IsWaitThread(), 0) << "the loading picture stops with the save";
+  EXPECT_EQ(rig.home->GetChart(0)->GetSettei()->busy, 0);
+  EXPECT_STREQ(rig.doc->GetSavedPath(), path.c_str());
+  EXPECT_STREQ(rig.home->GetTitleDocText(), path.c_str());
+  EXPECT_EQ(rig.TextsInFile(path), std::vector<std::string>({"A", "B"}));
+  ASSERT_GE(rig.apli.GetRecentChartFiles()->GetElmCount(), 1);
+  EXPECT_STREQ(rig.apli.GetRecentChartFiles()->GetFirstStringElm()->GetStr(), path.c_str());
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 2) << "saving keeps the undo history";
+
+  rig.Place("C");
+  rig.bar.SetProgComment(const_cast<char*>(""));
+  EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_TRUE(rig.SettleDocument());
+  EXPECT_EQ(answerer.count(), 2) << "a named document is saved without asking";
+  EXPECT_EQ(rig.Status(), "保存しました");
+  EXPECT_EQ(rig.TextsInFile(path), std::vector<std::string>({"A", "B", "C"}));
+}
+
+// Save of an untitled document asks for a name; without a current code nothing happens.
+TEST(HomePanelDocument, SaveOfAnUntitledDocumentAsksAndNeedsACode) {
+  DocumentRig rig;
+  DialogAnswerer answerer;
+  answerer.Answer(IDCANCEL);
+  EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "クイルマーケットファイルを保存します。");
+  rig.apli.ChangeCode(nullptr);
+  EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 0);
+  EXPECT_EQ(rig.home->SaveAsChartFile(rig.host.hwnd(), 0, nullptr), 0);
+  EXPECT_EQ(answerer.count(), 1);
+}
+
+// A save that cannot write its file reports the failure, never "保存しました", and the
+// document keeps its name.
+TEST(HomePanelDocument, AFailedSaveShowsItsFailure) {
+  DocumentRig rig;
+  rig.Place("A");
+  std::string folder = rig.dir.File("消える");
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  std::string path = folder + "\\a.qmkt";
+  DialogAnswerer answerer;
+  std::string title;
+  answerer.AnswerWith(ChooseFile(path, &title));
+  rig.home->SaveAsChartFile(rig.host.hwnd(), 0, nullptr);
+  ASSERT_TRUE(rig.SettleDocument());
+  ASSERT_EQ(rig.Status(), "保存しました");
+  // The folder goes away: the next save cannot write.
+  ASSERT_TRUE(DeleteFileA(path.c_str()));
+  ASSERT_TRUE(RemoveDirectoryA(folder.c_str()));
+  rig.bar.SetProgComment(const_cast<char*>(""));
+  EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_TRUE(rig.SettleDocument());
+  EXPECT_NE(rig.Status(), "保存しました");
+  EXPECT_EQ(rig.Status(), "保存できませんでした");
+  EXPECT_EQ(rig.bar.IsWaitThread(), 0);
+  EXPECT_STREQ(rig.doc->GetSavedPath(), path.c_str());
+  EXPECT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// New asks first: No keeps the document and its steps; Yes starts the empty "無題.qmkt" in
+// the temporary folder, with no saved name, so Save asks again.
+TEST(HomePanelDocument, NewAsksAndOnlyYesStartsAnUntitledDocument) {
+  DocumentRig rig;
+  std::string path = rig.dir.File("named.qmkt");
+  rig.Place("A");
+  ASSERT_EQ(rig.doc->Save(path.c_str(), rig.apli.GetCodeList()), 1);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 1; }, 5000));
+
+  DialogAnswerer answerer;
+  bool shadowDuringBox = false;
+  answerer.AnswerWith([&](HWND) {
+    shadowDuringBox = rig.ShadowShown();
+    return IDNO;
+  });
+  EXPECT_EQ(rig.home->NewChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 1);
+  const AnsweredDialog* box = answerer.last();
+  EXPECT_EQ(box->caption, "クイルマーケット");
+  EXPECT_NE(box->text.find("現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?"), std::string::npos) << box->text;
+  EXPECT_EQ(box->buttons, std::vector<int>({IDYES, IDNO}));
+  EXPECT_TRUE(shadowDuringBox);
+  EXPECT_FALSE(rig.ShadowShown());
+  EXPECT_STREQ(rig.doc->GetSavedPath(), path.c_str());
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 1);
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"A"}));
+
+  answerer.Answer(IDYES);
+  EXPECT_EQ(rig.home->NewChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 2);
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).empty(); }, 5000));
+  EXPECT_FALSE(rig.ShadowShown());
+  EXPECT_STREQ(rig.doc->GetDocName(), "無題.qmkt");
+  EXPECT_STREQ(rig.doc->GetSavedPath(), "");
+  EXPECT_EQ(std::string(rig.doc->GetDocPath()), std::string(rig.apli.GetTempFolder()) + "\\無題.qmkt");
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 0);
+  EXPECT_EQ(rig.doc->GetHighestStep(), 0);
+  EXPECT_STREQ(rig.home->GetTitleDocText(), "");
+  EXPECT_EQ(rig.TextsInFile(path), std::vector<std::string>({"A"})) << "the named file is untouched";
+
+  answerer.Answer(IDCANCEL);
+  EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  EXPECT_EQ(answerer.count(), 3) << "after New, Save asks for a name again";
+}
+
+// The property pages' commands: 139 records the canvas's current object, 142 the selected
+// objects of a chart's drawing list; each is one step that undo takes back.
+TEST(HomePanelDocument, PropertyPageCommandsRecordOneStepEach) {
+  DocumentRig rig;
+  rig.Place("A");
+  rig.Place("B");
+  GraphDrawElement* a = rig.weekly->First();
+  GraphDrawElement* b = GraphDrawList::Next(a);
+  a->selected = b->selected = 1;
+  VoStrCopy(a->text, sizeof(a->text), "A2");
+  VoStrCopy(b->text, sizeof(b->text), "B2");
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kListObjectsEdited, reinterpret_cast<LPARAM>(rig.weekly));
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 3);
+  // Another chart's list or an unknown pointer records nothing.
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kListObjectsEdited, 12345);
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 3);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kUndo, 0);
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"A", "B"}));
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kRedo, 0);
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"A2", "B2"}));
 }
 
 // The demonstration: one chart panel of a generated code in a window. With VO_CHART_DEMO_MS
