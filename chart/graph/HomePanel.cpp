@@ -249,9 +249,7 @@ const char kDocumentBusyText[] = "ファイルの読み書きが終わるまで�
 void HomePanel::ShowShadow() {
   ShadowPanel* shadow = apli != nullptr ? apli->GetShadowPanel() : nullptr;
   if (shadow == nullptr || shadow->GetHWND() == nullptr) return;
-  HWND main = apli->GetApliHWND();
-  RECT r;
-  if (main != nullptr && GetWindowRect(main, &r)) shadow->Move(r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+  VoPlaceShadowOver(shadow, apli->GetApliHWND());
   shadow->ViewPanel(1);
 }
 

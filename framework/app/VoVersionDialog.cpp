@@ -91,10 +91,7 @@ void LayOutFrame(HWND hwnd, const Frame& f) {
 // clicks while the version window is open.
 void ShowShadowOverMain(VoApliElement* apli, ShadowPanel* shadow) {
   HWND main = apli ? apli->GetApliHWND() : nullptr;
-  if (!main || !IsWindowVisible(main) || !shadow->GetHWND()) return;
-  RECT r;
-  GetWindowRect(main, &r);
-  shadow->Move(r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+  if (!main || !IsWindowVisible(main) || !VoPlaceShadowOver(shadow, main)) return;
   ShowWindow(shadow->GetHWND(), SW_SHOW);
   EnableWindow(shadow->GetHWND(), FALSE);
 }

@@ -81,3 +81,10 @@ void ShadowPanel::ViewPanel(int show) {
     EnableWindow(hWnd, TRUE);
   }
 }
+
+bool VoPlaceShadowOver(ShadowPanel* shadow, HWND window) {
+  RECT r;
+  if (shadow == nullptr || shadow->GetHWND() == nullptr || window == nullptr || !GetWindowRect(window, &r)) return false;
+  shadow->Move(r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
+  return true;
+}

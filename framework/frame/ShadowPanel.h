@@ -41,3 +41,7 @@ class VOFC_API ShadowPanel : public VoControl {
   int maxAlpha;
   int time;  // ms between fade ticks
 };
+
+// Lays the shadow over the window's rectangle (not shown, not raised); false when the shadow or
+// the window has no window.
+VOFC_API bool VoPlaceShadowOver(ShadowPanel* shadow, HWND window);
