@@ -42,6 +42,21 @@ int Points(const char* size) {
   return n > 0 ? n : 9;
 }
 
+// A new object takes its tool's look from the settings: text colour, face and size, and for
+// the kinds drawn with a pen, its colour and line style.
+template <class Object, class Style>
+void TakeTextLook(Object* e, const Style& style) {
+  e->textCr = style.textCr;
+  VoStrCopyTo(e->face, style.face);
+  e->fontSize = Points(style.size);
+}
+
+template <class Object, class Style>
+void TakePenLook(Object* e, const Style& style) {
+  e->penCr = style.penCr;
+  e->SetPenStyle(GraphLineStyleOfText(style.lineStyle));
+}
+
 bool Near(int x, int y, int px, int py) { return abs(x - px) <= kEndGrip && abs(y - py) <= kEndGrip; }
 
 // The bar whose slot holds x. The list's head, which the bar search hands out one slot past
@@ -392,9 +407,7 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
   if (settei->highLowTool) {
     int id = drawList->NextId();
     TakayasuElm* e = drawList->AddTakayasuElm();
-    e->textCr = settei->highLow.textCr;
-    VoStrCopyTo(e->face, settei->highLow.face);
-    e->fontSize = Points(settei->highLow.size);
+    TakeTextLook(e, settei->highLow);
     e->SetDate(bar->GetDate());
     int high = bar->High().has ? static_cast<int>(bar->High().value) : 0;
     e->highAnchor = high < static_cast<int>(price) ? 1 : 0;
@@ -430,11 +443,8 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
     } else {
       int id = drawList->NextId();
       RangeTimeElm* e = drawList->AddRangeTimeElm();
-      e->textCr = settei->dayCount.textCr;
-      e->penCr = settei->dayCount.penCr;
-      VoStrCopyTo(e->face, settei->dayCount.face);
-      e->fontSize = Points(settei->dayCount.size);
-      e->SetPenStyle(GraphLineStyleOfText(settei->dayCount.lineStyle));
+      TakeTextLook(e, settei->dayCount);
+      TakePenLook(e, settei->dayCount);
       e->initVScale = settei->vScale;
       e->initYenPerPixel = settei->yenPerPixel;
       e->id = id;
@@ -456,11 +466,8 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
     } else {
       int id = drawList->NextId();
       RangeNedanElm* e = drawList->AddRangeNedanElm();
-      e->textCr = settei->priceRange.textCr;
-      e->penCr = settei->priceRange.penCr;
-      VoStrCopyTo(e->face, settei->priceRange.face);
-      e->fontSize = Points(settei->priceRange.size);
-      e->SetPenStyle(GraphLineStyleOfText(settei->priceRange.lineStyle));
+      TakeTextLook(e, settei->priceRange);
+      TakePenLook(e, settei->priceRange);
       e->labelPos = settei->newRangeLabelPos;
       e->startPriceKind = e->endPriceKind = settei->nearestPrice;
       VoStrCopyTo(e->startDate, bar->GetDate());
@@ -487,8 +494,7 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
       int id = drawList->NextId();
       LineElm* e = drawList->AddLineElm();
       e->textCr = settei->line.textCr;
-      e->penCr = settei->line.penCr;
-      e->SetPenStyle(GraphLineStyleOfText(settei->line.lineStyle));
+      TakePenLook(e, settei->line);
       e->SetDate(bar->GetDate());
       e->yOffset = LowOffsetAt(bar, y);
       e->initVScale = settei->vScale;
