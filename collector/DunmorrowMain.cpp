@@ -56,6 +56,7 @@ struct CollectorWndData {
   VoBottomSizeBar* bottomBar;
   MainPanel* mainPanel;
   int firstSize;
+  VoTabXList* tabList;  // owned: the title bar's tabs, deleted after the bar
 };
 
 CollectorWndData* RecordOf(HWND hwnd) { return reinterpret_cast<CollectorWndData*>(GetWindowLongPtrA(hwnd, 0)); }
@@ -82,12 +83,11 @@ void SetColours(CollectorApliElement* app) {
   app->SetBTabPenSelectCr(app->GetApliThema1Cr());
 }
 
-VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* app) {
+VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* app, VoTabXList* tabs) {
   VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(Writable(""), 0, 0, 0, kTitleHeight);
-  VoTabXList* tabs = bar->GetTabControl()->GetList();
-  // The control starts with tabs of its own; the collector has exactly these three.
-  tabs->Release();
-  tabs->initialize();
+  // The control starts with tabs of its own; the collector has exactly these three, in a list
+  // of its own that the control borrows.
+  bar->GetTabControl()->SetList(tabs);
   struct TabPlace {
     const char* caption;
     int x;
@@ -96,8 +96,10 @@ VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* ap
   const TabPlace places[] = {{"ホーム", 2, 70}, {"設定", 74, 50}, {"ヘルプ", 126, 50}};
   for (const TabPlace& p : places) {
     VoTabX* tab = tabs->CreateTab(Writable(p.caption));
-    tab->Move(p.x, 0, p.width, 25, 0);
-    InitVoTabX(app, tab);
+    // Placed before their windows exist: the control creates them where they stand.
+    tab->SetLeft(p.x);
+    tab->SetWidth(p.width);
+    tab->SetHeight(25);
     if (p.x != 2) app->GetLockedControls()->AddControl(tab);
   }
   char caption[300];
@@ -107,6 +109,8 @@ VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* ap
   bar->SetDefIconWidth(24);
   bar->SetDefIconHeight(24);
   bar->Show(hwnd, 1);
+  // The tabs are styled once their windows exist.
+  for (VoTabX* tab = tabs->GetFirstTab(); tab; tab = tabs->GetNextTab(tab)) InitVoTabX(app, tab);
   bar->GetTabControl()->SetSelectTab(tabs->GetFirstTab());
   app->SetTitleVar(bar);
   return bar;
@@ -134,7 +138,8 @@ int OnCollectorWndCreate(HWND hwnd) {
   DoEvents();
   app->SetApliHWND(hwnd);
 
-  wd->titleBar = CreateTitleBar(hwnd, app);
+  wd->tabList = new VoTabXList();
+  wd->titleBar = CreateTitleBar(hwnd, app, wd->tabList);
   wd->leftBar = new VoLeftSizeBar(Writable(""), 0, 0, 0, 0);
   wd->rightBar = new VoRightSizeBar(Writable(""), 0, 0, 0, 0);
   wd->topBar = new VoTopSizeBar(Writable(""), 0, 0, 0, 0);
@@ -242,6 +247,7 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
     if (c->GetHWND()) DestroyWindow(c->GetHWND());
     delete c;
   }
+  delete wd->tabList;
   // The status bar's window went with the main panel's.
   app->SetVoStatusBar(nullptr);
   delete wd->statusBar;

@@ -40,6 +40,8 @@ const UINT kNoticeRepeatMs = 21600000;
 
 char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
+int NonNegative(int v) { return v < 0 ? 0 : v; }
+
 bool FileExists(const char* path) {
   DWORD a = path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
   return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
@@ -125,9 +127,11 @@ int HomeHeadPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int HomeHeadPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
   RECT c;
   GetClientRect(hwnd, &c);
+  // The first size comes before the pane has one: nothing to lay out yet.
+  if (c.right <= 0 || c.bottom <= 0) return 1;
+  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
   bottomLine->Move(0, c.bottom - 1, c.right, 1, 0);
   rightLine->Move(c.right - 1, 0, 1, c.bottom, 0);
   updateBt->Move(7, 6, 25, 25, 0);
@@ -200,9 +204,11 @@ int HomePanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   RECT c;
   GetClientRect(hwnd, &c);
   int w = c.right, h = c.bottom;
-  headPanel->Move(0, 0, w - kWebWidth - 10, kToolBarHeight, 1);
-  logPanel->Move(0, kToolBarHeight, w - kWebWidth - 10, h - kToolBarHeight + 1, 1);
-  webArea->Move(w - kWebWidth, 0, kWebWidth, h, 1);
+  // The panes are made before the window has a size: nothing may get a negative one.
+  int left = NonNegative(w - kWebWidth - 10);
+  headPanel->Move(0, 0, left, kToolBarHeight, 1);
+  logPanel->Move(0, kToolBarHeight, left, NonNegative(h - kToolBarHeight + 1), 1);
+  webArea->Move(NonNegative(w - kWebWidth), 0, kWebWidth, h, 1);
   return 1;
 }
 
@@ -297,9 +303,10 @@ int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   RECT c;
   GetClientRect(hwnd, &c);
   if (IsWindowVisible(hwnd)) DockSideDialog(TRUE);
-  if (statusBar) statusBar->Move(0, c.bottom - kStatusHeight, c.right, kStatusHeight, 1);
-  homePanel->Move(0, 0, c.right, c.bottom - kStatusHeight, 1);
-  setteiPanel->Move(0, 0, c.right, c.bottom - kStatusHeight, 1);
+  int paneHeight = NonNegative(c.bottom - kStatusHeight);
+  if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
+  homePanel->Move(0, 0, c.right, paneHeight, 1);
+  setteiPanel->Move(0, 0, c.right, paneHeight, 1);
   return 1;
 }
 
