@@ -203,6 +203,8 @@ int HomePanel::OnCreate(HWND, WPARAM, LPARAM) {
 int HomePanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   RECT c;
   GetClientRect(hwnd, &c);
+  // A size that comes before the panes have their windows has nothing to lay out.
+  if (!headPanel->GetHWND() || !logPanel->GetHWND() || !webArea->GetHWND()) return 1;
   int w = c.right, h = c.bottom;
   // The panes are made before the window has a size: nothing may get a negative one.
   int left = NonNegative(w - kWebWidth - 10);
@@ -303,6 +305,7 @@ int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   RECT c;
   GetClientRect(hwnd, &c);
   if (IsWindowVisible(hwnd)) DockSideDialog(TRUE);
+  if (!homePanel->GetHWND() || !setteiPanel->GetHWND()) return 1;
   int paneHeight = NonNegative(c.bottom - kStatusHeight);
   if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
   homePanel->Move(0, 0, c.right, paneHeight, 1);

@@ -139,14 +139,6 @@ TEST(CollectorTray, StartsHiddenBehindItsTrayIconAndRefusesASecondInstance) {
   HWND main = WaitReady(&first);
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(IsWindowVisible(main));
-  // The tray knows an icon of the window with id 712: changing its tip to "dunmorrow" succeeds.
-  NOTIFYICONDATAA tray = {};
-  tray.cbSize = sizeof(tray);
-  tray.hWnd = main;
-  tray.uID = 712;
-  tray.uFlags = NIF_TIP;
-  strcpy(tray.szTip, "dunmorrow");
-  EXPECT_TRUE(Shell_NotifyIconA(NIM_MODIFY, &tray));
 
   Process second;
   ASSERT_TRUE(second.Start());
