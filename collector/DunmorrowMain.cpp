@@ -1,75 +1,374 @@
-// Entry of the price collector: registers the main window class and opens the main window,
-// then runs the message loop until the window closes. The window's creation starts the
-// collector's engine (price database, log, reference files of the data server, code list, pipe
-// server) and its destruction stops it.
+// Entry of the price collector, a tray program: one instance only, its main window hidden at
+// once behind the tray icon, shown by a click on the icon and sent back by the title bar's
+// minimise button. The window's creation builds the frame, starts the engine (databases, log,
+// settings, reference files, code list, pipe server) and the update check; its destruction
+// tears them down in the reverse order the pipe server and the frame need.
 #include "base/VoCompat.h"
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
-#include "net/VoSSL.h"
-#include "window/VoMainWindow.h"
+#include "MainPanel.h"
 #include "VoFCResource.h"
+#include "app/VoApliElement.h"
+#include "app/VoControlStyling.h"
+#include "app/VoHistoryFile.h"
+#include "app/VoUpdateCheck.h"
+#include "base/VoCounters.h"
+#include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
+#include "engine/CollectorSettings.h"
+#include "engine/PipeServer.h"
+#include "frame/VoSizeBar.h"
+#include "frame/VoStatusBar.h"
+#include "gdi/VoGdiplusSession.h"
+#include "input/VoApplicationTitleBar.h"
+#include "net/VoSSL.h"
+#include "net/VoSocket.h"
+#include "window/VoMainWindow.h"
 
 namespace {
 char kTitle[] = "dunmorrow";
 char kClassName[] = "dunmorrow";
+const UINT kTrayId = 712;
+const int kTitleHeight = 31;
+const DWORD kUpdateCheckStopMs = 3000;
+// The files the update check compares with the update server's, in this order.
+const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",        "sqlite3.dll",     "msvcr100d.dll",
+                                    "wait.gif",      "loading.gif",     "VoWebView.dll",   "WebView2Loader.dll",
+                                    "getquotes_a.exe", "getquotes_b.exe", "dunmorrow.exe"};
 
-CollectorApliElement* g_app = nullptr;  // owned; created at WM_CREATE, deleted at WM_DESTROY
+char* Writable(const char* text) { return const_cast<char*>(text); }
 
-void OnCollectorWndCreate(HWND hwnd) {
-  g_app = new CollectorApliElement();
-  g_app->SetVersion(const_cast<char*>("Ver1.0.3"));
-  g_app->SetHInst(reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE)));
-  // The shared popups get their windows, owned by the main window.
-  g_app->SetApliHWND(hwnd);
+// The window record, attached to the window only when WM_CREATE has finished.
+struct CollectorWndData {
+  CollectorApliElement* app;
+  VoOperateStatusBar* statusBar;
+  VoTabHaveApplicationTitleBar* titleBar;
+  VoLeftSizeBar* leftBar;
+  VoRightSizeBar* rightBar;
+  VoTopSizeBar* topBar;
+  VoBottomSizeBar* bottomBar;
+  MainPanel* mainPanel;
+  int firstSize;
+  VoTabXList* tabList;  // owned: the title bar's tabs, deleted after the bar
+};
+
+CollectorWndData* RecordOf(HWND hwnd) { return reinterpret_cast<CollectorWndData*>(GetWindowLongPtrA(hwnd, 0)); }
+
+void SetColours(CollectorApliElement* app) {
+  app->SetDlgCr(RGB(232, 236, 239));
+  app->SetSizeBarCr(RGB(232, 236, 239));
+  app->SetDlgFontCr(RGB(119, 119, 119));
+  app->SetDlgItemCr(RGB(119, 119, 119));
+  app->SetTabDefCr(RGB(232, 236, 239));
+  app->SetTabOverCr(RGB(228, 228, 228));
+  app->SetTabFontDefCr(RGB(119, 119, 119));
+  app->SetTabFontOverCr(RGB(0, 104, 183));
+  app->SetTabFontSelectCr(RGB(0, 104, 183));
+  app->SetPlogressCr(RGB(0, 104, 183));
+  app->SetMenuCr(RGB(250, 250, 250));
+  app->SetApliThema1Cr(RGB(0, 104, 183));
+  app->SetApliThema2Cr(RGB(187, 226, 241));
+  app->SetApliThema3Cr(RGB(4, 6, 120));
+  app->SetApliThema4Cr(RGB(240, 248, 255));
+  app->SetApliThema5Cr(RGB(248, 248, 255));
+  app->SetApliThema6Cr(RGB(240, 255, 255));
+  app->SetApliThema7Cr(RGB(176, 196, 222));
+  app->SetBTabPenSelectCr(app->GetApliThema1Cr());
+}
+
+VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* app, VoTabXList* tabs) {
+  VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(Writable(""), 0, 0, 0, kTitleHeight);
+  // The control starts with tabs of its own; the collector has exactly these three, in a list
+  // of its own that the control borrows.
+  bar->GetTabControl()->SetList(tabs);
+  struct TabPlace {
+    const char* caption;
+    int x;
+    int width;
+  };
+  const TabPlace places[] = {{"ホーム", 2, 70}, {"設定", 74, 50}, {"ヘルプ", 126, 50}};
+  for (const TabPlace& p : places) {
+    VoTabX* tab = tabs->CreateTab(Writable(p.caption));
+    // Placed before their windows exist: the control creates them where they stand.
+    tab->SetLeft(p.x);
+    tab->SetWidth(p.width);
+    tab->SetHeight(25);
+    if (p.x != 2) app->GetLockedControls()->AddControl(tab);
+  }
+  char caption[300];
+  snprintf(caption, sizeof(caption), "%s %s", kTitle, app->GetVersion());
+  bar->SetCaption(caption);
+  bar->SetDefIcon(app->GetApliIcon());
+  bar->SetDefIconWidth(24);
+  bar->SetDefIconHeight(24);
+  bar->Show(hwnd, 1);
+  // The tabs are styled once their windows exist.
+  for (VoTabX* tab = tabs->GetFirstTab(); tab; tab = tabs->GetNextTab(tab)) InitVoTabX(app, tab);
+  bar->GetTabControl()->SetSelectTab(tabs->GetFirstTab());
+  app->SetTitleVar(bar);
+  return bar;
+}
+
+void StartUpdateCheck(CollectorApliElement* app) {
+  app->GetNeedUpdateFiles()[0] = '\0';
+  VoFileListX* files = app->GetUpdateFileList();
+  files->Release();
+  files->initialize();
+  for (const char* name : kUpdateFiles) files->CreateElm()->SetFileName(Writable(name));
+  HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr);
+  app->SetUpdateThread(thread);
+}
+
+int OnCollectorWndCreate(HWND hwnd) {
+  CollectorWndData* wd = new CollectorWndData();
+  CollectorApliElement* app = new CollectorApliElement();
+  wd->app = app;
+  app->SetVersion(Writable("Ver1.0.3"));
+  SetColours(app);
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
+  app->SetHInst(instance);
+  app->SetApliIcon(LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW)));
+  DoEvents();
+  app->SetApliHWND(hwnd);
+
+  wd->tabList = new VoTabXList();
+  wd->titleBar = CreateTitleBar(hwnd, app, wd->tabList);
+  wd->leftBar = new VoLeftSizeBar(Writable(""), 0, 0, 0, 0);
+  wd->rightBar = new VoRightSizeBar(Writable(""), 0, 0, 0, 0);
+  wd->topBar = new VoTopSizeBar(Writable(""), 0, 0, 0, 0);
+  wd->bottomBar = new VoBottomSizeBar(Writable(""), 0, 0, 0, 0);
+  VoSizeBar* bars[] = {wd->leftBar, wd->rightBar, wd->topBar, wd->bottomBar};
+  for (VoSizeBar* b : bars) {
+    b->GetBackGroundC()->SetDefCr(app->GetSizeBarCr());
+    b->Show(hwnd, 1);
+  }
+  wd->statusBar = new VoOperateStatusBar(Writable(""), 0, 0, 0, 0);
+  wd->statusBar->GetBackGroundC()->SetDefCr(RGB(233, 233, 233));
+  if (wd->statusBar->GetProgressBar()) wd->statusBar->GetProgressBar()->GetBackGroundC()->SetSelectCr(RGB(178, 203, 228));
+  app->SetVoStatusBar(wd->statusBar);
+  wd->statusBar->Show(hwnd, 1);
+
   // The data server's certificate must carry the name the collector connects to.
-  VoSSLSetServerName(g_app->dataServerHost);
+  VoSSLSetServerName(app->dataServerHost);
   char appData[MAX_PATH] = "";
   SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
   char folder[MAX_PATH];
   snprintf(folder, sizeof(folder), "%s\\%s", appData, kTitle);
-  StartCollectorEngine(g_app, folder);
+  StartCollectorEngine(app, folder);
+  StartUpdateCheck(app);
+
+  wd->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
+  wd->mainPanel->SetTabControl(wd->titleBar->GetTabControl());
+  wd->titleBar->GetTabControl()->SetTabSelectListener(wd->mainPanel);
+  wd->mainPanel->SetStatusBar(wd->statusBar);
+  wd->mainPanel->Show(hwnd, 1);
+  wd->mainPanel->InitPanel();
+  SetParent(wd->statusBar->GetHWND(), wd->mainPanel->GetHWND());
+  VoSetHandleCount(GetAllHandleCount());
+
+  wd->firstSize = 1;
+  app->InitTrayRecords(hwnd, LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW)),
+                       LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW_BUSY)));
+  Shell_NotifyIconA(NIM_ADD, app->GetNormalTray());
+  SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(wd));
+  return 1;
 }
 
-void OnCollectorWndDestroy() {
-  if (!g_app) return;
+int OnCollectorWndSize(CollectorWndData* wd, HWND hwnd) {
+  if (wd == nullptr) return 1;
+  CollectorApliElement* app = wd->app;
+  if (wd->firstSize) {
+    // Cleared first: the move below sends the next WM_SIZE.
+    wd->firstSize = 0;
+    RECT saved = *app->GetApliWRC();
+    if (saved.right > saved.left && saved.bottom > saved.top) {
+      MoveWindow(hwnd, saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top, TRUE);
+    }
+    if (app->GetNeedUpdateFiles()[0] != '\0') SetTimer(wd->mainPanel->GetHWND(), collector_cmd::kNoticeTimer, 500, nullptr);
+  }
+  GetWindowRect(hwnd, app->GetApliWRC());
+  RECT c;
+  GetClientRect(hwnd, &c);
+  int w = c.right, h = c.bottom;
+  wd->leftBar->Move(0, 0, 3, h, 1);
+  wd->rightBar->Move(w - 3, 0, 3, h, 1);
+  wd->topBar->Move(3, 0, w - 6, 3, 1);
+  wd->bottomBar->Move(3, h - 3, w - 6, 3, 1);
+  wd->titleBar->Move(3, 3, w - 6, wd->titleBar->GetHeight(), 1);
+  int titleBottom = wd->titleBar->GetTop() + wd->titleBar->GetHeight();
+  wd->mainPanel->Move(3, titleBottom, w - 6, h - wd->bottomBar->GetHeight() - titleBottom, 1);
+  return 1;
+}
+
+// Each field of the updater's command line is quoted, so that a blank inside an account text
+// does not split it; the file list carries its own quotes.
+void StartUpdater(CollectorApliElement* app) {
+  char program[256];
+  snprintf(program, sizeof(program), "%s\\VoUpdater", app->GetUploaderFolder());
+  std::string params;
+  const char* fields[] = {kTitle, app->GetUploadUser(), app->GetUploadPassword(), app->GetUploadHost(),
+                          app->GetUploadPort()};
+  for (const char* f : fields) {
+    params += "\"";
+    params += f;
+    params += "\" ";
+  }
+  params += app->GetNeedUpdateFiles();
+  if (params.size() >= 4096) params.resize(4095);
+  ShellExecuteA(nullptr, "runas", program, params.c_str(), nullptr, SW_SHOWNORMAL);
+}
+
+int OnCollectorWndDestroy(CollectorWndData* wd) {
+  CollectorApliElement* app = wd->app;
+  Shell_NotifyIconA(NIM_DELETE, app->GetNormalTray());
+  char line[300];
+  snprintf(line, sizeof(line), "****** %s_end ******", kTitle);
+  app->UpdLog(line);
+  // A check still running stops at its next step; it is not killed in the middle of a download.
+  if (app->GetUpdateThread()) {
+    VoStopUpdateCheck(app, app->GetUpdateThread(), kUpdateCheckStopMs);
+    CloseHandle(app->GetUpdateThread());
+    app->SetUpdateThread(nullptr);
+  }
+  CleanMyCreateTmpFile(app);
+  DeleteFileA(app->GetBusyMarkerPath());
+  SaveCollectorWindowRect(app);
+  bool pipeStopped = StopPipeServer(app);
+
+  VoControl* frame[] = {wd->titleBar, wd->leftBar, wd->rightBar, wd->topBar, wd->bottomBar, wd->mainPanel};
+  for (VoControl* c : frame) {
+    if (c->GetHWND()) DestroyWindow(c->GetHWND());
+    delete c;
+  }
+  delete wd->tabList;
+  // The status bar's window went with the main panel's.
+  app->SetVoStatusBar(nullptr);
+  delete wd->statusBar;
+
+  if (app->updateAccepted) StartUpdater(app);
+  app->FreeTlsContext();
+  VoWSACleanup();
   // A pipe thread that outlived its bound may still use the object: leave it to the process end.
-  if (StopCollectorEngine(g_app)) delete g_app;
-  g_app = nullptr;
+  if (pipeStopped) delete app;
+  delete wd;
+  PostQuitMessage(0);
+  return 1;
 }
 
-LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT OnTrayClick(HWND hwnd, CollectorWndData* wd) {
+  if (wd == nullptr || IsWindowVisible(hwnd)) return 0;
+  ShowWindow(hwnd, SW_SHOW);
+  CollectorApliElement* app = wd->app;
+  // The web view of the home pane would start its page here on the first click.
+  app->webViewStarted = 1;
+  VoPropertyDialog* side = wd->mainPanel->GetSideDialog();
+  if (side->GetHWND() && !IsWindowVisible(side->GetHWND())) ShowWindow(side->GetHWND(), SW_SHOWNOACTIVATE);
+  SetForegroundWindow(hwnd);
+  wd->mainPanel->OnMove(wd->mainPanel->GetHWND(), 1, 1);
+  return 0;
+}
+
+LRESULT CALLBACK CollectorWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  CollectorWndData* wd = RecordOf(hwnd);
   switch (message) {
-    case WM_CREATE: {
+    case WM_CREATE:
       OnCollectorWndCreate(hwnd);
       return 0;
-    }
-    case WM_DESTROY: {
-      OnCollectorWndDestroy();
-      PostQuitMessage(0);
+    case WM_DESTROY:
+      if (wd) {
+        SetWindowLongPtrA(hwnd, 0, 0);
+        OnCollectorWndDestroy(wd);
+      } else {
+        PostQuitMessage(0);
+      }
+      return 0;
+    case WM_SIZE:
+      OnCollectorWndSize(wd, hwnd);
+      return 0;
+    case WM_MOVE:
+      if (wd) {
+        GetWindowRect(hwnd, wd->app->GetApliWRC());
+        wd->mainPanel->OnMove(wd->mainPanel->GetHWND(), 0, 0);
+      }
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
       return 0;
     }
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && wd && lParam == (LPARAM)wd->titleBar) {
+        HWND side = wd->mainPanel->GetSideDialog()->GetHWND();
+        if (side) ShowWindow(side, SW_HIDE);
+        ShowWindow(hwnd, SW_HIDE);
+        return 0;
+      }
+      if ((wParam & 0xFFF0) == SC_CLOSE && !(wd && wd->app->updateAccepted)) {
+        char question[300];
+        snprintf(question, sizeof(question), "%sを終了してもよろしいですか？", kTitle);
+        if (MessageBoxA(hwnd, question, "確認", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return 0;
+      }
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_USER:
+      if (wParam == kTrayId && lParam == WM_LBUTTONDOWN) return OnTrayClick(hwnd, wd);
+      return 0;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }
+
+void RunFromProgramFolder() {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
+  if (n == 0 || n >= sizeof(path)) return;
+  char* slash = strrchr(path, '\\');
+  if (slash == nullptr) return;
+  *slash = '\0';
+  if (path[0]) SetCurrentDirectoryA(path);
+}
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  // A second collector would run a second engine and pipe server on the same data.
+  if (FindWindowA(kClassName, kTitle)) {
+    MessageBoxA(nullptr, "dunmorrowはすでに起動しております。", kTitle, MB_OK);
+    return 0;
+  }
+  srand((unsigned)time(nullptr));
   WNDCLASSEXA wc;
   ZeroMemory(&wc, sizeof(wc));
   wc.cbSize = sizeof(wc);
-  VoSetWndClass(&wc, instance, LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW)), nullptr, kClassName, MainWndProc);
+  VoSetWndClass(&wc, instance, LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW)), nullptr, kClassName,
+                CollectorWndProc);
   if (!RegisterClassExA(&wc)) return 0;
   init_OpenSSL();
-  if (!VoInitInstanceHWND(kTitle, kClassName, instance, showCommand)) return 0;
+  VoStartGdiplus();
+  RunFromProgramFolder();
+  // Created hidden and kept hidden: only the tray icon shows that the collector runs.
+  (void)showCommand;
+  HWND main = VoInitInstanceHWND(kTitle, kClassName, instance, SW_HIDE);
+  if (!main) return 0;
+  ShowWindow(main, SW_HIDE);
+  HACCEL accelerators = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(109));
+  char richEdit[MAX_PATH];
+  char system[MAX_PATH] = "";
+  GetSystemDirectoryA(system, sizeof(system));
+  snprintf(richEdit, sizeof(richEdit), "%s\\%s", system, "RICHED20.DLL");
+  HMODULE richEditLib = LoadLibraryA(richEdit);
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    if (accelerators && TranslateAcceleratorA(main, accelerators, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+  if (richEditLib && !FreeLibrary(richEditLib)) MessageBoxA(nullptr, "ライブラリ開放失敗", "Error", MB_OK);
   return (int)msg.wParam;
 }

@@ -444,7 +444,7 @@ def main():
     icons = shared_icon_list(src)
     names = {n for n, _ in icons}
     header = ['// Written by resources/generate.py: resource ids of VoFC and the programs.', '#pragma once',
-              '#define IDI_QUILLMARKET 0x6b', '#define IDI_DUNMORROW 0x6b',
+              '#define IDI_QUILLMARKET 0x6b', '#define IDI_DUNMORROW 0x6b', '#define IDI_DUNMORROW_BUSY 113',
               '#define IDI_VO_PASSWORD %d' % IDI_PASSWORD, '#define IDI_VO_PASSWORD_VIEW %d' % IDI_PASSWORD_VIEW,
               '#define IDI_VO_PASSWORD_VIEW_OVER %d' % IDI_PASSWORD_VIEW_OVER, '#define IDC_VO_FRAME %d' % IDC_FRAME,
               '#define IDM_VO_FTP 561', '#define IDM_VO_CPCP 565']
@@ -506,6 +506,11 @@ def main():
         with open(os.path.join(out, prog + '.rc'), 'w', encoding='utf-8') as f:
             f.write('#pragma code_page(65001)\n#include "VoFCResource.h"\n')
             f.write('%d ICON "%s/%s"\n' % (PROGRAM_ICON_ID, pics_rc, ico))
+            if prog == 'dunmorrow':
+                # The tray icon while an update runs: the same tray in the busy colour.
+                write_bytes(os.path.join(pics, 'dunmorrow_busy.ico'),
+                            icon_file([(16, dib(render(tray((200, 40, 40)), 16), 16))]))
+                f.write('113 ICON "%s/dunmorrow_busy.ico"\n' % pics_rc)
 
 
 if __name__ == '__main__':

@@ -8,6 +8,7 @@
 #include "base/VoScopeGuard.h"
 #include "data/sql/VoSqlErrorText.h"
 #include "engine/CollectorApliElement.h"
+#include "engine/CollectorSettings.h"
 #include "net/VoSocket.h"
 #include "engine/PipeServer.h"
 #include "engine/ReferenceImports.h"
@@ -52,6 +53,9 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
   // The log opens after the price database, so the database's result is written only now.
   if (kabukaRc != SQLITE_OK) LogKabukaOpenFailure(app, kabukaRc);
   CreateFolder(app->GetUploaderFolder());
+  // The settings decide whether the data server's symbol list is fetched and which code list
+  // is read, so they come before both.
+  ReadCollectorSettings(app);
 
   if (VoWSAStartup(app->wsaData) != 0) {
     MessageBoxA(nullptr, "Winsockの初期化に失敗しました。", "失敗", MB_OK);

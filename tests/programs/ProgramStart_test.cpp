@@ -1,5 +1,6 @@
 // Both programs start as real processes beside the test: each opens its pop-up main window of
-// its own class at the fixed place and size, and ends when that window is closed.
+// its own class, and ends when that window is closed. The chart program shows its window at
+// the fixed place and size; the collector, a tray program, keeps its window hidden.
 #include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "MainWindowShape.h"
@@ -38,6 +39,7 @@ struct ProgramCase {
   const char* exe;
   const char* windowClass;
   const char* title;
+  bool shownAtStart;
 };
 
 inline void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.id; }
@@ -58,13 +60,19 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   ASSERT_TRUE(PumpUntil(
       [&] {
         main = FindWindowA(c.windowClass, c.title);
-        return main != nullptr && IsWindowVisible(main);
+        return main != nullptr && (!c.shownAtStart || IsWindowVisible(main));
       },
       20000));
   DWORD pid = 0;
   GetWindowThreadProcessId(main, &pid);
   EXPECT_EQ(pid, pi.dwProcessId);
-  EXPECT_TRUE(IsFreshMainWindow(main));
+  if (c.shownAtStart) {
+    EXPECT_TRUE(IsFreshMainWindow(main));
+  } else {
+    // Give the start time to show the window if it wrongly would.
+    PumpUntil([] { return false; }, 1000);
+    EXPECT_FALSE(IsWindowVisible(main));
+  }
 
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
@@ -77,6 +85,6 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart,
-                         testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket"},
-                                         ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow"}),
+                         testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true},
+                                         ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false}),
                          [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });

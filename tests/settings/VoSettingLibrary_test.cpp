@@ -45,6 +45,8 @@ TEST(VoSettingExports, OnlyThePagesPanelsFiscalYearsAndEntryAreExported) {
                                             "VoSetteiUserJyouhou",
                                             "VoSetteiUserNinsyo",
                                             "VoSetteiZeseiHoukoku",
+                                            "VoSetteiCodePanel",
+                                            "CodeTablePanel",
                                             "KaisyaNendoElement",
                                             "KaisyaNendoList",
                                             "SetKaisyanendoJyouhouFilePath",

@@ -1,0 +1,665 @@
+// The collector's main panel and its panes. The update threads touch no window: they leave a
+// text or a position in the panel and post the command that makes this thread show it.
+#include "base/VoCompat.h"
+#include "MainPanel.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "app/VoApliElement.h"
+#include "app/VoControlStyling.h"
+#include "base/VoSjis.h"
+#include "engine/CollectorApliElement.h"
+#include "engine/ReferenceImports.h"
+#include "frame/ShadowPanel.h"
+#include "gdi/VoSharedResources.h"
+#include "input/VoMenuPopup.h"
+#include "VoFCResource.h"
+
+using namespace collector_cmd;
+
+namespace {
+const char kUnsavedQuestion[] =
+    "編集中のデータがあります。このまま他の処理に移った場合それらのデータは保存されません。\r\n未保存のままでよろしいで"
+    "すか?";
+const char kUpdateQuestion[] =
+    "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?（更新作業はソ"
+    "フトウエアの終了後に行われます）";
+const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
+const char kMakerSite[] = "https://www.dunmorrow.jp";
+const char* const kHelpItems[] = {"マニュアル表示", "ソフトウエアアップデート", "バージョン情報"};
+const int kToolBarHeight = 35;
+const int kStatusHeight = 25;
+const int kWebWidth = 400;
+const int kNoticeWidth = 300;
+const int kNoticeHeight = 200;
+const UINT kNoticeRepeatMs = 21600000;
+
+char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
+
+int NonNegative(int v) { return v < 0 ? 0 : v; }
+
+bool FileExists(const char* path) {
+  DWORD a = path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void ShowChild(VoControl* c, bool show) {
+  if (c && c->GetHWND()) ShowWindow(c->GetHWND(), show ? SW_SHOW : SW_HIDE);
+}
+
+bool Visible(VoControl* c) { return c && c->GetHWND() && IsWindowVisible(c->GetHWND()); }
+
+void OpenMakerPage(const char* path) {
+  char url[512];
+  snprintf(url, sizeof(url), "%s%s", kMakerSite, path);
+  INT_PTR r = (INT_PTR)ShellExecuteA(nullptr, "open", url, nullptr, nullptr, SW_SHOW);
+  if (r <= 32) MessageBoxA(nullptr, "ブラウザ起動処理ができません", "バージョン履歴", MB_OK);
+}
+}  // namespace
+
+// ---- CollectorCodeSource ----
+
+const char* CollectorCodeSource::GetCodeListPath() { return app_->GetCodeListPath(); }
+const char* CollectorCodeSource::GetDefaultCodeListPath() { return app_->GetSymbolTablePath(); }
+int CollectorCodeSource::GetCodeAuto() { return app_->codeAutoFlag; }
+
+void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
+  app_->SetCodeListPath(path);
+  app_->codeAutoFlag = codeAuto;
+}
+
+void CollectorCodeSource::ReloadCodeList() {
+  app_->GetCodeList()->Empty();
+  if (!FileExists(app_->GetCodeListPath())) return;
+  app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), "UTF-8", ',');
+  sqlite3* db = app_->GetKabukaConnection();
+  if (db == nullptr) return;
+  std::lock_guard<std::mutex> guard(app_->GetKabukaLock());
+  ImportStockInfo(db, app_->GetCodeList());
+}
+
+// ---- HomeHeadPanel ----
+
+HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app)
+    : VoCanpusPanelX(caption, x, y, width, height, app) {
+  bottomLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
+  bottomLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
+  rightLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
+  rightLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
+  updateBt = AddButton("更新", kUpdate, GetKousin16Icon(), GetKousin16UenIcon());
+  stopBt = AddButton("停止", kStop, GetBatsuIcon(), GetBatsuUenIcon());
+  stopBt->isEnable(0);
+  dayBt = AddButton("日別の更新", kDayUpdatePage, GetToolbarCarenderIcon(), GetToolbarCarenderDisIcon());
+  csvBt = AddButton("CSVエクスポート", kCsvPage, GetSimpleFileIcon(), GetSimpleFileDisIcon());
+  timerBt = AddButton("タイマー", kTimerPage, GetTimerIcon(), GetTimerDisIcon());
+  logBt = AddButton("ログ", kLogPage, GetToolbarFileIcon(), GetToolbarFileDisIcon());
+}
+
+VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, HICON disabled) {
+  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(Writable(caption), 0, 0, 25, 25);
+  b->SetDefIcon(icon);
+  b->SetDefIconWidth(16);
+  b->SetDefIconHeight(16);
+  b->SetEnableIcon(disabled);
+  b->SetSelectIcon(icon);
+  b->GetBackGroundC()->SetOverCr(RGB(238, 238, 238));
+  b->GetBackGroundC()->SetSelectCr(RGB(211, 211, 211));
+  b->SetHMenu((HMENU)(INT_PTR)command);
+  static_cast<CollectorApliElement*>(GetApliElement())->GetLockedElements()->AddVoPanelControlWrapElement(b);
+  return b;
+}
+
+void HomeHeadPanel::Show(HWND parent, int id) { ShowAs("HomeHeadPanel", parent, id); }
+
+int HomeHeadPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
+  HWND area = GetCanpusPanelArea()->GetHWND();
+  for (VoListXElement* e = GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
+    int id = (int)(INT_PTR)element->GetHMenu();
+    element->Show(area, id != 0 ? id : 1);
+  }
+  return 1;
+}
+
+int HomeHeadPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  RECT c;
+  GetClientRect(hwnd, &c);
+  // The first size comes before the pane has one: nothing to lay out yet.
+  if (c.right <= 0 || c.bottom <= 0) return 1;
+  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
+  bottomLine->Move(0, c.bottom - 1, c.right, 1, 0);
+  rightLine->Move(c.right - 1, 0, 1, c.bottom, 0);
+  updateBt->Move(7, 6, 25, 25, 0);
+  stopBt->Move(updateBt->GetRight() + 10, 6, 25, 25, 0);
+  dayBt->Move(stopBt->GetRight() + 20, 6, 25, 25, 0);
+  csvBt->Move(dayBt->GetRight() + 20, 6, 25, 25, 0);
+  timerBt->Move(c.right - 80, 6, 25, 25, 0);
+  logBt->Move(timerBt->GetRight() + 10, 6, 25, 25, 0);
+  AdjustControl();
+  return 1;
+}
+
+int HomeHeadPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  int handled = VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+  WORD id = LOWORD(wParam);
+  if (id == 32783 || id == 32784 || id == 32915) return handled;
+  if (GetParent(hwnd)) SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+  return 1;
+}
+
+// ---- LogPanel ----
+
+LogPanel::LogPanel(char* caption, int x, int y, int width, int height)
+    : VoPanelX(caption, x, y, width, height), logEdit(new VoLogEdit(Writable(""), 0, 0, 0, 0)) {}
+
+LogPanel::~LogPanel() { delete logEdit; }
+
+void LogPanel::Show(HWND parent, int id) { ShowAs("LogPanel", parent, id); }
+
+int LogPanel::OnCreate(HWND, WPARAM, LPARAM) {
+  logEdit->Show(hWnd, 1);
+  ShowWindow(logEdit->GetHWND(), SW_SHOW);
+  return 1;
+}
+
+int LogPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
+  RECT c;
+  GetClientRect(hwnd, &c);
+  if (logEdit->GetHWND()) MoveWindow(logEdit->GetHWND(), 0, 0, c.right, c.bottom, TRUE);
+  return 1;
+}
+
+// ---- HomePanel ----
+
+HomePanel::HomePanel(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
+    : VoPanelX(caption, x, y, width, height), app(application) {
+  headPanel = new HomeHeadPanel(Writable(""), 0, 0, 0, 90, app);
+  webArea = new VoPanelX(Writable(""), 0, 0, 0, 0);
+  logPanel = new LogPanel(Writable(""), 0, 0, 0, 90);
+}
+
+HomePanel::~HomePanel() {
+  VoControl* parts[] = {logPanel, headPanel, webArea};
+  for (VoControl* c : parts) {
+    if (c->GetHWND()) DestroyWindow(c->GetHWND());
+    delete c;
+  }
+}
+
+void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
+
+int HomePanel::OnCreate(HWND, WPARAM, LPARAM) {
+  webArea->Show(hWnd, 1);
+  headPanel->Show(hWnd, 1);
+  logPanel->Show(hWnd, 1);
+  return 1;
+}
+
+int HomePanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
+  RECT c;
+  GetClientRect(hwnd, &c);
+  // A size that comes before the panes have their windows has nothing to lay out.
+  if (!headPanel->GetHWND() || !logPanel->GetHWND() || !webArea->GetHWND()) return 1;
+  int w = c.right, h = c.bottom;
+  // The panes are made before the window has a size: nothing may get a negative one.
+  int left = NonNegative(w - kWebWidth - 10);
+  headPanel->Move(0, 0, left, kToolBarHeight, 1);
+  logPanel->Move(0, kToolBarHeight, left, NonNegative(h - kToolBarHeight + 1), 1);
+  webArea->Move(NonNegative(w - kWebWidth), 0, kWebWidth, h, 1);
+  return 1;
+}
+
+void HomePanel::InitPanel() {}
+
+// ---- MainPanel ----
+
+MainPanel::MainPanel(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
+    : VoPanelX(caption, x, y, width, height),
+      app(application),
+      tabControl(nullptr),
+      statusBar(nullptr),
+      workArea{},
+      pendingStatus{},
+      cancelFlag(0),
+      pendingPosition(0),
+      codeSource(application) {
+  homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, app);
+  setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, app);
+  setteiPages = new VoControlList();
+  codePanel = new VoSetteiCodePanel(Writable("銘柄コード"), 0, 0, 0, 0, app, &codeSource);
+  codePanel->SetListener(this);
+  setteiPages->AddControl(codePanel);
+  setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
+  setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(Writable("銘柄コード"));
+  sideDialog = new VoPropertyDialog(Writable(""), 0, 0, 1, 1, app);
+  sidePages = sideDialog->GetPropCtrlList();
+  noticePopup = new VoApliPopup(Writable(""), 0, 0, kNoticeWidth, kNoticeHeight);
+  noticePopup->SetDefIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DUNMORROW)));
+  noticePopup->SetDefIconWidth(24);
+  noticePopup->SetDefIconHeight(24);
+  noticePopup->SetDefIconLeft(5);
+  noticePopup->SetDefIconTop(2);
+  noticePopup->SetListenerCtrl(this);
+}
+
+MainPanel::~MainPanel() {
+  if (noticePopup->GetHWND()) DestroyWindow(noticePopup->GetHWND());
+  delete noticePopup;
+  for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    VoControl* page = e->GetControl();
+    if (page->GetHWND()) DestroyWindow(page->GetHWND());
+    delete page;
+  }
+  delete setteiPages;
+  if (setteiPanel->GetHWND()) DestroyWindow(setteiPanel->GetHWND());
+  delete setteiPanel;
+  if (homePanel->GetHWND()) DestroyWindow(homePanel->GetHWND());
+  delete homePanel;
+  if (sideDialog->GetHWND()) DestroyWindow(sideDialog->GetHWND());
+  delete sideDialog;
+}
+
+void MainPanel::Show(HWND parent, int id) { ShowAs("mainpanel", parent, id); }
+
+HWND MainPanel::MainWindow() { return hWnd ? GetAncestor(hWnd, GA_ROOT) : nullptr; }
+
+int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
+  homePanel->Show(hwnd, 1);
+  setteiPanel->Show(hwnd, 1);
+  HWND right = setteiPanel->GetSetteiRightPanel()->GetHWND();
+  for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    e->GetControl()->Show(right, 1);
+    ShowChild(e->GetControl(), false);
+  }
+  ShowChild(setteiPanel, false);
+  // The collector has this one page: it is the page shown whenever the settings pane is.
+  setteiPanel->GetSetteiRightPanel()->SetVoSetteiPanelElement(codePanel);
+  sideDialog->Show(hwnd, 0);
+  sideDialog->SetListener(hwnd);
+  SetWindowLongPtrA(sideDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)hwnd);
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+  noticePopup->Show(hwnd, 1);
+  SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);
+  RestartUpdateTimer();
+  return 1;
+}
+
+void MainPanel::DockSideDialog(BOOL repaint) {
+  HWND main = MainWindow();
+  if (!main || !sideDialog->GetHWND()) return;
+  RECT w;
+  GetWindowRect(main, &w);
+  int width = sideDialog->GetWidth();
+  int height = width < 2 ? 0 : w.bottom - w.top;
+  MoveWindow(sideDialog->GetHWND(), w.right - width, w.top, width, height, repaint);
+  ShadowPanel* shadow = app->GetShadowPanel();
+  if (Visible(shadow)) MoveWindow(shadow->GetHWND(), w.left, w.top, w.right - width - w.left, height, repaint);
+}
+
+int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
+  RECT c;
+  GetClientRect(hwnd, &c);
+  if (IsWindowVisible(hwnd)) DockSideDialog(TRUE);
+  if (!homePanel->GetHWND() || !setteiPanel->GetHWND()) return 1;
+  int paneHeight = NonNegative(c.bottom - kStatusHeight);
+  if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
+  homePanel->Move(0, 0, c.right, paneHeight, 1);
+  setteiPanel->Move(0, 0, c.right, paneHeight, 1);
+  return 1;
+}
+
+int MainPanel::OnMove(HWND hwnd, WPARAM, LPARAM) {
+  if (hwnd && IsWindowVisible(hwnd)) DockSideDialog(FALSE);
+  return 1;
+}
+
+int MainPanel::OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if ((wParam & 0xFFF0) == SC_CLOSE) {
+    if (lParam == (LPARAM)noticePopup && noticePopup->GetHWND()) {
+      MoveWindow(noticePopup->GetHWND(), 0, 0, 0, 0, FALSE);
+      noticePopup->SetAccordWidth(0);
+    }
+    return 0;
+  }
+  return (int)DefWindowProcA(hwnd, WM_SYSCOMMAND, wParam, lParam);
+}
+
+void MainPanel::InitPanel() { homePanel->InitPanel(); }
+
+int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoSetteiSaved:
+      return OnSetteiSaved();
+    case kVoSetteiInitialised:
+      return OnSetteiInitialised();
+    case kSideBack:
+      CloseSidePanel();
+      return 1;
+    case 339:
+      return OnSidePageInitialised();
+    case 340:
+      return OnSidePageChanged();
+    case kHelpChosen:
+      return SelectHelpMenu();
+    case kAppendLog:
+      return AppendLog();
+    case kShowStatus:
+      return SetStatusText();
+    case kProgress:
+      return SetProgressPos();
+    case kUnlock:
+      return UnlockControls();
+    case kLock:
+      return LockControls();
+    case kClearLog:
+      return ClearLog();
+    case kExportCsv:
+      return ExportCsv();
+    case kUpdate:
+      return StartUpdate();
+    case kStop:
+      return CancelUpdate();
+    case kOpenNotice:
+      if (lParam == (LPARAM)noticePopup) return OpenUpdateNotice();
+      return 1;
+    case kTimerSaved:
+      return RestartUpdateTimer();
+    case kDayUpdate:
+      return StartDayUpdate();
+    case kExportLog:
+      return ExportLog();
+    case kTabClicked:
+      return OnTitleTabClick((HWND)lParam);
+    default:
+      // The side pages the update and export work adds are shown by their tool-bar commands.
+      return 1;
+  }
+}
+
+int MainPanel::OnSetteiSaved() { return 1; }
+int MainPanel::OnSetteiInitialised() { return 1; }
+int MainPanel::OnSidePageChanged() { return 1; }
+int MainPanel::OnSidePageInitialised() { return 1; }
+
+int MainPanel::AppendLog() {
+  homePanel->GetLogPanel()->GetLogEdit()->AppendText(pendingLog.c_str());
+  return 1;
+}
+
+int MainPanel::ClearLog() {
+  homePanel->GetLogPanel()->GetLogEdit()->ClearText();
+  return 1;
+}
+
+void MainPanel::SetPendingStatus(const char* text) { VoStrCopy(pendingStatus, sizeof(pendingStatus), text ? text : ""); }
+
+int MainPanel::SetStatusText() {
+  if (!statusBar) return 1;
+  statusBar->SetProgComment(pendingStatus);
+  if (statusBar->GetHWND()) InvalidateRect(statusBar->GetHWND(), nullptr, TRUE);
+  return 1;
+}
+
+int MainPanel::SetProgressPos() {
+  if (!statusBar || !statusBar->GetProgressBar()) return 1;
+  VoProgressBarX* bar = statusBar->GetProgressBar();
+  bar->SetPosition(pendingPosition);
+  if (bar->GetHWND()) PostMessageA(bar->GetHWND(), WM_COMMAND, kProgressRedraw, 0);
+  return 1;
+}
+
+int MainPanel::CancelUpdate() {
+  cancelFlag = 1;
+  app->GetCancelFlag() = 1;
+  SetPendingStatus("キャンセル中");
+  if (hWnd) PostMessageA(hWnd, WM_COMMAND, kShowStatus, 0);
+  return 1;
+}
+
+// While an update runs, everything that could start another one or change its settings is
+// disabled; only "停止" is enabled.
+int MainPanel::LockControls() {
+  for (VoControlListElement* e = app->GetLockedControls()->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    VoControl* c = e->GetControl();
+    if (c->GetHWND()) EnableWindow(c->GetHWND(), FALSE);
+  }
+  for (VoListXElement* w = app->GetLockedElements()->GetFirstElement(); w; w = w->GetNextElement()) {
+    static_cast<VoPanelControlWrapElement*>(w)->GetVoPanelControlElement()->isEnable(0);
+  }
+  homePanel->GetHeadPanel()->GetStopButton()->isEnable(1);
+  if (homePanel->GetHeadPanel()->GetHWND()) InvalidateRect(homePanel->GetHeadPanel()->GetHWND(), nullptr, TRUE);
+  return 1;
+}
+
+int MainPanel::UnlockControls() {
+  for (VoControlListElement* e = app->GetLockedControls()->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    VoControl* c = e->GetControl();
+    if (c->GetHWND()) EnableWindow(c->GetHWND(), TRUE);
+  }
+  for (VoListXElement* w = app->GetLockedElements()->GetFirstElement(); w; w = w->GetNextElement()) {
+    static_cast<VoPanelControlWrapElement*>(w)->GetVoPanelControlElement()->isEnable(1);
+  }
+  homePanel->GetHeadPanel()->GetStopButton()->isEnable(0);
+  if (homePanel->GetHeadPanel()->GetHWND()) InvalidateRect(homePanel->GetHeadPanel()->GetHWND(), nullptr, TRUE);
+  return 1;
+}
+
+// The update threads and the exports come with the update work; until then the commands that
+// would start them change nothing.
+int MainPanel::StartUpdate() { return 1; }
+int MainPanel::StartDayUpdate() { return 1; }
+int MainPanel::ExportLog() { return 1; }
+int MainPanel::ExportCsv() { return 1; }
+
+int MainPanel::RestartUpdateTimer() {
+  if (!hWnd) return 1;
+  KillTimer(hWnd, kSchedulerTimer);
+  if (strcmp(app->active_ch, "1") == 0) SetTimer(hWnd, kSchedulerTimer, kSchedulerPeriod, nullptr);
+  return 1;
+}
+
+bool MainPanel::AskLeaveUnsaved(const char* caption) {
+  return MessageBoxA(MainWindow(), kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+int MainPanel::ShowSidePanel(VoPanelX* page) {
+  if (!page || !sideDialog->GetHWND()) return 1;
+  ShowWindow(sideDialog->GetHWND(), SW_SHOWNOACTIVATE);
+  for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    ShowChild(e->GetControl(), false);
+  }
+  ShadowPanel* shadow = app->GetShadowPanel();
+  HWND main = MainWindow();
+  RECT w = {0, 0, 0, 0};
+  if (main) GetWindowRect(main, &w);
+  if (shadow && shadow->GetHWND()) {
+    shadow->SetAlpha(80);
+    MoveWindow(shadow->GetHWND(), w.left, w.top, w.right - w.left - page->GetWidth() - 10, w.bottom - w.top, TRUE);
+    ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
+    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
+  }
+  sideDialog->SetPropertyPanel(page);
+  sideDialog->SetAccordWidth(page->GetWidth() + 10);
+  page->InitPanel();
+  SetTimer(hWnd, kSideInTimer, 10, nullptr);
+  return 1;
+}
+
+int MainPanel::CloseSidePanel() {
+  VoPanelX* page = sideDialog->GetPropertyPanel();
+  if (!page) return 1;
+  if (page->IsUpdate() && !AskLeaveUnsaved(page->GetCaption())) return 0;
+  ShadowPanel* shadow = app->GetShadowPanel();
+  if (shadow && shadow->GetHWND()) {
+    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer, shadow->GetTime(), nullptr);
+    ShowWindow(shadow->GetHWND(), SW_HIDE);
+  }
+  sideDialog->SetAccordWidth(1);
+  SetTimer(hWnd, kSideOutTimer, 10, nullptr);
+  return 1;
+}
+
+int MainPanel::CloseSidePanelAfterAdjust() {
+  VoPanelX* page = sideDialog->GetPropertyPanel();
+  if (page) {
+    VoCanpusPanelX* form = dynamic_cast<VoCanpusPanelX*>(page);
+    if (form) form->AdjustControl();
+  }
+  return CloseSidePanel();
+}
+
+void MainPanel::SelectTab(VoTabX* tab) {
+  if (!tabControl || !tab) return;
+  VoTabX* old = tabControl->GetSelectTab();
+  tabControl->SetSelectTab(tab);
+  if (old && old->GetHWND()) InvalidateRect(old->GetHWND(), nullptr, TRUE);
+  if (tab->GetHWND()) InvalidateRect(tab->GetHWND(), nullptr, TRUE);
+}
+
+int MainPanel::OnTitleTabClick(HWND tabWindow) {
+  if (!tabControl) return 1;
+  VoTabX* tab = tabControl->GetList()->GetTab(tabWindow);
+  if (!tab) return 1;
+  const char* name = tab->GetCaption();
+  if (strcmp(name, "ヘルプ") == 0) {
+    VoMenuPopup* menu = app->GetMenuPop();
+    if (!menu || !menu->GetHWND()) return 1;
+    menu->GetMenuSl()->Release();
+    menu->GetMenuSl()->initialize();
+    for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(Writable(item));
+    menu->SetListener(this);
+    RECT r;
+    GetWindowRect(tab->GetHWND(), &r);
+    MoveWindow(menu->GetHWND(), r.left, r.bottom - 5, 250, menu->GetRowHeight() * 3, TRUE);
+    ShowWindow(menu->GetHWND(), SW_SHOW);
+    SetFocus(menu->GetHWND());
+    return 1;
+  }
+  bool sideClosed = sideDialog->GetWidth() < 2 || CloseSidePanel();
+  if (!sideClosed) {
+    SelectTab(tabControl->GetPrevSelectTab());
+    return 1;
+  }
+  if (Visible(setteiPanel) && strcmp(name, "設定") != 0) {
+    VoControl* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
+    if (shown && shown->IsUpdate()) {
+      char caption[300];
+      snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
+      if (!AskLeaveUnsaved(caption)) {
+        SelectTab(tabControl->GetList()->GetIndexTabName(Writable("設定")));
+        return 1;
+      }
+    }
+  }
+  ShowChild(homePanel, false);
+  ShowChild(setteiPanel, false);
+  if (strcmp(name, "ホーム") == 0) {
+    ShowChild(homePanel, true);
+    homePanel->InitPanel();
+  } else if (strcmp(name, "設定") == 0) {
+    ShowChild(setteiPanel, true);
+    setteiPanel->InitPanel();
+    ShowChild(setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement(), true);
+  }
+  return 1;
+}
+
+int MainPanel::SelectHelpMenu() {
+  VoMenuPopup* menu = app->GetMenuPop();
+  if (!menu) return 1;
+  const char* chosen = menu->GetSelStr();
+  if (strcmp(chosen, "マニュアル表示") == 0) {
+    OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_3");
+  } else if (strcmp(chosen, "バージョン情報") == 0) {
+    OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_4");
+  } else if (strcmp(chosen, "ソフトウエアアップデート") == 0) {
+    if (MessageBoxA(MainWindow(), kUpdateQuestion, "ソフトウエア更新", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+        IDYES) {
+      app->updateAccepted = 1;
+      PostMessageA(MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+  }
+  return 1;
+}
+
+int MainPanel::OpenUpdateNotice() {
+  HWND main = MainWindow();
+  if (main && !IsWindowVisible(main)) {
+    ShowWindow(main, SW_SHOW);
+    OnMove(hWnd, 0, 0);
+  }
+  if (!tabControl) return 1;
+  VoTabX* help = tabControl->GetList()->GetIndexTabName(Writable("ヘルプ"));
+  SelectTab(help);
+  if (app->GetMenuPop()) app->GetMenuPop()->SetMovingRow(2);
+  return help ? OnTitleTabClick(help->GetHWND()) : 1;
+}
+
+int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
+  switch (wParam) {
+    case kNoticeTimer:
+      noticePopup->SetComment(Writable(kNoticeText));
+      noticePopup->SetAccordWidth(kNoticeWidth);
+      KillTimer(hwnd, kNoticeTimer);
+      SetTimer(hwnd, kNoticeSlideTimer, 10, nullptr);
+      return 1;
+    case kNoticeSlideTimer: {
+      int target = noticePopup->GetAccordWidth();
+      int width = noticePopup->GetWidth();
+      if (width < target - 2) {
+        width += (target - width) / 2;
+        MoveWindow(noticePopup->GetHWND(), workArea.right - width, workArea.bottom - 250, width, kNoticeHeight, FALSE);
+        return 1;
+      }
+      MoveWindow(noticePopup->GetHWND(), workArea.right - 320, workArea.bottom - 250, kNoticeWidth, kNoticeHeight,
+                 TRUE);
+      SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+      KillTimer(hwnd, kNoticeSlideTimer);
+      SetTimer(hwnd, kNoticeTimer, kNoticeRepeatMs, nullptr);
+      return 1;
+    }
+    case kSideInTimer: {
+      int target = sideDialog->GetAccordWidth();
+      int width = sideDialog->GetWidth();
+      if (width < target - 2) {
+        sideDialog->SetWidth(width + (target - width) / 2);
+        DockSideDialog(FALSE);
+        return 1;
+      }
+      VoPanelX* page = sideDialog->GetPropertyPanel();
+      if (page) {
+        page->InitPanel();
+        ShowChild(page, true);
+      }
+      sideDialog->SetWidth(target);
+      DockSideDialog(TRUE);
+      KillTimer(hwnd, kSideInTimer);
+      return 1;
+    }
+    case kSideOutTimer: {
+      int target = sideDialog->GetAccordWidth();
+      int width = sideDialog->GetWidth();
+      if (width >= target + 2) {
+        sideDialog->SetWidth(width / 2);
+        DockSideDialog(TRUE);
+        return 1;
+      }
+      ShowChild(sideDialog->GetPropertyPanel(), false);
+      sideDialog->SetWidth(1);
+      HWND main = MainWindow();
+      RECT w = {0, 0, 0, 0};
+      if (main) GetWindowRect(main, &w);
+      MoveWindow(sideDialog->GetHWND(), w.right - 1, w.top, 1, 1, TRUE);
+      KillTimer(hwnd, kSideOutTimer);
+      return 1;
+    }
+    default:
+      // Timer 640, the scheduler's tick, belongs to the update work.
+      return 1;
+  }
+}

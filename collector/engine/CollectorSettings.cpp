@@ -1,0 +1,88 @@
+// Settings of the collector kept in "settei.db".
+#include "base/VoCompat.h"
+#include "engine/CollectorSettings.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/VoCodePage.h"
+#include "base/VoSjis.h"
+#include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlElement.h"
+#include "data/sql/VoSqlTables.h"
+#include "engine/CollectorApliElement.h"
+
+namespace {
+struct Key {
+  const char* name;
+  char* value;  // 260 bytes in the application object
+};
+
+struct ReadState {
+  CollectorApliElement* app;
+  std::string codeListPath;
+  bool codeListPathFound;
+};
+
+int OnKoumokuRow(void* arg, int count, char** values, char**) {
+  if (count < 2 || values[0] == nullptr || values[1] == nullptr) return 0;
+  ReadState* state = static_cast<ReadState*>(arg);
+  CollectorApliElement* app = state->app;
+  std::string key = VoUtf8ToSjis(values[0]);
+  std::string value = VoUtf8ToSjis(values[1]);
+  if (key == "codeauto_ch") {
+    app->codeAutoFlag = atoi(value.c_str());
+    return 0;
+  }
+  if (key == "codelistcsvpath") {
+    state->codeListPath = value;
+    state->codeListPathFound = true;
+    return 0;
+  }
+  Key keys[] = {{"active_ch", app->active_ch}, {"day_radio", app->day_radio}, {"youbi_radio", app->youbi_radio},
+                {"sun_ch", app->sun_ch},       {"mon_ch", app->mon_ch},       {"tyu_ch", app->tyu_ch},
+                {"wed_ch", app->wed_ch},       {"thu_ch", app->thu_ch},       {"fri_ch", app->fri_ch},
+                {"sat_ch", app->sat_ch},       {"ji_cb", app->ji_cb},         {"pun_cb", app->pun_cb}};
+  for (const Key& k : keys) {
+    if (key == k.name) {
+      VoStrCopy(k.value, 260, value.c_str());
+      break;
+    }
+  }
+  return 0;
+}
+}  // namespace
+
+int ReadCollectorSettings(CollectorApliElement* app) {
+  VoSqlElement sql;
+  if (SQL_Open(app->GetSetteiDbFilePath(), sql.GetDb()) != SQLITE_OK) {
+    if (*sql.GetDb()) SQL_Close(&sql);
+    return 0;
+  }
+  SqlInitApriRect(&sql, app->GetApliWRC());
+  ReadState state{app, std::string(), false};
+  int rc = SQL_execBind(*sql.GetDb(), const_cast<char*>("select koumoku,value from koumokutb;"), nullptr, 0,
+                        OnKoumokuRow, &state, nullptr);
+  if (rc != SQLITE_OK) {
+    SQL_exec(*sql.GetDb(), const_cast<char*>("CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"),
+             nullptr, nullptr, nullptr);
+  } else if (state.codeListPathFound) {
+    app->SetCodeListPath(state.codeListPath.c_str());
+  }
+  // The downloaded symbol table is the list whenever the list follows the data server.
+  if (app->codeAutoFlag != 0) app->SetCodeListPath(app->GetSymbolTablePath());
+  SQL_Close(&sql);
+  return 1;
+}
+
+int SaveCollectorWindowRect(CollectorApliElement* app) {
+  VoSqlElement sql;
+  if (SQL_Open(app->GetSetteiDbFilePath(), sql.GetDb()) != SQLITE_OK) {
+    if (*sql.GetDb()) SQL_Close(&sql);
+    return 0;
+  }
+  SqlUpdateApriRect(&sql, app->GetApliWRC());
+  SQL_Close(&sql);
+  return 1;
+}

@@ -1,0 +1,329 @@
+// The code-list page and its table. The page shows what the program holds; its save writes the
+// two settings, has the program reload its list and rebuilds the table from the file.
+#include "base/VoCompat.h"
+#include "VoSetteiCodePanel.h"
+
+#include <cstdio>
+
+#include "VoSetteiPageParts.h"
+#include "app/VoApliElement.h"
+#include "app/VoControlStyling.h"
+#include "base/VoSjis.h"
+#include "canvas/VoPanelCheckElements.h"
+#include "data/files/VoCsvFile.h"
+#include "data/sql/VoSqlAccess.h"
+#include "gdi/VoSharedResources.h"
+#include "lists/VoStringListX.h"
+
+namespace {
+const char kExplanation[] =
+    "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケットのサ"
+    "ーバーの銘柄と同期されます。";
+const char kSaved[] = "データーを保存しました。";
+const unsigned kLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+const unsigned kCentredLine = kLine | DT_CENTER;
+const int kRowHeight = 25;
+const int kCornerWidth = 50;
+
+struct Column {
+  const char* caption;
+  int width;
+};
+const Column kColumns[] = {{"コード", 100}, {"銘柄名", 300}, {"業種", 120}, {"市場", 150}};
+const int kColumnCount = 4;
+
+char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
+
+bool FileExists(const char* path) {
+  DWORD a = path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+RECT ClientOf(HWND hwnd) {
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  return c;
+}
+
+void StyleCell(VoApliElement* apli, VoPanelLabelElement* label, COLORREF back) {
+  label->GetFontable()->SetFontSize(9);
+  label->GetFontable()->SetFormat(kCentredLine);
+  SetLabelColours(label, back, apli->GetGray2Cr());
+}
+}  // namespace
+
+// ---- CodeTablePanel ----
+
+CodeTablePanel::CodeTablePanel(char* caption, int x, int y, int width, int height, VoApliElement* apli)
+    : VoCanpusPanelX(caption, x, y, width, height, apli),
+      headerRow(new VoPanelControlWrapList()),
+      rowNumbers(new VoPanelControlWrapList()),
+      rows(new VoPanelControlWrapListList()),
+      cornerLb(nullptr),
+      csvPath{},
+      rowCount(0) {}
+
+CodeTablePanel::~CodeTablePanel() {
+  delete rows;
+  delete rowNumbers;
+  delete headerRow;
+}
+
+void CodeTablePanel::Show(HWND parent, int id) { ShowAs("CodeTablePanel", parent, id); }
+
+int CodeTablePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  return VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
+}
+
+void CodeTablePanel::SetCsvPath(const char* path) { VoStrCopy(csvPath, sizeof(csvPath), path ? path : ""); }
+
+void CodeTablePanel::ClearTable() {
+  InitControl();
+  headerRow->Release();
+  headerRow->initialize();
+  rowNumbers->Release();
+  rowNumbers->initialize();
+  rows->Release();
+  rows->initialize();
+  cornerLb = nullptr;
+  rowCount = 0;
+}
+
+void CodeTablePanel::InitPanel() {
+  VoCanpusPanelX::InitPanel();
+  ClearTable();
+  VoApliElement* apli = GetApliElement();
+  COLORREF headBack = RGB(240, 240, 240);
+  cornerLb = CreateVoPanelLabelElement(Writable(""), 0, 0, kCornerWidth, kRowHeight);
+  StyleCell(apli, cornerLb, headBack);
+  VoPanelLabelElement* headers[kColumnCount];
+  for (int i = 0; i < kColumnCount; ++i) {
+    headers[i] = CreateVoPanelLabelElement(Writable(kColumns[i].caption), 0, 0, kColumns[i].width, kRowHeight);
+    StyleCell(apli, headers[i], headBack);
+    headerRow->AddVoPanelControlWrapElement(headers[i]);
+  }
+  if (FileExists(csvPath)) {
+    VoStringListXList lines;
+    ReadCsvFileInfo(&lines, csvPath, Writable("UTF-8"), ',');
+    for (VoListXElement* l = lines.GetFirstElement(); l; l = l->GetNextElement()) {
+      VoStringListX* line = static_cast<VoStringListX*>(l);
+      char number[16];
+      snprintf(number, sizeof(number), "%d", ++rowCount);
+      VoPanelLabelElement* numberLb = CreateVoPanelLabelElement(number, 0, 0, kCornerWidth, kRowHeight);
+      StyleCell(apli, numberLb, headBack);
+      rowNumbers->AddVoPanelControlWrapElement(numberLb);
+      VoPanelControlWrapList* row = rows->CreateVoPanelControlWrapList();
+      for (int i = 0; i < kColumnCount; ++i) {
+        VoStringXElement* field = line->GetIndexElement(i + 1);
+        VoPanelLabelElement* cell =
+            CreateVoPanelLabelElement(field ? field->GetStr() : Writable(""), 0, 0, kColumns[i].width, kRowHeight);
+        StyleCell(apli, cell, apli->GetWhiteCr());
+        cell->GetFontable()->SetFormat(kLine);
+        cell->GetFontable()->SetLeftIndent(4);
+        row->AddVoPanelControlWrapElement(cell);
+      }
+    }
+  }
+  if (hWnd) {
+    ShowSetteiElements(this);
+    SendMessageA(hWnd, WM_SIZE, 0, 0);
+  }
+}
+
+int CodeTablePanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
+  if (cornerLb == nullptr) return 1;
+  cornerLb->Move(0, 0, kCornerWidth, kRowHeight, 0);
+  // Neighbours overlap by one pixel so that their frames make single lines.
+  int right = cornerLb->GetRight();
+  int x = cornerLb->GetRight() - 1;
+  VoPanelControlElement* headers[kColumnCount] = {};
+  int i = 0;
+  for (VoListXElement* w = headerRow->GetFirstElement(); w && i < kColumnCount; w = w->GetNextElement(), ++i) {
+    VoPanelControlElement* h = static_cast<VoPanelControlWrapElement*>(w)->GetVoPanelControlElement();
+    h->Move(x, 0, kColumns[i].width, kRowHeight, 0);
+    headers[i] = h;
+    x = h->GetRight() - 1;
+    right = h->GetRight();
+  }
+  int y = cornerLb->GetBottom() - 1;
+  int bottom = cornerLb->GetBottom();
+  VoListXElement* row = rows->GetFirstElement();
+  for (VoListXElement* n = rowNumbers->GetFirstElement(); n; n = n->GetNextElement()) {
+    VoPanelControlElement* numberLb = static_cast<VoPanelControlWrapElement*>(n)->GetVoPanelControlElement();
+    numberLb->Move(0, y, kCornerWidth, kRowHeight, 0);
+    if (row) {
+      int c = 0;
+      for (VoListXElement* w = static_cast<VoPanelControlWrapList*>(row)->GetFirstElement(); w && c < kColumnCount;
+           w = w->GetNextElement(), ++c) {
+        VoPanelControlElement* cell = static_cast<VoPanelControlWrapElement*>(w)->GetVoPanelControlElement();
+        cell->Move(headers[c]->GetLeft(), numberLb->GetTop(), headers[c]->GetWidth(), numberLb->GetHeight(), 0);
+      }
+      row = row->GetNextElement();
+    }
+    y = numberLb->GetBottom() - 1;
+    bottom = numberLb->GetBottom();
+  }
+  FinishSetteiLayout(this, right, bottom);
+  return 1;
+}
+
+int CodeTablePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+}
+
+// ---- VoSetteiCodePanel ----
+
+VoSetteiCodePanel::VoSetteiCodePanel(char* caption, int x, int y, int width, int height, VoApliElement* apli,
+                                     VoSetteiCodeSource* codeSource)
+    : VoSetteiPanelElement(caption, x, y, width, height, apli), source(codeSource) {
+  VoSetteiHead head;
+  const char* headers[] = {"銘柄CSV情報", "コード一覧"};
+  CreateSetteiHead(this, apli, GetFileSetteiIcon(), "銘柄コード情報", 15, headers, 2, &head);
+  iconLb = head.icon;
+  titleLb = head.title;
+  csvHeaderLb = head.headers[0];
+  listHeaderLb = head.headers[1];
+  autoCheck = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
+  InitCheckBoxElm(apli, autoCheck);
+  autoCheck->SetCheckBoxTitle(Writable("自動更新する"));
+  autoCheck->SetListener(this);
+  AddToEdited(this, autoCheck);
+  VoSetteiFieldRow row;
+  CreateSetteiFieldRow(this, apli, nullptr, &row);
+  pathLb = row.value;
+  pathLb->SetHMenu((HMENU)1);
+  sansyoButton = row.button;
+  defaultButton = CreateVoPanelButtonElement(Writable("初期値に戻す"), 0, 0, 0, 0);
+  InitButtonElmPanel(apli, defaultButton);
+  defaultButton->SetHMenu((HMENU)(INT_PTR)kVoSetteiCodeDefault);
+  codeTable = new CodeTablePanel(Writable(""), 0, 0, 0, 0, apli);
+}
+
+VoSetteiCodePanel::~VoSetteiCodePanel() {
+  if (codeTable->GetHWND()) DestroyWindow(codeTable->GetHWND());
+  delete codeTable;
+}
+
+void VoSetteiCodePanel::Show(HWND parent, int id) { ShowAs("VoSetteiCodePanel", parent, id); }
+
+int VoSetteiCodePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
+  ShowSetteiElements(this);
+  codeTable->Show(GetCanpusPanelArea()->GetHWND(), 1);
+  return 1;
+}
+
+int VoSetteiCodePanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
+  RECT c = ClientOf(hwnd);
+  VoSetteiHead head;
+  head.icon = iconLb;
+  head.title = titleLb;
+  head.headers[0] = csvHeaderLb;
+  head.nHeaders = 1;
+  PlaceSetteiHead(c, &head);
+  titleLb->Move(iconLb->GetRight() + 2, iconLb->GetTop(), 200, iconLb->GetHeight(), 0);
+  VoPanelControlElement* h = csvHeaderLb;
+  int fieldRight = c.right - 20;
+  pathLb->Move(h->GetLeft() + 10, h->GetTop() + 50, fieldRight - h->GetLeft() - 10, kRowHeight, 0);
+  sansyoButton->Move(pathLb->GetRight() - 150, pathLb->GetBottom() + 5, 150, kRowHeight, 0);
+  autoCheck->Move(sansyoButton->GetLeft(), sansyoButton->GetBottom() + 10, 150, kRowHeight, 0);
+  defaultButton->Move(sansyoButton->GetLeft(), autoCheck->GetBottom() + 10, 150, kRowHeight, 0);
+  listHeaderLb->Move(h->GetLeft(), defaultButton->GetBottom() + 20, h->GetWidth(), h->GetHeight(), 0);
+  int tableTop = listHeaderLb->GetBottom() + 10;
+  int tableHeight = c.bottom - 20 - tableTop;
+  if (tableHeight < kRowHeight * 2) tableHeight = kRowHeight * 2;
+  if (codeTable->GetHWND()) {
+    MoveWindow(codeTable->GetHWND(), listHeaderLb->GetLeft(), tableTop, listHeaderLb->GetWidth(), tableHeight, TRUE);
+  }
+  FinishSetteiLayout(this, c.right, tableTop + tableHeight + 20);
+  return 1;
+}
+
+void VoSetteiCodePanel::Redraw(VoPanelControlElement* e) {
+  if (GetCanpusPanelArea()->GetHWND()) GetCanpusPanelArea()->RedrawElm(e);
+}
+
+void VoSetteiCodePanel::ApplyAutoCheck(int showDefault) {
+  int on = autoCheck->isSelect();
+  pathLb->isEnable(on ? 0 : 1);
+  sansyoButton->isEnable(on ? 0 : 1);
+  if (on && showDefault && source) pathLb->SetCaption(Writable(source->GetDefaultCodeListPath()));
+  Redraw(pathLb);
+  Redraw(sansyoButton);
+  Redraw(autoCheck);
+}
+
+int VoSetteiCodePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoSetteiSansyo:
+      SelectCsvFile();
+      return 1;
+    case kVoSetteiCodeDefault:
+      if (source) pathLb->SetCaption(Writable(source->GetDefaultCodeListPath()));
+      Redraw(pathLb);
+      return 1;
+    case kVoElementValueChanged:
+      if (lParam == (LPARAM)autoCheck) ApplyAutoCheck(1);
+      return 1;
+    default:
+      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+  }
+}
+
+void VoSetteiCodePanel::InitPanel() {
+  const char* path = source ? source->GetCodeListPath() : "";
+  int on = source ? source->GetCodeAuto() : 0;
+  pathLb->SetCaption(Writable(path));
+  pathLb->SetInitCaption(Writable(path));
+  autoCheck->isSelect(on ? 1 : 0);
+  autoCheck->SetInitSelect(on ? 1 : 0);
+  ApplyAutoCheck(0);
+  codeTable->SetCsvPath(path);
+  codeTable->InitPanel();
+  if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
+  VoSetteiPanelElement::InitPanel();
+}
+
+void VoSetteiCodePanel::DrawSetsumeiLb(VoPanelLabelElement* label) {
+  if (label) label->SetCaption(Writable(kExplanation));
+}
+
+void VoSetteiCodePanel::SelectCsvFile() {
+  char file[MAX_PATH] = "";
+  OPENFILENAMEA ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = hWnd;
+  ofn.lpstrFilter = "CSVファイル(*.csv)\0*.csv\0";
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = sizeof(file);
+  ofn.lpstrTitle = "CSVファイルを指定します。";
+  ofn.Flags = OFN_FILEMUSTEXIST;
+  if (!GetOpenFileNameA(&ofn)) return;
+  pathLb->SetCaption(file);
+  Redraw(pathLb);
+}
+
+void VoSetteiCodePanel::Update() {
+  char path[MAX_PATH];
+  VoStrCopy(path, sizeof(path), pathLb->GetCaption());
+  int on = autoCheck->isSelect() ? 1 : 0;
+  VoSetteiKoumoku rows[] = {{"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}};
+  bool saved = SaveSetteiKoumoku(apliElm, sqlElm, rows, 2);
+  // A settings database that cannot be written keeps the program's old settings, but the list
+  // is still read again.
+  if (saved && source) source->SetCodeListSettings(path, on);
+  if (source) source->ReloadCodeList();
+  if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
+  codeTable->SetCsvPath(source ? source->GetCodeListPath() : path);
+  codeTable->InitPanel();
+  if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
+  if (!saved) {
+    ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
+    return;
+  }
+  pathLb->SetInitCaption(pathLb->GetCaption());
+  autoCheck->SetInitSelect(on);
+  ShowSetteiStatus(apliElm, kSaved);
+}

@@ -1,0 +1,171 @@
+// The code-list page against a real settings database and real code CSV files: the check box
+// switches the path field, the save writes both keys and hands them to the program, and the
+// table numbers one row per line of the file.
+#include "base/VoCompat.h"
+#include "VoSetteiCodePanel.h"
+#include "base/VoCodePage.h"
+#include "canvas/VoPanelCheckElements.h"
+#include "RecordingWindow.h"
+#include "SettingsRig.h"
+#include <gtest/gtest.h>
+#include <fstream>
+#include <string>
+
+using settings_rig::SettingsFiles;
+using settings_rig::Writable;
+
+namespace {
+
+// The program's side: what the page reads and what a save hands back.
+class FakeCodeSource : public VoSetteiCodeSource {
+ public:
+  const char* GetCodeListPath() override { return path.c_str(); }
+  const char* GetDefaultCodeListPath() override { return defaultPath.c_str(); }
+  int GetCodeAuto() override { return codeAuto; }
+  void SetCodeListSettings(const char* p, int on) override {
+    path = p;
+    codeAuto = on;
+  }
+  void ReloadCodeList() override { ++reloads; }
+
+  std::string path;
+  std::string defaultPath;
+  int codeAuto = 0;
+  int reloads = 0;
+};
+
+// Writes the Shift-JIS text as the UTF-8 file the code lists are.
+void WriteUtf8(const std::string& path, const char* sjis) {
+  std::ofstream out(path, std::ios::binary);
+  out << VoSjisToUtf8(sjis);
+}
+
+struct CodePageRig {
+  CodePageRig() : owner(40, 40, 900, 700) {
+    source.defaultPath = files.File("yahoocode.csv");
+    source.path = files.File("mine.csv");
+    page = new VoSetteiCodePanel(Writable("銘柄コード"), 0, 0, 880, 680, &files.apli, &source);
+  }
+  ~CodePageRig() {
+    if (page->GetHWND()) DestroyWindow(page->GetHWND());
+    delete page;
+  }
+  void Open() {
+    page->Show(owner.hwnd(), 5);
+    page->InitPanel();
+  }
+  std::string Cell(VoPanelControlWrapList* row, int n) {
+    VoPanelControlWrapElement* e = row->GetIndexElement(n);
+    return e ? e->GetVoPanelControlElement()->GetCaption() : "<missing>";
+  }
+
+  SettingsFiles files;
+  RecordingWindow owner;
+  FakeCodeSource source;
+  VoSetteiCodePanel* page;
+};
+
+TEST(SetteiCodePanel, TickingAutoDisablesThePathAndShowsTheDefaultUntickingEnablesIt) {
+  CodePageRig rig;
+  rig.Open();
+  VoSetteiCodePanel* page = rig.page;
+  ASSERT_EQ(page->GetAutoCheck()->isSelect(), 0);
+  EXPECT_EQ(page->GetPathLb()->isEnable(), 1);
+  EXPECT_EQ(std::string(page->GetPathLb()->GetCaption()), rig.source.path);
+
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  page->GetAutoCheck()->OnLButtonDown(area, 0, 0);
+  EXPECT_EQ(page->GetAutoCheck()->isSelect(), 1);
+  EXPECT_EQ(page->GetPathLb()->isEnable(), 0);
+  EXPECT_EQ(page->GetSansyoButton()->isEnable(), 0);
+  EXPECT_EQ(std::string(page->GetPathLb()->GetCaption()), rig.source.defaultPath);
+  EXPECT_EQ(page->IsUpdate(), 1);
+
+  page->GetAutoCheck()->OnLButtonDown(area, 0, 0);
+  EXPECT_EQ(page->GetPathLb()->isEnable(), 1);
+  EXPECT_EQ(page->GetSansyoButton()->isEnable(), 1);
+}
+
+TEST(SetteiCodePanel, TheDefaultButtonShowsTheDefaultPathAndLeavesTheFieldEditable) {
+  CodePageRig rig;
+  rig.Open();
+  SendMessageA(rig.page->GetCanpusPanelArea()->GetHWND(), WM_COMMAND, kVoSetteiCodeDefault, 0);
+  EXPECT_EQ(std::string(rig.page->GetPathLb()->GetCaption()), rig.source.defaultPath);
+  EXPECT_EQ(rig.page->GetPathLb()->isEnable(), 1);
+}
+
+TEST(SetteiCodePanel, StartsFromTheProgramsAutoFlagWithThePathLocked) {
+  CodePageRig rig;
+  rig.source.codeAuto = 1;
+  rig.source.path = rig.source.defaultPath;
+  rig.Open();
+  EXPECT_EQ(rig.page->GetAutoCheck()->isSelect(), 1);
+  EXPECT_EQ(rig.page->GetPathLb()->isEnable(), 0);
+  EXPECT_EQ(rig.page->IsUpdate(), 0);
+}
+
+TEST(SetteiCodePanel, SavingWritesBothKeysHandsThemToTheProgramAndReloads) {
+  CodePageRig rig;
+  rig.Open();
+  RecordingWindow listenerWindow(60, 60, 100, 100);
+  settings_rig::ListenerControl listener(listenerWindow.hwnd());
+  rig.page->SetListener(&listener);
+  rig.page->GetAutoCheck()->OnLButtonDown(rig.page->GetCanpusPanelArea()->GetHWND(), 0, 0);
+
+  rig.page->Update();
+  EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codeauto_ch"), "1");
+  EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codelistcsvpath"), rig.source.defaultPath);
+  EXPECT_EQ(rig.source.codeAuto, 1);
+  EXPECT_EQ(rig.source.path, rig.source.defaultPath);
+  EXPECT_EQ(rig.source.reloads, 1);
+  EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), 1);
+  EXPECT_EQ(rig.files.status.Text(), "データーを保存しました。");
+  EXPECT_EQ(rig.page->IsUpdate(), 0);
+}
+
+// The program keeps its settings when they were not written, but its list is still read again.
+TEST(SetteiCodePanel, ASaveThatCannotReachTheDatabaseKeepsTheProgramsSettings) {
+  CodePageRig rig;
+  rig.Open();
+  std::string before = rig.source.path;
+  rig.page->GetAutoCheck()->OnLButtonDown(rig.page->GetCanpusPanelArea()->GetHWND(), 0, 0);
+  rig.files.BreakDatabasePath();
+  rig.page->Update();
+  EXPECT_EQ(rig.source.codeAuto, 0);
+  EXPECT_EQ(rig.source.path, before);
+  EXPECT_EQ(rig.source.reloads, 1);
+  EXPECT_EQ(rig.files.status.Text(), "設定データベースに保存できませんでした。");
+  EXPECT_EQ(rig.page->IsUpdate(), 1);
+}
+
+TEST(SetteiCodePanel, ACodeFileOfThreeLinesShowsThreeNumberedRows) {
+  CodePageRig rig;
+  WriteUtf8(rig.source.path, "1301,極洋,水産・農林業,東証\r\n1332,日本水産,水産・農林業,東証\r\n7203,トヨタ自動車\r\n");
+  rig.Open();
+  CodeTablePanel* table = rig.page->GetCodeTable();
+  ASSERT_EQ(table->GetRowCount(), 3);
+  VoPanelControlWrapList* numbers = table->GetRowNumbers();
+  ASSERT_EQ(numbers->GetCount(), 3);
+  EXPECT_EQ(rig.Cell(numbers, 1), "1");
+  EXPECT_EQ(rig.Cell(numbers, 3), "3");
+  EXPECT_EQ(rig.Cell(table->GetHeaderRow(), 2), "銘柄名");
+  VoPanelControlWrapList* second = static_cast<VoPanelControlWrapList*>(table->GetRows()->GetIndexElement(2));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(rig.Cell(second, 2), "日本水産");
+  VoPanelControlWrapList* third = static_cast<VoPanelControlWrapList*>(table->GetRows()->GetIndexElement(3));
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(rig.Cell(third, 1), "7203");
+  EXPECT_EQ(rig.Cell(third, 3), "");
+  EXPECT_EQ(rig.Cell(third, 4), "");
+  // Each row sits below the one before it, at the header's columns.
+  VoPanelControlElement* first = numbers->GetIndexElement(1)->GetVoPanelControlElement();
+  VoPanelControlElement* last = numbers->GetIndexElement(3)->GetVoPanelControlElement();
+  EXPECT_EQ(last->GetTop() - first->GetTop(), 48);
+
+  // A path that names no file leaves only the headers.
+  rig.source.path = rig.files.File("gone.csv");
+  rig.page->InitPanel();
+  EXPECT_EQ(table->GetRowCount(), 0);
+}
+
+}  // namespace
