@@ -161,8 +161,8 @@ LogPanel::~LogPanel() { delete logEdit; }
 
 void LogPanel::Show(HWND parent, int id) { ShowAs("LogPanel", parent, id); }
 
-int LogPanel::OnCreate(HWND, WPARAM, LPARAM) {
-  logEdit->Show(hWnd, 1);
+int LogPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
+  logEdit->Show(hwnd, 1);
   ShowWindow(logEdit->GetHWND(), SW_SHOW);
   return 1;
 }
@@ -193,10 +193,13 @@ HomePanel::~HomePanel() {
 
 void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
 
-int HomePanel::OnCreate(HWND, WPARAM, LPARAM) {
-  webArea->Show(hWnd, 1);
-  headPanel->Show(hWnd, 1);
-  logPanel->Show(hWnd, 1);
+int HomePanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
+  // The object learns its window only when creation returns: the panes take the handle given.
+  webArea->Show(hwnd, 1);
+  headPanel->Show(hwnd, 1);
+  logPanel->Show(hwnd, 1);
+  // The sizes that came before the panes had windows laid nothing out.
+  OnSize(hwnd, 0, 0);
   return 1;
 }
 
@@ -269,6 +272,8 @@ void MainPanel::Show(HWND parent, int id) { ShowAs("mainpanel", parent, id); }
 HWND MainPanel::MainWindow() { return hWnd ? GetAncestor(hWnd, GA_ROOT) : nullptr; }
 
 int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
+  // The object learns its window only when creation returns; the timers set below need it now.
+  SetHWND(hwnd);
   homePanel->Show(hwnd, 1);
   setteiPanel->Show(hwnd, 1);
   HWND right = setteiPanel->GetSetteiRightPanel()->GetHWND();
@@ -286,6 +291,8 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   noticePopup->Show(hwnd, 1);
   SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);
   RestartUpdateTimer();
+  // The sizes that came before the panes had windows laid nothing out.
+  OnSize(hwnd, 0, 0);
   return 1;
 }
 

@@ -197,3 +197,52 @@ TEST(CollectorTray, NoKeepsItRunningYesWritesTheEndLineSavesTheWindowAndStopsThe
   EXPECT_EQ(QueryOne(settei, "SELECT left || ',' || top || ',' || right || ',' || bottom FROM aplirect WHERE id = 1"),
             "150,120,1050,770");
 }
+
+namespace {
+// The first visible child window of a class inside parent (any depth).
+HWND FindChildOfClass(HWND parent, const char* cls) {
+  struct Find {
+    const char* cls;
+    HWND found;
+  } f = {cls, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(lp);
+        char name[64] = "";
+        GetClassNameA(hwnd, name, sizeof(name));
+        if (strcmp(name, f->cls) == 0) {
+          f->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&f));
+  return f.found;
+}
+}  // namespace
+
+// A click on the tray icon (the icon's callback, WM_USER with its id 712) shows the window with
+// its home pane laid out: the tool bar along the top and the log pane under it.
+TEST(CollectorTray, ATrayClickShowsTheWindowWithItsHomePaneLaidOut) {
+  CollectorLock lock;
+  Process p;
+  ASSERT_TRUE(p.Start());
+  HWND main = WaitReady(&p);
+  ASSERT_NE(main, nullptr);
+  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+  PumpUntil([] { return false; }, 500);
+  for (const char* cls : {"HomeHeadPanel", "LogPanel"}) {
+    HWND pane = FindChildOfClass(main, cls);
+    ASSERT_NE(pane, nullptr) << cls;
+    RECT r;
+    GetClientRect(pane, &r);
+    EXPECT_GT(r.right, 100) << cls;
+    EXPECT_GT(r.bottom, 20) << cls;
+    EXPECT_TRUE(IsWindowVisible(pane)) << cls;
+  }
+  if (const char* hold = getenv("VO_DEMO_HOLD_MS")) PumpUntil([] { return false; }, (DWORD)atoi(hold));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(p.WaitEnd(20000));
+}
