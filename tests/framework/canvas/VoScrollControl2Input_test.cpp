@@ -118,10 +118,12 @@ TEST(VoScrollControl2Input, HeldAtMaximumGrowsEvery300ms) {
     EXPECT_EQ(b.parent.ids[i], (WPARAM)kBarId);
     EXPECT_EQ(b.parent.values[i], (LPARAM)(6 + i));
   }
+  // A periodic timer keeps its schedule: one tick dispatched late on a busy machine makes the
+  // next gap short, so each growth is held against the schedule from the first one.
   for (size_t i = 1; i < b.parent.stamps.size(); ++i) {
-    int gap = (int)(b.parent.stamps[i] - b.parent.stamps[i - 1]);
-    EXPECT_GE(gap, 300 - kEarlyMs) << "gap " << i;
-    EXPECT_LE(gap, 300 + kLateMs) << "gap " << i;
+    int since = (int)(b.parent.stamps[i] - b.parent.stamps[0]);
+    EXPECT_GE(since, 300 * (int)i - kEarlyMs) << "growth " << i;
+    EXPECT_LE(since, 300 * (int)i + kLateMs) << "growth " << i;
   }
   EXPECT_EQ(b.bar.GetMaxRimit(), 5 + (int)b.parent.values.size());
 }
