@@ -351,6 +351,9 @@ int GraphPlotAreaPanel::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
     InvalidateRect(hwnd, nullptr, FALSE);
     return 1;
   }
+  // A day count or price range under way ends where it is pressed, also when the moves that
+  // led there were coalesced away before they could be handled.
+  if (settei->toolInProgress && (settei->dayCountTool || settei->priceRangeTool)) TrackToolMove(pressX, pressY);
   if (settei->selectTool) hotObject = HoverIn(visibleObjects, pressX, pressY);
   const bool ctrl = CtrlHeld();
   if (hotObject != nullptr) {

@@ -359,3 +359,18 @@ TEST(GraphPlotAreaPanelMouse, ReloadWithObjectsSelectedForgetsTheOldBars) {
 }
 
 }  // namespace
+
+// The second press of a day count ends it on the pressed bar, also when no move led there (the
+// system coalesces moves on a busy machine).
+TEST(GraphPlotAreaPanelMouse, ADayCountEndsOnThePressedBarWithoutAMoveBefore) {
+  MouseRig rig;
+  rig.settei.dayCountTool = 1;
+  rig.Click(25, 300);  // bar 3
+  rig.Click(55, 300);  // bar 6, no move in between
+  ASSERT_EQ(rig.list()->GetCount(), 1);
+  RangeTimeElm* count = dynamic_cast<RangeTimeElm*>(rig.list()->First());
+  ASSERT_NE(count, nullptr);
+  EXPECT_STREQ(count->dayCount, "4");
+  EXPECT_EQ(rig.settei.toolInProgress, 0);
+  EXPECT_EQ(rig.Commands(138), 1);
+}
