@@ -122,6 +122,8 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   void TrackToolMove(int x, int y);
   void PressWithHotObject(bool ctrl);
   void PressOnEmpty(KeisenElm* bar, int x, int y);
+  void BeginSpanTool(KeisenElm* bar, GraphDrawElement* object);
+  void EndSpanTool(bool created);
   void DrawHotObject(bool memoMark);
   GraphDrawElement* HoverIn(GraphDrawWrapList* refs, int x, int y);
   bool DragObjectTo(int x, int y);

@@ -405,6 +405,27 @@ void GraphPlotAreaPanel::PressWithHotObject(bool ctrl) {
   }
 }
 
+// A tool that spans bars (measurement, day count, price range) starts on the pressed bar and
+// remembers where the view stood, for its scrolling near the edges.
+void GraphPlotAreaPanel::BeginSpanTool(KeisenElm* bar, GraphDrawElement* object) {
+  settei->toolInProgress = 1;
+  startBar = bar;
+  newObject = object;
+  FullPass();
+  firstBarAtStart = settei->firstBar;
+  bottomPriceAtStart = settei->bottomPrice;
+}
+
+// Its second press ends it; an object it made is reported (138).
+void GraphPlotAreaPanel::EndSpanTool(bool created) {
+  if (created) Notify(kCreated);
+  settei->toolInProgress = 0;
+  newObject = nullptr;
+  FullPass();
+  startBar = nullptr;
+  startBarCopy = nullptr;
+}
+
 void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
   const double price = PriceAtY(y);
   if (settei->highLowTool) {
@@ -421,10 +442,7 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
     FullPass();
   } else if (settei->priceTimeTool) {
     if (settei->toolInProgress) {
-      settei->toolInProgress = 0;
-      FullPass();
-      startBar = nullptr;
-      startBarCopy = nullptr;
+      EndSpanTool(false);
     } else {
       settei->toolInProgress = 1;
       startX = settei->pitch / 2 + (settei->bars->GetDateNo(bar->GetDate()) - settei->firstBar) * settei->pitch + 1;
@@ -437,12 +455,7 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
     }
   } else if (settei->dayCountTool) {
     if (settei->toolInProgress) {
-      Notify(kCreated);
-      settei->toolInProgress = 0;
-      newObject = nullptr;
-      FullPass();
-      startBar = nullptr;
-      startBarCopy = nullptr;
+      EndSpanTool(true);
     } else {
       int id = drawList->NextId();
       RangeTimeElm* e = drawList->AddRangeTimeElm();
@@ -451,21 +464,11 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
       e->initVScale = settei->vScale;
       e->initYenPerPixel = settei->yenPerPixel;
       e->id = id;
-      settei->toolInProgress = 1;
-      startBar = bar;
-      newObject = e;
-      FullPass();
-      firstBarAtStart = settei->firstBar;
-      bottomPriceAtStart = settei->bottomPrice;
+      BeginSpanTool(bar, e);
     }
   } else if (settei->priceRangeTool) {
     if (settei->toolInProgress) {
-      Notify(kCreated);
-      settei->toolInProgress = 0;
-      newObject = nullptr;
-      FullPass();
-      startBar = nullptr;
-      startBarCopy = nullptr;
+      EndSpanTool(true);
     } else {
       int id = drawList->NextId();
       RangeNedanElm* e = drawList->AddRangeNedanElm();
@@ -480,12 +483,7 @@ void GraphPlotAreaPanel::PressOnEmpty(KeisenElm* bar, int, int y) {
       e->initPitch = settei->pitch;
       e->initYenPerPixel = settei->yenPerPixel;
       e->id = id;
-      settei->toolInProgress = 1;
-      startBar = bar;
-      newObject = e;
-      FullPass();
-      firstBarAtStart = settei->firstBar;
-      bottomPriceAtStart = settei->bottomPrice;
+      BeginSpanTool(bar, e);
     }
   } else if (settei->lineTool) {
     if (settei->toolInProgress) {
