@@ -69,7 +69,7 @@ class DemoChart {
     return r;
   }
   void Hold() {
-    const char* hold = getenv("VO_CHART_DEMO_MS");
+    const char* hold = getenv("VO_DEMO_HOLD_MS");
     if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
   }
 

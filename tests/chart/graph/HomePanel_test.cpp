@@ -385,9 +385,9 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   answerer.AnswerWith([&](HWND dialog) {
     shadowDuringDialog = rig.ShadowShown();
     (void)dialog;
-    // With VO_CHART_DEMO_MS set the dialog stays up that long so that the screen can be
+    // With VO_DEMO_HOLD_MS set the dialog stays up that long so that the screen can be
     // captured.
-    const char* demo = getenv("VO_CHART_DEMO_MS");
+    const char* demo = getenv("VO_DEMO_HOLD_MS");
     if (demo != nullptr) PumpMessages(static_cast<DWORD>(atoi(demo)));
     return IDCANCEL;
   });
@@ -620,7 +620,7 @@ TEST(HomePanelDocument, PropertyPageCommandsRecordOneStepEach) {
   EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"A2", "B2"}));
 }
 
-// The demonstration: one chart panel of a generated code in a window. With VO_CHART_DEMO_MS
+// The demonstration: one chart panel of a generated code in a window. With VO_DEMO_HOLD_MS
 // set, the window stays up that long so that the screen can be captured.
 TEST(ChartDemo, OneChartPanelShowsAGeneratedCode) {
   LoadRig rig(1000, 600);
@@ -636,7 +636,7 @@ TEST(ChartDemo, OneChartPanelShowsAGeneratedCode) {
   EXPECT_GT(img.Count(RGB(233, 233, 233)), 500);  // grid and date axis
   EXPECT_GT(img.Count(RGB(220, 60, 60)), 50);     // conversion line
   EXPECT_GT(img.Count(RGB(40, 90, 200)), 50);     // base line
-  const char* hold = getenv("VO_CHART_DEMO_MS");
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
   if (hold != nullptr) {
     RECT host, panel;
     GetWindowRect(rig.host.hwnd(), &host);
@@ -830,8 +830,8 @@ TEST(HomePanelToday, TheRealCollectorAnswersWithItsQuoteProgramsPrice) {
   }
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  // VO_CHART_DEMO_MS keeps the chart on the screen with today's bar, as the demonstration does.
-  const char* hold = getenv("VO_CHART_DEMO_MS");
+  // VO_DEMO_HOLD_MS keeps the chart on the screen with today's bar, as the demonstration does.
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
   if (hold != nullptr) {
     SetWindowTextA(rig.host.hwnd(), "Quillmarket today's price");
     PumpMessages(static_cast<DWORD>(atoi(hold)));
