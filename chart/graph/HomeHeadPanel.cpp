@@ -5,11 +5,11 @@
 #include "base/VoCompat.h"
 #include "graph/HomeHeadPanel.h"
 
+#include "base/VoSjis.h"
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelLineElements.h"
 #include "canvas/VoPanelSearchEditElement.h"
 #include "canvas/VoPanelSelectButtonElement.h"
-#include "frame/VoComboPopup.h"
 #include "gdi/VoColorable.h"
 #include "gdi/VoFontable.h"
 #include "gdi/VoSharedResources.h"
@@ -126,6 +126,22 @@ int* HomeToolFlag(GraphSettei* s, int command) {
   }
 }
 
+// ---- HomeMenuPopup ----
+
+HomeMenuPopup::HomeMenuPopup() : VoComboPopup(Writable(""), 0, 0, 0, 0) { chosen[0] = '\0'; }
+
+HomeMenuPopup::~HomeMenuPopup() {}
+
+int HomeMenuPopup::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoStrCopyTo(chosen, GetSelStr());
+  return VoComboPopup::OnLButtonUp(hwnd, wParam, lParam);
+}
+
+int HomeMenuPopup::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (wParam == VK_RETURN) VoStrCopyTo(chosen, GetSelStr());
+  return VoComboPopup::OnKeyDown(hwnd, wParam, lParam);
+}
+
 // ---- HomeHeadPanel ----
 
 HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli)
@@ -179,7 +195,7 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   rightLine->SetVertical(1);
 
   saveButton = AddButton("保存", home_cmd::kSave, GetToolbarOverWrite16Icon(), 0, 0);
-  saveMenu = new VoComboPopup(Writable(""), 0, 0, 0, 0);
+  saveMenu = new HomeMenuPopup();
   saveMenuList = new VoStringList();
   saveMenuList->CreateStringElm(Writable("上書き保存"));
   saveMenuList->CreateStringElm(Writable("名前を付けて保存"));
@@ -187,7 +203,7 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   saveMenuButton = AddSelectButton(saveMenu, kSaveMenuWidth, kSaveMenuHeight);
 
   openButton = AddButton("ファイルを開く", home_cmd::kOpen, GetCloseFolder16Icon(), 0, 1);
-  recentPopup = new VoComboPopup(Writable(""), 0, 0, 0, 0);
+  recentPopup = new HomeMenuPopup();
   VoStringList* recent = apli->GetRecentChartFiles();
   recent->Release();
   recent->initialize();
@@ -273,7 +289,8 @@ int HomeHeadPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   saveButton->Move(recentButton->GetRight() + 4, rowY, 23, rowH, 0);
   saveMenuButton->Move(saveButton->GetRight(), rowY, kArrowWidth, rowH, 0);
 
-  for (VoComboPopup* p : {searchPopup, saveMenu, recentPopup}) {
+  VoComboPopup* popups[] = {searchPopup, saveMenu, recentPopup};
+  for (VoComboPopup* p : popups) {
     if (p->GetHWND()) p->Move(0, 0, 0, 0, 1);
   }
   bottomLine->Move(0, c.bottom - 1, c.right, 1, 0);

@@ -20,11 +20,11 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
+#include "frame/VoComboPopup.h"
 
 class ChartApliElement;
 class GraphPanel;
 struct GraphSettei;
-class VoComboPopup;
 class VoPanelControlElement;
 class VoPanelControlWrapList;
 class VoPanelIconButtonElement;
@@ -95,6 +95,25 @@ const int kAnalysis = 141;
 // that is no drawing tool.
 int* HomeToolFlag(GraphSettei* settei, int command);
 
+// The save menu and the recent-documents drop-down: a drop-down that keeps the row the user
+// chose. Its select button folds it before telling the tool bar, and folding draws the rows
+// again without a hover row, which empties the drop-down's own chosen text: the workspace reads
+// the choice with GetSelectStr when the bar passes the button's 32916 on.
+class HomeMenuPopup : public VoComboPopup {
+ public:
+  HomeMenuPopup();
+  ~HomeMenuPopup() override;
+  // The hover row becomes the choice, then the button is told.
+  int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Enter chooses as a click does.
+  int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The last row chosen ("" before any).
+  char* GetSelectStr() override { return chosen; }
+
+ private:
+  char chosen[kSelStrSize];
+};
+
 // The tool bar. Construct with an empty caption, position 0, 0, width 0, height 90 and the
 // application object (whose recent-documents list it empties and shows in its recent drop-down);
 // Show(parent, id) creates the window (class "HomeHeadPanel", a visible child). Its three
@@ -122,10 +141,10 @@ class HomeHeadPanel : public VoCanpusPanelX {
   VoPanelSearchEditElement* GetSearchEdit() { return searchEdit; }
   VoComboPopup* GetSearchPopup() { return searchPopup; }
   VoPanelIconButtonElement* GetSaveButton() { return saveButton; }
-  VoComboPopup* GetSaveMenu() { return saveMenu; }
+  HomeMenuPopup* GetSaveMenu() { return saveMenu; }
   VoPanelSelectButtonElement* GetSaveMenuButton() { return saveMenuButton; }
   VoPanelIconButtonElement* GetOpenButton() { return openButton; }
-  VoComboPopup* GetRecentPopup() { return recentPopup; }
+  HomeMenuPopup* GetRecentPopup() { return recentPopup; }
   VoPanelIconButtonElement* GetNewFileButton() { return newFileButton; }
   VoPanelIconButtonElement* GetPrintButton() { return printButton; }
   // The icon button that sends command, or null.
@@ -153,11 +172,11 @@ class HomeHeadPanel : public VoCanpusPanelX {
   VoPanelLineElement* bottomLine;
   VoPanelLineElement* rightLine;
   VoPanelIconButtonElement* saveButton;
-  VoComboPopup* saveMenu;        // owned
+  HomeMenuPopup* saveMenu;       // owned
   VoStringList* saveMenuList;    // owned: "上書き保存", "名前を付けて保存"
   VoPanelSelectButtonElement* saveMenuButton;
   VoPanelIconButtonElement* openButton;
-  VoComboPopup* recentPopup;     // owned; its rows are the application's recent list
+  HomeMenuPopup* recentPopup;    // owned; its rows are the application's recent list
   VoPanelSelectButtonElement* recentButton;
   VoPanelIconButtonElement* newFileButton;
   VoPanelIconButtonElement* printButton;
