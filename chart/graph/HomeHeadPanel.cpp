@@ -13,7 +13,10 @@
 #include "gdi/VoColorable.h"
 #include "gdi/VoFontable.h"
 #include "gdi/VoSharedResources.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
+#include "graph/GraphPlotEdit.h"
 #include "graph/GraphSettei.h"
 #include "lists/VoStringList.h"
 #include "window/VoPanelControlWrapList.h"
@@ -90,6 +93,33 @@ void DestroyPopup(VoComboPopup* popup) {
   if (popup == nullptr) return;
   if (popup->GetHWND()) DestroyWindow(popup->GetHWND());
   delete popup;
+}
+
+// A two-click tool left half done when another tool is chosen would be finished by the next
+// tool's press (a day count's second press reports the half-made line as its own new object)
+// or would block it (the memo tool does nothing while a tool is under way). The gesture is
+// dropped instead: its half-made object, never reported, is hidden and the typed text of an
+// open editor is let go, as when the editor loses the focus.
+void DropGesture(GraphPanel* chart) {
+  GraphSettei* s = chart->GetSettei();
+  if (!s->toolInProgress) return;
+  GraphPlotAreaPanel* canvas = chart->GetCanvas();
+  if (canvas == nullptr) {
+    s->toolInProgress = 0;
+    return;
+  }
+  GraphDrawElement* half = canvas->GetNewObject();
+  if (half != nullptr) half->visible = 0;
+  GraphPlotEdit* editor = canvas->GetEditor();
+  if (editor != nullptr && editor->IsOpen()) {
+    editor->GetEditInCanpus()->SetGraphDrawElement(nullptr);
+    editor->Close();
+  }
+  canvas->ResetEditState();
+  if (canvas->GetHWND() != nullptr) {
+    canvas->Draw();
+    InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
+  }
 }
 
 // Hands the command on to the parent window, as the strip received it.
@@ -385,14 +415,22 @@ int HomeLeftPanel::ChooseTool(int command, GraphPanel* const* charts, int chartC
   }
   if (pressed == nullptr) return 0;
   for (int i = 0; i < chartCount; ++i) {
-    if (charts[i] != nullptr) charts[i]->ClearToolModes();
+    if (charts[i] == nullptr) continue;
+    DropGesture(charts[i]);
+    charts[i]->ClearToolModes();
   }
   if (pressed->isSelect()) {
-    for (int i = 0; i < chartCount; ++i) {
-      if (charts[i] != nullptr) *HomeToolFlag(charts[i]->GetSettei(), command) = 1;
-    }
     for (int i = 0; i < kToolCount; ++i) {
       if (GetToolButton(i) != pressed) GetToolButton(i)->isSelect(0);
+    }
+  }
+  // The tool whose button is down is the one active. For a press that is the pressed button or
+  // none; the canvas's notice 551 of a moved object comes without a press, and the tool the
+  // user had chosen (the selection tool that moved it) stays active, its button still down.
+  VoPanelIconButtonElement* down = GetSelectedTool();
+  if (down != nullptr) {
+    for (int i = 0; i < chartCount; ++i) {
+      if (charts[i] != nullptr) *HomeToolFlag(charts[i]->GetSettei(), CommandOf(down)) = 1;
     }
   }
   RedrawArea();

@@ -198,9 +198,11 @@ class HomeLeftPanel : public VoCanpusPanelX {
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   // Tool selection for a tool command (home_cmd::kCrosshair ... kMemo) after its button was
-  // toggled: every chart's tool flags are cleared; when the button is now down, its tool's flag
-  // is set on every chart and the other eight buttons are lifted; the palette is drawn again.
-  // A button toggled off leaves no tool. 0 (nothing changed) for any other command.
+  // toggled, and for the canvas's notice 551: a gesture a chart has under way is dropped and
+  // every chart's tool flags are cleared; when the button is now down, the other eight buttons
+  // are lifted; the tool of the button that is down, if any, is set on every chart; the palette
+  // is drawn again. A button toggled off leaves no tool; the notice 551 of a moved object keeps
+  // the tool that is down. 0 (nothing changed) for any other command.
   int ChooseTool(int command, GraphPanel* const* charts, int chartCount);
   // The tool buttons in palette order: 十字カーソル, 値幅時間, 高安値表示, 日数計算, 値幅計算, 直線,
   // 文字, 選択ツール, メモ (index 0 to 8); null outside.

@@ -12,8 +12,10 @@
 #include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
+#include "graph/GraphPlotEdit.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomePanel.h"
+#include "window/VoControl.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/KeisenList.h"
@@ -179,6 +181,71 @@ TEST(HomeLeftPanelInput, TheLineChosenOnThePaletteDrawsOnTheChart) {
     ASSERT_TRUE(input.Run()) << input.error();
   }
   EXPECT_EQ(list->GetCount(), 1);
+}
+
+class ListenerStandIn : public VoControl {
+ public:
+  explicit ListenerStandIn(HWND hwnd) : VoControl(kNoCaption, 0, 0, 0, 0) { hWnd = hwnd; }
+  void Show(HWND, int) override {}
+};
+
+// A two-click tool pressed once, then another tool chosen on the palette: the half-done
+// gesture is dropped on the chart, and the new tool's press starts its own work rather than
+// ending the old one (or being refused because a tool is under way).
+TEST(HomeLeftPanelInput, ChoosingAnotherToolDropsAHalfDoneOne) {
+  struct Case {
+    const char* what;
+    int first, second;
+    bool secondStillUnderWay;  // the new tool's first press leaves it under way
+    int reported;              // objects reported created (138) after both presses
+  } cases[] = {
+      {"line, then memo", 115, 551, false, 1},
+      {"line, then day count", 115, 112, true, 0},
+      {"day count, then line", 112, 115, true, 0},
+      {"text, then line", 535, 115, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Workspace w;
+    ListenerStandIn listener(w.host.hwnd());
+    w.canvas()->SetListener(&listener);
+    GraphSettei* s = w.settei(0);
+    GraphDrawList* list = w.canvas()->GetGraphDrawList();
+    RECT r;
+    GetClientRect(w.canvas()->GetHWND(), &r);
+    std::string error;
+    ASSERT_TRUE(w.ClickTools({c.first}, &error)) << error;
+    {
+      InputDriver input(w.canvas()->GetHWND());
+      input.LeftClick(r.right / 4, r.bottom / 2);
+      ASSERT_TRUE(input.Run()) << input.error();
+    }
+    ASSERT_EQ(s->toolInProgress, 1);
+    GraphDrawElement* half = w.canvas()->GetNewObject();
+    ASSERT_TRUE(w.ClickTools({c.second}, &error)) << error;
+    EXPECT_EQ(s->toolInProgress, 0);
+    EXPECT_EQ(w.canvas()->GetNewObject(), nullptr);
+    EXPECT_EQ(w.canvas()->GetEditor()->IsOpen(), 0);
+    if (half != nullptr) EXPECT_EQ(half->visible, 0) << "the half-made object is not left on the chart";
+    {
+      InputDriver input(w.canvas()->GetHWND());
+      input.LeftClick(r.right / 2, r.bottom / 3);
+      ASSERT_TRUE(input.Run()) << input.error();
+    }
+    EXPECT_EQ(s->toolInProgress, c.secondStillUnderWay ? 1 : 0);
+    EXPECT_EQ(w.host.CountCommands(138), c.reported);
+    if (c.second == 551) {
+      ASSERT_NE(list->First(), nullptr);
+      bool memo = false;
+      for (GraphDrawElement* e = list->First(); e != nullptr; e = GraphDrawList::Next(e)) {
+        memo = memo || (dynamic_cast<MemoElm*>(e) != nullptr && e->visible);
+      }
+      EXPECT_TRUE(memo);
+    } else {
+      EXPECT_NE(w.canvas()->GetNewObject(), half);
+    }
+    w.canvas()->SetListener(nullptr);
+  }
 }
 
 TEST(HomeHeadPanelInput, ToolBarButtonsAndTheSaveMenuReportToTheWorkspace) {

@@ -480,6 +480,29 @@ TEST(HomeLeftPanel, TheToolsAreOneRadioGroupThatCanBeAllOff) {
   }
 }
 
+// The canvas reports a moved object with 551, the memo button's command, but nobody pressed
+// the memo button: the tool whose button is down stays active on every chart.
+TEST(HomeLeftPanel, TheNoticeOfAMovedObjectKeepsTheToolThatIsDown) {
+  struct Case {
+    const char* what;
+    int pressed;  // 0: no tool chosen
+    std::vector<int> active;
+  } cases[] = {
+      {"the selection tool that moved it", 146, {146}},
+      {"the memo tool", 551, {551}},
+      {"the line tool", 115, {115}},
+      {"no tool", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ToolRig rig;
+    if (c.pressed != 0) rig.Press(c.pressed);
+    EXPECT_EQ(rig.palette->ChooseTool(home_cmd::kMemo, rig.charts, 4), 1);
+    EXPECT_EQ(rig.Down(), c.active);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.Flags(i), c.active) << "chart " << i;
+  }
+}
+
 TEST(HomeLeftPanel, OtherCommandsChooseNoTool) {
   ToolRig rig;
   rig.Press(115);
