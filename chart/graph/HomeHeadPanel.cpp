@@ -184,15 +184,21 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   searchEdit = CreateVoPanelSearchEditElement(Writable(""), 0, 0, 0, 0);
   searchEdit->SetPopUp(searchPopup);
   searchEdit->SetHMenu((HMENU)1);
-  for (Colorable* c : {searchEdit->GetBackGroundC(), searchEdit->GetPenC()}) c->SetDefCr(kSearchRestCr);
-  for (Colorable* c : {searchEdit->GetBackGroundC()}) {
-    c->SetOverCr(apli->GetWhiteCr());
-    c->SetSelectionCr(apli->GetWhiteCr());
-    c->SetFocusCr(apli->GetWhiteCr());
+  // At rest the field is a light grey box; hovered, selected or being edited it is white in a
+  // grey frame.
+  struct Look {
+    Colorable* colours;
+    COLORREF rest, active;
+  } looks[] = {
+      {searchEdit->GetBackGroundC(), kSearchRestCr, apli->GetWhiteCr()},
+      {searchEdit->GetPenC(), kSearchRestCr, kSearchFrameCr},
+  };
+  for (const Look& look : looks) {
+    look.colours->SetDefCr(look.rest);
+    look.colours->SetOverCr(look.active);
+    look.colours->SetSelectionCr(look.active);
+    look.colours->SetFocusCr(look.active);
   }
-  searchEdit->GetPenC()->SetOverCr(kSearchFrameCr);
-  searchEdit->GetPenC()->SetSelectionCr(kSearchFrameCr);
-  searchEdit->GetPenC()->SetFocusCr(kSearchFrameCr);
   for (Colorable* c : {searchEdit->GetPolbuckC(), searchEdit->GetPolpenC()}) {
     c->SetOverCr(apli->GetApliThema1Cr());
     c->SetSelectionCr(apli->GetApliThema1Cr());

@@ -14,9 +14,14 @@
 //   HomeHeadPanel* bar = new HomeHeadPanel(Writable(""), 0, 0, 0, 90, apli);   // owned
 //   HomeLeftPanel* palette = new HomeLeftPanel(Writable(""), 0, 0, 0, 90, apli);
 //   bar->Show(workspaceWindow, 1); palette->Show(workspaceWindow, 1);      // in OnCreate
+//   // OnSize: bar at (0, 0), client width - 220 by HomeHeadPanel::kHeight; palette under it,
+//   // HomeLeftPanel::kWidth wide, down to the bottom.
 //   // OnCommand: the strips send their commands here; tool commands (and the canvas's 551):
 //   if (palette->ChooseTool(LOWORD(wParam), charts, 4)) { ... }
-//   // then every command except 528 goes on to the main panel.
+//   // 32916 from GetSaveMenuButton() or GetFileCombo() (lParam the button; high word 399 when
+//   // the drop-down closed without a choice): the row is GetSaveMenu()->GetSelectStr() or
+//   // GetRecentPopup()->GetSelectStr(). The property page's tool: palette->GetSelectedTool().
+//   // Then every command except 528 goes on to the main panel.
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"

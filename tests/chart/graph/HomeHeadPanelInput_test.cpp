@@ -226,7 +226,9 @@ TEST(HomeLeftPanelInput, ChoosingAnotherToolDropsAHalfDoneOne) {
     EXPECT_EQ(s->toolInProgress, 0);
     EXPECT_EQ(w.canvas()->GetNewObject(), nullptr);
     EXPECT_EQ(w.canvas()->GetEditor()->IsOpen(), 0);
-    if (half != nullptr) EXPECT_EQ(half->visible, 0) << "the half-made object is not left on the chart";
+    if (half != nullptr) {
+      EXPECT_EQ(half->visible, 0) << "the half-made object is not left on the chart";
+    }
     {
       InputDriver input(w.canvas()->GetHWND());
       input.LeftClick(r.right / 2, r.bottom / 3);
