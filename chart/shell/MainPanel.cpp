@@ -185,6 +185,8 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   setteiPanel->GetPenC()->SetDefCr(menuCr);
   setteiPanel->GetTreeControl()->GetBackGroundC()->SetDefCr(menuCr);
   setteiPanel->GetSetteiRightPanel()->GetBackGroundC()->SetDefCr(menuCr);
+  // The tree starts with a row of its own; the settings window lists only the pages.
+  setteiPanel->GetTreeControl()->GetDataArea()->initialize();
   VoTreeXDataList* tree = setteiPanel->GetTreeControl()->GetDataArea()->GetDataList();
   tree->CreateRootTree(Writable("銘柄コード"));
   tree->CreateRootTree(Writable("KABU+設定情報"));

@@ -1,0 +1,524 @@
+// The chart program's main panel on real windows: a host window stands in for the main window
+// (it records every command the panel passes on), a real tab control carries the program's
+// tabs, and the application object has a real data root, price database and settings
+// database. Message boxes are answered through the dialog answerer.
+#include "base/VoCompat.h"
+#include "MainPanel.h"
+#include "VoSetteiChartPages.h"
+#include "VoSetteiPageParts.h"
+#include "base/VoSjis.h"
+#include "canvas/VoPanelCheckElements.h"
+#include "canvas/VoPanelEditElement.h"
+#include "canvas/VoPropertyDialog.h"
+#include "frame/ShadowPanel.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphSettei.h"
+#include "graph/HomePanel.h"
+#include "workspace/KeisenList.h"
+#include "input/VoApliPopup.h"
+#include "input/VoMenuPopup.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "../../settings/SettingsRig.h"
+#include "../graph/ChartTestData.h"
+#include "DialogAnswerer.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using settings_rig::ReadKoumoku;
+using settings_rig::RunSql;
+using settings_rig::StatusBarStandIn;
+using settings_rig::Writable;
+
+namespace {
+
+const char kTabs[][16] = {"ホーム", "データ取込", "設定", "印刷", "ヘルプ"};
+
+// The main panel of a program with three codes, below a tab control on a host window.
+class PanelRig {
+ public:
+  explicit PanelRig(int width = 1000, int height = 640) : dir("mainpanel"), host(20, 20, width, height) {
+    EXPECT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
+    EXPECT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
+    EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
+    settei = dir.File("settei.db");
+    RunSql(settei, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
+    apli.SetSetteiDbFilePath(Writable(settei.c_str()));
+    apli.SetVoStatusBar(&status);
+    // The shared popups (shadow, menu) get their windows under the main window.
+    apli.SetApliHWND(host.hwnd());
+    const char* const codes[][2] = {
+        {"7203", "トヨタ自動車"}, {"6758", "ソニーグループ"}, {"9984", "ソフトバンクグループ"}};
+    for (auto& c : codes) {
+      CodeElm* e = apli.GetCodeList()->CreateElm();
+      e->SetTexts(c[0], c[1], "", "東証プライム", "");
+      code.push_back(e);
+    }
+    tabs = new VoTabControlX(Writable(""), 0, 0, width, kTabHeight);
+    tabs->GetList()->Release();
+    tabs->GetList()->initialize();
+    int x = 2;
+    for (const char* caption : kTabs) {
+      VoTabX* tab = tabs->GetList()->CreateTab(Writable(caption));
+      tab->SetLeft(x);
+      tab->SetWidth(80);
+      tab->SetHeight(kTabHeight);
+      x += 82;
+    }
+    tabs->Show(host.hwnd(), 1);
+    tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
+    panel = new MainPanel(Writable(""), 0, kTabHeight, width, height - kTabHeight, &apli);
+    panel->SetTabControl(tabs);
+    tabs->SetTabSelectListener(panel);
+    panel->Show(host.hwnd(), 1);
+    MoveWindow(panel->GetHWND(), 0, kTabHeight, width, height - kTabHeight, TRUE);
+  }
+  ~PanelRig() {
+    Settle();
+    DestroyWindow(panel->GetHWND());
+    delete panel;
+    DestroyWindow(tabs->GetHWND());
+    delete tabs;
+    apli.SetVoStatusBar(nullptr);
+  }
+
+  // A click on the tab, as the tab control reports it.
+  void Click(const char* caption) {
+    VoTabX* tab = tabs->GetList()->GetIndexTabName(Writable(caption));
+    ASSERT_NE(tab, nullptr) << caption;
+    SendMessageA(tabs->GetHWND(), WM_COMMAND, VoTabControlX::kTabCommand, (LPARAM)tab->GetHWND());
+  }
+  std::string SelectedTab() { return tabs->GetSelectTab() ? tabs->GetSelectTab()->GetCaption() : "<none>"; }
+  // Chooses the settings tree's row, as a click on it does.
+  void ChooseSetteiRow(const char* text) {
+    VoTreeXDataArea* tree = panel->GetSetteiPanel()->GetTreeControl()->GetDataArea();
+    VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(Writable(text));
+    ASSERT_NE(row, nullptr) << text;
+    tree->initSelect(tree->GetDataList()->GetFirstElement());
+    row->isSelect(1);
+    tree->SetSelectElement(row);
+    SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
+  }
+  bool Shown(VoControl* c) { return c->GetHWND() && IsWindowVisible(c->GetHWND()); }
+  // Lets a chart reload end and its notice be taken, so that nothing runs past the case.
+  void Settle() {
+    panel->GetHomePanel()->WaitReload();
+    PumpMessages(30);
+  }
+  int Index(CodeElm* e) {
+    for (size_t i = 0; i < code.size(); ++i) {
+      if (code[i] == e) return (int)i;
+    }
+    return -1;
+  }
+
+  static const int kTabHeight = 25;
+  ScopedTempDir dir;
+  RecordingWindow host;
+  ChartApliElement apli;
+  StatusBarStandIn status;
+  std::string settei;
+  std::vector<CodeElm*> code;
+  VoTabControlX* tabs;
+  MainPanel* panel;
+};
+
+TEST(MainPanel, BuildsTheSettingsTreeAndPagesInTheirOrder) {
+  PanelRig rig;
+  VoTreeXDataList* tree = rig.panel->GetSetteiPanel()->GetTreeControl()->GetDataArea()->GetDataList();
+  std::vector<std::string> rows;
+  for (VoTreeXDataElement* e = tree->GetFirstElement(); e; e = e->GetNextTree()) rows.push_back(e->GetStr());
+  EXPECT_EQ(rows, std::vector<std::string>({"銘柄コード", "KABU+設定情報", "だんもろう"}));
+  std::vector<VoControl*> pages;
+  for (VoControlListElement* e = rig.panel->GetSetteiPages()->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    pages.push_back(e->GetControl());
+  }
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0], rig.panel->GetCodePage());
+  EXPECT_EQ(pages[1], (VoControl*)rig.panel->GetKabuPlusPage());
+  EXPECT_EQ(pages[2], (VoControl*)rig.panel->GetDunmorrowPage());
+  for (VoControl* page : pages) EXPECT_EQ(static_cast<VoSetteiPanelElement*>(page)->GetListener(), rig.panel);
+  // The home workspace shows at start; the settings panel and the pages are hidden.
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+  for (VoControl* page : pages) EXPECT_FALSE(IsWindowVisible(page->GetHWND()));
+  RECT status;
+  GetClientRect(rig.panel->GetHWND(), &status);
+  RECT home;
+  GetWindowRect(rig.panel->GetHomePanel()->GetHWND(), &home);
+  EXPECT_EQ(home.bottom - home.top, status.bottom - 25);
+}
+
+// "設定" with an edited page: No keeps the user on "設定"; Yes leaves; an unedited page asks
+// nothing.
+TEST(MainPanel, LeavingTheSettingsTabWithAnEditedPageAsksFirst) {
+  PanelRig rig;
+  rig.apli.SetSyncDunmorrowkaDb(1);
+  rig.Click("設定");
+  EXPECT_EQ(rig.SelectedTab(), "設定");
+  ASSERT_TRUE(rig.Shown(rig.panel->GetSetteiPanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetHomePanel()));
+  rig.ChooseSetteiRow("だんもろう");
+  VoSetteiDunmorrowPanel* page = rig.panel->GetDunmorrowPage();
+  ASSERT_EQ(rig.panel->GetSetteiPanel()->GetSetteiRightPanel()->GetVoSetteiPanelElement(), page);
+  EXPECT_EQ(page->IsUpdate(), 0);
+  page->GetSyncCheck()->isSelect(0);
+  ASSERT_EQ(page->IsUpdate(), 1);
+
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  rig.Click("ホーム");
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "設定 だんもろう");
+  EXPECT_NE(answerer.last()->text.find("未保存のままでよろしいですか?"), std::string::npos);
+  EXPECT_EQ(rig.SelectedTab(), "設定");
+  EXPECT_TRUE(rig.Shown(rig.panel->GetSetteiPanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_EQ(page->IsUpdate(), 1) << "No keeps the edit";
+
+  answerer.Answer(IDYES);
+  rig.Click("ホーム");
+  EXPECT_EQ(answerer.count(), 2);
+  EXPECT_EQ(rig.SelectedTab(), "ホーム");
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+
+  // Back on "設定" the page shows the application object's values again: nothing to ask.
+  rig.Click("設定");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  EXPECT_EQ(page->GetSyncCheck()->isSelect(), 1);
+  rig.Click("印刷");
+  EXPECT_EQ(answerer.count(), 2);
+  EXPECT_EQ(rig.SelectedTab(), "印刷");
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+  // Every tab click also went on to the main window: the host hears each twice, once from
+  // the tab control (its parent here, the title bar in the program) and once from the panel.
+  EXPECT_EQ(rig.host.CountCommands(VoTabControlX::kTabCommand), 10);
+}
+
+// A side page with unsaved edits: No keeps it open, and a tab clicked meanwhile is given up.
+TEST(MainPanel, AnEditedSidePageKeepsTheDialogAndTheTab) {
+  PanelRig rig;
+  VoCanpusPanelX* page = new VoCanpusPanelX(Writable("テストページ"), 0, 0, 300, 200, &rig.apli);
+  VoPanelEditElement* edit = page->CreateVoPanelEditElement(Writable("a"), 10, 10, 100, 25);
+  page->GetCanpusPanelArea()->GetUpdElmList()->AddVoPanelControlWrapElement(edit);
+  page->SetViewWidth(300);
+  rig.panel->GetPropertyDialog()->GetPropCtrlList()->AddControl(page);
+  page->Show(rig.panel->GetPropertyDialog()->GetScrollablePn()->GetHWND(), 1);
+  ASSERT_EQ(rig.panel->OpenSidePanel(page, 0), 1);
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetPropertyDialog()->GetWidth() == 310; }, 3000));
+  EXPECT_TRUE(IsWindowVisible(page->GetHWND()));
+  EXPECT_TRUE(rig.Shown(rig.apli.GetShadowPanel()));
+  edit->SetCaption(Writable("b"));
+
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  rig.Click("設定");
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "テストページ");
+  EXPECT_EQ(rig.SelectedTab(), "ホーム");
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+  EXPECT_EQ(rig.panel->GetPropertyDialog()->GetAccordWidth(), 310);
+
+  answerer.Answer(IDYES);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCloseSide, 0);
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetPropertyDialog()->GetWidth() == 1; }, 3000));
+  EXPECT_FALSE(IsWindowVisible(page->GetHWND()));
+  EXPECT_FALSE(rig.Shown(rig.apli.GetShadowPanel()));
+  EXPECT_EQ(answerer.count(), 2);
+}
+
+// Moving through the code list: the case's starting code, the command, the code current after
+// it, and whether the chart was loaded again.
+struct NavCase {
+  const char* id;
+  int start;  // -1: no current code
+  int command;
+  const char* marks;  // favourite marks by code, "" with the filter off
+  int expected;       // -1: none current
+  bool reloads;
+};
+
+const NavCase kNavCases[] = {
+    {"next on the last", 2, chart_cmd::kNextCode, "", 2, false},
+    {"prev on the first", 0, chart_cmd::kPrevCode, "", 0, false},
+    {"next", 0, chart_cmd::kNextCode, "", 1, true},
+    {"prev", 2, chart_cmd::kPrevCode, "", 1, true},
+    {"next without a current code", -1, chart_cmd::kNextCode, "", 0, true},
+    {"prev without a current code", -1, chart_cmd::kPrevCode, "", -1, false},
+    {"first from the last", 2, chart_cmd::kFirstCode, "", 0, true},
+    {"first on the first", 0, chart_cmd::kFirstCode, "", 0, false},
+    {"last", 0, chart_cmd::kLastCode, "", 2, true},
+    {"filtered next skips unmarked", 0, chart_cmd::kNextCode, "101", 2, true},
+    {"filtered prev skips unmarked", 2, chart_cmd::kPrevCode, "101", 0, true},
+    {"filtered next on the last mark", 2, chart_cmd::kNextCode, "101", 2, false},
+    {"filtered prev before the first mark", 1, chart_cmd::kPrevCode, "001", 1, false},
+    {"filtered last", 0, chart_cmd::kLastCode, "110", 1, true},
+    {"filtered first", 2, chart_cmd::kFirstCode, "011", 1, true},
+};
+
+TEST(MainPanel, CodeNavigationTable) {
+  PanelRig rig;
+  VoPanelCheckBoxElement filter;
+  rig.panel->SetFavouritesFilter(&filter);
+  for (const NavCase& c : kNavCases) {
+    SCOPED_TRACE(c.id);
+    filter.isSelect(c.marks[0] ? 1 : 0);
+    for (size_t i = 0; i < rig.code.size(); ++i) rig.code[i]->SetOkini(c.marks[0] && c.marks[i] == '1');
+    rig.apli.ChangeCode(c.start < 0 ? nullptr : rig.code[c.start]);
+    int generation = rig.panel->GetHomePanel()->GetGeneration();
+    rig.host.Clear();
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, c.command, 0);
+    rig.Settle();
+    EXPECT_EQ(rig.Index(rig.apli.GetCurrentCode()), c.expected);
+    EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration() != generation, c.reloads);
+    EXPECT_EQ(rig.host.CountCommands(c.command), 1) << "passed on to the main window";
+  }
+  rig.panel->SetFavouritesFilter(nullptr);
+}
+
+TEST(MainPanel, TheFavouritesFilterWithoutMarksSwitchesItselfOff) {
+  PanelRig rig;
+  VoPanelCheckBoxElement filter;
+  rig.panel->SetFavouritesFilter(&filter);
+  filter.isSelect(1);
+  rig.apli.ChangeCode(rig.code[0]);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  EXPECT_EQ(filter.isSelect(), 0);
+  EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[0]);
+  // With a mark the filter goes to the first marked code.
+  filter.isSelect(1);
+  rig.code[2]->SetOkini(1);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  rig.Settle();
+  EXPECT_EQ(filter.isSelect(), 1);
+  EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[2]);
+  // 544 switches the current code's mark.
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniSwitch, 0);
+  EXPECT_EQ(rig.code[2]->GetOkini(), 0);
+  rig.panel->SetFavouritesFilter(nullptr);
+}
+
+ChartColorSet ColorsOf(GraphSettei* s) {
+  ChartColorSet set = {};
+  COLORREF c[] = {s->backCr,  s->dateLineCr,  s->priceGridCr, s->titleTextCr,   s->upBrushCr,
+                  s->upPenCr, s->downBrushCr, s->downPenCr,   s->volumeBrushCr, s->volumePenCr};
+  for (int i = 0; i < ChartColorSet::kColors; ++i) set.colors[i] = c[i];
+  VoStrCopy(set.xStyle, sizeof(set.xStyle), "―　実線");
+  VoStrCopy(set.yStyle, sizeof(set.yStyle), "―　実線");
+  return set;
+}
+
+TEST(MainPanel, SavingUnchangedColoursWritesNothingAndLoadsNothing) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  GraphSettei* daily = rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  ChartColorSet loaded = ColorsOf(daily);
+  GraphSettei before = *daily;
+  int generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveChartColors(loaded, loaded), 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "grbuckcr"), "<none>");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "x_sen_cb"), "<none>");
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration(), generation);
+  EXPECT_EQ(memcmp(&before, daily, sizeof(before)), 0);
+}
+
+TEST(MainPanel, SavingChangedColoursReachesEveryChartAndTheSettings) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  GraphSettei* daily = rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  int oldGrid = daily->gridLineStyle;
+  ChartColorSet loaded = ColorsOf(daily);
+  ChartColorSet chosen = loaded;
+  chosen.colors[0] = RGB(1, 2, 3);
+  chosen.colors[3] = RGB(9, 8, 7);
+  VoStrCopy(chosen.xStyle, sizeof(chosen.xStyle), "…　点線");
+  VoStrCopy(chosen.yStyle, sizeof(chosen.yStyle), "二重線");
+  int generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveChartColors(chosen, loaded), 1);
+  rig.Settle();
+  for (int i = 0; i < 4; ++i) {
+    GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
+    EXPECT_EQ(s->backCr, RGB(1, 2, 3)) << i;
+    EXPECT_EQ(s->titleTextCr, RGB(9, 8, 7)) << i;
+    EXPECT_EQ(s->priceTextCr, RGB(9, 8, 7)) << i;
+    EXPECT_EQ(s->dateLineStyle, 2) << i;
+    EXPECT_EQ(s->gridLineStyle, oldGrid) << i << ": an unknown style text keeps the old style";
+  }
+  EXPECT_EQ(ReadKoumoku(rig.settei, "grbuckcr"), "1,2,3");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "title_cr"), "9,8,7");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "x_sen_cb"), "…　点線");
+  EXPECT_NE(rig.panel->GetHomePanel()->GetGeneration(), generation);
+}
+
+// The collector page saved through the settings window's save button.
+TEST(MainPanel, SavingTheCollectorPageStoresBothSwitches) {
+  PanelRig rig;
+  rig.apli.SetSyncDunmorrowkaDb(1);
+  rig.apli.SetUseDunmorrowkaDayData(1);
+  rig.Click("設定");
+  rig.ChooseSetteiRow("だんもろう");
+  VoSetteiDunmorrowPanel* page = rig.panel->GetDunmorrowPage();
+  EXPECT_EQ(page->GetSyncCheck()->isSelect(), 1);
+  EXPECT_EQ(page->GetDayDataCheck()->isSelect(), 1);
+  page->GetSyncCheck()->isSelect(0);
+  rig.host.Clear();
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "sync_dunmorrowka_db"), "0");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "use_dunmorrowka_day_data"), "1");
+  EXPECT_EQ(rig.apli.GetSyncDunmorrowkaDb(), 0);
+  EXPECT_EQ(rig.apli.GetUseDunmorrowkaDayData(), 1);
+  EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  // The save's notice reached the panel, which passed it on to the main window.
+  const RecordedMessage* saved = rig.host.FindCommand(kVoSetteiSaved);
+  ASSERT_NE(saved, nullptr) << rig.host.Dump();
+  EXPECT_EQ(saved->lParam, (LPARAM)page);
+}
+
+TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
+  PanelRig rig;
+  rig.apli.SetKabuPlusId("olduser");
+  rig.Click("設定");
+  rig.ChooseSetteiRow("KABU+設定情報");
+  VoSetteiKabukaDataPanel* page = rig.panel->GetKabuPlusPage();
+  EXPECT_STREQ(page->GetIdEdit()->GetCaption(), "olduser");
+  EXPECT_STREQ(page->GetPassEdit()->GetCaption(), "");
+  page->GetIdEdit()->SetCaption(Writable("quill"));
+  page->GetPassEdit()->SetCaption(Writable("pa ss"));
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "kabuplusid"), "quill");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "pa ss");
+  EXPECT_STREQ(rig.apli.GetKabuPlusId(), "quill");
+  EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "pa ss");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
+}
+
+// A save that cannot reach the settings database says so and leaves the page edited; the
+// collector's switches keep their old values, the KABU+ account serves this session anyway.
+struct FailedSaveCase {
+  const char* row;
+  bool accountTaken;
+};
+
+TEST(MainPanel, AFailedSettingsSaveReportsItAndKeepsThePageEdited) {
+  const FailedSaveCase cases[] = {{"だんもろう", false}, {"KABU+設定情報", true}};
+  for (const FailedSaveCase& c : cases) {
+    SCOPED_TRACE(c.row);
+    PanelRig rig;
+    rig.apli.SetSyncDunmorrowkaDb(1);
+    rig.Click("設定");
+    rig.ChooseSetteiRow(c.row);
+    VoSetteiPanelElement* page = rig.panel->GetSetteiPanel()->GetSetteiRightPanel()->GetVoSetteiPanelElement();
+    ASSERT_NE(page, nullptr);
+    if (page == rig.panel->GetDunmorrowPage()) {
+      rig.panel->GetDunmorrowPage()->GetSyncCheck()->isSelect(0);
+    } else {
+      rig.panel->GetKabuPlusPage()->GetIdEdit()->SetCaption(Writable("quill"));
+    }
+    std::string gone = rig.dir.File("missing\\settei.db");
+    rig.apli.SetSetteiDbFilePath(Writable(gone.c_str()));
+    SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+    EXPECT_EQ(rig.status.Text(), kVoSetteiSaveFailed);
+    EXPECT_EQ(page->IsUpdate(), 1);
+    EXPECT_EQ(rig.apli.GetSyncDunmorrowkaDb(), 1);
+    EXPECT_EQ(std::string(rig.apli.GetKabuPlusId()) == "quill", c.accountTaken);
+    // Leaving the tab now asks, since the edit was not kept.
+    DialogAnswerer answerer;
+    answerer.Answer(IDNO);
+    rig.Click("ホーム");
+    EXPECT_EQ(answerer.count(), 1);
+    EXPECT_EQ(rig.SelectedTab(), "設定");
+  }
+}
+
+TEST(MainPanel, TheHelpTabOpensTheMenuUnderItAndLeavesThePanelsAlone) {
+  PanelRig rig;
+  rig.Click("ヘルプ");
+  VoMenuPopup* menu = rig.apli.GetMenuPop();
+  ASSERT_NE(menu->GetHWND(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(menu->GetHWND()));
+  std::vector<std::string> items;
+  for (int i = 1; i <= menu->GetMenuSl()->GetElmCount(); ++i) {
+    items.push_back(menu->GetMenuSl()->GetIndexStringElm(i)->GetStr());
+  }
+  EXPECT_EQ(items, std::vector<std::string>(
+                       {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"}));
+  RECT tab, m;
+  GetWindowRect(rig.tabs->GetList()->GetIndexTabName(Writable("ヘルプ"))->GetHWND(), &tab);
+  GetWindowRect(menu->GetHWND(), &m);
+  EXPECT_EQ(m.left, tab.left);
+  EXPECT_EQ(m.top, tab.bottom - 5);
+  EXPECT_EQ(m.right - m.left, 250);
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  ShowWindow(menu->GetHWND(), SW_HIDE);
+}
+
+TEST(MainPanel, AcceptingTheUpdateClosesTheProgramAndRefusingChangesNothing) {
+  PanelRig rig;
+  rig.host.Record(WM_SYSCOMMAND);
+  rig.Click("ヘルプ");
+  VoMenuPopup* menu = rig.apli.GetMenuPop();
+  ShowWindow(menu->GetHWND(), SW_HIDE);
+  VoStrCopy(menu->GetSelStr(), VoMenuPopup::kSelStrSize, "ソフトウエアアップロード");
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  PumpMessages(30);
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "ソフトウエア更新");
+  EXPECT_EQ(rig.apli.GetUpdateAccepted(), 0);
+  EXPECT_EQ(rig.host.Count(WM_SYSCOMMAND), 0);
+  answerer.Answer(IDYES);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  PumpMessages(30);
+  EXPECT_EQ(rig.apli.GetUpdateAccepted(), 1);
+  const RecordedMessage* close = rig.host.Find(WM_SYSCOMMAND);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->wParam & 0xFFF0, (WPARAM)SC_CLOSE);
+  EXPECT_EQ(close->lParam, 1);
+}
+
+TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
+  PanelRig rig;
+  VoApliPopup* notice = rig.panel->GetNoticePopup();
+  ShowWindow(notice->GetHWND(), SW_SHOWNOACTIVATE);
+  EXPECT_EQ(SendMessageA(rig.panel->GetHWND(), WM_SYSCOMMAND, SC_CLOSE, 0), 0);
+  EXPECT_TRUE(IsWindowVisible(notice->GetHWND()));
+  SendMessageA(rig.panel->GetHWND(), WM_SYSCOMMAND, SC_CLOSE, (LPARAM)notice);
+  EXPECT_FALSE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_EQ(notice->GetAccordWidth(), 1);
+}
+
+// The demonstration: the main panel under the program's tabs with a code's charts, or with
+// VO_MAINPANEL_DEMO_TAB the settings tab on the collector page. With VO_DEMO_HOLD_MS set the
+// window stays up that long so that the screen can be captured.
+TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
+  PanelRig rig(1100, 720);
+  SetWindowTextA(rig.host.hwnd(), "Quillmarket");
+  int lastDay = charttest::LatestWeekday();
+  EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, lastDay, 2500, 7), 300);
+  rig.apli.ChangeCode(rig.code[0]);
+  rig.panel->GetHomePanel()->ReadKeisenData();
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
+  if (const char* tab = getenv("VO_MAINPANEL_DEMO_TAB")) {
+    rig.Click(tab);
+    if (strcmp(tab, "設定") == 0) rig.ChooseSetteiRow("だんもろう");
+  }
+  RedrawWindow(rig.host.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpMessages(200);
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()) || rig.Shown(rig.panel->GetSetteiPanel()));
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
+  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+}
+
+}  // namespace
