@@ -9,12 +9,15 @@
 #include "app/VoControlStyling.h"
 #include "gdi/VoSharedResources.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/SecretText.h"
 
 namespace {
 const unsigned kRightLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RIGHT;
 const int kRowHeight = 25;
 char kEmpty[] = "";
 const char kSaved[] = "データーを保存しました。";
+// A sealed password of 259 bytes takes well under this as text.
+const size_t kSealedSize = 4096;
 
 char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
@@ -102,9 +105,15 @@ void VoSetteiKabukaDataPanel::InitPanel() {
 void VoSetteiKabukaDataPanel::Update() {
   std::string id = idEd->GetCaption();
   std::string password = passEd->GetCaption();
-  VoSetteiKoumoku rows[] = {{"kabuplusid", id.c_str()}, {"kabupluspw", password.c_str()}};
-  VoPanelControlElement* saved[] = {idEd, passEd};
-  SaveSetteiPage(apliElm, sqlElm, rows, 2, kSaved, saved, 2);
+  // The password is kept sealed with the user's key; one that cannot be sealed is not kept.
+  char sealed[kSealedSize];
+  if (ProtectSecretText(password.c_str(), sealed, sizeof(sealed))) {
+    VoSetteiKoumoku rows[] = {{"kabuplusid", id.c_str()}, {"kabupluspw", sealed}};
+    VoPanelControlElement* saved[] = {idEd, passEd};
+    SaveSetteiPage(apliElm, sqlElm, rows, 2, kSaved, saved, 2);
+  } else {
+    ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
+  }
   // The account serves the download at once even when it could not be kept for the next start.
   if (chartApli) {
     chartApli->SetKabuPlusId(id.c_str());

@@ -19,6 +19,7 @@
 #include "input/VoMenuPopup.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "workspace/SecretText.h"
 #include "../../settings/SettingsRig.h"
 #include "../graph/ChartTestData.h"
 #include "DialogAnswerer.h"
@@ -396,7 +397,13 @@ TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
   page->GetPassEdit()->SetCaption(Writable("pa ss"));
   SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
   EXPECT_EQ(ReadKoumoku(rig.settei, "kabuplusid"), "quill");
-  EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "pa ss");
+  // The password is stored sealed, never as typed.
+  std::string stored = ReadKoumoku(rig.settei, "kabupluspw");
+  EXPECT_EQ(stored.rfind("dpapi:", 0), 0u) << stored;
+  EXPECT_EQ(stored.find("pa ss"), std::string::npos);
+  char opened[260];
+  ASSERT_EQ(UnprotectSecretText(stored.c_str(), opened, sizeof(opened)), 1);
+  EXPECT_STREQ(opened, "pa ss");
   EXPECT_STREQ(rig.apli.GetKabuPlusId(), "quill");
   EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "pa ss");
   EXPECT_EQ(page->IsUpdate(), 0);
