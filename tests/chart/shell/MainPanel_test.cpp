@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -504,6 +505,77 @@ TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
   SendMessageA(rig.panel->GetHWND(), WM_SYSCOMMAND, SC_CLOSE, (LPARAM)notice);
   EXPECT_FALSE(IsWindowVisible(notice->GetHWND()));
   EXPECT_EQ(notice->GetAccordWidth(), 1);
+}
+
+// The code page's notice after a save (155): the lists are read again from the file in use,
+// the first code becomes current, and the marks of the old lists are gone.
+TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
+  PanelRig rig;
+  std::string csv = rig.dir.File("codes.csv");
+  FILE* f = fopen(csv.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("1301,Kyokuyo,Fishery,Prime\r\n1332,Nissui,Fishery,Prime\r\n1333,Maruha,Fishery,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(csv.c_str());
+  rig.code[1]->SetOkini(1);
+  rig.apli.ChangeCode(rig.code[1]);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+  rig.code.clear();  // the old codes are gone with the old list
+  CodeList* codes = rig.apli.GetCodeList();
+  std::vector<std::string> read;
+  int marks = 0;
+  for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement()) {
+    read.push_back(static_cast<CodeElm*>(e)->GetCode());
+    marks += static_cast<CodeElm*>(e)->GetOkini();
+  }
+  EXPECT_EQ(read, std::vector<std::string>({"1301", "1332", "1333"}));
+  EXPECT_EQ(marks, 0);
+  EXPECT_EQ(rig.apli.GetMasterCodeList()->GetCount(), 3);
+  EXPECT_EQ(rig.apli.GetSecondCodeList()->GetCount(), 3);
+  ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
+  EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "1301");
+  EXPECT_EQ(rig.apli.GetCurrentCode(), (CodeElm*)codes->GetFirstElement());
+  // A missing file leaves the lists empty and no code current.
+  rig.apli.SetCodeListCsvPath(rig.dir.File("gone.csv").c_str());
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+  EXPECT_EQ(codes->GetCount(), 0);
+  EXPECT_EQ(rig.apli.GetCurrentCode(), nullptr);
+}
+
+// The update notice slides in at the work area's bottom right, stays, and slides out, after
+// which it is hidden; a click on it opens the help menu under "ヘルプ".
+TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
+  PanelRig rig;
+  VoApliPopup* notice = rig.panel->GetNoticePopup();
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  // As the main window starts it: slide target 500, then timer 596 on the panel.
+  notice->SetAccordWidth(500);
+  SetTimer(rig.panel->GetHWND(), chart_cmd::kNoticeSlideInTimer, 10, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return notice->GetAccordWidth() == 1; }, 3000));
+  RECT r;
+  GetWindowRect(notice->GetHWND(), &r);
+  EXPECT_TRUE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_EQ(r.left, work.right - 320);
+  EXPECT_EQ(r.top, work.bottom - 220);
+  EXPECT_EQ(r.right - r.left, 300);
+  EXPECT_EQ(r.bottom - r.top, 200);
+  // The stay is five seconds: its ticks are sent here instead of waited for.
+  int ticks = 0;
+  while (IsWindowVisible(notice->GetHWND()) && ticks < 20) {
+    SendMessageA(rig.panel->GetHWND(), WM_TIMER, chart_cmd::kNoticeSlideOutTimer, 0);
+    ++ticks;
+  }
+  EXPECT_FALSE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_GE(ticks, 7);
+  KillTimer(rig.panel->GetHWND(), chart_cmd::kNoticeSlideOutTimer);
+
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kNoticeClick, (LPARAM)notice);
+  EXPECT_EQ(rig.SelectedTab(), "ヘルプ");
+  VoMenuPopup* menu = rig.apli.GetMenuPop();
+  EXPECT_TRUE(IsWindowVisible(menu->GetHWND()));
+  EXPECT_EQ(menu->GetMenuSl()->GetElmCount(), 4);
+  ShowWindow(menu->GetHWND(), SW_HIDE);
 }
 
 // The demonstration: the main panel under the program's tabs with a code's charts, or with
