@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "MainPanel.h"
 
+#include <htmlhelp.h>
 #include <shellapi.h>
 
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "app/VoApliElement.h"
 #include "app/VoVersionDialog.h"
 #include "base/VoSjis.h"
+#include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlElement.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPropertyDialog.h"
@@ -26,6 +29,7 @@
 #include "graph/HomePanel.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
+#include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 
@@ -119,6 +123,37 @@ void ApplyChartColors(const ChartColorSet& set, GraphSettei* r) {
   r->volumePenCr = c[9];
   r->dateLineStyle = ChartLineStyleCode(set.xStyle, r->dateLineStyle);
   r->gridLineStyle = ChartLineStyleCode(set.yStyle, r->gridLineStyle);
+}
+
+// ---- analysis graphs ----
+
+bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) {
+      if (a[i].cells[c] != b[i].cells[c]) return false;
+    }
+  }
+  return true;
+}
+
+bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows) {
+  if (!db) return false;
+  // The old rows go only together with the new ones coming in: a failure in between would
+  // otherwise leave the user without any analysis graph.
+  if (SQL_exec(db, Writable("BEGIN IMMEDIATE;"), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = SQL_exec(db, Writable("DELETE FROM bunsekitb;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  char insert[] =
+      "INSERT INTO 'bunsekitb' (graphmei,hyouji_bl,cr,width,sensyu,siki,sonota1,sonota2,sonota3) VALUES "
+      "(?,?,?,?,?,?,?,?,?);";
+  for (size_t i = 0; ok && i < rows.size(); ++i) {
+    char* params[BunsekiRowTexts::kCells];
+    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) params[c] = Writable(rows[i].cells[c].c_str());
+    ok = SQL_execBind(db, insert, params, BunsekiRowTexts::kCells, nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  if (ok) ok = SQL_exec(db, Writable("COMMIT;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) SQL_exec(db, Writable("ROLLBACK;"), nullptr, nullptr, nullptr);
+  return ok;
 }
 
 // ---- ChartCodeSource ----
@@ -639,6 +674,19 @@ int MainPanel::SaveChartColors(const ChartColorSet& chosen, const ChartColorSet&
   return 1;
 }
 
+int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded) {
+  if (SameBunsekiRows(rows, loaded)) return 0;
+  VoSqlElement db;
+  // A database that does not open, or does not take the rows, keeps the definitions in use.
+  if (SQL_Open(apli->GetBunsekiDbPath(), db.GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK &&
+      WriteBunsekiRows(*db.GetDb(), rows)) {
+    ReadBunsekiTable(apli->GetBunsekiList(), &db);
+  }
+  if (*db.GetDb()) SQL_Close(&db);
+  if (apli->GetCurrentCode()) homePanel->ReloadKeisenData();
+  return 1;
+}
+
 // The colour, analysis, memo, style and user-graph pages are built with the property dialog's
 // own work; until they exist there is no page whose values could be saved or applied.
 int MainPanel::SaveColor() { return 1; }
@@ -684,9 +732,8 @@ int MainPanel::OnHelpMenu() {
 }
 
 int MainPanel::ShowHelpFile() {
-  // The help viewer is not part of this build; the page says so as the maker's program does
-  // before its help file is ready.
-  MessageBoxA(hWnd, "ヘルプは只今作成準備中です。しばらくお待ちください。", "", MB_ICONINFORMATION);
+  HWND help = HtmlHelpA(nullptr, "helpfile.chm", HH_DISPLAY_TOPIC, 0);
+  if (!help) MessageBoxA(hWnd, "ヘルプは只今作成準備中です。しばらくお待ちください。", "", MB_ICONINFORMATION);
   return 1;
 }
 

@@ -8,6 +8,8 @@
 #include "base/VoCompat.h"
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
@@ -16,6 +18,7 @@
 #include "frame/VoTabControlX.h"
 #include "window/VoControlList.h"
 
+struct sqlite3;
 class ChartApliElement;
 class HomePanel;
 struct GraphSettei;
@@ -97,6 +100,19 @@ int ChartLineStyleCode(const char* text, int old);
 // The set into one chart's record: the text colour into every place that shows chart text.
 void ApplyChartColors(const ChartColorSet& set, GraphSettei* record);
 
+// One row of the analysis page's table as texts, in the table's cell order: name, shown ("1"
+// or "0"), colour ("r,g,b"), width, line style, formula, kind, first and second parameter.
+struct BunsekiRowTexts {
+  static const int kCells = 9;
+  std::string cells[kCells];
+};
+using BunsekiRows = std::vector<BunsekiRowTexts>;
+// True when both have the same rows in the same order, cell by cell.
+bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b);
+// Replaces every row of bunsekitb with these, in one transaction: on any failure nothing
+// changes and false is returned.
+bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
+
 // The code-list page's view of the chart program's code lists.
 class ChartCodeSource : public VoSetteiCodeSource {
  public:
@@ -163,6 +179,10 @@ class MainPanel : public VoPanelX {
   // loaded; otherwise the four charts' records, "settei.db" (when it opens) and a chart
   // reload. 1 when something changed.
   int SaveChartColors(const ChartColorSet& chosen, const ChartColorSet& loaded);
+  // What SaveBunseki does with the analysis page's rows: nothing when they equal the rows it
+  // was loaded with; otherwise "bunseki.db" gets them (when it opens and takes them the
+  // definitions are read again from it) and the chart reloads. 1 when something changed.
+  int SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded);
   // Goes to the code: it becomes current and the chart reloads.
   void GoToCode(CodeElm* code);
 

@@ -8,6 +8,7 @@
 #include "VoSetteiPageParts.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelCheckElements.h"
+#include "data/sql/VoSqlAccess.h"
 #include "canvas/VoPanelEditElement.h"
 #include "canvas/VoPropertyDialog.h"
 #include "frame/ShadowPanel.h"
@@ -17,6 +18,7 @@
 #include "workspace/KeisenList.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
+#include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/SecretText.h"
@@ -576,6 +578,83 @@ TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
   EXPECT_TRUE(IsWindowVisible(menu->GetHWND()));
   EXPECT_EQ(menu->GetMenuSl()->GetElmCount(), 4);
   ShowWindow(menu->GetHWND(), SW_HIDE);
+}
+
+BunsekiRows TwoGraphs() {
+  BunsekiRows rows(2);
+  const char* const a[] = {"移動平均", "1", "220,60,60", "1", "1", "", "1", "25", ""};
+  const char* const b[] = {"終値", "0", "40,90,200", "2", "2", "CLOSE", "0", "", ""};
+  for (int c = 0; c < BunsekiRowTexts::kCells; ++c) {
+    rows[0].cells[c] = a[c];
+    rows[1].cells[c] = b[c];
+  }
+  return rows;
+}
+
+std::string BunsekiNames(ChartApliElement* apli) {
+  std::string names;
+  for (VoListXElement* e = apli->GetBunsekiList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    names += static_cast<BunsekiElement*>(e)->GetName();
+    names += ";";
+  }
+  return names;
+}
+
+// The analysis graphs' save: unchanged rows write nothing; changed rows replace the table in
+// one step and become the definitions in use; a table that does not take them keeps both the
+// file and the definitions in use.
+TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
+  PanelRig rig;
+  std::string db = rig.apli.GetBunsekiDbPath();
+  RunSql(db,
+         "CREATE TABLE bunsekitb (graphmei TEXT,hyouji_bl TEXT,cr TEXT,width TEXT,sensyu TEXT,siki TEXT,"
+         "sonota1 TEXT,sonota2 TEXT,sonota3 TEXT);");
+  RunSql(db, "INSERT INTO bunsekitb VALUES ('old','1','0,0,0','1','1','','1','5','');");
+  rig.apli.ChangeCode(rig.code[0]);
+  BunsekiRows loaded = TwoGraphs();
+  int generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(loaded, loaded), 0);
+  VoSqlElement check;
+  auto count = [&](const char* where) {
+    char n[16] = "";
+    std::string sql = std::string("SELECT count(*) FROM bunsekitb WHERE ") + where;
+    SQL_Open(Writable(db.c_str()), check.GetDb(), SQLITE_OPEN_READONLY);
+    SQL_exec(*check.GetDb(), Writable(sql.c_str()), SetRowCountCallback, n, nullptr);
+    SQL_Close(&check);
+    return std::string(n);
+  };
+  EXPECT_EQ(count("1"), "1");
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration(), generation);
+
+  BunsekiRows changed = loaded;
+  changed[1].cells[1] = "1";
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(changed, loaded), 1);
+  rig.Settle();
+  EXPECT_EQ(count("1"), "2");
+  EXPECT_EQ(count("graphmei = '終値' AND hyouji_bl = '1' AND siki = 'CLOSE'"), "1");
+  EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+  EXPECT_NE(rig.panel->GetHomePanel()->GetGeneration(), generation);
+
+  // A trigger makes the second insert fail: the old rows stay, and so do the definitions.
+  RunSql(db,
+         "CREATE TRIGGER refuse BEFORE INSERT ON bunsekitb WHEN NEW.graphmei = 'bad' BEGIN SELECT "
+         "RAISE(ABORT, 'refused'); END;");
+  BunsekiRows bad = changed;
+  bad[1].cells[0] = "bad";
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(bad, changed), 1);
+  rig.Settle();
+  EXPECT_EQ(count("1"), "2");
+  EXPECT_EQ(count("graphmei = '終値'"), "1");
+  EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+}
+
+TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
+  PanelRig rig;
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  rig.panel->ShowHelpFile();
+  ASSERT_GE(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->text, "ヘルプは只今作成準備中です。しばらくお待ちください。");
 }
 
 // The demonstration: the main panel under the program's tabs with a code's charts, or with
