@@ -9,15 +9,13 @@
 #include "app/VoControlStyling.h"
 #include "gdi/VoSharedResources.h"
 #include "workspace/ChartApliElement.h"
-#include "workspace/SecretText.h"
+#include "workspace/ServicePassword.h"
 
 namespace {
 const unsigned kRightLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RIGHT;
 const int kRowHeight = 25;
 char kEmpty[] = "";
 const char kSaved[] = "データーを保存しました。";
-// A sealed password of 259 bytes takes well under this as text.
-const size_t kSealedSize = 4096;
 
 char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
@@ -105,10 +103,11 @@ void VoSetteiKabukaDataPanel::InitPanel() {
 void VoSetteiKabukaDataPanel::Update() {
   std::string id = idEd->GetCaption();
   std::string password = passEd->GetCaption();
-  // The password is kept sealed with the user's key; one that cannot be sealed is not kept.
-  char sealed[kSealedSize];
-  if (ProtectSecretText(password.c_str(), sealed, sizeof(sealed))) {
-    VoSetteiKoumoku rows[] = {{"kabuplusid", id.c_str()}, {"kabupluspw", sealed}};
+  // The password is kept protected with the user's key; one that cannot be protected is not
+  // kept at all.
+  std::string sealed = ProtectServicePassword(password.c_str());
+  if (password.empty() || !sealed.empty()) {
+    VoSetteiKoumoku rows[] = {{"kabuplusid", id.c_str()}, {"kabupluspw", sealed.c_str()}};
     VoPanelControlElement* saved[] = {idEd, passEd};
     SaveSetteiPage(apliElm, sqlElm, rows, 2, kSaved, saved, 2);
   } else {

@@ -23,7 +23,7 @@ class VoSetteiKabukaDataPanel : public VoSetteiPanelElement {
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
-  // Writes kabuplusid and kabupluspw (sealed, see SecretText.h); the application object takes
+  // Writes kabuplusid and kabupluspw (protected, see ServicePassword.h); the application object takes
   // both texts either way.
   void Update() override;
   // The application object's user ID and password into the edits.

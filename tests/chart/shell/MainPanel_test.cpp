@@ -21,7 +21,7 @@
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
-#include "workspace/SecretText.h"
+#include "workspace/ServicePassword.h"
 #include "../../settings/SettingsRig.h"
 #include "../graph/ChartTestData.h"
 #include "DialogAnswerer.h"
@@ -400,17 +400,22 @@ TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
   page->GetPassEdit()->SetCaption(Writable("pa ss"));
   SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
   EXPECT_EQ(ReadKoumoku(rig.settei, "kabuplusid"), "quill");
-  // The password is stored sealed, never as typed.
+  // The password is stored protected, never as typed.
   std::string stored = ReadKoumoku(rig.settei, "kabupluspw");
   EXPECT_EQ(stored.rfind("dpapi:", 0), 0u) << stored;
   EXPECT_EQ(stored.find("pa ss"), std::string::npos);
   char opened[260];
-  ASSERT_EQ(UnprotectSecretText(stored.c_str(), opened, sizeof(opened)), 1);
+  ASSERT_EQ(UnprotectServicePassword(stored.c_str(), opened, sizeof(opened)), 1);
   EXPECT_STREQ(opened, "pa ss");
   EXPECT_STREQ(rig.apli.GetKabuPlusId(), "quill");
   EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "pa ss");
   EXPECT_EQ(page->IsUpdate(), 0);
   EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
+  // An empty password is stored empty.
+  page->GetPassEdit()->SetCaption(Writable(""));
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "");
+  EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "");
 }
 
 // A save that cannot reach the settings database says so and leaves the page edited; the
