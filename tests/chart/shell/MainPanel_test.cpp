@@ -668,6 +668,13 @@ TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
 TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   PanelRig rig(1100, 720);
   SetWindowTextA(rig.host.hwnd(), "Quillmarket");
+  // The program's status bar, which the panel lays out along its bottom.
+  VoOperateStatusBar bar(Writable(""), 0, 0, 0, 25);
+  bar.Show(rig.panel->GetHWND(), 3);
+  rig.panel->SetStatusBar(&bar);
+  rig.apli.SetVoStatusBar(&bar);
+  bar.SetProgComment(Writable("データーを保存しました。"));
+  SendMessageA(rig.panel->GetHWND(), WM_SIZE, 0, 0);
   int lastDay = charttest::LatestWeekday();
   EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, lastDay, 2500, 7), 300);
   rig.apli.ChangeCode(rig.code[0]);
@@ -680,8 +687,17 @@ TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   RedrawWindow(rig.host.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessages(200);
   EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()) || rig.Shown(rig.panel->GetSetteiPanel()));
+  RECT status;
+  GetWindowRect(bar.GetHWND(), &status);
+  RECT panel;
+  GetWindowRect(rig.panel->GetHWND(), &panel);
+  EXPECT_EQ(status.bottom, panel.bottom);
+  EXPECT_EQ(status.right - status.left, panel.right - panel.left);
   const char* hold = getenv("VO_DEMO_HOLD_MS");
   if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+  rig.panel->SetStatusBar(nullptr);
+  rig.apli.SetVoStatusBar(&rig.status);
+  DestroyWindow(bar.GetHWND());
 }
 
 }  // namespace
