@@ -16,6 +16,7 @@
 #include "graph/GraphSettei.h"
 #include "graph/HomePanel.h"
 #include "workspace/KeisenList.h"
+#include "app/VoVersionDialog.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
 #include "workspace/Bunseki.h"
@@ -501,6 +502,26 @@ TEST(MainPanel, AcceptingTheUpdateClosesTheProgramAndRefusingChangesNothing) {
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->wParam & 0xFFF0, (WPARAM)SC_CLOSE);
   EXPECT_EQ(close->lParam, 1);
+}
+
+TEST(MainPanel, TheSoftwareInformationShowsTheVersionWindowInTheWorkAreasMiddle) {
+  PanelRig rig;
+  VoVersionDialog2* version = rig.panel->GetVersionDialog();
+  ASSERT_NE(version->GetHWND(), nullptr);
+  EXPECT_FALSE(IsWindowVisible(version->GetHWND()));
+  std::string title = std::string(rig.apli.GetApliTitle()) + "のソフトウエア情報";
+  EXPECT_EQ(version->GetTitleBar()->GetCaption(), title);
+  VoStrCopy(rig.apli.GetMenuPop()->GetSelStr(), VoMenuPopup::kSelStrSize, "ソフトウエア情報");
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  RECT work, r;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(version->GetHWND(), &r);
+  EXPECT_TRUE(IsWindowVisible(version->GetHWND()));
+  EXPECT_EQ(r.left, work.right / 2 - 300);
+  EXPECT_EQ(r.top, work.bottom / 2 - 250);
+  EXPECT_EQ(r.right - r.left, 600);
+  EXPECT_EQ(r.bottom - r.top, 500);
+  version->HideDialog();
 }
 
 TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
