@@ -169,7 +169,9 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 
 void ChartCodeSource::ReloadCodeList() {
   CodeList* master = app_->GetMasterCodeList();
-  // The working list's current code is about to go: nothing may point into it meanwhile.
+  // The working list's codes are about to go: neither a running load nor the current code may
+  // point into it meanwhile.
+  if (home_) home_->WaitReload();
   app_->ChangeCode(nullptr);
   master->Empty();
   if (FileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
@@ -213,6 +215,7 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
       codeSource(application) {
   (void)caption;
   homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, apli);
+  codeSource.SetHomePanel(homePanel);
 
   setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, apli);
   COLORREF menuCr = apli->GetMenuCr();

@@ -116,17 +116,21 @@ bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
 // The code-list page's view of the chart program's code lists.
 class ChartCodeSource : public VoSetteiCodeSource {
  public:
-  explicit ChartCodeSource(ChartApliElement* app) : app_(app) {}
+  explicit ChartCodeSource(ChartApliElement* app) : app_(app), home_(nullptr) {}
+  // The workspace whose chart load may be reading a code of the lists.
+  void SetHomePanel(HomePanel* home) { home_ = home; }
   const char* GetCodeListPath() override;
   const char* GetDefaultCodeListPath() override;
   int GetCodeAuto() override;
   void SetCodeListSettings(const char* path, int codeAuto) override;
   // The master list read again from the path in use (emptied when the file is missing); the
-  // second copy and the working list become copies of it.
+  // second copy and the working list become copies of it. A chart load still running is
+  // waited for first, since it reads the current code of the working list.
   void ReloadCodeList() override;
 
  private:
   ChartApliElement* app_;  // not owned
+  HomePanel* home_;        // not owned
 };
 
 class MainPanel : public VoPanelX {

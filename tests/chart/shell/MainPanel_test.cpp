@@ -546,7 +546,10 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
   fclose(f);
   rig.apli.SetCodeListCsvPath(csv.c_str());
   rig.code[1]->SetOkini(1);
+  // A load of the old current code is still running when the lists are read again.
+  EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "6758", 400, charttest::LatestWeekday(), 12000, 3), 400);
   rig.apli.ChangeCode(rig.code[1]);
+  rig.panel->GetHomePanel()->ReloadKeisenData();
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
   rig.code.clear();  // the old codes are gone with the old list
   CodeList* codes = rig.apli.GetCodeList();
@@ -563,6 +566,13 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
   ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
   EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "1301");
   EXPECT_EQ(rig.apli.GetCurrentCode(), (CodeElm*)codes->GetFirstElement());
+  // The charts show the new current code (without prices), not the older load's bars.
+  rig.Settle();
+  int priced = 0;
+  for (KeisenElm* e = rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); e; e = e->GetNext()) {
+    priced += e->Open().has;
+  }
+  EXPECT_EQ(priced, 0);
   // A missing file leaves the lists empty and no code current.
   rig.apli.SetCodeListCsvPath(rig.dir.File("gone.csv").c_str());
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
