@@ -580,6 +580,40 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
   EXPECT_EQ(rig.apli.GetCurrentCode(), nullptr);
 }
 
+// The code-list page on the chart program's lists: ticking the automatic list and saving
+// takes the downloaded list in "others" as the program's code list.
+TEST(MainPanel, TheCodePageSavesIntoTheChartProgramsLists) {
+  PanelRig rig;
+  std::string mine = rig.dir.File("mine.csv");
+  FILE* f = fopen(mine.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("1301,Kyokuyo,Fishery,Prime\r\n", f);
+  fclose(f);
+  f = fopen(rig.apli.GetDefaultCodeListCsvPath(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("7203,Toyota,Auto,Prime\r\n6758,Sony,Electric,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(mine.c_str());
+  rig.apli.SetCodeAuto(0);
+  rig.Click("設定");
+  rig.ChooseSetteiRow("銘柄コード");
+  VoSetteiCodePanel* page = rig.panel->GetCodePage();
+  ASSERT_EQ(rig.panel->GetSetteiPanel()->GetSetteiRightPanel()->GetVoSetteiPanelElement(), page);
+  EXPECT_STREQ(page->GetPathLb()->GetCaption(), mine.c_str());
+  page->GetAutoCheck()->OnLButtonDown(page->GetCanpusPanelArea()->GetHWND(), 0, 0);
+  EXPECT_STREQ(page->GetPathLb()->GetCaption(), rig.apli.GetDefaultCodeListCsvPath());
+  rig.code.clear();  // the old codes go with the save
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "codeauto_ch"), "1");
+  EXPECT_EQ(rig.apli.GetCodeAuto(), 1);
+  EXPECT_STREQ(rig.apli.GetCodeListCsvPath(), rig.apli.GetDefaultCodeListCsvPath());
+  EXPECT_EQ(rig.apli.GetCodeList()->GetCount(), 2);
+  ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
+  EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "7203");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  EXPECT_EQ(page->GetCodeTable()->GetRowCount(), 2);
+}
+
 // The update notice slides in at the work area's bottom right, stays, and slides out, after
 // which it is hidden; a click on it opens the help menu under "ヘルプ".
 TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
