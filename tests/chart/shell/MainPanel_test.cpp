@@ -728,8 +728,8 @@ TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
 }
 
 // The demonstration: the main panel under the program's tabs with a code's charts, or with
-// VO_MAINPANEL_DEMO_TAB the settings tab on the collector page. With VO_DEMO_HOLD_MS set the
-// window stays up that long so that the screen can be captured.
+// VO_MAINPANEL_DEMO_TAB the settings tab on the collector page (or VO_MAINPANEL_DEMO_ROW's). With VO_DEMO_HOLD_MS set
+// the window stays up that long so that the screen can be captured.
 TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   PanelRig rig(1100, 720);
   SetWindowTextA(rig.host.hwnd(), "Quillmarket");
@@ -747,7 +747,8 @@ TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
   if (const char* tab = getenv("VO_MAINPANEL_DEMO_TAB")) {
     rig.Click(tab);
-    if (strcmp(tab, "設定") == 0) rig.ChooseSetteiRow("だんもろう");
+    const char* row = getenv("VO_MAINPANEL_DEMO_ROW");
+    if (strcmp(tab, "設定") == 0) rig.ChooseSetteiRow(row ? row : "だんもろう");
   }
   RedrawWindow(rig.host.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessages(200);
