@@ -9,6 +9,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "VoFCResource.h"
@@ -17,12 +18,15 @@
 #include "app/VoApliElement.h"
 #include "app/VoVersionDialog.h"
 #include "base/VoSjis.h"
+#include "data/sql/SQLList.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPropertyDialog.h"
 #include "frame/ShadowPanel.h"
+#include "graph/ChartDocument.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
@@ -123,6 +127,51 @@ void ApplyChartColors(const ChartColorSet& set, GraphSettei* r) {
   r->volumePenCr = c[9];
   r->dateLineStyle = ChartLineStyleCode(set.xStyle, r->dateLineStyle);
   r->gridLineStyle = ChartLineStyleCode(set.yStyle, r->gridLineStyle);
+}
+
+// ---- drawing styles ----
+
+bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
+  const std::string tool = v.tool;
+  auto line = [&](GraphToolLineLook* look) {
+    look->penCr = look->textCr = v.color;
+    VoStrCopy(look->face, sizeof(look->face), v.face);
+    VoStrCopy(look->size, sizeof(look->size), v.size);
+    VoStrCopy(look->lineStyle, sizeof(look->lineStyle), v.lineStyle);
+  };
+  auto span = [&](GraphToolSpanLook* look) {
+    look->penCr = look->textCr = v.color;
+    VoStrCopy(look->face, sizeof(look->face), v.face);
+    VoStrCopy(look->size, sizeof(look->size), v.size);
+    VoStrCopy(look->lineStyle, sizeof(look->lineStyle), v.lineStyle);
+  };
+  auto text = [&](GraphToolTextLook* look) {
+    look->textCr = v.color;
+    VoStrCopy(look->face, sizeof(look->face), v.face);
+    VoStrCopy(look->size, sizeof(look->size), v.size);
+  };
+  if (tool == "十字カーソル") {
+    line(&r->crosshair);
+  } else if (tool == "値幅時間") {
+    line(&r->priceTime);
+  } else if (tool == "高安値表示") {
+    text(&r->highLow);
+  } else if (tool == "日数計算") {
+    span(&r->dayCount);
+  } else if (tool == "値幅計算") {
+    // The label's horizontal place is the page's own to set.
+    span(&r->priceRange);
+  } else if (tool == "直線") {
+    r->line.penCr = v.color;
+    VoStrCopy(r->line.lineStyle, sizeof(r->line.lineStyle), v.lineStyle);
+  } else if (tool == "文字") {
+    text(&r->text);
+  } else if (tool == "メモ") {
+    text(&r->memo);
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // ---- analysis graphs ----
@@ -688,6 +737,61 @@ int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loade
   if (*db.GetDb()) SQL_Close(&db);
   if (apli->GetCurrentCode()) homePanel->ReloadKeisenData();
   return 1;
+}
+
+int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
+  if (strcmp(v.tool, "選択ツール") != 0) {
+    bool applied = false;
+    for (int i = 0; i < 4; ++i) {
+      GraphPanel* chart = homePanel->GetChart(i);
+      if (chart) applied = ApplyToolLook(v, chart->GetSettei()) || applied;
+    }
+    return applied ? 1 : 0;
+  }
+  static const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
+  int penStyle = ChartLineStyleCode(v.lineStyle, 0);
+  ChartDocument* doc = homePanel->GetDocument();
+  CodeElm* current = apli->GetCurrentCode();
+  const char* code = current ? current->GetCode() : "";
+  SQLList rows;
+  int changed = 0;
+  for (int i = 0; i < 4; ++i) {
+    GraphPanel* chart = homePanel->GetChart(i);
+    GraphPlotAreaPanel* canvas = chart ? chart->GetCanvas() : nullptr;
+    GraphDrawList* list = canvas ? canvas->GetGraphDrawList() : nullptr;
+    if (!list) continue;
+    int changedHere = 0;
+    for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
+      if (!e->selected) continue;
+      // One undo step for the whole change, whatever the number of objects and charts.
+      if (changed == 0) doc->AddHistoryStep();
+      if (v.face[0]) VoStrCopy(e->face, sizeof(e->face), v.face);
+      if (v.size[0]) e->fontSize = atoi(v.size);
+      if (v.lineStyle[0]) e->penStyle = penStyle;
+      e->textCr = e->penCr = v.color;
+      ChartDocument::CreateGraphCtrlRow(&rows, kPeriodLetters[i], e, code);
+      static_cast<SQLListRow*>(rows.GetLastElement())
+          ->CreateElm(Writable("updnum"), kSqlTypeInt)
+          ->SetValue(doc->GetCurrentStep());
+      ++changed;
+      ++changedHere;
+    }
+    if (changedHere && canvas->GetHWND()) {
+      canvas->Draw();
+      InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
+    }
+  }
+  if (changed && *doc->GetWorkDb()->GetDb()) {
+    char insert[] =
+        "INSERT INTO 'history_graphctrltb' "
+        "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
+        "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
+        "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
+        "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi,updnum) values "
+        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
+    ExecSqlElm2(*doc->GetWorkDb()->GetDb(), insert, &rows, 0);
+  }
+  return changed ? 1 : 0;
 }
 
 // The colour, analysis, memo, style and user-graph pages are built with the property dialog's

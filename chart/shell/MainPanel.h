@@ -113,6 +113,21 @@ bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b);
 // changes and false is returned.
 bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
 
+// The style page's values: the caption of the tool chosen in the palette, one colour, and the
+// font face, font size and line-style texts.
+struct CtrlStyleValues {
+  char tool[64];
+  COLORREF color;
+  char face[256];
+  char size[256];
+  char lineStyle[64];
+};
+// The values into the record's look of the tool with that palette caption: the colour into the
+// line and the text colour where the tool keeps both (the straight line takes it as its line
+// colour only), the face and size where it writes text, the line style where it draws lines.
+// false for a caption with no look of its own (the selection tool, none).
+bool ApplyToolLook(const CtrlStyleValues& values, GraphSettei* record);
+
 // The code-list page's view of the chart program's code lists.
 class ChartCodeSource : public VoSetteiCodeSource {
  public:
@@ -187,6 +202,10 @@ class MainPanel : public VoPanelX {
   // was loaded with; otherwise "bunseki.db" gets them (when it opens and takes them the
   // definitions are read again from it) and the chart reloads. 1 when something changed.
   int SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded);
+  // What ApplyCtrlStyle does with the style page's values: a drawing tool's look in all four
+  // charts' records; for the selection tool, the selected objects of the four charts take the
+  // values in one new undo step, recorded in the document's history. 1 when anything changed.
+  int ApplyCtrlStyleValues(const CtrlStyleValues& values);
   // Goes to the code: it becomes current and the chart reloads.
   void GoToCode(CodeElm* code);
 

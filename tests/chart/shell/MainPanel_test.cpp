@@ -12,7 +12,10 @@
 #include "canvas/VoPanelEditElement.h"
 #include "canvas/VoPropertyDialog.h"
 #include "frame/ShadowPanel.h"
+#include "graph/ChartDocument.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomePanel.h"
 #include "workspace/KeisenList.h"
@@ -716,6 +719,86 @@ TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
   EXPECT_EQ(count("1"), "2");
   EXPECT_EQ(count("graphmei = '終値'"), "1");
   EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+}
+
+CtrlStyleValues Style(const char* tool, COLORREF color, const char* face, const char* size, const char* line) {
+  CtrlStyleValues v = {};
+  VoStrCopy(v.tool, sizeof(v.tool), tool);
+  v.color = color;
+  VoStrCopy(v.face, sizeof(v.face), face);
+  VoStrCopy(v.size, sizeof(v.size), size);
+  VoStrCopy(v.lineStyle, sizeof(v.lineStyle), line);
+  return v;
+}
+
+// A palette tool's look in every chart: which fields each tool takes.
+TEST(MainPanel, AToolsStyleReachesItsLookInAllFourCharts) {
+  PanelRig rig;
+  const COLORREF c = RGB(10, 20, 30);
+  GraphSettei before = *rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("十字カーソル", c, "IPAゴシック", "12", "…　点線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("直線", c, "IPAゴシック", "12", "－－破線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("メモ", c, "IPAゴシック", "14", "")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("", c, "IPAゴシック", "14", "")), 0);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
+    EXPECT_EQ(s->crosshair.penCr, c);
+    EXPECT_EQ(s->crosshair.textCr, c);
+    EXPECT_STREQ(s->crosshair.face, "IPAゴシック");
+    EXPECT_STREQ(s->crosshair.size, "12");
+    EXPECT_STREQ(s->crosshair.lineStyle, "…　点線");
+    // The straight line takes the colour as its line colour only, and no font.
+    EXPECT_EQ(s->line.penCr, c);
+    EXPECT_EQ(s->line.textCr, before.line.textCr);
+    EXPECT_STREQ(s->line.lineStyle, "－－破線");
+    EXPECT_EQ(s->memo.textCr, c);
+    EXPECT_STREQ(s->memo.size, "14");
+    // Tools not named keep their looks.
+    EXPECT_EQ(s->priceTime.penCr, before.priceTime.penCr);
+    EXPECT_EQ(s->newRangeLabelPos, before.newRangeLabelPos);
+  }
+}
+
+// The selection tool: the selected objects of every chart change in one undo step, which the
+// document's history holds.
+TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  GraphDrawList* daily = rig.panel->GetHomePanel()->GetChart(0)->GetCanvas()->GetGraphDrawList();
+  GraphDrawList* weekly = rig.panel->GetHomePanel()->GetChart(1)->GetCanvas()->GetGraphDrawList();
+  TextElm* a = daily->AddTextElm();
+  TextElm* b = daily->AddTextElm();
+  TextElm* w = weekly->AddTextElm();
+  a->selected = 1;
+  w->selected = 1;
+  b->penStyle = 1;
+  int step = doc->GetCurrentStep();
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(200, 0, 0), "", "16", "…　点線")), 1);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+  EXPECT_EQ(a->textCr, RGB(200, 0, 0));
+  EXPECT_EQ(a->penCr, RGB(200, 0, 0));
+  EXPECT_EQ(a->fontSize, 16);
+  EXPECT_EQ(a->penStyle, 2);
+  EXPECT_EQ(w->fontSize, 16);
+  EXPECT_EQ(b->penStyle, 1) << "not selected";
+  EXPECT_NE(b->textCr, RGB(200, 0, 0));
+  // The step's rows give the changed objects back.
+  GraphDrawList dailyBack, weeklyBack, monthly, yearly;
+  GraphDrawList* lists[4] = {&dailyBack, &weeklyBack, &monthly, &yearly};
+  doc->ReadGraphCtrlHistory("7203", lists);
+  ASSERT_NE(dailyBack.First(), nullptr);
+  EXPECT_EQ(dailyBack.First()->textCr, RGB(200, 0, 0));
+  EXPECT_EQ(dailyBack.GetCount(), 1);
+  ASSERT_NE(weeklyBack.First(), nullptr);
+  EXPECT_EQ(weeklyBack.First()->fontSize, 16);
+  // Nothing selected: no step.
+  a->selected = w->selected = 0;
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(1, 1, 1), "", "", "")), 0);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
 }
 
 TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
