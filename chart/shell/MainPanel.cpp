@@ -129,7 +129,32 @@ void ApplyChartColors(const ChartColorSet& set, GraphSettei* r) {
   r->gridLineStyle = ChartLineStyleCode(set.yStyle, r->gridLineStyle);
 }
 
-// ---- drawing styles ----
+// ---- drawing styles and memos ----
+
+namespace {
+const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
+
+// Appends the object's history row for the period at the document's current step.
+void AddHistoryRow(ChartDocument* doc, SQLList* rows, const char* period, GraphDrawElement* e, const char* code) {
+  ChartDocument::CreateGraphCtrlRow(rows, period, e, code);
+  static_cast<SQLListRow*>(rows->GetLastElement())
+      ->CreateElm(Writable("updnum"), kSqlTypeInt)
+      ->SetValue(doc->GetCurrentStep());
+}
+
+// The rows into the working copy's history as one batch.
+void InsertHistoryRows(ChartDocument* doc, SQLList* rows) {
+  if (*doc->GetWorkDb()->GetDb() == nullptr) return;
+  char insert[] =
+      "INSERT INTO 'history_graphctrltb' "
+      "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
+      "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
+      "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
+      "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi,updnum) values "
+      "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
+  ExecSqlElm2(*doc->GetWorkDb()->GetDb(), insert, rows, 0);
+}
+}  // namespace
 
 bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
   const std::string tool = v.tool;
@@ -748,7 +773,6 @@ int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
     }
     return applied ? 1 : 0;
   }
-  static const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
   int penStyle = ChartLineStyleCode(v.lineStyle, 0);
   ChartDocument* doc = homePanel->GetDocument();
   CodeElm* current = apli->GetCurrentCode();
@@ -769,10 +793,7 @@ int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
       if (v.size[0]) e->fontSize = atoi(v.size);
       if (v.lineStyle[0]) e->penStyle = penStyle;
       e->textCr = e->penCr = v.color;
-      ChartDocument::CreateGraphCtrlRow(&rows, kPeriodLetters[i], e, code);
-      static_cast<SQLListRow*>(rows.GetLastElement())
-          ->CreateElm(Writable("updnum"), kSqlTypeInt)
-          ->SetValue(doc->GetCurrentStep());
+      AddHistoryRow(doc, &rows, kPeriodLetters[i], e, code);
       ++changed;
       ++changedHere;
     }
@@ -781,21 +802,26 @@ int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
       InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
     }
   }
-  if (changed && *doc->GetWorkDb()->GetDb()) {
-    char insert[] =
-        "INSERT INTO 'history_graphctrltb' "
-        "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
-        "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
-        "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
-        "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi,updnum) values "
-        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-    ExecSqlElm2(*doc->GetWorkDb()->GetDb(), insert, &rows, 0);
-  }
+  if (changed) InsertHistoryRows(doc, &rows);
   return changed ? 1 : 0;
 }
 
+int MainPanel::SaveMemoText(int period, GraphDrawElement* memo, const char* text) {
+  if (!memo || period < 0 || period > 3) return 0;
+  VoStrCopy(memo->text, sizeof(memo->text), text ? text : "");
+  ChartDocument* doc = homePanel->GetDocument();
+  doc->AddHistoryStep();
+  CodeElm* current = apli->GetCurrentCode();
+  SQLList rows;
+  AddHistoryRow(doc, &rows, kPeriodLetters[period], memo, current ? current->GetCode() : "");
+  InsertHistoryRows(doc, &rows);
+  return 1;
+}
+
 // The colour, analysis, memo, style and user-graph pages are built with the property dialog's
-// own work; until they exist there is no page whose values could be saved or applied.
+// own work; until they exist there is no page whose values could be saved or applied. The first
+// four then hand their values to SaveChartColors, SaveBunsekiRows, SaveMemoText and
+// ApplyCtrlStyleValues.
 int MainPanel::SaveColor() { return 1; }
 int MainPanel::SaveBunseki() { return 1; }
 int MainPanel::SaveMemo() { return 1; }

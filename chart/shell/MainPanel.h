@@ -23,6 +23,7 @@ class ChartApliElement;
 class HomePanel;
 struct GraphSettei;
 class CodeElm;
+class GraphDrawElement;
 class VoApliPopup;
 class VoPanelCheckBoxElement;
 class VoPropertyDialog;
@@ -206,6 +207,10 @@ class MainPanel : public VoPanelX {
   // charts' records; for the selection tool, the selected objects of the four charts take the
   // values in one new undo step, recorded in the document's history. 1 when anything changed.
   int ApplyCtrlStyleValues(const CtrlStyleValues& values);
+  // What SaveMemo does with the memo page's text: it becomes the memo object's text (cut to
+  // the object's room at a character boundary) in a new undo step of the document's history,
+  // recorded for the period (0 daily to 3 yearly). 1 when saved.
+  int SaveMemoText(int period, GraphDrawElement* memo, const char* text);
   // Goes to the code: it becomes current and the chart reloads.
   void GoToCode(CodeElm* code);
 

@@ -801,6 +801,32 @@ TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
   EXPECT_EQ(doc->GetCurrentStep(), step + 1);
 }
 
+// A memo's text in a new step of the history, for its own period only.
+TEST(MainPanel, AMemosTextIsSavedInANewStep) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  MemoElm* memo = rig.panel->GetHomePanel()->GetChart(2)->GetCanvas()->GetGraphDrawList()->AddMemoElm();
+  int step = doc->GetCurrentStep();
+  EXPECT_EQ(rig.panel->SaveMemoText(2, memo, "決算発表\r\n増配"), 1);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+  EXPECT_STREQ(memo->text, "決算発表\r\n増配");
+  GraphDrawList d, w, m, y;
+  GraphDrawList* lists[4] = {&d, &w, &m, &y};
+  doc->ReadGraphCtrlHistory("7203", lists);
+  EXPECT_EQ(d.GetCount() + w.GetCount() + y.GetCount(), 0);
+  ASSERT_EQ(m.GetCount(), 1);
+  EXPECT_STREQ(m.First()->text, "決算発表\r\n増配");
+  // A text longer than the memo's room is cut at a character boundary.
+  std::string longText(4094, 'a');
+  longText += "漢字";
+  EXPECT_EQ(rig.panel->SaveMemoText(2, memo, longText.c_str()), 1);
+  EXPECT_EQ(strlen(memo->text), 4094u);
+  EXPECT_EQ(rig.panel->SaveMemoText(2, nullptr, "x"), 0);
+}
+
 TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
   PanelRig rig;
   DialogAnswerer answerer;
