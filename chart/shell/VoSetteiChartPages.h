@@ -34,7 +34,9 @@ class VoSetteiKabukaDataPanel : public VoSetteiPanelElement {
   VoPanelPassIconButtonElement* GetEyeButton() { return eyeBt; }
 
  protected:
-  ChartApliElement* chartApli;          // not owned
+  // The base's application object, which is the chart program's.
+  ChartApliElement* ChartApli();
+
   VoPanelIconLabelElement* iconLb;      // owned by the element list
   VoPanelLabelElement* titleLb;         // owned by the element list
   VoPanelLabelElement* headerLb;        // owned by the element list
@@ -64,7 +66,9 @@ class VoSetteiDunmorrowPanel : public VoSetteiPanelElement {
   VoPanelCheckBoxElement* GetDayDataCheck() { return dayDataCheck; }
 
  protected:
-  ChartApliElement* chartApli;           // not owned
+  // The base's application object, which is the chart program's.
+  ChartApliElement* ChartApli();
+
   VoPanelIconLabelElement* iconLb;       // owned by the element list
   VoPanelLabelElement* titleLb;          // owned by the element list
   VoPanelLabelElement* headerLb;         // owned by the element list
