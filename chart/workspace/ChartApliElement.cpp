@@ -46,7 +46,8 @@ int CreateAcmasterFolder(const char* parent, char* out) { return MakeNamedFolder
 int CreateCodeFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "code", out); }
 int CreateMarketdayFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "marketday", out); }
 
-ChartApliElement::ChartApliElement() : currentCode(nullptr), startIcon(nullptr) {
+ChartApliElement::ChartApliElement() : currentCode(nullptr), updateAccepted(0), startIcon(nullptr) {
+  kabuPlusId[0] = kabuPlusPw[0] = '\0';
   startText[0] = acmasterFolder[0] = fileOpenHisDbPath[0] = commandLineText[0] = '\0';
   dataRoot[0] = kabukaDbFolder[0] = codeFolder[0] = marketdayFolder[0] = othersFolder[0] = '\0';
   marketdayFileName[0] = marketdayFilePath[0] = tempFolder[0] = setteiDbPath[0] = '\0';
@@ -154,6 +155,9 @@ void ChartApliElement::SetCodeListCsvPath(const char* path) {
   VoStrCopy(codeListCsvPath, sizeof(codeListCsvPath), path);
 }
 void ChartApliElement::SetStartText(const char* text) { VoStrCopy(startText, sizeof(startText), text); }
+
+void ChartApliElement::SetKabuPlusId(const char* id) { VoStrCopy(kabuPlusId, sizeof(kabuPlusId), id); }
+void ChartApliElement::SetKabuPlusPw(const char* password) { VoStrCopy(kabuPlusPw, sizeof(kabuPlusPw), password); }
 
 void ChartApliElement::SetTodayFilePath(const char* path) { VoStrCopy(todayFilePath, sizeof(todayFilePath), path); }
 

@@ -32,6 +32,14 @@ class ChartApliElement : public VoApliElement {
   void ChangeCode(CodeElm* code);
 
   VoSqlElement* GetKabukaDb() { return &kabukaDb; }
+  // 1 after the user accepted the software update; the updater starts at exit.
+  int GetUpdateAccepted() { return updateAccepted; }
+  void SetUpdateAccepted(int accepted) { updateAccepted = accepted; }
+  // The KABU+ account of the daily download (kabuplusid, kabupluspw), each cut to 259 bytes.
+  char* GetKabuPlusId() { return kabuPlusId; }
+  void SetKabuPlusId(const char* id);
+  char* GetKabuPlusPw() { return kabuPlusPw; }
+  void SetKabuPlusPw(const char* password);
   VoSqlElement* GetScaleDb() { return &scaleDb; }
   CodeElm* GetCurrentCode() { return currentCode; }
   CodeList* GetMasterCodeList() { return &masterCodes; }
@@ -94,7 +102,10 @@ class ChartApliElement : public VoApliElement {
   char dataRoot[260];
   char kabukaDbFolder[260];
   VoSqlElement kabukaDb;
+  char kabuPlusId[260];
+  char kabuPlusPw[260];
   CodeElm* currentCode;  // not owned; an element of the working list
+  int updateAccepted;
   CodeList masterCodes;
   CodeList workCodes;
   CodeList secondCodes;

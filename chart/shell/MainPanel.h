@@ -1,0 +1,280 @@
+// The chart program's main panel below the title bar. It owns the four tab panels the title
+// bar's tabs switch between (home workspace, data import, settings, print), the property dialog
+// that slides in at the main window's right edge with one page at a time, the version window,
+// the print dialog and the update notice. Every command of the tabs, the pages and the menu
+// popup ends here, is acted on, and goes on to the main window. Field and virtual order are a
+// contract.
+#pragma once
+#include "base/VoCompat.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "VoSetteiCodePanel.h"
+#include "VoSetteiPanel.h"
+#include "frame/VoPanelX.h"
+#include "frame/VoStatusBar.h"
+#include "frame/VoTabControlX.h"
+#include "window/VoControlList.h"
+
+struct sqlite3;
+class ChartApliElement;
+class HomePanel;
+struct GraphSettei;
+class CodeElm;
+class GraphDrawElement;
+class VoApliPopup;
+class VoPanelCheckBoxElement;
+class VoPropertyDialog;
+class VoVersionDialog2;
+class VoSetteiKabukaDataPanel;
+class VoSetteiDunmorrowPanel;
+// The data import tab, the print tab, the print dialog and the property pages other than the
+// settings window's come with their own work; their fields stay null until then.
+class DataTorikomi;
+class GraphPrintPanel;
+class DataPrintDialog;
+class CtrlProp;
+class BunsekiP2;
+class ColorP;
+class UserGraphP;
+class MemoProp;
+class CSVTourokuP;
+class OldDataFukugenP;
+class BuckupFukugenP;
+
+// Commands and timers of the chart program's main panel.
+namespace chart_cmd {
+const int kBunsekiPage = 127;
+const int kMemoPage = 147;
+const int kTourokuPreview = 149;
+const int kTouroku = 150;
+const int kOldDataPage = 151;
+const int kBuckupPage = 152;
+const int kFukugen = 153;
+const int kCodeListReload = 155;
+const int kDailyDownload = 156;
+const int kSetUserCsv = 158;
+const int kClearUserCsv = 159;
+const int kNextCode = 265;
+const int kPrevCode = 266;
+const int kPageNext = 302;
+const int kStylePage = 323;
+const int kAdjustSidePage = 337;
+const int kColorPage = 373;
+const int kPrintDialog = 375;
+const int kUserGraphPage = 379;
+const int kHelpChosen = 381;
+const int kCloseSide = 508;
+const int kFirstCode = 537;
+const int kLastCode = 538;
+const int kReloadCode = 539;
+const int kUserGraphPage2 = 540;
+const int kOkiniSwitch = 544;
+const int kOkiniFilter = 546;
+const int kDownloadCancel = 557;
+const int kMinimize = 568;
+const int kNoticeClick = 595;
+const int kDownloadEnded = 1124;
+const int kTabClicked = 32788;
+const UINT_PTR kNoticeSlideInTimer = 596;
+const UINT_PTR kNoticeSlideOutTimer = 597;
+const UINT_PTR kSideInTimer = 32903;
+const UINT_PTR kSideOutTimer = 32904;
+}  // namespace chart_cmd
+
+// The ten chart colours and two grid-line styles of the colour page, in the page's order:
+// background, date grid, price grid, text, rising body, rising outline, falling body, falling
+// outline, volume fill, volume outline; then the date-grid and price-grid style texts.
+struct ChartColorSet {
+  static const int kColors = 10;
+  COLORREF colors[kColors];
+  char xStyle[64];
+  char yStyle[64];
+};
+// True when every colour and both style texts are equal.
+bool SameChartColors(const ChartColorSet& a, const ChartColorSet& b);
+// A grid-line style text as its code: "―　実線" 1, "…　点線" 2, "－－破線" 3; any other text
+// gives old.
+int ChartLineStyleCode(const char* text, int old);
+// The set into one chart's record: the text colour into every place that shows chart text.
+void ApplyChartColors(const ChartColorSet& set, GraphSettei* record);
+
+// One row of the analysis page's table as texts, in the table's cell order: name, shown ("1"
+// or "0"), colour ("r,g,b"), width, line style, formula, kind, first and second parameter.
+struct BunsekiRowTexts {
+  static const int kCells = 9;
+  std::string cells[kCells];
+};
+using BunsekiRows = std::vector<BunsekiRowTexts>;
+// True when both have the same rows in the same order, cell by cell.
+bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b);
+// Replaces every row of bunsekitb with these, in one transaction: on any failure nothing
+// changes and false is returned.
+bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
+
+// The style page's values: the caption of the tool chosen in the palette, one colour, and the
+// font face, font size and line-style texts.
+struct CtrlStyleValues {
+  char tool[64];
+  COLORREF color;
+  char face[256];
+  char size[256];
+  char lineStyle[64];
+};
+// The values into the record's look of the tool with that palette caption: the colour into the
+// line and the text colour where the tool keeps both (the straight line takes it as its line
+// colour only), the face and size where it writes text, the line style where it draws lines.
+// false for a caption with no look of its own (the selection tool, none).
+bool ApplyToolLook(const CtrlStyleValues& values, GraphSettei* record);
+
+// The code-list page's view of the chart program's code lists.
+class ChartCodeSource : public VoSetteiCodeSource {
+ public:
+  explicit ChartCodeSource(ChartApliElement* app) : app_(app), home_(nullptr) {}
+  // The workspace whose chart load may be reading a code of the lists.
+  void SetHomePanel(HomePanel* home) { home_ = home; }
+  const char* GetCodeListPath() override;
+  const char* GetDefaultCodeListPath() override;
+  int GetCodeAuto() override;
+  void SetCodeListSettings(const char* path, int codeAuto) override;
+  // The master list read again from the path in use (emptied when the file is missing); the
+  // second copy and the working list become copies of it. A chart load still running is
+  // waited for first, since it reads the current code of the working list.
+  void ReloadCodeList() override;
+
+ private:
+  ChartApliElement* app_;  // not owned
+  HomePanel* home_;        // not owned
+};
+
+class MainPanel : public VoPanelX {
+ public:
+  // Builds every tab panel, the settings pages, the property dialog, the version window and
+  // the notice popup; windows come with Show.
+  MainPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
+  // Each window destroyed before its object is deleted, in construction's reverse spirit:
+  // data import, print dialog, version window, settings pages, page list, settings panel,
+  // home workspace, print tab, property dialog, notice popup.
+  ~MainPanel() override;
+
+  // Class "maintpanel", a visible child with the id.
+  void Show(HWND parent, int id) override;
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Acts on the command, then sends it on to the parent window; returns 1.
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnTimer(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // SC_CLOSE from the notice popup closes it; SC_CLOSE from anything else is refused (0).
+  int OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  // Added virtual operations, in their contract order.
+  // Command 32788: lParam is the clicked tab's window.
+  virtual int ChangeTab(HWND sender, WPARAM command, LPARAM tabWindow);
+  virtual int OnSetteiSaved();
+  virtual int OnSetteiShown();
+  // The width is not used: every page brings its own.
+  virtual int OpenSidePanel(VoPanelX* page, int width);
+  virtual int FirstCode();
+  virtual int PrevCode();
+  virtual int NextCode();
+  virtual int LastCode();
+  virtual int ReloadCode();
+  // 0 when the user keeps the unsaved edits of the page shown.
+  virtual int CloseSidePanel();
+  virtual int AdjustSidePage();
+  virtual int SaveBunseki();
+  virtual int SaveColor();
+  virtual int SaveMemo();
+  virtual int OnHelpMenu();
+  virtual int ShowHelpFile();
+  virtual int ApplyCtrlStyle();
+  virtual int SetUserCsv();
+  virtual int ClearUserCsv();
+  virtual int OnNoticeClick();
+
+  // What SaveColor applies once it has the colour page's values: nothing when chosen equals
+  // loaded; otherwise the four charts' records, "settei.db" (when it opens) and a chart
+  // reload. 1 when something changed.
+  int SaveChartColors(const ChartColorSet& chosen, const ChartColorSet& loaded);
+  // What SaveBunseki does with the analysis page's rows: nothing when they equal the rows it
+  // was loaded with; otherwise "bunseki.db" gets them (when it opens and takes them the
+  // definitions are read again from it) and the chart reloads. 1 when something changed.
+  int SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded);
+  // What ApplyCtrlStyle does with the style page's values: a drawing tool's look in all four
+  // charts' records; for the selection tool, the selected objects of the four charts take the
+  // values in one new undo step, recorded in the document's history. 1 when anything changed.
+  int ApplyCtrlStyleValues(const CtrlStyleValues& values);
+  // What SaveMemo does with the memo page's text: it becomes the memo object's text (cut to
+  // the object's room at a character boundary) in a new undo step of the document's history,
+  // recorded for the period (0 daily to 3 yearly). 1 when saved.
+  int SaveMemoText(int period, GraphDrawElement* memo, const char* text);
+  // Goes to the code: it becomes current and the chart reloads.
+  void GoToCode(CodeElm* code);
+
+  HomePanel* GetHomePanel() { return homePanel; }
+  ChartApliElement* GetApliElement() { return apli; }
+  void SetTabControl(VoTabControlX* tabs) { tabControl = tabs; }
+  void SetStatusBar(VoOperateStatusBar* bar) { statusBar = bar; }
+
+  VoSetteiPanel* GetSetteiPanel() { return setteiPanel; }
+  VoControlList* GetSetteiPages() { return setteiPages; }
+  VoSetteiKabukaDataPanel* GetKabuPlusPage() { return kabuPlusPage; }
+  VoSetteiCodePanel* GetCodePage() { return codePage; }
+  VoSetteiDunmorrowPanel* GetDunmorrowPage() { return dunmorrowPage; }
+  VoPropertyDialog* GetPropertyDialog() { return propertyDialog; }
+  VoVersionDialog2* GetVersionDialog() { return versionDialog; }
+  VoApliPopup* GetNoticePopup() { return noticePopup; }
+  VoOperateStatusBar* GetStatusBar() { return statusBar; }
+  void SetFavouritesFilter(VoPanelCheckBoxElement* check) { favouritesFilter = check; }
+  int GetCancelFlag() { return cancelFlag.load(); }
+  void SetCancelFlag(int flag) { cancelFlag.store(flag); }
+
+ protected:
+  HWND MainWindow();
+  // Docks the property dialog at the main window's right edge, and the shadow over the rest.
+  void DockSideDialog(BOOL repaint, int lowered);
+  // The unsaved-edit question; true to go on.
+  bool AskLeaveUnsaved(const char* caption);
+  // Selects the tab and repaints it and the tab it replaces.
+  void ReselectTab(VoTabX* clicked, VoTabX* tab);
+  // 1 while the favourites-only filter is on.
+  int FilterOn();
+  // The help menu under the "ヘルプ" tab.
+  void OpenHelpMenu(VoTabX* tab);
+  // A page of the product's web host in the browser.
+  void OpenWebPage(const char* path);
+
+  ChartApliElement* apli;                    // not owned
+  VoApliPopup* noticePopup;                  // owned
+  RECT workArea;                             // the desktop work area, read at creation
+  VoTabControlX* tabControl;                 // not owned: the title bar's
+  HomePanel* homePanel;                      // owned
+  DataTorikomi* dataTorikomi;                // owned; null until the data import tab exists
+  GraphPrintPanel* printPanel;               // owned; null until the print tab exists
+  VoSetteiPanel* setteiPanel;                // owned
+  VoControlList* setteiPages;                // owned, with its pages
+  VoSetteiKabukaDataPanel* kabuPlusPage;     // one of setteiPages
+  VoSetteiCodePanel* codePage;               // one of setteiPages
+  VoSetteiDunmorrowPanel* dunmorrowPage;     // one of setteiPages
+  VoOperateStatusBar* statusBar;             // not owned: the main window's; laid out here
+  CtrlProp* stylePage;                       // owned by the property dialog; null until built
+  BunsekiP2* bunsekiPage;                    // likewise
+  ColorP* colorPage;                         // likewise
+  UserGraphP* userGraphPage;                 // likewise
+  MemoProp* memoPage;                        // likewise
+  CSVTourokuP* tourokuPage;                  // likewise
+  OldDataFukugenP* oldDataPage;              // likewise
+  BuckupFukugenP* buckupPage;                // likewise
+  VoControlList* sidePages;                  // the property dialog's page list
+  VoPropertyDialog* propertyDialog;          // owned; it owns the pages above
+  VoVersionDialog2* versionDialog;           // owned
+  VoPanelCheckBoxElement* favouritesFilter;  // not owned: the home workspace's; null until it has one
+  DataPrintDialog* printDialog;              // owned; null until the print dialog exists
+  std::atomic<int> cancelFlag;               // 1 from the download's cancel until the download ends
+  HANDLE jobThread;                          // the running registration or download; not owned here
+  HANDLE restoreThread;                      // the running restore
+  ChartCodeSource codeSource;
+};

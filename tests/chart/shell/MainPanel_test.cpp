@@ -1,0 +1,878 @@
+// The chart program's main panel on real windows: a host window stands in for the main window
+// (it records every command the panel passes on), a real tab control carries the program's
+// tabs, and the application object has a real data root, price database and settings
+// database. Message boxes are answered through the dialog answerer.
+#include "base/VoCompat.h"
+#include "MainPanel.h"
+#include "VoSetteiChartPages.h"
+#include "VoSetteiPageParts.h"
+#include "base/VoSjis.h"
+#include "canvas/VoPanelCheckElements.h"
+#include "data/sql/VoSqlAccess.h"
+#include "canvas/VoPanelEditElement.h"
+#include "canvas/VoPropertyDialog.h"
+#include "frame/ShadowPanel.h"
+#include "graph/ChartDocument.h"
+#include "graph/GraphDrawElement.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
+#include "graph/GraphSettei.h"
+#include "graph/HomePanel.h"
+#include "workspace/KeisenList.h"
+#include "app/VoVersionDialog.h"
+#include "input/VoApliPopup.h"
+#include "input/VoMenuPopup.h"
+#include "workspace/Bunseki.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/ServicePassword.h"
+#include "../../settings/SettingsRig.h"
+#include "../graph/ChartTestData.h"
+#include "DialogAnswerer.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using settings_rig::ReadKoumoku;
+using settings_rig::RunSql;
+using settings_rig::StatusBarStandIn;
+using settings_rig::Writable;
+
+namespace {
+
+const char kTabs[][16] = {"ホーム", "データ取込", "設定", "印刷", "ヘルプ"};
+
+// The main panel of a program with three codes, below a tab control on a host window.
+class PanelRig {
+ public:
+  explicit PanelRig(int width = 1000, int height = 640) : dir("mainpanel"), host(20, 20, width, height) {
+    EXPECT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
+    EXPECT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
+    EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
+    settei = dir.File("settei.db");
+    RunSql(settei, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
+    apli.SetSetteiDbFilePath(Writable(settei.c_str()));
+    apli.SetVoStatusBar(&status);
+    // The shared popups (shadow, menu) get their windows under the main window.
+    apli.SetApliHWND(host.hwnd());
+    const char* const codes[][2] = {
+        {"7203", "トヨタ自動車"}, {"6758", "ソニーグループ"}, {"9984", "ソフトバンクグループ"}};
+    for (auto& c : codes) {
+      CodeElm* e = apli.GetCodeList()->CreateElm();
+      e->SetTexts(c[0], c[1], "", "東証プライム", "");
+      code.push_back(e);
+    }
+    tabs = new VoTabControlX(Writable(""), 0, 0, width, kTabHeight);
+    tabs->GetList()->Release();
+    tabs->GetList()->initialize();
+    int x = 2;
+    for (const char* caption : kTabs) {
+      VoTabX* tab = tabs->GetList()->CreateTab(Writable(caption));
+      tab->SetLeft(x);
+      tab->SetWidth(80);
+      tab->SetHeight(kTabHeight);
+      x += 82;
+    }
+    tabs->Show(host.hwnd(), 1);
+    tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
+    panel = new MainPanel(Writable(""), 0, kTabHeight, width, height - kTabHeight, &apli);
+    panel->SetTabControl(tabs);
+    tabs->SetTabSelectListener(panel);
+    panel->Show(host.hwnd(), 1);
+    MoveWindow(panel->GetHWND(), 0, kTabHeight, width, height - kTabHeight, TRUE);
+  }
+  ~PanelRig() {
+    Settle();
+    DestroyWindow(panel->GetHWND());
+    delete panel;
+    DestroyWindow(tabs->GetHWND());
+    delete tabs;
+    apli.SetVoStatusBar(nullptr);
+  }
+
+  // A click on the tab, as the tab control reports it.
+  void Click(const char* caption) {
+    VoTabX* tab = tabs->GetList()->GetIndexTabName(Writable(caption));
+    ASSERT_NE(tab, nullptr) << caption;
+    SendMessageA(tabs->GetHWND(), WM_COMMAND, VoTabControlX::kTabCommand, (LPARAM)tab->GetHWND());
+  }
+  std::string SelectedTab() { return tabs->GetSelectTab() ? tabs->GetSelectTab()->GetCaption() : "<none>"; }
+  // Chooses the settings tree's row, as a click on it does.
+  void ChooseSetteiRow(const char* text) {
+    VoTreeXDataArea* tree = panel->GetSetteiPanel()->GetTreeControl()->GetDataArea();
+    VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(Writable(text));
+    ASSERT_NE(row, nullptr) << text;
+    tree->initSelect(tree->GetDataList()->GetFirstElement());
+    row->isSelect(1);
+    tree->SetSelectElement(row);
+    SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
+  }
+  bool Shown(VoControl* c) { return c->GetHWND() && IsWindowVisible(c->GetHWND()); }
+  // Lets a chart reload end and its notice be taken, so that nothing runs past the case.
+  void Settle() {
+    panel->GetHomePanel()->WaitReload();
+    PumpMessages(30);
+  }
+  int Index(CodeElm* e) {
+    for (size_t i = 0; i < code.size(); ++i) {
+      if (code[i] == e) return (int)i;
+    }
+    return -1;
+  }
+
+  static const int kTabHeight = 25;
+  ScopedTempDir dir;
+  RecordingWindow host;
+  ChartApliElement apli;
+  StatusBarStandIn status;
+  std::string settei;
+  std::vector<CodeElm*> code;
+  VoTabControlX* tabs;
+  MainPanel* panel;
+};
+
+TEST(MainPanel, BuildsTheSettingsTreeAndPagesInTheirOrder) {
+  PanelRig rig;
+  VoTreeXDataList* tree = rig.panel->GetSetteiPanel()->GetTreeControl()->GetDataArea()->GetDataList();
+  std::vector<std::string> rows;
+  for (VoTreeXDataElement* e = tree->GetFirstElement(); e; e = e->GetNextTree()) rows.push_back(e->GetStr());
+  EXPECT_EQ(rows, std::vector<std::string>({"銘柄コード", "KABU+設定情報", "だんもろう"}));
+  std::vector<VoControl*> pages;
+  for (VoControlListElement* e = rig.panel->GetSetteiPages()->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    pages.push_back(e->GetControl());
+  }
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0], rig.panel->GetCodePage());
+  EXPECT_EQ(pages[1], (VoControl*)rig.panel->GetKabuPlusPage());
+  EXPECT_EQ(pages[2], (VoControl*)rig.panel->GetDunmorrowPage());
+  for (VoControl* page : pages) EXPECT_EQ(static_cast<VoSetteiPanelElement*>(page)->GetListener(), rig.panel);
+  // The home workspace shows at start; the settings panel and the pages are hidden.
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+  for (VoControl* page : pages) EXPECT_FALSE(IsWindowVisible(page->GetHWND()));
+  RECT status;
+  GetClientRect(rig.panel->GetHWND(), &status);
+  RECT home;
+  GetWindowRect(rig.panel->GetHomePanel()->GetHWND(), &home);
+  EXPECT_EQ(home.bottom - home.top, status.bottom - 25);
+}
+
+// "設定" with an edited page: No keeps the user on "設定"; Yes leaves; an unedited page asks
+// nothing.
+TEST(MainPanel, LeavingTheSettingsTabWithAnEditedPageAsksFirst) {
+  PanelRig rig;
+  rig.apli.SetSyncDunmorrowkaDb(1);
+  rig.Click("設定");
+  EXPECT_EQ(rig.SelectedTab(), "設定");
+  ASSERT_TRUE(rig.Shown(rig.panel->GetSetteiPanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetHomePanel()));
+  rig.ChooseSetteiRow("だんもろう");
+  VoSetteiDunmorrowPanel* page = rig.panel->GetDunmorrowPage();
+  ASSERT_EQ(rig.panel->GetSetteiPanel()->GetSetteiRightPanel()->GetVoSetteiPanelElement(), page);
+  EXPECT_EQ(page->IsUpdate(), 0);
+  page->GetSyncCheck()->isSelect(0);
+  ASSERT_EQ(page->IsUpdate(), 1);
+
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  rig.Click("ホーム");
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "設定 だんもろう");
+  EXPECT_NE(answerer.last()->text.find("未保存のままでよろしいですか?"), std::string::npos);
+  EXPECT_EQ(rig.SelectedTab(), "設定");
+  EXPECT_TRUE(rig.Shown(rig.panel->GetSetteiPanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_EQ(page->IsUpdate(), 1) << "No keeps the edit";
+
+  answerer.Answer(IDYES);
+  rig.Click("ホーム");
+  EXPECT_EQ(answerer.count(), 2);
+  EXPECT_EQ(rig.SelectedTab(), "ホーム");
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+
+  // Back on "設定" the page shows the application object's values again: nothing to ask.
+  rig.Click("設定");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  EXPECT_EQ(page->GetSyncCheck()->isSelect(), 1);
+  rig.Click("印刷");
+  EXPECT_EQ(answerer.count(), 2);
+  EXPECT_EQ(rig.SelectedTab(), "印刷");
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+  // Every tab click also went on to the main window: the host hears each twice, once from
+  // the tab control (its parent here, the title bar in the program) and once from the panel.
+  EXPECT_EQ(rig.host.CountCommands(VoTabControlX::kTabCommand), 10);
+}
+
+// A side page with unsaved edits: No keeps it open, and a tab clicked meanwhile is given up.
+TEST(MainPanel, AnEditedSidePageKeepsTheDialogAndTheTab) {
+  PanelRig rig;
+  VoCanpusPanelX* page = new VoCanpusPanelX(Writable("テストページ"), 0, 0, 300, 200, &rig.apli);
+  VoPanelEditElement* edit = page->CreateVoPanelEditElement(Writable("a"), 10, 10, 100, 25);
+  page->GetCanpusPanelArea()->GetUpdElmList()->AddVoPanelControlWrapElement(edit);
+  page->SetViewWidth(300);
+  rig.panel->GetPropertyDialog()->GetPropCtrlList()->AddControl(page);
+  page->Show(rig.panel->GetPropertyDialog()->GetScrollablePn()->GetHWND(), 1);
+  ASSERT_EQ(rig.panel->OpenSidePanel(page, 0), 1);
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetPropertyDialog()->GetWidth() == 310; }, 3000));
+  EXPECT_TRUE(IsWindowVisible(page->GetHWND()));
+  EXPECT_TRUE(rig.Shown(rig.apli.GetShadowPanel()));
+  edit->SetCaption(Writable("b"));
+
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  rig.Click("設定");
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "テストページ");
+  EXPECT_EQ(rig.SelectedTab(), "ホーム");
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetSetteiPanel()));
+  EXPECT_EQ(rig.panel->GetPropertyDialog()->GetAccordWidth(), 310);
+
+  answerer.Answer(IDYES);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCloseSide, 0);
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetPropertyDialog()->GetWidth() == 1; }, 3000));
+  EXPECT_FALSE(IsWindowVisible(page->GetHWND()));
+  EXPECT_FALSE(rig.Shown(rig.apli.GetShadowPanel()));
+  EXPECT_EQ(answerer.count(), 2);
+}
+
+// Moving through the code list: the case's starting code, the command, the code current after
+// it, and whether the chart was loaded again.
+struct NavCase {
+  const char* id;
+  int start;  // -1: no current code
+  int command;
+  const char* marks;  // favourite marks by code, "" with the filter off
+  int expected;       // -1: none current
+  bool reloads;
+};
+
+const NavCase kNavCases[] = {
+    {"next on the last", 2, chart_cmd::kNextCode, "", 2, false},
+    {"prev on the first", 0, chart_cmd::kPrevCode, "", 0, false},
+    {"next", 0, chart_cmd::kNextCode, "", 1, true},
+    {"prev", 2, chart_cmd::kPrevCode, "", 1, true},
+    {"next without a current code", -1, chart_cmd::kNextCode, "", 0, true},
+    {"prev without a current code", -1, chart_cmd::kPrevCode, "", -1, false},
+    {"first from the last", 2, chart_cmd::kFirstCode, "", 0, true},
+    {"first on the first", 0, chart_cmd::kFirstCode, "", 0, false},
+    {"last", 0, chart_cmd::kLastCode, "", 2, true},
+    {"filtered next skips unmarked", 0, chart_cmd::kNextCode, "101", 2, true},
+    {"filtered prev skips unmarked", 2, chart_cmd::kPrevCode, "101", 0, true},
+    {"filtered next on the last mark", 2, chart_cmd::kNextCode, "101", 2, false},
+    {"filtered prev before the first mark", 1, chart_cmd::kPrevCode, "001", 1, false},
+    {"filtered last", 0, chart_cmd::kLastCode, "110", 1, true},
+    {"filtered first", 2, chart_cmd::kFirstCode, "011", 1, true},
+};
+
+TEST(MainPanel, CodeNavigationTable) {
+  PanelRig rig;
+  VoPanelCheckBoxElement filter;
+  rig.panel->SetFavouritesFilter(&filter);
+  for (const NavCase& c : kNavCases) {
+    SCOPED_TRACE(c.id);
+    filter.isSelect(c.marks[0] ? 1 : 0);
+    for (size_t i = 0; i < rig.code.size(); ++i) rig.code[i]->SetOkini(c.marks[0] && c.marks[i] == '1');
+    rig.apli.ChangeCode(c.start < 0 ? nullptr : rig.code[c.start]);
+    int generation = rig.panel->GetHomePanel()->GetGeneration();
+    rig.host.Clear();
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, c.command, 0);
+    rig.Settle();
+    EXPECT_EQ(rig.Index(rig.apli.GetCurrentCode()), c.expected);
+    EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration() != generation, c.reloads);
+    EXPECT_EQ(rig.host.CountCommands(c.command), 1) << "passed on to the main window";
+  }
+  rig.panel->SetFavouritesFilter(nullptr);
+}
+
+TEST(MainPanel, TheFavouritesFilterWithoutMarksSwitchesItselfOff) {
+  PanelRig rig;
+  VoPanelCheckBoxElement filter;
+  rig.panel->SetFavouritesFilter(&filter);
+  filter.isSelect(1);
+  rig.apli.ChangeCode(rig.code[0]);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  EXPECT_EQ(filter.isSelect(), 0);
+  EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[0]);
+  // With a mark the filter goes to the first marked code.
+  filter.isSelect(1);
+  rig.code[2]->SetOkini(1);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  rig.Settle();
+  EXPECT_EQ(filter.isSelect(), 1);
+  EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[2]);
+  // 544 switches the current code's mark.
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniSwitch, 0);
+  EXPECT_EQ(rig.code[2]->GetOkini(), 0);
+  rig.panel->SetFavouritesFilter(nullptr);
+}
+
+ChartColorSet ColorsOf(GraphSettei* s) {
+  ChartColorSet set = {};
+  COLORREF c[] = {s->backCr,  s->dateLineCr,  s->priceGridCr, s->titleTextCr,   s->upBrushCr,
+                  s->upPenCr, s->downBrushCr, s->downPenCr,   s->volumeBrushCr, s->volumePenCr};
+  for (int i = 0; i < ChartColorSet::kColors; ++i) set.colors[i] = c[i];
+  VoStrCopy(set.xStyle, sizeof(set.xStyle), "―　実線");
+  VoStrCopy(set.yStyle, sizeof(set.yStyle), "―　実線");
+  return set;
+}
+
+TEST(MainPanel, SavingUnchangedColoursWritesNothingAndLoadsNothing) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  GraphSettei* daily = rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  ChartColorSet loaded = ColorsOf(daily);
+  GraphSettei before = *daily;
+  int generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveChartColors(loaded, loaded), 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "grbuckcr"), "<none>");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "x_sen_cb"), "<none>");
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration(), generation);
+  EXPECT_EQ(memcmp(&before, daily, sizeof(before)), 0);
+}
+
+TEST(MainPanel, SavingChangedColoursReachesEveryChartAndTheSettings) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  GraphSettei* daily = rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  int oldGrid = daily->gridLineStyle;
+  ChartColorSet loaded = ColorsOf(daily);
+  ChartColorSet chosen = loaded;
+  chosen.colors[0] = RGB(1, 2, 3);
+  chosen.colors[3] = RGB(9, 8, 7);
+  VoStrCopy(chosen.xStyle, sizeof(chosen.xStyle), "…　点線");
+  VoStrCopy(chosen.yStyle, sizeof(chosen.yStyle), "二重線");
+  int generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveChartColors(chosen, loaded), 1);
+  rig.Settle();
+  for (int i = 0; i < 4; ++i) {
+    GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
+    EXPECT_EQ(s->backCr, RGB(1, 2, 3)) << i;
+    EXPECT_EQ(s->titleTextCr, RGB(9, 8, 7)) << i;
+    EXPECT_EQ(s->priceTextCr, RGB(9, 8, 7)) << i;
+    EXPECT_EQ(s->dateLineStyle, 2) << i;
+    EXPECT_EQ(s->gridLineStyle, oldGrid) << i << ": an unknown style text keeps the old style";
+  }
+  EXPECT_EQ(ReadKoumoku(rig.settei, "grbuckcr"), "1,2,3");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "title_cr"), "9,8,7");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "x_sen_cb"), "…　点線");
+  EXPECT_NE(rig.panel->GetHomePanel()->GetGeneration(), generation);
+}
+
+// The collector page saved through the settings window's save button.
+TEST(MainPanel, SavingTheCollectorPageStoresBothSwitches) {
+  PanelRig rig;
+  rig.apli.SetSyncDunmorrowkaDb(1);
+  rig.apli.SetUseDunmorrowkaDayData(1);
+  rig.Click("設定");
+  rig.ChooseSetteiRow("だんもろう");
+  VoSetteiDunmorrowPanel* page = rig.panel->GetDunmorrowPage();
+  EXPECT_EQ(page->GetSyncCheck()->isSelect(), 1);
+  EXPECT_EQ(page->GetDayDataCheck()->isSelect(), 1);
+  page->GetSyncCheck()->isSelect(0);
+  rig.host.Clear();
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "sync_dunmorrowka_db"), "0");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "use_dunmorrowka_day_data"), "1");
+  EXPECT_EQ(rig.apli.GetSyncDunmorrowkaDb(), 0);
+  EXPECT_EQ(rig.apli.GetUseDunmorrowkaDayData(), 1);
+  EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  // The save's notice reached the panel, which passed it on to the main window.
+  const RecordedMessage* saved = rig.host.FindCommand(kVoSetteiSaved);
+  ASSERT_NE(saved, nullptr) << rig.host.Dump();
+  EXPECT_EQ(saved->lParam, (LPARAM)page);
+}
+
+TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
+  PanelRig rig;
+  rig.apli.SetKabuPlusId("olduser");
+  rig.Click("設定");
+  rig.ChooseSetteiRow("KABU+設定情報");
+  VoSetteiKabukaDataPanel* page = rig.panel->GetKabuPlusPage();
+  EXPECT_STREQ(page->GetIdEdit()->GetCaption(), "olduser");
+  EXPECT_STREQ(page->GetPassEdit()->GetCaption(), "");
+  page->GetIdEdit()->SetCaption(Writable("quill"));
+  page->GetPassEdit()->SetCaption(Writable("pa ss"));
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "kabuplusid"), "quill");
+  // The password is stored protected, never as typed.
+  std::string stored = ReadKoumoku(rig.settei, "kabupluspw");
+  EXPECT_EQ(stored.rfind("dpapi:", 0), 0u) << stored;
+  EXPECT_EQ(stored.find("pa ss"), std::string::npos);
+  char opened[260];
+  ASSERT_EQ(UnprotectServicePassword(stored.c_str(), opened, sizeof(opened)), 1);
+  EXPECT_STREQ(opened, "pa ss");
+  EXPECT_STREQ(rig.apli.GetKabuPlusId(), "quill");
+  EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "pa ss");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
+  // An empty password is stored empty.
+  page->GetPassEdit()->SetCaption(Writable(""));
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "");
+  EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "");
+}
+
+// A save that cannot reach the settings database says so and leaves the page edited; the
+// collector's switches keep their old values, the KABU+ account serves this session anyway.
+struct FailedSaveCase {
+  const char* row;
+  bool accountTaken;
+};
+
+TEST(MainPanel, AFailedSettingsSaveReportsItAndKeepsThePageEdited) {
+  const FailedSaveCase cases[] = {{"だんもろう", false}, {"KABU+設定情報", true}};
+  for (const FailedSaveCase& c : cases) {
+    SCOPED_TRACE(c.row);
+    PanelRig rig;
+    rig.apli.SetSyncDunmorrowkaDb(1);
+    rig.Click("設定");
+    rig.ChooseSetteiRow(c.row);
+    VoSetteiPanelElement* page = rig.panel->GetSetteiPanel()->GetSetteiRightPanel()->GetVoSetteiPanelElement();
+    ASSERT_NE(page, nullptr);
+    if (page == rig.panel->GetDunmorrowPage()) {
+      rig.panel->GetDunmorrowPage()->GetSyncCheck()->isSelect(0);
+    } else {
+      rig.panel->GetKabuPlusPage()->GetIdEdit()->SetCaption(Writable("quill"));
+    }
+    std::string gone = rig.dir.File("missing\\settei.db");
+    rig.apli.SetSetteiDbFilePath(Writable(gone.c_str()));
+    SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+    EXPECT_EQ(rig.status.Text(), kVoSetteiSaveFailed);
+    EXPECT_EQ(page->IsUpdate(), 1);
+    EXPECT_EQ(rig.apli.GetSyncDunmorrowkaDb(), 1);
+    EXPECT_EQ(std::string(rig.apli.GetKabuPlusId()) == "quill", c.accountTaken);
+    // Leaving the tab now asks, since the edit was not kept.
+    DialogAnswerer answerer;
+    answerer.Answer(IDNO);
+    rig.Click("ホーム");
+    EXPECT_EQ(answerer.count(), 1);
+    EXPECT_EQ(rig.SelectedTab(), "設定");
+  }
+}
+
+TEST(MainPanel, TheHelpTabOpensTheMenuUnderItAndLeavesThePanelsAlone) {
+  PanelRig rig;
+  rig.Click("ヘルプ");
+  VoMenuPopup* menu = rig.apli.GetMenuPop();
+  ASSERT_NE(menu->GetHWND(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(menu->GetHWND()));
+  std::vector<std::string> items;
+  for (int i = 1; i <= menu->GetMenuSl()->GetElmCount(); ++i) {
+    items.push_back(menu->GetMenuSl()->GetIndexStringElm(i)->GetStr());
+  }
+  EXPECT_EQ(items, std::vector<std::string>(
+                       {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"}));
+  RECT tab, m;
+  GetWindowRect(rig.tabs->GetList()->GetIndexTabName(Writable("ヘルプ"))->GetHWND(), &tab);
+  GetWindowRect(menu->GetHWND(), &m);
+  EXPECT_EQ(m.left, tab.left);
+  EXPECT_EQ(m.top, tab.bottom - 5);
+  EXPECT_EQ(m.right - m.left, 250);
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+  ShowWindow(menu->GetHWND(), SW_HIDE);
+}
+
+TEST(MainPanel, AcceptingTheUpdateClosesTheProgramAndRefusingChangesNothing) {
+  PanelRig rig;
+  rig.host.Record(WM_SYSCOMMAND);
+  rig.Click("ヘルプ");
+  VoMenuPopup* menu = rig.apli.GetMenuPop();
+  ShowWindow(menu->GetHWND(), SW_HIDE);
+  VoStrCopy(menu->GetSelStr(), VoMenuPopup::kSelStrSize, "ソフトウエアアップロード");
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  PumpMessages(30);
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "ソフトウエア更新");
+  EXPECT_EQ(rig.apli.GetUpdateAccepted(), 0);
+  EXPECT_EQ(rig.host.Count(WM_SYSCOMMAND), 0);
+  answerer.Answer(IDYES);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  PumpMessages(30);
+  EXPECT_EQ(rig.apli.GetUpdateAccepted(), 1);
+  const RecordedMessage* close = rig.host.Find(WM_SYSCOMMAND);
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->wParam & 0xFFF0, (WPARAM)SC_CLOSE);
+  EXPECT_EQ(close->lParam, 1);
+}
+
+TEST(MainPanel, TheSoftwareInformationShowsTheVersionWindowInTheWorkAreasMiddle) {
+  PanelRig rig;
+  VoVersionDialog2* version = rig.panel->GetVersionDialog();
+  ASSERT_NE(version->GetHWND(), nullptr);
+  EXPECT_FALSE(IsWindowVisible(version->GetHWND()));
+  std::string title = std::string(rig.apli.GetApliTitle()) + "のソフトウエア情報";
+  EXPECT_EQ(version->GetTitleBar()->GetCaption(), title);
+  VoStrCopy(rig.apli.GetMenuPop()->GetSelStr(), VoMenuPopup::kSelStrSize, "ソフトウエア情報");
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  RECT work, r;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(version->GetHWND(), &r);
+  EXPECT_TRUE(IsWindowVisible(version->GetHWND()));
+  EXPECT_EQ(r.left, work.right / 2 - 300);
+  EXPECT_EQ(r.top, work.bottom / 2 - 250);
+  EXPECT_EQ(r.right - r.left, 600);
+  EXPECT_EQ(r.bottom - r.top, 500);
+  version->HideDialog();
+}
+
+TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
+  PanelRig rig;
+  VoApliPopup* notice = rig.panel->GetNoticePopup();
+  ShowWindow(notice->GetHWND(), SW_SHOWNOACTIVATE);
+  EXPECT_EQ(SendMessageA(rig.panel->GetHWND(), WM_SYSCOMMAND, SC_CLOSE, 0), 0);
+  EXPECT_TRUE(IsWindowVisible(notice->GetHWND()));
+  SendMessageA(rig.panel->GetHWND(), WM_SYSCOMMAND, SC_CLOSE, (LPARAM)notice);
+  EXPECT_FALSE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_EQ(notice->GetAccordWidth(), 1);
+}
+
+// The code page's notice after a save (155): the lists are read again from the file in use,
+// the first code becomes current, and the marks of the old lists are gone.
+TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
+  PanelRig rig;
+  std::string csv = rig.dir.File("codes.csv");
+  FILE* f = fopen(csv.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("1301,Kyokuyo,Fishery,Prime\r\n1332,Nissui,Fishery,Prime\r\n1333,Maruha,Fishery,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(csv.c_str());
+  rig.code[1]->SetOkini(1);
+  // A load of the old current code is still running when the lists are read again.
+  EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "6758", 400, charttest::LatestWeekday(), 12000, 3), 400);
+  rig.apli.ChangeCode(rig.code[1]);
+  rig.panel->GetHomePanel()->ReloadKeisenData();
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+  rig.code.clear();  // the old codes are gone with the old list
+  CodeList* codes = rig.apli.GetCodeList();
+  std::vector<std::string> read;
+  int marks = 0;
+  for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement()) {
+    read.push_back(static_cast<CodeElm*>(e)->GetCode());
+    marks += static_cast<CodeElm*>(e)->GetOkini();
+  }
+  EXPECT_EQ(read, std::vector<std::string>({"1301", "1332", "1333"}));
+  EXPECT_EQ(marks, 0);
+  EXPECT_EQ(rig.apli.GetMasterCodeList()->GetCount(), 3);
+  EXPECT_EQ(rig.apli.GetSecondCodeList()->GetCount(), 3);
+  ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
+  EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "1301");
+  EXPECT_EQ(rig.apli.GetCurrentCode(), (CodeElm*)codes->GetFirstElement());
+  // The charts show the new current code (without prices), not the older load's bars.
+  rig.Settle();
+  int priced = 0;
+  for (KeisenElm* e = rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); e; e = e->GetNext()) {
+    priced += e->Open().has;
+  }
+  EXPECT_EQ(priced, 0);
+  // A missing file leaves the lists empty and no code current.
+  rig.apli.SetCodeListCsvPath(rig.dir.File("gone.csv").c_str());
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+  EXPECT_EQ(codes->GetCount(), 0);
+  EXPECT_EQ(rig.apli.GetCurrentCode(), nullptr);
+}
+
+// The code-list page on the chart program's lists: ticking the automatic list and saving
+// takes the downloaded list in "others" as the program's code list.
+TEST(MainPanel, TheCodePageSavesIntoTheChartProgramsLists) {
+  PanelRig rig;
+  std::string mine = rig.dir.File("mine.csv");
+  FILE* f = fopen(mine.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("1301,Kyokuyo,Fishery,Prime\r\n", f);
+  fclose(f);
+  f = fopen(rig.apli.GetDefaultCodeListCsvPath(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("7203,Toyota,Auto,Prime\r\n6758,Sony,Electric,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(mine.c_str());
+  rig.apli.SetCodeAuto(0);
+  rig.Click("設定");
+  rig.ChooseSetteiRow("銘柄コード");
+  VoSetteiCodePanel* page = rig.panel->GetCodePage();
+  ASSERT_EQ(rig.panel->GetSetteiPanel()->GetSetteiRightPanel()->GetVoSetteiPanelElement(), page);
+  EXPECT_STREQ(page->GetPathLb()->GetCaption(), mine.c_str());
+  page->GetAutoCheck()->OnLButtonDown(page->GetCanpusPanelArea()->GetHWND(), 0, 0);
+  EXPECT_STREQ(page->GetPathLb()->GetCaption(), rig.apli.GetDefaultCodeListCsvPath());
+  rig.code.clear();  // the old codes go with the save
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "codeauto_ch"), "1");
+  EXPECT_EQ(rig.apli.GetCodeAuto(), 1);
+  EXPECT_STREQ(rig.apli.GetCodeListCsvPath(), rig.apli.GetDefaultCodeListCsvPath());
+  EXPECT_EQ(rig.apli.GetCodeList()->GetCount(), 2);
+  ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
+  EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "7203");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  EXPECT_EQ(page->GetCodeTable()->GetRowCount(), 2);
+}
+
+// The update notice slides in at the work area's bottom right, stays, and slides out, after
+// which it is hidden; a click on it opens the help menu under "ヘルプ".
+TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
+  PanelRig rig;
+  VoApliPopup* notice = rig.panel->GetNoticePopup();
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  // As the main window starts it: slide target 500, then timer 596 on the panel.
+  notice->SetAccordWidth(500);
+  SetTimer(rig.panel->GetHWND(), chart_cmd::kNoticeSlideInTimer, 10, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return notice->GetAccordWidth() == 1; }, 3000));
+  RECT r;
+  GetWindowRect(notice->GetHWND(), &r);
+  EXPECT_TRUE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_EQ(r.left, work.right - 320);
+  EXPECT_EQ(r.top, work.bottom - 220);
+  EXPECT_EQ(r.right - r.left, 300);
+  EXPECT_EQ(r.bottom - r.top, 200);
+  // The stay is five seconds: its ticks are sent here instead of waited for.
+  int ticks = 0;
+  while (IsWindowVisible(notice->GetHWND()) && ticks < 20) {
+    SendMessageA(rig.panel->GetHWND(), WM_TIMER, chart_cmd::kNoticeSlideOutTimer, 0);
+    ++ticks;
+  }
+  EXPECT_FALSE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_GE(ticks, 7);
+  KillTimer(rig.panel->GetHWND(), chart_cmd::kNoticeSlideOutTimer);
+
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kNoticeClick, (LPARAM)notice);
+  EXPECT_EQ(rig.SelectedTab(), "ヘルプ");
+  VoMenuPopup* menu = rig.apli.GetMenuPop();
+  EXPECT_TRUE(IsWindowVisible(menu->GetHWND()));
+  EXPECT_EQ(menu->GetMenuSl()->GetElmCount(), 4);
+  ShowWindow(menu->GetHWND(), SW_HIDE);
+}
+
+BunsekiRows TwoGraphs() {
+  BunsekiRows rows(2);
+  const char* const a[] = {"移動平均", "1", "220,60,60", "1", "1", "", "1", "25", ""};
+  const char* const b[] = {"終値", "0", "40,90,200", "2", "2", "CLOSE", "0", "", ""};
+  for (int c = 0; c < BunsekiRowTexts::kCells; ++c) {
+    rows[0].cells[c] = a[c];
+    rows[1].cells[c] = b[c];
+  }
+  return rows;
+}
+
+std::string BunsekiNames(ChartApliElement* apli) {
+  std::string names;
+  for (VoListXElement* e = apli->GetBunsekiList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    names += static_cast<BunsekiElement*>(e)->GetName();
+    names += ";";
+  }
+  return names;
+}
+
+// The analysis graphs' save: unchanged rows write nothing; changed rows replace the table in
+// one step and become the definitions in use; a table that does not take them keeps both the
+// file and the definitions in use.
+TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
+  PanelRig rig;
+  std::string db = rig.apli.GetBunsekiDbPath();
+  RunSql(db,
+         "CREATE TABLE bunsekitb (graphmei TEXT,hyouji_bl TEXT,cr TEXT,width TEXT,sensyu TEXT,siki TEXT,"
+         "sonota1 TEXT,sonota2 TEXT,sonota3 TEXT);");
+  RunSql(db, "INSERT INTO bunsekitb VALUES ('old','1','0,0,0','1','1','','1','5','');");
+  rig.apli.ChangeCode(rig.code[0]);
+  BunsekiRows loaded = TwoGraphs();
+  int generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(loaded, loaded), 0);
+  VoSqlElement check;
+  auto count = [&](const char* where) {
+    char n[16] = "";
+    std::string sql = std::string("SELECT count(*) FROM bunsekitb WHERE ") + where;
+    SQL_Open(Writable(db.c_str()), check.GetDb(), SQLITE_OPEN_READONLY);
+    SQL_exec(*check.GetDb(), Writable(sql.c_str()), SetRowCountCallback, n, nullptr);
+    SQL_Close(&check);
+    return std::string(n);
+  };
+  EXPECT_EQ(count("1"), "1");
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration(), generation);
+
+  BunsekiRows changed = loaded;
+  changed[1].cells[1] = "1";
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(changed, loaded), 1);
+  rig.Settle();
+  EXPECT_EQ(count("1"), "2");
+  EXPECT_EQ(count("graphmei = '終値' AND hyouji_bl = '1' AND siki = 'CLOSE'"), "1");
+  EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+  EXPECT_NE(rig.panel->GetHomePanel()->GetGeneration(), generation);
+
+  // A trigger makes the second insert fail: the old rows stay, and so do the definitions.
+  RunSql(db,
+         "CREATE TRIGGER refuse BEFORE INSERT ON bunsekitb WHEN NEW.graphmei = 'bad' BEGIN SELECT "
+         "RAISE(ABORT, 'refused'); END;");
+  BunsekiRows bad = changed;
+  bad[1].cells[0] = "bad";
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(bad, changed), 1);
+  rig.Settle();
+  EXPECT_EQ(count("1"), "2");
+  EXPECT_EQ(count("graphmei = '終値'"), "1");
+  EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+}
+
+CtrlStyleValues Style(const char* tool, COLORREF color, const char* face, const char* size, const char* line) {
+  CtrlStyleValues v = {};
+  VoStrCopy(v.tool, sizeof(v.tool), tool);
+  v.color = color;
+  VoStrCopy(v.face, sizeof(v.face), face);
+  VoStrCopy(v.size, sizeof(v.size), size);
+  VoStrCopy(v.lineStyle, sizeof(v.lineStyle), line);
+  return v;
+}
+
+// A palette tool's look in every chart: which fields each tool takes.
+TEST(MainPanel, AToolsStyleReachesItsLookInAllFourCharts) {
+  PanelRig rig;
+  const COLORREF c = RGB(10, 20, 30);
+  GraphSettei before = *rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("十字カーソル", c, "IPAゴシック", "12", "…　点線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("直線", c, "IPAゴシック", "12", "－－破線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("メモ", c, "IPAゴシック", "14", "")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("", c, "IPAゴシック", "14", "")), 0);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
+    EXPECT_EQ(s->crosshair.penCr, c);
+    EXPECT_EQ(s->crosshair.textCr, c);
+    EXPECT_STREQ(s->crosshair.face, "IPAゴシック");
+    EXPECT_STREQ(s->crosshair.size, "12");
+    EXPECT_STREQ(s->crosshair.lineStyle, "…　点線");
+    // The straight line takes the colour as its line colour only, and no font.
+    EXPECT_EQ(s->line.penCr, c);
+    EXPECT_EQ(s->line.textCr, before.line.textCr);
+    EXPECT_STREQ(s->line.lineStyle, "－－破線");
+    EXPECT_EQ(s->memo.textCr, c);
+    EXPECT_STREQ(s->memo.size, "14");
+    // Tools not named keep their looks.
+    EXPECT_EQ(s->priceTime.penCr, before.priceTime.penCr);
+    EXPECT_EQ(s->newRangeLabelPos, before.newRangeLabelPos);
+  }
+}
+
+// The selection tool: the selected objects of every chart change in one undo step, which the
+// document's history holds.
+TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  GraphDrawList* daily = rig.panel->GetHomePanel()->GetChart(0)->GetCanvas()->GetGraphDrawList();
+  GraphDrawList* weekly = rig.panel->GetHomePanel()->GetChart(1)->GetCanvas()->GetGraphDrawList();
+  TextElm* a = daily->AddTextElm();
+  TextElm* b = daily->AddTextElm();
+  TextElm* w = weekly->AddTextElm();
+  a->selected = 1;
+  w->selected = 1;
+  b->penStyle = 1;
+  int step = doc->GetCurrentStep();
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(200, 0, 0), "", "16", "…　点線")), 1);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+  EXPECT_EQ(a->textCr, RGB(200, 0, 0));
+  EXPECT_EQ(a->penCr, RGB(200, 0, 0));
+  EXPECT_EQ(a->fontSize, 16);
+  EXPECT_EQ(a->penStyle, 2);
+  EXPECT_EQ(w->fontSize, 16);
+  EXPECT_EQ(b->penStyle, 1) << "not selected";
+  EXPECT_NE(b->textCr, RGB(200, 0, 0));
+  // The step's rows give the changed objects back.
+  GraphDrawList dailyBack, weeklyBack, monthly, yearly;
+  GraphDrawList* lists[4] = {&dailyBack, &weeklyBack, &monthly, &yearly};
+  doc->ReadGraphCtrlHistory("7203", lists);
+  ASSERT_NE(dailyBack.First(), nullptr);
+  EXPECT_EQ(dailyBack.First()->textCr, RGB(200, 0, 0));
+  EXPECT_EQ(dailyBack.GetCount(), 1);
+  ASSERT_NE(weeklyBack.First(), nullptr);
+  EXPECT_EQ(weeklyBack.First()->fontSize, 16);
+  // Nothing selected: no step.
+  a->selected = w->selected = 0;
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(1, 1, 1), "", "", "")), 0);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+}
+
+// A memo's text in a new step of the history, for its own period only.
+TEST(MainPanel, AMemosTextIsSavedInANewStep) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  MemoElm* memo = rig.panel->GetHomePanel()->GetChart(2)->GetCanvas()->GetGraphDrawList()->AddMemoElm();
+  int step = doc->GetCurrentStep();
+  EXPECT_EQ(rig.panel->SaveMemoText(2, memo, "決算発表\r\n増配"), 1);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+  EXPECT_STREQ(memo->text, "決算発表\r\n増配");
+  GraphDrawList d, w, m, y;
+  GraphDrawList* lists[4] = {&d, &w, &m, &y};
+  doc->ReadGraphCtrlHistory("7203", lists);
+  EXPECT_EQ(d.GetCount() + w.GetCount() + y.GetCount(), 0);
+  ASSERT_EQ(m.GetCount(), 1);
+  EXPECT_STREQ(m.First()->text, "決算発表\r\n増配");
+  // A text longer than the memo's room is cut at a character boundary.
+  std::string longText(4094, 'a');
+  longText += "漢字";
+  EXPECT_EQ(rig.panel->SaveMemoText(2, memo, longText.c_str()), 1);
+  EXPECT_EQ(strlen(memo->text), 4094u);
+  EXPECT_EQ(rig.panel->SaveMemoText(2, nullptr, "x"), 0);
+}
+
+TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
+  PanelRig rig;
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  rig.panel->ShowHelpFile();
+  ASSERT_GE(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->text, "ヘルプは只今作成準備中です。しばらくお待ちください。");
+}
+
+// The demonstration: the main panel under the program's tabs with a code's charts, or with
+// VO_MAINPANEL_DEMO_TAB the settings tab on the collector page (or VO_MAINPANEL_DEMO_ROW's). With VO_DEMO_HOLD_MS set
+// the window stays up that long so that the screen can be captured.
+TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
+  PanelRig rig(1100, 720);
+  SetWindowTextA(rig.host.hwnd(), "Quillmarket");
+  // The program's status bar, which the panel lays out along its bottom.
+  VoOperateStatusBar bar(Writable(""), 0, 0, 0, 25);
+  bar.Show(rig.panel->GetHWND(), 3);
+  rig.panel->SetStatusBar(&bar);
+  rig.apli.SetVoStatusBar(&bar);
+  bar.SetProgComment(Writable("データーを保存しました。"));
+  SendMessageA(rig.panel->GetHWND(), WM_SIZE, 0, 0);
+  int lastDay = charttest::LatestWeekday();
+  EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, lastDay, 2500, 7), 300);
+  rig.apli.ChangeCode(rig.code[0]);
+  rig.panel->GetHomePanel()->ReadKeisenData();
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
+  if (const char* tab = getenv("VO_MAINPANEL_DEMO_TAB")) {
+    rig.Click(tab);
+    const char* row = getenv("VO_MAINPANEL_DEMO_ROW");
+    if (strcmp(tab, "設定") == 0) rig.ChooseSetteiRow(row ? row : "だんもろう");
+  }
+  RedrawWindow(rig.host.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpMessages(200);
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()) || rig.Shown(rig.panel->GetSetteiPanel()));
+  RECT status;
+  GetWindowRect(bar.GetHWND(), &status);
+  RECT panel;
+  GetWindowRect(rig.panel->GetHWND(), &panel);
+  EXPECT_EQ(status.bottom, panel.bottom);
+  EXPECT_EQ(status.right - status.left, panel.right - panel.left);
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
+  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+  rig.panel->SetStatusBar(nullptr);
+  rig.apli.SetVoStatusBar(&rig.status);
+  DestroyWindow(bar.GetHWND());
+}
+
+}  // namespace
