@@ -68,9 +68,21 @@ int PreviewPaper::GetBottomMargin() {
 void PreviewPaper::Draw(HDC hdc, RECT*) {
   if (!hWnd || scale <= 0.0f) return;
   VoWindowDC own(hWnd);
+  int srcW = (int)(width / scale), srcH = (int)(height / scale);
+  // Only the sheet's own pixels can be read: shrunk, a source beyond the window would copy
+  // whatever the screen shows around the sheet (the scroll bars, the dialog) into the preview.
+  if (srcW > width) srcW = width;
+  if (srcH > height) srcH = height;
+  int dstW = (int)(srcW * scale), dstH = (int)(srcH * scale);
   int oldMode = SetStretchBltMode(hdc, HALFTONE);
-  StretchBlt(hdc, 0, 0, width, height, own, 0, 0, (int)(width / scale), (int)(height / scale), SRCCOPY);
+  StretchBlt(hdc, 0, 0, dstW, dstH, own, 0, 0, srcW, srcH, SRCCOPY);
   SetStretchBltMode(hdc, oldMode);
+  // The rest of the window is blank paper.
+  VoGdiObject<HBRUSH> blank(CreateSolidBrush(backGroundC->GetDefCr()));
+  RECT right = {dstW, 0, width, height};
+  RECT below = {0, dstH, dstW, height};
+  FillRect(hdc, &right, blank);
+  FillRect(hdc, &below, blank);
 }
 
 int PreviewPaper::OnEraseBkgnd(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -99,8 +111,9 @@ PreviewBuckPanel::~PreviewBuckPanel() { VoDestroyAndDelete(paper); }
 
 void PreviewBuckPanel::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("previewbuckpanel", caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, left, top, width,
-                               height, parent, hMenu, VoWindowInstance(parent), nullptr);
+  // The sheet keeps the pixels it is given: the background never paints over it.
+  hWnd = CreateVoControlWindow("previewbuckpanel", caption, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                               left, top, width, height, parent, hMenu, VoWindowInstance(parent), nullptr);
 }
 
 int PreviewBuckPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

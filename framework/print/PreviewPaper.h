@@ -17,8 +17,8 @@ class VOFC_API PreviewPaper : public VoControl {
 
   // Class "previewpaper", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS.
   void Show(HWND parent, int id) override;
-  // The window's own picture, (width / scale) by (height / scale) of it stretched onto the
-  // window's size in hdc.
+  // The window's own picture, (width / scale) by (height / scale) of it (no more than the
+  // window holds) stretched by the scale into hdc; the rest of the window blank paper.
   void Draw(HDC hdc, RECT* rect) override;
   // Paints instead of erasing: the picture is the window's own.
   int OnEraseBkgnd(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
@@ -77,7 +77,8 @@ class VOFC_API PreviewBuckPanel : public VoPanelX {
   // Destroys the paper's window and deletes it.
   ~PreviewBuckPanel() override;
 
-  // Class "previewbuckpanel", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS.
+  // Class "previewbuckpanel", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, and WS_CLIPCHILDREN so
+  // that its painting never covers the sheet.
   void Show(HWND parent, int id) override;
   // The panel in its background colour.
   void Draw(HDC hdc, RECT* rect) override;

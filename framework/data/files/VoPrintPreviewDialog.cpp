@@ -157,14 +157,22 @@ VoPrintPreviewDialog::~VoPrintPreviewDialog() {
 
 void VoPrintPreviewDialog::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd =
-      CreateVoDialogControlWindow("voprintpreviewdialog", caption, WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-                                  left, top, width, height, parent, nullptr, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoDialogControlWindow("voprintpreviewdialog", caption,
+                                     WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN, left, top,
+                                     width, height, parent, nullptr, VoWindowInstance(parent), nullptr);
+  // The sheet's window shows what its pixels hold (a derived dialog draws its pages on it): a
+  // sheet never cleared would show whatever the screen held where it appeared.
+  if (hWnd) UpDate();
 }
 
 int VoPrintPreviewDialog::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int id = (int)(INT_PTR)hMenu;
   scrollPanel->Show(hwnd, id + 1);
+  // The sheet shows the pixels it holds, so nothing around it may paint over them: the dialog
+  // (by its style), the scrolling panel and the background all leave their children alone.
+  if (scrollPanel->GetHWND())
+    SetWindowLongPtrA(scrollPanel->GetHWND(), GWL_STYLE,
+                      GetWindowLongPtrA(scrollPanel->GetHWND(), GWL_STYLE) | WS_CLIPCHILDREN);
   buckPanel->Show(scrollPanel->GetHWND(), id + 2);
   scrollPanel->SetControl(buckPanel);
   VoOperateDialog::OnCreate(hwnd, wParam, lParam);
@@ -226,6 +234,8 @@ void VoPrintPreviewDialog::UpDate() {
   if (hWnd) OnSize(hWnd, 0, 0);
   if (buckPanel->GetHWND()) buckPanel->OnSize(buckPanel->GetHWND(), 0, 0);
   FitScroll();
+  // Turned or given a larger paper, the sheet has pixels the first clearing did not reach.
+  GetPaper()->CrearHDC();
   if (hWnd) InvalidateRect(hWnd, nullptr, TRUE);
 }
 

@@ -35,7 +35,9 @@ class VOFC_API VoPrintPreviewDialog : public VoOperateDialog {
   // operation dialog.
   ~VoPrintPreviewDialog() override;
 
-  // Class "voprintpreviewdialog", WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME.
+  // Class "voprintpreviewdialog", WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, and
+  // WS_CLIPCHILDREN so that the dialog never paints over the sheet; the sheet is cleared once
+  // the window shows.
   void Show(HWND parent, int id) override;
   // The scrolling panel with the sheet's background, the bars, then the bars' controls.
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;

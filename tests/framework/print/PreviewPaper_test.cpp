@@ -126,6 +126,8 @@ TEST(PreviewPaper, PaintingShowsTheSheetsPictureShrunkOrEnlargedByTheScale) {
     PixelImage image = target.Image();
     EXPECT_TRUE(SameColour(RGB(0, 0, 0), image.At(c.black.x, c.black.y), 40));
     EXPECT_TRUE(SameColour(RGB(255, 255, 255), image.At(c.white.x, c.white.y), 40));
+    // Shrunk, the part beyond the sheet's own pixels is blank paper, not the screen around it.
+    EXPECT_TRUE(SameColour(RGB(255, 255, 255), image.At(390, 390), 40));
   }
   DestroyWindow(paper.GetHWND());
 }

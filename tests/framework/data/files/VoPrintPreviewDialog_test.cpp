@@ -14,6 +14,7 @@
 #include "PrintPreviewTestSupport.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,30 @@ TEST_F(PrintPreview, BarsHoldTheirControlsWhereTheyBelong) {
   EXPECT_EQ(10, paper.top);
   EXPECT_EQ(793, paper.right - paper.left);
   EXPECT_EQ(1122, paper.bottom - paper.top);
+}
+
+TEST_F(PrintPreview, AFreshOrTurnedPreviewShowsABlankSheet) {
+  HWND paper = dialog_->GetPaper()->GetHWND();
+  struct {
+    const char* id;
+    int turn;
+  } steps[] = {{"fresh", 0}, {"turned", 1}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.id);
+    if (s.turn) SendMessageA(dialog_->GetPaperDirection()->GetHorizonRadio()->GetHWND(), BM_SETCHECK, 1, 0);
+    UpdateWindow(dialog_->GetHWND());
+    PumpMessages(30);
+    // The part of the sheet inside the preview's visible area.
+    RECT r = RectIn(paper, paper);
+    RECT visible;
+    GetClientRect(dialog_->GetScrollablePanel()->GetHWND(), &visible);
+    int w = std::min((int)(r.right - r.left), (int)visible.right - 40);
+    int h = std::min((int)(r.bottom - r.top), (int)visible.bottom - 40);
+    HDC dc = GetDC(paper);
+    PixelImage image = ReadDC(dc, RECT{0, 0, w, h});
+    ReleaseDC(paper, dc);
+    EXPECT_EQ(w * h, image.Count(RGB(255, 255, 255)));
+  }
 }
 
 TEST_F(PrintPreview, ListsAndOptionsStartAsGiven) {
