@@ -1,5 +1,6 @@
 // The print preview's header under the real mouse: its spin buttons step the page shown on the
-// paper and stop at 1 and at the page count.
+// paper and stop at 1 and at the page count. With VO_DEMO_HOLD_MS set, the header and preview
+// stay on screen that long first.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "app/VoPrintPanel.h"
@@ -7,6 +8,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,6 +29,7 @@ TEST(VoPrintHeaderInput, SpinButtonsStepThePageWithinTheCount) {
   for (int i = 0; i < 3; ++i) panel.GetPrintPaper()->GetPrintCtrlListList()->CreateVoPanelControlWrapList();
   panel.InitPanel();
   PumpMessages(30);
+  if (const char* hold = getenv("VO_DEMO_HOLD_MS")) PumpMessages((DWORD)atoi(hold));
 
   HWND area = header.GetCanpusPanelArea()->GetHWND();
   ASSERT_NE(nullptr, area);
