@@ -156,3 +156,26 @@ VoRadioButtonGroup::~VoRadioButtonGroup() {}
 void VoRadioButtonGroup::Show(HWND parent, int id) {
   ShowStyled(parent, id, WS_CLIPSIBLINGS | BS_AUTORADIOBUTTON | WS_GROUP);
 }
+
+VoCheckbox::VoCheckbox(char* caption, int x, int y, int width, int height)
+    : VoButton(caption, x, y, width, height), value(0) {}
+
+VoCheckbox::~VoCheckbox() {}
+
+void VoCheckbox::Show(HWND parent, int id) { ShowStyled(parent, id, BS_AUTOCHECKBOX); }
+
+int VoCheckbox::GetValue() {
+  value = hWnd ? (int)SendMessageA(hWnd, BM_GETCHECK, 0, 0) : 0;
+  return value;
+}
+
+int VoCheckbox::OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  PassOn(hwnd, BM_SETCHECK, wParam, lParam);
+  SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
+  return 1;
+}
+
+void VoCheckbox::InvertValue() {
+  value = GetValue() ? 0 : 1;
+  if (hWnd) SendMessageA(hWnd, BM_SETCHECK, value, 0);
+}

@@ -1,5 +1,5 @@
 // Framework objects over the standard Win32 "BUTTON" class: a push button and the radio
-// buttons. The button window is subclassed so that its messages reach the object's virtual
+// buttons and the check box. The button window is subclassed so that its messages reach the object's virtual
 // handlers before the standard procedure: keys are the framework's own (Enter clicks, Tab and
 // the arrows go to the parent for focus moves), and a radio button that becomes checked, by
 // a click or a program's BM_SETCHECK, reports BM_SETCHECK to its parent. Field and virtual
@@ -61,4 +61,22 @@ class VOFC_API VoRadioButtonGroup : public VoRadioButton {
   ~VoRadioButtonGroup() override;
   // The first button of a group.
   void Show(HWND parent, int id) override;
+};
+
+// An auto check box: every BM_SETCHECK it takes, checked or not and also one that repeats the
+// current state, is told to the parent as WM_COMMAND (the id's low word, the box's window).
+class VOFC_API VoCheckbox : public VoButton {
+ public:
+  VoCheckbox(char* caption, int x, int y, int width, int height);
+  ~VoCheckbox() override;
+  void Show(HWND parent, int id) override;
+  // Lets the box take the state, then reports it to the parent.
+  int OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The check state, also kept in the value field.
+  int GetValue() override;
+  // Sets the opposite of the current state through BM_SETCHECK, which reports it.
+  void InvertValue();
+
+ protected:
+  int value;
 };
