@@ -9,6 +9,10 @@
 #include <cstring>
 #include <mutex>
 
+#include "DownloadDayUpdatePP.h"
+#include "ExportCsvPP.h"
+#include "LogPP.h"
+#include "UploadTimerPP.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
@@ -239,7 +243,7 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
   setteiPages->AddControl(codePanel);
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
   setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(Writable("銘柄コード"));
-  sideDialog = new VoPropertyDialog(Writable(""), 0, 0, 1, 1, app);
+  sideDialog = new PropertyDialog(Writable(""), 0, 0, 1, 0, app);
   sidePages = sideDialog->GetPropCtrlList();
   noticePopup = new VoApliPopup(Writable(""), 0, 0, kNoticeWidth, kNoticeHeight);
   noticePopup->SetDefIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DUNMORROW)));
@@ -347,6 +351,14 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
     case kSideBack:
       CloseSidePanel();
       return 1;
+    case kTimerPage:
+      return ShowSidePanel(sideDialog->GetTimerPage());
+    case kLogPage:
+      return ShowSidePanel(sideDialog->GetLogPage());
+    case kDayUpdatePage:
+      return ShowSidePanel(sideDialog->GetDayUpdatePage());
+    case kCsvPage:
+      return ShowSidePanel(sideDialog->GetExportCsvPage());
     case 339:
       return OnSidePageInitialised();
     case 340:
@@ -383,7 +395,6 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
     case kTabClicked:
       return OnTitleTabClick((HWND)lParam);
     default:
-      // The side pages the update and export work adds are shown by their tool-bar commands.
       return 1;
   }
 }
@@ -456,12 +467,10 @@ int MainPanel::UnlockControls() {
   return 1;
 }
 
-// The update threads and the exports come with the update work; until then the commands that
-// would start them change nothing.
+// The update threads come with the update work; until then the commands that would start them
+// change nothing.
 int MainPanel::StartUpdate() { return 1; }
 int MainPanel::StartDayUpdate() { return 1; }
-int MainPanel::ExportLog() { return 1; }
-int MainPanel::ExportCsv() { return 1; }
 
 int MainPanel::RestartUpdateTimer() {
   if (!hWnd) return 1;

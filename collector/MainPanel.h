@@ -11,13 +11,13 @@
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelLineElements.h"
-#include "canvas/VoPropertyDialog.h"
 #include "frame/VoPanelX.h"
 #include "frame/VoStatusBar.h"
 #include "frame/VoTabControlX.h"
 #include "input/VoApliPopup.h"
 #include "input/VoLogEdit.h"
 #include "window/VoControlList.h"
+#include "PropertyDialog.h"
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
 
@@ -173,6 +173,9 @@ class MainPanel : public VoPanelX {
   int ShowSidePanel(VoPanelX* page);
   // 0 when the user kept unsaved edits of the page shown.
   int CloseSidePanel();
+  // The exports of the CSV page: every price of its date, or the history of its typed code.
+  int ExportDayCsv();
+  int ExportCodeCsv();
 
   // What the update threads hand over before they post (read by the UI thread).
   void SetPendingLog(const char* text) { pendingLog = text ? text : ""; }
@@ -183,7 +186,7 @@ class MainPanel : public VoPanelX {
   HomePanel* GetHomePanel() { return homePanel; }
   VoSetteiPanel* GetSetteiPanel() { return setteiPanel; }
   VoSetteiCodePanel* GetCodePanel() { return codePanel; }
-  VoPropertyDialog* GetSideDialog() { return sideDialog; }
+  PropertyDialog* GetSideDialog() { return sideDialog; }
   VoApliPopup* GetNoticePopup() { return noticePopup; }
   void SetTabControl(VoTabControlX* tabs) { tabControl = tabs; }
   void SetStatusBar(VoOperateStatusBar* bar) { statusBar = bar; }
@@ -206,7 +209,7 @@ class MainPanel : public VoPanelX {
   VoControlList* setteiPages;      // owned, with the pages
   VoSetteiCodePanel* codePanel;    // one of setteiPages
   VoControlList* sidePages;        // the side dialog's page list
-  VoPropertyDialog* sideDialog;    // owned
+  PropertyDialog* sideDialog;      // owned, with its pages
   RECT workArea;
   std::string pendingLog;
   char pendingStatus[260];
