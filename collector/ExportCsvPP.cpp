@@ -19,6 +19,7 @@ ExportCsvPP::ExportCsvPP(char* caption, int x, int y, int width, int height, Col
   codeRadio = CreateVoPanelRadioButtonElement(Writable("個別"), 0, 0, 0, 0);
   for (VoPanelRadioButtonElement* r : {dayRadio, codeRadio}) {
     InitRadioButtonElm(app, r);
+    OnPageColour(this, r);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(dayRadio);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(codeRadio);
     r->SetListener(this);

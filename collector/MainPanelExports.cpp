@@ -1,7 +1,6 @@
 // The main panel's exports for the side pages: the prices of one day or of one code from the
-// CSV page and the log rows of a period from the log page. The save dialog is owned by the
-// main panel's window; the result goes to the label of the page that asked, and a cancelled
-// dialog leaves the label as it was.
+// CSV page and the log rows of a period from the log page. The result goes to the label of the
+// page that asked, and a cancelled save dialog leaves the label as it was.
 #include "base/VoCompat.h"
 #include "MainPanel.h"
 
@@ -14,6 +13,13 @@
 #include "engine/PriceExports.h"
 
 namespace {
+// The save dialog is owned by the side dialog, not by the main panel's window: its end activates
+// its owner, and Wine raises an activated main window over the popups it owns, which hid the
+// side dialog, with the result just written on it, behind the main window.
+ExportFileChooser SideDialogChooser(PropertyDialog* side, HWND panel) {
+  return SaveDialogChooser(side->GetHWND() ? side->GetHWND() : panel);
+}
+
 void ShowOutcome(VoCanpusPanelX* page, VoPanelLabelElement* label, const ExportOutcome& outcome) {
   if (outcome.show) SetLabelText(page, label, outcome.text.c_str());
 }
@@ -29,14 +35,14 @@ int MainPanel::ExportCsv() {
 int MainPanel::ExportDayCsv() {
   ExportCsvPP* page = sideDialog->GetExportCsvPage();
   std::string date = page->GetDateField()->GetCaption();
-  ShowOutcome(page, page->GetResultLabel(), ::ExportDayCsv(app, date.c_str(), SaveDialogChooser(hWnd)));
+  ShowOutcome(page, page->GetResultLabel(), ::ExportDayCsv(app, date.c_str(), SideDialogChooser(sideDialog, hWnd)));
   return 1;
 }
 
 int MainPanel::ExportCodeCsv() {
   ExportCsvPP* page = sideDialog->GetExportCsvPage();
   std::string text = page->GetCodeEdit()->GetCaption();
-  ShowOutcome(page, page->GetResultLabel(), ::ExportCodeCsv(app, text.c_str(), SaveDialogChooser(hWnd)));
+  ShowOutcome(page, page->GetResultLabel(), ::ExportCodeCsv(app, text.c_str(), SideDialogChooser(sideDialog, hWnd)));
   return 1;
 }
 
@@ -44,6 +50,7 @@ int MainPanel::ExportLog() {
   LogPP* page = sideDialog->GetLogPage();
   std::string from = page->GetFromField()->GetCaption();
   std::string to = page->GetToField()->GetCaption();
-  ShowOutcome(page, page->GetResultLabel(), ::ExportLog(app, from.c_str(), to.c_str(), SaveDialogChooser(hWnd)));
+  ShowOutcome(page, page->GetResultLabel(),
+              ::ExportLog(app, from.c_str(), to.c_str(), SideDialogChooser(sideDialog, hWnd)));
   return 1;
 }

@@ -62,6 +62,16 @@ VoPanelCarenderElement* CreateDateField(VoCanpusPanelX* page, CollectorApliEleme
   return field;
 }
 
+void OnPageColour(VoCanpusPanelX* page, VoPanelControlElement* choice) {
+  COLORREF back = AreaBack(page);
+  for (Colorable* c : {choice->GetBackGroundC(), choice->GetPenC()}) {
+    c->SetDefCr(back);
+    c->SetOverCr(back);
+    c->SetSelectCr(back);
+    c->SetOnLbtDownCr(back);
+  }
+}
+
 void ShowOwnElements(VoPropertyPanelCanpusBase* page) {
   HWND area = page->GetCanpusPanelArea()->GetHWND();
   VoListXElement* e = page->GetPanelElmList()->GetFirstElement();

@@ -28,6 +28,9 @@ VoPanelButtonElement* CreateCommandButton(VoCanpusPanelX* page, CollectorApliEle
 // entry the field is drawn with, or is null.
 VoPanelCarenderElement* CreateDateField(VoCanpusPanelX* page, CollectorApliElement* app, const char* colourKey);
 
+// A check box or radio button drawn on the page's own colour rather than the panel colour.
+void OnPageColour(VoCanpusPanelX* page, VoPanelControlElement* choice);
+
 // Shows every element the page made after the base's head, which ends with the back button,
 // with the command stored in the element (buttons) or id 1.
 void ShowOwnElements(VoPropertyPanelCanpusBase* page);

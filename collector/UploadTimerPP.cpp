@@ -43,6 +43,7 @@ UploadTimerPP::UploadTimerPP(char* caption, int x, int y, int width, int height,
   timerSectionLb = CreateSectionLabel(this, app, "タイマーのセット");
   activeCh = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
   InitCheckBoxElm(app, activeCh);
+  OnPageColour(this, activeCh);
   activeCh->SetCheckBoxTitle(Writable("タイマーを利用する"));
 
   intervalSectionLb = CreateSectionLabel(this, app, "間隔");
@@ -50,12 +51,14 @@ UploadTimerPP::UploadTimerPP(char* caption, int x, int y, int width, int height,
   youbiRadio = CreateVoPanelRadioButtonElement(Writable("曜日"), 0, 0, 0, 0);
   for (VoPanelRadioButtonElement* r : {dayRadio, youbiRadio}) {
     InitRadioButtonElm(app, r);
+    OnPageColour(this, r);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(dayRadio);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(youbiRadio);
   }
   for (int d = 0; d < kWeekdays; ++d) {
     weekdayCh[d] = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
     InitCheckBoxElm(app, weekdayCh[d]);
+    OnPageColour(this, weekdayCh[d]);
     weekdayCh[d]->SetCheckBoxTitle(Writable(kWeekdayNames[d]));
   }
 

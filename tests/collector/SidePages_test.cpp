@@ -59,6 +59,14 @@ void FillPrices(MainPanelRig* rig) {
                nullptr, nullptr, nullptr);
 }
 
+// Whether the window lies above the other in the z-order of top-level windows.
+bool Above(HWND window, HWND other) {
+  for (HWND w = GetWindow(other, GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV)) {
+    if (w == window) return true;
+  }
+  return false;
+}
+
 void Choose(ExportCsvPP* page, VoPanelRadioButtonElement* radio) {
   HWND area = page->GetCanpusPanelArea()->GetHWND();
   radio->OnLButtonDown(area, 0, 0);
@@ -131,6 +139,11 @@ TEST(SidePages, DayExportProposesTheDatedNameAndWritesWholePrices) {
   EXPECT_EQ(seen.proposed, "dunmorrow_export_2025-08-18.csv");
   EXPECT_EQ(ReadTextFile(path), "7203,2025-08-18,2346,2350,2300,2346,12000\r\n");
   EXPECT_EQ(std::string(page->GetResultLabel()->GetCaption()), "CSVファイルに出力しました: \r\n" + path);
+  // After the save dialog the result is in sight: the side dialog stays in front of the main window.
+  PumpMessages(300);
+  EXPECT_TRUE(Above(rig.side()->GetHWND(), rig.host.hwnd()));
+  const char* demo = getenv("VO_DEMO_HOLD_MS");
+  if (demo != nullptr) PumpMessages(static_cast<DWORD>(atoi(demo)));
 
   // A cancelled dialog writes nothing and leaves the result as it was.
   DeleteFileA(path.c_str());
