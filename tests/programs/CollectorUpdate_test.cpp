@@ -187,3 +187,29 @@ TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnSched
     }
   }
 }
+
+// Command 641 (the day page's "実行") runs the update from a chosen day, today when the page
+// gave none: one run of the quote program from that day with no end. While a full update
+// runs it does nothing.
+TEST_F(CollectorUpdateTest, TheDayUpdateWaitsForARunningUpdateAndFetchesFromTheDay) {
+  Start(5, "sleep:1500");
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 1; }, 20000));
+  PostMessageA(panel, WM_COMMAND, 641, 0);
+  ASSERT_TRUE(WaitSummary(30000)) << Log();
+  PumpMessages(2000);
+  EXPECT_EQ(Runs(), 1) << "a day update started beside the full update";
+  PostMessageA(panel, WM_COMMAND, 641, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 2; }, 20000));
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char today[16];
+  snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  std::string record = ReadFileText(recordPath);
+  record.pop_back();
+  std::string last = record.substr(record.find_last_of('\n') + 1);
+  EXPECT_NE(last.find("\"1001.T,1002.T,1003.T,1004.T,1005.T\" \"" + std::string(today) + "\""), std::string::npos) << last;
+  EXPECT_EQ(last.back() == '"' && last.size() > 12 && last.substr(last.size() - 12) == "\"" + std::string(today) + "\"",
+            true)
+      << "the day update has no end date: " << last;
+}
