@@ -17,11 +17,14 @@
 #include "input/VoApliPopup.h"
 #include "input/VoLogEdit.h"
 #include "window/VoControlList.h"
+#include "AdContainerPanel.h"
 #include "PropertyDialog.h"
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
 
 class CollectorApliElement;
+class UpdateScheduler;
+class UpdateThread;
 
 // Commands and timers of the collector's windows.
 namespace collector_cmd {
@@ -122,14 +125,13 @@ class HomePanel : public VoPanelX {
 
   HomeHeadPanel* GetHeadPanel() { return headPanel; }
   LogPanel* GetLogPanel() { return logPanel; }
-  VoPanelX* GetWebArea() { return webArea; }
+  AdContainerPanel* GetWebArea() { return webArea; }
 
  protected:
   CollectorApliElement* app;  // not owned
   HomeHeadPanel* headPanel;   // owned
   LogPanel* logPanel;         // owned
-  // The maker's web view is not part of this build: the area stays an empty panel.
-  VoPanelX* webArea;  // owned
+  AdContainerPanel* webArea;  // owned: the maker's web view, showing its blog page
 };
 
 class MainPanel : public VoPanelX {
@@ -182,6 +184,13 @@ class MainPanel : public VoPanelX {
   void SetPendingStatus(const char* text);
   void SetPendingPosition(int position) { pendingPosition = position; }
   int* GetCancelFlag() { return &cancelFlag; }
+  // The day the next update from a chosen day starts at ("%Y-%m-%d", at most 63 bytes): the
+  // day page hands its calendar's value here before it posts 641. Empty: today.
+  void SetDayUpdateDate(const char* date);
+  // For closing: cancels a running update (its quote program is ended) and waits for it at
+  // most timeoutMs. false when it still runs: what it uses must then outlive the panel.
+  bool StopUpdateForClose(DWORD timeoutMs);
+  UpdateThread* GetUpdateThread() { return updateThread; }
 
   HomePanel* GetHomePanel() { return homePanel; }
   VoSetteiPanel* GetSetteiPanel() { return setteiPanel; }
@@ -216,4 +225,7 @@ class MainPanel : public VoPanelX {
   int cancelFlag;
   int pendingPosition;
   CollectorCodeSource codeSource;
+  UpdateThread* updateThread;   // owned; made with the window, which gets its commands
+  UpdateScheduler* scheduler;   // owned
+  char dayUpdateDate[64];
 };

@@ -14,6 +14,7 @@
 #include "MainPanelRig.h"
 #include "UploadTimerPP.h"
 #include "base/VoCodePage.h"
+#include "engine/UpdateThread.h"
 #include "text/VoDate.h"
 
 namespace {
@@ -232,4 +233,19 @@ TEST(SidePages, LogExportWritesThePeriodsRowsAndReportsAnEmptyPeriod) {
   PageCommand(page, LogPP::kRunCommand, page->GetRunButton());
   EXPECT_EQ(answerer.count(), 1);
   EXPECT_STREQ(page->GetResultLabel()->GetCaption(), "2030-01-02から2030-01-01のデータは存在しませんでした。");
+}
+
+TEST(SidePages, DayUpdateRunsFromThePagesDateAndClosesTheDialog) {
+  MainPanelRig rig;
+  DownloadDayUpdatePP* page = rig.side()->GetDayUpdatePage();
+  ASSERT_TRUE(rig.Open(kDayUpdatePage, page));
+  EXPECT_STREQ(page->GetDateField()->GetCaption(), getTodayDate().c_str());
+  page->GetDateField()->SetCaption(const_cast<char*>("2025-08-18"));
+  PageCommand(page, DownloadDayUpdatePP::kRunCommand, page->GetRunButton());
+  UpdateThread* update = rig.panel->GetUpdateThread();
+  ASSERT_NE(update, nullptr);
+  EXPECT_EQ(update->GetChosenDate(), "2025-08-18");
+  EXPECT_TRUE(PumpUntil([&] { return rig.side()->GetWidth() == 1 && !IsWindowVisible(page->GetHWND()); }, 5000));
+  // An empty code list: the run ends at once.
+  EXPECT_TRUE(PumpUntil([&] { return !update->IsRunning(); }, 10000));
 }
