@@ -249,3 +249,21 @@ TEST(SidePages, DayUpdateRunsFromThePagesDateAndClosesTheDialog) {
   // An empty code list: the run ends at once.
   EXPECT_TRUE(PumpUntil([&] { return !update->IsRunning(); }, 10000));
 }
+
+TEST(SidePages, AnExistingFileIsReplacedAfterTheOverwriteQuestion) {
+  MainPanelRig rig;
+  FillPrices(&rig);
+  ExportCsvPP* page = rig.side()->GetExportCsvPage();
+  ASSERT_TRUE(rig.Open(kCsvPage, page));
+  page->GetDateField()->SetCaption(const_cast<char*>("2025-08-18"));
+  std::string path = rig.dir.File("existing.csv");
+  WriteTextFile(path, "older and longer text than the export\r\n");
+  DialogAnswerer answerer;
+  SaveAnswer seen;
+  answerer.AnswerWith(SaveAs(path, &seen));
+  answerer.Answer(IDYES);
+  PageCommand(page, ExportCsvPP::kRunCommand, page->GetRunButton());
+  ASSERT_EQ(answerer.count(), 2) << "the save dialog, then its question";
+  EXPECT_TRUE(answerer.dialogs()[1].expected);
+  EXPECT_EQ(ReadTextFile(path), "7203,2025-08-18,2346,2350,2300,2346,12000\r\n");
+}
