@@ -4,12 +4,15 @@
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
+#include "CollectorTestSupport.h"
+#include "DialogAnswerer.h"
 #include "DownloadDayUpdatePP.h"
 #include "ExportCsvPP.h"
 #include "LogPP.h"
 #include "InputDriver.h"
 #include "MainPanelRig.h"
 #include "UploadTimerPP.h"
+#include "base/VoCodePage.h"
 
 namespace {
 // The tool-bar button that sends the command.
@@ -93,4 +96,42 @@ TEST(SidePagesInput, TheCsvButtonOpensThePageWhoseChoicesSwitchTheirFields) {
         << o.command;
     shown = o.page;
   }
+}
+
+TEST(SidePagesInput, ACodeTypedIntoTheCsvPageIsExportedByItsRunButton) {
+  MainPanelRig rig;
+  sqlite3_exec(rig.app.GetKabukaConnection(),
+               VoSjisToUtf8("INSERT INTO stockinfo VALUES ('7203','トヨタ自動車','','東証プライム','7203.T');"
+                            "INSERT INTO kabukadb VALUES ('7203','2025-08-18',2345.6,2350.4,2300,2345.6,12000);")
+                   .c_str(),
+               nullptr, nullptr, nullptr);
+  ExportCsvPP* page = rig.side()->GetExportCsvPage();
+  ASSERT_TRUE(ClickTool(&rig, 614));
+  ASSERT_TRUE(PumpUntil([&] { return rig.side()->GetPropertyPanel() == page && rig.side()->GetWidth() == 510; }, 5000));
+  ASSERT_TRUE(Click(page, page->GetCodeRadio()));
+  ASSERT_EQ(page->GetCodeEdit()->isEnable(), 1);
+
+  std::string path = rig.dir.File("typed.csv");
+  DialogAnswerer answerer;
+  std::string proposed;
+  answerer.AnswerWith([&](HWND dialog) {
+    char text[512] = "";
+    if (!GetDlgItemTextA(dialog, 0x47c, text, sizeof(text))) GetDlgItemTextA(dialog, 0x480, text, sizeof(text));
+    proposed = text;
+    SetDlgItemTextA(dialog, 0x47c, path.c_str());
+    SetDlgItemTextA(dialog, 0x480, path.c_str());
+    return IDOK;
+  });
+  VoPanelControlElement* edit = page->GetCodeEdit();
+  VoPanelControlElement* run = page->GetRunButton();
+  InputDriver input(page->GetCanpusPanelArea()->GetHWND());
+  input.LeftClick(edit->GetLeft() + 20, edit->GetTop() + 12);
+  for (WORD key : {(WORD)'7', (WORD)'2', (WORD)'0', (WORD)'3'}) input.Key(key);
+  input.LeftClick(run->GetLeft() + 50, run->GetTop() + 12);
+  ASSERT_TRUE(input.Run()) << input.error();
+  ASSERT_TRUE(PumpUntil([&] { return answerer.count() == 1; }, 5000));
+  EXPECT_STREQ(page->GetCodeEdit()->GetCaption(), "7203");
+  EXPECT_EQ(proposed, "dunmorrow_export_7203.csv");
+  EXPECT_EQ(ReadTextFile(path), "2025-08-18,2345.600000,2350.400000,2300.000000,2345.600000,12000\r\n");
+  EXPECT_EQ(std::string(page->GetResultLabel()->GetCaption()), "CSVファイルに出力しました: \r\n" + path);
 }
