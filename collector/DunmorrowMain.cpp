@@ -27,9 +27,12 @@
 #include "frame/VoSizeBar.h"
 #include "frame/VoStatusBar.h"
 #include "gdi/VoGdiplusSession.h"
+#include "engine/UpdateThread.h"
 #include "input/VoApplicationTitleBar.h"
+#include "input/VoYomikomiPopupX2.h"
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
+#include "text/VoPathText.h"
 #include "window/VoMainWindow.h"
 
 namespace {
@@ -137,6 +140,11 @@ int OnCollectorWndCreate(HWND hwnd) {
   app->SetApliIcon(LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW)));
   DoEvents();
   app->SetApliHWND(hwnd);
+  // The second loading popup covers the main window when it plays.
+  VoYomikomiPopupX2* loading = app->GetVoYomikomiPopupX2();
+  loading->SetAwrc(app->GetApliWRC());
+  loading->SetCrKey(app->GetApliThema1Cr());
+  loading->SetLabelCrKey(app->GetApliThema3Cr());
 
   wd->tabList = new VoTabXList();
   wd->titleBar = CreateTitleBar(hwnd, app, wd->tabList);
@@ -161,7 +169,10 @@ int OnCollectorWndCreate(HWND hwnd) {
   SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
   char folder[MAX_PATH];
   snprintf(folder, sizeof(folder), "%s\\%s", appData, kTitle);
-  StartCollectorEngine(app, folder);
+  // A seed folder "tmp" beside the program is taken once, before the price database opens.
+  char programFolder[MAX_PATH] = "";
+  VoProgramFolder(programFolder, sizeof(programFolder));
+  StartCollectorEngine(app, folder, programFolder);
   StartUpdateCheck(app);
 
   wd->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
@@ -227,6 +238,9 @@ void StartUpdater(CollectorApliElement* app) {
 
 int OnCollectorWndDestroy(CollectorWndData* wd) {
   CollectorApliElement* app = wd->app;
+  // A running update is cancelled (its quote program ended) and joined first: it puts the
+  // normal tray icon back, writes the log and uses the price database and the status bar.
+  bool updateStopped = wd->mainPanel->StopUpdateForClose(kUpdateJoinTimeoutMs);
   Shell_NotifyIconA(NIM_DELETE, app->GetNormalTray());
   char line[300];
   snprintf(line, sizeof(line), "****** %s_end ******", kTitle);
@@ -250,13 +264,15 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   delete wd->tabList;
   // The status bar's window went with the main panel's.
   app->SetVoStatusBar(nullptr);
-  delete wd->statusBar;
+  if (updateStopped) delete wd->statusBar;
+  DeleteTempFolder(app);
 
   if (app->updateAccepted) StartUpdater(app);
   app->FreeTlsContext();
   VoWSACleanup();
-  // A pipe thread that outlived its bound may still use the object: leave it to the process end.
-  if (pipeStopped) delete app;
+  // A pipe or update thread that outlived its bound may still use the object: leave it to the
+  // process end.
+  if (pipeStopped && updateStopped) delete app;
   delete wd;
   PostQuitMessage(0);
   return 1;
@@ -266,10 +282,15 @@ LRESULT OnTrayClick(HWND hwnd, CollectorWndData* wd) {
   if (wd == nullptr || IsWindowVisible(hwnd)) return 0;
   ShowWindow(hwnd, SW_SHOW);
   CollectorApliElement* app = wd->app;
-  // The web view of the home pane would start its page here on the first click.
-  app->webViewStarted = 1;
+  if (!app->webViewStarted) {
+    AdContainerPanel* web = wd->mainPanel->GetHomePanel()->GetWebArea();
+    web->OnCreate(web->GetHWND(), 0, 0);
+    app->webViewStarted = 1;
+  }
   VoPropertyDialog* side = wd->mainPanel->GetSideDialog();
   if (side->GetHWND() && !IsWindowVisible(side->GetHWND())) ShowWindow(side->GetHWND(), SW_SHOWNOACTIVATE);
+  VoYomikomiPopupX2* loading = app->GetVoYomikomiPopupX2();
+  if (loading->GetHWND() && !IsWindowVisible(loading->GetHWND())) ShowWindow(loading->GetHWND(), SW_SHOWNOACTIVATE);
   SetForegroundWindow(hwnd);
   wd->mainPanel->OnMove(wd->mainPanel->GetHWND(), 1, 1);
   return 0;

@@ -9,11 +9,17 @@
 #include <cstring>
 #include <mutex>
 
+#include "DownloadDayUpdatePP.h"
+#include "ExportCsvPP.h"
+#include "LogPP.h"
+#include "UploadTimerPP.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/ReferenceImports.h"
+#include "engine/UpdateScheduler.h"
+#include "engine/UpdateThread.h"
 #include "frame/ShadowPanel.h"
 #include "gdi/VoSharedResources.h"
 #include "input/VoMenuPopup.h"
@@ -179,7 +185,10 @@ int LogPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
 HomePanel::HomePanel(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPanelX(caption, x, y, width, height), app(application) {
   headPanel = new HomeHeadPanel(Writable(""), 0, 0, 0, 90, app);
-  webArea = new VoPanelX(Writable(""), 0, 0, 0, 0);
+  webArea = new AdContainerPanel(Writable(""), 0, 0, 0, 0, app);
+  char address[512];
+  snprintf(address, sizeof(address), "%s%s", kMakerSite, "/blog");
+  webArea->GetWebView()->SetPageAddress(address);
   logPanel = new LogPanel(Writable(""), 0, 0, 0, 90);
 }
 
@@ -230,7 +239,10 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
       pendingStatus{},
       cancelFlag(0),
       pendingPosition(0),
-      codeSource(application) {
+      codeSource(application),
+      updateThread(nullptr),
+      scheduler(new UpdateScheduler(application)),
+      dayUpdateDate{} {
   homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, app);
   setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, app);
   setteiPages = new VoControlList();
@@ -239,7 +251,7 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
   setteiPages->AddControl(codePanel);
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
   setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(Writable("銘柄コード"));
-  sideDialog = new VoPropertyDialog(Writable(""), 0, 0, 1, 1, app);
+  sideDialog = new PropertyDialog(Writable(""), 0, 0, 1, 0, app);
   sidePages = sideDialog->GetPropCtrlList();
   noticePopup = new VoApliPopup(Writable(""), 0, 0, kNoticeWidth, kNoticeHeight);
   noticePopup->SetDefIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DUNMORROW)));
@@ -251,6 +263,9 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
 }
 
 MainPanel::~MainPanel() {
+  // Cancels and joins a thread still running: it posts to this panel's window.
+  delete updateThread;
+  delete scheduler;
   if (noticePopup->GetHWND()) DestroyWindow(noticePopup->GetHWND());
   delete noticePopup;
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
@@ -290,6 +305,7 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);
+  if (!updateThread) updateThread = new UpdateThread(app, hwnd, statusBar);
   RestartUpdateTimer();
   // The sizes that came before the panes had windows laid nothing out.
   OnSize(hwnd, 0, 0);
@@ -347,6 +363,14 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
     case kSideBack:
       CloseSidePanel();
       return 1;
+    case kTimerPage:
+      return ShowSidePanel(sideDialog->GetTimerPage());
+    case kLogPage:
+      return ShowSidePanel(sideDialog->GetLogPage());
+    case kDayUpdatePage:
+      return ShowSidePanel(sideDialog->GetDayUpdatePage());
+    case kCsvPage:
+      return ShowSidePanel(sideDialog->GetExportCsvPage());
     case 339:
       return OnSidePageInitialised();
     case 340:
@@ -383,7 +407,6 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
     case kTabClicked:
       return OnTitleTabClick((HWND)lParam);
     default:
-      // The side pages the update and export work adds are shown by their tool-bar commands.
       return 1;
   }
 }
@@ -393,8 +416,12 @@ int MainPanel::OnSetteiInitialised() { return 1; }
 int MainPanel::OnSidePageChanged() { return 1; }
 int MainPanel::OnSidePageInitialised() { return 1; }
 
+// Each posted 532, 533 and 534 takes the oldest text or position its thread queued, so a text
+// replaced by the thread before this thread ran is still shown in its turn.
 int MainPanel::AppendLog() {
+  if (updateThread) pendingLog = updateThread->TakeLogText();
   homePanel->GetLogPanel()->GetLogEdit()->AppendText(pendingLog.c_str());
+  pendingLog.clear();
   return 1;
 }
 
@@ -406,6 +433,8 @@ int MainPanel::ClearLog() {
 void MainPanel::SetPendingStatus(const char* text) { VoStrCopy(pendingStatus, sizeof(pendingStatus), text ? text : ""); }
 
 int MainPanel::SetStatusText() {
+  std::string text = updateThread ? updateThread->TakeStatusText() : std::string();
+  if (!text.empty()) SetPendingStatus(text.c_str());
   if (!statusBar) return 1;
   statusBar->SetProgComment(pendingStatus);
   if (statusBar->GetHWND()) InvalidateRect(statusBar->GetHWND(), nullptr, TRUE);
@@ -413,6 +442,8 @@ int MainPanel::SetStatusText() {
 }
 
 int MainPanel::SetProgressPos() {
+  int position = updateThread ? updateThread->TakeProgressPos() : -1;
+  if (position >= 0) pendingPosition = position;
   if (!statusBar || !statusBar->GetProgressBar()) return 1;
   VoProgressBarX* bar = statusBar->GetProgressBar();
   bar->SetPosition(pendingPosition);
@@ -420,13 +451,25 @@ int MainPanel::SetProgressPos() {
   return 1;
 }
 
+// The thread queues "キャンセル中" and posts 533; it sees the flag after the group in progress,
+// whose quote program is ended at once.
 int MainPanel::CancelUpdate() {
+  if (!updateThread || !updateThread->IsRunning()) return 1;
   cancelFlag = 1;
-  app->GetCancelFlag() = 1;
-  SetPendingStatus("キャンセル中");
-  if (hWnd) PostMessageA(hWnd, WM_COMMAND, kShowStatus, 0);
+  updateThread->CancelUpdate();
   return 1;
 }
+
+bool MainPanel::StopUpdateForClose(DWORD timeoutMs) {
+  if (!updateThread) return true;
+  cancelFlag = 1;
+  if (updateThread->CancelAndJoin(timeoutMs)) return true;
+  // Still running past the bound: it keeps its object, the panel's window dies quietly.
+  updateThread = nullptr;
+  return false;
+}
+
+void MainPanel::SetDayUpdateDate(const char* date) { VoStrCopy(dayUpdateDate, sizeof(dayUpdateDate), date ? date : ""); }
 
 // While an update runs, everything that could start another one or change its settings is
 // disabled; only "停止" is enabled.
@@ -453,20 +496,30 @@ int MainPanel::UnlockControls() {
   }
   homePanel->GetHeadPanel()->GetStopButton()->isEnable(0);
   if (homePanel->GetHeadPanel()->GetHWND()) InvalidateRect(homePanel->GetHeadPanel()->GetHWND(), nullptr, TRUE);
+  // The run is over: the next one starts uncancelled.
+  cancelFlag = 0;
   return 1;
 }
 
-// The update threads and the exports come with the update work; until then the commands that
-// would start them change nothing.
-int MainPanel::StartUpdate() { return 1; }
-int MainPanel::StartDayUpdate() { return 1; }
-int MainPanel::ExportLog() { return 1; }
-int MainPanel::ExportCsv() { return 1; }
+// One update thread of either kind at a time: a start while one runs does nothing.
+int MainPanel::StartUpdate() {
+  if (updateThread) updateThread->StartUpdate();
+  return 1;
+}
+
+int MainPanel::StartDayUpdate() {
+  CloseSidePanel();
+  if (!updateThread) return 1;
+  // The day page's date is copied here, on the page's thread, and handed to the update at its
+  // start: the user may change the field while the update runs.
+  SetDayUpdateDate(sideDialog->GetDayUpdatePage()->GetDateField()->GetCaption());
+  std::string date = dayUpdateDate[0] ? std::string(dayUpdateDate) : updateThread->Today();
+  updateThread->StartDayUpdate(date.c_str());
+  return 1;
+}
 
 int MainPanel::RestartUpdateTimer() {
-  if (!hWnd) return 1;
-  KillTimer(hWnd, kSchedulerTimer);
-  if (strcmp(app->active_ch, "1") == 0) SetTimer(hWnd, kSchedulerTimer, kSchedulerPeriod, nullptr);
+  if (hWnd) ::RestartUpdateTimer(hWnd, app);
   return 1;
 }
 
@@ -665,8 +718,11 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       KillTimer(hwnd, kSideOutTimer);
       return 1;
     }
+    case kSchedulerTimer:
+      // StartUpdate does nothing while an update of either kind runs.
+      if (scheduler->Tick()) StartUpdate();
+      return 1;
     default:
-      // Timer 640, the scheduler's tick, belongs to the update work.
       return 1;
   }
 }

@@ -11,17 +11,20 @@
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelLineElements.h"
-#include "canvas/VoPropertyDialog.h"
 #include "frame/VoPanelX.h"
 #include "frame/VoStatusBar.h"
 #include "frame/VoTabControlX.h"
 #include "input/VoApliPopup.h"
 #include "input/VoLogEdit.h"
 #include "window/VoControlList.h"
+#include "AdContainerPanel.h"
+#include "PropertyDialog.h"
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
 
 class CollectorApliElement;
+class UpdateScheduler;
+class UpdateThread;
 
 // Commands and timers of the collector's windows.
 namespace collector_cmd {
@@ -122,14 +125,13 @@ class HomePanel : public VoPanelX {
 
   HomeHeadPanel* GetHeadPanel() { return headPanel; }
   LogPanel* GetLogPanel() { return logPanel; }
-  VoPanelX* GetWebArea() { return webArea; }
+  AdContainerPanel* GetWebArea() { return webArea; }
 
  protected:
   CollectorApliElement* app;  // not owned
   HomeHeadPanel* headPanel;   // owned
   LogPanel* logPanel;         // owned
-  // The maker's web view is not part of this build: the area stays an empty panel.
-  VoPanelX* webArea;  // owned
+  AdContainerPanel* webArea;  // owned: the maker's web view, showing its blog page
 };
 
 class MainPanel : public VoPanelX {
@@ -173,17 +175,27 @@ class MainPanel : public VoPanelX {
   int ShowSidePanel(VoPanelX* page);
   // 0 when the user kept unsaved edits of the page shown.
   int CloseSidePanel();
+  // The exports of the CSV page: every price of its date, or the history of its typed code.
+  int ExportDayCsv();
+  int ExportCodeCsv();
 
   // What the update threads hand over before they post (read by the UI thread).
   void SetPendingLog(const char* text) { pendingLog = text ? text : ""; }
   void SetPendingStatus(const char* text);
   void SetPendingPosition(int position) { pendingPosition = position; }
   int* GetCancelFlag() { return &cancelFlag; }
+  // The day the next update from a chosen day starts at ("%Y-%m-%d", at most 63 bytes): the
+  // day page hands its calendar's value here before it posts 641. Empty: today.
+  void SetDayUpdateDate(const char* date);
+  // For closing: cancels a running update (its quote program is ended) and waits for it at
+  // most timeoutMs. false when it still runs: what it uses must then outlive the panel.
+  bool StopUpdateForClose(DWORD timeoutMs);
+  UpdateThread* GetUpdateThread() { return updateThread; }
 
   HomePanel* GetHomePanel() { return homePanel; }
   VoSetteiPanel* GetSetteiPanel() { return setteiPanel; }
   VoSetteiCodePanel* GetCodePanel() { return codePanel; }
-  VoPropertyDialog* GetSideDialog() { return sideDialog; }
+  PropertyDialog* GetSideDialog() { return sideDialog; }
   VoApliPopup* GetNoticePopup() { return noticePopup; }
   void SetTabControl(VoTabControlX* tabs) { tabControl = tabs; }
   void SetStatusBar(VoOperateStatusBar* bar) { statusBar = bar; }
@@ -206,11 +218,14 @@ class MainPanel : public VoPanelX {
   VoControlList* setteiPages;      // owned, with the pages
   VoSetteiCodePanel* codePanel;    // one of setteiPages
   VoControlList* sidePages;        // the side dialog's page list
-  VoPropertyDialog* sideDialog;    // owned
+  PropertyDialog* sideDialog;      // owned, with its pages
   RECT workArea;
   std::string pendingLog;
   char pendingStatus[260];
   int cancelFlag;
   int pendingPosition;
   CollectorCodeSource codeSource;
+  UpdateThread* updateThread;   // owned; made with the window, which gets its commands
+  UpdateScheduler* scheduler;   // owned
+  char dayUpdateDate[64];
 };

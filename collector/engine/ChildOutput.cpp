@@ -38,6 +38,13 @@ void EndProcess(HANDLE process) {
     if (WaitForSingleObject(process, kEndWaitMs / 3) == WAIT_OBJECT_0) return;
   }
 }
+
+// Broken pipe: every holder of the write end closed it. A program normally ends right after;
+// one that closed its output and goes on running has nothing more to give and is ended, so no
+// quote program outlives its run.
+void EndAfterOutputClosed(HANDLE process) {
+  if (WaitForSingleObject(process, kEndWaitMs) != WAIT_OBJECT_0) EndProcess(process);
+}
 }  // namespace
 
 ChildStartResult StartChild(const std::string& commandLine, const char* currentFolder, ChildProcess* child) {
@@ -105,13 +112,12 @@ ChildCollectResult CollectChildOutput(const ChildProcess& child, HANDLE cancelEv
     }
     DWORD available = 0;
     if (!PeekNamedPipe(child.readEnd, nullptr, 0, nullptr, &available, nullptr)) {
-      // Broken pipe: the program and every holder of the write end are gone.
-      WaitForSingleObject(child.info.hProcess, kEndWaitMs);
+      EndAfterOutputClosed(child.info.hProcess);
       return kChildEnded;
     }
     if (available > 0) {
       if (!DrainAvailable(child.readEnd, out)) {
-        WaitForSingleObject(child.info.hProcess, kEndWaitMs);
+        EndAfterOutputClosed(child.info.hProcess);
         return kChildEnded;
       }
       continue;

@@ -6,10 +6,13 @@
 #include <ctime>
 
 #include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
 #include "data/sql/VoSqlErrorText.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorSettings.h"
 #include "net/VoSocket.h"
+#include "text/VoFolder.h"
+#include "text/VoPathText.h"
 #include "engine/PipeServer.h"
 #include "engine/ReferenceImports.h"
 
@@ -37,13 +40,43 @@ void LogDataServerFailure(CollectorApliElement* app) {
 }
 }  // namespace
 
-bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
+bool SeedFromFolder(CollectorApliElement* app, const char* seedFolder) {
+  if (seedFolder == nullptr || seedFolder[0] == '\0') return false;
+  char seed[MAX_PATH];
+  if (!VoJoinPath(seed, sizeof(seed), seedFolder, "tmp") || !isliveDir(seed)) return false;
+  char part[MAX_PATH];
+  char target[MAX_PATH];
+  if (VoJoinPath(part, sizeof(part), seed, "kabukadb") && isliveDir(part)) {
+    VoStrCopy(target, sizeof(target), app->GetDataFolder());
+    CopyVoDirectory(part, const_cast<char*>("kabukadb"), target);
+  }
+  if (VoJoinPath(part, sizeof(part), seed, "marketday") && isliveDir(part)) {
+    VoStrCopy(target, sizeof(target), app->GetApliFolderPath());
+    CopyVoDirectory(part, const_cast<char*>("marketday"), target);
+  }
+  DeleteVoDirectory(seed);
+  return true;
+}
+
+void DeleteTempFolder(CollectorApliElement* app) {
+  char folder[MAX_PATH];
+  VoStrCopy(folder, sizeof(folder), app->GetTempFolder());
+  if (folder[0]) DeleteVoDirectory(folder);
+}
+
+void RenewTempFolder(CollectorApliElement* app) {
+  DeleteTempFolder(app);
+  CreateFolder(app->GetTempFolder());
+}
+
+bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder) {
   app->SetApliFolderPath(appFolder);
   CreateFolder(app->GetApliFolderPath());
   CreateFolder(app->GetDataFolder());
   CreateFolder(app->GetKabukadbFolder());
   DeleteFileA(app->GetBusyMarkerPath());
   CreateEmptyFile(app->GetBusyMarkerPath());
+  SeedFromFolder(app, seedFolder);
   int kabukaRc = app->OpenKabukaDb();
   CreateFolder(app->GetOthersFolder());
   CreateFolder(app->GetMarketdayFolder());
@@ -52,6 +85,8 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder) {
   app->OpenLogDb();
   // The log opens after the price database, so the database's result is written only now.
   if (kabukaRc != SQLITE_OK) LogKabukaOpenFailure(app, kabukaRc);
+  // What a former run left in the temporary folder (one that was killed, say) goes now.
+  RenewTempFolder(app);
   CreateFolder(app->GetUploaderFolder());
   // The settings decide whether the data server's symbol list is fetched and which code list
   // is read, so they come before both.

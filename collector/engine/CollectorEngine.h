@@ -13,7 +13,19 @@ class CollectorApliElement;
 // "updating.txt" exists while this runs. A price database that does not open, a TLS context
 // that cannot be made and a data server that cannot be reached are written to the log, and
 // the start goes on without them. false when the pipe server could not start.
-bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder);
+// seedFolder (may be null): the program's own folder, whose "tmp" seed folder is consumed
+// before the price database opens (SeedFromFolder). The temporary folder starts empty.
+bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder = nullptr);
+
+// When seedFolder holds a folder "tmp": its "kabukadb" is copied into the data folder and its
+// "marketday" into the application folder (each only when present), and "tmp" is deleted, so
+// a seed delivered with the program is taken once. True when a seed was consumed.
+bool SeedFromFolder(CollectorApliElement* app, const char* seedFolder);
+
+// The temporary folder deleted with what it holds and created again empty (start), or only
+// deleted (exit).
+void RenewTempFolder(CollectorApliElement* app);
+void DeleteTempFolder(CollectorApliElement* app);
 
 // Writes the end line, deletes the busy marker, stops the pipe server, ends the data-server
 // connection, frees the TLS context and ends Winsock. false when a pipe

@@ -13,11 +13,19 @@
 #include "data/sql/VoSqlTables.h"
 #include "engine/CollectorApliElement.h"
 
+const char* const kSchedulerKeys[kSchedulerKeyCount] = {"active_ch", "day_radio", "youbi_radio", "sun_ch",
+                                                       "mon_ch",    "tyu_ch",    "wed_ch",      "thu_ch",
+                                                       "fri_ch",    "sat_ch",    "ji_cb",       "pun_cb"};
+
+char* SchedulerText(CollectorApliElement* app, int index) {
+  char* texts[kSchedulerKeyCount] = {app->active_ch, app->day_radio, app->youbi_radio, app->sun_ch,
+                                     app->mon_ch,    app->tyu_ch,    app->wed_ch,      app->thu_ch,
+                                     app->fri_ch,    app->sat_ch,    app->ji_cb,       app->pun_cb};
+  return index >= 0 && index < kSchedulerKeyCount ? texts[index] : nullptr;
+}
+
 namespace {
-struct Key {
-  const char* name;
-  char* value;  // 260 bytes in the application object
-};
+const char kReplaceKoumoku[] = "REPLACE INTO 'koumokutb' (koumoku,value) values (?,?)";
 
 struct ReadState {
   CollectorApliElement* app;
@@ -40,13 +48,9 @@ int OnKoumokuRow(void* arg, int count, char** values, char**) {
     state->codeListPathFound = true;
     return 0;
   }
-  Key keys[] = {{"active_ch", app->active_ch}, {"day_radio", app->day_radio}, {"youbi_radio", app->youbi_radio},
-                {"sun_ch", app->sun_ch},       {"mon_ch", app->mon_ch},       {"tyu_ch", app->tyu_ch},
-                {"wed_ch", app->wed_ch},       {"thu_ch", app->thu_ch},       {"fri_ch", app->fri_ch},
-                {"sat_ch", app->sat_ch},       {"ji_cb", app->ji_cb},         {"pun_cb", app->pun_cb}};
-  for (const Key& k : keys) {
-    if (key == k.name) {
-      VoStrCopy(k.value, 260, value.c_str());
+  for (int i = 0; i < kSchedulerKeyCount; ++i) {
+    if (key == kSchedulerKeys[i]) {
+      VoStrCopy(SchedulerText(app, i), 260, value.c_str());
       break;
     }
   }
@@ -85,4 +89,25 @@ int SaveCollectorWindowRect(CollectorApliElement* app) {
   SqlUpdateApriRect(&sql, app->GetApliWRC());
   SQL_Close(&sql);
   return 1;
+}
+
+bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values)[kSchedulerKeyCount]) {
+  VoSqlElement sql;
+  // The collector makes its settings database at start; a save that made a missing one would
+  // hide a wrong path behind a file without its table.
+  if (SQL_Open(app->GetSetteiDbFilePath(), sql.GetDb(), SQLITE_OPEN_READWRITE) != SQLITE_OK) {
+    if (*sql.GetDb()) SQL_Close(&sql);
+    return false;
+  }
+  SQLList rows;
+  for (int i = 0; i < kSchedulerKeyCount; ++i) {
+    SQLListRow* row = rows.CreateElm();
+    row->CreateElm(const_cast<char*>("koumoku"), kSqlTypeText)->SetText(const_cast<char*>(kSchedulerKeys[i]));
+    row->CreateElm(const_cast<char*>("value"), kSqlTypeText)->SetText(const_cast<char*>(values[i].c_str()));
+  }
+  int written = ExecSqlElm2(*sql.GetDb(), const_cast<char*>(kReplaceKoumoku), &rows);
+  SQL_Close(&sql);
+  if (written != kSchedulerKeyCount) return false;
+  for (int i = 0; i < kSchedulerKeyCount; ++i) VoStrCopy(SchedulerText(app, i), 260, values[i].c_str());
+  return true;
 }

@@ -3,7 +3,15 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include <string>
+
 class CollectorApliElement;
+
+// The scheduler's keys, in the order the timer page writes them.
+const int kSchedulerKeyCount = 12;
+extern const char* const kSchedulerKeys[kSchedulerKeyCount];
+// The application object's text (260 bytes) of the scheduler key at the index.
+char* SchedulerText(CollectorApliElement* app, int index);
 
 // Opens (or creates) the settings database, reads the window rectangle into the application
 // object and copies every stored key over its default; a missing koumokutb is created and the
@@ -13,3 +21,9 @@ int ReadCollectorSettings(CollectorApliElement* app);
 
 // Saves the main-window rectangle into the settings database; 1 when it opened.
 int SaveCollectorWindowRect(CollectorApliElement* app);
+
+// The timer page's save: opens the existing settings database and REPLACEs the twelve scheduler
+// keys into koumokutb as one batch; when every row was written the values (Shift-JIS, in the
+// order of kSchedulerKeys) become the application object's. False, the object unchanged, when
+// the database does not open or a row was not written.
+bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values)[kSchedulerKeyCount]);

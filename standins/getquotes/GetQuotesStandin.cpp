@@ -8,7 +8,8 @@
 //                     normal), "empty", "malformed" (a cell that is not a number),
 //                     "errorline" (an ERROR line among the rows), "crlf" (CR LF line ends),
 //                     "bom" (a byte-order mark before the header), "big:<bytes>" (today's
-//                     answer padded to at least that size).
+//                     answer padded to at least that size), "closeout" (normal output,
+//                     then the output closed and the program left running).
 #include <windows.h>
 
 #include <fcntl.h>
@@ -233,5 +234,18 @@ int main(int argc, char** argv) {
 #endif
   if (mode == "exception") Line("Exception: quote source did not answer");
   fflush(stdout);
+  if (mode == "closeout") {
+    // Both standard handles share one pipe: close every copy, then stay.
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    fclose(stdout);
+    fclose(stderr);
+    CloseHandle(out);
+    if (err != out) CloseHandle(err);
+    SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+    SetStdHandle(STD_ERROR_HANDLE, nullptr);
+    FreeConsole();
+    Sleep(INFINITE);
+  }
   return 0;
 }

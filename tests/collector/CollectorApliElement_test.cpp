@@ -240,3 +240,46 @@ TEST(CollectorApliElement, PathsThatDoNotFitAreLeftEmptyAndTheDatabaseIsNotOpene
   EXPECT_STREQ(app.GetBusyMarkerPath(), "");
   EXPECT_EQ(app.OpenKabukaDb(), SQLITE_CANTOPEN);
 }
+
+// A seed delivered beside the program ("tmp" with "kabukadb" and "marketday") is taken on the
+// first start, before the price database opens and the market days are imported, and then
+// deleted; whatever a former run left in the temporary folder is gone.
+TEST(CollectorStart, ASeedBesideTheProgramIsTakenOnceAndTheTemporaryFolderStartsEmpty) {
+  ScopedTempDir program("collectorseed");
+  ScopedTempDir dir("collectorseedapp");
+  CreateDirectoryA(program.File("tmp").c_str(), nullptr);
+  CreateDirectoryA(program.File("tmp\\kabukadb").c_str(), nullptr);
+  CreateDirectoryA(program.File("tmp\\marketday").c_str(), nullptr);
+  {
+    sqlite3* seed = nullptr;
+    ASSERT_EQ(sqlite3_open(program.File("tmp\\kabukadb\\kabuka.db").c_str(), &seed), SQLITE_OK);
+    sqlite3_exec(seed,
+                 "CREATE TABLE kabukadb (code TEXT, date TEXT, open REAL, high REAL, low REAL, close REAL, "
+                 "volume INTEGER, PRIMARY KEY (code, date));"
+                 "INSERT INTO kabukadb VALUES ('7203','2024-01-04',1,2,0.5,1.5,10);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(seed);
+  }
+  WriteTextFile(program.File("tmp\\marketday\\marketday_jpn.csv"), "2024-01-04\n");
+  CreateDirectoryA(dir.File("tmp").c_str(), nullptr);
+  WriteTextFile(dir.File("tmp\\left.txt"), "from a run that was killed");
+
+  for (int run = 0; run < 2; ++run) {
+    CollectorApliElement app;
+    ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str(), program.path().c_str()));
+    sqlite3* db = app.GetKabukaConnection();
+    EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT code, date, close FROM kabukadb"),
+              std::vector<std::string>{"7203|2024-01-04|1.5"})
+        << run;
+    EXPECT_EQ(TestKabukaDb::QueryRows(db, "SELECT date FROM marketday_jpn"), std::vector<std::string>{"2024-01-04"})
+        << run;
+    EXPECT_EQ(GetFileAttributesA(program.File("tmp").c_str()), INVALID_FILE_ATTRIBUTES) << "seed not consumed";
+    EXPECT_EQ(GetFileAttributesA(dir.File("tmp").c_str()) & FILE_ATTRIBUTE_DIRECTORY, (DWORD)FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(GetFileAttributesA(dir.File("tmp\\left.txt").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(StopCollectorEngine(&app));
+  }
+  CollectorApliElement app;
+  app.SetApliFolderPath(dir.path().c_str());
+  DeleteTempFolder(&app);
+  EXPECT_EQ(GetFileAttributesA(dir.File("tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}

@@ -2,6 +2,7 @@
 // command-line limit, launch failures, failure reports, hung programs and cancelling.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include <thread>
 
@@ -22,6 +23,20 @@ std::string LastRecorded(const std::string& record) {
   if (!text.empty() && text.back() == '\n') text.pop_back();
   size_t lf = text.find_last_of('\n');
   return lf == std::string::npos ? text : text.substr(lf + 1);
+}
+
+// Processes of this program name now running.
+int RunningCopies(const char* exe) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof(entry);
+  int count = 0;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    if (_stricmp(entry.szExeFile, exe) == 0) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
 }
 }  // namespace
 
@@ -149,6 +164,25 @@ TEST(RunGetQuotesA, AHungProgramIsEndedAtTheTimeOut) {
     EXPECT_STREQ(e.what(), kQuoteTimeoutText);
   }
   EXPECT_LT(GetTickCount() - start, 5000u);
+}
+
+// The program prints its rows, closes its output and stays: the run keeps the rows and the
+// program does not outlive it.
+TEST(RunGetQuotesA, AProgramThatClosesItsOutputButKeepsRunningIsEnded) {
+  ScopedTempDir dir("runnercloseout");
+  std::string table = dir.File("prices.csv");
+  WriteTextFile(table, "S,2024-01-04,100,110,90,105,5000\n");
+  ScopedEnv tableEnv("GETQUOTES_TABLE", table);
+  ScopedEnv mode("GETQUOTES_MODE", "closeout");
+  ASSERT_EQ(RunningCopies("getquotes_a.exe"), 0);
+  QuoteRunOptions options;
+  options.timeoutMs = 20000;  // a run that waits for the program's end fails here, not in 15 minutes
+  DWORD start = GetTickCount();
+  QuotesBySymbol quotes = RunGetQuotesA("S", nullptr, nullptr, options);
+  EXPECT_LT(GetTickCount() - start, 10000u);
+  ASSERT_EQ(quotes["S"].rows.size(), 1u);
+  EXPECT_EQ(quotes["S"].rows[0].close, 105);
+  EXPECT_EQ(RunningCopies("getquotes_a.exe"), 0) << "the quote program outlived its run";
 }
 
 TEST(RunGetQuotesA, TheCancelFlagEndsARunningProgram) {

@@ -1,0 +1,51 @@
+// The page of the update from a chosen day.
+#include "base/VoCompat.h"
+#include "DownloadDayUpdatePP.h"
+
+#include "SidePageParts.h"
+#include "engine/CollectorApliElement.h"
+
+namespace {
+char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
+}  // namespace
+
+DownloadDayUpdatePP::DownloadDayUpdatePP(char* caption, int x, int y, int width, int height,
+                                         CollectorApliElement* application)
+    : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
+  daimeiLb->SetCaption(Writable("日別の更新"));
+  runBt = CreateCommandButton(this, app, "実行", kRunCommand);
+  sectionLb = CreateSectionLabel(this, app, "更新する日");
+  dateField = CreateDateField(this, app, "carender_cr");
+  SetViewWidth(kSidePageWidth);
+  SetViewHeight(kSidePageHeight);
+}
+
+void DownloadDayUpdatePP::Show(HWND parent, int id) { ShowAs("DownloadDayUpdatePP", parent, id); }
+
+int DownloadDayUpdatePP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
+  ShowOwnElements(this);
+  return 1;
+}
+
+int DownloadDayUpdatePP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  PlaceCommandButton(c, setsumeiLb, runBt);
+  PlaceSectionLabel(c, runBt->GetBottom() + 10, sectionLb);
+  dateField->Move(c.left + 40, sectionLb->GetBottom() + 10, 150, kSideRowHeight, 0);
+  FinishSideLayout(this);
+  return 1;
+}
+
+int DownloadDayUpdatePP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoCanpusVerticalBarId:
+    case kVoCanpusHorizonBarId:
+    case kVoElementRedraw:
+      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+    default:
+      return PassToParent(hwnd, wParam, lParam);
+  }
+}

@@ -1,0 +1,81 @@
+// The CSV export page.
+#include "base/VoCompat.h"
+#include "ExportCsvPP.h"
+
+#include "SidePageParts.h"
+#include "app/VoControlStyling.h"
+#include "engine/CollectorApliElement.h"
+
+namespace {
+char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
+}  // namespace
+
+ExportCsvPP::ExportCsvPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
+    : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
+  daimeiLb->SetCaption(Writable("csvエクスポート"));
+  runBt = CreateCommandButton(this, app, "実行", kRunCommand);
+  sectionLb = CreateSectionLabel(this, app, "内容");
+  dayRadio = CreateVoPanelRadioButtonElement(Writable("日別"), 0, 0, 0, 0);
+  codeRadio = CreateVoPanelRadioButtonElement(Writable("個別"), 0, 0, 0, 0);
+  for (VoPanelRadioButtonElement* r : {dayRadio, codeRadio}) {
+    InitRadioButtonElm(app, r);
+    OnPageColour(this, r);
+    r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(dayRadio);
+    r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(codeRadio);
+    r->SetListener(this);
+  }
+  dayRadio->SetInitSelect(1);
+  dateField = CreateDateField(this, app, "carender_cr");
+  codeEdit = CreateVoPanelEditElement(Writable(""), 0, 0, 0, 0);
+  InitEditElm(app, codeEdit);
+  codeEdit->SetInitLabel("コードor銘柄名：");
+  codeEdit->isEnable(0);
+  resultLb = CreateResultLabel(this);
+  SetViewWidth(kSidePageWidth);
+  SetViewHeight(kSidePageHeight);
+}
+
+void ExportCsvPP::Show(HWND parent, int id) { ShowAs("ExportCsvPP", parent, id); }
+
+int ExportCsvPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
+  ShowOwnElements(this);
+  return 1;
+}
+
+int ExportCsvPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  const int x = c.left + 40;
+  PlaceCommandButton(c, setsumeiLb, runBt);
+  PlaceSectionLabel(c, runBt->GetBottom() + 10, sectionLb);
+  // Each choice has its field beside it.
+  dayRadio->Move(x, sectionLb->GetBottom() + 10, 80, kSideRowHeight, 0);
+  dateField->Move(dayRadio->GetRight() + 10, dayRadio->GetTop(), 150, kSideRowHeight, 0);
+  codeRadio->Move(x, dayRadio->GetBottom() + 10, 80, kSideRowHeight, 0);
+  codeEdit->Move(codeRadio->GetRight() + 10, codeRadio->GetTop(), 250, kSideRowHeight, 0);
+  resultLb->Move(x, codeRadio->GetBottom() + 20, c.right - x - 40, kSideRowHeight * 3, 0);
+  FinishSideLayout(this);
+  return 1;
+}
+
+int ExportCsvPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoElementValueChanged: {
+      VoPanelControlElement* source = (VoPanelControlElement*)lParam;
+      if (source != dayRadio && source != codeRadio) return PassToParent(hwnd, wParam, lParam);
+      bool byDay = source == dayRadio;
+      EnableElement(this, dateField, byDay);
+      EnableElement(this, codeEdit, !byDay);
+      if (hwnd) OnSize(hwnd, 0, 0);
+      return 1;
+    }
+    case kVoCanpusVerticalBarId:
+    case kVoCanpusHorizonBarId:
+    case kVoElementRedraw:
+      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+    default:
+      return PassToParent(hwnd, wParam, lParam);
+  }
+}

@@ -1,0 +1,60 @@
+// The log export page.
+#include "base/VoCompat.h"
+#include "LogPP.h"
+
+#include "SidePageParts.h"
+#include "engine/CollectorApliElement.h"
+
+namespace {
+char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
+}  // namespace
+
+LogPP::LogPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
+    : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
+  daimeiLb->SetCaption(Writable("ログ"));
+  setsumeiLb->SetCaption(Writable("ログを作成します"));
+  runBt = CreateCommandButton(this, app, "実行", kRunCommand);
+  sectionLb = CreateSectionLabel(this, app, "期間");
+  fromField = CreateDateField(this, app, nullptr);
+  fromLb = CreatePlainLabel(this, "から");
+  toField = CreateDateField(this, app, nullptr);
+  toLb = CreatePlainLabel(this, "まで");
+  resultLb = CreateResultLabel(this);
+  SetViewWidth(kSidePageWidth);
+  SetViewHeight(kSidePageHeight);
+}
+
+void LogPP::Show(HWND parent, int id) { ShowAs("LogPP", parent, id); }
+
+int LogPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
+  ShowOwnElements(this);
+  return 1;
+}
+
+int LogPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  const int x = c.left + 40;
+  PlaceCommandButton(c, setsumeiLb, runBt);
+  PlaceSectionLabel(c, runBt->GetBottom() + 10, sectionLb);
+  fromField->Move(x, sectionLb->GetBottom() + 10, 150, kSideRowHeight, 0);
+  fromLb->Move(fromField->GetRight() + 5, fromField->GetTop(), 40, kSideRowHeight, 0);
+  toField->Move(fromLb->GetRight() + 5, fromField->GetTop(), 150, kSideRowHeight, 0);
+  toLb->Move(toField->GetRight() + 5, fromField->GetTop(), 40, kSideRowHeight, 0);
+  resultLb->Move(x, fromField->GetBottom() + 20, c.right - x - 40, kSideRowHeight * 3, 0);
+  FinishSideLayout(this);
+  return 1;
+}
+
+int LogPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoCanpusVerticalBarId:
+    case kVoCanpusHorizonBarId:
+    case kVoElementRedraw:
+      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+    default:
+      return PassToParent(hwnd, wParam, lParam);
+  }
+}

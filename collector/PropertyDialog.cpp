@@ -1,0 +1,33 @@
+// The collector's side dialog.
+#include "base/VoCompat.h"
+#include "PropertyDialog.h"
+
+#include "DownloadDayUpdatePP.h"
+#include "ExportCsvPP.h"
+#include "LogPP.h"
+#include "SidePageParts.h"
+#include "UploadTimerPP.h"
+#include "engine/CollectorApliElement.h"
+#include "window/VoWindowInstance.h"
+
+namespace {
+char* Writable(const char* text) { return const_cast<char*>(text); }
+}  // namespace
+
+PropertyDialog::PropertyDialog(char* caption, int x, int y, int width, int height, CollectorApliElement* app)
+    : VoPropertyDialog(caption, x, y, width, height, app) {
+  exportCsvPage = new ExportCsvPP(Writable("csvエクスポート"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  timerPage = new UploadTimerPP(Writable("アップロードタイマー"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  dayUpdatePage = new DownloadDayUpdatePP(Writable("日別の更新"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  logPage = new LogPP(Writable("ログ"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  GetPropCtrlList()->AddControl(exportCsvPage);
+  GetPropCtrlList()->AddControl(timerPage);
+  GetPropCtrlList()->AddControl(dayUpdatePage);
+  GetPropCtrlList()->AddControl(logPage);
+}
+
+void PropertyDialog::Show(HWND parent, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  hWnd = CreateVoControlWindow("PropertyDialog", GetCaption(), WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
+                               nullptr, VoWindowInstance(parent), nullptr);
+}

@@ -1,0 +1,137 @@
+// The side pages under the real pointer: the home pane's tool-bar buttons open their pages, and
+// the timer page's box, choices and save button, and the CSV page's choices, react to clicks as
+// a user makes them.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+
+#include "CollectorTestSupport.h"
+#include "DialogAnswerer.h"
+#include "DownloadDayUpdatePP.h"
+#include "ExportCsvPP.h"
+#include "LogPP.h"
+#include "InputDriver.h"
+#include "MainPanelRig.h"
+#include "UploadTimerPP.h"
+#include "base/VoCodePage.h"
+
+namespace {
+// The tool-bar button that sends the command.
+VoPanelControlElement* ToolButton(MainPanelRig* rig, int command) {
+  HomeHeadPanel* bar = rig->panel->GetHomePanel()->GetHeadPanel();
+  for (VoListXElement* e = bar->GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
+    if ((int)(INT_PTR)element->GetHMenu() == command) return element;
+  }
+  return nullptr;
+}
+
+// Clicks a point inside the element, in its drawing area's client coordinates.
+bool Click(VoCanpusPanelX* form, VoPanelControlElement* e, int dx = 8, int dy = 12) {
+  InputDriver input(form->GetCanpusPanelArea()->GetHWND());
+  input.LeftClick(e->GetLeft() - form->GetDrawLeft() + 1 + dx, e->GetTop() - form->GetDrawTop() + 1 + dy);
+  return input.Run();
+}
+
+bool ClickTool(MainPanelRig* rig, int command) {
+  VoPanelControlElement* button = ToolButton(rig, command);
+  if (!button) return false;
+  return Click(rig->panel->GetHomePanel()->GetHeadPanel(), button, 11, 11);
+}
+}  // namespace
+
+TEST(SidePagesInput, TheTimerButtonOpensThePageWhoseBoxAndSaveStopTheScheduler) {
+  MainPanelRig rig;
+  UploadTimerPP* page = rig.side()->GetTimerPage();
+  ASSERT_TRUE(ClickTool(&rig, 274));
+  ASSERT_TRUE(PumpUntil([&] { return rig.side()->GetPropertyPanel() == page && rig.side()->GetWidth() == 510; }, 5000));
+
+  ASSERT_TRUE(Click(page, page->GetWeekdayRadio()));
+  EXPECT_EQ(page->GetWeekdayRadio()->isSelect(), 1);
+  EXPECT_EQ(page->GetDayRadio()->isSelect(), 0);
+  EXPECT_EQ(page->GetWeekdayCheck(2)->isEnable(), 1);
+  ASSERT_TRUE(Click(page, page->GetWeekdayCheck(2)));
+  EXPECT_EQ(page->GetWeekdayCheck(2)->isSelect(), 1);
+
+  ASSERT_TRUE(Click(page, page->GetTimerCheck()));
+  EXPECT_EQ(page->GetTimerCheck()->isSelect(), 0);
+  EXPECT_EQ(page->GetWeekdayCheck(2)->isEnable(), 0);
+  EXPECT_EQ(page->GetHourBox()->isEnable(), 0);
+
+  ASSERT_TRUE(Click(page, page->GetSaveButton(), 50, 12));
+  EXPECT_STREQ(page->GetResultLabel()->GetCaption(), "タイマーの設定を保存しました");
+  EXPECT_STREQ(rig.app.active_ch, "0");
+  EXPECT_STREQ(rig.app.tyu_ch, "1");
+  EXPECT_FALSE(rig.TakeTimer(640)) << "saved with the timer off";
+}
+
+TEST(SidePagesInput, TheCsvButtonOpensThePageWhoseChoicesSwitchTheirFields) {
+  MainPanelRig rig;
+  ExportCsvPP* page = rig.side()->GetExportCsvPage();
+  ASSERT_TRUE(ClickTool(&rig, 614));
+  ASSERT_TRUE(PumpUntil([&] { return rig.side()->GetPropertyPanel() == page && rig.side()->GetWidth() == 510; }, 5000));
+  ASSERT_TRUE(Click(page, page->GetCodeRadio()));
+  EXPECT_EQ(page->GetCodeRadio()->isSelect(), 1);
+  EXPECT_EQ(page->GetCodeEdit()->isEnable(), 1);
+  EXPECT_EQ(page->GetDateField()->isEnable(), 0);
+  ASSERT_TRUE(Click(page, page->GetDayRadio()));
+  EXPECT_EQ(page->GetDayRadio()->isSelect(), 1);
+  EXPECT_EQ(page->GetCodeEdit()->isEnable(), 0);
+  EXPECT_EQ(page->GetDateField()->isEnable(), 1);
+
+  // The shadow over the main window takes its clicks while a page is open: "戻る" first, then
+  // the next button.
+  const struct {
+    int command;
+    VoPropertyPanelCanpusBase* page;
+  } others[] = {{379, (VoPropertyPanelCanpusBase*)rig.side()->GetDayUpdatePage()},
+                {324, (VoPropertyPanelCanpusBase*)rig.side()->GetLogPage()}};
+  VoPropertyPanelCanpusBase* shown = page;
+  for (const auto& o : others) {
+    ASSERT_TRUE(Click(shown, shown->GetModuruBt(), 10, 10)) << o.command;
+    ASSERT_TRUE(PumpUntil([&] { return rig.side()->GetWidth() == 1; }, 5000)) << o.command;
+    PumpMessages(300);
+    ASSERT_TRUE(ClickTool(&rig, o.command)) << o.command;
+    EXPECT_TRUE(
+        PumpUntil([&] { return rig.side()->GetPropertyPanel() == o.page && IsWindowVisible(o.page->GetHWND()); }, 5000))
+        << o.command;
+    shown = o.page;
+  }
+}
+
+TEST(SidePagesInput, ACodeTypedIntoTheCsvPageIsExportedByItsRunButton) {
+  MainPanelRig rig;
+  sqlite3_exec(rig.app.GetKabukaConnection(),
+               VoSjisToUtf8("INSERT INTO stockinfo VALUES ('7203','トヨタ自動車','','東証プライム','7203.T');"
+                            "INSERT INTO kabukadb VALUES ('7203','2025-08-18',2345.6,2350.4,2300,2345.6,12000);")
+                   .c_str(),
+               nullptr, nullptr, nullptr);
+  ExportCsvPP* page = rig.side()->GetExportCsvPage();
+  ASSERT_TRUE(ClickTool(&rig, 614));
+  ASSERT_TRUE(PumpUntil([&] { return rig.side()->GetPropertyPanel() == page && rig.side()->GetWidth() == 510; }, 5000));
+  ASSERT_TRUE(Click(page, page->GetCodeRadio()));
+  ASSERT_EQ(page->GetCodeEdit()->isEnable(), 1);
+
+  std::string path = rig.dir.File("typed.csv");
+  DialogAnswerer answerer;
+  std::string proposed;
+  answerer.AnswerWith([&](HWND dialog) {
+    char text[512] = "";
+    if (!GetDlgItemTextA(dialog, 0x47c, text, sizeof(text))) GetDlgItemTextA(dialog, 0x480, text, sizeof(text));
+    proposed = text;
+    SetDlgItemTextA(dialog, 0x47c, path.c_str());
+    SetDlgItemTextA(dialog, 0x480, path.c_str());
+    return IDOK;
+  });
+  VoPanelControlElement* edit = page->GetCodeEdit();
+  VoPanelControlElement* run = page->GetRunButton();
+  InputDriver input(page->GetCanpusPanelArea()->GetHWND());
+  input.LeftClick(edit->GetLeft() + 20, edit->GetTop() + 12);
+  for (WORD key : {(WORD)'7', (WORD)'2', (WORD)'0', (WORD)'3'}) input.Key(key);
+  input.LeftClick(run->GetLeft() + 50, run->GetTop() + 12);
+  ASSERT_TRUE(input.Run()) << input.error();
+  ASSERT_TRUE(PumpUntil([&] { return answerer.count() == 1; }, 5000));
+  EXPECT_STREQ(page->GetCodeEdit()->GetCaption(), "7203");
+  EXPECT_EQ(proposed, "dunmorrow_export_7203.csv");
+  EXPECT_EQ(ReadTextFile(path), "2025-08-18,2345.600000,2350.400000,2300.000000,2345.600000,12000\r\n");
+  EXPECT_EQ(std::string(page->GetResultLabel()->GetCaption()), "CSVファイルに出力しました: \r\n" + path);
+}

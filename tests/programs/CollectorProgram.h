@@ -1,0 +1,338 @@
+// The real dunmorrow.exe for tests: started beside the test program as a process, found by its
+// window class and title, answered through its message boxes and read back from its folder
+// under the user's application-data folder.
+#pragma once
+#include "base/VoCompat.h"
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "MessagePump.h"
+#include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlElement.h"
+#include "net/VoPipeClient.h"
+
+namespace collector_test {
+const char kPipe[] = "\\\\.\\pipe\\dunmorrowPipe";
+
+inline std::string BesideTest(const char* file) {
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
+  std::string dir(path, n);
+  return dir.substr(0, dir.find_last_of('\\') + 1) + file;
+}
+
+inline std::string CollectorFolder() {
+  char appData[MAX_PATH] = "";
+  SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
+  return std::string(appData) + "\\dunmorrow";
+}
+
+// The first row's first column of a query on a database file, as Shift-JIS; "<error>" when
+// the query failed.
+inline std::string QueryOne(const std::string& path, const char* sql) {
+  VoSqlElement db;
+  if (SQL_Open(const_cast<char*>(path.c_str()), db.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK) return "<no database>";
+  static char value[65536];
+  value[0] = '\0';
+  int rc = SQL_execBind(*db.GetDb(), const_cast<char*>(sql), nullptr, 0, SetRowCountCallback, value, nullptr);
+  SQL_Close(&db);
+  return rc == SQLITE_OK ? std::string(value) : "<error>";
+}
+
+// One collector at a time: the tests look it up by class and title and share its pipe.
+class CollectorLock {
+ public:
+  CollectorLock() : mutex_(CreateMutexA(nullptr, FALSE, "dunmorrow")) {
+    if (mutex_) WaitForSingleObject(mutex_, 120000);
+  }
+  ~CollectorLock() {
+    if (!mutex_) return;
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+  }
+
+ private:
+  HANDLE mutex_;
+};
+
+// An environment variable for the life of the object (the collector and the quote programs it
+// starts inherit it).
+class ScopedProcessEnv {
+ public:
+  ScopedProcessEnv(const char* name, const std::string& value) : name_(name) {
+    char old[1024];
+    DWORD n = GetEnvironmentVariableA(name, old, sizeof(old));
+    had_ = n > 0 && n < sizeof(old);
+    if (had_) old_.assign(old, n);
+    SetEnvironmentVariableA(name, value.c_str());
+  }
+  ~ScopedProcessEnv() { SetEnvironmentVariableA(name_.c_str(), had_ ? old_.c_str() : nullptr); }
+
+ private:
+  std::string name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+class CollectorProcess {
+ public:
+  bool Start() {
+    std::string exe = BesideTest("dunmorrow.exe");
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    std::string command = "\"" + exe + "\"";
+    return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
+  }
+  ~CollectorProcess() {
+    if (!pi_.hProcess) return;
+    if (WaitForSingleObject(pi_.hProcess, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(pi_.hProcess, 1);
+      WaitForSingleObject(pi_.hProcess, 5000);
+    }
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+  }
+  bool WaitEnd(DWORD ms) { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
+  DWORD ExitCode() {
+    DWORD code = 259;
+    GetExitCodeProcess(pi_.hProcess, &code);
+    return code;
+  }
+  DWORD Id() const { return pi_.dwProcessId; }
+
+ private:
+  PROCESS_INFORMATION pi_ = {};
+};
+
+struct FoundBox {
+  DWORD pid;
+  const char* caption;
+  HWND box;
+};
+
+// A message box of the process with this caption.
+inline HWND FindBox(DWORD pid, const char* caption) {
+  FoundBox found{pid, caption, nullptr};
+  EnumWindows(
+      [](HWND hwnd, LPARAM arg) -> BOOL {
+        FoundBox* f = reinterpret_cast<FoundBox*>(arg);
+        char cls[64] = "";
+        char text[256] = "";
+        DWORD owner = 0;
+        GetWindowThreadProcessId(hwnd, &owner);
+        GetClassNameA(hwnd, cls, sizeof(cls));
+        GetWindowTextA(hwnd, text, sizeof(text));
+        if (owner == f->pid && strcmp(cls, "#32770") == 0 && strcmp(text, f->caption) == 0) {
+          f->box = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.box;
+}
+
+inline std::string BoxText(HWND box) {
+  char text[512] = "";
+  GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
+  return text;
+}
+
+inline bool PipeAnswers() { return SendCommandToPipe(kPipe, "SELECT 1") != "ERROR: Pipe に接続できませんでした"; }
+
+inline HWND FindChildOfClass(HWND parent, const char* cls);
+
+// The collector has finished its start when its pipe answers and its status bar has moved
+// into the main panel, the last of its windows' steps.
+inline HWND WaitReady(CollectorProcess* p) {
+  HWND main = nullptr;
+  PumpUntil([&] { return (main = FindWindowA("dunmorrow", "dunmorrow")) != nullptr; }, 20000);
+  PumpUntil([] { return PipeAnswers(); }, 20000);
+  PumpUntil(
+      [&] {
+        HWND bar = main ? FindChildOfClass(main, "vooperatestatusbar") : nullptr;
+        char cls[64] = "";
+        if (bar) GetClassNameA(GetParent(bar), cls, sizeof(cls));
+        return strcmp(cls, "mainpanel") == 0;
+      },
+      20000);
+  DWORD pid = 0;
+  if (main) GetWindowThreadProcessId(main, &pid);
+  return pid == p->Id() ? main : nullptr;
+}
+
+// The first child window of a class inside parent (any depth).
+inline HWND FindChildOfClass(HWND parent, const char* cls) {
+  struct Find {
+    const char* cls;
+    HWND found;
+  } f = {cls, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(lp);
+        char name[64] = "";
+        GetClassNameA(hwnd, name, sizeof(name));
+        if (strcmp(name, f->cls) == 0) {
+          f->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&f));
+  return f.found;
+}
+
+// Processes of this program name now running.
+inline int RunningCopies(const char* exe) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  PROCESSENTRY32 entry = {};
+  entry.dwSize = sizeof(entry);
+  int count = 0;
+  for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+    if (_stricmp(entry.szExeFile, exe) == 0) ++count;
+  }
+  CloseHandle(snapshot);
+  return count;
+}
+
+inline void WriteFileText(const std::string& path, const std::string& text) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return;
+  DWORD n = 0;
+  WriteFile(f, text.data(), (DWORD)text.size(), &n, nullptr);
+  CloseHandle(f);
+}
+
+inline std::string ReadFileText(const std::string& path) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return std::string();
+  std::string text;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(f, buffer, sizeof(buffer), &n, nullptr) && n > 0) text.append(buffer, n);
+  CloseHandle(f);
+  return text;
+}
+
+inline bool FileThere(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The market days the collector imports at its start ("marketday\marketday_jpn.csv"): every day
+// from 60 days back to 5 days ahead, so that the stand-ins' made-up recent prices are stored.
+inline void WriteMarketDays() {
+  std::string folder = CollectorFolder() + "\\marketday";
+  CreateDirectoryA(CollectorFolder().c_str(), nullptr);
+  CreateDirectoryA(folder.c_str(), nullptr);
+  std::string text;
+  time_t now = time(nullptr);
+  for (int d = -60; d <= 5; ++d) {
+    time_t t = now + (time_t)d * 86400;
+    struct tm* local = localtime(&t);
+    char day[16];
+    strftime(day, sizeof(day), "%Y-%m-%d", local);
+    text += std::string(day) + "\r\n";
+  }
+  WriteFileText(folder + "\\marketday_jpn.csv", text);
+}
+
+// The collector's code list "others\yahoocode.csv" with codes first..first+count-1 of the Tokyo
+// market (symbols "<code>.T"), read at its next start; the settings' code-list switch is on
+// by default, so this is the list it uses.
+inline void WriteCodeList(int first, int count) {
+  std::string folder = CollectorFolder();
+  CreateDirectoryA(folder.c_str(), nullptr);
+  CreateDirectoryA((folder + "\\others").c_str(), nullptr);
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    std::string code = std::to_string(first + i);
+    // The file is UTF-8: the market "東証プライム" in its UTF-8 bytes.
+    text += code + ",name" + code + ",sector,\xe6\x9d\xb1\xe8\xa8\xbc\xe3\x83\x97\xe3\x83\xa9\xe3\x82\xa4\xe3\x83\xa0," + code +
+            ".T\r\n";
+  }
+  WriteFileText(folder + "\\others\\yahoocode.csv", text);
+  WriteMarketDays();
+}
+
+// The text of the collector's log pane (its EDIT window).
+inline std::string LogPaneText(HWND main) {
+  HWND pane = FindChildOfClass(main, "LogPanel");
+  HWND edit = pane ? FindChildOfClass(pane, "Edit") : nullptr;
+  if (!edit) return std::string();
+  static char text[65536 + 16];
+  text[0] = '\0';
+  SendMessageTimeoutA(edit, WM_GETTEXT, sizeof(text), (LPARAM)text, SMTO_ABORTIFHUNG, 5000, nullptr);
+  return text;
+}
+}  // namespace collector_test
+
+namespace collector_test {
+// The first child window inside parent (any depth) whose text is this.
+inline HWND FindChildByText(HWND parent, const char* text) {
+  struct Find {
+    const char* text;
+    HWND found;
+  } f = {text, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(lp);
+        char name[256] = "";
+        GetWindowTextA(hwnd, name, sizeof(name));
+        if (strcmp(name, f->text) == 0) {
+          f->found = hwnd;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&f));
+  return f.found;
+}
+
+// Settings rows of "settei.db" ("koumokutb"), written before the collector starts.
+inline bool WriteSettings(const std::vector<std::pair<std::string, std::string>>& rows) {
+  std::string path = CollectorFolder() + "\\settei.db";
+  CreateDirectoryA(CollectorFolder().c_str(), nullptr);
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  bool ok = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const auto& row : rows) {
+    sqlite3_stmt* st = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "REPLACE INTO koumokutb (koumoku, value) VALUES (?, ?);", -1, &st, nullptr) ==
+                   SQLITE_OK;
+    if (st) {
+      sqlite3_bind_text(st, 1, row.first.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(st, 2, row.second.c_str(), -1, SQLITE_TRANSIENT);
+      ok = ok && sqlite3_step(st) == SQLITE_DONE;
+      sqlite3_finalize(st);
+    }
+  }
+  sqlite3_close(db);
+  return ok;
+}
+
+// A fresh price database and log for the next start: what earlier tests stored goes.
+inline void ForgetPricesAndLog() {
+  std::string folder = CollectorFolder();
+  DeleteFileA((folder + "\\data\\kabukadb\\kabuka.db").c_str());
+  DeleteFileA((folder + "\\data\\kabukadb\\updating.txt").c_str());
+  DeleteFileA((folder + "\\log\\log.vofc").c_str());
+}
+
+inline std::string KabukaPath() { return CollectorFolder() + "\\data\\kabukadb\\kabuka.db"; }
+inline std::string BusyMarkerPath() { return CollectorFolder() + "\\data\\kabukadb\\updating.txt"; }
+inline std::string LogDbPath() { return CollectorFolder() + "\\log\\log.vofc"; }
+}  // namespace collector_test

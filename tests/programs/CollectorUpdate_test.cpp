@@ -1,0 +1,215 @@
+// The collector's update as the program runs it: "更新" (command 539) runs the full update
+// against the stand-in quote programs with the controls locked and the progress in the log
+// pane; "停止" cancels it; timer 640 starts it at the set minute; closing while it runs ends
+// its quote program and waits for it before the teardown.
+#include "base/VoCompat.h"
+#include "CollectorProgram.h"
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+using namespace collector_test;
+
+namespace {
+const int kUpdateCommand = 539;
+const int kStopCommand = 556;
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// One collector started with a code list and the stand-ins' behaviour, shown once through its
+// tray icon; closed with WM_CLOSE at the end unless the test closed it.
+class CollectorUpdateTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof(temp), temp);
+    recordPath = std::string(temp) + "dunmorrow_update_record_" + std::to_string(GetCurrentProcessId()) + ".txt";
+    DeleteFileA(recordPath.c_str());
+    ForgetPricesAndLog();
+  }
+  void TearDown() override {
+    if (main && IsWindow(main)) {
+      PostMessageA(main, WM_CLOSE, 0, 0);
+      process->WaitEnd(40000);
+    }
+    DeleteFileA(recordPath.c_str());
+  }
+  // Starts the collector with codes 1001.. and the quote programs' mode ("" for normal).
+  void Start(int codes, const char* mode) {
+    WriteCodeList(1001, codes);
+    ScopedProcessEnv record("GETQUOTES_RECORD", recordPath);
+    ScopedProcessEnv quoteMode("GETQUOTES_MODE", mode);
+    process.reset(new CollectorProcess());
+    ASSERT_TRUE(process->Start());
+    main = WaitReady(process.get());
+    ASSERT_NE(main, nullptr);
+    PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+    panel = FindChildOfClass(main, "mainpanel");
+    ASSERT_NE(panel, nullptr);
+  }
+  int Runs() { return Count(ReadFileText(recordPath), "\n"); }
+  std::string Log() { return LogPaneText(main); }
+  bool WaitSummary(DWORD ms) {
+    return PumpUntil([&] { return Log().find("==== 更新結果 ====") != std::string::npos && !FileThere(BusyMarkerPath()); },
+                     ms);
+  }
+
+  CollectorLock lock;
+  std::unique_ptr<CollectorProcess> process;
+  HWND main = nullptr;
+  HWND panel = nullptr;
+  std::string recordPath;
+};
+}  // namespace
+
+TEST_F(CollectorUpdateTest, UpdateFillsThePriceDatabaseWithTheControlsLockedWhileItRuns) {
+  Start(45, "sleep:300");
+  HWND settingsTab = FindChildByText(main, "設定");
+  ASSERT_NE(settingsTab, nullptr);
+  EXPECT_TRUE(IsWindowEnabled(settingsTab));
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(PumpUntil([&] { return FileThere(BusyMarkerPath()); }, 10000)) << "no busy marker while running";
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindowEnabled(settingsTab); }, 5000)) << "settings tab not locked";
+  // A second start while it runs does nothing.
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(WaitSummary(90000)) << Log();
+  EXPECT_EQ(Runs(), 3) << "groups of 20, 20 and 5, each once";
+  std::string log = Log();
+  EXPECT_EQ(log.find("データ更新開始\r\n"), 0u) << log;
+  EXPECT_EQ(Count(log, "リクエスト銘柄コード:"), 3) << log;
+  EXPECT_NE(log.find("全体件数: 45\r\n成功件数: 45\r\n失敗件数: 0\r\n未取得件数: 0\r\n"), std::string::npos) << log;
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowEnabled(settingsTab) != FALSE; }, 5000)) << "controls left locked";
+  EXPECT_EQ(QueryOne(KabukaPath(), "SELECT count(DISTINCT code) FROM kabukadb WHERE close IS NOT NULL"), "45");
+  EXPECT_EQ(QueryOne(KabukaPath(), "PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(CollectorUpdateTest, StopEndsTheRunAfterTheGroupInProgress) {
+  Start(45, "hang");
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 1; }, 20000)) << "quote program not started";
+  DWORD pressed = GetTickCount();
+  PostMessageA(panel, WM_COMMAND, kStopCommand, 0);
+  ASSERT_TRUE(WaitSummary(20000)) << Log();
+  EXPECT_LT(GetTickCount() - pressed, 15000u);
+  EXPECT_EQ(Runs(), 1) << "the loop went on after the stop";
+  EXPECT_NE(Log().find("全体件数: 45\r\n成功件数: 0\r\n失敗件数: 20\r\n"), std::string::npos) << Log();
+  EXPECT_TRUE(PumpUntil([] { return RunningCopies("getquotes_a.exe") == 0; }, 5000)) << "quote program left running";
+  // The next run starts again.
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Runs() == 2; }, 20000));
+}
+
+TEST_F(CollectorUpdateTest, ClosingWhileAnUpdateRunsEndsItsQuoteProgramAndWaitsForIt) {
+  Start(45, "hang");
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 1; }, 20000)) << "quote program not started";
+  EXPECT_EQ(RunningCopies("getquotes_a.exe"), 1);
+  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(process->Id(), "確認")) != nullptr; }, 20000));
+  DWORD asked = GetTickCount();
+  PostMessageA(box, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(process->WaitEnd(40000));
+  EXPECT_LT(GetTickCount() - asked, 15000u);
+  EXPECT_EQ(process->ExitCode(), 0u);
+  main = nullptr;
+  EXPECT_EQ(RunningCopies("getquotes_a.exe"), 0) << "quote program outlived the collector";
+  EXPECT_FALSE(FileThere(BusyMarkerPath()));
+  EXPECT_FALSE(FileThere(CollectorFolder() + "\\tmp"));
+  // The run wrote its summary before the end line: it was joined, not cut off.
+  std::string summary = QueryOne(LogDbPath(), "SELECT max(rowid) FROM logtb WHERE naiyo LIKE '==== %'");
+  std::string end = QueryOne(LogDbPath(), "SELECT max(rowid) FROM logtb WHERE naiyo = '****** dunmorrow_end ******'");
+  ASSERT_FALSE(summary.empty());
+  ASSERT_FALSE(end.empty());
+  EXPECT_LT(atoi(summary.c_str()), atoi(end.c_str()));
+  EXPECT_EQ(QueryOne(KabukaPath(), "PRAGMA integrity_check"), "ok");
+}
+
+// Timer 640's tick (posted here instead of waiting for it) starts the update when the settings
+// name this day and this minute, and not otherwise.
+TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnScheduledDaysOnly) {
+  struct Case {
+    const char* id;
+    const char* active;
+    const char* everyDay;
+    bool tickToday;
+    bool starts;
+  } cases[] = {
+      {"every-day", "1", "1", false, true},
+      {"timer-off", "0", "1", false, false},
+      {"weekday-not-ticked", "1", "0", false, false},
+      {"weekday-ticked", "1", "0", true, true},
+  };
+  const char* const dayKeys[] = {"sun_ch", "mon_ch", "tyu_ch", "wed_ch", "thu_ch", "fri_ch", "sat_ch"};
+  // The defaults again for the tests after this one, whatever happens here.
+  struct RestoreDefaults {
+    ~RestoreDefaults() {
+      WriteSettings({{"active_ch", "1"}, {"day_radio", "1"}, {"youbi_radio", "0"}, {"ji_cb", "16"}, {"pun_cb", "30"}});
+    }
+  } restore;
+  for (const Case& c : cases) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      // Far enough from the minute's end for the start and the tick to fall in it.
+      SYSTEMTIME now;
+      GetLocalTime(&now);
+      if (now.wSecond > 35) {
+        PumpMessages((60 - now.wSecond) * 1000 + 200);
+        GetLocalTime(&now);
+      }
+      char hour[8], minute[8];
+      snprintf(hour, sizeof(hour), "%02d", now.wHour);
+      snprintf(minute, sizeof(minute), "%02d", now.wMinute);
+      std::vector<std::pair<std::string, std::string>> rows = {
+          {"active_ch", c.active}, {"day_radio", c.everyDay}, {"youbi_radio", c.everyDay[0] == '1' ? "0" : "1"},
+          {"ji_cb", hour},         {"pun_cb", minute}};
+      for (int d = 0; d < 7; ++d) rows.push_back({dayKeys[d], (c.tickToday && d == now.wDayOfWeek) ? "1" : "0"});
+      ASSERT_TRUE(WriteSettings(rows)) << c.id;
+      DeleteFileA(recordPath.c_str());
+      Start(3, "");
+      PostMessageA(panel, WM_TIMER, 640, 0);
+      bool started = PumpUntil([&] { return Runs() > 0; }, 6000);
+      SYSTEMTIME after;
+      GetLocalTime(&after);
+      PostMessageA(main, WM_CLOSE, 0, 0);
+      EXPECT_TRUE(process->WaitEnd(40000)) << c.id;
+      main = nullptr;
+      if (after.wMinute != now.wMinute && !started) continue;  // the minute passed: try again
+      EXPECT_EQ(started, c.starts) << c.id;
+      break;
+    }
+  }
+}
+
+// Command 641 (the day page's "実行") runs the update from a chosen day, today when the page
+// gave none: one run of the quote program from that day with no end. While a full update
+// runs it does nothing.
+TEST_F(CollectorUpdateTest, TheDayUpdateWaitsForARunningUpdateAndFetchesFromTheDay) {
+  Start(5, "sleep:1500");
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 1; }, 20000));
+  PostMessageA(panel, WM_COMMAND, 641, 0);
+  ASSERT_TRUE(WaitSummary(30000)) << Log();
+  PumpMessages(2000);
+  EXPECT_EQ(Runs(), 1) << "a day update started beside the full update";
+  PostMessageA(panel, WM_COMMAND, 641, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 2; }, 20000));
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char today[16];
+  snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  std::string record = ReadFileText(recordPath);
+  record.pop_back();
+  std::string last = record.substr(record.find_last_of('\n') + 1);
+  EXPECT_NE(last.find("\"1001.T,1002.T,1003.T,1004.T,1005.T\" \"" + std::string(today) + "\""), std::string::npos) << last;
+  EXPECT_EQ(last.back() == '"' && last.size() > 12 && last.substr(last.size() - 12) == "\"" + std::string(today) + "\"",
+            true)
+      << "the day update has no end date: " << last;
+}
