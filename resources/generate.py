@@ -431,6 +431,32 @@ def shared_icon_list(src):
         return [(n, int(s)) for n, s in re.findall(r'X\((\w+),\s*(\d+)\)', f.read())]
 
 
+def chart_tool_icons():
+    """The chart program's palette pictures by resource id: crosshair, price range and time,
+    high/low marker, day count, price range, line, selection tool and analysis."""
+    ink, accent = (40, 70, 120), (200, 60, 40)
+    return [
+        (110, [(union(seg(0.5, 0.06, 0.5, 0.94, 0.09), seg(0.06, 0.5, 0.94, 0.5, 0.09)), ink),
+               (ring(0.5, 0.5, 0.2, 0.08), accent)]),
+        (144, [(frame(0.12, 0.25, 0.88, 0.8, 0.08), ink), (seg(0.12, 0.1, 0.88, 0.1, 0.08), accent),
+               (seg(0.95, 0.25, 0.95, 0.8, 0.08), accent)]),
+        (111, [(poly((0.5, 0.06), (0.85, 0.42), (0.15, 0.42)), accent),
+               (poly((0.15, 0.58), (0.85, 0.58), (0.5, 0.94)), ink)]),
+        (112, [(union(seg(0.12, 0.3, 0.12, 0.85, 0.1), seg(0.88, 0.3, 0.88, 0.85, 0.1),
+                      seg(0.12, 0.58, 0.88, 0.58, 0.08)), ink),
+               (union(rect(0.3, 0.1, 0.4, 0.3), rect(0.6, 0.1, 0.7, 0.3)), accent)]),
+        (114, [(union(seg(0.5, 0.12, 0.5, 0.88, 0.1), poly((0.5, 0.02), (0.75, 0.3), (0.25, 0.3)),
+                      poly((0.25, 0.7), (0.75, 0.7), (0.5, 0.98))), ink),
+               (union(seg(0.1, 0.06, 0.9, 0.06, 0.07), seg(0.1, 0.94, 0.9, 0.94, 0.07)), accent)]),
+        (115, [(seg(0.12, 0.85, 0.88, 0.15, 0.1), ink), (circle(0.12, 0.85, 0.1), accent),
+               (circle(0.88, 0.15, 0.1), accent)]),
+        (146, [(poly((0.2, 0.05), (0.2, 0.8), (0.4, 0.62), (0.55, 0.95), (0.68, 0.88), (0.53, 0.56), (0.8, 0.56)), ink)]),
+        (141, [(union(seg(0.08, 0.92, 0.92, 0.92, 0.07), seg(0.08, 0.08, 0.08, 0.92, 0.07)), ink),
+               (union(seg(0.15, 0.75, 0.4, 0.45, 0.09), seg(0.4, 0.45, 0.6, 0.6, 0.09), seg(0.6, 0.6, 0.9, 0.2, 0.09)),
+                accent)]),
+    ]
+
+
 def write_bytes(path, data):
     with open(path, 'wb') as f:
         f.write(data)
@@ -506,6 +532,11 @@ def main():
         with open(os.path.join(out, prog + '.rc'), 'w', encoding='utf-8') as f:
             f.write('#pragma code_page(65001)\n#include "VoFCResource.h"\n')
             f.write('%d ICON "%s/%s"\n' % (PROGRAM_ICON_ID, pics_rc, ico))
+            if prog == 'quillmarket':
+                for rid, layers in chart_tool_icons():
+                    name = 'chart_tool_%d.ico' % rid
+                    write_bytes(os.path.join(pics, name), icon_file([(16, dib(render(layers, 16), 16))]))
+                    f.write('%d ICON "%s/%s"\n' % (rid, pics_rc, name))
             if prog == 'dunmorrow':
                 # The tray icon while an update runs: the same tray in the busy colour.
                 write_bytes(os.path.join(pics, 'dunmorrow_busy.ico'),
