@@ -11,6 +11,9 @@
 #include "frame/VoTabControlX.h"
 #include "canvas/VoPanelSearchEditElement.h"
 #include "graph/GraphDialog.h"
+#include "graph/HomeHeadPanel.h"
+#include "canvas/VoPanelIconElements.h"
+#include "canvas/VoPanelSelectButtonElement.h"
 #include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
@@ -36,8 +39,6 @@ namespace {
 
 const char* const kPeriodCodes[4] = {"d", "w", "m", "y"};
 const char* const kPeriodCaptions[4] = {"日足", "週足", "月足", "年足"};
-// The drawing-tool buttons' commands, in the order of the tool group.
-const int kToolCommands[9] = {110, 144, 111, 112, 114, 115, 535, 551, 146};
 const int kTabWidth = 50;
 const int kTabStart = 10;
 const int kTabTop = 10;
@@ -48,13 +49,6 @@ const int kDialogIcon = 0x6b;
 // Where the title bar of a dialog that has just left the strip is held under the pointer.
 const int kGrabLeft = 20;
 const int kGrabTop = 10;
-
-// The tool flag of the group's n-th button.
-int* ToolFlag(GraphSettei* s, int n) {
-  int* flags[9] = {&s->crosshairTool, &s->priceTimeTool, &s->highLowTool, &s->dayCountTool, &s->priceRangeTool,
-                   &s->lineTool,      &s->textTool,      &s->memoTool,    &s->selectTool};
-  return n >= 0 && n < 9 ? flags[n] : nullptr;
-}
 
 struct ReloadParam {
   HomePanel* home;
@@ -119,6 +113,8 @@ DWORD WINAPI ReloadKeisenThread(LPVOID param) {
 HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli)
     : VoPanelX(caption, x, y, width, height),
       apli(apli),
+      headPanel(new HomeHeadPanel(const_cast<char*>(""), 0, 0, 0, 90, apli)),
+      leftPanel(new HomeLeftPanel(const_cast<char*>(""), 0, 0, 0, 90, apli)),
       searchField(nullptr),
       searchDrop(nullptr),
       tabs(new VoTabControlX(const_cast<char*>(""), 0, 0, 0, 0)),
@@ -132,7 +128,7 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       todayPending(nullptr) {
   titleDocText[0] = 0;
   recordSavedPath = 0;
-  for (VoPanelControlElement*& button : toolButtons) button = nullptr;
+  SetSearchField(headPanel->GetSearchEdit(), headPanel->GetSearchPopup());
   // The period tabs: movable, so that a tab dragged off the strip takes its chart out.
   COLORREF back = backGroundC->GetDefCr();
   tabs->GetBackGroundC()->SetDefCr(back);
@@ -202,6 +198,14 @@ HomePanel::~HomePanel() {
   if (tabs->GetHWND() != nullptr && IsWindow(tabs->GetHWND())) DestroyWindow(tabs->GetHWND());
   delete tabs;
   tabs = nullptr;
+  searchField = nullptr;
+  searchDrop = nullptr;
+  for (VoControl* strip : {static_cast<VoControl*>(headPanel), static_cast<VoControl*>(leftPanel)}) {
+    if (strip->GetHWND() != nullptr && IsWindow(strip->GetHWND())) DestroyWindow(strip->GetHWND());
+    delete strip;
+  }
+  headPanel = nullptr;
+  leftPanel = nullptr;
 }
 
 void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
@@ -223,6 +227,8 @@ int HomePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     dialog->SetBaseHWND(hwnd);
     dialog->SetListener(hwnd);
   }
+  headPanel->Show(hwnd, 1);
+  leftPanel->Show(hwnd, 1);
   tabs->Show(hwnd, 2);
   for (GraphDialog* dialog : dialogs) dialog->GetTitleBar()->SetExitHWND(tabs->GetHWND());
   for (int i = 0; i < 4; ++i) {
@@ -239,6 +245,9 @@ int HomePanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
   RECT r;
   GetClientRect(hwnd, &r);
+  int headWidth = r.right - kTabStripWidth, leftHeight = r.bottom - kHeadHeight;
+  if (headPanel->GetHWND() != nullptr) headPanel->Move(0, 0, headWidth > 0 ? headWidth : 0, kHeadHeight, TRUE);
+  if (leftPanel->GetHWND() != nullptr) leftPanel->Move(0, kHeadHeight, kLeftWidth, leftHeight > 0 ? leftHeight : 0, TRUE);
   if (tabs->GetHWND() != nullptr) tabs->Move(r.right - kTabStripWidth, kTabTop, kTabStripWidth, kTabHeight, TRUE);
   int chartWidth = r.right - kLeftWidth, chartHeight = r.bottom - kHeadHeight;
   if (chartWidth < 0) chartWidth = 0;
@@ -420,34 +429,6 @@ int HomePanel::RequestReload(HWND, int, LPARAM) {
 
 int HomePanel::RequestReload2(HWND hwnd, int command, LPARAM lParam) { return RequestReload(hwnd, command, lParam); }
 
-void HomePanel::SetToolButtons(VoPanelControlElement* const buttons[9]) {
-  for (int i = 0; i < 9; ++i) toolButtons[i] = buttons != nullptr ? buttons[i] : nullptr;
-}
-
-void HomePanel::SelectTool(int command) {
-  int n = -1;
-  for (int i = 0; i < 9; ++i) {
-    if (kToolCommands[i] == command) n = i;
-  }
-  for (GraphPanel* chart : charts) chart->ClearToolModes();
-  VoPanelControlElement* button = n >= 0 ? toolButtons[n] : nullptr;
-  if (button == nullptr || !button->isSelect()) return;
-  for (GraphPanel* chart : charts) *ToolFlag(chart->GetSettei(), n) = 1;
-  for (int i = 0; i < 9; ++i) {
-    if (i != n && toolButtons[i] != nullptr) toolButtons[i]->isSelect(0);
-  }
-  if (button->GetHWND() != nullptr) InvalidateRect(button->GetHWND(), nullptr, FALSE);
-}
-
-void HomePanel::ApplySelectedTool() {
-  for (GraphPanel* chart : charts) chart->ClearToolModes();
-  for (int i = 0; i < 9; ++i) {
-    if (toolButtons[i] == nullptr || !toolButtons[i]->isSelect()) continue;
-    for (GraphPanel* chart : charts) *ToolFlag(chart->GetSettei(), i) = 1;
-    return;
-  }
-}
-
 int HomePanel::PeriodOfCanvas(LPARAM canvas) {
   for (int i = 0; i < 4; ++i) {
     if (reinterpret_cast<LPARAM>(charts[i]->GetCanvas()) == canvas) return i;
@@ -466,17 +447,14 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case 144:
     case 146:
     case 535:
-      SelectTool(command);
+      leftPanel->ChooseTool(command, charts, 4);
       break;
     case kObjectRelocated:
       // The canvas's notice after a move shares its number with the memo button. After a move
       // the charts keep the tool whose button is down, whichever it is, so that the palette
       // never shows a tool the charts have dropped.
-      if (RecordCanvasChange(command, lParam) || PeriodOfCanvas(lParam) >= 0) {
-        ApplySelectedTool();
-      } else {
-        SelectTool(command);
-      }
+      RecordCanvasChange(command, lParam);
+      leftPanel->ChooseTool(command, charts, 4);
       break;
     case 130:
     case 131:
@@ -555,6 +533,12 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       break;
     case kDialogClosed:
       CloseChartDialog(hwnd, command, lParam);
+      break;
+    case kSelectOpened:
+      if (lParam != 0 && lParam == reinterpret_cast<LPARAM>(headPanel->GetFileCombo())) ShowShadowBelowHead();
+      break;
+    case kMenuChosen:
+      OnMenuChosen(HIWORD(wParam), lParam);
       break;
     default:
       break;
@@ -673,6 +657,7 @@ int HomePanel::OpenChartFilePath(const char* path) {
     return 0;
   }
   if (apli != nullptr) RecordRecentChartFile(apli->GetFileOpenHisDbPath(), path, apli->GetRecentChartFiles());
+  UpdateRecentButton();
   SetTitleDocText(path);
   HWND target = hWnd;
   int started = document.StartOpenThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
@@ -783,6 +768,7 @@ void HomePanel::OnDocumentDone(int what, int result) {
     SetStatusText(result ? kSavedText : kSaveFailedText);
     if (result && recordSavedPath && apli != nullptr)
       RecordRecentChartFile(apli->GetFileOpenHisDbPath(), document.GetSavedPath(), apli->GetRecentChartFiles());
+    UpdateRecentButton();
     recordSavedPath = 0;
     return;
   }
@@ -792,6 +778,10 @@ void HomePanel::OnDocumentDone(int what, int result) {
     SetTitleDocText(document.GetSavedPath());
     SetStatusText(kOpenFailedText);
   }
+  // An opened document brings its own favourites: the list of the old ones is switched off.
+  headPanel->GetFavouriteListButton()->isSelect(0);
+  headPanel->Redraw();
+  ClearRecentOpenFlag();
   ReloadKeisenData();
 }
 
@@ -842,7 +832,11 @@ int HomePanel::ReadKeisenData() {
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   // Without a code there is nothing to load; the canvases show the start screen.
   if (code == nullptr) {
-    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) HideShadow();
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
+      HideShadow();
+    } else {
+      DisableCodeControls();
+    }
     return 0;
   }
   BuildAndPost(code, generation.load());
@@ -931,7 +925,11 @@ void HomePanel::ReloadKeisenData() {
   int myGeneration = ++generation;
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   if (code == nullptr) {
-    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) HideShadow();
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
+      HideShadow();
+    } else {
+      DisableCodeControls();
+    }
     return;
   }
   SetChartsBusy(1);
@@ -969,6 +967,11 @@ void HomePanel::TakeOverLoad() {
   ReadGraphCtrlHistory();
   apli->SetMarketdayFileName(result->marketdayFileName);
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
+  // The buttons that follow the code: its favourite flag, its own data file, today's file.
+  headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
+  leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
+  leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
+  leftPanel->Redraw();
   delete result;
 }
 
@@ -976,6 +979,7 @@ void HomePanel::OnDataNotify(int what) {
   switch (what) {
     case kLoaded:
       TakeOverLoad();
+      headPanel->Redraw();
       for (GraphPanel* chart : charts) {
         chart->InitIchimemoriList();
         chart->InitScroll();
@@ -1177,4 +1181,58 @@ void HomePanel::RunYomikomi(int on) {
     popup->Isthread(1);
     popup->RunThread(0);
   }
+}
+
+// ---- the tool bar's drop-downs and the controls that follow the code ----
+
+void HomePanel::ShowShadowBelowHead() {
+  ShadowPanel* shadow = apli != nullptr ? apli->GetShadowPanel() : nullptr;
+  if (shadow == nullptr || shadow->GetHWND() == nullptr || hWnd == nullptr) return;
+  RECT r;
+  GetWindowRect(hWnd, &r);
+  r.top += kHeadHeight;
+  shadow->Move(r.left, r.top, r.right - r.left, r.bottom > r.top ? r.bottom - r.top : 0, TRUE);
+  shadow->ViewPanel(1);
+}
+
+void HomePanel::OnMenuChosen(int code, LPARAM element) {
+  if (element == 0) return;
+  if (element == reinterpret_cast<LPARAM>(headPanel->GetSaveMenuButton())) {
+    if (code == kMenuClosed) return;
+    if (strcmp(headPanel->GetSaveMenu()->GetSelectStr(), "名前を付けて保存") == 0) {
+      SaveAsChartFile(hWnd, kSaveAs, nullptr);
+    } else {
+      SaveChartFile(hWnd, kSave, nullptr);
+    }
+    return;
+  }
+  if (element != reinterpret_cast<LPARAM>(headPanel->GetFileCombo())) return;
+  if (code != kMenuClosed) {
+    char path[260];
+    VoStrCopy(path, sizeof(path), headPanel->GetRecentPopup()->GetSelectStr());
+    // A refused open (a document thread still working) leaves nothing to wait for.
+    if (path[0] != 0 && OpenChartFilePath(path)) recentOpen = 1;
+  }
+  // While the chosen document opens, the reload that ends it takes the shadow away.
+  if (!recentOpen) HideShadow();
+}
+
+void HomePanel::UpdateRecentButton() {
+  VoPanelSelectButtonElement* button = headPanel->GetFileCombo();
+  int count = apli != nullptr ? apli->GetRecentChartFiles()->GetElmCount() : 0;
+  button->SetComboPopHeight(count * kSearchRowHeight);
+  button->isEnable(count > 0 ? 1 : 0);
+  headPanel->Redraw();
+}
+
+void HomePanel::DisableCodeControls() {
+  headPanel->GetSearchEdit()->isEnable(0);
+  headPanel->GetSaveButton()->isEnable(0);
+  const int commands[] = {kUndo, kRedo, 110, 111, 112, 114, 115};
+  for (int command : commands) {
+    VoPanelIconButtonElement* button = leftPanel->GetButton(command);
+    if (button != nullptr) button->isEnable(0);
+  }
+  headPanel->Redraw();
+  leftPanel->Redraw();
 }

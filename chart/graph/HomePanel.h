@@ -29,10 +29,11 @@ class CodeElm;
 class CodeList;
 class GraphDialog;
 class GraphPanel;
+class HomeHeadPanel;
+class HomeLeftPanel;
 class KeisenLoadResult;
 class VoComboPopup;
 class VoOperateStatusBar;
-class VoPanelControlElement;
 class VoPanelSearchEditElement;
 class VoTabControlX;
 class VoTabX;
@@ -190,9 +191,9 @@ class HomePanel : public VoPanelX {
   // The search field and its drop-down (the tool bar's); the suggestions the drop-down lists.
   void SetSearchField(VoPanelSearchEditElement* field, VoComboPopup* drop);
   VoStringList* GetSearchRows() { return &searchRows; }
-  // The nine drawing-tool buttons in the order 十字カーソル, 値幅時間, 高安値表示, 日数計算,
-  // 値幅計算, 直線, 文字, メモ, 選択ツール; a null entry is a button the palette lacks.
-  void SetToolButtons(VoPanelControlElement* const buttons[9]);
+  // The tool bar along the top and the tool palette down the left edge.
+  HomeHeadPanel* GetHomeHeadPanel() { return headPanel; }
+  HomeLeftPanel* GetHomeLeftPanel() { return leftPanel; }
 
   // The chart document with the undo history of the drawing objects.
   ChartDocument* GetDocument() { return &document; }
@@ -229,10 +230,14 @@ class HomePanel : public VoPanelX {
   void SetStatusText(const char* text);
   // Starts the save thread on path (null: the saved path) under the charts' loading pictures.
   int StartSave(const char* path);
-  // The tool of the command's button on all four charts, the other buttons off.
-  void SelectTool(int command);
-  // The tool of the selected button (if any) on all four charts again.
-  void ApplySelectedTool();
+  // A choice from the save menu or the recent documents (32916 from their select buttons).
+  void OnMenuChosen(int code, LPARAM element);
+  // The shadow over the workspace below the tool bar, while the recent list is open.
+  void ShowShadowBelowHead();
+  // The recent button: enabled only with paths to offer, its drop-down 20 pixels a path.
+  void UpdateRecentButton();
+  // Without a code to show, the controls that need one are disabled.
+  void DisableCodeControls();
   // The search suggestions for the field's text.
   void FillSearchRows();
   // The drop-down's height for its rows, with its bar only when they do not fit.
@@ -260,7 +265,8 @@ class HomePanel : public VoPanelX {
   void RunYomikomi(int on);
 
   ChartApliElement* apli;  // not owned
-  VoPanelControlElement* toolButtons[9];  // not owned: the palette's
+  HomeHeadPanel* headPanel;  // owned
+  HomeLeftPanel* leftPanel;  // owned
   VoPanelSearchEditElement* searchField;  // not owned: the tool bar's
   VoComboPopup* searchDrop;               // not owned: the tool bar's
   VoStringList searchRows;                // the drop-down's rows while it lists suggestions

@@ -14,6 +14,8 @@
 #include "graph/GraphDialog.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
+#include "graph/HomeHeadPanel.h"
+#include "canvas/VoPanelIconElements.h"
 #include "input/VoApplicationTitleBar.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "window/VoPanelControlElement.h"
@@ -241,36 +243,32 @@ TEST(HomePanelCommands, EveryCommandButTheOpenDialogsGoesOnToTheMainPanel) {
 
 namespace {
 
-// Nine toggle buttons standing in for the palette's: a click flips the button, then its
-// command reaches the workspace, as the palette does it.
+// The palette's nine tool buttons, clicked as the palette does it: the toggle flips, then its
+// command reaches the workspace.
 struct ToolPalette {
-  explicit ToolPalette(HomePanel* home) : home(home) {
-    VoPanelControlElement* list[9];
-    for (int i = 0; i < 9; ++i) list[i] = &buttons[i];
-    home->SetToolButtons(list);
-  }
-  ~ToolPalette() { home->SetToolButtons(nullptr); }
+  explicit ToolPalette(HomePanel* home) : palette(home->GetHomeLeftPanel()), home(home) {}
   void Click(int n) {
-    buttons[n].isSelect(buttons[n].isSelect() ? 0 : 1);
-    SendMessageA(home->GetHWND(), WM_COMMAND, kCommands[n], reinterpret_cast<LPARAM>(&buttons[n]));
+    VoPanelIconButtonElement* b = palette->GetToolButton(n);
+    b->isSelect(b->isSelect() ? 0 : 1);
+    SendMessageA(home->GetHWND(), WM_COMMAND, kCommands[n], reinterpret_cast<LPARAM>(b));
   }
-  // The tool flags of a chart in the group's order, as a string of 0 and 1.
+  // The tool flags of a chart in the palette's order, as a string of 0 and 1.
   static std::string Flags(GraphPanel* chart) {
     GraphSettei* s = chart->GetSettei();
     int f[9] = {s->crosshairTool, s->priceTimeTool, s->highLowTool, s->dayCountTool, s->priceRangeTool,
-                s->lineTool,      s->textTool,      s->memoTool,    s->selectTool};
+                s->lineTool,      s->textTool,      s->selectTool,  s->memoTool};
     std::string out;
     for (int v : f) out += v ? '1' : '0';
     return out;
   }
   std::string Selected() {
     std::string out;
-    for (auto& b : buttons) out += b.isSelect() ? '1' : '0';
+    for (int i = 0; i < 9; ++i) out += palette->GetToolButton(i)->isSelect() ? '1' : '0';
     return out;
   }
-  static constexpr int kCommands[9] = {110, 144, 111, 112, 114, 115, 535, 551, 146};
+  static constexpr int kCommands[9] = {110, 144, 111, 112, 114, 115, 535, 146, 551};
+  HomeLeftPanel* palette;
   HomePanel* home;
-  VoPanelControlElement buttons[9];
 };
 constexpr int ToolPalette::kCommands[9];
 
@@ -283,8 +281,8 @@ TEST(HomePanelTools, OneToolAtATimeOnAllFourChartsAndNoneAfterASecondPress) {
   WorkspaceRig rig;
   ToolPalette palette(rig.home);
   palette.Click(0);
-  palette.Click(8);
-  EXPECT_EQ(palette.Selected(), "000000001");
+  palette.Click(7);
+  EXPECT_EQ(palette.Selected(), "000000010");
   palette.Click(5);
   EXPECT_EQ(palette.Selected(), "000001000");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ToolPalette::Flags(rig.home->GetChart(i)), "000001000") << i;
@@ -296,24 +294,17 @@ TEST(HomePanelTools, OneToolAtATimeOnAllFourChartsAndNoneAfterASecondPress) {
   EXPECT_EQ(palette.Selected(), "000000000");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ToolPalette::Flags(rig.home->GetChart(i)), "000000000") << i;
   // The memo button shares its number with the canvas's notice.
-  palette.Click(7);
-  EXPECT_EQ(palette.Selected(), "000000010");
-  EXPECT_EQ(ToolPalette::Flags(rig.home->GetChart(3)), "000000010");
+  palette.Click(8);
+  EXPECT_EQ(palette.Selected(), "000000001");
+  EXPECT_EQ(ToolPalette::Flags(rig.home->GetChart(3)), "000000001");
 }
 
 namespace {
 
-// A search field and its drop-down as the tool bar has them: the field's text is its caption.
+// The tool bar's search field and its drop-down: the field's text is its caption.
 struct SearchRig {
-  explicit SearchRig(WorkspaceRig& w) : rig(w), drop(const_cast<char*>(""), 0, 0, 0, 0) {
-    drop.Show(w.host.hwnd(), 0);
-    field.Move(7, 6, 300, 25, 0);
-    w.home->SetSearchField(&field, &drop);
-  }
-  ~SearchRig() {
-    rig.home->SetSearchField(nullptr, nullptr);
-    DestroyWindow(drop.GetHWND());
-  }
+  explicit SearchRig(WorkspaceRig& w)
+      : rig(w), field(*w.home->GetHomeHeadPanel()->GetSearchEdit()), drop(*w.home->GetHomeHeadPanel()->GetSearchPopup()) {}
   void Type(const char* text) {
     field.SetCaption(const_cast<char*>(text));
     rig.Send(HomePanel::kSearchTextChanged, 0);
@@ -326,8 +317,8 @@ struct SearchRig {
     return out;
   }
   WorkspaceRig& rig;
-  VoPanelSearchEditElement field;
-  VoComboPopup drop;
+  VoPanelSearchEditElement& field;
+  VoComboPopup& drop;
 };
 
 }  // namespace
@@ -338,7 +329,11 @@ TEST(HomePanelSearch, SuggestionsStartEmptyAndFollowTheText) {
   WorkspaceRig rig;
   SearchRig search(rig);
   EXPECT_TRUE(search.Rows().empty());
-  EXPECT_GT(search.field.GetStringList()->GetElmCount(), 0) << "the element's own placeholders are not listed";
+  // Opened before any typing, the field lists nothing (never its own placeholder rows).
+  search.field.isFocus(1);
+  EXPECT_TRUE(IsWindowVisible(search.drop.GetHWND()));
+  EXPECT_TRUE(search.Rows().empty());
+  search.field.isFocus(0);
   search.Type("自動車");
   EXPECT_EQ(search.Rows(), std::vector<std::string>({"7203 トヨタ自動車", "7201 日産自動車"}));
   EXPECT_EQ(search.drop.GetMaxHeight(), 2 * HomePanel::kSearchRowHeight);
