@@ -11,6 +11,7 @@
 #include "frame/VoComboPopup.h"
 #include "frame/VoStatusBar.h"
 #include "frame/VoTabControlX.h"
+#include "graph/ChartDocument.h"
 #include "graph/GraphDialog.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
@@ -561,4 +562,128 @@ TEST(HomePanelLoad, FutureBarsAndStoredScales) {
   EXPECT_EQ(rig.home->GetChart(3)->GetSettei()->vScale, 10);
   EXPECT_EQ(rig.home->GetChart(0)->GetSettei()->pitch, 3);
   rig.apli.ChangeCode(nullptr);
+}
+
+namespace {
+
+bool ShadowShown(WorkspaceRig& rig) {
+  HWND s = rig.apli.GetShadowPanel()->GetHWND();
+  return s != nullptr && IsWindowVisible(s);
+}
+
+// The row of a drop-down of the tool bar chosen as a click does it (the row under the
+// pointer becomes the choice).
+void ChooseRow(HomeMenuPopup* popup, int row) {
+  MoveWindow(popup->GetHWND(), 0, 0, 300, 60, FALSE);
+  popup->SetStartRow(0);
+  popup->SetMovingRow(row);
+  popup->Draw();
+  SendMessageA(popup->GetHWND(), WM_LBUTTONUP, 0, 0);
+}
+
+}  // namespace
+
+// A recent document chosen: the shadow that its button's opening laid over the workspace
+// stays until the open has ended and the reload that follows hides it; the favourites list is
+// switched off by the open. A drop-down closed without a choice opens nothing and hides the
+// shadow. The recent button is enabled once a path is listed, its drop-down 20 pixels a path.
+TEST(HomePanelDocuments, ARecentDocumentOpensUnderTheShadowUntilItsLoad) {
+  WorkspaceRig rig;
+  ChartDocument* doc = rig.home->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 50, 20240426, 2500, 7), 50);
+  rig.apli.ChangeCode(rig.Code("7203"));
+  HomeHeadPanel* head = rig.home->GetHomeHeadPanel();
+  EXPECT_EQ(head->GetFileCombo()->isEnable(), 0) << "nothing to offer yet";
+  std::string path = rig.dir.File("recent.qmkt");
+  {
+    ChartDocument source;
+    source.SetUntitled(rig.dir.path().c_str());
+    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
+    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
+  }
+  ASSERT_EQ(rig.home->OpenChartFilePath(path.c_str()), 1);
+  ASSERT_TRUE(PumpUntil([&] { return !doc->IsThreadRunning(); }, 10000));
+  PumpMessages(100);
+  rig.home->WaitReload();
+  PumpMessages(100);
+  EXPECT_EQ(head->GetFileCombo()->isEnable(), 1);
+  EXPECT_EQ(head->GetFileCombo()->GetComboPopHeight(), HomePanel::kSearchRowHeight);
+
+  head->GetFavouriteListButton()->isSelect(1);
+  LPARAM recentButton = reinterpret_cast<LPARAM>(head->GetFileCombo());
+  rig.Send(HomePanel::kSelectOpened, recentButton);
+  EXPECT_TRUE(ShadowShown(rig));
+  RECT shadow, home;
+  GetWindowRect(rig.apli.GetShadowPanel()->GetHWND(), &shadow);
+  GetWindowRect(rig.home->GetHWND(), &home);
+  EXPECT_EQ(shadow.top, home.top + HomePanel::kHeadHeight) << "the tool bar stays uncovered";
+  EXPECT_EQ(shadow.bottom, home.bottom);
+  // Closed without a choice.
+  rig.Send(MAKEWPARAM(HomePanel::kMenuChosen, HomePanel::kMenuClosed), recentButton);
+  EXPECT_FALSE(ShadowShown(rig));
+  EXPECT_FALSE(doc->IsThreadRunning());
+
+  rig.Send(HomePanel::kSelectOpened, recentButton);
+  ChooseRow(head->GetRecentPopup(), 0);
+  EXPECT_STREQ(head->GetRecentPopup()->GetSelectStr(), path.c_str());
+  rig.Send(HomePanel::kMenuChosen, recentButton);
+  EXPECT_EQ(rig.home->GetRecentOpenFlag(), 1);
+  EXPECT_TRUE(ShadowShown(rig)) << "the open is under way";
+  ASSERT_TRUE(PumpUntil([&] { return rig.home->GetRecentOpenFlag() == 0; }, 10000));
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return !ShadowShown(rig); }, 5000)) << "the load after the open hides it";
+  EXPECT_EQ(head->GetFavouriteListButton()->isSelect(), 0);
+  EXPECT_STREQ(doc->GetSavedPath(), path.c_str());
+  rig.apli.ChangeCode(nullptr);
+}
+
+// The save menu: "名前を付けて保存" asks for a name; the menu closed without a choice does nothing.
+TEST(HomePanelDocuments, TheSaveMenusSaveAsAsksForAName) {
+  WorkspaceRig rig;
+  ChartDocument* doc = rig.home->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  rig.apli.ChangeCode(rig.Code("7203"));
+  HomeHeadPanel* head = rig.home->GetHomeHeadPanel();
+  LPARAM menuButton = reinterpret_cast<LPARAM>(head->GetSaveMenuButton());
+  DialogAnswerer answerer;
+  rig.Send(MAKEWPARAM(HomePanel::kMenuChosen, HomePanel::kMenuClosed), menuButton);
+  EXPECT_EQ(answerer.count(), 0);
+  ChooseRow(head->GetSaveMenu(), 1);
+  EXPECT_STREQ(head->GetSaveMenu()->GetSelectStr(), "名前を付けて保存");
+  answerer.Answer(IDCANCEL);
+  rig.Send(HomePanel::kMenuChosen, menuButton);
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "クイルマーケットファイルを保存します。");
+  rig.apli.ChangeCode(nullptr);
+}
+
+// The favourite flag of the loaded code shows on お気に入り追加; with neither a code nor any
+// code in the list, the controls that need a code are disabled.
+TEST(HomePanelLoad, TheButtonsFollowTheLoadedCode) {
+  WorkspaceRig rig;
+  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 50, 20240426, 2500, 7), 50);
+  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "6758", 50, 20240426, 9000, 5), 50);
+  HomeHeadPanel* head = rig.home->GetHomeHeadPanel();
+  HomeLeftPanel* palette = rig.home->GetHomeLeftPanel();
+  rig.Code("7203")->SetOkini(1);
+  for (const char* code : {"7203", "6758"}) {
+    rig.apli.ChangeCode(rig.Code(code));
+    rig.home->ReloadKeisenData();
+    rig.home->WaitReload();
+    ASSERT_TRUE(PumpUntil([&] { return rig.home->GetChart(0)->GetBusy() == 0; }, 5000));
+    EXPECT_EQ(head->GetFavouriteAddButton()->isSelect(), rig.Code(code)->GetOkini()) << code;
+    EXPECT_EQ(palette->GetUserDataButton()->isEnable(), 0) << code;
+  }
+  rig.apli.ChangeCode(nullptr);
+  EXPECT_EQ(head->GetSearchEdit()->isEnable(), 1);
+  rig.apli.GetCodeList()->Empty();
+  rig.home->ReloadKeisenData();
+  EXPECT_EQ(head->GetSearchEdit()->isEnable(), 0);
+  EXPECT_EQ(head->GetSaveButton()->isEnable(), 0);
+  for (int command : {446, 448, 110, 111, 112, 114, 115})
+    EXPECT_EQ(palette->GetButton(command)->isEnable(), 0) << command;
+  EXPECT_EQ(palette->GetButton(144)->isEnable(), 1);
 }
