@@ -687,3 +687,70 @@ TEST(HomePanelLoad, TheButtonsFollowTheLoadedCode) {
     EXPECT_EQ(palette->GetButton(command)->isEnable(), 0) << command;
   EXPECT_EQ(palette->GetButton(144)->isEnable(), 1);
 }
+
+// Suggestions and the status text are cut to their fields at a character, never inside a
+// double-byte one: a name of the longest kind makes a row longer than a list row holds.
+TEST(HomePanelSearch, LongTextsAreCutAtACharacter) {
+  WorkspaceRig rig;
+  SearchRig search(rig);
+  std::string name = "a";
+  for (int i = 0; i < 127; ++i) name += "あ";  // 255 bytes, the most a name holds
+  rig.apli.GetMasterCodeList()->CreateElm()->SetTexts("9999", name.c_str(), "業種", "東証", "");
+  search.Type("9999");
+  std::vector<std::string> rows = search.Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  const std::string& row = rows[0];
+  // "9999 a" and 126 whole characters: the 127th would leave its trail byte outside the row.
+  EXPECT_EQ(row.size(), 6u + 2 * 126);
+  EXPECT_EQ(row.substr(0, 6), "9999 a");
+  EXPECT_EQ(row.substr(row.size() - 2), "あ");
+  // A long search text of double-byte characters keeps its status line whole.
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "ぬ";
+  search.field.SetCaption(const_cast<char*>(text.c_str()));
+  rig.Send(HomePanel::kSearch, 0);
+  EXPECT_EQ(rig.Status(), text + "はみつかりません");
+}
+
+// The demonstration: the workspace with its tool bar, palette and tabs showing a code, its
+// monthly chart floating in its dialog beside it. With VO_DEMO_KABUKA_DB naming a price
+// database of the collector's layout (benchmarks/kabuka_db_gen, codes from "1300"), that file
+// is charted; with VO_DEMO_HOLD_MS set the windows stay up that long for a capture.
+TEST(HomeWorkspaceDemo, TheWorkspaceShowsACodeWithAFloatingChart) {
+  ScopedTempDir dir("workspacedemo");
+  RecordingWindow host(0, 0, 1100, 680);
+  SetWindowTextA(host.hwnd(), "Quillmarket");
+  ChartApliElement apli;
+  ASSERT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
+  const char* given = getenv("VO_DEMO_KABUKA_DB");
+  std::string db = std::string(apli.GetKabukaDbFolder()) + "\\kabuka.db";
+  if (given != nullptr) ASSERT_TRUE(CopyFileA(given, db.c_str(), FALSE));
+  ASSERT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
+  ASSERT_EQ(apli.OpenScaleDb(), SQLITE_OK);
+  apli.SetApliHWND(host.hwnd());
+  charttest::AddIchimokuLines(apli.GetBunsekiList());
+  const char* codes[3][2] = {{"1300", "クイル工業"}, {"1301", "北浜製作所"}, {"1302", "兜町電機"}};
+  for (auto& c : codes) {
+    for (CodeList* list : {apli.GetCodeList(), apli.GetMasterCodeList()})
+      list->CreateElm()->SetTexts(c[0], c[1], "電気機器", "東証プライム", "");
+  }
+  if (given == nullptr) ASSERT_EQ(charttest::WritePriceHistory(&apli, "1300", 1500, 20241231, 1800, 5), 1500);
+  HomePanel* home = new HomePanel(const_cast<char*>(""), 0, 0, 1100, 680, &apli);
+  home->Show(host.hwnd(), 1);
+  MoveWindow(home->GetHWND(), 0, 0, 1100, 680, TRUE);
+  apli.ChangeCode(apli.GetCodeList()->FindCode("1300"));
+  home->ReadKeisenData();
+  ASSERT_TRUE(PumpUntil([&] { return home->GetChart(0)->GetSettei()->bars->GetFirst() != nullptr; }, 10000));
+  SendMessageA(home->GetHWND(), WM_COMMAND, HomePanel::kTabDragged,
+               reinterpret_cast<LPARAM>(home->GetPeriodTab(2)->GetHWND()));
+  SetWindowPos(home->GetChartDialog(2)->GetHWND(), HWND_TOP, 560, 330, 700, 450, SWP_SHOWWINDOW);
+  EXPECT_EQ(home->GetShownPeriod(), 0);
+  EXPECT_EQ(home->IsDocked(2), 0);
+  EXPECT_NE(home->GetHomeHeadPanel()->GetHWND(), nullptr);
+  EXPECT_NE(home->GetHomeLeftPanel()->GetHWND(), nullptr);
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
+  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+  DestroyWindow(home->GetHWND());
+  delete home;
+  apli.ChangeCode(nullptr);
+}
