@@ -1132,7 +1132,8 @@ int HomePanel::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int HomePanel::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (searchDrop != nullptr && searchDrop->GetHWND() != nullptr && reinterpret_cast<HWND>(wParam) == searchDrop->GetHWND()) {
+  // The drop-down tells its listener with its own window as lParam.
+  if (searchDrop != nullptr && searchDrop->GetHWND() != nullptr && reinterpret_cast<HWND>(lParam) == searchDrop->GetHWND()) {
     FoldSearchDrop();
     return 1;
   }

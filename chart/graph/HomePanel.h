@@ -106,7 +106,7 @@ class HomePanel : public VoPanelX {
   int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // The chart dialogs' title bars dock their chart when dropped on the tab strip.
   int OnMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // The search drop-down losing the focus (wParam its window) folds.
+  // The search drop-down losing the focus (lParam its window) folds.
   int OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   // The workspace's own operations, in their contract order. Those with (window, command,

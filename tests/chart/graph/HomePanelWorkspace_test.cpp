@@ -387,7 +387,7 @@ TEST(HomePanelSearch, NoneOneOrSeveralMatches) {
   EXPECT_EQ(search.drop.GetListenerElm(), &search.field);
   EXPECT_EQ(search.drop.GetMaxHeight(), 2 * HomePanel::kSearchRowHeight);
   // The drop-down losing the focus folds it.
-  SendMessageA(rig.home->GetHWND(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(search.drop.GetHWND()), 0);
+  SendMessageA(rig.home->GetHWND(), WM_KILLFOCUS, 0, reinterpret_cast<LPARAM>(search.drop.GetHWND()));
   RECT r;
   GetWindowRect(search.drop.GetHWND(), &r);
   EXPECT_EQ(r.bottom - r.top, 0);
