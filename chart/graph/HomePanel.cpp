@@ -835,7 +835,7 @@ int HomePanel::ReadKeisenData() {
     if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
       HideShadow();
     } else {
-      DisableCodeControls();
+      EnableCodeControls(0);
     }
     return 0;
   }
@@ -928,7 +928,7 @@ void HomePanel::ReloadKeisenData() {
     if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
       HideShadow();
     } else {
-      DisableCodeControls();
+      EnableCodeControls(0);
     }
     return;
   }
@@ -967,7 +967,10 @@ void HomePanel::TakeOverLoad() {
   ReadGraphCtrlHistory();
   apli->SetMarketdayFileName(result->marketdayFileName);
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
-  // The buttons that follow the code: its favourite flag, its own data file, today's file.
+  // The buttons that follow the code: those that need one (disabled while the code list was
+  // empty, and never enabled again otherwise), its favourite flag, its own data file, today's
+  // file.
+  EnableCodeControls(1);
   headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
   leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
   leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
@@ -1226,13 +1229,13 @@ void HomePanel::UpdateRecentButton() {
   headPanel->Redraw();
 }
 
-void HomePanel::DisableCodeControls() {
-  headPanel->GetSearchEdit()->isEnable(0);
-  headPanel->GetSaveButton()->isEnable(0);
+void HomePanel::EnableCodeControls(int on) {
+  headPanel->GetSearchEdit()->isEnable(on);
+  headPanel->GetSaveButton()->isEnable(on);
   const int commands[] = {kUndo, kRedo, 110, 111, 112, 114, 115};
   for (int command : commands) {
     VoPanelIconButtonElement* button = leftPanel->GetButton(command);
-    if (button != nullptr) button->isEnable(0);
+    if (button != nullptr) button->isEnable(on);
   }
   headPanel->Redraw();
   leftPanel->Redraw();

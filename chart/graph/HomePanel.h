@@ -236,8 +236,8 @@ class HomePanel : public VoPanelX {
   void ShowShadowBelowHead();
   // The recent button: enabled only with paths to offer, its drop-down 20 pixels a path.
   void UpdateRecentButton();
-  // Without a code to show, the controls that need one are disabled.
-  void DisableCodeControls();
+  // The controls that need a code to act on: disabled while there is none to show.
+  void EnableCodeControls(int on);
   // The search suggestions for the field's text.
   void FillSearchRows();
   // The drop-down's height for its rows, with its bar only when they do not fit.

@@ -661,7 +661,7 @@ TEST(HomePanelDocuments, TheSaveMenusSaveAsAsksForAName) {
 }
 
 // The favourite flag of the loaded code shows on お気に入り追加; with neither a code nor any
-// code in the list, the controls that need a code are disabled.
+// code in the list, the controls that need a code are disabled, and a later load enables them.
 TEST(HomePanelLoad, TheButtonsFollowTheLoadedCode) {
   WorkspaceRig rig;
   ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 50, 20240426, 2500, 7), 50);
@@ -686,6 +686,17 @@ TEST(HomePanelLoad, TheButtonsFollowTheLoadedCode) {
   for (int command : {446, 448, 110, 111, 112, 114, 115})
     EXPECT_EQ(palette->GetButton(command)->isEnable(), 0) << command;
   EXPECT_EQ(palette->GetButton(144)->isEnable(), 1);
+  // Codes again (the code list re-read): the next load gives the controls back.
+  CopyCodeList(rig.apli.GetCodeList(), rig.apli.GetMasterCodeList());
+  rig.apli.ChangeCode(rig.Code("6758"));
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return rig.home->GetChart(0)->GetBusy() == 0; }, 5000));
+  EXPECT_EQ(head->GetSearchEdit()->isEnable(), 1);
+  EXPECT_EQ(head->GetSaveButton()->isEnable(), 1);
+  for (int command : {446, 448, 110, 111, 112, 114, 115})
+    EXPECT_EQ(palette->GetButton(command)->isEnable(), 1) << command;
+  rig.apli.ChangeCode(nullptr);
 }
 
 // Suggestions and the status text are cut to their fields at a character, never inside a
