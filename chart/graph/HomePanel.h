@@ -191,6 +191,9 @@ class HomePanel : public VoPanelX {
   // The search field and its drop-down (the tool bar's); the suggestions the drop-down lists.
   void SetSearchField(VoPanelSearchEditElement* field, VoComboPopup* drop);
   VoStringList* GetSearchRows() { return &searchRows; }
+  // The recent button: enabled only with paths to offer, its drop-down 20 pixels a path. Run
+  // after each change of the application's recent list (the shell fills it at start).
+  void UpdateRecentButton();
   // The tool bar along the top and the tool palette down the left edge.
   HomeHeadPanel* GetHomeHeadPanel() { return headPanel; }
   HomeLeftPanel* GetHomeLeftPanel() { return leftPanel; }
@@ -234,8 +237,6 @@ class HomePanel : public VoPanelX {
   void OnMenuChosen(int code, LPARAM element);
   // The shadow over the workspace below the tool bar, while the recent list is open.
   void ShowShadowBelowHead();
-  // The recent button: enabled only with paths to offer, its drop-down 20 pixels a path.
-  void UpdateRecentButton();
   // The controls that need a code to act on: disabled while there is none to show.
   void EnableCodeControls(int on);
   // The search suggestions for the field's text.
