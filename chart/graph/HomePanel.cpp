@@ -119,6 +119,7 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       searchDrop(nullptr),
       tabs(new VoTabControlX(const_cast<char*>(""), 0, 0, 0, 0)),
       recentOpen(0),
+      toolPropertyPage(nullptr),
       reloadThread(nullptr),
       generation(0),
       pending(nullptr),
@@ -533,6 +534,11 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       break;
     case kDialogClosed:
       CloseChartDialog(hwnd, command, lParam);
+      break;
+    case kToolProperty:
+      if (toolPropertyPage != nullptr && toolPropertyPage->GetHWND() != nullptr)
+        SendMessageA(toolPropertyPage->GetHWND(), WM_COMMAND, kToolProperty,
+                     reinterpret_cast<LPARAM>(leftPanel->GetSelectedTool()));
       break;
     case kSelectOpened:
       if (lParam != 0 && lParam == reinterpret_cast<LPARAM>(headPanel->GetFileCombo())) ShowShadowBelowHead();

@@ -194,6 +194,10 @@ class HomePanel : public VoPanelX {
   // The recent button: enabled only with paths to offer, its drop-down 20 pixels a path. Run
   // after each change of the application's recent list (the shell fills it at start).
   void UpdateRecentButton();
+  // The main panel's property page of the drawing tools (not owned). On 323 it is sent
+  // WM_COMMAND 323 with lParam the palette's tool button that is down (the first in palette
+  // order), or 0, before the command goes on to the main panel.
+  void SetToolPropertyPage(VoControl* page) { toolPropertyPage = page; }
   // The tool bar along the top and the tool palette down the left edge.
   HomeHeadPanel* GetHomeHeadPanel() { return headPanel; }
   HomeLeftPanel* GetHomeLeftPanel() { return leftPanel; }
@@ -277,6 +281,7 @@ class HomePanel : public VoPanelX {
   VoTabX* periodTabs[4];    // owned by the strip's list
   RECT yomikomiRects[4];    // where each animation shows
   int recentOpen;           // 1 from a recent document's choice until its open has ended
+  VoControl* toolPropertyPage;  // not owned: the main panel's
   HANDLE reloadThread;      // owned
   std::atomic<int> generation;
   std::mutex pendingLock;     // guards pending between the thread and the notice

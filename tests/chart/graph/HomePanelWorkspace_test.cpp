@@ -301,6 +301,35 @@ TEST(HomePanelTools, OneToolAtATimeOnAllFourChartsAndNoneAfterASecondPress) {
 }
 
 namespace {
+class PageStandIn : public VoControl {
+ public:
+  explicit PageStandIn(HWND hwnd) : VoControl(const_cast<char*>(""), 0, 0, 0, 0) { hWnd = hwnd; }
+  void Show(HWND, int) override {}
+};
+}  // namespace
+
+// プロパティ tells the tool property page which tool is down (or none), then goes on.
+TEST(HomePanelTools, ThePropertyPageIsToldTheToolThatIsDown) {
+  WorkspaceRig rig;
+  RecordingWindow pageWindow(700, 100, 50, 50);
+  PageStandIn page(pageWindow.hwnd());
+  rig.home->SetToolPropertyPage(&page);
+  ToolPalette palette(rig.home);
+  rig.Send(HomePanel::kToolProperty, 0);
+  ASSERT_EQ(pageWindow.CountCommands(HomePanel::kToolProperty), 1);
+  EXPECT_EQ(pageWindow.FindCommand(HomePanel::kToolProperty)->lParam, 0);
+  palette.Click(6);
+  pageWindow.Clear();
+  rig.host.Clear();
+  rig.Send(HomePanel::kToolProperty, 0);
+  ASSERT_EQ(pageWindow.CountCommands(HomePanel::kToolProperty), 1);
+  EXPECT_EQ(pageWindow.FindCommand(HomePanel::kToolProperty)->lParam,
+            reinterpret_cast<LPARAM>(rig.home->GetHomeLeftPanel()->GetToolButton(6)));
+  EXPECT_EQ(rig.host.CountCommands(HomePanel::kToolProperty), 1);
+  rig.home->SetToolPropertyPage(nullptr);
+}
+
+namespace {
 
 // The tool bar's search field and its drop-down: the field's text is its caption.
 struct SearchRig {
