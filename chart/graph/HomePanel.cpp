@@ -248,7 +248,8 @@ int HomePanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   GetClientRect(hwnd, &r);
   int headWidth = r.right - kTabStripWidth, leftHeight = r.bottom - kHeadHeight;
   if (headPanel->GetHWND() != nullptr) headPanel->Move(0, 0, headWidth > 0 ? headWidth : 0, kHeadHeight, TRUE);
-  if (leftPanel->GetHWND() != nullptr) leftPanel->Move(0, kHeadHeight, kLeftWidth, leftHeight > 0 ? leftHeight : 0, TRUE);
+  if (leftPanel->GetHWND() != nullptr)
+    leftPanel->Move(0, kHeadHeight, kLeftWidth, leftHeight > 0 ? leftHeight : 0, TRUE);
   if (tabs->GetHWND() != nullptr) tabs->Move(r.right - kTabStripWidth, kTabTop, kTabStripWidth, kTabHeight, TRUE);
   int chartWidth = r.right - kLeftWidth, chartHeight = r.bottom - kHeadHeight;
   if (chartWidth < 0) chartWidth = 0;
@@ -741,8 +742,8 @@ int HomePanel::SaveAsChartFile(HWND hwnd, int, void*) {
 
 int HomePanel::NewChartFile(HWND, int, void*) {
   ShowShadow();
-  int answer = MessageBoxA(nullptr, "現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?", "クイルマーケット",
-                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+  int answer = MessageBoxA(nullptr, "現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?",
+                           "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
   if (answer == IDYES) {
     if (document.IsThreadRunning()) {
       SetStatusText(kDocumentBusyText);
@@ -1127,7 +1128,8 @@ void HomePanel::FoldSearchDrop() {
 }
 
 int HomePanel::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (searchDrop == nullptr || searchDrop->GetHWND() == nullptr || reinterpret_cast<HWND>(lParam) != searchDrop->GetHWND())
+  if (searchDrop == nullptr || searchDrop->GetHWND() == nullptr ||
+      reinterpret_cast<HWND>(lParam) != searchDrop->GetHWND())
     return VoPanelX::OnLButtonUp(hwnd, wParam, lParam);
   // A row "code name": the field takes the name; a row without a blank empties it.
   char row[VoComboPopup::kSelStrSize];
@@ -1142,7 +1144,8 @@ int HomePanel::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int HomePanel::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   // The drop-down tells its listener with its own window as lParam.
-  if (searchDrop != nullptr && searchDrop->GetHWND() != nullptr && reinterpret_cast<HWND>(lParam) == searchDrop->GetHWND()) {
+  if (searchDrop != nullptr && searchDrop->GetHWND() != nullptr &&
+      reinterpret_cast<HWND>(lParam) == searchDrop->GetHWND()) {
     FoldSearchDrop();
     return 1;
   }

@@ -269,24 +269,24 @@ class HomePanel : public VoPanelX {
   // Loading animations on the user-interface thread.
   void RunYomikomi(int on);
 
-  ChartApliElement* apli;  // not owned
-  HomeHeadPanel* headPanel;  // owned
-  HomeLeftPanel* leftPanel;  // owned
+  ChartApliElement* apli;                 // not owned
+  HomeHeadPanel* headPanel;               // owned
+  HomeLeftPanel* leftPanel;               // owned
   VoPanelSearchEditElement* searchField;  // not owned: the tool bar's
   VoComboPopup* searchDrop;               // not owned: the tool bar's
   VoStringList searchRows;                // the drop-down's rows while it lists suggestions
-  GraphPanel* charts[4];    // owned
-  GraphDialog* dialogs[4];  // owned; each holds its chart while the chart floats
-  VoTabControlX* tabs;      // owned
-  VoTabX* periodTabs[4];    // owned by the strip's list
-  RECT yomikomiRects[4];    // where each animation shows
-  int recentOpen;           // 1 from a recent document's choice until its open has ended
-  VoControl* toolPropertyPage;  // not owned: the main panel's
-  HANDLE reloadThread;      // owned
+  GraphPanel* charts[4];                  // owned
+  GraphDialog* dialogs[4];                // owned; each holds its chart while the chart floats
+  VoTabControlX* tabs;                    // owned
+  VoTabX* periodTabs[4];                  // owned by the strip's list
+  RECT yomikomiRects[4];                  // where each animation shows
+  int recentOpen;                         // 1 from a recent document's choice until its open has ended
+  VoControl* toolPropertyPage;            // not owned: the main panel's
+  HANDLE reloadThread;                    // owned
   std::atomic<int> generation;
-  std::mutex pendingLock;     // guards pending between the thread and the notice
-  KeisenLoadResult* pending;  // owned; the finished load waiting for its notice
-  CodeElm* reloadCode;        // not owned; the code the running reload builds
+  std::mutex pendingLock;            // guards pending between the thread and the notice
+  KeisenLoadResult* pending;         // owned; the finished load waiting for its notice
+  CodeElm* reloadCode;               // not owned; the code the running reload builds
   HANDLE todayThread;                // owned
   HANDLE todayCancel;                // owned; set to end the request
   std::mutex todayLock;              // guards todayPending between the thread and the notice

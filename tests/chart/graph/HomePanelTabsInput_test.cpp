@@ -111,7 +111,10 @@ TEST(HomePanelTabsInput, ATabDraggedOutFloatsAndItsDialogDroppedOnTheStripDocks)
   {
     InputDriver input(reference.hwnd());
     input.StepGap(40);
-    input.MoveTo(bar.x, bar.y).LeftDown().MoveTo(bar.x + 10, bar.y + 5).MoveTo((bar.x + drop.x) / 2, (bar.y + drop.y) / 2);
+    input.MoveTo(bar.x, bar.y)
+        .LeftDown()
+        .MoveTo(bar.x + 10, bar.y + 5)
+        .MoveTo((bar.x + drop.x) / 2, (bar.y + drop.y) / 2);
     input.MoveTo(drop.x, drop.y).Pause(100).LeftUp().Pause(50).MoveTo(drop.x - 300, drop.y + 300);
     ASSERT_TRUE(input.Run()) << input.error();
   }
@@ -151,7 +154,12 @@ TEST(HomePanelTabsInput, AllFourOutThenTheCloseItemDocksItsChart) {
   {
     InputDriver input(reference.hwnd());
     input.StepGap(40);
-    input.MoveTo(close.x - 5, close.y).MoveTo(close.x, close.y).LeftDown().LeftUp().Pause(50).MoveTo(close.x - 400, 300);
+    input.MoveTo(close.x - 5, close.y)
+        .MoveTo(close.x, close.y)
+        .LeftDown()
+        .LeftUp()
+        .Pause(50)
+        .MoveTo(close.x - 400, 300);
     ASSERT_TRUE(input.Run()) << input.error();
   }
   PumpMessages(100);

@@ -334,7 +334,9 @@ namespace {
 // The tool bar's search field and its drop-down: the field's text is its caption.
 struct SearchRig {
   explicit SearchRig(WorkspaceRig& w)
-      : rig(w), field(*w.home->GetHomeHeadPanel()->GetSearchEdit()), drop(*w.home->GetHomeHeadPanel()->GetSearchPopup()) {}
+      : rig(w),
+        field(*w.home->GetHomeHeadPanel()->GetSearchEdit()),
+        drop(*w.home->GetHomeHeadPanel()->GetSearchPopup()) {}
   void Type(const char* text) {
     field.SetCaption(const_cast<char*>(text));
     rig.Send(HomePanel::kSearchTextChanged, 0);
