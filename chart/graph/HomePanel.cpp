@@ -1,12 +1,25 @@
-// The chart load's thread and notice.
+// The home workspace: its tabs and floating charts, its command dispatch and code search,
+// the chart load's thread and notice.
 #include "base/VoCompat.h"
 #include "graph/HomePanel.h"
+#include "app/VoControlStyling.h"
+#include "base/VoShellFiles.h"
 #include "base/VoSjis.h"
 #include "frame/ShadowPanel.h"
+#include "frame/VoComboPopup.h"
 #include "frame/VoStatusBar.h"
+#include "frame/VoTabControlX.h"
+#include "canvas/VoPanelSearchEditElement.h"
+#include "graph/GraphDialog.h"
+#include "graph/HomeHeadPanel.h"
+#include "canvas/VoPanelIconElements.h"
+#include "canvas/VoPanelSelectButtonElement.h"
 #include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
+#include "input/VoApplicationTitleBar.h"
+#include "input/VoYomikomiPopupX2.h"
+#include "window/VoPanelControlElement.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
@@ -25,6 +38,17 @@
 namespace {
 
 const char* const kPeriodCodes[4] = {"d", "w", "m", "y"};
+const char* const kPeriodCaptions[4] = {"日足", "週足", "月足", "年足"};
+const int kTabWidth = 50;
+const int kTabStart = 10;
+const int kTabTop = 10;
+const int kTabHeight = 25;
+const COLORREF kTabLineCr = RGB(224, 224, 224);
+const COLORREF kTabHoverCr = RGB(228, 228, 228);
+const int kDialogIcon = 0x6b;
+// Where the title bar of a dialog that has just left the strip is held under the pointer.
+const int kGrabLeft = 20;
+const int kGrabTop = 10;
 
 struct ReloadParam {
   HomePanel* home;
@@ -89,21 +113,51 @@ DWORD WINAPI ReloadKeisenThread(LPVOID param) {
 HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli)
     : VoPanelX(caption, x, y, width, height),
       apli(apli),
+      headPanel(new HomeHeadPanel(const_cast<char*>(""), 0, 0, 0, 90, apli)),
+      leftPanel(new HomeLeftPanel(const_cast<char*>(""), 0, 0, 0, 90, apli)),
+      searchField(nullptr),
+      searchDrop(nullptr),
+      tabs(new VoTabControlX(const_cast<char*>(""), 0, 0, 0, 0)),
+      recentOpen(0),
+      toolPropertyPage(nullptr),
       reloadThread(nullptr),
       generation(0),
       pending(nullptr),
       reloadCode(nullptr),
-      shownPeriod(0),
       todayThread(nullptr),
       todayCancel(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
       todayPending(nullptr) {
   titleDocText[0] = 0;
   recordSavedPath = 0;
+  SetSearchField(headPanel->GetSearchEdit(), headPanel->GetSearchPopup());
+  // The period tabs: movable, so that a tab dragged off the strip takes its chart out.
+  COLORREF back = backGroundC->GetDefCr();
+  tabs->GetBackGroundC()->SetDefCr(back);
+  tabs->GetPenC()->SetDefCr(kTabLineCr);
+  VoTabXList* list = tabs->GetList();
+  list->Release();
+  list->initialize();
   for (int i = 0; i < 4; ++i) {
-    charts[i] = new GraphPanel(const_cast<char*>(""), 0, 0, 0, 0, apli);
+    VoTabX* tab = list->CreateMoveTab(const_cast<char*>(kPeriodCaptions[i]));
+    if (apli != nullptr) InitVoTabX(apli, tab);
+    tab->GetBackGroundC()->SetDefCr(back);
+    tab->GetBackGroundC()->SetOverCr(kTabHoverCr);
+    tab->GetBackGroundC()->SetSelectCr(RGB(255, 255, 255));
+    tab->GetBackGroundC()->SetOnLbtDownCr(RGB(255, 255, 255));
+    tab->SetWidth(kTabWidth);
+    periodTabs[i] = tab;
+  }
+  tabs->SetTabStartValue(kTabStart);
+  HICON icon = static_cast<HICON>(
+      LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kDialogIcon), IMAGE_ICON, 24, 24, LR_SHARED));
+  for (int i = 0; i < 4; ++i) {
+    charts[i] = new GraphPanel(const_cast<char*>(kPeriodCaptions[i]), 0, 0, 0, 0, apli);
     GraphSettei* s = charts[i]->GetSettei();
     VoStrCopy(s->periodCode, sizeof(s->periodCode), kPeriodCodes[i]);
     if (apli != nullptr) apli->SetScaleAddress(i, &s->pitch, &s->vScale);
+    dialogs[i] = new GraphDialog(const_cast<char*>(kPeriodCaptions[i]), 0, 0, 0, 0, apli);
+    InitDialogControl(apli, dialogs[i], icon);
+    yomikomiRects[i] = RECT{0, 0, 0, 0};
   }
 }
 
@@ -112,6 +166,7 @@ HomePanel::~HomePanel() {
   document.WaitThread();
   StopReload();
   StopTodayKabuka();
+  EndYomikomiThreads();
   if (todayCancel != nullptr) CloseHandle(todayCancel);
   todayCancel = nullptr;
   delete todayPending;
@@ -119,13 +174,39 @@ HomePanel::~HomePanel() {
   delete pending;
   pending = nullptr;
   if (apli != nullptr) {
-    for (int i = 0; i < 4; ++i) apli->SetScaleAddress(i, nullptr, nullptr);
+    for (int i = 0; i < 4; ++i) {
+      apli->SetScaleAddress(i, nullptr, nullptr);
+      VoYomikomiPopupX2* popup = apli->GetChartYomikomiPopup(i);
+      if (popup != nullptr) popup->SetAwrc(nullptr);
+    }
+  }
+  if (searchDrop != nullptr && searchDrop->GetStringList() == &searchRows) searchDrop->SetStringList(nullptr);
+  if (searchField != nullptr) searchField->SetSansyoStringList(nullptr);
+  // A floating chart's window goes with its dialog's; the objects are deleted after.
+  for (GraphDialog*& dialog : dialogs) {
+    dialog->SetControler(nullptr);
+    if (dialog->GetHWND() != nullptr && IsWindow(dialog->GetHWND())) DestroyWindow(dialog->GetHWND());
   }
   for (GraphPanel*& chart : charts) {
     if (chart->GetHWND() != nullptr && IsWindow(chart->GetHWND())) DestroyWindow(chart->GetHWND());
     delete chart;
     chart = nullptr;
   }
+  for (GraphDialog*& dialog : dialogs) {
+    delete dialog;
+    dialog = nullptr;
+  }
+  if (tabs->GetHWND() != nullptr && IsWindow(tabs->GetHWND())) DestroyWindow(tabs->GetHWND());
+  delete tabs;
+  tabs = nullptr;
+  searchField = nullptr;
+  searchDrop = nullptr;
+  for (VoControl* strip : {static_cast<VoControl*>(headPanel), static_cast<VoControl*>(leftPanel)}) {
+    if (strip->GetHWND() != nullptr && IsWindow(strip->GetHWND())) DestroyWindow(strip->GetHWND());
+    delete strip;
+  }
+  headPanel = nullptr;
+  leftPanel = nullptr;
 }
 
 void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
@@ -137,12 +218,27 @@ VoOperateStatusBar* HomePanel::GetWaitStatusBar() {
 
 int HomePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPanelX::OnCreate(hwnd, wParam, lParam);
+  hWnd = hwnd;
+  // The dialogs are windows of their own on the desktop (owned by the program's window, so
+  // they stay above it); they send their close and their drop on the strip here.
+  HWND owner = GetAncestor(hwnd, GA_ROOT);
+  for (GraphDialog* dialog : dialogs) {
+    dialog->Show(owner, 0);
+    ShowWindow(dialog->GetHWND(), SW_HIDE);
+    dialog->SetBaseHWND(hwnd);
+    dialog->SetListener(hwnd);
+  }
+  headPanel->Show(hwnd, 1);
+  leftPanel->Show(hwnd, 1);
+  tabs->Show(hwnd, 2);
+  for (GraphDialog* dialog : dialogs) dialog->GetTitleBar()->SetExitHWND(tabs->GetHWND());
   for (int i = 0; i < 4; ++i) {
     charts[i]->Show(hwnd, 100 + i);
     charts[i]->SetListener(this);
     charts[i]->GetCanvas()->SetListener(this);
-    if (i != shownPeriod) ShowWindow(charts[i]->GetHWND(), SW_HIDE);
+    if (i != 0) ShowWindow(charts[i]->GetHWND(), SW_HIDE);
   }
+  tabs->SetSelectTab(periodTabs[0]);
   return 1;
 }
 
@@ -150,47 +246,319 @@ int HomePanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
   RECT r;
   GetClientRect(hwnd, &r);
-  for (GraphPanel* chart : charts) MoveWindow(chart->GetHWND(), 0, 0, r.right, r.bottom, TRUE);
+  int headWidth = r.right - kTabStripWidth, leftHeight = r.bottom - kHeadHeight;
+  if (headPanel->GetHWND() != nullptr) headPanel->Move(0, 0, headWidth > 0 ? headWidth : 0, kHeadHeight, TRUE);
+  if (leftPanel->GetHWND() != nullptr)
+    leftPanel->Move(0, kHeadHeight, kLeftWidth, leftHeight > 0 ? leftHeight : 0, TRUE);
+  if (tabs->GetHWND() != nullptr) tabs->Move(r.right - kTabStripWidth, kTabTop, kTabStripWidth, kTabHeight, TRUE);
+  int chartWidth = r.right - kLeftWidth, chartHeight = r.bottom - kHeadHeight;
+  if (chartWidth < 0) chartWidth = 0;
+  if (chartHeight < 0) chartHeight = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (IsDocked(i)) MoveWindow(charts[i]->GetHWND(), kLeftWidth, kHeadHeight, chartWidth, chartHeight, TRUE);
+  }
   return 1;
 }
 
+int HomePanel::OnMove(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPanelX::OnMove(hwnd, wParam, lParam);
+  if (tabs->GetHWND() == nullptr) return 1;
+  for (GraphDialog* dialog : dialogs) GetWindowRect(tabs->GetHWND(), dialog->GetTitleBar()->GetExitRc1());
+  return 1;
+}
+
+int HomePanel::IsDocked(int period) {
+  if (period < 0 || period > 3) return 0;
+  HWND chart = charts[period]->GetHWND();
+  return chart == nullptr || GetParent(chart) == hWnd;
+}
+
+int HomePanel::GetShownPeriod() {
+  for (int i = 0; i < 4; ++i) {
+    HWND chart = charts[i]->GetHWND();
+    if (chart != nullptr && IsDocked(i) && (GetWindowLongA(chart, GWL_STYLE) & WS_VISIBLE)) return i;
+  }
+  return -1;
+}
+
 void HomePanel::ShowPeriod(int period) {
-  if (period < 0 || period > 3) return;
-  shownPeriod = period;
-  for (int i = 0; i < 4; ++i) ShowWindow(charts[i]->GetHWND(), i == period ? SW_SHOW : SW_HIDE);
+  if (period < 0 || period > 3 || !IsDocked(period) || periodTabs[period]->GetHWND() == nullptr) return;
+  SelectTab(period);
+  ChangeKikan(hWnd, kTabChosen, reinterpret_cast<LPARAM>(periodTabs[period]->GetHWND()));
+}
+
+int HomePanel::PeriodOfTab(HWND hwnd) {
+  for (int i = 0; i < 4; ++i) {
+    if (hwnd != nullptr && periodTabs[i]->GetHWND() == hwnd) return i;
+  }
+  return -1;
+}
+
+int HomePanel::PeriodOfDialog(HWND hwnd) {
+  for (int i = 0; i < 4; ++i) {
+    if (hwnd != nullptr && dialogs[i]->GetHWND() == hwnd) return i;
+  }
+  return -1;
+}
+
+int HomePanel::PeriodOfTitleBar(HWND hwnd) {
+  for (int i = 0; i < 4; ++i) {
+    if (hwnd != nullptr && dialogs[i]->GetTitleBar()->GetHWND() == hwnd) return i;
+  }
+  return -1;
+}
+
+void HomePanel::LayOutTabs() {
+  HWND strip = tabs->GetHWND();
+  if (strip == nullptr) return;
+  RECT r;
+  GetClientRect(strip, &r);
+  SendMessageA(strip, WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
+  InvalidateRect(strip, nullptr, TRUE);
+}
+
+void HomePanel::SelectTab(int period) {
+  tabs->SetSelectTab(periodTabs[period]);
+  for (VoTabX* tab : periodTabs) {
+    if (tab->GetHWND() != nullptr) InvalidateRect(tab->GetHWND(), nullptr, TRUE);
+  }
+}
+
+int HomePanel::ChangeKikan(HWND, int, LPARAM lParam) {
+  int period = PeriodOfTab(reinterpret_cast<HWND>(lParam));
+  if (period < 0 || !IsDocked(period)) return 0;
+  for (int i = 0; i < 4; ++i) {
+    if (i != period && IsDocked(i)) ShowWindow(charts[i]->GetHWND(), SW_HIDE);
+  }
+  GraphPlotAreaPanel* canvas = charts[period]->GetCanvas();
+  canvas->Draw();
+  if (canvas->GetHWND() != nullptr) InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
+  ShowWindow(charts[period]->GetHWND(), SW_SHOW);
+  return 1;
+}
+
+int HomePanel::UndockChart(HWND, int, LPARAM lParam) {
+  int period = PeriodOfTab(reinterpret_cast<HWND>(lParam));
+  if (period < 0 || !IsDocked(period) || dialogs[period]->GetHWND() == nullptr) return 0;
+  RECT tabRect;
+  GetWindowRect(periodTabs[period]->GetHWND(), &tabRect);
+  periodTabs[period]->isHidden(1);
+  LayOutTabs();
+  // The strip's choice is settled before the dialog takes the pointer: the drag that follows
+  // may end on the strip, docking the chart and choosing its tab again.
+  VoTabX* first = tabs->GetFirstShowTab();
+  int firstPeriod = first != nullptr ? PeriodOfTab(first->GetHWND()) : -1;
+  if (firstPeriod >= 0) {
+    SelectTab(firstPeriod);
+    ChangeKikan(hWnd, kTabChosen, reinterpret_cast<LPARAM>(first->GetHWND()));
+  }
+  ShowInDialog(period, tabRect);
+  return 1;
+}
+
+void HomePanel::ShowInDialog(int period, const RECT& at) {
+  GraphDialog* dialog = dialogs[period];
+  GraphPanel* chart = charts[period];
+  HWND frame = dialog->GetHWND();
+  dialog->SetControler(chart);
+  SetParent(chart->GetHWND(), frame);
+  ShowWindow(chart->GetHWND(), SW_SHOW);
+  RECT home;
+  GetWindowRect(hWnd, &home);
+  SetWindowPos(frame, HWND_TOP, at.left, at.top, home.right - home.left, home.bottom - home.top, SWP_SHOWWINDOW);
+  RECT client;
+  GetClientRect(frame, &client);
+  SendMessageA(frame, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  chart->GetCanvas()->Draw();
+  InvalidateRect(frame, nullptr, TRUE);
+  VoApplicationTitleBar* bar = dialog->GetTitleBar();
+  GetWindowRect(tabs->GetHWND(), bar->GetExitRc1());
+  bar->SetClickptLeftIndent(kGrabLeft);
+  bar->SetClickptTopIndent(kGrabTop);
+  // The user's drag of the tab goes on as a drag of the dialog; without the button held (a
+  // command sent by the program) there is no drag to continue.
+  if (GetKeyState(VK_LBUTTON) < 0 && bar->GetHWND() != nullptr)
+    SendMessageA(bar->GetHWND(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(kGrabLeft, kGrabTop));
+}
+
+// The dialog goes on existing, hidden and empty, until the chart floats again.
+int HomePanel::DockChart(HWND, int, LPARAM lParam) {
+  int period = PeriodOfTitleBar(reinterpret_cast<HWND>(lParam));
+  if (period < 0 || IsDocked(period)) return 0;
+  for (int i = 0; i < 4; ++i) {
+    if (i != period && IsDocked(i)) ShowWindow(charts[i]->GetHWND(), SW_HIDE);
+  }
+  GraphPanel* chart = charts[period];
+  SetParent(chart->GetHWND(), hWnd);
+  periodTabs[period]->isHidden(0);
+  SelectTab(period);
+  LayOutTabs();
+  RECT r;
+  GetClientRect(hWnd, &r);
+  OnSize(hWnd, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
+  ShowWindow(chart->GetHWND(), SW_SHOW);
+  ShowWindow(dialogs[period]->GetHWND(), SW_HIDE);
+  dialogs[period]->SetControler(nullptr);
+  return 1;
+}
+
+int HomePanel::CloseChartDialog(HWND, int, LPARAM lParam) {
+  int period = PeriodOfDialog(reinterpret_cast<HWND>(lParam));
+  if (period < 0 || IsDocked(period)) return 0;
+  GraphPanel* chart = charts[period];
+  ShowWindow(chart->GetHWND(), SW_HIDE);
+  SetParent(chart->GetHWND(), hWnd);
+  periodTabs[period]->isHidden(0);
+  // With no other chart docked the strip would otherwise show no chart at all.
+  bool othersFloat = true;
+  for (int i = 0; i < 4; ++i) {
+    if (i != period && IsDocked(i)) othersFloat = false;
+  }
+  LayOutTabs();
+  RECT r;
+  GetClientRect(hWnd, &r);
+  OnSize(hWnd, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
+  if (othersFloat) ShowPeriod(period);
+  ShowWindow(dialogs[period]->GetHWND(), SW_HIDE);
+  dialogs[period]->SetControler(nullptr);
+  return 1;
+}
+
+int HomePanel::RequestReload(HWND, int, LPARAM) {
+  ReloadKeisenData();
+  return 1;
+}
+
+int HomePanel::RequestReload2(HWND hwnd, int command, LPARAM lParam) { return RequestReload(hwnd, command, lParam); }
+
+int HomePanel::PeriodOfCanvas(LPARAM canvas) {
+  for (int i = 0; i < 4; ++i) {
+    if (reinterpret_cast<LPARAM>(charts[i]->GetCanvas()) == canvas) return i;
+  }
+  return -1;
 }
 
 int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kDataNotify) {
-    if (lParam == kDocumentOpened || lParam == kDocumentSaved) {
-      OnDocumentDone(static_cast<int>(lParam), HIWORD(wParam));
-    } else {
-      OnDataNotify(static_cast<int>(lParam));
-    }
-    return 1;
-  }
-  switch (LOWORD(wParam)) {
+  const int command = LOWORD(wParam);
+  switch (command) {
+    case 110:
+    case 111:
+    case 112:
+    case 114:
+    case 115:
+    case 144:
+    case 146:
+    case 535:
+      leftPanel->ChooseTool(command, charts, 4);
+      break;
+    case kObjectRelocated:
+      // The canvas's notice after a move shares its number with the memo button. After a move
+      // the charts keep the tool whose button is down, whichever it is, so that the palette
+      // never shows a tool the charts have dropped.
+      RecordCanvasChange(command, lParam);
+      leftPanel->ChooseTool(command, charts, 4);
+      break;
+    case 130:
+    case 131:
+    case 135:
+      RequestReload(hwnd, command, lParam);
+      break;
     case kObjectCreated:
     case kObjectEdited:
     case kObjectsHidden:
-    case kObjectRelocated:
-      RecordCanvasChange(LOWORD(wParam), lParam);
-      return 1;
+      RecordCanvasChange(command, lParam);
+      break;
     case kListObjectsEdited:
       RecordListChange(lParam);
-      return 1;
+      break;
+    case kDataNotify:
+      if (lParam == kDocumentOpened || lParam == kDocumentSaved) {
+        OnDocumentDone(static_cast<int>(lParam), HIWORD(wParam));
+      } else {
+        OnDataNotify(static_cast<int>(lParam));
+      }
+      break;
+    case kSaveAs:
+      SaveAsChartFile(hwnd, command, nullptr);
+      break;
+    case kSave:
+      SaveChartFile(hwnd, command, nullptr);
+      break;
     case kUndo:
       document.Undo();
       MoveHistory();
-      return 1;
+      break;
     case kRedo:
       document.Redo();
       MoveHistory();
-      return 1;
+      break;
+    case kOpenFile:
+      // The open dialog is the workspace's alone: the main panel never hears of it.
+      OpenChartFile(hwnd, command, nullptr);
+      return 0;
+    case kSearch:
+      SearchCode(hwnd, command, lParam);
+      break;
+    case kOpenUserData: {
+      CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+      if (code != nullptr && code->GetUserCsv()) OpenUserFile(code->GetUserCsvPath());
+      break;
+    }
+    case kOpenTodayData:
+      if (apli != nullptr && apli->GetTodayFileOn()) OpenUserFile(apli->GetTodayFilePath());
+      break;
+    case kNewFile:
+      NewChartFile(hwnd, command, nullptr);
+      break;
+    case kTabChosen:
+      ChangeKikan(hwnd, command, lParam);
+      break;
+    case kDividerMoved: {
+      RECT r;
+      GetClientRect(hwnd, &r);
+      OnSize(hwnd, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
+      break;
+    }
+    case kTabDragged:
+      UndockChart(hwnd, command, lParam);
+      break;
+    case kDialogDropped:
+      DockChart(hwnd, command, lParam);
+      break;
+    case kSearchTextChanged:
+      FillSearchRows();
+      break;
+    case kSearchConfirmed:
+      if (searchDrop != nullptr && searchDrop->GetHWND() != nullptr) ShowWindow(searchDrop->GetHWND(), SW_HIDE);
+      SetFocus(hwnd);
+      SearchCode(hwnd, command, lParam);
+      break;
+    case kDialogClosed:
+      CloseChartDialog(hwnd, command, lParam);
+      break;
+    case kToolProperty:
+      if (toolPropertyPage != nullptr && toolPropertyPage->GetHWND() != nullptr)
+        SendMessageA(toolPropertyPage->GetHWND(), WM_COMMAND, kToolProperty,
+                     reinterpret_cast<LPARAM>(leftPanel->GetSelectedTool()));
+      break;
+    case kSelectOpened:
+      if (lParam != 0 && lParam == reinterpret_cast<LPARAM>(headPanel->GetFileCombo())) ShowShadowBelowHead();
+      break;
+    case kMenuChosen:
+      OnMenuChosen(HIWORD(wParam), lParam);
+      break;
     default:
       break;
   }
-  return VoPanelX::OnCommand(hwnd, wParam, lParam);
+  // The window may be gone when an action ended the program's window.
+  if (IsWindow(hwnd) && GetParent(hwnd) != nullptr) SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
+  return 1;
+}
+
+void HomePanel::OpenUserFile(const char* path) {
+  // A file that is not there is not handed to the shell, which would show its own error.
+  if (path == nullptr || !VoPathExists(path)) return;
+  VoShellOpenFile(hWnd, path);
 }
 
 int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
@@ -260,10 +628,15 @@ void HomePanel::SetTitleDocText(const char* text) {
 }
 
 void HomePanel::SetStatusText(const char* text) {
+  VoStatusBar* plain = apli != nullptr ? apli->GetVoStatusBar() : nullptr;
+  if (plain == nullptr) return;
   VoOperateStatusBar* bar = GetWaitStatusBar();
-  if (bar == nullptr) return;
-  bar->SetProgComment(const_cast<char*>(text));
-  if (bar->GetHWND() != nullptr) InvalidateRect(bar->GetHWND(), nullptr, TRUE);
+  if (bar != nullptr) {
+    bar->SetProgComment(const_cast<char*>(text));
+  } else {
+    plain->SetCaption(const_cast<char*>(text));
+  }
+  if (plain->GetHWND() != nullptr) InvalidateRect(plain->GetHWND(), nullptr, TRUE);
 }
 
 int HomePanel::OpenChartFile(HWND, int, void*) {
@@ -291,6 +664,7 @@ int HomePanel::OpenChartFilePath(const char* path) {
     return 0;
   }
   if (apli != nullptr) RecordRecentChartFile(apli->GetFileOpenHisDbPath(), path, apli->GetRecentChartFiles());
+  UpdateRecentButton();
   SetTitleDocText(path);
   HWND target = hWnd;
   int started = document.StartOpenThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
@@ -317,6 +691,7 @@ int HomePanel::StartSave(const char* path) {
   }
   SetTitleDocText(path != nullptr ? path : document.GetSavedPath());
   SetChartsBusy(1);
+  StartYomikomiThreads();
   VoOperateStatusBar* bar = GetWaitStatusBar();
   if (bar != nullptr) bar->IsWaitThread(1);
   HWND target = hWnd;
@@ -325,6 +700,7 @@ int HomePanel::StartSave(const char* path) {
   });
   if (!started) {
     SetChartsBusy(0);
+    EndYomikomiThreads();
     if (bar != nullptr) bar->IsWaitThread(0);
     SetTitleDocText(document.GetSavedPath());
     SetStatusText(kDocumentBusyText);
@@ -366,8 +742,8 @@ int HomePanel::SaveAsChartFile(HWND hwnd, int, void*) {
 
 int HomePanel::NewChartFile(HWND, int, void*) {
   ShowShadow();
-  int answer = MessageBoxA(nullptr, "現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?", "クイルマーケット",
-                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+  int answer = MessageBoxA(nullptr, "現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?",
+                           "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
   if (answer == IDYES) {
     if (document.IsThreadRunning()) {
       SetStatusText(kDocumentBusyText);
@@ -388,6 +764,7 @@ void HomePanel::OnDocumentDone(int what, int result) {
   document.WaitThread();
   if (what == kDocumentSaved) {
     SetChartsBusy(0);
+    EndYomikomiThreads();
     VoOperateStatusBar* bar = GetWaitStatusBar();
     if (bar != nullptr) bar->IsWaitThread(0);
     for (GraphPanel* chart : charts) {
@@ -398,6 +775,7 @@ void HomePanel::OnDocumentDone(int what, int result) {
     SetStatusText(result ? kSavedText : kSaveFailedText);
     if (result && recordSavedPath && apli != nullptr)
       RecordRecentChartFile(apli->GetFileOpenHisDbPath(), document.GetSavedPath(), apli->GetRecentChartFiles());
+    UpdateRecentButton();
     recordSavedPath = 0;
     return;
   }
@@ -407,6 +785,10 @@ void HomePanel::OnDocumentDone(int what, int result) {
     SetTitleDocText(document.GetSavedPath());
     SetStatusText(kOpenFailedText);
   }
+  // An opened document brings its own favourites: the list of the old ones is switched off.
+  headPanel->GetFavouriteListButton()->isSelect(0);
+  headPanel->Redraw();
+  ClearRecentOpenFlag();
   ReloadKeisenData();
 }
 
@@ -457,7 +839,11 @@ int HomePanel::ReadKeisenData() {
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   // Without a code there is nothing to load; the canvases show the start screen.
   if (code == nullptr) {
-    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) HideShadow();
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
+      HideShadow();
+    } else {
+      EnableCodeControls(0);
+    }
     return 0;
   }
   BuildAndPost(code, generation.load());
@@ -546,7 +932,11 @@ void HomePanel::ReloadKeisenData() {
   int myGeneration = ++generation;
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   if (code == nullptr) {
-    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) HideShadow();
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
+      HideShadow();
+    } else {
+      EnableCodeControls(0);
+    }
     return;
   }
   SetChartsBusy(1);
@@ -584,6 +974,14 @@ void HomePanel::TakeOverLoad() {
   ReadGraphCtrlHistory();
   apli->SetMarketdayFileName(result->marketdayFileName);
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
+  // The buttons that follow the code: those that need one (disabled while the code list was
+  // empty, and never enabled again otherwise), its favourite flag, its own data file, today's
+  // file.
+  EnableCodeControls(1);
+  headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
+  leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
+  leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
+  leftPanel->Redraw();
   delete result;
 }
 
@@ -591,6 +989,7 @@ void HomePanel::OnDataNotify(int what) {
   switch (what) {
     case kLoaded:
       TakeOverLoad();
+      headPanel->Redraw();
       for (GraphPanel* chart : charts) {
         chart->InitIchimemoriList();
         chart->InitScroll();
@@ -606,6 +1005,12 @@ void HomePanel::OnDataNotify(int what) {
         InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
       }
       return;
+    case kYomikomiStart:
+      RunYomikomi(1);
+      return;
+    case kYomikomiEnd:
+      RunYomikomi(0);
+      return;
     case kQuickRedraw:
       for (GraphPanel* chart : charts) {
         chart->GetCanvas()->DrawQuick();
@@ -615,4 +1020,232 @@ void HomePanel::OnDataNotify(int what) {
     default:
       return;
   }
+}
+
+// ---- code search ----
+
+void HomePanel::SetSearchField(VoPanelSearchEditElement* field, VoComboPopup* drop) {
+  if (searchField != nullptr) searchField->SetSansyoStringList(nullptr);
+  searchField = field;
+  searchDrop = drop;
+  // The drop-down lists the workspace's suggestions, none until the search text changes.
+  searchRows.Release();
+  searchRows.initialize();
+  if (searchField != nullptr) searchField->SetSansyoStringList(&searchRows);
+  if (searchDrop != nullptr) searchDrop->SetStringList(&searchRows);
+}
+
+void HomePanel::GetSearchText(char* out, int size) {
+  out[0] = 0;
+  if (searchField == nullptr || size <= 0) return;
+  VoStrCopy(out, static_cast<size_t>(size), searchField->GetCaption());
+}
+
+void HomePanel::FillSearchRows() {
+  char text[kSearchTextSize];
+  GetSearchText(text, sizeof(text));
+  searchRows.Release();
+  searchRows.initialize();
+  if (text[0] != 0 && apli != nullptr) {
+    CodeList found;
+    SearchCodeList(apli->GetMasterCodeList(), text, &found);
+    for (VoListXElement* e = found.GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+      CodeElm* code = static_cast<CodeElm*>(e);
+      char row[VoStringElement::kStrSize];
+      // A long name is cut at a character, never inside one.
+      VoStrCopy(row, sizeof(row), code->GetCode());
+      VoStrAppend(row, sizeof(row), " ");
+      VoStrAppend(row, sizeof(row), code->GetName());
+      searchRows.CreateStringElm(row);
+    }
+  }
+  if (searchDrop != nullptr) {
+    searchDrop->SetStringList(&searchRows);
+    searchDrop->SetStartRow(0);
+    searchDrop->SetMovingRow(0);
+  }
+  SizeSearchDrop();
+}
+
+void HomePanel::SizeSearchDrop() {
+  int rows = searchRows.GetElmCount();
+  int height = rows * kSearchRowHeight;
+  if (height > kSearchDropMax) height = kSearchDropMax;
+  if (searchField != nullptr) {
+    searchField->SetComboPopRowHeight(kSearchRowHeight);
+    searchField->SetComboPopHeight(height);
+  }
+  if (searchDrop == nullptr) return;
+  searchDrop->SetRowHeight(kSearchRowHeight);
+  searchDrop->SetComboPopHeight(height);
+  searchDrop->SetMaxHeight(height);
+}
+
+int HomePanel::SearchCode(HWND, int, LPARAM) {
+  if (apli == nullptr) return 0;
+  char text[kSearchTextSize];
+  GetSearchText(text, sizeof(text));
+  CodeList found;
+  SearchCodeList(apli->GetCodeList(), text, &found);
+  int count = found.GetCount();
+  if (count == 0) {
+    char message[kSearchTextSize + 32];
+    VoStrCopy(message, sizeof(message), text);
+    VoStrAppend(message, sizeof(message), "はみつかりません");
+    SetStatusText(message);
+    return 1;
+  }
+  if (count == 1) {
+    CodeElm* code = apli->GetCodeList()->FindCode(static_cast<CodeElm*>(found.GetFirstElement())->GetCode());
+    apli->ChangeCode(code);
+    ReloadKeisenData();
+    return 1;
+  }
+  // Several: the list the last text change made, opened under the field with the keys.
+  SizeSearchDrop();
+  if (searchDrop == nullptr || searchDrop->GetHWND() == nullptr || searchField == nullptr) return 1;
+  HWND drop = searchDrop->GetHWND();
+  POINT anchor = {searchField->GetLeft(), searchField->GetTop() + searchField->GetHeight()};
+  if (searchField->GetHWND() != nullptr) ClientToScreen(searchField->GetHWND(), &anchor);
+  searchDrop->SetListener(static_cast<VoPanelControlElement*>(searchField));
+  searchDrop->SetStringList(&searchRows);
+  searchDrop->SetComboPopWidth(searchField->GetWidth());
+  searchDrop->SetComboPoint(anchor);
+  searchDrop->SetUeSlideBl(0);
+  ShowWindow(drop, SW_SHOW);
+  SetTimer(drop, VoPopupControl::kSlideTimer, searchField->GetComboTime(), nullptr);
+  SetFocus(drop);
+  SendMessageA(drop, WM_KEYDOWN, VK_DOWN, 0);
+  return 1;
+}
+
+void HomePanel::FoldSearchDrop() {
+  if (searchDrop == nullptr || searchDrop->GetHWND() == nullptr) return;
+  // A slide still under way would open it again.
+  KillTimer(searchDrop->GetHWND(), VoPopupControl::kSlideTimer);
+  POINT at = searchDrop->GetComboPoint();
+  searchDrop->Move(at.x, at.y, searchDrop->GetComboPopWidth(), 0, 1);
+}
+
+int HomePanel::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (searchDrop == nullptr || searchDrop->GetHWND() == nullptr ||
+      reinterpret_cast<HWND>(lParam) != searchDrop->GetHWND())
+    return VoPanelX::OnLButtonUp(hwnd, wParam, lParam);
+  // A row "code name": the field takes the name; a row without a blank empties it.
+  char row[VoComboPopup::kSelStrSize];
+  VoStrCopy(row, sizeof(row), searchDrop->GetSelStr());
+  const char* blank = VoSjisFindChar(row, ' ');
+  if (searchField != nullptr) searchField->SetCaption(const_cast<char*>(blank != nullptr ? blank + 1 : ""));
+  FoldSearchDrop();
+  SetFocus(hwnd);
+  SearchCode(hwnd, kSearch, 0);
+  return 1;
+}
+
+int HomePanel::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  // The drop-down tells its listener with its own window as lParam.
+  if (searchDrop != nullptr && searchDrop->GetHWND() != nullptr &&
+      reinterpret_cast<HWND>(lParam) == searchDrop->GetHWND()) {
+    FoldSearchDrop();
+    return 1;
+  }
+  return VoPanelX::OnKillFocus(hwnd, wParam, lParam);
+}
+
+// ---- loading animations ----
+
+void HomePanel::StartYomikomiThreads() {
+  if (hWnd != nullptr && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    PostMessageA(hWnd, WM_COMMAND, kDataNotify, kYomikomiStart);
+    return;
+  }
+  RunYomikomi(1);
+}
+
+void HomePanel::EndYomikomiThreads() {
+  if (hWnd != nullptr && IsWindow(hWnd) && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    PostMessageA(hWnd, WM_COMMAND, kDataNotify, kYomikomiEnd);
+    return;
+  }
+  RunYomikomi(0);
+}
+
+void HomePanel::RunYomikomi(int on) {
+  if (apli == nullptr) return;
+  for (int i = 0; i < 4; ++i) {
+    VoYomikomiPopupX2* popup = apli->GetChartYomikomiPopup(i);
+    if (popup == nullptr) continue;
+    if (!on) {
+      popup->Isthread(0);
+      continue;
+    }
+    HWND chart = charts[i]->GetHWND();
+    RECT& r = yomikomiRects[i];
+    r = RECT{0, 0, 0, 0};
+    bool shown = chart != nullptr && (GetWindowLongA(chart, GWL_STYLE) & WS_VISIBLE);
+    if (shown && !IsDocked(i)) {
+      GetWindowRect(dialogs[i]->GetHWND(), &r);
+    } else if (shown) {
+      HWND main = apli->GetApliHWND() != nullptr ? apli->GetApliHWND() : GetAncestor(hWnd, GA_ROOT);
+      if (main != nullptr) GetWindowRect(main, &r);
+    }
+    if (popup->GetHWND() == nullptr && hWnd != nullptr) popup->Show(GetAncestor(hWnd, GA_ROOT), 0);
+    popup->SetAwrc(&r);
+    popup->Isthread(1);
+    popup->RunThread(0);
+  }
+}
+
+// ---- the tool bar's drop-downs and the controls that follow the code ----
+
+void HomePanel::ShowShadowBelowHead() {
+  ShadowPanel* shadow = apli != nullptr ? apli->GetShadowPanel() : nullptr;
+  if (shadow == nullptr || shadow->GetHWND() == nullptr || hWnd == nullptr) return;
+  RECT r;
+  GetWindowRect(hWnd, &r);
+  r.top += kHeadHeight;
+  shadow->Move(r.left, r.top, r.right - r.left, r.bottom > r.top ? r.bottom - r.top : 0, TRUE);
+  shadow->ViewPanel(1);
+}
+
+void HomePanel::OnMenuChosen(int code, LPARAM element) {
+  if (element == 0) return;
+  if (element == reinterpret_cast<LPARAM>(headPanel->GetSaveMenuButton())) {
+    if (code == kMenuClosed) return;
+    if (strcmp(headPanel->GetSaveMenu()->GetSelectStr(), "名前を付けて保存") == 0) {
+      SaveAsChartFile(hWnd, kSaveAs, nullptr);
+    } else {
+      SaveChartFile(hWnd, kSave, nullptr);
+    }
+    return;
+  }
+  if (element != reinterpret_cast<LPARAM>(headPanel->GetFileCombo())) return;
+  if (code != kMenuClosed) {
+    char path[260];
+    VoStrCopy(path, sizeof(path), headPanel->GetRecentPopup()->GetSelectStr());
+    // A refused open (a document thread still working) leaves nothing to wait for.
+    if (path[0] != 0 && OpenChartFilePath(path)) recentOpen = 1;
+  }
+  // While the chosen document opens, the reload that ends it takes the shadow away.
+  if (!recentOpen) HideShadow();
+}
+
+void HomePanel::UpdateRecentButton() {
+  VoPanelSelectButtonElement* button = headPanel->GetFileCombo();
+  int count = apli != nullptr ? apli->GetRecentChartFiles()->GetElmCount() : 0;
+  button->SetComboPopHeight(count * kSearchRowHeight);
+  button->isEnable(count > 0 ? 1 : 0);
+  headPanel->Redraw();
+}
+
+void HomePanel::EnableCodeControls(int on) {
+  headPanel->GetSearchEdit()->isEnable(on);
+  headPanel->GetSaveButton()->isEnable(on);
+  const int commands[] = {kUndo, kRedo, 110, 111, 112, 114, 115};
+  for (int command : commands) {
+    VoPanelIconButtonElement* button = leftPanel->GetButton(command);
+    if (button != nullptr) button->isEnable(on);
+  }
+  headPanel->Redraw();
+  leftPanel->Redraw();
 }

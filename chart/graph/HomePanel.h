@@ -1,12 +1,16 @@
-// The home workspace's chart load: its four chart panels (daily, weekly, monthly, yearly),
-// the reload thread, and the completion notice that hands the new bars to the panels. The
-// thread builds every list off-screen (KeisenLoad) and posts WM_COMMAND 160 / 161; only then,
-// on the user-interface thread, do the panels take the lists over and redraw, so no panel ever
-// draws a list being rebuilt. A newer reload raises the generation number, which makes the
-// older thread stop between its steps, and joins it before starting: no thread is terminated
-// inside SQLite or the heap. While a reload thread runs, the application's status bar shows
-// its wait picture; the thread clears it and posts the bar its repaint (612) as it ends. The
-// tool bar, palette, tabs and documents of the workspace join this class with their own work.
+// The home workspace: the four chart panels of the current code (daily, weekly, monthly,
+// yearly), one of them docked and shown at a time behind a strip of period tabs; a tab dragged
+// out of the strip floats its chart in a dialog of its own, which docks back when it is dropped
+// on the strip or closed. The workspace dispatches the commands of its tool bars (drawing
+// tools, documents, undo, code search, user files) and then passes every one on to the main
+// panel, except the open-file command, which it answers alone.
+// The chart load runs on the reload thread, which builds every list off-screen (KeisenLoad) and
+// posts WM_COMMAND 160 / 161; only then, on the user-interface thread, do the panels take the
+// lists over and redraw, so no panel ever draws a list being rebuilt. A newer reload raises the
+// generation number, which makes the older thread stop between its steps, and joins it before
+// starting: no thread is terminated inside SQLite or the heap. While a reload thread runs, the
+// application's status bar shows its wait picture; the thread clears it and posts the bar its
+// repaint (612) as it ends.
 // After each load the today's-price thread asks the collector for today's bar over the pipe;
 // its answer, too, reaches the bars only at its notice (160 / 162) on the user-interface
 // thread. A new load or the workspace's end cancels that request through its event and joins
@@ -15,45 +19,134 @@
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
 #include "graph/ChartDocument.h"
+#include "lists/VoStringList.h"
 
 #include <atomic>
 #include <mutex>
 
 class ChartApliElement;
 class CodeElm;
+class CodeList;
+class GraphDialog;
 class GraphPanel;
+class HomeHeadPanel;
+class HomeLeftPanel;
 class KeisenLoadResult;
+class VoComboPopup;
 class VoOperateStatusBar;
+class VoPanelSearchEditElement;
+class VoTabControlX;
+class VoTabX;
+class VoYomikomiPopupX2;
 struct TodayKabukaPending;
 
 class HomePanel : public VoPanelX {
  public:
-  static const int kDataNotify = 160;
-  static const int kLoaded = 161;
-  static const int kTodayPrice = 162;
-  static const int kQuickRedraw = 163;
-  static const int kStatusBarRepaint = 612;
+  static constexpr int kDataNotify = 160;
+  static constexpr int kLoaded = 161;
+  static constexpr int kTodayPrice = 162;
+  static constexpr int kQuickRedraw = 163;
+  static constexpr int kStatusBarRepaint = 612;
   // From the canvases: an object made, the selected objects deleted, an object moved.
-  static const int kObjectCreated = 138;
-  static const int kObjectsHidden = 140;
-  static const int kObjectRelocated = 551;
-  static const int kObjectEdited = 139;
-  static const int kListObjectsEdited = 142;
+  static constexpr int kObjectCreated = 138;
+  static constexpr int kObjectsHidden = 140;
+  static constexpr int kObjectRelocated = 551;
+  static constexpr int kObjectEdited = 139;
+  static constexpr int kListObjectsEdited = 142;
   // lParam of the notice 160 when a document thread has ended (its result in HIWORD(wParam)).
-  static const int kDocumentOpened = 164;
-  static const int kDocumentSaved = 165;
-  static const int kUndo = 446;
-  static const int kRedo = 448;
+  static constexpr int kDocumentOpened = 164;
+  static constexpr int kDocumentSaved = 165;
+  // lParam of the notice 160 that a worker thread posts to start or stop the loading
+  // animations: the user-interface thread moves and shows them.
+  static constexpr int kYomikomiStart = 166;
+  static constexpr int kYomikomiEnd = 167;
+  static constexpr int kUndo = 446;
+  static constexpr int kRedo = 448;
+  // The tool bar's and palette's commands the workspace acts on.
+  static constexpr int kSaveAs = 270;
+  static constexpr int kSave = 271;
+  static constexpr int kToolProperty = 323;
+  static constexpr int kSelectOpened = 371;
+  static constexpr int kOpenFile = 528;
+  static constexpr int kSearch = 532;
+  static constexpr int kOpenUserData = 541;
+  static constexpr int kOpenTodayData = 542;
+  static constexpr int kNewFile = 549;
+  // The tab strip, the floating dialogs and the search field.
+  static constexpr int kTabChosen = 32788;
+  static constexpr int kDividerMoved = 32912;
+  static constexpr int kTabDragged = 32913;
+  static constexpr int kDialogDropped = 32914;
+  static constexpr int kMenuChosen = 32916;
+  static constexpr int kMenuClosed = 399;  // high word of 32916: closed without a choice
+  static constexpr int kSearchTextChanged = 32917;
+  static constexpr int kSearchConfirmed = 32919;
+  static constexpr int kDialogClosed = 61536;
+  // The search drop-down's rows and its greatest height.
+  static constexpr int kSearchRowHeight = 20;
+  static constexpr int kSearchDropMax = 360;
+  static constexpr int kSearchTextSize = 1024;
+  // The tool bar's height, the palette's width, and the tab strip's width at the right.
+  static constexpr int kHeadHeight = 35;
+  static constexpr int kLeftWidth = 33;
+  static constexpr int kTabStripWidth = 220;
 
   HomePanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
-  // Stops and joins a running reload and today's-price request, then destroys the four panels.
+  // Stops and joins a running reload and today's-price request, then destroys the chart
+  // dialogs, the four panels and the tab strip.
   ~HomePanel() override;
 
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // 160 is the load's notice (lParam 161, 162 or 163); other commands go on to the parent.
+  // Every command is acted on here first and then sent on to the parent (the main panel),
+  // except 528 (the open dialog), which returns 0.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // A click on a row of the search drop-down (lParam its window) searches for its name.
+  int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The chart dialogs' title bars dock their chart when dropped on the tab strip.
+  int OnMove(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The search drop-down losing the focus (lParam its window) folds.
+  int OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  // The workspace's own operations, in their contract order. Those with (window, command,
+  // lParam) return 1 when they acted.
+  // The period whose tab's window is lParam: the other docked charts hide, its chart shows.
+  virtual int ChangeKikan(HWND hwnd, int command, LPARAM lParam);
+  // The document commands (their third argument is not used). The open and save threads end with the notice 160
+  // (kDocumentOpened / kDocumentSaved): the workspace joins the thread there, reloads the
+  // charts after an open and shows the outcome of a save in the status bar.
+  // The save dialog owned by hwnd; Cancel changes nothing. 0 without a current code.
+  virtual int SaveAsChartFile(HWND hwnd, int command, void* list);
+  // Saves under the saved path, or asks for a name. 0 without a current code.
+  virtual int SaveChartFile(HWND hwnd, int command, void* list);
+  // The open dialog over the shadow panel; Cancel hides the shadow and changes nothing.
+  virtual int OpenChartFile(HWND hwnd, int command, void* list);
+  // Records the path in the recent list and opens it on the open thread. 0 when refused: a
+  // path that does not fit 260 bytes, or a document thread still running.
+  virtual int OpenChartFilePath(const char* path);
+  // Opens the document named by the program's command line (without its quotes).
+  virtual int OpenCommandLineChartFile(HWND hwnd, int command, void* list);
+  // Asks first; Yes starts the untitled document, No keeps the current one.
+  virtual int NewChartFile(HWND hwnd, int command, void* list);
+  // Reloads the charts; returns 1.
+  virtual int RequestReload(HWND hwnd, int command, LPARAM lParam);
+  // The tab whose window is lParam was dragged out: its chart floats in its dialog under the
+  // pointer, and the first tab still in the strip is chosen.
+  virtual int UndockChart(HWND hwnd, int command, LPARAM lParam);
+  // The dialog whose window is lParam was closed or minimised: its chart docks again.
+  virtual int CloseChartDialog(HWND hwnd, int command, LPARAM lParam);
+  // The dialog whose title bar's window is lParam was dropped on the tab strip: its chart
+  // docks again and its tab is chosen.
+  virtual int DockChart(HWND hwnd, int command, LPARAM lParam);
+  // The second entry of the reload (the program's table has two); the same as RequestReload.
+  virtual int RequestReload2(HWND hwnd, int command, LPARAM lParam);
+  // The codes of the working list matching the search field's text: none shows
+  // "<text>はみつかりません" in the status bar, one becomes the current code and the charts
+  // reload, several open the drop-down with the keyboard in it.
+  virtual int SearchCode(HWND hwnd, int command, LPARAM lParam);
+  // Rebuilds the charts' drawing lists at the current step, then every canvas draws again.
+  virtual void MoveHistory();
 
   // The load on the calling thread: builds the current code's lists and posts 160 / 161; the
   // today's-price request starts when the panels have taken the lists. Returns 0.
@@ -71,39 +164,51 @@ class HomePanel : public VoPanelX {
   void StartTodayKabuka();
   // Waits for the today's-price thread to end (its notice may still be queued).
   void WaitTodayKabuka();
+  // The loading animations over the four charts: over a floating chart's dialog, over the
+  // main window for the docked chart shown, nothing for a hidden one. Called on another
+  // thread, they post the notice 160 and the user-interface thread runs them.
+  void StartYomikomiThreads();
+  void EndYomikomiThreads();
+  // Cleared by the end of an open started from the recent list.
+  void ClearRecentOpenFlag() { recentOpen = 0; }
+  int GetRecentOpenFlag() { return recentOpen; }
 
   GraphPanel* GetChart(int period) { return period >= 0 && period < 4 ? charts[period] : nullptr; }
-  // The panel shown in the workspace's area (the others stay hidden).
+  GraphDialog* GetChartDialog(int period) { return period >= 0 && period < 4 ? dialogs[period] : nullptr; }
+  VoTabControlX* GetTabControl() { return tabs; }
+  VoTabX* GetPeriodTab(int period) { return period >= 0 && period < 4 ? periodTabs[period] : nullptr; }
+  // The chart shown in the workspace's area (the other docked ones are hidden); a floating
+  // chart cannot be shown here.
   void ShowPeriod(int period);
+  // 1 while the period's chart is a child of the workspace, 0 while it floats in its dialog.
+  int IsDocked(int period);
+  // The docked chart shown, or -1.
+  int GetShownPeriod();
   int GetGeneration() { return generation.load(); }
   // The application's status bar when it is the kind with a wait picture, else null.
   VoOperateStatusBar* GetWaitStatusBar();
 
+  // The search field and its drop-down (the tool bar's); the suggestions the drop-down lists.
+  void SetSearchField(VoPanelSearchEditElement* field, VoComboPopup* drop);
+  VoStringList* GetSearchRows() { return &searchRows; }
+  // The recent button: enabled only with paths to offer, its drop-down 20 pixels a path. Run
+  // after each change of the application's recent list (the shell fills it at start).
+  void UpdateRecentButton();
+  // The main panel's property page of the drawing tools (not owned). On 323 it is sent
+  // WM_COMMAND 323 with lParam the palette's tool button that is down (the first in palette
+  // order), or 0, before the command goes on to the main panel.
+  void SetToolPropertyPage(VoControl* page) { toolPropertyPage = page; }
+  // The tool bar along the top and the tool palette down the left edge.
+  HomeHeadPanel* GetHomeHeadPanel() { return headPanel; }
+  HomeLeftPanel* GetHomeLeftPanel() { return leftPanel; }
+
   // The chart document with the undo history of the drawing objects.
   ChartDocument* GetDocument() { return &document; }
-  // The document commands. Each returns 1 unless noted. The open and save threads end with
-  // the notice 160 (kDocumentOpened / kDocumentSaved): the workspace joins the thread there,
-  // reloads the charts after an open and shows the outcome of a save in the status bar.
-  // The open dialog over the shadow panel; Cancel hides the shadow and changes nothing.
-  virtual int OpenChartFile(HWND hwnd, int command, void* list);
-  // Records the path in the recent list and opens it on the open thread. 0 when refused: a
-  // path that does not fit 260 bytes, or a document thread still running.
-  virtual int OpenChartFilePath(const char* path);
-  // Opens the document named by the program's command line (without its quotes).
-  virtual int OpenCommandLineChartFile(HWND hwnd, int command, void* list);
-  // Saves under the saved path, or asks for a name. 0 without a current code.
-  virtual int SaveChartFile(HWND hwnd, int command, void* list);
-  // The save dialog owned by hwnd; Cancel changes nothing. 0 without a current code.
-  virtual int SaveAsChartFile(HWND hwnd, int command, void* list);
-  // Asks first; Yes starts the untitled document, No keeps the current one.
-  virtual int NewChartFile(HWND hwnd, int command, void* list);
   // The path the title bar shows for the document ("" for an untitled one).
   const char* GetTitleDocText() { return titleDocText; }
 
   // Rebuilds the four charts' drawing lists from the current step of the current code.
   void ReadGraphCtrlHistory();
-  // ReadGraphCtrlHistory, then every canvas drawn again.
-  void MoveHistory();
 
  private:
   friend DWORD WINAPI ReloadKeisenThread(LPVOID param);
@@ -132,15 +237,56 @@ class HomePanel : public VoPanelX {
   void SetStatusText(const char* text);
   // Starts the save thread on path (null: the saved path) under the charts' loading pictures.
   int StartSave(const char* path);
+  // A choice from the save menu or the recent documents (32916 from their select buttons).
+  void OnMenuChosen(int code, LPARAM element);
+  // The shadow over the workspace below the tool bar, while the recent list is open.
+  void ShowShadowBelowHead();
+  // The controls that need a code to act on: disabled while there is none to show.
+  void EnableCodeControls(int on);
+  // The search suggestions for the field's text.
+  void FillSearchRows();
+  // The drop-down's height for its rows, with its bar only when they do not fit.
+  void SizeSearchDrop();
+  // The search drop-down collapsed to its anchor.
+  void FoldSearchDrop();
+  // The search field's text, at most kSearchTextSize bytes with the terminator.
+  void GetSearchText(char* out, int size);
+  // Opens a user file with the shell when it exists.
+  void OpenUserFile(const char* path);
+  // The period of the tab, the dialog or the dialog's title bar whose window is hwnd, or -1.
+  int PeriodOfTab(HWND hwnd);
+  int PeriodOfDialog(HWND hwnd);
+  int PeriodOfTitleBar(HWND hwnd);
+  // The period whose canvas is the object at lParam, or -1.
+  int PeriodOfCanvas(LPARAM canvas);
+  // The chart of the period floats in its dialog at the tab's place (screen), under the
+  // pointer while the button is held.
+  void ShowInDialog(int period, const RECT& at);
+  // The strip laid out again after a tab was hidden or shown.
+  void LayOutTabs();
+  // Selects the period's tab and repaints the strip.
+  void SelectTab(int period);
+  // Loading animations on the user-interface thread.
+  void RunYomikomi(int on);
 
-  ChartApliElement* apli;  // not owned
-  GraphPanel* charts[4];   // owned
-  HANDLE reloadThread;     // owned
+  ChartApliElement* apli;                 // not owned
+  HomeHeadPanel* headPanel;               // owned
+  HomeLeftPanel* leftPanel;               // owned
+  VoPanelSearchEditElement* searchField;  // not owned: the tool bar's
+  VoComboPopup* searchDrop;               // not owned: the tool bar's
+  VoStringList searchRows;                // the drop-down's rows while it lists suggestions
+  GraphPanel* charts[4];                  // owned
+  GraphDialog* dialogs[4];                // owned; each holds its chart while the chart floats
+  VoTabControlX* tabs;                    // owned
+  VoTabX* periodTabs[4];                  // owned by the strip's list
+  RECT yomikomiRects[4];                  // where each animation shows
+  int recentOpen;                         // 1 from a recent document's choice until its open has ended
+  VoControl* toolPropertyPage;            // not owned: the main panel's
+  HANDLE reloadThread;                    // owned
   std::atomic<int> generation;
-  std::mutex pendingLock;     // guards pending between the thread and the notice
-  KeisenLoadResult* pending;  // owned; the finished load waiting for its notice
-  CodeElm* reloadCode;        // not owned; the code the running reload builds
-  int shownPeriod;
+  std::mutex pendingLock;            // guards pending between the thread and the notice
+  KeisenLoadResult* pending;         // owned; the finished load waiting for its notice
+  CodeElm* reloadCode;               // not owned; the code the running reload builds
   HANDLE todayThread;                // owned
   HANDLE todayCancel;                // owned; set to end the request
   std::mutex todayLock;              // guards todayPending between the thread and the notice

@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "workspace/ChartApliElement.h"
 #include "base/VoSjis.h"
+#include "input/VoYomikomiPopupX2.h"
 #include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "text/VoPathText.h"
@@ -59,10 +60,18 @@ ChartApliElement::ChartApliElement() : currentCode(nullptr), updateAccepted(0), 
   for (int i = 0; i < 4; ++i) {
     pitchOf[i] = nullptr;
     factorOf[i] = nullptr;
+    chartPopups[i] = new VoYomikomiPopupX2(const_cast<char*>(""), 0, 0, 0, 0);
   }
 }
 
 ChartApliElement::~ChartApliElement() {
+  for (VoYomikomiPopupX2*& popup : chartPopups) {
+    // An animation still fading only posts to the window; the destructor joins it.
+    popup->Isthread(0);
+    if (popup->GetHWND() != nullptr && IsWindow(popup->GetHWND())) DestroyWindow(popup->GetHWND());
+    delete popup;
+    popup = nullptr;
+  }
   if (*kabukaDb.GetDb() != nullptr) sqlite3_close(*kabukaDb.GetDb());
   if (*scaleDb.GetDb() != nullptr) sqlite3_close(*scaleDb.GetDb());
 }

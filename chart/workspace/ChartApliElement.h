@@ -12,6 +12,8 @@
 #include "workspace/CodeList.h"
 #include "workspace/DataServer.h"
 
+class VoYomikomiPopupX2;
+
 class ChartApliElement : public VoApliElement {
  public:
   ChartApliElement();
@@ -97,6 +99,11 @@ class ChartApliElement : public VoApliElement {
   // is updated automatically ("codeauto_ch"). Returns 1 when the login succeeded.
   int ConnectDataServer();
   DataServerLink* GetDataServer() { return &dataServer; }
+  // The loading popups over the four charts, by period 0 daily to 3 yearly; their windows are
+  // made by whoever first shows them.
+  VoYomikomiPopupX2* GetChartYomikomiPopup(int period) {
+    return period >= 0 && period < 4 ? chartPopups[period] : nullptr;
+  }
 
  private:
   char dataRoot[260];
@@ -135,6 +142,7 @@ class ChartApliElement : public VoApliElement {
   char fileOpenHisDbPath[260];
   VoStringList recentChartFiles;
   char commandLineText[260];
+  VoYomikomiPopupX2* chartPopups[4];  // owned
 };
 
 // Each makes its folder below the parent (CreateVoDirectory) and copies the path into out
