@@ -443,15 +443,22 @@ void ChartDocument::CreateGraphCtrlRow(SQLList* rows, const char* period, GraphD
   AddInt(row, "yoko_ichi", labelPos);
 }
 
+void ChartDocument::AddStepRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code) {
+  CreateGraphCtrlRow(rows, period, e, code);
+  AddInt(static_cast<SQLListRow*>(rows->GetLastElement()), "updnum", currentStep);
+}
+
+int ChartDocument::WriteStepRows(SQLList* rows) {
+  if (*work.GetDb() == nullptr) return 0;
+  return ExecSqlElm2(*work.GetDb(), C(kInsertHistorySql), rows, 0) == rows->GetCount() ? 1 : 0;
+}
+
 int ChartDocument::RecordStep(const char* period, const char* code, GraphDrawElement** objects, int count) {
   if (*work.GetDb() == nullptr || count <= 0) return 0;
   AddHistoryStep();
   SQLList rows;
-  for (int i = 0; i < count; ++i) {
-    CreateGraphCtrlRow(&rows, period, objects[i], code);
-    AddInt(static_cast<SQLListRow*>(rows.GetLastElement()), "updnum", currentStep);
-  }
-  return ExecSqlElm2(*work.GetDb(), C(kInsertHistorySql), &rows, 0) == count ? 1 : 0;
+  for (int i = 0; i < count; ++i) AddStepRow(&rows, period, objects[i], code);
+  return WriteStepRows(&rows);
 }
 
 void ChartDocument::ReadGraphCtrlHistory(const char* code, GraphDrawList* lists[4]) {

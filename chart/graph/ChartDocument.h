@@ -53,6 +53,10 @@ class ChartDocument {
   void ClearHistorySteps() { currentStep = highestStep = 0; }
   // Appends the forty document columns describing the object; the caller appends updnum.
   static void CreateGraphCtrlRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code);
+  // A row of the object at the current step, and the rows written into the history: for
+  // changes that make one step of several objects across the periods.
+  void AddStepRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code);
+  int WriteStepRows(SQLList* rows);
   // One user action: a new step with one row per object. 1 when every row was written.
   int RecordStep(const char* period, const char* code, GraphDrawElement** objects, int count);
   // Rebuilds the four drawing lists (daily, weekly, monthly, yearly) from the current step of

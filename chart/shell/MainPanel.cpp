@@ -133,27 +133,6 @@ void ApplyChartColors(const ChartColorSet& set, GraphSettei* r) {
 
 namespace {
 const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
-
-// Appends the object's history row for the period at the document's current step.
-void AddHistoryRow(ChartDocument* doc, SQLList* rows, const char* period, GraphDrawElement* e, const char* code) {
-  ChartDocument::CreateGraphCtrlRow(rows, period, e, code);
-  static_cast<SQLListRow*>(rows->GetLastElement())
-      ->CreateElm(Writable("updnum"), kSqlTypeInt)
-      ->SetValue(doc->GetCurrentStep());
-}
-
-// The rows into the working copy's history as one batch.
-void InsertHistoryRows(ChartDocument* doc, SQLList* rows) {
-  if (*doc->GetWorkDb()->GetDb() == nullptr) return;
-  char insert[] =
-      "INSERT INTO 'history_graphctrltb' "
-      "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
-      "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
-      "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
-      "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi,updnum) values "
-      "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-  ExecSqlElm2(*doc->GetWorkDb()->GetDb(), insert, rows, 0);
-}
 }  // namespace
 
 bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
@@ -793,7 +772,7 @@ int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
       if (v.size[0]) e->fontSize = atoi(v.size);
       if (v.lineStyle[0]) e->penStyle = penStyle;
       e->textCr = e->penCr = v.color;
-      AddHistoryRow(doc, &rows, kPeriodLetters[i], e, code);
+      doc->AddStepRow(&rows, kPeriodLetters[i], e, code);
       ++changed;
       ++changedHere;
     }
@@ -802,7 +781,7 @@ int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
       InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
     }
   }
-  if (changed) InsertHistoryRows(doc, &rows);
+  if (changed) doc->WriteStepRows(&rows);
   return changed ? 1 : 0;
 }
 
@@ -813,8 +792,8 @@ int MainPanel::SaveMemoText(int period, GraphDrawElement* memo, const char* text
   doc->AddHistoryStep();
   CodeElm* current = apli->GetCurrentCode();
   SQLList rows;
-  AddHistoryRow(doc, &rows, kPeriodLetters[period], memo, current ? current->GetCode() : "");
-  InsertHistoryRows(doc, &rows);
+  doc->AddStepRow(&rows, kPeriodLetters[period], memo, current ? current->GetCode() : "");
+  doc->WriteStepRows(&rows);
   return 1;
 }
 
