@@ -506,6 +506,9 @@ def main():
         with open(os.path.join(out, prog + '.rc'), 'w', encoding='utf-8') as f:
             f.write('#pragma code_page(65001)\n#include "VoFCResource.h"\n')
             f.write('%d ICON "%s/%s"\n' % (PROGRAM_ICON_ID, pics_rc, ico))
+            if prog == 'quillmarket':
+                # Alt+"/" and Alt+"?" (the same key with Shift) give command 104.
+                f.write('109 ACCELERATORS\nBEGIN\n  0xBF, 104, VIRTKEY, ALT\n  0xBF, 104, VIRTKEY, ALT, SHIFT\nEND\n')
             if prog == 'dunmorrow':
                 # The tray icon while an update runs: the same tray in the busy colour.
                 write_bytes(os.path.join(pics, 'dunmorrow_busy.ico'),
