@@ -191,6 +191,9 @@ int ReadChartSettings(ChartApliElement* apli, ChartStartSettings* settings) {
     SQL_Close(db);
     return 0;
   }
+  // A new settings database only gets its default row: the window starts at that row's
+  // rectangle too.
+  *apli->GetApliWRC() = RECT{100, 100, 1000, 800};
   SqlInitApriRect(db, apli->GetApliWRC());
   std::map<std::string, std::string> rows;
   int rc = SQL_execBind(*db->GetDb(), const_cast<char*>("select koumoku,value from koumokutb;"), nullptr, 0,

@@ -92,10 +92,8 @@ TEST_F(ChartProgram, AFirstStartMakesTheDataFoldersTheLogAndTheDefaultWindow) {
   // No rectangle saved yet: the default row of the settings database, (100, 100)-(1000, 800).
   RECT r;
   GetWindowRect(main, &r);
-  EXPECT_EQ(r.left, 100);
-  EXPECT_EQ(r.top, 100);
-  EXPECT_EQ(r.right, 1000);
-  EXPECT_EQ(r.bottom, 800);
+  EXPECT_TRUE(r.left == 100 && r.top == 100 && r.right == 1000 && r.bottom == 800)
+      << r.left << "," << r.top << "," << r.right << "," << r.bottom;
 
   DWORD asked = GetTickCount();
   EXPECT_TRUE(p.Close(main));
