@@ -263,7 +263,7 @@ int OnChartWndCreate(HWND hwnd) {
   WSADATA wsa = {};
   if (VoWSAStartup(wsa) != 0) MessageBoxA(hwnd, "Winsockの初期化に失敗しました。", "失敗", MB_OK);
   if (app->GetCaFile()[0] != '\0') VoSSLSetCAFile(app->GetCaFile());
-  VoSSLSetServerName(app->GetUploadHost());
+  VoSSLSetServerName(app->GetUpdateCertName()[0] != '\0' ? app->GetUpdateCertName() : app->GetUploadHost());
   app->GetDataServer()->PrepareContext();
   SetSplashCaption(record, "更新プログラムの確認");
   StartUpdateCheck(app);

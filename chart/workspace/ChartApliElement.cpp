@@ -120,7 +120,8 @@ ChartApliElement::ChartApliElement()
                    marketdayFilePath,
                    acmasterFolder,
                    commandLineText,
-                   caFile};
+                   caFile,
+                   updateCertName};
   for (char* t : texts) t[0] = '\0';
   for (int i = 0; i < 4; ++i) {
     chartYomikomi[i] = new VoYomikomiPopupX2(const_cast<char*>(""), 0, 0, 0, 0);
@@ -210,6 +211,8 @@ int ChartApliElement::ReadServerConfig(const char* folder) {
       updateUser = value;
     else if (key == "update_password")
       updatePassword = value;
+    else if (key == "update_cert_name")
+      VoStrCopyTo(updateCertName, value.c_str());
     else if (key == "ca_file")
       VoStrCopyTo(caFile, value.c_str());
   }

@@ -45,7 +45,7 @@ class ChartApliElement : public VoApliElement {
 
   // Reads the server accounts from "quillmarket.cfg" in the given folder (lines key=value:
   // data_host, data_port, data_user, data_password, data_cert_name, update_host,
-  // update_port, update_user, update_password, ca_file). Keys that are absent keep the
+  // update_port, update_user, update_password, update_cert_name, ca_file). Keys that are absent keep the
   // built-in host names and ports and an empty account, with which no login is tried.
   // Returns 1 when the file was read.
   int ReadServerConfig(const char* folder);
@@ -173,6 +173,8 @@ class ChartApliElement : public VoApliElement {
   char* GetCommandLineText() { return commandLineText; }
   // The CA file the servers' certificates are checked against ("" for the system's store).
   char* GetCaFile() { return caFile; }
+  // The name the update server's certificate must carry ("" for its host name).
+  char* GetUpdateCertName() { return updateCertName; }
 
   // Logs in to the data server and fetches the start-up files: the "/marketday" mirror,
   // "bunkatsudata.csv" and "bunseki.csv" of "/others", and "yahoocode.csv" when the code list
@@ -238,6 +240,7 @@ class ChartApliElement : public VoApliElement {
   char acmasterFolder[260];
   char commandLineText[260];
   char caFile[260];
+  char updateCertName[260];
   int closed;
 };
 
