@@ -203,3 +203,31 @@ TEST_F(ChartProgram, ALeftoverTmpFolderOnlyAddsWhatTheDataRootLacks) {
   EXPECT_FALSE(Exists(leftover)) << "the leftover folder goes after it was taken";
   RemoveTree(leftover);
 }
+
+// A document path passed quoted, as Explorer passes it, opens without its quotes: it joins the
+// recent documents as the plain path.
+TEST_F(ChartProgram, ADocumentNamedOnTheCommandLineOpensWithoutItsQuotes) {
+  ScopedTempDir docs("chartdoc");
+  std::string doc = docs.File("my chart.qmkt");
+  WriteAll(doc, "");
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path(), "\"" + doc + "\""));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(p.Close(main));
+  EXPECT_EQ(Query(DataRoot() + "\\fileopenhis.db", "SELECT path FROM fileopentb"), std::vector<std::string>{doc});
+}
+
+// Windows ending the session gets the session's end line and the text log, whatever it says
+// about ending; the program itself goes on.
+TEST_F(ChartProgram, TheEndOfTheSessionIsLoggedEvenWhenTheSessionGoesOn) {
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  SendMessageA(main, WM_ENDSESSION, FALSE, 0);
+  std::string logText = ReadAll(DataRoot() + "\\log\\log.txt");
+  EXPECT_NE(logText.find("****** quillmarket_end_endsession ******"), std::string::npos) << logText;
+  EXPECT_FALSE(p.WaitEnd(300));
+  EXPECT_TRUE(p.Close(main));
+}
