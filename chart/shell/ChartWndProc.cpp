@@ -51,6 +51,8 @@ void StopSplashThread(ChartWndData* record) {
 }
 }  // namespace
 
+const char kChartTitle[] = "Quillmarket";
+
 ChartWndData* ChartRecordOf(HWND hwnd) { return reinterpret_cast<ChartWndData*>(GetWindowLongPtrA(hwnd, 0)); }
 
 int OnChartWndSize(ChartWndData* record, HWND hwnd) {

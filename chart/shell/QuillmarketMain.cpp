@@ -16,8 +16,6 @@
 #include "window/VoMainWindow.h"
 #include "workspace/ChartApliElement.h"
 
-const char kChartTitle[] = "Quillmarket";
-
 namespace {
 char kClassName[] = "Quillmarket";
 char kTitle[] = "Quillmarket";
