@@ -5,9 +5,11 @@
 #include "base/VoCompat.h"
 #include "MainPanel.h"
 
+#include <htmlhelp.h>
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "VoFCResource.h"
@@ -16,16 +18,22 @@
 #include "app/VoApliElement.h"
 #include "app/VoVersionDialog.h"
 #include "base/VoSjis.h"
+#include "data/sql/SQLList.h"
+#include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlElement.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPropertyDialog.h"
 #include "frame/ShadowPanel.h"
+#include "graph/ChartDocument.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomePanel.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
+#include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 
@@ -121,6 +129,107 @@ void ApplyChartColors(const ChartColorSet& set, GraphSettei* r) {
   r->gridLineStyle = ChartLineStyleCode(set.yStyle, r->gridLineStyle);
 }
 
+// ---- drawing styles and memos ----
+
+namespace {
+const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
+
+// Appends the object's history row for the period at the document's current step.
+void AddHistoryRow(ChartDocument* doc, SQLList* rows, const char* period, GraphDrawElement* e, const char* code) {
+  ChartDocument::CreateGraphCtrlRow(rows, period, e, code);
+  static_cast<SQLListRow*>(rows->GetLastElement())
+      ->CreateElm(Writable("updnum"), kSqlTypeInt)
+      ->SetValue(doc->GetCurrentStep());
+}
+
+// The rows into the working copy's history as one batch.
+void InsertHistoryRows(ChartDocument* doc, SQLList* rows) {
+  if (*doc->GetWorkDb()->GetDb() == nullptr) return;
+  char insert[] =
+      "INSERT INTO 'history_graphctrltb' "
+      "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
+      "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
+      "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
+      "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi,updnum) values "
+      "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
+  ExecSqlElm2(*doc->GetWorkDb()->GetDb(), insert, rows, 0);
+}
+}  // namespace
+
+bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
+  const std::string tool = v.tool;
+  auto line = [&](GraphToolLineLook* look) {
+    look->penCr = look->textCr = v.color;
+    VoStrCopy(look->face, sizeof(look->face), v.face);
+    VoStrCopy(look->size, sizeof(look->size), v.size);
+    VoStrCopy(look->lineStyle, sizeof(look->lineStyle), v.lineStyle);
+  };
+  auto span = [&](GraphToolSpanLook* look) {
+    look->penCr = look->textCr = v.color;
+    VoStrCopy(look->face, sizeof(look->face), v.face);
+    VoStrCopy(look->size, sizeof(look->size), v.size);
+    VoStrCopy(look->lineStyle, sizeof(look->lineStyle), v.lineStyle);
+  };
+  auto text = [&](GraphToolTextLook* look) {
+    look->textCr = v.color;
+    VoStrCopy(look->face, sizeof(look->face), v.face);
+    VoStrCopy(look->size, sizeof(look->size), v.size);
+  };
+  if (tool == "十字カーソル") {
+    line(&r->crosshair);
+  } else if (tool == "値幅時間") {
+    line(&r->priceTime);
+  } else if (tool == "高安値表示") {
+    text(&r->highLow);
+  } else if (tool == "日数計算") {
+    span(&r->dayCount);
+  } else if (tool == "値幅計算") {
+    // The label's horizontal place is the page's own to set.
+    span(&r->priceRange);
+  } else if (tool == "直線") {
+    r->line.penCr = v.color;
+    VoStrCopy(r->line.lineStyle, sizeof(r->line.lineStyle), v.lineStyle);
+  } else if (tool == "文字") {
+    text(&r->text);
+  } else if (tool == "メモ") {
+    text(&r->memo);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// ---- analysis graphs ----
+
+bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) {
+      if (a[i].cells[c] != b[i].cells[c]) return false;
+    }
+  }
+  return true;
+}
+
+bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows) {
+  if (!db) return false;
+  // The old rows go only together with the new ones coming in: a failure in between would
+  // otherwise leave the user without any analysis graph.
+  if (SQL_exec(db, Writable("BEGIN IMMEDIATE;"), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = SQL_exec(db, Writable("DELETE FROM bunsekitb;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  char insert[] =
+      "INSERT INTO 'bunsekitb' (graphmei,hyouji_bl,cr,width,sensyu,siki,sonota1,sonota2,sonota3) VALUES "
+      "(?,?,?,?,?,?,?,?,?);";
+  for (size_t i = 0; ok && i < rows.size(); ++i) {
+    char* params[BunsekiRowTexts::kCells];
+    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) params[c] = Writable(rows[i].cells[c].c_str());
+    ok = SQL_execBind(db, insert, params, BunsekiRowTexts::kCells, nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  if (ok) ok = SQL_exec(db, Writable("COMMIT;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) SQL_exec(db, Writable("ROLLBACK;"), nullptr, nullptr, nullptr);
+  return ok;
+}
+
 // ---- ChartCodeSource ----
 
 const char* ChartCodeSource::GetCodeListPath() { return app_->GetCodeListCsvPath(); }
@@ -134,7 +243,9 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 
 void ChartCodeSource::ReloadCodeList() {
   CodeList* master = app_->GetMasterCodeList();
-  // The working list's current code is about to go: nothing may point into it meanwhile.
+  // The working list's codes are about to go: neither a running load nor the current code may
+  // point into it meanwhile.
+  if (home_) home_->WaitReload();
   app_->ChangeCode(nullptr);
   master->Empty();
   if (FileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
@@ -178,6 +289,7 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
       codeSource(application) {
   (void)caption;
   homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, apli);
+  codeSource.SetHomePanel(homePanel);
 
   setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, apli);
   COLORREF menuCr = apli->GetMenuCr();
@@ -639,8 +751,77 @@ int MainPanel::SaveChartColors(const ChartColorSet& chosen, const ChartColorSet&
   return 1;
 }
 
+int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded) {
+  if (SameBunsekiRows(rows, loaded)) return 0;
+  VoSqlElement db;
+  // A database that does not open, or does not take the rows, keeps the definitions in use.
+  if (SQL_Open(apli->GetBunsekiDbPath(), db.GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK &&
+      WriteBunsekiRows(*db.GetDb(), rows)) {
+    ReadBunsekiTable(apli->GetBunsekiList(), &db);
+  }
+  if (*db.GetDb()) SQL_Close(&db);
+  if (apli->GetCurrentCode()) homePanel->ReloadKeisenData();
+  return 1;
+}
+
+int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
+  if (strcmp(v.tool, "選択ツール") != 0) {
+    bool applied = false;
+    for (int i = 0; i < 4; ++i) {
+      GraphPanel* chart = homePanel->GetChart(i);
+      if (chart) applied = ApplyToolLook(v, chart->GetSettei()) || applied;
+    }
+    return applied ? 1 : 0;
+  }
+  int penStyle = ChartLineStyleCode(v.lineStyle, 0);
+  ChartDocument* doc = homePanel->GetDocument();
+  CodeElm* current = apli->GetCurrentCode();
+  const char* code = current ? current->GetCode() : "";
+  SQLList rows;
+  int changed = 0;
+  for (int i = 0; i < 4; ++i) {
+    GraphPanel* chart = homePanel->GetChart(i);
+    GraphPlotAreaPanel* canvas = chart ? chart->GetCanvas() : nullptr;
+    GraphDrawList* list = canvas ? canvas->GetGraphDrawList() : nullptr;
+    if (!list) continue;
+    int changedHere = 0;
+    for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
+      if (!e->selected) continue;
+      // One undo step for the whole change, whatever the number of objects and charts.
+      if (changed == 0) doc->AddHistoryStep();
+      if (v.face[0]) VoStrCopy(e->face, sizeof(e->face), v.face);
+      if (v.size[0]) e->fontSize = atoi(v.size);
+      if (v.lineStyle[0]) e->penStyle = penStyle;
+      e->textCr = e->penCr = v.color;
+      AddHistoryRow(doc, &rows, kPeriodLetters[i], e, code);
+      ++changed;
+      ++changedHere;
+    }
+    if (changedHere && canvas->GetHWND()) {
+      canvas->Draw();
+      InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
+    }
+  }
+  if (changed) InsertHistoryRows(doc, &rows);
+  return changed ? 1 : 0;
+}
+
+int MainPanel::SaveMemoText(int period, GraphDrawElement* memo, const char* text) {
+  if (!memo || period < 0 || period > 3) return 0;
+  VoStrCopy(memo->text, sizeof(memo->text), text ? text : "");
+  ChartDocument* doc = homePanel->GetDocument();
+  doc->AddHistoryStep();
+  CodeElm* current = apli->GetCurrentCode();
+  SQLList rows;
+  AddHistoryRow(doc, &rows, kPeriodLetters[period], memo, current ? current->GetCode() : "");
+  InsertHistoryRows(doc, &rows);
+  return 1;
+}
+
 // The colour, analysis, memo, style and user-graph pages are built with the property dialog's
-// own work; until they exist there is no page whose values could be saved or applied.
+// own work; until they exist there is no page whose values could be saved or applied. The first
+// four then hand their values to SaveChartColors, SaveBunsekiRows, SaveMemoText and
+// ApplyCtrlStyleValues.
 int MainPanel::SaveColor() { return 1; }
 int MainPanel::SaveBunseki() { return 1; }
 int MainPanel::SaveMemo() { return 1; }
@@ -684,9 +865,8 @@ int MainPanel::OnHelpMenu() {
 }
 
 int MainPanel::ShowHelpFile() {
-  // The help viewer is not part of this build; the page says so as the maker's program does
-  // before its help file is ready.
-  MessageBoxA(hWnd, "ヘルプは只今作成準備中です。しばらくお待ちください。", "", MB_ICONINFORMATION);
+  HWND help = HtmlHelpA(nullptr, "helpfile.chm", HH_DISPLAY_TOPIC, 0);
+  if (!help) MessageBoxA(hWnd, "ヘルプは只今作成準備中です。しばらくお待ちください。", "", MB_ICONINFORMATION);
   return 1;
 }
 

@@ -8,6 +8,8 @@
 #include "base/VoCompat.h"
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
@@ -16,10 +18,12 @@
 #include "frame/VoTabControlX.h"
 #include "window/VoControlList.h"
 
+struct sqlite3;
 class ChartApliElement;
 class HomePanel;
 struct GraphSettei;
 class CodeElm;
+class GraphDrawElement;
 class VoApliPopup;
 class VoPanelCheckBoxElement;
 class VoPropertyDialog;
@@ -97,20 +101,52 @@ int ChartLineStyleCode(const char* text, int old);
 // The set into one chart's record: the text colour into every place that shows chart text.
 void ApplyChartColors(const ChartColorSet& set, GraphSettei* record);
 
+// One row of the analysis page's table as texts, in the table's cell order: name, shown ("1"
+// or "0"), colour ("r,g,b"), width, line style, formula, kind, first and second parameter.
+struct BunsekiRowTexts {
+  static const int kCells = 9;
+  std::string cells[kCells];
+};
+using BunsekiRows = std::vector<BunsekiRowTexts>;
+// True when both have the same rows in the same order, cell by cell.
+bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b);
+// Replaces every row of bunsekitb with these, in one transaction: on any failure nothing
+// changes and false is returned.
+bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
+
+// The style page's values: the caption of the tool chosen in the palette, one colour, and the
+// font face, font size and line-style texts.
+struct CtrlStyleValues {
+  char tool[64];
+  COLORREF color;
+  char face[256];
+  char size[256];
+  char lineStyle[64];
+};
+// The values into the record's look of the tool with that palette caption: the colour into the
+// line and the text colour where the tool keeps both (the straight line takes it as its line
+// colour only), the face and size where it writes text, the line style where it draws lines.
+// false for a caption with no look of its own (the selection tool, none).
+bool ApplyToolLook(const CtrlStyleValues& values, GraphSettei* record);
+
 // The code-list page's view of the chart program's code lists.
 class ChartCodeSource : public VoSetteiCodeSource {
  public:
-  explicit ChartCodeSource(ChartApliElement* app) : app_(app) {}
+  explicit ChartCodeSource(ChartApliElement* app) : app_(app), home_(nullptr) {}
+  // The workspace whose chart load may be reading a code of the lists.
+  void SetHomePanel(HomePanel* home) { home_ = home; }
   const char* GetCodeListPath() override;
   const char* GetDefaultCodeListPath() override;
   int GetCodeAuto() override;
   void SetCodeListSettings(const char* path, int codeAuto) override;
   // The master list read again from the path in use (emptied when the file is missing); the
-  // second copy and the working list become copies of it.
+  // second copy and the working list become copies of it. A chart load still running is
+  // waited for first, since it reads the current code of the working list.
   void ReloadCodeList() override;
 
  private:
   ChartApliElement* app_;  // not owned
+  HomePanel* home_;        // not owned
 };
 
 class MainPanel : public VoPanelX {
@@ -163,6 +199,18 @@ class MainPanel : public VoPanelX {
   // loaded; otherwise the four charts' records, "settei.db" (when it opens) and a chart
   // reload. 1 when something changed.
   int SaveChartColors(const ChartColorSet& chosen, const ChartColorSet& loaded);
+  // What SaveBunseki does with the analysis page's rows: nothing when they equal the rows it
+  // was loaded with; otherwise "bunseki.db" gets them (when it opens and takes them the
+  // definitions are read again from it) and the chart reloads. 1 when something changed.
+  int SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded);
+  // What ApplyCtrlStyle does with the style page's values: a drawing tool's look in all four
+  // charts' records; for the selection tool, the selected objects of the four charts take the
+  // values in one new undo step, recorded in the document's history. 1 when anything changed.
+  int ApplyCtrlStyleValues(const CtrlStyleValues& values);
+  // What SaveMemo does with the memo page's text: it becomes the memo object's text (cut to
+  // the object's room at a character boundary) in a new undo step of the document's history,
+  // recorded for the period (0 daily to 3 yearly). 1 when saved.
+  int SaveMemoText(int period, GraphDrawElement* memo, const char* text);
   // Goes to the code: it becomes current and the chart reloads.
   void GoToCode(CodeElm* code);
 

@@ -9,6 +9,7 @@
 #include "app/VoControlStyling.h"
 #include "gdi/VoSharedResources.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/ServicePassword.h"
 
 namespace {
 const unsigned kRightLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RIGHT;
@@ -43,7 +44,7 @@ void Check(VoPanelCheckBoxElement* box, int on) {
 
 VoSetteiKabukaDataPanel::VoSetteiKabukaDataPanel(char* caption, int x, int y, int width, int height,
                                                  ChartApliElement* apli)
-    : VoSetteiPanelElement(caption, x, y, width, height, apli), chartApli(apli) {
+    : VoSetteiPanelElement(caption, x, y, width, height, apli) {
   VoSetteiHead head;
   const char* headers[] = {"認証情報"};
   CreateSetteiHead(this, apli, GetFileSetteiIcon(), "KABU+　設定情報", 15, headers, 1, &head);
@@ -68,6 +69,8 @@ VoSetteiKabukaDataPanel::VoSetteiKabukaDataPanel(char* caption, int x, int y, in
 
 VoSetteiKabukaDataPanel::~VoSetteiKabukaDataPanel() {}
 
+ChartApliElement* VoSetteiKabukaDataPanel::ChartApli() { return static_cast<ChartApliElement*>(apliElm); }
+
 void VoSetteiKabukaDataPanel::Show(HWND parent, int id) { ShowAs("VoSetteiKabukaDataPanel", parent, id); }
 
 int VoSetteiKabukaDataPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -91,9 +94,9 @@ void VoSetteiKabukaDataPanel::DrawSetsumeiLb(VoPanelLabelElement* label) {
 }
 
 void VoSetteiKabukaDataPanel::InitPanel() {
-  if (chartApli) {
-    Fill(idEd, chartApli->GetKabuPlusId());
-    Fill(passEd, chartApli->GetKabuPlusPw());
+  if (ChartApli()) {
+    Fill(idEd, ChartApli()->GetKabuPlusId());
+    Fill(passEd, ChartApli()->GetKabuPlusPw());
   }
   if (hWnd) GetCanpusPanelArea()->Draw();
   VoSetteiPanelElement::InitPanel();
@@ -102,13 +105,20 @@ void VoSetteiKabukaDataPanel::InitPanel() {
 void VoSetteiKabukaDataPanel::Update() {
   std::string id = idEd->GetCaption();
   std::string password = passEd->GetCaption();
-  VoSetteiKoumoku rows[] = {{"kabuplusid", id.c_str()}, {"kabupluspw", password.c_str()}};
-  VoPanelControlElement* saved[] = {idEd, passEd};
-  SaveSetteiPage(apliElm, sqlElm, rows, 2, kSaved, saved, 2);
+  // The password is kept protected with the user's key; one that cannot be protected is not
+  // kept at all.
+  std::string sealed = ProtectServicePassword(password.c_str());
+  if (password.empty() || !sealed.empty()) {
+    VoSetteiKoumoku rows[] = {{"kabuplusid", id.c_str()}, {"kabupluspw", sealed.c_str()}};
+    VoPanelControlElement* saved[] = {idEd, passEd};
+    SaveSetteiPage(apliElm, sqlElm, rows, 2, kSaved, saved, 2);
+  } else {
+    ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
+  }
   // The account serves the download at once even when it could not be kept for the next start.
-  if (chartApli) {
-    chartApli->SetKabuPlusId(id.c_str());
-    chartApli->SetKabuPlusPw(password.c_str());
+  if (ChartApli()) {
+    ChartApli()->SetKabuPlusId(id.c_str());
+    ChartApli()->SetKabuPlusPw(password.c_str());
   }
 }
 
@@ -116,7 +126,7 @@ void VoSetteiKabukaDataPanel::Update() {
 
 VoSetteiDunmorrowPanel::VoSetteiDunmorrowPanel(char* caption, int x, int y, int width, int height,
                                                ChartApliElement* apli)
-    : VoSetteiPanelElement(caption, x, y, width, height, apli), chartApli(apli) {
+    : VoSetteiPanelElement(caption, x, y, width, height, apli) {
   VoSetteiHead head;
   const char* headers[] = {"だんもろう　との連携"};
   CreateSetteiHead(this, apli, GetFileSetteiIcon(), "だんもろう　設定情報", 15, headers, 1, &head);
@@ -136,6 +146,8 @@ VoSetteiDunmorrowPanel::VoSetteiDunmorrowPanel(char* caption, int x, int y, int 
 }
 
 VoSetteiDunmorrowPanel::~VoSetteiDunmorrowPanel() {}
+
+ChartApliElement* VoSetteiDunmorrowPanel::ChartApli() { return static_cast<ChartApliElement*>(apliElm); }
 
 void VoSetteiDunmorrowPanel::Show(HWND parent, int id) { ShowAs("VoSetteiDunmorrowPanel", parent, id); }
 
@@ -159,9 +171,9 @@ void VoSetteiDunmorrowPanel::DrawSetsumeiLb(VoPanelLabelElement* label) {
 }
 
 void VoSetteiDunmorrowPanel::InitPanel() {
-  if (chartApli) {
-    Check(syncCheck, chartApli->GetSyncDunmorrowkaDb());
-    Check(dayDataCheck, chartApli->GetUseDunmorrowkaDayData());
+  if (ChartApli()) {
+    Check(syncCheck, ChartApli()->GetSyncDunmorrowkaDb());
+    Check(dayDataCheck, ChartApli()->GetUseDunmorrowkaDayData());
   }
   if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
   VoSetteiPanelElement::InitPanel();
@@ -177,8 +189,8 @@ void VoSetteiDunmorrowPanel::Update() {
   // A box's saved state is its initial select flag, not its caption.
   syncCheck->SetInitSelect(sync);
   dayDataCheck->SetInitSelect(dayData);
-  if (chartApli) {
-    chartApli->SetSyncDunmorrowkaDb(sync);
-    chartApli->SetUseDunmorrowkaDayData(dayData);
+  if (ChartApli()) {
+    ChartApli()->SetSyncDunmorrowkaDb(sync);
+    ChartApli()->SetUseDunmorrowkaDayData(dayData);
   }
 }

@@ -23,7 +23,8 @@ class VoSetteiKabukaDataPanel : public VoSetteiPanelElement {
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
-  // Writes kabuplusid and kabupluspw; the application object takes both texts either way.
+  // Writes kabuplusid and kabupluspw (protected, see ServicePassword.h); the application object takes
+  // both texts either way.
   void Update() override;
   // The application object's user ID and password into the edits.
   void InitPanel() override;
@@ -33,7 +34,9 @@ class VoSetteiKabukaDataPanel : public VoSetteiPanelElement {
   VoPanelPassIconButtonElement* GetEyeButton() { return eyeBt; }
 
  protected:
-  ChartApliElement* chartApli;          // not owned
+  // The base's application object, which is the chart program's.
+  ChartApliElement* ChartApli();
+
   VoPanelIconLabelElement* iconLb;      // owned by the element list
   VoPanelLabelElement* titleLb;         // owned by the element list
   VoPanelLabelElement* headerLb;        // owned by the element list
@@ -63,7 +66,9 @@ class VoSetteiDunmorrowPanel : public VoSetteiPanelElement {
   VoPanelCheckBoxElement* GetDayDataCheck() { return dayDataCheck; }
 
  protected:
-  ChartApliElement* chartApli;           // not owned
+  // The base's application object, which is the chart program's.
+  ChartApliElement* ChartApli();
+
   VoPanelIconLabelElement* iconLb;       // owned by the element list
   VoPanelLabelElement* titleLb;          // owned by the element list
   VoPanelLabelElement* headerLb;         // owned by the element list

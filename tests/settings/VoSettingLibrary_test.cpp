@@ -30,7 +30,7 @@ std::vector<std::string> ExportNames(HMODULE module) {
   return names;
 }
 
-TEST(VoSettingExports, OnlyThePagesPanelsFiscalYearsAndEntryAreExported) {
+TEST(VoSettingExports, OnlyThePagesPanelsPagePartsFiscalYearsAndEntryAreExported) {
   HMODULE module = GetModuleHandleA("VoSetting.dll");
   ASSERT_NE(module, nullptr);
   const std::vector<std::string> allowed = {"VoSetteiPanelElement",
@@ -57,19 +57,27 @@ TEST(VoSettingExports, OnlyThePagesPanelsFiscalYearsAndEntryAreExported) {
                                             "CVoSetting",
                                             "fnVoSetting",
                                             "nVoSetting"};
+  // The page parts the programs' own pages are built and saved with.
+  const std::vector<std::string> pageParts = {
+      "CreateSetteiHead",     "PlaceSetteiHead",  "SetLabelColours",  "SetteiAreaBack", "SetteiClientOf",
+      "SetSetteiExplanation", "CreateSetteiPage", "AddToTabOrder",    "AddToEdited",    "FinishSetteiLayout",
+      "SaveSetteiKoumoku",    "SaveSetteiPage",   "ShowSetteiStatus", "MarkSaved",      "kVoSetteiSaveFailed",
+      "SetteiLoadingPopup"};
+  std::vector<std::string> exported = allowed;
+  exported.insert(exported.end(), pageParts.begin(), pageParts.end());
   std::vector<std::string> names = ExportNames(module);
   ASSERT_FALSE(names.empty());
   std::set<std::string> seen;
   for (const std::string& name : names) {
     std::string owner;
-    for (const std::string& a : allowed) {
+    for (const std::string& a : exported) {
       // The longest allowed name inside the export is its owner (VoSetteiUserJyouhou2 before VoSetteiUserJyouhou).
       if (name.find(a) != std::string::npos && a.size() > owner.size()) owner = a;
     }
     EXPECT_FALSE(owner.empty()) << "exported but not part of the library's interface: " << name;
     if (!owner.empty()) seen.insert(owner);
   }
-  for (const std::string& a : allowed) {
+  for (const std::string& a : exported) {
     EXPECT_EQ(seen.count(a), 1u) << "not exported: " << a;
   }
 }

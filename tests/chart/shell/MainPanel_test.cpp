@@ -8,17 +8,24 @@
 #include "VoSetteiPageParts.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelCheckElements.h"
+#include "data/sql/VoSqlAccess.h"
 #include "canvas/VoPanelEditElement.h"
 #include "canvas/VoPropertyDialog.h"
 #include "frame/ShadowPanel.h"
+#include "graph/ChartDocument.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomePanel.h"
 #include "workspace/KeisenList.h"
+#include "app/VoVersionDialog.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
+#include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "workspace/ServicePassword.h"
 #include "../../settings/SettingsRig.h"
 #include "../graph/ChartTestData.h"
 #include "DialogAnswerer.h"
@@ -28,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -396,11 +404,22 @@ TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
   page->GetPassEdit()->SetCaption(Writable("pa ss"));
   SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
   EXPECT_EQ(ReadKoumoku(rig.settei, "kabuplusid"), "quill");
-  EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "pa ss");
+  // The password is stored protected, never as typed.
+  std::string stored = ReadKoumoku(rig.settei, "kabupluspw");
+  EXPECT_EQ(stored.rfind("dpapi:", 0), 0u) << stored;
+  EXPECT_EQ(stored.find("pa ss"), std::string::npos);
+  char opened[260];
+  ASSERT_EQ(UnprotectServicePassword(stored.c_str(), opened, sizeof(opened)), 1);
+  EXPECT_STREQ(opened, "pa ss");
   EXPECT_STREQ(rig.apli.GetKabuPlusId(), "quill");
   EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "pa ss");
   EXPECT_EQ(page->IsUpdate(), 0);
   EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
+  // An empty password is stored empty.
+  page->GetPassEdit()->SetCaption(Writable(""));
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "");
+  EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "");
 }
 
 // A save that cannot reach the settings database says so and leaves the page edited; the
@@ -488,6 +507,26 @@ TEST(MainPanel, AcceptingTheUpdateClosesTheProgramAndRefusingChangesNothing) {
   EXPECT_EQ(close->lParam, 1);
 }
 
+TEST(MainPanel, TheSoftwareInformationShowsTheVersionWindowInTheWorkAreasMiddle) {
+  PanelRig rig;
+  VoVersionDialog2* version = rig.panel->GetVersionDialog();
+  ASSERT_NE(version->GetHWND(), nullptr);
+  EXPECT_FALSE(IsWindowVisible(version->GetHWND()));
+  std::string title = std::string(rig.apli.GetApliTitle()) + "のソフトウエア情報";
+  EXPECT_EQ(version->GetTitleBar()->GetCaption(), title);
+  VoStrCopy(rig.apli.GetMenuPop()->GetSelStr(), VoMenuPopup::kSelStrSize, "ソフトウエア情報");
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  RECT work, r;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  GetWindowRect(version->GetHWND(), &r);
+  EXPECT_TRUE(IsWindowVisible(version->GetHWND()));
+  EXPECT_EQ(r.left, work.right / 2 - 300);
+  EXPECT_EQ(r.top, work.bottom / 2 - 250);
+  EXPECT_EQ(r.right - r.left, 600);
+  EXPECT_EQ(r.bottom - r.top, 500);
+  version->HideDialog();
+}
+
 TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
   PanelRig rig;
   VoApliPopup* notice = rig.panel->GetNoticePopup();
@@ -499,12 +538,317 @@ TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
   EXPECT_EQ(notice->GetAccordWidth(), 1);
 }
 
+// The code page's notice after a save (155): the lists are read again from the file in use,
+// the first code becomes current, and the marks of the old lists are gone.
+TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
+  PanelRig rig;
+  std::string csv = rig.dir.File("codes.csv");
+  FILE* f = fopen(csv.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("1301,Kyokuyo,Fishery,Prime\r\n1332,Nissui,Fishery,Prime\r\n1333,Maruha,Fishery,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(csv.c_str());
+  rig.code[1]->SetOkini(1);
+  // A load of the old current code is still running when the lists are read again.
+  EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "6758", 400, charttest::LatestWeekday(), 12000, 3), 400);
+  rig.apli.ChangeCode(rig.code[1]);
+  rig.panel->GetHomePanel()->ReloadKeisenData();
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+  rig.code.clear();  // the old codes are gone with the old list
+  CodeList* codes = rig.apli.GetCodeList();
+  std::vector<std::string> read;
+  int marks = 0;
+  for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement()) {
+    read.push_back(static_cast<CodeElm*>(e)->GetCode());
+    marks += static_cast<CodeElm*>(e)->GetOkini();
+  }
+  EXPECT_EQ(read, std::vector<std::string>({"1301", "1332", "1333"}));
+  EXPECT_EQ(marks, 0);
+  EXPECT_EQ(rig.apli.GetMasterCodeList()->GetCount(), 3);
+  EXPECT_EQ(rig.apli.GetSecondCodeList()->GetCount(), 3);
+  ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
+  EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "1301");
+  EXPECT_EQ(rig.apli.GetCurrentCode(), (CodeElm*)codes->GetFirstElement());
+  // The charts show the new current code (without prices), not the older load's bars.
+  rig.Settle();
+  int priced = 0;
+  for (KeisenElm* e = rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); e; e = e->GetNext()) {
+    priced += e->Open().has;
+  }
+  EXPECT_EQ(priced, 0);
+  // A missing file leaves the lists empty and no code current.
+  rig.apli.SetCodeListCsvPath(rig.dir.File("gone.csv").c_str());
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+  EXPECT_EQ(codes->GetCount(), 0);
+  EXPECT_EQ(rig.apli.GetCurrentCode(), nullptr);
+}
+
+// The code-list page on the chart program's lists: ticking the automatic list and saving
+// takes the downloaded list in "others" as the program's code list.
+TEST(MainPanel, TheCodePageSavesIntoTheChartProgramsLists) {
+  PanelRig rig;
+  std::string mine = rig.dir.File("mine.csv");
+  FILE* f = fopen(mine.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("1301,Kyokuyo,Fishery,Prime\r\n", f);
+  fclose(f);
+  f = fopen(rig.apli.GetDefaultCodeListCsvPath(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("7203,Toyota,Auto,Prime\r\n6758,Sony,Electric,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(mine.c_str());
+  rig.apli.SetCodeAuto(0);
+  rig.Click("設定");
+  rig.ChooseSetteiRow("銘柄コード");
+  VoSetteiCodePanel* page = rig.panel->GetCodePage();
+  ASSERT_EQ(rig.panel->GetSetteiPanel()->GetSetteiRightPanel()->GetVoSetteiPanelElement(), page);
+  EXPECT_STREQ(page->GetPathLb()->GetCaption(), mine.c_str());
+  page->GetAutoCheck()->OnLButtonDown(page->GetCanpusPanelArea()->GetHWND(), 0, 0);
+  EXPECT_STREQ(page->GetPathLb()->GetCaption(), rig.apli.GetDefaultCodeListCsvPath());
+  rig.code.clear();  // the old codes go with the save
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "codeauto_ch"), "1");
+  EXPECT_EQ(rig.apli.GetCodeAuto(), 1);
+  EXPECT_STREQ(rig.apli.GetCodeListCsvPath(), rig.apli.GetDefaultCodeListCsvPath());
+  EXPECT_EQ(rig.apli.GetCodeList()->GetCount(), 2);
+  ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
+  EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "7203");
+  EXPECT_EQ(page->IsUpdate(), 0);
+  EXPECT_EQ(page->GetCodeTable()->GetRowCount(), 2);
+}
+
+// The update notice slides in at the work area's bottom right, stays, and slides out, after
+// which it is hidden; a click on it opens the help menu under "ヘルプ".
+TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
+  PanelRig rig;
+  VoApliPopup* notice = rig.panel->GetNoticePopup();
+  RECT work;
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  // As the main window starts it: slide target 500, then timer 596 on the panel.
+  notice->SetAccordWidth(500);
+  SetTimer(rig.panel->GetHWND(), chart_cmd::kNoticeSlideInTimer, 10, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return notice->GetAccordWidth() == 1; }, 3000));
+  RECT r;
+  GetWindowRect(notice->GetHWND(), &r);
+  EXPECT_TRUE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_EQ(r.left, work.right - 320);
+  EXPECT_EQ(r.top, work.bottom - 220);
+  EXPECT_EQ(r.right - r.left, 300);
+  EXPECT_EQ(r.bottom - r.top, 200);
+  // The stay is five seconds: its ticks are sent here instead of waited for.
+  int ticks = 0;
+  while (IsWindowVisible(notice->GetHWND()) && ticks < 20) {
+    SendMessageA(rig.panel->GetHWND(), WM_TIMER, chart_cmd::kNoticeSlideOutTimer, 0);
+    ++ticks;
+  }
+  EXPECT_FALSE(IsWindowVisible(notice->GetHWND()));
+  EXPECT_GE(ticks, 7);
+  KillTimer(rig.panel->GetHWND(), chart_cmd::kNoticeSlideOutTimer);
+
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kNoticeClick, (LPARAM)notice);
+  EXPECT_EQ(rig.SelectedTab(), "ヘルプ");
+  VoMenuPopup* menu = rig.apli.GetMenuPop();
+  EXPECT_TRUE(IsWindowVisible(menu->GetHWND()));
+  EXPECT_EQ(menu->GetMenuSl()->GetElmCount(), 4);
+  ShowWindow(menu->GetHWND(), SW_HIDE);
+}
+
+BunsekiRows TwoGraphs() {
+  BunsekiRows rows(2);
+  const char* const a[] = {"移動平均", "1", "220,60,60", "1", "1", "", "1", "25", ""};
+  const char* const b[] = {"終値", "0", "40,90,200", "2", "2", "CLOSE", "0", "", ""};
+  for (int c = 0; c < BunsekiRowTexts::kCells; ++c) {
+    rows[0].cells[c] = a[c];
+    rows[1].cells[c] = b[c];
+  }
+  return rows;
+}
+
+std::string BunsekiNames(ChartApliElement* apli) {
+  std::string names;
+  for (VoListXElement* e = apli->GetBunsekiList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    names += static_cast<BunsekiElement*>(e)->GetName();
+    names += ";";
+  }
+  return names;
+}
+
+// The analysis graphs' save: unchanged rows write nothing; changed rows replace the table in
+// one step and become the definitions in use; a table that does not take them keeps both the
+// file and the definitions in use.
+TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
+  PanelRig rig;
+  std::string db = rig.apli.GetBunsekiDbPath();
+  RunSql(db,
+         "CREATE TABLE bunsekitb (graphmei TEXT,hyouji_bl TEXT,cr TEXT,width TEXT,sensyu TEXT,siki TEXT,"
+         "sonota1 TEXT,sonota2 TEXT,sonota3 TEXT);");
+  RunSql(db, "INSERT INTO bunsekitb VALUES ('old','1','0,0,0','1','1','','1','5','');");
+  rig.apli.ChangeCode(rig.code[0]);
+  BunsekiRows loaded = TwoGraphs();
+  int generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(loaded, loaded), 0);
+  VoSqlElement check;
+  auto count = [&](const char* where) {
+    char n[16] = "";
+    std::string sql = std::string("SELECT count(*) FROM bunsekitb WHERE ") + where;
+    SQL_Open(Writable(db.c_str()), check.GetDb(), SQLITE_OPEN_READONLY);
+    SQL_exec(*check.GetDb(), Writable(sql.c_str()), SetRowCountCallback, n, nullptr);
+    SQL_Close(&check);
+    return std::string(n);
+  };
+  EXPECT_EQ(count("1"), "1");
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration(), generation);
+
+  BunsekiRows changed = loaded;
+  changed[1].cells[1] = "1";
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(changed, loaded), 1);
+  rig.Settle();
+  EXPECT_EQ(count("1"), "2");
+  EXPECT_EQ(count("graphmei = '終値' AND hyouji_bl = '1' AND siki = 'CLOSE'"), "1");
+  EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+  EXPECT_NE(rig.panel->GetHomePanel()->GetGeneration(), generation);
+
+  // A trigger makes the second insert fail: the old rows stay, and so do the definitions.
+  RunSql(db,
+         "CREATE TRIGGER refuse BEFORE INSERT ON bunsekitb WHEN NEW.graphmei = 'bad' BEGIN SELECT "
+         "RAISE(ABORT, 'refused'); END;");
+  BunsekiRows bad = changed;
+  bad[1].cells[0] = "bad";
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(bad, changed), 1);
+  rig.Settle();
+  EXPECT_EQ(count("1"), "2");
+  EXPECT_EQ(count("graphmei = '終値'"), "1");
+  EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+}
+
+CtrlStyleValues Style(const char* tool, COLORREF color, const char* face, const char* size, const char* line) {
+  CtrlStyleValues v = {};
+  VoStrCopy(v.tool, sizeof(v.tool), tool);
+  v.color = color;
+  VoStrCopy(v.face, sizeof(v.face), face);
+  VoStrCopy(v.size, sizeof(v.size), size);
+  VoStrCopy(v.lineStyle, sizeof(v.lineStyle), line);
+  return v;
+}
+
+// A palette tool's look in every chart: which fields each tool takes.
+TEST(MainPanel, AToolsStyleReachesItsLookInAllFourCharts) {
+  PanelRig rig;
+  const COLORREF c = RGB(10, 20, 30);
+  GraphSettei before = *rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("十字カーソル", c, "IPAゴシック", "12", "…　点線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("直線", c, "IPAゴシック", "12", "－－破線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("メモ", c, "IPAゴシック", "14", "")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("", c, "IPAゴシック", "14", "")), 0);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
+    EXPECT_EQ(s->crosshair.penCr, c);
+    EXPECT_EQ(s->crosshair.textCr, c);
+    EXPECT_STREQ(s->crosshair.face, "IPAゴシック");
+    EXPECT_STREQ(s->crosshair.size, "12");
+    EXPECT_STREQ(s->crosshair.lineStyle, "…　点線");
+    // The straight line takes the colour as its line colour only, and no font.
+    EXPECT_EQ(s->line.penCr, c);
+    EXPECT_EQ(s->line.textCr, before.line.textCr);
+    EXPECT_STREQ(s->line.lineStyle, "－－破線");
+    EXPECT_EQ(s->memo.textCr, c);
+    EXPECT_STREQ(s->memo.size, "14");
+    // Tools not named keep their looks.
+    EXPECT_EQ(s->priceTime.penCr, before.priceTime.penCr);
+    EXPECT_EQ(s->newRangeLabelPos, before.newRangeLabelPos);
+  }
+}
+
+// The selection tool: the selected objects of every chart change in one undo step, which the
+// document's history holds.
+TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  GraphDrawList* daily = rig.panel->GetHomePanel()->GetChart(0)->GetCanvas()->GetGraphDrawList();
+  GraphDrawList* weekly = rig.panel->GetHomePanel()->GetChart(1)->GetCanvas()->GetGraphDrawList();
+  TextElm* a = daily->AddTextElm();
+  TextElm* b = daily->AddTextElm();
+  TextElm* w = weekly->AddTextElm();
+  a->selected = 1;
+  w->selected = 1;
+  b->penStyle = 1;
+  int step = doc->GetCurrentStep();
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(200, 0, 0), "", "16", "…　点線")), 1);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+  EXPECT_EQ(a->textCr, RGB(200, 0, 0));
+  EXPECT_EQ(a->penCr, RGB(200, 0, 0));
+  EXPECT_EQ(a->fontSize, 16);
+  EXPECT_EQ(a->penStyle, 2);
+  EXPECT_EQ(w->fontSize, 16);
+  EXPECT_EQ(b->penStyle, 1) << "not selected";
+  EXPECT_NE(b->textCr, RGB(200, 0, 0));
+  // The step's rows give the changed objects back.
+  GraphDrawList dailyBack, weeklyBack, monthly, yearly;
+  GraphDrawList* lists[4] = {&dailyBack, &weeklyBack, &monthly, &yearly};
+  doc->ReadGraphCtrlHistory("7203", lists);
+  ASSERT_NE(dailyBack.First(), nullptr);
+  EXPECT_EQ(dailyBack.First()->textCr, RGB(200, 0, 0));
+  EXPECT_EQ(dailyBack.GetCount(), 1);
+  ASSERT_NE(weeklyBack.First(), nullptr);
+  EXPECT_EQ(weeklyBack.First()->fontSize, 16);
+  // Nothing selected: no step.
+  a->selected = w->selected = 0;
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(1, 1, 1), "", "", "")), 0);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+}
+
+// A memo's text in a new step of the history, for its own period only.
+TEST(MainPanel, AMemosTextIsSavedInANewStep) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  MemoElm* memo = rig.panel->GetHomePanel()->GetChart(2)->GetCanvas()->GetGraphDrawList()->AddMemoElm();
+  int step = doc->GetCurrentStep();
+  EXPECT_EQ(rig.panel->SaveMemoText(2, memo, "決算発表\r\n増配"), 1);
+  EXPECT_EQ(doc->GetCurrentStep(), step + 1);
+  EXPECT_STREQ(memo->text, "決算発表\r\n増配");
+  GraphDrawList d, w, m, y;
+  GraphDrawList* lists[4] = {&d, &w, &m, &y};
+  doc->ReadGraphCtrlHistory("7203", lists);
+  EXPECT_EQ(d.GetCount() + w.GetCount() + y.GetCount(), 0);
+  ASSERT_EQ(m.GetCount(), 1);
+  EXPECT_STREQ(m.First()->text, "決算発表\r\n増配");
+  // A text longer than the memo's room is cut at a character boundary.
+  std::string longText(4094, 'a');
+  longText += "漢字";
+  EXPECT_EQ(rig.panel->SaveMemoText(2, memo, longText.c_str()), 1);
+  EXPECT_EQ(strlen(memo->text), 4094u);
+  EXPECT_EQ(rig.panel->SaveMemoText(2, nullptr, "x"), 0);
+}
+
+TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
+  PanelRig rig;
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  rig.panel->ShowHelpFile();
+  ASSERT_GE(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->text, "ヘルプは只今作成準備中です。しばらくお待ちください。");
+}
+
 // The demonstration: the main panel under the program's tabs with a code's charts, or with
-// VO_MAINPANEL_DEMO_TAB the settings tab on the collector page. With VO_DEMO_HOLD_MS set the
-// window stays up that long so that the screen can be captured.
+// VO_MAINPANEL_DEMO_TAB the settings tab on the collector page (or VO_MAINPANEL_DEMO_ROW's). With VO_DEMO_HOLD_MS set
+// the window stays up that long so that the screen can be captured.
 TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   PanelRig rig(1100, 720);
   SetWindowTextA(rig.host.hwnd(), "Quillmarket");
+  // The program's status bar, which the panel lays out along its bottom.
+  VoOperateStatusBar bar(Writable(""), 0, 0, 0, 25);
+  bar.Show(rig.panel->GetHWND(), 3);
+  rig.panel->SetStatusBar(&bar);
+  rig.apli.SetVoStatusBar(&bar);
+  bar.SetProgComment(Writable("データーを保存しました。"));
+  SendMessageA(rig.panel->GetHWND(), WM_SIZE, 0, 0);
   int lastDay = charttest::LatestWeekday();
   EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, lastDay, 2500, 7), 300);
   rig.apli.ChangeCode(rig.code[0]);
@@ -512,13 +856,23 @@ TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
   if (const char* tab = getenv("VO_MAINPANEL_DEMO_TAB")) {
     rig.Click(tab);
-    if (strcmp(tab, "設定") == 0) rig.ChooseSetteiRow("だんもろう");
+    const char* row = getenv("VO_MAINPANEL_DEMO_ROW");
+    if (strcmp(tab, "設定") == 0) rig.ChooseSetteiRow(row ? row : "だんもろう");
   }
   RedrawWindow(rig.host.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessages(200);
   EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()) || rig.Shown(rig.panel->GetSetteiPanel()));
+  RECT status;
+  GetWindowRect(bar.GetHWND(), &status);
+  RECT panel;
+  GetWindowRect(rig.panel->GetHWND(), &panel);
+  EXPECT_EQ(status.bottom, panel.bottom);
+  EXPECT_EQ(status.right - status.left, panel.right - panel.left);
   const char* hold = getenv("VO_DEMO_HOLD_MS");
   if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+  rig.panel->SetStatusBar(nullptr);
+  rig.apli.SetVoStatusBar(&rig.status);
+  DestroyWindow(bar.GetHWND());
 }
 
 }  // namespace
