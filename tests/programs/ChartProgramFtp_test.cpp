@@ -47,8 +47,9 @@ class TlsFtpPeer {
   unsigned short port() const { return port_; }
   std::atomic<int> loggedIn{0};
   std::atomic<int> ended{0};
-  // Set by the test before the program ends.
-  std::atomic<int> answerTimeout{0};
+  // How the peer answers NOOP from now on; set by the test before the program ends.
+  enum { kOk, kTimeout, kSilent };
+  std::atomic<int> noopAnswer{kOk};
   std::vector<std::string> Commands() {
     std::lock_guard<std::mutex> lock(mutex_);
     return commands_;
@@ -105,10 +106,9 @@ class TlsFtpPeer {
         ssl = nullptr;
       }
     }
-    bool afterTimeout = false;
+    DWORD wait = 120000;
     while (ssl != nullptr && !stop_) {
-      // After "421 Timeout." the peer waits a little for a QUIT that must not come.
-      std::string line = ReadLine(s, ssl, afterTimeout ? 3000 : 120000);
+      std::string line = ReadLine(s, ssl, wait);
       if (line.empty()) break;
       {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -129,9 +129,13 @@ class TlsFtpPeer {
         Reply(s, ssl, "200 Switching to Binary mode.\r\n");
         loggedIn = 1;
       } else if (word == "NOOP") {
-        if (answerTimeout) {
+        if (noopAnswer == kTimeout) {
+          // Then a little wait for a QUIT that must not come.
           Reply(s, ssl, "421 Timeout.\r\n");
-          afterTimeout = true;
+          wait = 3000;
+        } else if (noopAnswer == kSilent) {
+          // The connection stays open and nothing comes: only the program's own bound ends it.
+          wait = 20000;
         } else {
           Reply(s, ssl, "200 NOOP ok.\r\n");
         }
@@ -162,12 +166,13 @@ class TlsFtpPeer {
 
 struct GoodbyeCase {
   const char* id;
-  bool timeout;
+  int noopAnswer;
   bool quit;
 };
 const GoodbyeCase kGoodbyeCases[] = {
-    {"noop_ok_then_quit", false, true},
-    {"timeout_gets_no_quit", true, false},
+    {"noop_ok_then_quit", TlsFtpPeer::kOk, true},
+    {"timeout_gets_no_quit", TlsFtpPeer::kTimeout, false},
+    {"silent_server_ends_within_the_network_wait", TlsFtpPeer::kSilent, false},
 };
 
 }  // namespace
@@ -196,7 +201,7 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
     HWND main = p.WaitShown();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return peer.loggedIn.load() == 1; }, 20000)) << "the start logs in";
-    peer.answerTimeout = c.timeout ? 1 : 0;
+    peer.noopAnswer = c.noopAnswer;
     DWORD asked = GetTickCount();
     EXPECT_TRUE(p.Close(main));
     EXPECT_LT(GetTickCount() - asked, 15000u);
