@@ -224,8 +224,16 @@ int OnChartWndCreate(HWND hwnd) {
 
   app->SetApliHWND(hwnd);
   for (int period = 0; period < 4; ++period) app->GetChartYomikomiPopup(period)->Show(hwnd, 0);
+  // The shared loading pop-up places itself over the window's rectangle.
   VoYomikomiPopupX2* loading = app->GetVoYomikomiPopupX2();
-  if (loading != nullptr) loading->SetAwrc(app->GetApliWRC());
+  if (loading != nullptr) {
+    loading->SetAwrc(app->GetApliWRC());
+    if (loading->GetHWND() == nullptr) loading->Show(hwnd, 0);
+    if (loading->GetCommentLb() != nullptr) {
+      loading->GetCommentLb()->GetFontable()->GetFontC()->SetDefCr(app->GetApliThema1Cr());
+      loading->GetCommentLb()->GetFontable()->GetFontC()->SetOverCr(app->GetApliThema3Cr());
+    }
+  }
   CreateTitleBar(record, hwnd);
   CreateFrameBars(record, hwnd);
 
