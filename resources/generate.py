@@ -537,6 +537,8 @@ def main():
                     name = 'chart_tool_%d.ico' % rid
                     write_bytes(os.path.join(pics, name), icon_file([(16, dib(render(layers, 16), 16))]))
                     f.write('%d ICON "%s/%s"\n' % (rid, pics_rc, name))
+                # Alt+"/" and Alt+"?" (the same key with Shift) give command 104.
+                f.write('109 ACCELERATORS\nBEGIN\n  0xBF, 104, VIRTKEY, ALT\n  0xBF, 104, VIRTKEY, ALT, SHIFT\nEND\n')
             if prog == 'dunmorrow':
                 # The tray icon while an update runs: the same tray in the busy colour.
                 write_bytes(os.path.join(pics, 'dunmorrow_busy.ico'),

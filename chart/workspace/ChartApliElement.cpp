@@ -3,19 +3,28 @@
 #include "base/VoCompat.h"
 #include "workspace/ChartApliElement.h"
 #include "base/VoSjis.h"
-#include "input/VoYomikomiPopupX2.h"
 #include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlTables.h"
+#include "base/VoCodePage.h"
 #include "text/VoPathText.h"
 #include "workspace/KabukaDb.h"
 #include "workspace/KeisenPeriods.h"
+#include "workspace/TodayData.h"
+#include "input/VoYomikomiPopupX2.h"
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <string>
 
 namespace {
 
 const size_t kPathSize = 260;
+// The maker's servers; the accounts on them come from the configuration file.
+const char kDefaultDataHost[] = "data.quillmarket.jp";
+const char kDefaultUpdateHost[] = "update.quillmarket.jp";
+const char kDefaultPort[] = "60000";
 
 // parent + "\\" + name into a 260-byte buffer, made when missing, then copied to out.
 int MakeNamedFolder(const char* parent, const char* name, char* out) {
@@ -47,54 +56,216 @@ int CreateAcmasterFolder(const char* parent, char* out) { return MakeNamedFolder
 int CreateCodeFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "code", out); }
 int CreateMarketdayFolder(const char* parent, char* out) { return MakeNamedFolder(parent, "marketday", out); }
 
-ChartApliElement::ChartApliElement() : currentCode(nullptr), updateAccepted(0), startIcon(nullptr) {
-  kabuPlusId[0] = kabuPlusPw[0] = '\0';
-  startText[0] = acmasterFolder[0] = fileOpenHisDbPath[0] = commandLineText[0] = '\0';
-  dataRoot[0] = kabukaDbFolder[0] = codeFolder[0] = marketdayFolder[0] = othersFolder[0] = '\0';
-  marketdayFileName[0] = marketdayFilePath[0] = tempFolder[0] = setteiDbPath[0] = '\0';
-  todayFilePath[0] = codeListCsvPath[0] = defaultCodeListCsvPath[0] = bunsekiDbPath[0] = '\0';
-  useDunmorrowkaDayData = 1;
-  syncDunmorrowkaDb = 0;
-  todayFileOn = 0;
-  codeAuto = 1;
-  for (int i = 0; i < 4; ++i) {
-    pitchOf[i] = nullptr;
-    factorOf[i] = nullptr;
-    chartPopups[i] = new VoYomikomiPopupX2(const_cast<char*>(""), 0, 0, 0, 0);
-  }
+void ChartOneYearBackText(int year, int month, int day, char* out, size_t outSize) {
+  tm t = {};
+  t.tm_year = year - 1 - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day + 1;
+  t.tm_hour = 12;  // away from midnight, so that no daylight-saving shift moves the day
+  t.tm_isdst = -1;
+  mktime(&t);
+  snprintf(out, outSize, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
-ChartApliElement::~ChartApliElement() {
-  for (VoYomikomiPopupX2*& popup : chartPopups) {
+ChartApliElement::ChartApliElement()
+    : setteiDb(new VoSqlElement()),
+      currentCode(nullptr),
+      workCodes(new CodeList()),
+      masterCodes(new CodeList()),
+      bunsekiList(new BunsekiList()),
+      todayData(new TodayDataList()),
+      secondCodes(new CodeList()),
+      documentThread(nullptr),
+      updateAccepted(0),
+      recentChartFiles(new VoStringList()),
+      chartFileDb(new VoSqlElement()),
+      chartMemoryDb(new VoSqlElement()),
+      startIcon(nullptr),
+      todayFileOn(0),
+      codeAuto(1),
+      buckupCreate(1),
+      scaleFileDb(new VoSqlElement()),
+      scaleDb(new VoSqlElement()),
+      kabukaDb(new VoSqlElement()),
+      syncDunmorrowkaDb(1),
+      useDunmorrowkaDayData(1),
+      closed(0) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  ChartOneYearBackText(now.wYear, now.wMonth, now.wDay, oneYearBack, sizeof(oneYearBack));
+  char* texts[] = {dataFolder,
+                   codeFolder,
+                   marketdayFolder,
+                   ctrlFolder,
+                   othersFolder,
+                   codeListCsvPath,
+                   defaultCodeListCsvPath,
+                   bunkatsuCsvPath,
+                   bunsekiCsvPath,
+                   bunsekiDbPath,
+                   userGraphDbPath,
+                   okiniDbPath,
+                   fileOpenHisDbPath,
+                   chartFilePath,
+                   todayFilePath,
+                   startText,
+                   scaleFilePath,
+                   createCsvFolder,
+                   kabuplusId,
+                   kabuplusPw,
+                   kabukaDbFolder,
+                   buckupFolder,
+                   marketdayFileName,
+                   marketdayFilePath,
+                   acmasterFolder,
+                   commandLineText,
+                   caFile,
+                   updateCertName};
+  for (char* t : texts) t[0] = '\0';
+  for (int i = 0; i < 4; ++i) {
+    chartYomikomi[i] = new VoYomikomiPopupX2(const_cast<char*>(""), 0, 0, 0, 0);
+    chartYomikomi[i]->SetCrKey(RGB(211, 211, 211));
+    chartYomikomi[i]->SetLabelCrKey(0);
+  }
+  static const COLORREF kDefaults[10] = {RGB(252, 252, 252), RGB(231, 231, 231), RGB(231, 231, 231), RGB(56, 56, 56),
+                                         RGB(255, 255, 255), RGB(32, 32, 32),    RGB(24, 24, 24),    RGB(32, 32, 32),
+                                         RGB(244, 244, 244), RGB(211, 211, 211)};
+  memcpy(defaultChartCr, kDefaults, sizeof(defaultChartCr));
+  VoStrCopyTo(defaultDateGridStyle, "―　実線");
+  VoStrCopyTo(defaultPriceGridStyle, "―　実線");
+  VoStrCopyTo(scaleFileName, "graphdata.qmd");
+  for (int*& p : scaleOf) p = nullptr;
+  if (GetVoYomikomiPopupX2() != nullptr) {
+    GetVoYomikomiPopupX2()->SetCrKey(RGB(211, 211, 211));
+    GetVoYomikomiPopupX2()->SetLabelCrKey(0);
+  }
+  // The hosts are the maker's; the accounts are not built in: they come with the program's
+  // configuration (ReadServerConfig), so no password lives in the binary.
+  SetUploadAccount("", "", kDefaultUpdateHost, kDefaultPort);
+  dataServer.SetAccount(kDefaultDataHost, kDefaultPort, "", "");
+}
+
+ChartApliElement::~ChartApliElement() { CloseApli(); }
+
+void ChartApliElement::CloseApli() {
+  if (closed) return;
+  closed = 1;
+  for (VoYomikomiPopupX2*& popup : chartYomikomi) {
     // An animation still fading only posts to the window; the destructor joins it.
     popup->Isthread(0);
     if (popup->GetHWND() != nullptr && IsWindow(popup->GetHWND())) DestroyWindow(popup->GetHWND());
     delete popup;
     popup = nullptr;
   }
-  if (*kabukaDb.GetDb() != nullptr) sqlite3_close(*kabukaDb.GetDb());
-  if (*scaleDb.GetDb() != nullptr) sqlite3_close(*scaleDb.GetDb());
+  VoSqlElement** connections[] = {&chartFileDb, &chartMemoryDb, &scaleFileDb, &scaleDb, &kabukaDb};
+  for (VoSqlElement** c : connections) {
+    if (*(*c)->GetDb() != nullptr) sqlite3_close(*(*c)->GetDb());
+    *(*c)->GetDb() = nullptr;
+    delete *c;
+    *c = nullptr;
+  }
+  currentCode = nullptr;
+  delete bunsekiList;
+  bunsekiList = nullptr;
+  delete workCodes;
+  delete masterCodes;
+  delete secondCodes;
+  workCodes = masterCodes = secondCodes = nullptr;
+  delete setteiDb;
+  setteiDb = nullptr;
+  delete todayData;
+  todayData = nullptr;
+  delete recentChartFiles;
+  recentChartFiles = nullptr;
+}
+
+int ChartApliElement::ReadServerConfig(const char* folder) {
+  char path[kPathSize];
+  if (folder == nullptr || !VoJoinPath(path, sizeof(path), folder, "quillmarket.cfg")) return 0;
+  FILE* f = fopen(path, "rb");
+  if (f == nullptr) return 0;
+  std::string dataHost = dataServer.GetHost(), dataPort = dataServer.GetPort();
+  std::string dataUser, dataPassword, certName;
+  std::string updateHost = GetUploadHost(), updatePort = GetUploadPort(), updateUser, updatePassword;
+  char line[1024];
+  while (fgets(line, sizeof(line), f) != nullptr) {
+    std::string text = line;
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    size_t eq = text.find('=');
+    if (text.empty() || text[0] == '#' || eq == std::string::npos) continue;
+    std::string key = text.substr(0, eq), value = text.substr(eq + 1);
+    if (key == "data_host")
+      dataHost = value;
+    else if (key == "data_port")
+      dataPort = value;
+    else if (key == "data_user")
+      dataUser = value;
+    else if (key == "data_password")
+      dataPassword = value;
+    else if (key == "data_cert_name")
+      certName = value;
+    else if (key == "update_host")
+      updateHost = value;
+    else if (key == "update_port")
+      updatePort = value;
+    else if (key == "update_user")
+      updateUser = value;
+    else if (key == "update_password")
+      updatePassword = value;
+    else if (key == "update_cert_name")
+      VoStrCopyTo(updateCertName, value.c_str());
+    else if (key == "ca_file")
+      VoStrCopyTo(caFile, value.c_str());
+  }
+  fclose(f);
+  dataServer.SetAccount(dataHost.c_str(), dataPort.c_str(), dataUser.c_str(), dataPassword.c_str());
+  dataServer.SetCertName(certName.c_str());
+  SetUploadAccount(updateUser.c_str(), updatePassword.c_str(), updateHost.c_str(), updatePort.c_str());
+  return 1;
 }
 
 int ChartApliElement::SetDataRoot(const char* root) {
-  if (strlen(root) >= sizeof(dataRoot)) return 0;
-  VoStrCopy(dataRoot, sizeof(dataRoot), root);
-  char dataFolder[kPathSize];
+  if (root == nullptr || strlen(root) >= kPathSize) return 0;
+  SetApliFolderPath(const_cast<char*>(root));
+  const char* dataRoot = GetApliFolderPath();
+  char path[kPathSize];
   int ok = MakeFolder(dataRoot);
   ok &= VoJoinPath(dataFolder, kPathSize, dataRoot, "data") && MakeFolder(dataFolder);
   ok &= VoJoinPath(kabukaDbFolder, kPathSize, dataFolder, "kabukadb") && MakeFolder(kabukaDbFolder);
-  ok &= VoJoinPath(fileOpenHisDbPath, kPathSize, dataFolder, "fileopenhis.db");
+  ok &= VoJoinPath(buckupFolder, kPathSize, dataFolder, "buckup");
   ok &= CreateCodeFolder(dataFolder, codeFolder);
   ok &= CreateMarketdayFolder(dataRoot, marketdayFolder);
   ok &= CreateAcmasterFolder(dataRoot, acmasterFolder);
+  SetMasterFolderPath(acmasterFolder);
   ok &= VoJoinPath(othersFolder, kPathSize, dataRoot, "others") && MakeFolder(othersFolder);
-  ok &= VoJoinPath(tempFolder, kPathSize, dataRoot, "tmp") && MakeFolder(tempFolder);
-  ok &= VoJoinPath(setteiDbPath, kPathSize, dataRoot, "settei.db");
+  ok &= VoJoinPath(ctrlFolder, kPathSize, dataRoot, "ctrl");
+  ok &= VoJoinPath(path, kPathSize, dataRoot, "tmp") && MakeFolder(path);
+  SetTempFolder(path);
+  ok &= VoJoinPath(createCsvFolder, kPathSize, path, "createcsv");
+  ok &= VoJoinPath(path, kPathSize, dataRoot, "log");
+  SetLogFolder(path);
+  ok &= VoJoinPath(path, kPathSize, dataRoot, "uploader");
+  SetUploaderFolder(path);
+  ok &= VoJoinPath(path, kPathSize, dataRoot, "settei.db");
+  SetSetteiDbFilePath(path);
   ok &= VoJoinPath(bunsekiDbPath, kPathSize, dataRoot, "bunseki.db");
+  ok &= VoJoinPath(userGraphDbPath, kPathSize, dataRoot, "usergraph.db");
+  ok &= VoJoinPath(okiniDbPath, kPathSize, dataRoot, "okini.db");
+  ok &= VoJoinPath(fileOpenHisDbPath, kPathSize, dataRoot, "fileopenhis.db");
+  ok &= VoJoinPath(scaleFilePath, kPathSize, dataRoot, scaleFileName);
+  ok &= VoJoinPath(bunkatsuCsvPath, kPathSize, othersFolder, "bunkatsudata.csv");
+  ok &= VoJoinPath(bunsekiCsvPath, kPathSize, othersFolder, "bunseki.csv");
   ok &= VoJoinPath(defaultCodeListCsvPath, kPathSize, othersFolder, "yahoocode.csv");
-  if (codeListCsvPath[0] == '\0') VoStrCopy(codeListCsvPath, sizeof(codeListCsvPath), defaultCodeListCsvPath);
+  if (codeListCsvPath[0] == '\0') VoStrCopyTo(codeListCsvPath, defaultCodeListCsvPath);
   return ok;
 }
+
+void ChartApliElement::SetDataFolder(const char* path) { VoStrCopyTo(dataFolder, path); }
+void ChartApliElement::SetChartFilePath(const char* path) { VoStrCopyTo(chartFilePath, path); }
+void ChartApliElement::SetCreateCsvFolder(const char* path) { VoStrCopyTo(createCsvFolder, path); }
+void ChartApliElement::SetKabuPlusId(const char* text) { VoStrCopyTo(kabuplusId, text); }
+void ChartApliElement::SetKabuPlusPw(const char* text) { VoStrCopyTo(kabuplusPw, text); }
 
 int ChartApliElement::SetCommandLineText(const char* text) {
   commandLineText[0] = '\0';
@@ -106,26 +277,32 @@ int ChartApliElement::SetCommandLineText(const char* text) {
 int ChartApliElement::OpenKabukaDb() {
   char path[kPathSize];
   if (kabukaDbFolder[0] == '\0' || !VoJoinPath(path, kPathSize, kabukaDbFolder, "kabuka.db")) {
-    kabukaDb.SetSqlRet(SQLITE_CANTOPEN);
+    kabukaDb->SetSqlRet(SQLITE_CANTOPEN);
     return SQLITE_CANTOPEN;
   }
-  return OpenKabukaDbFile(&kabukaDb, path);
+  return OpenKabukaDbFile(kabukaDb, path);
 }
 
 int ChartApliElement::OpenScaleDb() {
   char memory[] = ":memory:";
-  int rc = SQL_Open(memory, scaleDb.GetDb());
-  scaleDb.SetSqlRet(rc);
+  int rc = SQL_Open(memory, scaleDb->GetDb());
+  scaleDb->SetSqlRet(rc);
   if (rc != SQLITE_OK) return rc;
   char sql[sizeof(kScaleTableSql)];
   memcpy(sql, kScaleTableSql, sizeof(kScaleTableSql));
-  rc = SQL_exec(*scaleDb.GetDb(), sql, nullptr, nullptr, nullptr);
-  scaleDb.SetSqlRet(rc);
+  rc = SQL_exec(*scaleDb->GetDb(), sql, nullptr, nullptr, nullptr);
+  scaleDb->SetSqlRet(rc);
   return rc;
 }
 
 void ChartApliElement::ChangeCode(CodeElm* code) {
-  if (currentCode != nullptr && *scaleDb.GetDb() != nullptr) {
+  SaveCurrentScale();
+  currentCode = code;
+}
+
+int ChartApliElement::SaveCurrentScale() {
+  if (currentCode == nullptr || scaleDb == nullptr || *scaleDb->GetDb() == nullptr) return 0;
+  {
     SQLList rows;
     SQLListRow* row = rows.CreateElm();
     row->CreateElm(const_cast<char*>("code"), kSqlTypeText)->SetText(currentCode->GetCode());
@@ -134,7 +311,7 @@ void ChartApliElement::ChangeCode(CodeElm* code) {
     // The eight values twice: once for the insert, once for the update on conflict.
     for (int pass = 0; pass < 2; ++pass) {
       for (int i = 0; i < 8; ++i) {
-        int* source = i % 2 == 0 ? pitchOf[i / 2] : factorOf[i / 2];
+        int* source = scaleOf[i];
         // A panel that has not registered its scale (or holds none yet) stores the default,
         // never 0: a 0 read back later would make the panel divide by it.
         int value = source != nullptr ? *source : 0;
@@ -149,9 +326,8 @@ void ChartApliElement::ChangeCode(CodeElm* code) {
         "(code,d_x_haba_p,d_y_ichimemori,w_x_haba_p,w_y_ichimemori,m_x_haba_p,m_y_ichimemori,y_x_haba_p,y_y_ichimemori)"
         " values (?,?,?,?,?,?,?,?,?) on conflict(code) do update set d_x_haba_p = ?,d_y_ichimemori = ?,w_x_haba_p = "
         "?,w_y_ichimemori = ?,m_x_haba_p = ?,m_y_ichimemori = ?,y_x_haba_p = ?,y_y_ichimemori = ?;";
-    ExecSqlElm2(*scaleDb.GetDb(), sql, &rows, 0);
+    return ExecSqlElm2(*scaleDb->GetDb(), sql, &rows, 0) == 1 ? 1 : 0;
   }
-  currentCode = code;
 }
 
 void ChartApliElement::SetMarketdayFileName(const char* name) {
@@ -165,13 +341,70 @@ void ChartApliElement::SetCodeListCsvPath(const char* path) {
 }
 void ChartApliElement::SetStartText(const char* text) { VoStrCopy(startText, sizeof(startText), text); }
 
-void ChartApliElement::SetKabuPlusId(const char* id) { VoStrCopy(kabuPlusId, sizeof(kabuPlusId), id); }
-void ChartApliElement::SetKabuPlusPw(const char* password) { VoStrCopy(kabuPlusPw, sizeof(kabuPlusPw), password); }
-
 void ChartApliElement::SetTodayFilePath(const char* path) { VoStrCopy(todayFilePath, sizeof(todayFilePath), path); }
 
 void ChartApliElement::SetScaleAddress(int period, int* pitch, int* factor) {
   if (period < 0 || period > 3) return;
-  pitchOf[period] = pitch;
-  factorOf[period] = factor;
+  scaleOf[period * 2] = pitch;
+  scaleOf[period * 2 + 1] = factor;
+}
+
+namespace {
+
+// Runs one statement with optional text parameters (Shift-JIS, bound as UTF-8).
+int ExecBound(sqlite3* db, const char* sql, const char* param) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  std::string utf8 = param != nullptr ? VoSjisToUtf8(param) : std::string();
+  if (param != nullptr) sqlite3_bind_text(stmt, 1, utf8.c_str(), -1, SQLITE_TRANSIENT);
+  rc = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+}  // namespace
+
+int ChartApliElement::LoadScaleFile() {
+  if (scaleFilePath[0] == '\0') return 0;
+  if (SQL_Open(scaleFilePath, scaleFileDb->GetDb()) != SQLITE_OK) {
+    SQL_Close(scaleFileDb);
+    return 0;
+  }
+  char sql[sizeof(kScaleTableSql)];
+  memcpy(sql, kScaleTableSql, sizeof(kScaleTableSql));
+  SQL_exec(*scaleFileDb->GetDb(), sql, nullptr, nullptr, nullptr);
+  SQL_Close(scaleFileDb);
+  if (*scaleDb->GetDb() != nullptr) SQL_Close(scaleDb);
+  int ok = PrepareConnectMemoryDb(scaleFileDb, scaleFilePath, scaleDb);
+  // A file made by an older version may lack the table's row set; the table itself must exist.
+  SQL_exec(*scaleDb->GetDb(), sql, nullptr, nullptr, nullptr);
+  return ok;
+}
+
+int ChartApliElement::SaveScaleFile() {
+  sqlite3* memory = *scaleDb->GetDb();
+  if (memory == nullptr || scaleFilePath[0] == '\0') return 0;
+  // The file must open (and hold its table) before anything of it is replaced.
+  if (SQL_Open(scaleFilePath, scaleFileDb->GetDb()) != SQLITE_OK) {
+    SQL_Close(scaleFileDb);
+    return 0;
+  }
+  char create[sizeof(kScaleTableSql)];
+  memcpy(create, kScaleTableSql, sizeof(kScaleTableSql));
+  int rc = SQL_exec(*scaleFileDb->GetDb(), create, nullptr, nullptr, nullptr);
+  SQL_Close(scaleFileDb);
+  if (rc != SQLITE_OK) return 0;
+  if (ExecBound(memory, "ATTACH ? AS filedb;", scaleFilePath) != SQLITE_OK) return 0;
+  // The old rows go and the new ones come in one transaction: a failed copy leaves the file
+  // as it was, never empty.
+  int ok = ExecBound(memory, "BEGIN IMMEDIATE;", nullptr) == SQLITE_OK;
+  if (ok) {
+    ok = ExecBound(memory, "DELETE FROM filedb.graphdata_tb;", nullptr) == SQLITE_OK &&
+         ExecBound(memory, "INSERT INTO filedb.graphdata_tb SELECT * FROM main.graphdata_tb;", nullptr) == SQLITE_OK &&
+         ExecBound(memory, "COMMIT;", nullptr) == SQLITE_OK;
+    if (!ok) ExecBound(memory, "ROLLBACK;", nullptr);
+  }
+  ExecBound(memory, "DETACH filedb;", nullptr);
+  return ok ? 1 : 0;
 }

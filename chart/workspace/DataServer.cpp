@@ -27,6 +27,8 @@ namespace {
 const int kMaxDepth = 8;
 const int kReplySize = 1024;
 const int kOtherReplies = 10;
+// The overview's network rule: no wait on the server longer than 10 s.
+const DWORD kGoodbyeLimitMs = 10000;
 const size_t kPathSize = 260;
 
 void Log(ChartApliElement* apli, const std::string& text) {
@@ -255,14 +257,35 @@ void DataServerLink::Drop() {
   socket = INVALID_SOCKET;
 }
 
-void DataServerLink::Close() {
-  if (tls != nullptr) {
-    char reply[kReplySize];
-    VoSSLServSend(tls, const_cast<char*>("NOOP \r\n"), reply, sizeof(reply), const_cast<char*>("200"));
-    VoSSLServSend(tls, const_cast<char*>("QUIT \r\n"), reply, sizeof(reply), const_cast<char*>("221"));
+int DataServerLink::Goodbye() {
+  if (tls == nullptr) return 0;
+  int quit = 0;
+  if (VoSSLServSendRtInt(tls, const_cast<char*>("NOOP \r\n")) > 0) {
+    // Each read waits at most the network's 10 s; the whole goodbye, answers that are neither
+    // OK nor time-out included, ends within the same 10 s, so a silent server cannot hold
+    // the program's end.
+    const DWORD start = GetTickCount();
+    for (int others = 0; others < kOtherReplies && GetTickCount() - start < kGoodbyeLimitMs;) {
+      char reply[kReplySize];
+      if (VoSSLServReadByte(tls, reply, sizeof(reply)) <= 0) break;
+      std::string text = VoUtf8ToSjis(reply);
+      if (text.find("200 NOOP ok.") != std::string::npos) {
+        char answer[kReplySize];
+        VoSSLServSend(tls, const_cast<char*>("QUIT \r\n"), answer, sizeof(answer), const_cast<char*>("221"));
+        quit = 1;
+        break;
+      }
+      // The server has already ended the session: a QUIT would go nowhere.
+      if (text.find("421 Timeout.") != std::string::npos) break;
+      ++others;
+      Sleep(300);
+    }
   }
   Drop();
+  return quit;
 }
+
+void DataServerLink::Close() { Goodbye(); }
 
 int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli) {
   if (apli == nullptr || host == nullptr || port == nullptr) return 0;
@@ -344,6 +367,8 @@ int FtpDownloadFile(ChartApliElement* apli, const char* remoteFolder, const char
 
 int ChartApliElement::ConnectDataServer() {
   *dataServer.GetAddress() = in_addr{};
+  // Without an account from the configuration there is nothing to log in with.
+  if (dataServer.GetUser()[0] == '\0') return 0;
   if (!ReconnectDataServer(dataServer.GetHost(), dataServer.GetPort(), dataServer.GetAddress(), this)) {
     Log(this, "サーバー接続失敗");
     return 0;

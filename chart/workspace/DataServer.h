@@ -29,7 +29,12 @@ class DataServerLink {
   int PrepareContext();
   // Frees the TLS session (close alert) and closes the socket.
   void Drop();
-  // "NOOP" and "QUIT" on a live session, then Drop (the program's end).
+  // The program's goodbye: "NOOP \r\n", then "QUIT \r\n" only when the server answers
+  // "200 NOOP ok."; "421 Timeout." (the server already dropped the idle session), no answer,
+  // or ten other answers end it without QUIT. Bounded by the network's 10 s as a whole. Then
+  // Drop. 1 when QUIT was sent.
+  int Goodbye();
+  // Goodbye on a live session, then Drop.
   void Close();
 
   char* GetHost() { return host; }

@@ -115,7 +115,15 @@ void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
     FtpFileElement* listed = server.SearchFileElm(const_cast<char*>(name));
     if (listed == nullptr || listed->GetDirectoryBL() || VoIsCurrentFile(time, listed->GetWriteTime())) continue;
     long long size = _strtoi64(listed->GetSize(), nullptr, 10);
-    VoFtpDownloadFile(session, "", name, size, job->uploader, nullptr, VoFtpProgress());
+    int replaceError = 0;
+    if (!VoFtpDownloadFile(session, "", name, size, job->uploader, nullptr, VoFtpProgress(), &replaceError) &&
+        replaceError != 0) {
+      // The old copy stays (held by another program, read-only...): the user is told, since
+      // the updater would otherwise install the old file again.
+      char text[MAX_PATH + 64];
+      snprintf(text, sizeof(text), "%s\\~$%s:エラーNo.%d", job->uploader, name, replaceError);
+      MessageBoxA(nullptr, text, "CopyFileメソッドエラー", MB_OK);
+    }
   }
 }
 

@@ -204,7 +204,9 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
 }
 
 int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const char* name, long long size,
-                      const char* localFolder, VoControl* caption, const VoFtpProgress& progress) {
+                      const char* localFolder, VoControl* caption, const VoFtpProgress& progress,
+                      int* replaceError) {
+  if (replaceError != nullptr) *replaceError = 0;
   if (remoteFolder == nullptr || name == nullptr || localFolder == nullptr) return 0;
   std::string local;
   std::string temporary;
@@ -250,6 +252,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
     if (progress) progress(100);
     return 1;
   }
+  if (complete && replaceError != nullptr) *replaceError = (int)GetLastError();
   DeleteFileA(temporary.c_str());
   return 0;
 }

@@ -35,8 +35,11 @@ int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* 
                    int* cancel, VoControl* caption);
 int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                      int* cancel, VoControl* caption, const VoFtpProgress& progress);
+// replaceError, when given, receives GetLastError() of a complete download whose temporary
+// file could not take the local name (the old copy is then kept), else 0.
 int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const char* name, long long size,
-                      const char* localFolder, VoControl* caption, const VoFtpProgress& progress);
+                      const char* localFolder, VoControl* caption, const VoFtpProgress& progress,
+                      int* replaceError = nullptr);
 int VoFtpMakeDir(VoFtpSession& session, const char* parent, const char* name);
 // Marks the entry for upload unless the server lists its copy with the same size and a write
 // time not older than the local file's.

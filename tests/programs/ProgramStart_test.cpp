@@ -40,6 +40,9 @@ struct ProgramCase {
   const char* windowClass;
   const char* title;
   bool shownAtStart;
+  // The chart program moves its window to the saved rectangle on its first show (checked by
+  // its own tests); the shape at creation is then gone.
+  bool keepsCreatedShape;
 };
 
 inline void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.id; }
@@ -67,7 +70,7 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   GetWindowThreadProcessId(main, &pid);
   EXPECT_EQ(pid, pi.dwProcessId);
   if (c.shownAtStart) {
-    EXPECT_TRUE(IsFreshMainWindow(main));
+    if (c.keepsCreatedShape) EXPECT_TRUE(IsFreshMainWindow(main));
   } else {
     // Give the start time to show the window if it wrongly would.
     PumpUntil([] { return false; }, 1000);
@@ -85,6 +88,6 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart,
-                         testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true},
-                                         ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false}),
+                         testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, false},
+                                         ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, true}),
                          [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });

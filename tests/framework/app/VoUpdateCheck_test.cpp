@@ -197,6 +197,40 @@ TEST_F(VoUpdateCheckServerTest, ReportsOldProgramFilesAndFetchesNewerFrameworkFi
   EXPECT_FALSE(PathExists(Uploader("msvcr100d.dll")));
 }
 
+// A newer framework file that cannot replace the old copy (another program holds it open)
+// is not dropped silently: the box names the temporary file and the error, and the old copy
+// stays as it was.
+TEST_F(VoUpdateCheckServerTest, ANewerFileThatCannotReplaceTheOldCopyIsReported) {
+  ULONGLONG now = NowTicks();
+  ASSERT_TRUE(ServerFile("VoFC.dll", "the newer library", now - kDay));
+  ASSERT_TRUE(WriteWithTime(Uploader("VoFC.dll"), "old library", now - 5 * kDay));
+  HANDLE held = CreateFileA(Uploader("VoFC.dll").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, &app_, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  // The box is the check thread's own; the test reads and closes it from here.
+  HWND box = nullptr;
+  ULONGLONG end = GetTickCount64() + 60000;
+  while (box == nullptr && GetTickCount64() < end && WaitForSingleObject(thread, 50) == WAIT_TIMEOUT) {
+    box = FindWindowA("#32770", "CopyFileメソッドエラー");
+  }
+  std::string text;
+  if (box != nullptr) {
+    char buffer[512] = "";
+    GetDlgItemTextA(box, 0xFFFF, buffer, sizeof(buffer));
+    text = buffer;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  }
+  EXPECT_EQ(WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
+  CloseHandle(thread);
+  CloseHandle(held);
+  ASSERT_NE(box, nullptr) << "no box for the file that could not be replaced";
+  EXPECT_EQ(text.rfind(Uploader("~$VoFC.dll") + ":エラーNo.", 0), 0u) << text;
+  EXPECT_EQ("old library", ReadWholeFile(Uploader("VoFC.dll")));
+  EXPECT_FALSE(PathExists(Uploader("~$VoFC.dll")));
+}
+
 TEST_F(VoUpdateCheckServerTest, AServerFailingVerificationIsSentNothing) {
   // The server tree is shared with the test beside this one, which puts a newer "VoFC.dll"
   // there; this one adds nothing, and a check that got past the handshake would at least have

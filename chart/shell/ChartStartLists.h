@@ -1,0 +1,28 @@
+// The lists the chart program reads at start after its databases and the data server: the
+// analysis-graph definitions (the table merged with the downloaded defaults), the codes with
+// user price files, and the recent chart documents.
+#pragma once
+#include "base/VoCompat.h"
+
+class ChartApliElement;
+
+// "bunseki.csv" (UTF-8, TAB; graphmei, hyouji_bl, cr, width, sensyu, siki, sonota1..3) into
+// "bunseki.db": a graph only in the file is added; a graph in both keeps the user's name,
+// colour, width, style and formula and takes the file's last three columns. Then the table
+// into the application object's definitions. 1 when the database opened.
+int ReadBunsekiStart(ChartApliElement* apli);
+
+// usercsvtb of "usergraph.db": each code of the working list named there gets the file's path
+// and its user-file flag. Returns the number of codes marked, -1 when the database did not
+// open.
+int ReadUserCsvStart(ChartApliElement* apli);
+
+// The recent-document list from "fileopenhis.db" (at most five existing files, newest first).
+// Returns the number listed, -1 when the database did not open.
+int ReadRecentStart(ChartApliElement* apli);
+
+// The files of a leftover folder that the data root lacks are copied into it (sub-folders
+// too); a file the data root already has is never replaced, so a leftover cannot overwrite the
+// user's price database. A copy that fails shows the destination path. 1 when every missing
+// file was copied.
+int CopyMissingFiles(const char* source, const char* target);

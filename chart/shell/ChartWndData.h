@@ -1,0 +1,52 @@
+// The chart program's main window: its record, which ties every top-level object to the
+// window, and the handlers of the window procedure. The record is attached to the window only
+// at the very end of WM_CREATE, so a message that arrives while the program is still being
+// built finds none and does nothing.
+#pragma once
+#include "base/VoCompat.h"
+
+class ChartApliElement;
+class MainPanel;
+class VoBottomSizeBar;
+class VoLeftSizeBar;
+class VoOperateStatusBar;
+class VoRightSizeBar;
+class VoSplashWindow2;
+class VoTabHaveApplicationTitleBar;
+class VoTabXList;
+class VoTopSizeBar;
+
+extern const char kChartTitle[];
+// The update notice timer of the main window.
+const UINT_PTR kChartUpdateNoticeTimer = 536;
+const int kChartTitleBarHeight = 31;
+
+struct ChartWndData {
+  ChartApliElement* apli;                  // owned
+  HBITMAP splashPicture;                   // owned
+  VoSplashWindow2* splash;                 // owned
+  VoOperateStatusBar* statusBar;           // owned; its window is a child of the main panel
+  VoTabHaveApplicationTitleBar* titleBar;  // owned
+  VoLeftSizeBar* leftBar;                  // owned
+  VoRightSizeBar* rightBar;                // owned
+  VoTopSizeBar* topBar;                    // owned
+  VoBottomSizeBar* bottomBar;              // owned
+  MainPanel* mainPanel;                    // owned
+  int firstShow;
+  HWND mainWindow;
+  HANDLE splashThread;  // owned
+  VoTabXList* tabList;  // owned: the title bar's four tabs, deleted after the bar
+};
+
+// The record attached to the window; null while WM_CREATE runs.
+ChartWndData* ChartRecordOf(HWND hwnd);
+
+LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_CREATE: builds the program; returns 1.
+int OnChartWndCreate(HWND hwnd);
+// WM_DESTROY: saves, tears down and frees the record; returns 1.
+int OnChartWndDestroy(ChartWndData* record);
+// WM_SIZE: the first show's actions once, then the frame's layout; returns 1.
+int OnChartWndSize(ChartWndData* record, HWND hwnd);
+// WM_TIMER 536: the update notice; returns 1.
+int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id);

@@ -1,0 +1,82 @@
+// The main window's destruction: what the user changed is saved while the panels that hold it
+// still exist, the frame goes in the order it was built, the data server is left properly,
+// the updater starts when the user accepted an update, and the application object goes last.
+// Worker threads are asked to stop and joined with a bound; nothing is terminated or slept on.
+#include "base/VoCompat.h"
+
+#include "ChartSettings.h"
+#include "ChartWndData.h"
+#include "MainPanel.h"
+#include "app/VoHistoryFile.h"
+#include "app/VoUpdateCheck.h"
+#include "app/VoUpdater.h"
+#include "frame/VoSizeBar.h"
+#include "frame/VoSplashWindow.h"
+#include "frame/VoStatusBar.h"
+#include "graph/GraphPanel.h"
+#include "graph/HomePanel.h"
+#include "input/VoApplicationTitleBar.h"
+#include "net/VoSocket.h"
+#include "text/VoFolder.h"
+#include "workspace/ChartApliElement.h"
+
+namespace {
+const DWORD kUpdateCheckStopMs = 3000;
+
+void DestroyControl(VoControl* control) {
+  if (control == nullptr) return;
+  if (control->GetHWND() != nullptr && IsWindow(control->GetHWND())) DestroyWindow(control->GetHWND());
+  delete control;
+}
+}  // namespace
+
+int OnChartWndDestroy(ChartWndData* record) {
+  ChartApliElement* app = record->apli;
+  // The check writes into the application object: it ends (at its next step) before anything.
+  if (app->GetUpdateThread() != nullptr) {
+    VoStopUpdateCheck(app, app->GetUpdateThread(), kUpdateCheckStopMs);
+    CloseHandle(app->GetUpdateThread());
+    app->SetUpdateThread(nullptr);
+  }
+  app->UpdLog(const_cast<char*>("****** quillmarket_end ******"));
+  app->WriteLogTxt();
+  CleanMyCreateTmpFile(app);
+
+  HomePanel* home = record->mainPanel->GetHomePanel();
+  GraphSettei* charts[4] = {};
+  for (int period = 0; period < 4 && home != nullptr; ++period) charts[period] = home->GetChart(period)->GetSettei();
+  SaveChartSettings(app, charts);
+  app->SaveCurrentScale();
+  app->SaveScaleFile();
+
+  if (record->splashThread != nullptr) {
+    record->splash->IsThFlag(0);
+    WaitForSingleObject(record->splashThread, kUpdateCheckStopMs);
+    CloseHandle(record->splashThread);
+    record->splashThread = nullptr;
+  }
+  app->SetSplashWindow(nullptr);
+  app->SetTitleVar(nullptr);
+  app->SetVoStatusBar(nullptr);
+  VoControl* frame[] = {record->splash, record->titleBar,  record->leftBar,  record->rightBar,
+                        record->topBar, record->bottomBar, record->statusBar};
+  for (VoControl* c : frame) DestroyControl(c);
+  if (record->splashPicture != nullptr) DeleteObject(record->splashPicture);
+  delete record->tabList;
+
+  // The panel's background jobs see the cancel flag; the home workspace cancels and joins its
+  // load and today's-price threads as it goes.
+  record->mainPanel->SetCancelFlag(1);
+  DestroyControl(record->mainPanel);
+  record->mainPanel = nullptr;
+  DeleteVoDirectory(app->GetTempFolder());
+
+  app->GetDataServer()->Goodbye();
+  if (app->GetUpdateAccepted() == 1) VoStartUpdater(kChartTitle, app);
+  VoWSACleanup();
+  app->CloseApli();
+  delete app;
+  delete record;
+  PostQuitMessage(0);
+  return 1;
+}

@@ -1,0 +1,153 @@
+// The main window's procedure, its layout and its update-notice timer. Every handler reads
+// the window record first: until WM_CREATE has attached it, the program is still being built
+// and the messages that creation itself causes do nothing.
+#include "base/VoCompat.h"
+
+#include <cstdio>
+
+#include "ChartWndData.h"
+#include "MainPanel.h"
+#include "app/VoHistoryFile.h"
+#include "frame/VoSizeBar.h"
+#include "frame/VoSplashWindow.h"
+#include "graph/GraphPanel.h"
+#include "graph/HomePanel.h"
+#include "input/VoApliPopup.h"
+#include "input/VoApplicationTitleBar.h"
+#include "workspace/ChartApliElement.h"
+
+namespace {
+const DWORD kSplashStopMs = 2000;
+const int kNoticeTargetWidth = 500;
+const int kNoticeWidth = 300;
+const int kNoticeHeight = 200;
+
+LRESULT OnChartWndMove(ChartWndData* record, HWND hwnd) {
+  if (record == nullptr || record->apli == nullptr) return 0;
+  GetWindowRect(hwnd, record->apli->GetApliWRC());
+  HomePanel* home = record->mainPanel->GetHomePanel();
+  if (home != nullptr) {
+    for (int period = 0; period < 4; ++period) {
+      GraphPanel* chart = home->GetChart(period);
+      if (chart != nullptr && chart->GetHWND() != nullptr) SendMessageA(chart->GetHWND(), WM_MOVE, 0, 0);
+    }
+  }
+  if (record->mainPanel->GetHWND() != nullptr) SendMessageA(record->mainPanel->GetHWND(), WM_MOVE, 0, 0);
+  if (home != nullptr && home->GetHWND() != nullptr) SendMessageA(home->GetHWND(), WM_MOVE, 0, 0);
+  return 0;
+}
+
+// The splash progress thread ends by itself once creation has set the window count to its
+// end; it is asked to stop and joined here, never killed in the middle of a paint.
+void StopSplashThread(ChartWndData* record) {
+  if (record->splashThread == nullptr) return;
+  DWORD code = 0;
+  if (GetExitCodeThread(record->splashThread, &code) && code == STILL_ACTIVE) {
+    record->splash->IsThFlag(0);
+    WaitForSingleObject(record->splashThread, kSplashStopMs);
+  }
+  CloseHandle(record->splashThread);
+  record->splashThread = nullptr;
+}
+}  // namespace
+
+const char kChartTitle[] = "Quillmarket";
+
+ChartWndData* ChartRecordOf(HWND hwnd) { return reinterpret_cast<ChartWndData*>(GetWindowLongPtrA(hwnd, 0)); }
+
+int OnChartWndSize(ChartWndData* record, HWND hwnd) {
+  if (record == nullptr) return 1;
+  ChartApliElement* apli = record->apli;
+  if (record->firstShow) {
+    RECT saved = *apli->GetApliWRC();
+    MoveWindow(hwnd, saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top, TRUE);
+    if (apli->GetNeedUpdateFiles()[0] != '\0') SetTimer(hwnd, kChartUpdateNoticeTimer, 500, nullptr);
+  }
+  RECT client;
+  GetClientRect(hwnd, &client);
+  int w = client.right, h = client.bottom;
+  GetWindowRect(hwnd, apli->GetApliWRC());
+  record->leftBar->Move(0, 0, 3, h, 1);
+  record->rightBar->Move(w - 3, 0, 3, h, 1);
+  record->topBar->Move(3, 0, w - 6, 3, 1);
+  record->bottomBar->Move(3, h - 3, w - 6, 3, 1);
+  record->titleBar->Move(3, 3, w - 6, record->titleBar->GetHeight(), 1);
+  int titleBottom = record->titleBar->GetTop() + record->titleBar->GetHeight();
+  record->mainPanel->Move(3, titleBottom, w - 6, h - record->bottomBar->GetHeight() - titleBottom, 1);
+  if (record->firstShow) {
+    // Cleared before the load: the load's own messages may bring the next WM_SIZE.
+    record->firstShow = 0;
+    HomePanel* home = record->mainPanel->GetHomePanel();
+    if (home != nullptr) home->ReadKeisenData();
+    StopSplashThread(record);
+    if (record->splash->GetHWND() != nullptr) ShowWindow(record->splash->GetHWND(), SW_HIDE);
+  }
+  return 1;
+}
+
+int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
+  if (id != kChartUpdateNoticeTimer) return 1;
+  KillTimer(hwnd, kChartUpdateNoticeTimer);
+  if (record == nullptr) return 1;
+  ChartApliElement* apli = record->apli;
+  if (apli->GetNeedUpdateFiles()[0] == '\0') return 1;
+  char text[512];
+  snprintf(text, sizeof(text),
+           "%sの更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップデートを実行してください。",
+           apli->GetApliTitle());
+  VoApliPopup* notice = record->mainPanel->GetNoticePopup();
+  if (notice == nullptr || record->mainPanel->GetHWND() == nullptr) return 1;
+  notice->SetComment(text);
+  notice->SetAccordWidth(kNoticeTargetWidth);
+  notice->SetLastWidth(kNoticeWidth);
+  notice->SetLastHeight(kNoticeHeight);
+  SetTimer(record->mainPanel->GetHWND(), chart_cmd::kNoticeSlideInTimer, 10, nullptr);
+  return 1;
+}
+
+LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ChartWndData* record = ChartRecordOf(hwnd);
+  switch (message) {
+    case WM_CREATE: {
+      OnChartWndCreate(hwnd);
+      return 0;
+    }
+    case WM_DESTROY: {
+      if (record != nullptr) {
+        SetWindowLongPtrA(hwnd, 0, 0);
+        OnChartWndDestroy(record);
+      } else {
+        PostQuitMessage(0);
+      }
+      return 0;
+    }
+    case WM_MOVE: {
+      return OnChartWndMove(record, hwnd);
+    }
+    case WM_SIZE: {
+      OnChartWndSize(record, hwnd);
+      return 0;
+    }
+    case WM_ENDSESSION: {
+      if (record != nullptr) {
+        record->apli->UpdLog(const_cast<char*>("****** quillmarket_end_endsession ******"));
+        record->apli->WriteLogTxt();
+        CleanMyCreateTmpFile(record->apli);
+      }
+      return 0;
+    }
+    case WM_COMMAND: {
+      return 0;
+    }
+    case WM_SYSCOMMAND: {
+      DefWindowProcA(hwnd, message, wParam, lParam);
+      return 0;
+    }
+    case WM_TIMER: {
+      OnChartWndTimer(record, hwnd, wParam);
+      return 0;
+    }
+    default:
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+}

@@ -1,0 +1,233 @@
+// The chart program as the user meets it, started as a real process: a second start is
+// refused, a first start makes its data folders and log, the collector's hand-over rows are
+// merged only when the collector is idle and the setting allows it, the exit writes its keys
+// in their order, and a leftover "tmp" folder beside the program never overwrites the user's
+// data.
+#include "base/VoCompat.h"
+#include "ChartProgramRig.h"
+
+#include <string>
+#include <vector>
+
+using namespace chart_rig;
+
+namespace {
+
+const char kHandOver[] =
+    "CREATE TABLE sync_kabukadb (code TEXT, date TEXT, open REAL, high REAL, low REAL, close REAL, volume INTEGER);"
+    "INSERT INTO sync_kabukadb VALUES ('7203','2024-06-03',1,2,3,4,5);"
+    "INSERT INTO sync_kabukadb VALUES ('7203','2024-06-04',10,20,5,15,100);"
+    "INSERT INTO sync_kabukadb VALUES ('6758','2024-06-04',NULL,NULL,NULL,NULL,0);";
+
+void MakeDb(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(path.c_str()).c_str(), &db), SQLITE_OK) << path;
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, VoSjisToUtf8(sql.c_str()).c_str(), nullptr, nullptr, &message), SQLITE_OK)
+      << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+void MakeFolders(const std::string& path) {
+  for (size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1)) {
+    CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+  }
+  CreateDirectoryA(path.c_str(), nullptr);
+}
+
+class ChartProgram : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { folder_ = new ProgramFolder(); }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(folder_->ok());
+    RemoveTree(DataRoot());
+  }
+  void TearDown() override { RemoveTree(DataRoot()); }
+
+  static ProgramFolder* folder_;
+  ChartLock lock_;
+};
+
+ProgramFolder* ChartProgram::folder_ = nullptr;
+
+}  // namespace
+
+TEST_F(ChartProgram, ASecondStartIsRefusedWithItsMessageAndEndsWithZero) {
+  ChartProcess first;
+  ASSERT_TRUE(first.Start(folder_->path()));
+  HWND main = first.WaitShown();
+  ASSERT_NE(main, nullptr);
+
+  ChartProcess second;
+  ASSERT_TRUE(second.Start(folder_->path()));
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(second.Id(), "Quillmarket")) != nullptr; }, 20000));
+  EXPECT_EQ(BoxText(box), "Quillmarketはすでに起動しております。");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(second.WaitEnd(20000));
+  EXPECT_EQ(second.ExitCode(), 0u);
+  EXPECT_EQ(FindWindowA("Quillmarket", "Quillmarket"), main) << "the first instance goes on";
+  EXPECT_TRUE(first.Close(main));
+}
+
+TEST_F(ChartProgram, AFirstStartMakesTheDataFoldersTheLogAndTheDefaultWindow) {
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  const char* folders[] = {"data\\kabukadb", "data\\buckup", "log",  "tmp\\createcsv", "acmaster",
+                           "marketday",      "data\\code",   "ctrl", "others",         "uploader"};
+  for (const char* f : folders) {
+    SCOPED_TRACE(f);
+    DWORD a = GetFileAttributesA((DataRoot() + "\\" + f).c_str());
+    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY));
+  }
+  std::string logText = ReadAll(DataRoot() + "\\log\\log.txt");
+  EXPECT_NE(logText.find("****** quillmarket_start ******"), std::string::npos) << logText;
+  // No rectangle saved yet: the default row of the settings database, (100, 100)-(1000, 800).
+  RECT r;
+  GetWindowRect(main, &r);
+  EXPECT_TRUE(r.left == 100 && r.top == 100 && r.right == 1000 && r.bottom == 800)
+      << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+
+  DWORD asked = GetTickCount();
+  EXPECT_TRUE(p.Close(main));
+  // No data server and no update server configured: nothing to wait for at the end.
+  EXPECT_LT(GetTickCount() - asked, 10000u);
+  logText = ReadAll(DataRoot() + "\\log\\log.txt");
+  EXPECT_NE(logText.find("****** quillmarket_end ******"), std::string::npos);
+  EXPECT_FALSE(Exists(DataRoot() + "\\tmp")) << "the temporary folder goes at exit";
+}
+
+namespace {
+struct MergeCase {
+  const char* id;
+  bool busyMarker;
+  const char* syncSetting;  // null: not stored
+  int rows;
+  bool logged;
+};
+const MergeCase kMergeCases[] = {
+    {"collector_idle", false, nullptr, 3, true},
+    {"collector_busy", true, nullptr, 0, false},
+    {"merge_switched_off", false, "0", 0, false},
+    {"merge_switched_on", false, "1", 3, true},
+};
+}  // namespace
+
+TEST_F(ChartProgram, TheCollectorsRowsAreMergedOnlyWhenItIsIdleAndTheSettingAllows) {
+  for (const MergeCase& c : kMergeCases) {
+    SCOPED_TRACE(c.id);
+    RemoveTree(DataRoot());
+    std::string collector = AppData() + "\\dunmorrow";
+    FolderAside aside(collector);
+    std::string kabukadb = collector + "\\data\\kabukadb";
+    MakeFolders(kabukadb);
+    MakeDb(kabukadb + "\\kabuka.db", kHandOver);
+    if (c.busyMarker) WriteAll(kabukadb + "\\updating.txt", "");
+    if (c.syncSetting != nullptr) {
+      MakeFolders(DataRoot());
+      MakeDb(DataRoot() + "\\settei.db",
+             std::string("CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"
+                         "INSERT INTO koumokutb VALUES ('sync_dunmorrowka_db','") +
+                 c.syncSetting + "',NULL);");
+    }
+    ChartProcess p;
+    ASSERT_TRUE(p.Start(folder_->path()));
+    HWND main = p.WaitShown();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(p.Close(main));
+    std::vector<std::string> merged = Query(DataRoot() + "\\data\\kabukadb\\kabuka.db",
+                                            "SELECT count(*) FROM kabukadb WHERE code IN ('7203','6758')");
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0], std::to_string(c.rows));
+    std::string logText = ReadAll(DataRoot() + "\\log\\log.txt");
+    EXPECT_EQ(logText.find("同期成功") != std::string::npos, c.logged) << logText;
+    EXPECT_EQ(logText.find("同期失敗"), std::string::npos);
+  }
+}
+
+TEST_F(ChartProgram, TheExitWritesTheToolLooksScalesAndBackupFlagInTheirOrder) {
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(p.Close(main));
+  const std::vector<std::string> expected = {
+      "jyuji_sencr",      "jyuji_fontcr",        "jyuji_sensyu",      "jyuji_font",       "jyuji_fontsize",
+      "timenehaba_sencr", "timenehaba_fontcr",   "timenehaba_sensyu", "timenehaba_font",  "timenehaba_fontsize",
+      "takayasu_cr",      "takayasu_font",       "takayasu_fontsize", "rangetimesen_cr",  "rangetimefont_cr",
+      "rangetime_font",   "rangetime_fontsize",  "rangetime_sensyu",  "rangenedansen_cr", "rangenedanfont_cr",
+      "rangenedan_font",  "rangenedan_fontsize", "rangenedan_sensyu", "rangenedan_yoko",  "linesen_cr",
+      "linefont_cr",      "line_sensyu",         "text_cr",           "text_font",        "text_fontsize",
+      "memo_cr",          "memo_font",           "memo_fontsize",     "d_x_haba_p",       "d_y_ichimemori",
+      "w_x_haba_p",       "w_y_ichimemori",      "m_x_haba_p",        "m_y_ichimemori",   "y_x_haba_p",
+      "y_y_ichimemori",   "buckupcreate_ch"};
+  // REPLACE gives each written key a new row id, so the row ids show the order of writing.
+  EXPECT_EQ(Query(DataRoot() + "\\settei.db", "SELECT koumoku FROM koumokutb ORDER BY rowid"), expected);
+  std::vector<std::string> values = Query(DataRoot() + "\\settei.db",
+                                          "SELECT value FROM koumokutb WHERE koumoku IN "
+                                          "('jyuji_sencr','memo_cr','d_x_haba_p','d_y_ichimemori','buckupcreate_ch') "
+                                          "ORDER BY rowid");
+  EXPECT_EQ(values, (std::vector<std::string>{"0,104,183", "138,138,138", "5", "2", "1"}));
+}
+
+TEST_F(ChartProgram, ALeftoverTmpFolderOnlyAddsWhatTheDataRootLacks) {
+  std::string leftover = folder_->File("tmp");
+  MakeFolders(leftover + "\\kabukadb");
+  MakeFolders(leftover + "\\others");
+  MakeDb(leftover + "\\kabukadb\\kabuka.db",
+         "CREATE TABLE kabukadb (code TEXT, date TEXT, open REAL, high REAL, low REAL, close REAL, volume INTEGER);"
+         "INSERT INTO kabukadb VALUES ('9999','2020-01-06',1,1,1,1,1);");
+  WriteAll(leftover + "\\others\\extra.csv", "from the leftover\r\n");
+  // The user's own price database, with a row of its own.
+  MakeFolders(DataRoot() + "\\data\\kabukadb");
+  MakeDb(DataRoot() + "\\data\\kabukadb\\kabuka.db",
+         "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
+         " volume INTEGER, PRIMARY KEY(code, date));"
+         "INSERT INTO kabukadb VALUES ('1301','2024-01-04',1,1,1,1,1);");
+
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(p.Close(main));
+  EXPECT_EQ(Query(DataRoot() + "\\data\\kabukadb\\kabuka.db", "SELECT code FROM kabukadb ORDER BY code"),
+            std::vector<std::string>{"1301"});
+  EXPECT_EQ(ReadAll(DataRoot() + "\\others\\extra.csv"), "from the leftover\r\n");
+  EXPECT_FALSE(Exists(leftover)) << "the leftover folder goes after it was taken";
+  RemoveTree(leftover);
+}
+
+// A document path passed quoted, as Explorer passes it, opens without its quotes: it joins the
+// recent documents as the plain path.
+TEST_F(ChartProgram, ADocumentNamedOnTheCommandLineOpensWithoutItsQuotes) {
+  ScopedTempDir docs("chartdoc");
+  std::string doc = docs.File("my chart.qmkt");
+  WriteAll(doc, "");
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path(), "\"" + doc + "\""));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(p.Close(main));
+  EXPECT_EQ(Query(DataRoot() + "\\fileopenhis.db", "SELECT path FROM fileopentb"), std::vector<std::string>{doc});
+}
+
+// Windows ending the session gets the session's end line and the text log, whatever it says
+// about ending; the program itself goes on.
+TEST_F(ChartProgram, TheEndOfTheSessionIsLoggedEvenWhenTheSessionGoesOn) {
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  SendMessageA(main, WM_ENDSESSION, FALSE, 0);
+  std::string logText = ReadAll(DataRoot() + "\\log\\log.txt");
+  EXPECT_NE(logText.find("****** quillmarket_end_endsession ******"), std::string::npos) << logText;
+  EXPECT_FALSE(p.WaitEnd(300));
+  EXPECT_TRUE(p.Close(main));
+}
