@@ -27,7 +27,8 @@ const int kCodes = 400;
 const int kFirstCode = 2001;
 // The log's texts are UTF-8: "　範囲:" begins with the full-width space, and the end of a run.
 const char kRangeMark[] = "\xe3\x80\x80";
-const char kRunEnd[] = "\xe3\x83\x87\xe3\x83\xbc\xe3\x82\xbf\xe3\x81\xae\xe6\x9b\xb4\xe6\x96\xb0\xe7\xb5\x82\xe4\xba\x86";
+const char kRunEnd[] =
+    "\xe3\x83\x87\xe3\x83\xbc\xe3\x82\xbf\xe3\x81\xae\xe6\x9b\xb4\xe6\x96\xb0\xe7\xb5\x82\xe4\xba\x86";
 
 std::string Folder() {
   char appData[MAX_PATH] = "";
@@ -255,9 +256,11 @@ int KillDrill(int runs) {
     std::string codes = One(KabukaPath(), "SELECT count(DISTINCT code) FROM kabukadb WHERE close IS NOT NULL");
     bool ok = integrity == "ok" && groups.lost == 0 && markerCleared && busy;
     if (!ok) ++failures;
-    printf("run %2d: killed after %5lu ms (updating %s), start %4lu ms%s, integrity %s, groups logged %3d, codes priced %s, lost %d%s\n",
-           run, wait, busy ? "yes" : "no ", c.readyMs, markerBefore ? " over a stale marker" : "", integrity.c_str(),
-           groups.groups, codes.c_str(), groups.lost, ok ? "" : "  FAILED");
+    printf(
+        "run %2d: killed after %5lu ms (updating %s), start %4lu ms%s, integrity %s, groups logged %3d, codes priced "
+        "%s, lost %d%s\n",
+        run, wait, busy ? "yes" : "no ", c.readyMs, markerBefore ? " over a stale marker" : "", integrity.c_str(),
+        groups.groups, codes.c_str(), groups.lost, ok ? "" : "  FAILED");
     fflush(stdout);
   }
   // The next start runs normally: one whole update to its end.
@@ -266,7 +269,8 @@ int KillDrill(int runs) {
   bool finished = false;
   DWORD took = 0;
   if (started) {
-    int endsBefore = (int)Rows(LogPath(), (std::string("SELECT rowid FROM logtb WHERE naiyo = '") + kRunEnd + "'").c_str()).size();
+    int endsBefore =
+        (int)Rows(LogPath(), (std::string("SELECT rowid FROM logtb WHERE naiyo = '") + kRunEnd + "'").c_str()).size();
     DWORD begin = GetTickCount();
     StartUpdate(&c);
     finished = WaitFor(
