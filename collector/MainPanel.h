@@ -225,7 +225,7 @@ class MainPanel : public VoPanelX {
   int cancelFlag;
   int pendingPosition;
   CollectorCodeSource codeSource;
-  UpdateThread* updateThread;   // owned; made with the window, which gets its commands
-  UpdateScheduler* scheduler;   // owned
+  UpdateThread* updateThread;  // owned; made with the window, which gets its commands
+  UpdateScheduler* scheduler;  // owned
   char dayUpdateDate[64];
 };

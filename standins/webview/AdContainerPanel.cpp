@@ -8,7 +8,9 @@
 
 AdWebView::AdWebView() { pageAddress[0] = '\0'; }
 
-void AdWebView::SetPageAddress(const char* address) { VoStrCopy(pageAddress, sizeof(pageAddress), address ? address : ""); }
+void AdWebView::SetPageAddress(const char* address) {
+  VoStrCopy(pageAddress, sizeof(pageAddress), address ? address : "");
+}
 
 AdContainerPanel::AdContainerPanel(char* caption, int x, int y, int width, int height, VoApliElement* a)
     : VoPanelX(caption, x, y, width, height), app(a), webView(new AdWebView()), pageStarted(0) {}

@@ -256,8 +256,8 @@ inline void WriteCodeList(int first, int count) {
   for (int i = 0; i < count; ++i) {
     std::string code = std::to_string(first + i);
     // The file is UTF-8: the market "東証プライム" in its UTF-8 bytes.
-    text += code + ",name" + code + ",sector,\xe6\x9d\xb1\xe8\xa8\xbc\xe3\x83\x97\xe3\x83\xa9\xe3\x82\xa4\xe3\x83\xa0," + code +
-            ".T\r\n";
+    text += code + ",name" + code +
+            ",sector,\xe6\x9d\xb1\xe8\xa8\xbc\xe3\x83\x97\xe3\x83\xa9\xe3\x82\xa4\xe3\x83\xa0," + code + ".T\r\n";
   }
   WriteFileText(folder + "\\others\\yahoocode.csv", text);
   WriteMarketDays();
@@ -307,8 +307,9 @@ inline bool WriteSettings(const std::vector<std::pair<std::string, std::string>>
     sqlite3_close(db);
     return false;
   }
-  bool ok = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);",
-                         nullptr, nullptr, nullptr) == SQLITE_OK;
+  bool ok =
+      sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);",
+                   nullptr, nullptr, nullptr) == SQLITE_OK;
   for (const auto& row : rows) {
     sqlite3_stmt* st = nullptr;
     ok = ok && sqlite3_prepare_v2(db, "REPLACE INTO koumokutb (koumoku, value) VALUES (?, ?);", -1, &st, nullptr) ==

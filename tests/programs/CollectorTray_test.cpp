@@ -66,15 +66,14 @@ TEST(CollectorTray, NoKeepsItRunningYesWritesTheEndLineSavesTheWindowAndStopsThe
   EXPECT_FALSE(PipeAnswers());
 
   std::string folder = CollectorFolder();
-  std::string endLines = QueryOne(folder + "\\log\\log.vofc",
-                                  "SELECT count(*) FROM logtb WHERE naiyo = '****** dunmorrow_end ******'");
+  std::string endLines =
+      QueryOne(folder + "\\log\\log.vofc", "SELECT count(*) FROM logtb WHERE naiyo = '****** dunmorrow_end ******'");
   EXPECT_NE(endLines, "0");
   EXPECT_NE(endLines, "<error>");
   std::string settei = folder + "\\settei.db";
   EXPECT_EQ(QueryOne(settei, "SELECT left || ',' || top || ',' || right || ',' || bottom FROM aplirect WHERE id = 1"),
             "150,120,1050,770");
 }
-
 
 // A click on the tray icon (the icon's callback, WM_USER with its id 712) shows the window with
 // its home pane laid out: the tool bar along the top and the log pane under it.

@@ -58,8 +58,8 @@ class CollectorUpdateTest : public testing::Test {
   int Runs() { return Count(ReadFileText(recordPath), "\n"); }
   std::string Log() { return LogPaneText(main); }
   bool WaitSummary(DWORD ms) {
-    return PumpUntil([&] { return Log().find("==== 更新結果 ====") != std::string::npos && !FileThere(BusyMarkerPath()); },
-                     ms);
+    return PumpUntil(
+        [&] { return Log().find("==== 更新結果 ====") != std::string::npos && !FileThere(BusyMarkerPath()); }, ms);
   }
 
   CollectorLock lock;
@@ -167,9 +167,11 @@ TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnSched
       char hour[8], minute[8];
       snprintf(hour, sizeof(hour), "%02d", now.wHour);
       snprintf(minute, sizeof(minute), "%02d", now.wMinute);
-      std::vector<std::pair<std::string, std::string>> rows = {
-          {"active_ch", c.active}, {"day_radio", c.everyDay}, {"youbi_radio", c.everyDay[0] == '1' ? "0" : "1"},
-          {"ji_cb", hour},         {"pun_cb", minute}};
+      std::vector<std::pair<std::string, std::string>> rows = {{"active_ch", c.active},
+                                                               {"day_radio", c.everyDay},
+                                                               {"youbi_radio", c.everyDay[0] == '1' ? "0" : "1"},
+                                                               {"ji_cb", hour},
+                                                               {"pun_cb", minute}};
       for (int d = 0; d < 7; ++d) rows.push_back({dayKeys[d], (c.tickToday && d == now.wDayOfWeek) ? "1" : "0"});
       ASSERT_TRUE(WriteSettings(rows)) << c.id;
       DeleteFileA(recordPath.c_str());
@@ -208,7 +210,8 @@ TEST_F(CollectorUpdateTest, TheDayUpdateWaitsForARunningUpdateAndFetchesFromTheD
   std::string record = ReadFileText(recordPath);
   record.pop_back();
   std::string last = record.substr(record.find_last_of('\n') + 1);
-  EXPECT_NE(last.find("\"1001.T,1002.T,1003.T,1004.T,1005.T\" \"" + std::string(today) + "\""), std::string::npos) << last;
+  EXPECT_NE(last.find("\"1001.T,1002.T,1003.T,1004.T,1005.T\" \"" + std::string(today) + "\""), std::string::npos)
+      << last;
   EXPECT_EQ(last.back() == '"' && last.size() > 12 && last.substr(last.size() - 12) == "\"" + std::string(today) + "\"",
             true)
       << "the day update has no end date: " << last;
