@@ -18,6 +18,7 @@
 #include "app/VoControlStyling.h"
 #include "app/VoHistoryFile.h"
 #include "app/VoUpdateCheck.h"
+#include "app/VoUpdater.h"
 #include "base/VoCounters.h"
 #include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
@@ -218,24 +219,6 @@ int OnCollectorWndSize(CollectorWndData* wd, HWND hwnd) {
   return 1;
 }
 
-// Each field of the updater's command line is quoted, so that a blank inside an account text
-// does not split it; the file list carries its own quotes.
-void StartUpdater(CollectorApliElement* app) {
-  char program[256];
-  snprintf(program, sizeof(program), "%s\\VoUpdater", app->GetUploaderFolder());
-  std::string params;
-  const char* fields[] = {kTitle, app->GetUploadUser(), app->GetUploadPassword(), app->GetUploadHost(),
-                          app->GetUploadPort()};
-  for (const char* f : fields) {
-    params += "\"";
-    params += f;
-    params += "\" ";
-  }
-  params += app->GetNeedUpdateFiles();
-  if (params.size() >= 4096) params.resize(4095);
-  ShellExecuteA(nullptr, "runas", program, params.c_str(), nullptr, SW_SHOWNORMAL);
-}
-
 int OnCollectorWndDestroy(CollectorWndData* wd) {
   CollectorApliElement* app = wd->app;
   // A running update is cancelled (its quote program ended) and joined first: it puts the
@@ -267,7 +250,7 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   if (updateStopped) delete wd->statusBar;
   DeleteTempFolder(app);
 
-  if (app->updateAccepted) StartUpdater(app);
+  if (app->updateAccepted) VoStartUpdater(kTitle, app);
   app->FreeTlsContext();
   VoWSACleanup();
   // A pipe or update thread that outlived its bound may still use the object: leave it to the

@@ -30,6 +30,7 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
+#include "graph/HomeHeadPanel.h"
 #include "graph/HomePanel.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
@@ -341,6 +342,7 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   // The object learns its window only when creation returns; the children need it now.
   SetHWND(hwnd);
   homePanel->Show(hwnd, 1);
+  if (homePanel->GetHomeHeadPanel()) favouritesFilter = homePanel->GetHomeHeadPanel()->GetFavouriteListButton();
   setteiPanel->Show(hwnd, 1);
   HWND pageArea = setteiPanel->GetSetteiRightPanel()->GetCanpusPanelArea()->GetHWND();
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {

@@ -25,7 +25,7 @@ struct GraphSettei;
 class CodeElm;
 class GraphDrawElement;
 class VoApliPopup;
-class VoPanelCheckBoxElement;
+class VoPanelControlElement;
 class VoPropertyDialog;
 class VoVersionDialog2;
 class VoSetteiKabukaDataPanel;
@@ -228,7 +228,7 @@ class MainPanel : public VoPanelX {
   VoVersionDialog2* GetVersionDialog() { return versionDialog; }
   VoApliPopup* GetNoticePopup() { return noticePopup; }
   VoOperateStatusBar* GetStatusBar() { return statusBar; }
-  void SetFavouritesFilter(VoPanelCheckBoxElement* check) { favouritesFilter = check; }
+  void SetFavouritesFilter(VoPanelControlElement* check) { favouritesFilter = check; }
   int GetCancelFlag() { return cancelFlag.load(); }
   void SetCancelFlag(int flag) { cancelFlag.store(flag); }
 
@@ -271,7 +271,7 @@ class MainPanel : public VoPanelX {
   VoControlList* sidePages;                  // the property dialog's page list
   VoPropertyDialog* propertyDialog;          // owned; it owns the pages above
   VoVersionDialog2* versionDialog;           // owned
-  VoPanelCheckBoxElement* favouritesFilter;  // not owned: the home workspace's; null until it has one
+  VoPanelControlElement* favouritesFilter;  // not owned: the home tool bar's "お気に入りリスト" toggle
   DataPrintDialog* printDialog;              // owned; null until the print dialog exists
   std::atomic<int> cancelFlag;               // 1 from the download's cancel until the download ends
   HANDLE jobThread;                          // the running registration or download; not owned here

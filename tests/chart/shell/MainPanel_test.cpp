@@ -17,6 +17,7 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
+#include "graph/HomeHeadPanel.h"
 #include "graph/HomePanel.h"
 #include "workspace/KeisenList.h"
 #include "app/VoVersionDialog.h"
@@ -313,6 +314,21 @@ TEST(MainPanel, TheFavouritesFilterWithoutMarksSwitchesItselfOff) {
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniSwitch, 0);
   EXPECT_EQ(rig.code[2]->GetOkini(), 0);
   rig.panel->SetFavouritesFilter(nullptr);
+}
+
+// Without a filter of its own the panel reads the home tool bar's "お気に入りリスト" toggle.
+TEST(MainPanel, TheFavouritesFilterIsTheHomeToolBarsListToggle) {
+  PanelRig rig;
+  VoPanelControlElement* toggle = rig.panel->GetHomePanel()->GetHomeHeadPanel()->GetFavouriteListButton();
+  ASSERT_NE(toggle, nullptr);
+  rig.apli.ChangeCode(rig.code[0]);
+  rig.code[2]->SetOkini(1);
+  toggle->isSelect(1);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  rig.Settle();
+  EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[2]);
+  toggle->isSelect(0);
+  rig.code[2]->SetOkini(0);
 }
 
 ChartColorSet ColorsOf(GraphSettei* s) {
