@@ -286,6 +286,7 @@ int OnChartWndCreate(HWND hwnd) {
   ReadUserCsvStart(app);
   ReadRecentStart(app);
   if (home != nullptr) {
+    home->UpdateRecentButton();
     home->GetDocument()->SetUntitled(app->GetTempFolder());
     home->GetDocument()->InitChartFile(app->GetCodeList());
   }
