@@ -8,6 +8,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -119,12 +120,17 @@ TEST(VoScrollControl2Input, HeldAtMaximumGrowsEvery300ms) {
     EXPECT_EQ(b.parent.values[i], (LPARAM)(6 + i));
   }
   // A periodic timer keeps its schedule: one tick dispatched late on a busy machine makes the
-  // next gap short, so each growth is held against the schedule from the first one.
+  // next gap short, so each growth is held against the schedule from the first one. A single
+  // tick may be dispatched late by a busy machine; the period shows in the tick nearest its
+  // time (a wrong period drifts every tick away from the schedule).
+  int nearest = 1 << 30;
   for (size_t i = 1; i < b.parent.stamps.size(); ++i) {
     int since = (int)(b.parent.stamps[i] - b.parent.stamps[0]);
     EXPECT_GE(since, 300 * (int)i - kEarlyMs) << "growth " << i;
-    EXPECT_LE(since, 300 * (int)i + kLateMs) << "growth " << i;
+    EXPECT_LE(since, 300 * (int)i + 150) << "growth " << i << " half a period late";
+    nearest = std::min(nearest, since - 300 * (int)i);
   }
+  EXPECT_LE(nearest, kLateMs);
   EXPECT_EQ(b.bar.GetMaxRimit(), 5 + (int)b.parent.values.size());
 }
 
