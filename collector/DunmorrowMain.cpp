@@ -174,6 +174,10 @@ int OnCollectorWndCreate(HWND hwnd) {
   char programFolder[MAX_PATH] = "";
   VoProgramFolder(programFolder, sizeof(programFolder));
   StartCollectorEngine(app, folder, programFolder);
+  // The data server's connections keep its name; the update check makes its own contexts,
+  // which check the update server's name.
+  VoSSLSetContextServerName(app->GetTlsContext(), app->dataServerHost);
+  VoSSLSetServerName(const_cast<char*>(app->GetUploadHost()));
   StartUpdateCheck(app);
 
   wd->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
