@@ -173,6 +173,7 @@ int OnCollectorWndCreate(HWND hwnd) {
   // A seed folder "tmp" beside the program is taken once, before the price database opens.
   char programFolder[MAX_PATH] = "";
   VoProgramFolder(programFolder, sizeof(programFolder));
+  ReadCollectorServerConfig(app, programFolder);
   StartCollectorEngine(app, folder, programFolder);
   // The data server's connections keep its name; the update check makes its own contexts,
   // which check the update server's name.

@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "workspace/ChartApliElement.h"
 #include "base/VoSjis.h"
+#include "app/VoServerConfig.h"
 #include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
@@ -183,45 +184,19 @@ void ChartApliElement::CloseApli() {
 int ChartApliElement::ReadServerConfig(const char* folder) {
   char path[kPathSize];
   if (folder == nullptr || !VoJoinPath(path, sizeof(path), folder, "quillmarket.cfg")) return 0;
-  FILE* f = fopen(path, "rb");
-  if (f == nullptr) return 0;
-  std::string dataHost = dataServer.GetHost(), dataPort = dataServer.GetPort();
-  std::string dataUser, dataPassword, certName;
-  std::string updateHost = GetUploadHost(), updatePort = GetUploadPort(), updateUser, updatePassword;
-  char line[1024];
-  while (fgets(line, sizeof(line), f) != nullptr) {
-    std::string text = line;
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
-    size_t eq = text.find('=');
-    if (text.empty() || text[0] == '#' || eq == std::string::npos) continue;
-    std::string key = text.substr(0, eq), value = text.substr(eq + 1);
-    if (key == "data_host")
-      dataHost = value;
-    else if (key == "data_port")
-      dataPort = value;
-    else if (key == "data_user")
-      dataUser = value;
-    else if (key == "data_password")
-      dataPassword = value;
-    else if (key == "data_cert_name")
-      certName = value;
-    else if (key == "update_host")
-      updateHost = value;
-    else if (key == "update_port")
-      updatePort = value;
-    else if (key == "update_user")
-      updateUser = value;
-    else if (key == "update_password")
-      updatePassword = value;
-    else if (key == "update_cert_name")
-      VoStrCopyTo(updateCertName, value.c_str());
-    else if (key == "ca_file")
-      VoStrCopyTo(caFile, value.c_str());
-  }
-  fclose(f);
-  dataServer.SetAccount(dataHost.c_str(), dataPort.c_str(), dataUser.c_str(), dataPassword.c_str());
-  dataServer.SetCertName(certName.c_str());
-  SetUploadAccount(updateUser.c_str(), updatePassword.c_str(), updateHost.c_str(), updatePort.c_str());
+  VoServerConfig config;
+  config.dataHost = dataServer.GetHost();
+  config.dataPort = dataServer.GetPort();
+  config.updateHost = GetUploadHost();
+  config.updatePort = GetUploadPort();
+  if (!VoReadServerConfig(path, &config)) return 0;
+  VoStrCopyTo(updateCertName, config.updateCertName.c_str());
+  VoStrCopyTo(caFile, config.caFile.c_str());
+  dataServer.SetAccount(config.dataHost.c_str(), config.dataPort.c_str(), config.dataUser.c_str(),
+                        config.dataPassword.c_str());
+  dataServer.SetCertName(config.dataCertName.c_str());
+  SetUploadAccount(config.updateUser.c_str(), config.updatePassword.c_str(), config.updateHost.c_str(),
+                   config.updatePort.c_str());
   return 1;
 }
 

@@ -62,7 +62,9 @@ CollectorApliElement::CollectorApliElement()
       cancelFlag(0),
       pipeLockFlag(0) {
   SetApliTitle(const_cast<char*>("dunmorrow"));
-  SetUploadAccount("mn.xqzaafgvpkw", "Tm4pWq7L", "update.dunmorrow.jp", "60000");
+  // The accounts are not built in: they come with the program's configuration
+  // (ReadCollectorServerConfig); with none, no login is tried.
+  SetUploadAccount("", "", "update.dunmorrow.jp", "60000");
   SetText(active_ch, "1");
   SetText(day_radio, "1");
   SetText(youbi_radio, "0");
@@ -71,8 +73,8 @@ CollectorApliElement::CollectorApliElement()
   SetText(pun_cb, "30");
   SetText(indexFetchSwitch, "1");
   SetText(handOverSwitch, "1");
-  SetText(dataServerUser, "kmniyoywgifufsi");
-  SetText(dataServerPassword, "Hy6nEr2J");
+  SetText(dataServerUser, "");
+  SetText(dataServerPassword, "");
   SetText(dataServerHost, "data.dunmorrow.jp");
   SetText(dataServerPort, "60000");
   SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
@@ -187,7 +189,7 @@ bool LoginDataServer(SSL* tls, const char* user, const char* password) {
 
 void CollectorApliElement::ConnectDataServer() {
   CloseDataServer();
-  if (!tlsContext) return;
+  if (!tlsContext || dataServerUser[0] == '\0') return;
   if (!VoCreateSocket(&dataServerSocket)) return;
   in_addr server = {};
   sockaddr_in unused = {};

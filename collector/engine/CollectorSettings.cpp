@@ -6,12 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "app/VoServerConfig.h"
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "data/sql/VoSqlTables.h"
 #include "engine/CollectorApliElement.h"
+#include "net/VoSSL.h"
+#include "text/VoPathText.h"
 
 const char* const kSchedulerKeys[kSchedulerKeyCount] = {"active_ch", "day_radio", "youbi_radio", "sun_ch",
                                                        "mon_ch",    "tyu_ch",    "wed_ch",      "thu_ch",
@@ -110,4 +113,27 @@ bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values
   if (written != kSchedulerKeyCount) return false;
   for (int i = 0; i < kSchedulerKeyCount; ++i) VoStrCopy(SchedulerText(app, i), 260, values[i].c_str());
   return true;
+}
+
+int ReadCollectorServerConfig(CollectorApliElement* app, const char* folder) {
+  char path[MAX_PATH];
+  if (folder == nullptr || !VoJoinPath(path, sizeof(path), folder, "dunmorrow.cfg")) return 0;
+  VoServerConfig config;
+  config.dataHost = app->dataServerHost;
+  config.dataPort = app->dataServerPort;
+  config.dataUser = app->dataServerUser;
+  config.dataPassword = app->dataServerPassword;
+  config.updateHost = app->GetUploadHost();
+  config.updatePort = app->GetUploadPort();
+  config.updateUser = app->GetUploadUser();
+  config.updatePassword = app->GetUploadPassword();
+  if (!VoReadServerConfig(path, &config)) return 0;
+  VoStrCopyTo(app->dataServerHost, config.dataHost.c_str());
+  VoStrCopyTo(app->dataServerPort, config.dataPort.c_str());
+  VoStrCopyTo(app->dataServerUser, config.dataUser.c_str());
+  VoStrCopyTo(app->dataServerPassword, config.dataPassword.c_str());
+  app->SetUploadAccount(config.updateUser.c_str(), config.updatePassword.c_str(), config.updateHost.c_str(),
+                        config.updatePort.c_str());
+  if (!config.caFile.empty()) VoSSLSetCAFile(const_cast<char*>(config.caFile.c_str()));
+  return 1;
 }

@@ -27,3 +27,9 @@ int SaveCollectorWindowRect(CollectorApliElement* app);
 // order of kSchedulerKeys) become the application object's. False, the object unchanged, when
 // the database does not open or a row was not written.
 bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values)[kSchedulerKeyCount]);
+
+// The server accounts from "dunmorrow.cfg" in the folder (see VoReadServerConfig): the data
+// server's host, port, user and password, the update server's account and the trusted
+// authorities' file. Keys the file does not hold keep the built-in hosts and ports and an
+// empty account, with which no login is tried. 1 when the file was read.
+int ReadCollectorServerConfig(CollectorApliElement* app, const char* folder);

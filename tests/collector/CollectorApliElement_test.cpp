@@ -7,6 +7,7 @@
 #include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
+#include "engine/CollectorSettings.h"
 
 namespace {
 std::vector<std::string> Schema(sqlite3* db) {
@@ -223,11 +224,38 @@ TEST(CollectorApliElement, IsTheFrameworksApplicationObjectWithTheCollectorsFold
        "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\data\\kabukadb\\updating.txt"},
       {"code-list", app.GetCodeListPath(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\others\\yahoocode.csv"},
       {"marketday", app.GetMarketdayFolder(), "C:\\users\\u\\AppData\\Roaming\\dunmorrow\\marketday"},
-      {"update-user", base->GetUploadUser(), "mn.xqzaafgvpkw"},
-      {"update-password", base->GetUploadPassword(), "Tm4pWq7L"},
+      // No account is built in: it comes with the program's configuration.
+      {"update-user", base->GetUploadUser(), ""},
+      {"update-password", base->GetUploadPassword(), ""},
+      {"data-user", app.dataServerUser, ""},
+      {"data-password", app.dataServerPassword, ""},
       {"update-port", base->GetUploadPort(), "60000"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, c.expected) << c.id;
+}
+
+// The accounts come from "dunmorrow.cfg" beside the program; keys it lacks keep the built-in
+// hosts and ports.
+TEST(CollectorApliElement, ServerAccountsComeFromTheConfiguration) {
+  ScopedTempDir dir("collectorcfg");
+  CollectorApliElement app;
+  EXPECT_EQ(ReadCollectorServerConfig(&app, dir.path().c_str()), 0);
+  EXPECT_STREQ(app.dataServerHost, "data.dunmorrow.jp");
+  FILE* f = fopen(dir.File("dunmorrow.cfg").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("# accounts\r\ndata_user=du\r\ndata_password=d p\r\ndata_port=2121\r\nupdate_user=uu\r\n"
+        "update_password=up\r\nupdate_host=127.0.0.1\r\n",
+        f);
+  fclose(f);
+  EXPECT_EQ(ReadCollectorServerConfig(&app, dir.path().c_str()), 1);
+  EXPECT_STREQ(app.dataServerUser, "du");
+  EXPECT_STREQ(app.dataServerPassword, "d p");
+  EXPECT_STREQ(app.dataServerPort, "2121");
+  EXPECT_STREQ(app.dataServerHost, "data.dunmorrow.jp");
+  EXPECT_STREQ(app.GetUploadUser(), "uu");
+  EXPECT_STREQ(app.GetUploadPassword(), "up");
+  EXPECT_STREQ(app.GetUploadHost(), "127.0.0.1");
+  EXPECT_STREQ(app.GetUploadPort(), "60000");
 }
 
 // 240 bytes of folder leave room for "\data\kabukadb" but not for the names inside it: those

@@ -1,0 +1,27 @@
+// The servers a program talks to and their accounts, read from a small text file beside the
+// program ("key=value" lines, "#" starts a comment) so that no account lives in the binary.
+#pragma once
+#include "base/VoCompat.h"
+#include "base/VoFCApi.h"
+
+#include <string>
+
+struct VoServerConfig {
+  std::string dataHost;
+  std::string dataPort;
+  std::string dataUser;
+  std::string dataPassword;
+  std::string dataCertName;
+  std::string updateHost;
+  std::string updatePort;
+  std::string updateUser;
+  std::string updatePassword;
+  std::string updateCertName;
+  std::string caFile;
+};
+
+// Reads the keys data_host, data_port, data_user, data_password, data_cert_name, update_host,
+// update_port, update_user, update_password, update_cert_name and ca_file of the file into
+// config; a key the file does not hold keeps the value config had. 1 when the file was read,
+// 0 when it could not be opened (config unchanged).
+VOFC_API int VoReadServerConfig(const char* path, VoServerConfig* config);
