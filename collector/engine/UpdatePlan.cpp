@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "engine/UpdatePlan.h"
 
+#include <iterator>
 #include <set>
 
 #include "base/VoCodePage.h"
@@ -37,6 +38,18 @@ bool FirstValue(sqlite3* db, const std::string& sql, const std::vector<std::stri
   return found;
 }
 
+// A code (UTF-8) without a priced row whose whole history came back empty in the last days.
+bool RecentlyEmpty(sqlite3* db, const std::string& code, const std::string& today) {
+  std::string found;
+  return FirstValue(db,
+                    std::string("SELECT 1 FROM emptyhistory WHERE code = ?1 AND date > date(?2, '-") +
+                        std::to_string(kEmptyHistoryRetryDays) +
+                        " days') AND NOT EXISTS (SELECT 1 FROM kabukadb WHERE "
+                        "code = ?1 AND " +
+                        kPriced + ");",
+                    {code, today}, &found);
+}
+
 GroupFetchPlan WholeHistory(const char* reason) {
   GroupFetchPlan plan;
   plan.rangeText = std::string(reason) + "\r\n";
@@ -50,6 +63,18 @@ GroupFetchPlan PlanGroupFetch(sqlite3* db, const std::vector<std::string>& codes
   // known and fetch its whole history on every run.
   std::set<std::string> distinct;
   for (const std::string& code : codes) distinct.insert(VoSjisToUtf8(code.c_str()));
+  // A code the quote program had nothing for is not asked for its whole history again on every
+  // run, and does not hold its group's planning back.
+  for (auto it = distinct.begin(); it != distinct.end();) {
+    it = RecentlyEmpty(db, *it, today) ? distinct.erase(it) : std::next(it);
+  }
+  if (distinct.empty() && !codes.empty()) {
+    GroupFetchPlan plan;
+    plan.hasStart = true;
+    plan.start = today;
+    plan.rangeText = "start=" + today + " end=null\r\n";
+    return plan;
+  }
   std::vector<std::string> values(distinct.begin(), distinct.end());
   std::string in = "code IN (" + Marks(values.size()) + ") AND " + kPriced;
 
@@ -77,6 +102,22 @@ GroupFetchPlan PlanGroupFetch(sqlite3* db, const std::vector<std::string>& codes
     plan.rangeText = "start=" + latest + " end=" + tomorrow + "\r\n";
   }
   return plan;
+}
+
+void RecordEmptyHistories(sqlite3* db, const std::vector<std::string>& codes, const std::string& today) {
+  VoSqlStatement statement;
+  std::string sql = std::string(
+                        "INSERT OR REPLACE INTO emptyhistory (code, date) SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 "
+                        "FROM kabukadb WHERE code = ?1 AND ") +
+                    kPriced + ");";
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.Out(), nullptr) != SQLITE_OK) return;
+  for (const std::string& code : codes) {
+    std::string utf8 = VoSjisToUtf8(code.c_str());
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, utf8.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, today.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(statement);
+  }
 }
 
 std::vector<std::string> FindGapDates(sqlite3* db, const std::string& sjisCode, const std::string& market,

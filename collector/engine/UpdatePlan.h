@@ -27,8 +27,17 @@ struct GroupFetchPlan {
 // - the oldest latest date L of the group is today: from L, no end, "start=L end=null";
 // - else from L to tomorrow, "start=L end=tomorrow".
 // A failing query counts as a missing value.
+// Codes without a priced row whose empty whole-history fetch is less than
+// kEmptyHistoryRetryDays old are left out of the group's planning; a group of only such codes
+// is fetched from today, "start=today end=null".
 GroupFetchPlan PlanGroupFetch(sqlite3* db, const std::vector<std::string>& codes, const std::string& today,
                               const std::string& tomorrow);
+
+const int kEmptyHistoryRetryDays = 7;
+
+// Records today's whole-history fetch of the codes (Shift-JIS) as empty, for those of them that
+// still have no priced row.
+void RecordEmptyHistories(sqlite3* db, const std::vector<std::string>& codes, const std::string& today);
 
 // The market days of the code's market (its market-day table) from the code's first row
 // (or 1983-01-04 when it has none) through its last row (or today) that have no row of the

@@ -24,6 +24,7 @@ namespace {
 const size_t kLogCopySize = 65536;
 const char kIndexSymbol[] = "^TOPX";
 const char kIndexCode[] = "0002";
+const char kFetchFailurePrefix[] = "error:[";
 
 struct UpdateCounts {
   int succeeded = 0;
@@ -156,6 +157,19 @@ void FillGroupGaps(UpdateThread* update, const std::vector<CodeElm*>& group, con
     }
     if (result.error) ShowAndLog(update, result.message);
   }
+}
+
+// After a whole-history fetch that ran: the codes it brought nothing for. A failed run proves
+// nothing about a code and records none.
+void RecordNothingFetched(CollectorApliElement* app, const std::vector<CodeElm*>& group, const FetchResult& result,
+                          const std::string& today) {
+  if (result.message.compare(0, strlen(kFetchFailurePrefix), kFetchFailurePrefix) == 0) return;
+  std::vector<std::string> codes;
+  for (CodeElm* element : group) {
+    if (!result.quotes.count(element->GetSymbol())) codes.push_back(element->GetCode());
+  }
+  std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+  RecordEmptyHistories(app->GetKabukaConnection(), codes, today);
 }
 
 void HandOverToChart(UpdateThread* update) {
@@ -352,6 +366,7 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
     ShowAndLog(update, "リクエスト銘柄コード:" + symbolText + "　範囲:" + plan.rangeText);
     ShowAndLog(update, result.message);
     CountGroup(update, result, symbols, &counts);
+    if (!plan.hasStart) RecordNothingFetched(app, group, result, today);
     FillGroupGaps(update, group, today);
     ShowProgress(update, handled, total, counts);
     if (update->Cancelled()) break;

@@ -110,3 +110,30 @@ TEST(FillGapDays, WritesPlaceholdersOnceAndLeavesPricesAlone) {
   EXPECT_FALSE(second.error);
   EXPECT_EQ(kabuka.Rows("SELECT count(*) FROM kabukadb"), std::vector<std::string>{"4"});
 }
+
+TEST(PlanGroupFetch, ACodeWhoseHistoryCameBackEmptyIsAskedForItAgainOnlyAfterAWeek) {
+  TestKabukaDb kabuka;
+  AddPlanRows(&kabuka);
+  RecordEmptyHistories(kabuka.db(), {"1111", "7203"}, "2024-02-27");
+  RecordEmptyHistories(kabuka.db(), {"2222"}, "2024-03-01");
+  // 7203 has prices: never recorded.
+  EXPECT_EQ(kabuka.Rows("SELECT code, date FROM emptyhistory ORDER BY code"),
+            (std::vector<std::string>{"1111|2024-02-27", "2222|2024-03-01"}));
+  const char* kWhole = "グループに未登録データがあるため最大\r\n";
+  struct Case {
+    const char* id;
+    std::vector<std::string> codes;
+    const char* range;
+  } cases[] = {
+      {"empty-four-days-ago", {"7203", "2222"}, "start=2024-03-04 end=2024-03-06\r\n"},
+      {"empty-a-week-ago", {"7203", "1111"}, kWhole},
+      {"only-recently-empty", {"2222"}, "start=2024-03-05 end=null\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlanGroupFetch(kabuka.db(), c.codes, kToday, kTomorrow).rangeText, c.range) << c.id;
+  }
+  // A price that arrives later makes the code an ordinary one.
+  kabuka.Exec("INSERT INTO kabukadb VALUES ('2222','2024-03-01',1,1,1,1,1);");
+  EXPECT_EQ(PlanGroupFetch(kabuka.db(), {"7203", "2222"}, kToday, kTomorrow).rangeText,
+            "start=2024-03-01 end=2024-03-06\r\n");
+}

@@ -158,6 +158,7 @@ TEST_F(UpdateRunTest, FullUpdateWalksTheCodeListInGroupsOf20) {
   // the others' single rows leave no gap.
   EXPECT_EQ(Rows("SELECT code, date FROM kabukadb WHERE close IS NULL ORDER BY date"),
             (std::vector<std::string>{"1045|2024-03-01", "1045|2024-03-04", "1045|2024-03-05"}));
+  EXPECT_EQ(Rows("SELECT code, date FROM emptyhistory"), std::vector<std::string>{"1045|2024-03-05"});
   EXPECT_EQ(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES) << "busy marker left behind";
   EXPECT_EQ(app.GetCancelFlag().load(), 0);
 }
