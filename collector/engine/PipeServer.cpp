@@ -287,18 +287,8 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
   std::string upper = request;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
-  // Only today's-price requests replace one another: an SQL request neither cancels the run
-  // in progress nor is cancelled, so every well-formed query gets its answer.
-  if (!(upper.size() >= 5 && upper.compare(0, 5, "TODAY") == 0)) {
-    std::string reply;
-    if (!IsSet(stopEvent)) {
-      std::lock_guard<std::mutex> guard(app->pipeSqlLock);
-      reply = RunPipeSql(app->pipeSqlDb, request.c_str());
-    }
-    if (!IsSet(stopEvent)) WriteReply(pipe, stopEvent, reply);
-    return 0;
-  }
-
+  // Every request, of either kind, becomes the one in progress and cancels the one before it:
+  // its client gets no answer.
   cancelEvent.Reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
   PipeRequestState* state = app->GetPipeRequestState();
   {
@@ -313,7 +303,7 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
   if (IsSet(stopEvent)) SetEvent(cancelEvent);
 
   std::string reply;
-  {
+  if (upper.size() >= 5 && upper.compare(0, 5, "TODAY") == 0) {
     std::vector<char> codes(request.begin() + 5, request.end());
     codes.push_back('\0');
     TrimSpaceTab(codes.data());
@@ -325,6 +315,9 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
     } else {
       CloseProcessInfo(&info);
     }
+  } else if (!IsSet(cancelEvent)) {
+    std::lock_guard<std::mutex> guard(app->pipeSqlLock);
+    reply = RunPipeSql(app->pipeSqlDb, request.c_str());
   }
 
   if (!IsSet(cancelEvent) && !IsSet(stopEvent)) WriteReply(pipe, stopEvent, reply);

@@ -181,7 +181,9 @@ TEST_F(PipeServerTest, ANewRequestCancelsTheOneInProgress) {
   EXPECT_EQ(firstReply, kSizeError) << "the replaced request got an answer";
 }
 
-TEST_F(PipeServerTest, SqlRequestsAreAnsweredWhileAQuoteProgramRuns) {
+// Requests of both kinds follow one rule: the newest is served and the one in progress is
+// cancelled, its client left without an answer.
+TEST_F(PipeServerTest, AnSqlRequestCancelsTheQuoteRunInProgress) {
   ScopedEnv recordEnv("GETQUOTES_RECORD", record);
   ScopedEnv mode("GETQUOTES_MODE", "sleep:3000");
   ScopedEnv tableEnv("GETQUOTES_TABLE", table);
@@ -190,15 +192,11 @@ TEST_F(PipeServerTest, SqlRequestsAreAnsweredWhileAQuoteProgramRuns) {
   DWORD start = GetTickCount();
   while (Recorded().empty() && GetTickCount() - start < 10000) Sleep(20);
   ASSERT_FALSE(Recorded().empty());
-  std::vector<std::thread> queries;
-  std::vector<std::string> replies(8);
-  for (size_t n = 0; n < replies.size(); ++n) {
-    queries.emplace_back([&, n] { replies[n] = Send("SELECT * FROM kabukadb WHERE code='7203'"); });
-  }
-  for (std::thread& t : queries) t.join();
-  for (const std::string& reply : replies) EXPECT_EQ(reply, "ERROR: データは存在しませんでした。");
+  EXPECT_EQ(Send("SELECT * FROM kabukadb WHERE code='7203'"), "ERROR: データは存在しませんでした。");
   today.join();
-  EXPECT_EQ(todayReply, "7203,2024-01-04,100.00,110.00,90.00,105.00,5000\n");
+  EXPECT_EQ(todayReply, kSizeError) << "the replaced quote run got an answer";
+  // Queries one after another are each answered.
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(Send("SELECT * FROM kabukadb"), "ERROR: データは存在しませんでした。");
 }
 
 TEST_F(PipeServerTest, MalformedRequestsGetNoReplyAndTheServerGoesOn) {
