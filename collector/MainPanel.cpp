@@ -1,6 +1,7 @@
 // The collector's main panel and its panes. The update threads touch no window: they leave a
 // text or a position in the panel and post the command that makes this thread show it.
 #include "base/VoCompat.h"
+#include "base/VoShellFiles.h"
 #include "MainPanel.h"
 
 #include <shellapi.h>
@@ -48,17 +49,6 @@ char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 int NonNegative(int v) { return v < 0 ? 0 : v; }
 
-bool FileExists(const char* path) {
-  DWORD a = path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-void ShowChild(VoControl* c, bool show) {
-  if (c && c->GetHWND()) ShowWindow(c->GetHWND(), show ? SW_SHOW : SW_HIDE);
-}
-
-bool Visible(VoControl* c) { return c && c->GetHWND() && IsWindowVisible(c->GetHWND()); }
-
 void OpenMakerPage(const char* path) {
   char url[512];
   snprintf(url, sizeof(url), "%s%s", kMakerSite, path);
@@ -80,7 +70,7 @@ void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 
 void CollectorCodeSource::ReloadCodeList() {
   app_->GetCodeList()->Empty();
-  if (!FileExists(app_->GetCodeListPath())) return;
+  if (!VoFileExists(app_->GetCodeListPath())) return;
   app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), "UTF-8", ',');
   sqlite3* db = app_->GetKabukaConnection();
   if (db == nullptr) return;
@@ -294,9 +284,9 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   HWND right = setteiPanel->GetSetteiRightPanel()->GetHWND();
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     e->GetControl()->Show(right, 1);
-    ShowChild(e->GetControl(), false);
+    VoShowControl(e->GetControl(), false);
   }
-  ShowChild(setteiPanel, false);
+  VoShowControl(setteiPanel, false);
   // The collector has this one page: it is the page shown whenever the settings pane is.
   setteiPanel->GetSetteiRightPanel()->SetVoSetteiPanelElement(codePanel);
   sideDialog->Show(hwnd, 0);
@@ -321,7 +311,7 @@ void MainPanel::DockSideDialog(BOOL repaint) {
   int height = width < 2 ? 0 : w.bottom - w.top;
   MoveWindow(sideDialog->GetHWND(), w.right - width, w.top, width, height, repaint);
   ShadowPanel* shadow = app->GetShadowPanel();
-  if (Visible(shadow)) MoveWindow(shadow->GetHWND(), w.left, w.top, w.right - width - w.left, height, repaint);
+  if (VoControlVisible(shadow)) MoveWindow(shadow->GetHWND(), w.left, w.top, w.right - width - w.left, height, repaint);
 }
 
 int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
@@ -531,7 +521,7 @@ int MainPanel::ShowSidePanel(VoPanelX* page) {
   if (!page || !sideDialog->GetHWND()) return 1;
   ShowWindow(sideDialog->GetHWND(), SW_SHOWNOACTIVATE);
   for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
-    ShowChild(e->GetControl(), false);
+    VoShowControl(e->GetControl(), false);
   }
   ShadowPanel* shadow = app->GetShadowPanel();
   HWND main = MainWindow();
@@ -605,7 +595,7 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
     SelectTab(tabControl->GetPrevSelectTab());
     return 1;
   }
-  if (Visible(setteiPanel) && strcmp(name, "設定") != 0) {
+  if (VoControlVisible(setteiPanel) && strcmp(name, "設定") != 0) {
     VoControl* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
     if (shown && shown->IsUpdate()) {
       char caption[300];
@@ -616,15 +606,15 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
       }
     }
   }
-  ShowChild(homePanel, false);
-  ShowChild(setteiPanel, false);
+  VoShowControl(homePanel, false);
+  VoShowControl(setteiPanel, false);
   if (strcmp(name, "ホーム") == 0) {
-    ShowChild(homePanel, true);
+    VoShowControl(homePanel, true);
     homePanel->InitPanel();
   } else if (strcmp(name, "設定") == 0) {
-    ShowChild(setteiPanel, true);
+    VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
-    ShowChild(setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement(), true);
+    VoShowControl(setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement(), true);
   }
   return 1;
 }
@@ -694,7 +684,7 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       VoPanelX* page = sideDialog->GetPropertyPanel();
       if (page) {
         page->InitPanel();
-        ShowChild(page, true);
+        VoShowControl(page, true);
       }
       sideDialog->SetWidth(target);
       DockSideDialog(TRUE);
@@ -709,7 +699,7 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
         DockSideDialog(TRUE);
         return 1;
       }
-      ShowChild(sideDialog->GetPropertyPanel(), false);
+      VoShowControl(sideDialog->GetPropertyPanel(), false);
       sideDialog->SetWidth(1);
       HWND main = MainWindow();
       RECT w = {0, 0, 0, 0};

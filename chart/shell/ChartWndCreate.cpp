@@ -49,28 +49,6 @@ const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",           "sqli
                                     "msvcr100d.dll", "wait.gif",           "loading.gif",
                                     "VoWebView.dll", "WebView2Loader.dll", "Quillmarket.exe"};
 
-void SetColours(ChartApliElement* app) {
-  app->SetDlgCr(RGB(232, 236, 239));
-  app->SetSizeBarCr(RGB(232, 236, 239));
-  app->SetDlgFontCr(RGB(119, 119, 119));
-  app->SetDlgItemCr(RGB(119, 119, 119));
-  app->SetTabDefCr(RGB(232, 236, 239));
-  app->SetTabOverCr(RGB(228, 228, 228));
-  app->SetTabFontDefCr(RGB(119, 119, 119));
-  app->SetTabFontOverCr(RGB(0, 104, 183));
-  app->SetTabFontSelectCr(RGB(0, 104, 183));
-  app->SetPlogressCr(RGB(0, 104, 183));
-  app->SetMenuCr(RGB(250, 250, 250));
-  app->SetApliThema1Cr(RGB(0, 104, 183));
-  app->SetApliThema2Cr(RGB(187, 226, 241));
-  app->SetApliThema3Cr(RGB(4, 6, 120));
-  app->SetApliThema4Cr(RGB(240, 248, 255));
-  app->SetApliThema5Cr(RGB(248, 248, 255));
-  app->SetApliThema6Cr(RGB(240, 255, 255));
-  app->SetApliThema7Cr(RGB(176, 196, 222));
-  app->SetBTabPenSelectCr(app->GetApliThema1Cr());
-}
-
 void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const RECT& desktop) {
   ChartApliElement* app = record->apli;
   int x = (desktop.left + desktop.right - kSplashWidth) / 2;
@@ -214,7 +192,7 @@ int OnChartWndCreate(HWND hwnd) {
   app->ReadServerConfig(program);
   app->SetApliTitle(Writable(kChartTitle));
   app->SetVersion(Writable("Ver1.6.2"));
-  SetColours(app);
+  VoSetProgramColours(app);
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
   app->SetHInst(instance);
   app->SetApliIcon(LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUILLMARKET)));

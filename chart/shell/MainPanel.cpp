@@ -3,6 +3,7 @@
 // the help menu and the update notice. Whatever it does with a command, the command then goes
 // on to the main window.
 #include "base/VoCompat.h"
+#include "base/VoShellFiles.h"
 #include "MainPanel.h"
 
 #include <htmlhelp.h>
@@ -65,17 +66,6 @@ char gWebHost[260] = "https://www.quillmarket.jp";
 char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 int NonNegative(int v) { return v < 0 ? 0 : v; }
-
-bool FileExists(const char* path) {
-  DWORD a = path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-void ShowChild(VoControl* c, bool show) {
-  if (c && c->GetHWND()) ShowWindow(c->GetHWND(), show ? SW_SHOW : SW_HIDE);
-}
-
-bool Visible(VoControl* c) { return c && c->GetHWND() && IsWindowVisible(c->GetHWND()); }
 
 void DestroyAndDelete(VoControl* c) {
   if (!c) return;
@@ -228,7 +218,7 @@ void ChartCodeSource::ReloadCodeList() {
   if (home_) home_->WaitReload();
   app_->ChangeCode(nullptr);
   master->Empty();
-  if (FileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
+  if (VoFileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
   CopyCodeList(app_->GetSecondCodeList(), master);
   CopyCodeList(app_->GetCodeList(), master);
 }
@@ -347,9 +337,9 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   HWND pageArea = setteiPanel->GetSetteiRightPanel()->GetCanpusPanelArea()->GetHWND();
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     e->GetControl()->Show(pageArea, 1);
-    ShowChild(e->GetControl(), false);
+    VoShowControl(e->GetControl(), false);
   }
-  ShowChild(setteiPanel, false);
+  VoShowControl(setteiPanel, false);
   propertyDialog->Show(hwnd, 0);
   propertyDialog->SetListener(hwnd);
   if (propertyDialog->GetHWND()) SetWindowLongPtrA(propertyDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)hwnd);
@@ -377,7 +367,7 @@ void MainPanel::DockSideDialog(BOOL repaint, int lowered) {
   int width = propertyDialog->GetWidth();
   MoveWindow(propertyDialog->GetHWND(), w.right - width, w.top + lowered, width, w.bottom - w.top, repaint);
   ShadowPanel* shadow = apli->GetShadowPanel();
-  if (Visible(shadow)) {
+  if (VoControlVisible(shadow)) {
     int statusH = statusBar ? statusBar->GetHeight() : 0;
     MoveWindow(shadow->GetHWND(), w.left, w.top, NonNegative(w.right - w.left - width),
                NonNegative(w.bottom - w.top - statusH), repaint);
@@ -559,7 +549,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     ReselectTab(tab, tabControl->GetPrevSelectTab());
     return 1;
   }
-  if (Visible(setteiPanel) && strcmp(name, "設定") != 0) {
+  if (VoControlVisible(setteiPanel) && strcmp(name, "設定") != 0) {
     VoSetteiPanelElement* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
     if (shown && shown->IsUpdate()) {
       char caption[300];
@@ -570,8 +560,8 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       }
     }
   }
-  ShowChild(homePanel, false);
-  ShowChild(setteiPanel, false);
+  VoShowControl(homePanel, false);
+  VoShowControl(setteiPanel, false);
   if (strcmp(name, "ホーム") == 0) {
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
@@ -580,9 +570,9 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
         InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
       }
     }
-    ShowChild(homePanel, true);
+    VoShowControl(homePanel, true);
   } else if (strcmp(name, "設定") == 0) {
-    ShowChild(setteiPanel, true);
+    VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
   }
   // "データ取込" and "印刷" show their panels once those exist; until then no panel shows.
@@ -594,7 +584,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
 int MainPanel::OpenSidePanel(VoPanelX* page, int) {
   if (!page || !propertyDialog->GetHWND()) return 1;
   for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
-    ShowChild(e->GetControl(), false);
+    VoShowControl(e->GetControl(), false);
   }
   propertyDialog->SetPropertyPanel(page);
   ShadowPanel* shadow = apli->GetShadowPanel();
@@ -904,7 +894,7 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
         return 1;
       }
       KillTimer(hwnd, kNoticeSlideOutTimer);
-      if (Visible(noticePopup)) OnSysCommand(hwnd, SC_CLOSE, (LPARAM)noticePopup);
+      if (VoControlVisible(noticePopup)) OnSysCommand(hwnd, SC_CLOSE, (LPARAM)noticePopup);
       return 1;
     }
     case kSideInTimer: {
@@ -918,7 +908,7 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       VoPanelX* page = propertyDialog->GetPropertyPanel();
       if (page) {
         page->InitPanel();
-        ShowChild(page, true);
+        VoShowControl(page, true);
       }
       propertyDialog->SetWidth(target);
       DockSideDialog(TRUE, 0);
@@ -933,7 +923,7 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
         DockSideDialog(TRUE, tabControl ? tabControl->GetHeight() : 0);
         return 1;
       }
-      ShowChild(propertyDialog->GetPropertyPanel(), false);
+      VoShowControl(propertyDialog->GetPropertyPanel(), false);
       propertyDialog->SetWidth(1);
       KillTimer(hwnd, kSideOutTimer);
       return 1;

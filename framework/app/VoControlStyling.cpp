@@ -421,3 +421,25 @@ void InitUpDownButtonElm(VoApliElement* apli, VoPanelUpDownBtElement* e) {
   e->GetPenC()->SetDefCr(GetGray2Cr());
   StyleSpinArrow(apli, e->GetPenC(), e->GetBackGroundC(), e->GetPolpenC(), e->GetPolbuckC());
 }
+
+void VoSetProgramColours(VoApliElement* app) {
+  app->SetDlgCr(RGB(232, 236, 239));
+  app->SetSizeBarCr(RGB(232, 236, 239));
+  app->SetDlgFontCr(RGB(119, 119, 119));
+  app->SetDlgItemCr(RGB(119, 119, 119));
+  app->SetTabDefCr(RGB(232, 236, 239));
+  app->SetTabOverCr(RGB(228, 228, 228));
+  app->SetTabFontDefCr(RGB(119, 119, 119));
+  app->SetTabFontOverCr(RGB(0, 104, 183));
+  app->SetTabFontSelectCr(RGB(0, 104, 183));
+  app->SetPlogressCr(RGB(0, 104, 183));
+  app->SetMenuCr(RGB(250, 250, 250));
+  app->SetApliThema1Cr(RGB(0, 104, 183));
+  app->SetApliThema2Cr(RGB(187, 226, 241));
+  app->SetApliThema3Cr(RGB(4, 6, 120));
+  app->SetApliThema4Cr(RGB(240, 248, 255));
+  app->SetApliThema5Cr(RGB(248, 248, 255));
+  app->SetApliThema6Cr(RGB(240, 255, 255));
+  app->SetApliThema7Cr(RGB(176, 196, 222));
+  app->SetBTabPenSelectCr(app->GetApliThema1Cr());
+}

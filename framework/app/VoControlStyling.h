@@ -88,3 +88,7 @@ class VoUpDownBt;
 class VoPanelUpDownBtElement;
 VOFC_API void InitUpDownButton(VoApliElement* apli, VoUpDownBt* control);
 VOFC_API void InitUpDownButtonElm(VoApliElement* apli, VoPanelUpDownBtElement* element);
+
+// The theme both programs set on their application object at start: dialog, size-bar, tab,
+// progress and menu colours and the seven shared theme colours.
+VOFC_API void VoSetProgramColours(VoApliElement* apli);

@@ -47,3 +47,8 @@ int VoPathEndsWith(const char* path, const char* ending) {
   }
   return 1;
 }
+
+int VoFileExists(const char* path) {
+  DWORD a = path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY) ? 1 : 0;
+}

@@ -15,6 +15,8 @@ VOFC_API VoShellOpener VoSetShellOpener(VoShellOpener opener);
 
 // 1 when path is not empty and names an existing file or folder (FindFirstFile).
 VOFC_API int VoPathExists(const char* path);
+// 1 when path names an existing file (not a folder).
+VOFC_API int VoFileExists(const char* path);
 
 // 1 when the file name of path ends with ending, ASCII letters compared without case; the
 // path is scanned as Shift-JIS, so a trail byte never starts a match.

@@ -562,3 +562,11 @@ int VoControl::OnNcLButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int VoControl::OnNcHitTest(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return (int)DefWindowProcA(hwnd, WM_NCHITTEST, wParam, lParam);
 }
+
+void VoShowControl(VoControl* control, bool show) {
+  if (control && control->GetHWND()) ShowWindow(control->GetHWND(), show ? SW_SHOW : SW_HIDE);
+}
+
+bool VoControlVisible(VoControl* control) {
+  return control && control->GetHWND() && IsWindowVisible(control->GetHWND());
+}

@@ -146,3 +146,8 @@ class VOFC_API VoControl {
   int viewHeight;           // free values for derived classes
   int viewWidth;
 };
+
+// Shows or hides the control's window when it has one.
+VOFC_API void VoShowControl(VoControl* control, bool show);
+// True when the control has a window and that window is visible.
+VOFC_API bool VoControlVisible(VoControl* control);
