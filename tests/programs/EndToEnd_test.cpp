@@ -36,8 +36,8 @@ std::string HistoryTable(const std::vector<std::string>& symbols) {
     for (int d = -kDays; d <= -1; ++d) {
       int base = 1000 + (int)s * 300 + ((d + 100) % 7) * 10;
       char line[128];
-      snprintf(line, sizeof(line), "%s,%s,%d,%d,%d,%d,%d\n", symbols[s].c_str(), LocalDate(d).c_str(), base,
-               base + 15, base - 15, base + ((d % 2) ? 8 : -8), 10000 + d);
+      snprintf(line, sizeof(line), "%s,%s,%d,%d,%d,%d,%d\n", symbols[s].c_str(), LocalDate(d).c_str(), base, base + 15,
+               base - 15, base + ((d % 2) ? 8 : -8), 10000 + d);
       table += line;
     }
   }
@@ -118,10 +118,14 @@ HWND DailyCanvas(HWND main) {
   return owner == chart ? w : nullptr;
 }
 
-int Lines(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
+// The quote programs' command lines, one per run, in the order they ran.
+std::vector<std::string> RecordedRuns(const std::string& record) {
+  std::vector<std::string> runs;
+  std::string text = ct::ReadFileText(record);
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    runs.push_back(text.substr(start, end - start));
+  }
+  return runs;
 }
 
 std::string Joined(const std::vector<std::string>& rows) {
@@ -204,9 +208,10 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
   EXPECT_EQ(handedOver.back(), "1303|" + LocalDate(-1) + "|1610.0|1625.0|1595.0|1618.0|9999") << Joined(handedOver);
 
   // The day goes on: the quote source has today's bar now.
-  std::string withToday = HistoryTable({"1301.T", "1302.T", "1303.T"}) + "1301.T," + today + ",1010,1060,990,1050,4321\n";
+  std::string withToday =
+      HistoryTable({"1301.T", "1302.T", "1303.T"}) + "1301.T," + today + ",1010,1060,990,1050,4321\n";
   cr::WriteAll(table, withToday);
-  const int runsBefore = Lines(ct::ReadFileText(record), "\n");
+  const int runsBefore = (int)RecordedRuns(record).size();
 
   cr::ChartProcess chart;
   ASSERT_TRUE(chart.Start(program.path()));
@@ -221,19 +226,16 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
 
   // (b) the first code's chart has today's bar without a price: the chart asks the collector,
   // whose quote program is started for that code with the word today...
-  std::string todayRun;
+  std::vector<std::string> runs;
   ASSERT_TRUE(PumpUntil(
       [&] {
-        std::string text = ct::ReadFileText(record);
-        size_t at = text.find(" today");
-        if (Lines(text, "\n") <= runsBefore || at == std::string::npos) return false;
-        size_t begin = text.rfind('\n', at);
-        todayRun = text.substr(begin == std::string::npos ? 0 : begin + 1, at + 6 - (begin + 1));
-        return true;
+        runs = RecordedRuns(record);
+        return (int)runs.size() > runsBefore;
       },
-      20000))
-      << ct::ReadFileText(record);
-  EXPECT_EQ(todayRun.substr(todayRun.size() - 13), " 1301.T today") << todayRun;
+      20000));
+  ASSERT_EQ(runs.size(), (size_t)runsBefore + 1) << Joined(runs);
+  const std::string todayRun = runs.back();
+  EXPECT_TRUE(todayRun.size() > 13 && todayRun.substr(todayRun.size() - 13) == " 1301.T today") << todayRun;
   // ...and while that program still waits, the chart shows the stored days only.
   PumpMessages(500);
   HWND canvas = DailyCanvas(main);
@@ -252,9 +254,9 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
       },
       20000);
   EXPECT_TRUE(todayDrawn) << "no candle for today right of column " << storedRight;
-  for (int x = 0; x <= storedRight && todayDrawn; ++x) {
-    EXPECT_EQ(after[x] > 0, before[x] > 0) << "column " << x << " changed besides today's";
-  }
+  int changed = 0;
+  for (int x = 0; x <= storedRight && todayDrawn; ++x) changed += (after[x] > 0) != (before[x] > 0);
+  EXPECT_EQ(changed, 0) << "the stored days' candles changed";
 
   // VO_DEMO_HOLD_MS keeps the chart on the screen after the merge, for a screenshot.
   const char* hold = getenv("VO_DEMO_HOLD_MS");
