@@ -7,6 +7,7 @@
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -197,7 +198,7 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
   EXPECT_NE(log.find("全体件数: 3\r\n成功件数: 3\r\n失敗件数: 0\r\n未取得件数: 0\r\n"), std::string::npos) << log;
   // The hand-over's result goes to the log database only.
   const std::vector<std::string> logRows = cr::Query(ct::LogDbPath(), "SELECT naiyo FROM logtb ORDER BY rowid");
-  EXPECT_NE(Joined(logRows).find("同期成功\n"), std::string::npos) << Joined(logRows);
+  EXPECT_EQ(std::count(logRows.begin(), logRows.end(), "同期成功"), 1) << Joined(logRows);
   EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), handOverCount.c_str()), std::to_string(3 * kDays));
   const char* rowsSql = "SELECT code, date, open, high, low, close, volume FROM %s ORDER BY code, date";
   char handOverSql[128], chartSql[160];
