@@ -55,6 +55,16 @@ std::string DateText(time_t t) {
   return text;
 }
 
+// The quote source trades on the local calendar: "today" is the local day, also in the hours
+// when the day in UTC is another one.
+std::string LocalDay(int daysFromToday) {
+  time_t t = time(nullptr) + static_cast<time_t>(daysFromToday) * 86400;
+  tm d = *localtime(&t);
+  char text[16];
+  snprintf(text, sizeof(text), "%04d-%02d-%02d", d.tm_year + 1900, d.tm_mon + 1, d.tm_mday);
+  return text;
+}
+
 time_t ParseDate(const std::string& text) {
   int y = 0, m = 0, d = 0;
   if (sscanf(text.c_str(), "%d-%d-%d", &y, &m, &d) != 3) return 0;
@@ -173,7 +183,7 @@ std::string Number(double value) {
 }
 
 [[maybe_unused]] void PrintToday(const std::vector<Bar>& table, const std::string& codes, const std::string& mode) {
-  std::string today = DateText(time(nullptr));
+  std::string today = LocalDay(0);
   std::string answer;
   for (const std::string& code : Split(codes, ',')) {
     if (code.empty()) continue;
@@ -210,9 +220,8 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   if (mode == "empty") return 0;
   std::vector<Bar> table = LoadTable(Env("GETQUOTES_TABLE"));
-  time_t now = time(nullptr);
-  std::string start = DateText(now - 30 * 86400);
-  std::string end = DateText(now + 86400);
+  std::string start = LocalDay(-30);
+  std::string end = LocalDay(1);
 #if GETQUOTES_INDEX
   PrintIndex(table, table.empty() ? start : "", table.empty() ? end : "", mode);
 #else

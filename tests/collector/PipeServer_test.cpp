@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <thread>
 
 #include "CollectorTestSupport.h"
@@ -75,6 +76,19 @@ TEST_F(PipeServerTest, TodayRunsTheQuoteProgramAndRepliesWithItsOutput) {
   ScopedEnv tableEnv("GETQUOTES_TABLE", table);
   EXPECT_EQ(Send("TODAY 7203"), "7203,2024-01-04,100.00,110.00,90.00,105.00,5000\n");
   EXPECT_EQ(Recorded(), QuotedProgram() + " 7203 today\n");
+}
+
+// The quote source answers for its own trading day: the local day, also in the hours when the
+// day in UTC is another one. A zone 12 hours from UTC makes the two days differ now.
+TEST_F(PipeServerTest, TodaysMadeUpPriceIsDatedByTheLocalDay) {
+  time_t now = time(nullptr);
+  bool morningInUtc = gmtime(&now)->tm_hour < 12;
+  time_t localNow = now + (morningInUtc ? -12 : 12) * 3600;
+  char day[16];
+  strftime(day, sizeof(day), "%Y-%m-%d", gmtime(&localNow));
+  ScopedEnv zone("TZ", morningInUtc ? "XXX+12" : "XXX-12");
+  std::string reply = Send("TODAY 7203");
+  EXPECT_EQ(reply.substr(0, 16), "7203," + std::string(day) + ",") << reply;
 }
 
 TEST_F(PipeServerTest, TodayRequestForms) {

@@ -52,6 +52,14 @@ inline void WriteAll(const std::string& path, const std::string& data) {
   fclose(f);
 }
 
+// A folder and every folder above it that is missing.
+inline void MakeFolders(const std::string& path) {
+  for (size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1)) {
+    CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+  }
+  CreateDirectoryA(path.c_str(), nullptr);
+}
+
 // The program's folder: quillmarket.exe and the libraries it loads.
 class ProgramFolder {
  public:

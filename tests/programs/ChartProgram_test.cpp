@@ -29,13 +29,6 @@ void MakeDb(const std::string& path, const std::string& sql) {
   sqlite3_close(db);
 }
 
-void MakeFolders(const std::string& path) {
-  for (size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1)) {
-    CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
-  }
-  CreateDirectoryA(path.c_str(), nullptr);
-}
-
 class ChartProgram : public testing::Test {
  protected:
   static void SetUpTestSuite() { folder_ = new ProgramFolder(); }
