@@ -19,7 +19,10 @@
 #include "app/VoControlStyling.h"
 #include "app/VoUpdateCheck.h"
 #include "base/VoCounters.h"
+#include "calendar_tree/VoCarenderPopup.h"
 #include "data/sql/VoSqlAccess.h"
+#include "frame/ShadowPanel.h"
+#include "frame/VoComboPopup.h"
 #include "frame/VoSizeBar.h"
 #include "frame/VoSplashWindow.h"
 #include "frame/VoStatusBar.h"
@@ -81,6 +84,8 @@ void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const REC
   if (record->splashPicture != nullptr) record->splash->SetSprBitMap(record->splashPicture);
   record->splash->SetBackCR(RGB(255, 255, 255));
   record->splash->SetFuchiCR(RGB(0, 104, 183));
+  // The caption is written over the white picture: it takes the theme blue, not the frame's white.
+  record->splash->GetFontable()->GetFontC()->SetDefCr(RGB(0, 104, 183));
   record->splash->SetProgCR(app->GetPlogressCr());
   app->SetStartIcon(static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(kLogoIcon), IMAGE_ICON, 500, 100, 0)));
   DoEvents();
@@ -202,6 +207,20 @@ void StartUpdateCheck(ChartApliElement* app) {
 }
 
 void SetSplashCaption(ChartWndData* record, const char* text) { record->splash->SetCaption(Writable(text)); }
+
+// The pop-ups every control borrows go through one show and hide under the main window, so
+// each starts hidden and a control that opens one brings it up itself. A pop-up that already
+// has its window keeps it: a second window would leave the first one orphaned.
+void ResetSharedPopups(ChartApliElement* app, HWND hwnd) {
+  VoControl* popups[] = {app->GetShadowPanel(), app->GetComboPop(), app->GetComboCheckPop(), app->GetCarenderPop()};
+  for (VoControl* popup : popups) {
+    if (popup == nullptr) continue;
+    if (popup->GetHWND() == nullptr) popup->Show(hwnd, 1);
+    if (popup->GetHWND() == nullptr) continue;
+    ShowWindow(popup->GetHWND(), SW_SHOWNA);
+    ShowWindow(popup->GetHWND(), SW_HIDE);
+  }
+}
 }  // namespace
 
 int OnChartWndCreate(HWND hwnd) {
@@ -258,6 +277,7 @@ int OnChartWndCreate(HWND hwnd) {
   ChartStartSettings settings;
   ReadChartSettings(app, &settings);
   if (app->GetSyncDunmorrowkaDb()) RunDunmorrowSync(app, appData, record->splash);
+  ResetSharedPopups(app, hwnd);
 
   record->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
   record->mainPanel->SetTabControl(record->titleBar->GetTabControl());
@@ -265,7 +285,11 @@ int OnChartWndCreate(HWND hwnd) {
   record->mainPanel->SetStatusBar(record->statusBar);
   HomePanel* home = record->mainPanel->GetHomePanel();
   GraphSettei* charts[4] = {};
-  for (int period = 0; period < 4 && home != nullptr; ++period) charts[period] = home->GetChart(period)->GetSettei();
+  if (home != nullptr) {
+    GraphPanel* panels[4] = {home->GetDayGraphPanel(), home->GetWeekGraphPanel(), home->GetMonthGraphPanel(),
+                             home->GetYearGraphPanel()};
+    for (int period = 0; period < 4; ++period) charts[period] = panels[period]->GetViewInfo();
+  }
   ApplyChartSettings(settings, charts);
 
   WSADATA wsa = {};
