@@ -74,6 +74,16 @@ void SetColours(ChartApliElement* app) {
   app->SetBTabPenSelectCr(app->GetApliThema1Cr());
 }
 
+// Drawing outside a paint reaches the screen only once the thread looks at its queue again
+// (Wine hands a window's drawing over then), and creation keeps the thread busy between its
+// steps. A look for a message nobody sends shows the caption now and takes nothing out of turn.
+void ShowSplashNow(VoSplashWindow2* splash) {
+  if (splash->GetHWND() == nullptr) return;
+  const UINT kNeverSent = WM_USER + 0x3F00;
+  MSG msg;
+  PeekMessageA(&msg, splash->GetHWND(), kNeverSent, kNeverSent, PM_NOREMOVE);
+}
+
 void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const RECT& desktop) {
   ChartApliElement* app = record->apli;
   int x = (desktop.left + desktop.right - kSplashWidth) / 2;
@@ -99,6 +109,7 @@ void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const REC
   SetAllHWNDCount(kExpectedWindows);
   record->splashThread = CreateThread(nullptr, 0, CreateSplashHandleThread, record->splash, 0, nullptr);
   record->splash->SetCaption(Writable("データの取得"));
+  ShowSplashNow(record->splash);
 }
 
 void CreateTitleBar(ChartWndData* record, HWND hwnd) {
@@ -206,7 +217,10 @@ void StartUpdateCheck(ChartApliElement* app) {
   app->SetUpdateThread(CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr));
 }
 
-void SetSplashCaption(ChartWndData* record, const char* text) { record->splash->SetCaption(Writable(text)); }
+void SetSplashCaption(ChartWndData* record, const char* text) {
+  record->splash->SetCaption(Writable(text));
+  ShowSplashNow(record->splash);
+}
 
 // The pop-ups every control borrows go through one show and hide under the main window, so
 // each starts hidden and a control that opens one brings it up itself. A pop-up that already

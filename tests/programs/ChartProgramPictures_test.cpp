@@ -20,11 +20,11 @@ bool NearColour(COLORREF a, COLORREF b, int tolerance = 24) {
 }
 
 // Pixels of a rectangle of the screen that are near the colour.
-int CountOnScreen(const RECT& r, COLORREF colour) {
+int CountOnScreen(const RECT& r, COLORREF colour, int step = 2) {
   HDC screen = GetDC(nullptr);
   int count = 0;
-  for (int y = r.top; y < r.bottom; y += 2) {
-    for (int x = r.left; x < r.right; x += 2) {
+  for (int y = r.top; y < r.bottom; y += step) {
+    for (int x = r.left; x < r.right; x += step) {
       if (NearColour(GetPixel(screen, x, y), colour)) ++count;
     }
   }
@@ -180,27 +180,32 @@ TEST_F(ChartPictures, TheStartedProgramShowsTheLogoOnTheEmptyChartAndHidesTheSha
   EXPECT_TRUE(p.Close(main));
 }
 
-TEST_F(ChartPictures, TheSplashShowsItsPictureWhileTheProgramStarts) {
+TEST_F(ChartPictures, TheSplashShowsItsPictureAndItsTextsWhileTheProgramStarts) {
   ChartProcess p;
   ASSERT_TRUE(p.Start(folder_->path()));
-  bool seen = false;
-  bool gone = false;
+  bool picture = false;
+  bool texts = false;
   PumpUntil(
       [&] {
-        std::vector<HWND> splash = WindowsOf(p.Id(), "VoSplashWindow2");
-        for (HWND w : splash) {
+        for (HWND w : WindowsOf(p.Id(), "VoSplashWindow2")) {
           if (!IsWindowVisible(w)) continue;
           RECT r;
           GetWindowRect(w, &r);
           RECT band = {r.left + 100, r.top, r.left + 400, r.top + 6};
-          if (CountOnScreen(band, kThemeBlue) > 100) seen = true;
+          if (CountOnScreen(band, kThemeBlue) > 100) picture = true;
+          // The version in the top right corner and the step's caption over the white picture,
+          // both in the theme blue, while creation is still busy.
+          RECT version = {r.left + 400, r.top + 10, r.left + 480, r.top + 30};
+          RECT caption = {r.left + 200, r.top + 250, r.left + 480, r.top + 270};
+          if (CountOnScreen(version, kThemeBlue, 1) > 10 && CountOnScreen(caption, kThemeBlue, 1) > 10) texts = true;
         }
         HWND main = FindWindowA("Quillmarket", "Quillmarket");
-        gone = main != nullptr && GetWindowLongPtrA(main, 0) != 0;
-        return seen || gone;
+        bool built = main != nullptr && GetWindowLongPtrA(main, 0) != 0;
+        return (picture && texts) || built;
       },
       30000);
-  EXPECT_TRUE(seen) << "the splash's blue band never reached the screen";
+  EXPECT_TRUE(picture) << "the splash's blue band never reached the screen";
+  EXPECT_TRUE(texts) << "the splash's version and caption never reached the screen";
   HWND main = p.WaitShown();
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(p.Close(main));
