@@ -23,6 +23,7 @@ FIXED_ICON_IDS = {'File': 237}
 IDI_PASSWORD, IDI_PASSWORD_VIEW, IDI_PASSWORD_VIEW_OVER = 224, 251, 252
 IDC_FRAME = 306
 PROGRAM_ICON_ID = 0x6b
+LOGO_ICON_ID = 143
 VARIANTS = ('UnEn', 'Over', 'Uen', 'Dis', 'On', 'En')
 
 # (id, pop-up title, [(command, text)]): right-click menus of the library's controls.
@@ -382,12 +383,13 @@ def dib(px, size):
 
 
 def icon_file(images, kind=1, hotspot=(0, 0)):
-    """ICO (kind 1) or CUR (kind 2) file of [(size, dib bytes)]."""
+    """ICO (kind 1) or CUR (kind 2) file of [(size, dib bytes)]; a size is a side or (width, height)."""
     out = struct.pack('<HHH', 0, kind, len(images))
     offset = 6 + 16 * len(images)
     for size, data in images:
+        width, height = size if isinstance(size, tuple) else (size, size)
         planes, bpp = (1, 32) if kind == 1 else hotspot
-        out += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, planes, bpp, len(data), offset)
+        out += struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, planes, bpp, len(data), offset)
         offset += len(data)
     return out + b''.join(data for _, data in images)
 
@@ -455,6 +457,148 @@ def chart_tool_icons():
                (union(seg(0.15, 0.75, 0.4, 0.45, 0.09), seg(0.4, 0.45, 0.6, 0.6, 0.09), seg(0.6, 0.6, 0.9, 0.2, 0.09)),
                 accent)]),
     ]
+
+
+# ---- the chart program's splash picture and logo: larger pictures in pixel coordinates ----
+
+SPLASH_SIZE = (500, 300)  # the splash window's own size
+LOGO_SIZE = (500, 100)    # drawn on the empty chart canvas at this size
+BRAND, BRAND_LIGHT, BRAND_DEEP = (0, 104, 183), (187, 226, 241), (4, 6, 120)
+RISE, FALL = (200, 60, 40), (40, 90, 160)
+
+# A 5 by 7 dot font of the letters the pictures spell, one text row per line of dots.
+GLYPHS = {
+    'Q': ['01110', '10001', '10001', '10001', '10101', '10010', '01101'],
+    'u': ['00000', '00000', '10001', '10001', '10001', '10011', '01101'],
+    'i': ['00100', '00000', '01100', '00100', '00100', '00100', '01110'],
+    'l': ['01100', '00100', '00100', '00100', '00100', '00100', '01110'],
+    'm': ['00000', '00000', '11010', '10101', '10101', '10101', '10101'],
+    'a': ['00000', '00000', '01110', '00001', '01111', '10001', '01111'],
+    'r': ['00000', '00000', '10110', '11001', '10000', '10000', '10000'],
+    'k': ['10000', '10000', '10010', '10100', '11000', '10100', '10010'],
+    'e': ['00000', '00000', '01110', '10001', '11111', '10000', '01110'],
+    't': ['01000', '01000', '11100', '01000', '01000', '01001', '00110'],
+}
+
+
+def lettering(text, x, y, dot):
+    """The text in the dot font with its top left at (x, y), each dot a square."""
+    shapes = []
+    for n, ch in enumerate(text):
+        for j, row in enumerate(GLYPHS[ch]):
+            for i, bit in enumerate(row):
+                if bit == '1':
+                    left, top = x + (n * 6 + i) * dot, y + j * dot
+                    shapes.append(rect(left, top, left + dot, top + dot))
+    return union(*shapes), (x, y, x + len(text) * 6 * dot, y + 7 * dot)
+
+
+def candle_chart(x0, y0, x1, y1, count, seed):
+    """A made-up run of daily candles inside the box: bodies, wicks and a moving-average line."""
+    step = (x1 - x0) / count
+    price, closes, layers = 0.3, [], []
+    for n in range(count):
+        seed = (seed * 1103515245 + 12345) & 0x7fffffff
+        move = (seed % 1000 / 1000.0 - 0.45) * 0.3
+        open_, close = price, min(0.85, max(0.15, price + move))
+        high, low = max(open_, close) + 0.08, min(open_, close) - 0.08
+        price = close
+        closes.append(close)
+        cx = x0 + (n + 0.5) * step
+        ys = [y1 - v * (y1 - y0) for v in (open_, close, high, low)]
+        colour = RISE if close >= open_ else FALL
+        body = rect(cx - step * 0.32, min(ys[0], ys[1]), cx + step * 0.32, max(ys[0], ys[1]) + 1)
+        layers.append((union(seg(cx, ys[2], cx, ys[3], 1.2), body), colour,
+                       (cx - step, ys[2] - 2, cx + step, ys[3] + 2)))
+    avg = [sum(closes[max(0, n - 4):n + 1]) / len(closes[max(0, n - 4):n + 1]) for n in range(count)]
+    pts = [(x0 + (n + 0.5) * step, y1 - v * (y1 - y0)) for n, v in enumerate(avg)]
+    line = union(*[seg(a[0], a[1], b[0], b[1], 2.0) for a, b in zip(pts, pts[1:])])
+    return layers + [(line, (230, 150, 30), (x0, y0 - 4, x1, y1 + 4))]
+
+
+def quill(x, y, k):
+    """The program's mark: a quill pen over a rising line, k pixels across."""
+    feather = poly((x + 0.95 * k, y), (x + 0.55 * k, y + 0.2 * k), (x + 0.25 * k, y + 0.62 * k),
+                   (x + 0.35 * k, y + 0.66 * k), (x + 0.75 * k, y + 0.35 * k))
+    shaft = seg(x + 0.92 * k, y + 0.04 * k, x + 0.12 * k, y + 0.9 * k, 0.035 * k)
+    trend = union(seg(x, y + k, x + 0.3 * k, y + 0.78 * k, 0.06 * k), seg(x + 0.3 * k, y + 0.78 * k, x + 0.5 * k, y + 0.88 * k, 0.06 * k),
+                  seg(x + 0.5 * k, y + 0.88 * k, x + k, y + 0.5 * k, 0.06 * k))
+    box = (x - 0.1 * k, y - 0.1 * k, x + 1.1 * k, y + 1.1 * k)
+    return [(feather, BRAND_LIGHT, box), (shaft, BRAND, box), (trend, RISE, box)]
+
+
+def render_px(layers, width, height, back=None):
+    """Layers [(shape over pixel coordinates, colour, (x0, y0, x1, y1))] with 2x2 supersampling,
+    each tested only inside its box; back fills the picture first (None: transparent)."""
+    px = [[*(back or (0, 0, 0)), 1.0 if back else 0.0] for _ in range(width * height)]
+    offs = (0.25, 0.75)
+    for shape, colour, (bx0, by0, bx1, by1) in layers:
+        for y in range(max(0, int(by0)), min(height, int(math.ceil(by1)) + 1)):
+            for x in range(max(0, int(bx0)), min(width, int(math.ceil(bx1)) + 1)):
+                hits = sum(1 for sy in offs for sx in offs if shape(x + sx, y + sy))
+                if not hits:
+                    continue
+                a = hits / 4
+                p = px[y * width + x]
+                out_a = a + p[3] * (1 - a)
+                for k in range(3):
+                    p[k] = (colour[k] * a + p[k] * p[3] * (1 - a)) / out_a
+                p[3] = out_a
+    return px
+
+
+def bmp_file(px, width, height):
+    """A 24-bit bottom-up BMP."""
+    stride = (width * 3 + 3) & ~3
+    body = bytearray()
+    for y in reversed(range(height)):
+        row = bytearray()
+        for x in range(width):
+            r, g, b, _ = px[y * width + x]
+            row += bytes((round(b), round(g), round(r)))
+        body += row + bytes(stride - len(row))
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
+    return b'BM' + struct.pack('<IHHI', 14 + len(info) + len(body), 0, 0, 14 + len(info)) + info + bytes(body)
+
+
+def wide_icon_dib(px, width, height):
+    """One 32-bit icon image of any width and height, with its AND mask."""
+    body, mask = bytearray(), bytearray()
+    row_bytes = ((width + 31) // 32) * 4
+    for y in reversed(range(height)):
+        bits = 0
+        for x in range(width):
+            r, g, b, a = px[y * width + x]
+            body += bytes((round(b), round(g), round(r), round(a * 255)))
+            if round(a * 255) == 0:
+                bits |= 1 << (width - 1 - x)
+        mask += (bits << (row_bytes * 8 - width)).to_bytes(row_bytes, 'big')
+    header = struct.pack('<IiiHHIIiiII', 40, width, height * 2, 1, 32, 0, len(body) + len(mask), 0, 0, 0, 0)
+    return header + bytes(body) + bytes(mask)
+
+
+def splash_picture():
+    """The start-up picture: the name in the theme colour, a candle chart beneath it, and the
+    places the window draws into (version top right, progress line, caption) kept plain."""
+    w, h = SPLASH_SIZE
+    title, title_box = lettering('Quillmarket', 120, 44, 5.5)
+    layers = [(rect(0, 0, w, 6), BRAND, (0, 0, w, 6)),
+              (rect(0, h - 6, w, h), BRAND, (0, h - 6, w, h))]
+    layers += quill(28, 30, 70)
+    layers.append((title, BRAND, title_box))
+    layers.append((rect(120, 94, 480, 96), BRAND_LIGHT, (120, 94, 480, 96)))
+    layers += candle_chart(30, 120, 470, 215, 40, 2024)
+    layers.append((rect(20, 230, 480, 241), (236, 242, 247), (20, 230, 480, 241)))
+    return render_px(layers, w, h, back=(255, 255, 255))
+
+
+def logo_picture():
+    """The logo shown on an empty chart: the mark and the name on a transparent ground."""
+    w, h = LOGO_SIZE
+    title, title_box = lettering('Quillmarket', 110, 30, 5.7)
+    layers = quill(10, 8, 84) + [(title, BRAND, title_box)]
+    layers.append((rect(110, 78, 490, 81), BRAND_LIGHT, (110, 78, 490, 81)))
+    return render_px(layers, w, h)
 
 
 def write_bytes(path, data):
@@ -537,6 +681,11 @@ def main():
                     name = 'chart_tool_%d.ico' % rid
                     write_bytes(os.path.join(pics, name), icon_file([(16, dib(render(layers, 16), 16))]))
                     f.write('%d ICON "%s/%s"\n' % (rid, pics_rc, name))
+                # The splash picture goes by name; the logo is one 500 by 100 image.
+                write_bytes(os.path.join(pics, 'splash.bmp'), bmp_file(splash_picture(), *SPLASH_SIZE))
+                f.write('IDB_SPRMP BITMAP "%s/splash.bmp"\n' % pics_rc)
+                write_bytes(os.path.join(pics, 'logo.ico'), icon_file([(LOGO_SIZE, wide_icon_dib(logo_picture(), *LOGO_SIZE))]))
+                f.write('%d ICON "%s/logo.ico"\n' % (LOGO_ICON_ID, pics_rc))
                 # Alt+"/" and Alt+"?" (the same key with Shift) give command 104.
                 f.write('109 ACCELERATORS\nBEGIN\n  0xBF, 104, VIRTKEY, ALT\n  0xBF, 104, VIRTKEY, ALT, SHIFT\nEND\n')
             if prog == 'dunmorrow':

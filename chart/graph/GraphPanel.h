@@ -58,6 +58,8 @@ class GraphPanel : public VoPanelX {
   void SetScales(int pitch, int factor);
 
   GraphSettei* GetSettei() { return &settei; }
+  // The display record under the name the program shell uses.
+  GraphSettei* GetViewInfo() { return &settei; }
   GraphPlotAreaPanel* GetCanvas() { return canvas; }
   VoHorizonScroll2* GetHorizonScroll() { return horizonScroll; }
   VoVerticalScroll2* GetVerticalScroll() { return verticalScroll; }

@@ -174,6 +174,10 @@ class HomePanel : public VoPanelX {
   int GetRecentOpenFlag() { return recentOpen; }
 
   GraphPanel* GetChart(int period) { return period >= 0 && period < 4 ? charts[period] : nullptr; }
+  GraphPanel* GetDayGraphPanel() { return charts[0]; }
+  GraphPanel* GetWeekGraphPanel() { return charts[1]; }
+  GraphPanel* GetMonthGraphPanel() { return charts[2]; }
+  GraphPanel* GetYearGraphPanel() { return charts[3]; }
   GraphDialog* GetChartDialog(int period) { return period >= 0 && period < 4 ? dialogs[period] : nullptr; }
   VoTabControlX* GetTabControl() { return tabs; }
   VoTabX* GetPeriodTab(int period) { return period >= 0 && period < 4 ? periodTabs[period] : nullptr; }

@@ -19,7 +19,10 @@
 #include "app/VoControlStyling.h"
 #include "app/VoUpdateCheck.h"
 #include "base/VoCounters.h"
+#include "calendar_tree/VoCarenderPopup.h"
 #include "data/sql/VoSqlAccess.h"
+#include "frame/ShadowPanel.h"
+#include "frame/VoComboPopup.h"
 #include "frame/VoSizeBar.h"
 #include "frame/VoSplashWindow.h"
 #include "frame/VoStatusBar.h"
@@ -49,6 +52,16 @@ const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",           "sqli
                                     "msvcr100d.dll", "wait.gif",           "loading.gif",
                                     "VoWebView.dll", "WebView2Loader.dll", "Quillmarket.exe"};
 
+// Drawing outside a paint reaches the screen only once the thread looks at its queue again
+// (Wine hands a window's drawing over then), and creation keeps the thread busy between its
+// steps. A look for a message nobody sends shows the caption now and takes nothing out of turn.
+void ShowSplashNow(VoSplashWindow2* splash) {
+  if (splash->GetHWND() == nullptr) return;
+  const UINT kNeverSent = WM_USER + 0x3F00;
+  MSG msg;
+  PeekMessageA(&msg, splash->GetHWND(), kNeverSent, kNeverSent, PM_NOREMOVE);
+}
+
 void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const RECT& desktop) {
   ChartApliElement* app = record->apli;
   int x = (desktop.left + desktop.right - kSplashWidth) / 2;
@@ -59,6 +72,8 @@ void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const REC
   if (record->splashPicture != nullptr) record->splash->SetSprBitMap(record->splashPicture);
   record->splash->SetBackCR(RGB(255, 255, 255));
   record->splash->SetFuchiCR(RGB(0, 104, 183));
+  // The caption is written over the white picture: it takes the theme blue, not the frame's white.
+  record->splash->GetFontable()->GetFontC()->SetDefCr(RGB(0, 104, 183));
   record->splash->SetProgCR(app->GetPlogressCr());
   app->SetStartIcon(static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(kLogoIcon), IMAGE_ICON, 500, 100, 0)));
   DoEvents();
@@ -72,6 +87,7 @@ void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const REC
   SetAllHWNDCount(kExpectedWindows);
   record->splashThread = CreateThread(nullptr, 0, CreateSplashHandleThread, record->splash, 0, nullptr);
   record->splash->SetCaption(Writable("データの取得"));
+  ShowSplashNow(record->splash);
 }
 
 void CreateTitleBar(ChartWndData* record, HWND hwnd) {
@@ -179,7 +195,24 @@ void StartUpdateCheck(ChartApliElement* app) {
   app->SetUpdateThread(CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr));
 }
 
-void SetSplashCaption(ChartWndData* record, const char* text) { record->splash->SetCaption(Writable(text)); }
+void SetSplashCaption(ChartWndData* record, const char* text) {
+  record->splash->SetCaption(Writable(text));
+  ShowSplashNow(record->splash);
+}
+
+// The pop-ups every control borrows go through one show and hide under the main window, so
+// each starts hidden and a control that opens one brings it up itself. A pop-up that already
+// has its window keeps it: a second window would leave the first one orphaned.
+void ResetSharedPopups(ChartApliElement* app, HWND hwnd) {
+  VoControl* popups[] = {app->GetShadowPanel(), app->GetComboPop(), app->GetComboCheckPop(), app->GetCarenderPop()};
+  for (VoControl* popup : popups) {
+    if (popup == nullptr) continue;
+    if (popup->GetHWND() == nullptr) popup->Show(hwnd, 1);
+    if (popup->GetHWND() == nullptr) continue;
+    ShowWindow(popup->GetHWND(), SW_SHOWNA);
+    ShowWindow(popup->GetHWND(), SW_HIDE);
+  }
+}
 }  // namespace
 
 int OnChartWndCreate(HWND hwnd) {
@@ -236,6 +269,7 @@ int OnChartWndCreate(HWND hwnd) {
   ChartStartSettings settings;
   ReadChartSettings(app, &settings);
   if (app->GetSyncDunmorrowkaDb()) RunDunmorrowSync(app, appData, record->splash);
+  ResetSharedPopups(app, hwnd);
 
   record->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
   record->mainPanel->SetTabControl(record->titleBar->GetTabControl());
@@ -243,7 +277,11 @@ int OnChartWndCreate(HWND hwnd) {
   record->mainPanel->SetStatusBar(record->statusBar);
   HomePanel* home = record->mainPanel->GetHomePanel();
   GraphSettei* charts[4] = {};
-  for (int period = 0; period < 4 && home != nullptr; ++period) charts[period] = home->GetChart(period)->GetSettei();
+  if (home != nullptr) {
+    GraphPanel* panels[4] = {home->GetDayGraphPanel(), home->GetWeekGraphPanel(), home->GetMonthGraphPanel(),
+                             home->GetYearGraphPanel()};
+    for (int period = 0; period < 4; ++period) charts[period] = panels[period]->GetViewInfo();
+  }
   ApplyChartSettings(settings, charts);
 
   WSADATA wsa = {};

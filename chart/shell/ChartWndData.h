@@ -42,6 +42,8 @@ struct ChartWndData {
 ChartWndData* ChartRecordOf(HWND hwnd);
 
 LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The main window's class: its name, its menu name and the program icon are the program's own.
+void FillChartWndClass(WNDCLASSEXA* wc, HINSTANCE instance);
 // WM_CREATE: builds the program; returns 1.
 int OnChartWndCreate(HWND hwnd);
 // WM_DESTROY: saves, tears down and frees the record; returns 1.

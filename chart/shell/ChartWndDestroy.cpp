@@ -44,7 +44,11 @@ int OnChartWndDestroy(ChartWndData* record) {
 
   HomePanel* home = record->mainPanel->GetHomePanel();
   GraphSettei* charts[4] = {};
-  for (int period = 0; period < 4 && home != nullptr; ++period) charts[period] = home->GetChart(period)->GetSettei();
+  if (home != nullptr) {
+    GraphPanel* panels[4] = {home->GetDayGraphPanel(), home->GetWeekGraphPanel(), home->GetMonthGraphPanel(),
+                             home->GetYearGraphPanel()};
+    for (int period = 0; period < 4; ++period) charts[period] = panels[period]->GetViewInfo();
+  }
   SaveChartSettings(app, charts);
   app->SaveCurrentScale();
   app->SaveScaleFile();

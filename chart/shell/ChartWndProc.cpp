@@ -7,6 +7,7 @@
 
 #include "ChartWndData.h"
 #include "MainPanel.h"
+#include "VoFCResource.h"
 #include "app/VoHistoryFile.h"
 #include "frame/VoSizeBar.h"
 #include "frame/VoSplashWindow.h"
@@ -14,6 +15,7 @@
 #include "graph/HomePanel.h"
 #include "input/VoApliPopup.h"
 #include "input/VoApplicationTitleBar.h"
+#include "window/VoMainWindow.h"
 #include "workspace/ChartApliElement.h"
 
 namespace {
@@ -27,8 +29,9 @@ LRESULT OnChartWndMove(ChartWndData* record, HWND hwnd) {
   GetWindowRect(hwnd, record->apli->GetApliWRC());
   HomePanel* home = record->mainPanel->GetHomePanel();
   if (home != nullptr) {
-    for (int period = 0; period < 4; ++period) {
-      GraphPanel* chart = home->GetChart(period);
+    GraphPanel* charts[4] = {home->GetDayGraphPanel(), home->GetWeekGraphPanel(), home->GetMonthGraphPanel(),
+                             home->GetYearGraphPanel()};
+    for (GraphPanel* chart : charts) {
       if (chart != nullptr && chart->GetHWND() != nullptr) SendMessageA(chart->GetHWND(), WM_MOVE, 0, 0);
     }
   }
@@ -52,6 +55,13 @@ void StopSplashThread(ChartWndData* record) {
 }  // namespace
 
 const char kChartTitle[] = "Quillmarket";
+
+void FillChartWndClass(WNDCLASSEXA* wc, HINSTANCE instance) {
+  ZeroMemory(wc, sizeof(*wc));
+  wc->cbSize = sizeof(*wc);
+  char* name = const_cast<char*>(kChartTitle);
+  VoSetWndClass(wc, instance, LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUILLMARKET)), name, name, ChartWndProc);
+}
 
 ChartWndData* ChartRecordOf(HWND hwnd) { return reinterpret_cast<ChartWndData*>(GetWindowLongPtrA(hwnd, 0)); }
 

@@ -9,7 +9,6 @@
 
 #include "ChartWndData.h"
 #include "MainPanel.h"
-#include "VoFCResource.h"
 #include "gdi/VoGdiplusSession.h"
 #include "graph/HomePanel.h"
 #include "net/VoSSL.h"
@@ -48,10 +47,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   }
   srand((unsigned)time(nullptr));
   WNDCLASSEXA wc;
-  ZeroMemory(&wc, sizeof(wc));
-  wc.cbSize = sizeof(wc);
-  VoSetWndClass(&wc, instance, LoadIconA(instance, MAKEINTRESOURCEA(IDI_QUILLMARKET)), nullptr, kClassName,
-                ChartWndProc);
+  FillChartWndClass(&wc, instance);
   RegisterClassExA(&wc);
   init_OpenSSL();
   VoStartGdiplus();

@@ -232,6 +232,20 @@ TEST(HomePanel, StoredScalesComeBackAndZeroIsNotTaken) {
   EXPECT_EQ(rig.home->GetChart(3)->GetSettei()->vScale, 5);
 }
 
+TEST(HomePanel, ThePeriodPanelsByNameAreTheirPeriodsCharts) {
+  LoadRig rig;
+  GraphPanel* panels[4] = {rig.home->GetDayGraphPanel(), rig.home->GetWeekGraphPanel(), rig.home->GetMonthGraphPanel(),
+                           rig.home->GetYearGraphPanel()};
+  const char* codes[4] = {"d", "w", "m", "y"};
+  for (int period = 0; period < 4; ++period) {
+    ASSERT_NE(panels[period], nullptr);
+    EXPECT_STREQ(panels[period]->GetViewInfo()->periodCode, codes[period]);
+    // The display record is the one the canvas draws from, not a copy.
+    panels[period]->GetViewInfo()->pitch = 7 + period;
+    EXPECT_EQ(panels[period]->GetSettei()->pitch, 7 + period);
+  }
+}
+
 TEST(HomePanel, WithoutACodeNothingIsPosted) {
   LoadRig rig;
   EXPECT_EQ(rig.home->ReadKeisenData(), 0);
