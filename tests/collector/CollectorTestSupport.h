@@ -2,6 +2,7 @@
 // fresh folder, statements run directly on it, and the stand-in quote programs' environment.
 #pragma once
 #include "base/VoCompat.h"
+#include "ScopedEnv.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -63,27 +64,6 @@ class TestKabukaDb {
   ScopedTempDir dir_;
   std::string path_;
   sqlite3* db_ = nullptr;
-};
-
-// Sets an environment variable for the stand-in quote programs for one scope; the value it
-// had before (TZ, for one, comes from the test's own environment) comes back after it.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    char old[1024];
-    DWORD n = GetEnvironmentVariableA(name, old, sizeof(old));
-    had_ = n > 0 && n < sizeof(old);
-    if (had_) old_.assign(old, n);
-    SetEnvironmentVariableA(name, value.c_str());
-  }
-  ~ScopedEnv() { SetEnvironmentVariableA(name_, had_ ? old_.c_str() : nullptr); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
 };
 
 // Writes text to a file as bytes.

@@ -5,6 +5,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "MessagePump.h"
+#include "ProgramWindows.h"
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
@@ -16,13 +17,9 @@
 #include <sqlite3.h>
 
 namespace chart_rig {
-
-inline std::string BesideTest(const char* file) {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
-  std::string dir(path, n);
-  return dir.substr(0, dir.find_last_of('\\') + 1) + file;
-}
+using program_rig::BesideTest;
+using program_rig::BoxText;
+using program_rig::FindBox;
 
 inline std::string AppData() {
   char appData[MAX_PATH] = "";
@@ -147,38 +144,6 @@ class ChartProcess {
  private:
   PROCESS_INFORMATION pi_ = {};
 };
-
-// The Win32 message box of a process with this caption.
-inline HWND FindBox(DWORD pid, const char* caption) {
-  struct Found {
-    DWORD pid;
-    const char* caption;
-    HWND box;
-  } found{pid, caption, nullptr};
-  EnumWindows(
-      [](HWND hwnd, LPARAM arg) -> BOOL {
-        Found* f = reinterpret_cast<Found*>(arg);
-        char cls[64] = "";
-        char text[256] = "";
-        DWORD owner = 0;
-        GetWindowThreadProcessId(hwnd, &owner);
-        GetClassNameA(hwnd, cls, sizeof(cls));
-        GetWindowTextA(hwnd, text, sizeof(text));
-        if (owner == f->pid && strcmp(cls, "#32770") == 0 && strcmp(text, f->caption) == 0) {
-          f->box = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.box;
-}
-
-inline std::string BoxText(HWND box) {
-  char text[512] = "";
-  GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
-  return text;
-}
 
 // Rows of a query on a database file (columns joined by "|"); "<no database>" or "<error>" as
 // the only row when it fails.

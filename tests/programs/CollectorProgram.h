@@ -15,19 +15,17 @@
 #include <vector>
 
 #include "MessagePump.h"
+#include "ScopedEnv.h"
+#include "ProgramWindows.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "net/VoPipeClient.h"
 
 namespace collector_test {
+using program_rig::BesideTest;
+using program_rig::BoxText;
+using program_rig::FindBox;
 const char kPipe[] = "\\\\.\\pipe\\dunmorrowPipe";
-
-inline std::string BesideTest(const char* file) {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
-  std::string dir(path, n);
-  return dir.substr(0, dir.find_last_of('\\') + 1) + file;
-}
 
 inline std::string CollectorFolder() {
   char appData[MAX_PATH] = "";
@@ -63,25 +61,6 @@ class CollectorLock {
   HANDLE mutex_;
 };
 
-// An environment variable for the life of the object (the collector and the quote programs it
-// starts inherit it).
-class ScopedProcessEnv {
- public:
-  ScopedProcessEnv(const char* name, const std::string& value) : name_(name) {
-    char old[1024];
-    DWORD n = GetEnvironmentVariableA(name, old, sizeof(old));
-    had_ = n > 0 && n < sizeof(old);
-    if (had_) old_.assign(old, n);
-    SetEnvironmentVariableA(name, value.c_str());
-  }
-  ~ScopedProcessEnv() { SetEnvironmentVariableA(name_.c_str(), had_ ? old_.c_str() : nullptr); }
-
- private:
-  std::string name_;
-  std::string old_;
-  bool had_ = false;
-};
-
 class CollectorProcess {
  public:
   bool Start() {
@@ -111,40 +90,6 @@ class CollectorProcess {
  private:
   PROCESS_INFORMATION pi_ = {};
 };
-
-struct FoundBox {
-  DWORD pid;
-  const char* caption;
-  HWND box;
-};
-
-// A message box of the process with this caption.
-inline HWND FindBox(DWORD pid, const char* caption) {
-  FoundBox found{pid, caption, nullptr};
-  EnumWindows(
-      [](HWND hwnd, LPARAM arg) -> BOOL {
-        FoundBox* f = reinterpret_cast<FoundBox*>(arg);
-        char cls[64] = "";
-        char text[256] = "";
-        DWORD owner = 0;
-        GetWindowThreadProcessId(hwnd, &owner);
-        GetClassNameA(hwnd, cls, sizeof(cls));
-        GetWindowTextA(hwnd, text, sizeof(text));
-        if (owner == f->pid && strcmp(cls, "#32770") == 0 && strcmp(text, f->caption) == 0) {
-          f->box = hwnd;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found.box;
-}
-
-inline std::string BoxText(HWND box) {
-  char text[512] = "";
-  GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
-  return text;
-}
 
 inline bool PipeAnswers() { return SendCommandToPipe(kPipe, "SELECT 1") != "ERROR: Pipe に接続できませんでした"; }
 

@@ -44,8 +44,8 @@ class CollectorUpdateTest : public testing::Test {
   // Starts the collector with codes 1001.. and the quote programs' mode ("" for normal).
   void Start(int codes, const char* mode) {
     WriteCodeList(1001, codes);
-    ScopedProcessEnv record("GETQUOTES_RECORD", recordPath);
-    ScopedProcessEnv quoteMode("GETQUOTES_MODE", mode);
+    ScopedEnv record("GETQUOTES_RECORD", recordPath);
+    ScopedEnv quoteMode("GETQUOTES_MODE", mode);
     process.reset(new CollectorProcess());
     ASSERT_TRUE(process->Start());
     main = WaitReady(process.get());

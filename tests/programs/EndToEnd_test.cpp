@@ -163,9 +163,9 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
   // As the run command: the collector, then the chart program beside it.
   ct::CollectorProcess collector;
   {
-    ct::ScopedProcessEnv tableEnv("GETQUOTES_TABLE", table);
-    ct::ScopedProcessEnv recordEnv("GETQUOTES_RECORD", record);
-    ct::ScopedProcessEnv modeEnv("GETQUOTES_MODE", kQuoteDelay);
+    ScopedEnv tableEnv("GETQUOTES_TABLE", table);
+    ScopedEnv recordEnv("GETQUOTES_RECORD", record);
+    ScopedEnv modeEnv("GETQUOTES_MODE", kQuoteDelay);
     ASSERT_TRUE(collector.Start());
   }
   HWND collectorMain = ct::WaitReady(&collector);
