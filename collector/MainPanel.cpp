@@ -674,33 +674,19 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       return 1;
     }
     case kSideInTimer: {
-      int target = sideDialog->GetAccordWidth();
-      int width = sideDialog->GetWidth();
-      if (width < target - 2) {
-        sideDialog->SetWidth(width + (target - width) / 2);
+      if (sideDialog->SlideInStep()) {
         DockSideDialog(FALSE);
         return 1;
       }
-      VoPanelX* page = sideDialog->GetPropertyPanel();
-      if (page) {
-        page->InitPanel();
-        VoShowControl(page, true);
-      }
-      sideDialog->SetWidth(target);
       DockSideDialog(TRUE);
       KillTimer(hwnd, kSideInTimer);
       return 1;
     }
     case kSideOutTimer: {
-      int target = sideDialog->GetAccordWidth();
-      int width = sideDialog->GetWidth();
-      if (width >= target + 2) {
-        sideDialog->SetWidth(width / 2);
+      if (sideDialog->SlideOutStep()) {
         DockSideDialog(TRUE);
         return 1;
       }
-      VoShowControl(sideDialog->GetPropertyPanel(), false);
-      sideDialog->SetWidth(1);
       HWND main = MainWindow();
       RECT w = {0, 0, 0, 0};
       if (main) GetWindowRect(main, &w);

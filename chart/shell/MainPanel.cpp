@@ -898,33 +898,19 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       return 1;
     }
     case kSideInTimer: {
-      int target = propertyDialog->GetAccordWidth();
-      int w = propertyDialog->GetWidth();
-      if (w <= target - 2) {
-        propertyDialog->SetWidth(w + (target - w) / 2);
+      if (propertyDialog->SlideInStep()) {
         DockSideDialog(FALSE, 0);
         return 1;
       }
-      VoPanelX* page = propertyDialog->GetPropertyPanel();
-      if (page) {
-        page->InitPanel();
-        VoShowControl(page, true);
-      }
-      propertyDialog->SetWidth(target);
       DockSideDialog(TRUE, 0);
       KillTimer(hwnd, kSideInTimer);
       return 1;
     }
     case kSideOutTimer: {
-      int target = propertyDialog->GetAccordWidth();
-      int w = propertyDialog->GetWidth();
-      if (w >= target + 2) {
-        propertyDialog->SetWidth(w / 2);
+      if (propertyDialog->SlideOutStep()) {
         DockSideDialog(TRUE, tabControl ? tabControl->GetHeight() : 0);
         return 1;
       }
-      VoShowControl(propertyDialog->GetPropertyPanel(), false);
-      propertyDialog->SetWidth(1);
       KillTimer(hwnd, kSideOutTimer);
       return 1;
     }

@@ -102,3 +102,28 @@ void VoPropertyDialog::SetPropertyPanel(VoPanelX* page) {
   body->GetScrollablecontaner()->SetViewPanel(page);
   if (page) accordWidth = page->GetViewWidth() + 10;
 }
+
+int VoPropertyDialog::SlideInStep() {
+  int w = GetWidth();
+  if (w < accordWidth - 2) {
+    SetWidth(w + (accordWidth - w) / 2);
+    return 1;
+  }
+  if (currentPage) {
+    currentPage->InitPanel();
+    if (currentPage->GetHWND()) ShowWindow(currentPage->GetHWND(), SW_SHOW);
+  }
+  SetWidth(accordWidth);
+  return 0;
+}
+
+int VoPropertyDialog::SlideOutStep() {
+  int w = GetWidth();
+  if (w >= accordWidth + 2) {
+    SetWidth(w / 2);
+    return 1;
+  }
+  if (currentPage && currentPage->GetHWND()) ShowWindow(currentPage->GetHWND(), SW_HIDE);
+  SetWidth(1);
+  return 0;
+}

@@ -45,6 +45,13 @@ class VOFC_API VoPropertyDialog : public VoControl {
   void SetListener(HWND listener) { listenerWnd = listener; }
   VoPanelX* GetPropertyPanel() { return currentPage; }
   ShadowPanel* GetShadowPanel() { return shadowPanel; }
+  // The owner's slide timers take one step each tick. In: while the width is more than 2 below
+  // the accord width it grows by half the distance (1: more steps follow); then the current page
+  // is prepared and shown and the width becomes the accord width (0). Out: while the width is
+  // at least 2 above the accord width it halves (1); then the page is hidden and the width is 1
+  // (0). The owner places the window after each step.
+  int SlideInStep();
+  int SlideOutStep();
   VoYomikomiPopupX2* GetYomikomiPopup() { return yomikomiPopup; }
 
  protected:
