@@ -19,6 +19,7 @@
 #include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/ReferenceImports.h"
+#include "engine/CollectorSettings.h"
 #include "engine/UpdateScheduler.h"
 #include "engine/UpdateThread.h"
 #include "frame/ShadowPanel.h"
@@ -696,7 +697,10 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
     }
     case kSchedulerTimer:
       // StartUpdate does nothing while an update of either kind runs.
-      if (scheduler->Tick()) StartUpdate();
+      if (scheduler->Tick()) {
+        StartUpdate();
+        SaveLastAutoRunDate(app, app->GetLastAutoRunDate());
+      }
       return 1;
     default:
       return 1;

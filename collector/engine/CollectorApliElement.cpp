@@ -78,6 +78,7 @@ CollectorApliElement::CollectorApliElement()
   SetText(dataServerHost, "data.dunmorrow.jp");
   SetText(dataServerPort, "60000");
   SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
+  lastAutoRunDate[0] = '\0';
   ZeroMemory(&wsaData, sizeof(wsaData));
   ZeroMemory(&normalTray, sizeof(normalTray));
   ZeroMemory(&busyTray, sizeof(busyTray));
@@ -294,3 +295,5 @@ void CollectorApliElement::DeletePipeLock() {
   DeleteCriticalSection(&pipeLock);
   pipeLockFlag = 0;
 }
+
+void CollectorApliElement::SetLastAutoRunDate(const char* date) { VoStrCopyTo(lastAutoRunDate, date ? date : ""); }

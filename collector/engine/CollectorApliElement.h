@@ -103,6 +103,10 @@ class CollectorApliElement : public VoApliElement {
   const char* GetMarketdayFolder() const { return marketdayFolder; }
   const char* GetCodeListPath() const { return codeListPath; }
   sqlite3* GetLogConnection() { return *GetLogSqlElm()->GetDb(); }
+  // The day ("%04d-%02d-%02d") the scheduler last started the update, kept in the settings so
+  // that a restart on the same day does not start it again.
+  const char* GetLastAutoRunDate() const { return lastAutoRunDate; }
+  void SetLastAutoRunDate(const char* date);
 
   // Scheduler texts and switches (defaults of the settings keys of the same names).
   char active_ch[260];
@@ -167,6 +171,7 @@ class CollectorApliElement : public VoApliElement {
   CRITICAL_SECTION pipeLock;
   int pipeLockFlag;
   PipeRequestState pipeRequestState;
+  char lastAutoRunDate[16];  // the day the scheduler last started the update ("" never)
 };
 
 // The date of today minus 365 days ("%04d-%02d-%02d"), for a today given as such a text.

@@ -46,6 +46,10 @@ int OnKoumokuRow(void* arg, int count, char** values, char**) {
     app->codeAutoFlag = atoi(value.c_str());
     return 0;
   }
+  if (key == "lastrun_date") {
+    app->SetLastAutoRunDate(value.c_str());
+    return 0;
+  }
   if (key == "codelistcsvpath") {
     state->codeListPath = value;
     state->codeListPathFound = true;
@@ -113,6 +117,22 @@ bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values
   if (written != kSchedulerKeyCount) return false;
   for (int i = 0; i < kSchedulerKeyCount; ++i) VoStrCopy(SchedulerText(app, i), 260, values[i].c_str());
   return true;
+}
+
+bool SaveLastAutoRunDate(CollectorApliElement* app, const char* date) {
+  app->SetLastAutoRunDate(date);
+  VoSqlElement sql;
+  if (SQL_Open(app->GetSetteiDbFilePath(), sql.GetDb(), SQLITE_OPEN_READWRITE) != SQLITE_OK) {
+    if (*sql.GetDb()) SQL_Close(&sql);
+    return false;
+  }
+  SQLList rows;
+  SQLListRow* row = rows.CreateElm();
+  row->CreateElm(const_cast<char*>("koumoku"), kSqlTypeText)->SetText(const_cast<char*>("lastrun_date"));
+  row->CreateElm(const_cast<char*>("value"), kSqlTypeText)->SetText(const_cast<char*>(app->GetLastAutoRunDate()));
+  int written = ExecSqlElm2(*sql.GetDb(), const_cast<char*>(kReplaceKoumoku), &rows);
+  SQL_Close(&sql);
+  return written == 1;
 }
 
 int ReadCollectorServerConfig(CollectorApliElement* app, const char* folder) {

@@ -28,6 +28,11 @@ int SaveCollectorWindowRect(CollectorApliElement* app);
 // the database does not open or a row was not written.
 bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values)[kSchedulerKeyCount]);
 
+// Stores the day the scheduler started the update ("lastrun_date" of koumokutb, read back by
+// ReadCollectorSettings) and makes it the application object's. False when the settings
+// database does not open or the row is not written.
+bool SaveLastAutoRunDate(CollectorApliElement* app, const char* date);
+
 // The server accounts from "dunmorrow.cfg" in the folder (see VoReadServerConfig): the data
 // server's host, port, user and password, the update server's account and the trusted
 // authorities' file. Keys the file does not hold keep the built-in hosts and ports and an

@@ -12,7 +12,8 @@ namespace {
 bool IsOn(const char* text) { return strcmp(text, "1") == 0; }
 }  // namespace
 
-UpdateScheduler::UpdateScheduler(CollectorApliElement* a, std::function<SYSTEMTIME()> c) : app(a), clock(c) {}
+UpdateScheduler::UpdateScheduler(CollectorApliElement* a, std::function<SYSTEMTIME()> c)
+    : app(a), clock(c), lastRunDate(a->GetLastAutoRunDate()) {}
 
 bool UpdateScheduler::IsScheduledDay(int weekday) const {
   if (IsOn(app->day_radio)) return true;
@@ -26,15 +27,10 @@ bool UpdateScheduler::Tick(const SYSTEMTIME& now) {
   int nowMinutes = now.wHour * 60 + now.wMinute;
   char today[16];
   snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-  if (nowMinutes < setMinutes) {
-    armedDate = today;
-    return false;
-  }
-  // A late tick catches up only on a day the collector was already waiting for the set time:
-  // a collector started in the evening does not start the day's update unasked.
-  if (nowMinutes > setMinutes && armedDate != today) return false;
+  if (nowMinutes < setMinutes) return false;
   if (lastRunDate == today) return false;
   lastRunDate = today;
+  app->SetLastAutoRunDate(today);
   return true;
 }
 

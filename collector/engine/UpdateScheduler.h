@@ -17,9 +17,10 @@ class UpdateScheduler {
   explicit UpdateScheduler(CollectorApliElement* app, std::function<SYSTEMTIME()> clock = nullptr);
 
   // True when a tick at now should start the update: the timer is on, today is a day of the
-  // schedule, the minute is the set one, and no run was started today yet. A tick that comes
-  // late (a busy or sleeping machine) still starts the day's run once, when an earlier tick of
-  // the same day saw the time before the set one. A true answer records today as run.
+  // schedule, the set time has come, and the update was not started by the scheduler today
+  // yet. A tick that comes late (a busy or sleeping machine, a collector started after the set
+  // time) still starts the day's run, once. A true answer records today as run, in the
+  // scheduler and in the application object.
   bool Tick(const SYSTEMTIME& now);
   // Tick with the clock's time.
   bool Tick();
@@ -33,7 +34,6 @@ class UpdateScheduler {
   CollectorApliElement* app;
   std::function<SYSTEMTIME()> clock;
   std::string lastRunDate;
-  std::string armedDate;  // the day a tick last came before the set time
 };
 
 // Stops timer 640 of the window and sets it again with the tick period when the timer setting

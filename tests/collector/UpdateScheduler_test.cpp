@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CollectorTestSupport.h"
 #include "RecordingWindow.h"
 #include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
+#include "engine/CollectorSettings.h"
 #include "engine/UpdateScheduler.h"
 
 namespace {
@@ -100,16 +102,33 @@ TEST(UpdateScheduler, AMachineThatSleptThroughTheTimeRunsOnceWhenItWakes) {
   EXPECT_TRUE(scheduler.Tick(At(5, 16, 30)));
 }
 
-TEST(UpdateScheduler, ACollectorStartedAfterTheSetTimeWaitsForTheNextDay) {
+// A collector started after the set time runs the day's update at its first tick, once; a
+// restart on the same day remembers the run through the application object (the settings).
+TEST(UpdateScheduler, ACollectorStartedAfterTheSetTimeRunsOnceThatDay) {
   CollectorApliElement app;
   UpdateScheduler scheduler(&app);
-  EXPECT_FALSE(scheduler.Tick(At(4, 20, 0)));
+  EXPECT_TRUE(scheduler.Tick(At(4, 20, 0)));
   EXPECT_FALSE(scheduler.Tick(At(4, 20, 1)));
-  EXPECT_FALSE(scheduler.Tick(At(5, 16, 29)));
-  EXPECT_TRUE(scheduler.Tick(At(5, 16, 30)));
-  // Started in the set minute itself, it runs as the once-a-minute check always did.
-  UpdateScheduler atTheMinute(&app);
-  EXPECT_TRUE(atTheMinute.Tick(At(6, 16, 30)));
+  EXPECT_STREQ(app.GetLastAutoRunDate(), "2024-03-04");
+  UpdateScheduler restarted(&app);
+  EXPECT_FALSE(restarted.Tick(At(4, 21, 0)));
+  EXPECT_FALSE(restarted.Tick(At(5, 16, 29)));
+  EXPECT_TRUE(restarted.Tick(At(5, 16, 30)));
+}
+
+TEST(UpdateScheduler, TheDayOfTheLastRunIsKeptInTheSettings) {
+  ScopedTempDir dir("schedulerday");
+  CollectorApliElement app;
+  app.SetApliFolderPath(dir.path().c_str());
+  ASSERT_EQ(ReadCollectorSettings(&app), 1);  // makes the settings database
+  EXPECT_TRUE(SaveLastAutoRunDate(&app, "2024-03-04"));
+  CollectorApliElement next;
+  next.SetApliFolderPath(dir.path().c_str());
+  ASSERT_EQ(ReadCollectorSettings(&next), 1);
+  EXPECT_STREQ(next.GetLastAutoRunDate(), "2024-03-04");
+  UpdateScheduler scheduler(&next);
+  EXPECT_FALSE(scheduler.Tick(At(4, 17, 0)));
+  EXPECT_TRUE(scheduler.Tick(At(5, 17, 0)));
 }
 
 TEST(UpdateScheduler, RestartingTheTimerFollowsTheTimerSetting) {

@@ -171,7 +171,8 @@ TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnSched
                                                                {"day_radio", c.everyDay},
                                                                {"youbi_radio", c.everyDay[0] == '1' ? "0" : "1"},
                                                                {"ji_cb", hour},
-                                                               {"pun_cb", minute}};
+                                                               {"pun_cb", minute},
+                                                               {"lastrun_date", ""}};
       for (int d = 0; d < 7; ++d) rows.push_back({dayKeys[d], (c.tickToday && d == now.wDayOfWeek) ? "1" : "0"});
       ASSERT_TRUE(WriteSettings(rows)) << c.id;
       DeleteFileA(recordPath.c_str());
