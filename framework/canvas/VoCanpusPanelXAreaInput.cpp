@@ -42,7 +42,13 @@ int VoCanpusPanelXArea::OnTimer(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoCanpusPanelXArea::OnLbuttonDclick(HWND hwnd, WPARAM, LPARAM) {
-  if (mouseOnElement) mouseOnElement->OnLbuttonDclick(hwnd, 0, 0);
+  if (!mouseOnElement) return 1;
+  mouseOnElement->OnLbuttonDclick(hwnd, 0, 0);
+  // The element may have changed its look (a button pressed again) or gone with its form.
+  if (IsWindow(hwnd) && memHDC && mouseOnElement) {
+    mouseOnElement->Draw(memHDC);
+    InvalidateRect(hwnd, nullptr, FALSE);
+  }
   return 1;
 }
 

@@ -110,6 +110,10 @@ int VoPanelIconButtonElement::OnLButtonUp(HWND, WPARAM, LPARAM) {
   return 1;
 }
 
+int VoPanelIconButtonElement::OnLbuttonDclick(HWND area, WPARAM wParam, LPARAM lParam) {
+  return OnLButtonDown(area, wParam, lParam);
+}
+
 // ---- icon button with caption ----
 
 VoPanelIconButtonLabelElement::VoPanelIconButtonLabelElement() : mojiRect{-2, 2, 0, 12} {}

@@ -25,6 +25,9 @@ class VOFC_API VoPanelIconButtonElement : public VoPanelControlElement, public I
   int OnLButtonDown(HWND area, WPARAM wParam, LPARAM lParam) override;
   // Enabled push button: no longer selected.
   int OnLButtonUp(HWND area, WPARAM wParam, LPARAM lParam) override;
+  // The second press of two quick ones arrives as a double click: it is a press like the
+  // first, so a toggle pressed twice quickly is off again and a push button acts twice.
+  int OnLbuttonDclick(HWND area, WPARAM wParam, LPARAM lParam) override;
 
   // 0 makes a push button, any other value a toggle button.
   void SetSelectSwitch(int mode) { selectSwitch = mode; }

@@ -157,6 +157,21 @@ TEST(HomeLeftPanelInput, PaletteClicksLeaveOneToolOrNone) {
   EXPECT_EQ(w.host.CountCommands(115), 2);
 }
 
+// Two quick presses on 直線 (the second arrives as a double click) choose it and lift it again,
+// as two slower presses do.
+TEST(HomeLeftPanelInput, TwoQuickPressesOnALineToolChooseAndLiftIt) {
+  Workspace w;
+  InputDriver input(w.PaletteArea());
+  input.Pause(GetDoubleClickTime() + 50);
+  POINT p = w.Centre(w.palette->GetButton(115));
+  input.MoveTo(p.x, p.y).LeftDown().LeftUp().LeftDown().LeftUp();
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(50);
+  EXPECT_EQ(w.host.CountCommands(115), 2);
+  EXPECT_TRUE(w.Down().empty());
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(w.Active(i).empty()) << "chart " << i;
+}
+
 TEST(HomeLeftPanelInput, TheLineChosenOnThePaletteDrawsOnTheChart) {
   Workspace w;
   std::string error;
