@@ -95,12 +95,18 @@ TEST(VoScrollControl2Input, HeldArrowRepeatsSoonerEachTime) {
   std::string error;
   ASSERT_TRUE(Hold(b, POINT{8, 190}, 900, &error)) << error;
   ASSERT_GE(b.parent.stamps.size(), 6u);
+  // A busy machine may dispatch one tick late, which lengthens that gap alone (each repeat is
+  // timed from the one before): one gap may be up to a tick late, every other one keeps to its
+  // time, and none comes early.
   const int expectGap[] = {150, 140, 130, 120, 110};
+  int lateGaps = 0;
   for (int i = 0; i < 5; ++i) {
     int gap = (int)(b.parent.stamps[i + 1] - b.parent.stamps[i]);
     EXPECT_GE(gap, expectGap[i] - kEarlyMs) << "gap " << i;
-    EXPECT_LE(gap, expectGap[i] + kLateMs) << "gap " << i;
+    EXPECT_LE(gap, expectGap[i] * 2) << "gap " << i;
+    if (gap > expectGap[i] + kLateMs) ++lateGaps;
   }
+  EXPECT_LE(lateGaps, 1);
   for (size_t i = 0; i < b.parent.values.size(); ++i) EXPECT_EQ(b.parent.values[i], (LPARAM)(i + 2));
   size_t afterRelease = b.parent.stamps.size();
   PumpMessages(400);

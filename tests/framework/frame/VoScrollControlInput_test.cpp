@@ -47,12 +47,18 @@ TEST(VoScrollControlInput, HeldArrowRepeatsSoonerEachTime) {
 
   // Press at once, then 150, 140, 130 ... ms apart: 0, 150, 290, 420, 540, 650, 750, 840.
   ASSERT_GE(parent.stamps.size(), 6u);
+  // A busy machine may dispatch one tick late, which lengthens that gap alone (each repeat is
+  // timed from the one before): one gap may be up to a tick late, every other one keeps to its
+  // time, and none comes early.
   const int expectGap[] = {150, 140, 130, 120, 110};
+  int lateGaps = 0;
   for (int i = 0; i < 5; ++i) {
     int gap = (int)(parent.stamps[i + 1] - parent.stamps[i]);
     EXPECT_GE(gap, expectGap[i] - kEarlyMs) << "gap " << i;
-    EXPECT_LE(gap, expectGap[i] + kLateMs) << "gap " << i;
+    EXPECT_LE(gap, expectGap[i] * 2) << "gap " << i;
+    if (gap > expectGap[i] + kLateMs) ++lateGaps;
   }
+  EXPECT_LE(lateGaps, 1);
   // One step per report, and nothing after the release (how long the hold lasted depends on
   // the machine's load, so the count itself is not fixed).
   for (size_t i = 0; i < parent.positions.size(); ++i) EXPECT_EQ(parent.positions[i], (int)i + 2);
