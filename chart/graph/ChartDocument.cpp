@@ -1,4 +1,5 @@
 #include "graph/ChartDocument.h"
+#include "base/VoScopeGuard.h"
 
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
@@ -582,11 +583,7 @@ DWORD WINAPI ChartDocumentThread(LPVOID param) {
 int ChartDocument::StartThread(int save, const char* path, CodeList* codes, std::function<void(int)> done) {
   int expected = 0;
   if (!busy.compare_exchange_strong(expected, 1)) return 0;
-  if (thread != nullptr) {
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
-    thread = nullptr;
-  }
+  VoJoinThread(&thread);
   ThreadJob* job = new ThreadJob();
   job->doc = this;
   job->save = save;
@@ -611,10 +608,7 @@ int ChartDocument::StartSaveThread(const char* path, CodeList* codes, std::funct
 }
 
 void ChartDocument::WaitThread() {
-  if (thread == nullptr) return;
-  WaitForSingleObject(thread, INFINITE);
-  CloseHandle(thread);
-  thread = nullptr;
+  VoJoinThread(&thread);
 }
 
 int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* recent) {

@@ -2,6 +2,7 @@
 // the chart load's thread and notice.
 #include "base/VoCompat.h"
 #include "graph/HomePanel.h"
+#include "base/VoScopeGuard.h"
 #include "app/VoControlStyling.h"
 #include "base/VoShellFiles.h"
 #include "base/VoSjis.h"
@@ -854,32 +855,18 @@ void HomePanel::StopReload() {
   if (reloadThread == nullptr) return;
   // The thread sees the new generation between its steps and ends without posting.
   ++generation;
-  WaitForSingleObject(reloadThread, INFINITE);
-  CloseHandle(reloadThread);
-  reloadThread = nullptr;
+  VoJoinThread(&reloadThread);
 }
 
-void HomePanel::WaitReload() {
-  if (reloadThread == nullptr) return;
-  WaitForSingleObject(reloadThread, INFINITE);
-  CloseHandle(reloadThread);
-  reloadThread = nullptr;
-}
+void HomePanel::WaitReload() { VoJoinThread(&reloadThread); }
 
 void HomePanel::StopTodayKabuka() {
   if (todayThread == nullptr) return;
   SetEvent(todayCancel);
-  WaitForSingleObject(todayThread, INFINITE);
-  CloseHandle(todayThread);
-  todayThread = nullptr;
+  VoJoinThread(&todayThread);
 }
 
-void HomePanel::WaitTodayKabuka() {
-  if (todayThread == nullptr) return;
-  WaitForSingleObject(todayThread, INFINITE);
-  CloseHandle(todayThread);
-  todayThread = nullptr;
-}
+void HomePanel::WaitTodayKabuka() { VoJoinThread(&todayThread); }
 
 void HomePanel::StartTodayKabuka() {
   StopTodayKabuka();

@@ -127,6 +127,15 @@ class VoHandle {
   HANDLE handle_;
 };
 
+// Waits for the thread of the handle to end, closes the handle and clears it; nothing when it
+// is null. The caller has told the thread to stop (a flag or an event) first.
+inline void VoJoinThread(HANDLE* thread) {
+  if (*thread == nullptr) return;
+  WaitForSingleObject(*thread, INFINITE);
+  CloseHandle(*thread);
+  *thread = nullptr;
+}
+
 // Holds a critical section from construction to scope end.
 class VoCriticalSectionLock {
  public:

@@ -29,12 +29,8 @@ VoOperateDialog::~VoOperateDialog() {
   VoDestroyAndDelete(statusBar);
   VoDestroyAndDelete(menuBar);
   progressBar->IsThFlag(0);
-  if (progressThread) {
-    // The worker reads the flag cleared above and returns: block on its handle, no polling.
-    WaitForSingleObject(progressThread, INFINITE);
-    CloseHandle(progressThread);
-    progressThread = nullptr;
-  }
+  // The worker reads the flag cleared above and returns: block on its handle, no polling.
+  VoJoinThread(&progressThread);
   VoDestroyAndDelete(progressBar);
 }
 
