@@ -4,6 +4,7 @@
 
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "base/VoSjis.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
@@ -68,7 +69,7 @@ void CaptionOf(VoPanelControlElement* e, char* out, size_t cap) {
   out[0] = '\0';
   if (!e) return;
   const char* text = e->GetCaption();
-  if (text) lstrcpynA(out, text, (int)cap);
+  if (text) VoStrCopy(out, cap, text);
 }
 }  // namespace
 

@@ -153,16 +153,7 @@ VoPrintPropertyPanel::VoPrintPropertyPanel(char* caption, int x, int y, int widt
                                            VoApliElement* apliElement)
     : VoCanpusPanelX(caption, x, y, width, height, apliElement), apli(apliElement), labelCount(kLabelCount) {
   OptionElements o = BuildOptions(this, apli, this);
-  pageCh = o.check[0];
-  pageAreaCm = o.area[0];
-  pageFontIchiCm = o.position[0];
-  hidukeCh = o.check[1];
-  hidukeAreaCm = o.area[1];
-  hidukeFontIchiCm = o.position[1];
-  titleCh = o.check[2];
-  titleAreaCm = o.area[2];
-  titleFontIchiCm = o.position[2];
-  titleEd = o.title;
+  SetOptionElements(o.check, o.area, o.position, o.title);
   for (int i = 0; i < kLabelCount; ++i) labels[i] = o.labels[i];
 }
 
@@ -204,16 +195,7 @@ VoPrintPropertyPP::VoPrintPropertyPP(char* caption, int x, int y, int width, int
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apliElement), apli(apliElement), labelCount(kLabelCount) {
   daimeiLb->SetCaption(kPageTitle);
   OptionElements o = BuildOptions(this, apli, this);
-  pageCh = o.check[0];
-  pageAreaCm = o.area[0];
-  pageFontIchiCm = o.position[0];
-  hidukeCh = o.check[1];
-  hidukeAreaCm = o.area[1];
-  hidukeFontIchiCm = o.position[1];
-  titleCh = o.check[2];
-  titleAreaCm = o.area[2];
-  titleFontIchiCm = o.position[2];
-  titleEd = o.title;
+  SetOptionElements(o.check, o.area, o.position, o.title);
   for (int i = 0; i < kLabelCount; ++i) labels[i] = o.labels[i];
 }
 

@@ -29,6 +29,10 @@ class VOFC_API VoPrintPropertyBasePanel {
   VoPanelEditElement* GetTitleEd() { return titleEd; }
 
  protected:
+  // The form's option elements, each array in the order page number, date, title.
+  void SetOptionElements(VoPanelCheckBoxElement* const checks[3], VoPanelComboBoxElement* const areas[3],
+                         VoPanelComboBoxElement* const positions[3], VoPanelEditElement* title);
+
   // All owned by the element list of the panel that carries this part.
   VoPanelCheckBoxElement* pageCh;
   VoPanelComboBoxElement* pageAreaCm;

@@ -1,6 +1,7 @@
 // Dialog creators: the bounded caption, one dialog per creator, and the waiting box that runs
 // while a dialog is built.
 #include "base/VoCompat.h"
+#include "ThreadWindows.h"
 #include "frame/DialogCreater.h"
 #include "frame/VoYomikomiPopup.h"
 #include "MessagePump.h"
@@ -24,24 +25,6 @@ class PlainDialogCreater : public DialogCreater {
   }
   int made = 0;
 };
-
-int CountThreadWindowsOfClass(const char* className) {
-  struct Search {
-    const char* name;
-    int n;
-  } search = {className, 0};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM lParam) -> BOOL {
-        Search* s = (Search*)lParam;
-        char name[64] = "";
-        GetClassNameA(hwnd, name, sizeof name);
-        if (lstrcmpA(name, s->name) == 0) ++s->n;
-        return TRUE;
-      },
-      (LPARAM)&search);
-  return search.n;
-}
 
 struct CaptionCase {
   const char* id;

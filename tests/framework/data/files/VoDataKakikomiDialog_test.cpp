@@ -3,6 +3,7 @@
 // the runs that stop before writing, failures told as failures, the bounded file name, and
 // the creator that keeps one dialog.
 #include "base/VoCompat.h"
+#include "ThreadWindows.h"
 #include "data/files/DataKakikomiDialogCreater.h"
 #include "data/files/VoDataKakikomiDialog.h"
 #include "gdi/VoSharedResources.h"
@@ -24,24 +25,6 @@ const char kFailure[] = "データを書き込みに失敗しました。";
 const char kNoFolder[] = "フォルダがありません。";
 const char kNoName[] = "ファイル名を入力してください。";
 const char kOverwrite[] = "同じ名前のファイルが存在します。\r\n上書きしますか？";
-
-int CountThreadWindowsOfClass(const char* className) {
-  struct Search {
-    const char* name;
-    int n;
-  } search = {className, 0};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM lParam) -> BOOL {
-        Search* s = (Search*)lParam;
-        char name[64] = "";
-        GetClassNameA(hwnd, name, sizeof name);
-        if (lstrcmpA(name, s->name) == 0) ++s->n;
-        return TRUE;
-      },
-      (LPARAM)&search);
-  return search.n;
-}
 
 std::string Texts(const DialogAnswerer& a) {
   std::string s;

@@ -3,6 +3,7 @@
 // save button's questions, the print button without a printer, scrolling, and the creator that
 // keeps one preview.
 #include "base/VoCompat.h"
+#include "ThreadWindows.h"
 #include "data/files/PrintPreviewDialogCreater.h"
 #include "data/files/VoDataSet.h"
 #include "data/files/VoDataSetFile.h"
@@ -21,24 +22,6 @@
 using namespace preview_test;
 
 namespace {
-int CountThreadWindowsOfClass(const char* className) {
-  struct Search {
-    const char* name;
-    int n;
-  } search = {className, 0};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM lParam) -> BOOL {
-        Search* s = (Search*)lParam;
-        char name[64] = "";
-        GetClassNameA(hwnd, name, sizeof name);
-        if (lstrcmpA(name, s->name) == 0) ++s->n;
-        return TRUE;
-      },
-      (LPARAM)&search);
-  return search.n;
-}
-
 std::vector<std::string> Items(VoComboControl* c) {
   std::vector<std::string> items;
   HWND box = c->GetComboBox()->GetHWND();
