@@ -7,7 +7,7 @@ bash "$VO_ROOT/scripts/setup.sh"
 source "$VO_DEPS_CACHE/deps.env"
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S "$VO_ROOT" -B "$BUILD_DIR" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$VO_ROOT/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$VO_ROOT/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DVO_SQLITE_ROOT="$VO_SQLITE_ROOT" -DVO_OPENSSL_ROOT="$VO_OPENSSL_ROOT" -DVO_GTEST_ROOT="$VO_GTEST_ROOT" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$VO_ROOT/scripts/wine-run.sh" >/dev/null
 fi
