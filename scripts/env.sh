@@ -10,7 +10,10 @@ export WINELOADER=/usr/lib/wine/wine64
 # Debian's wine64 keeps wineserver beside the loader, off PATH (only the wine package links it).
 export PATH=/usr/lib/wine:$PATH
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# winemenubuilder only writes desktop menu entries and file associations for the Unix side;
+# started with every new server, it took 3 of the 7 s of processor time a test entry's Wine
+# start costs.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree,mshtml=}
 # Wine reads the locale itself; the shell need not have it generated.
 { export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
 # msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.

@@ -12,7 +12,8 @@ export WINELOADER=/usr/lib/wine/wine64
 # Debian's wine64 keeps wineserver beside the loader, off PATH.
 PATH=/usr/lib/wine:$PATH
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# winemenubuilder (desktop menu entries for the Unix side) is not wanted: see scripts/env.sh.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree,mshtml=}"
 export LC_ALL=ja_JP.UTF-8
 # msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
 export TZ=JST-9
