@@ -4,7 +4,7 @@
 # not depend on Wine's font mapper.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
-stamp=$WINEPREFIX/.vo-prepared-2
+stamp=$WINEPREFIX/.vo-prepared-3
 [ -f "$stamp" ] && exit 0
 source "$VO_ROOT/scripts/display.sh"
 vo_start_display
@@ -21,6 +21,22 @@ done
 # the manager that never answers (every destroyed or hidden top-level window, message boxes
 # too). Unmanaged, Wine handles its windows itself; measured 2050 ms -> 20-80 ms per test.
 "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
+# The automation stand-ins (standins/excel, standins/browser) under the real programs' names;
+# the browser's replaces Wine's own. Local servers are found through LocalServer32.
+bin="Z:$(printf '%s' "$BUILD_DIR/bin" | tr '/' '\\')"
+register_server() {  # ProgID, class id, program
+  "$WINELOADER" reg add "HKLM\\Software\\Classes\\$1\\CLSID" /ve /d "$2" /f >/dev/null 2>&1 </dev/null
+  "$WINELOADER" reg add "HKLM\\Software\\Classes\\CLSID\\$2" /ve /d "$1" /f >/dev/null 2>&1 </dev/null
+  "$WINELOADER" reg add "HKLM\\Software\\Classes\\CLSID\\$2\\ProgID" /ve /d "$1" /f >/dev/null 2>&1 </dev/null
+  "$WINELOADER" reg add "HKLM\\Software\\Classes\\CLSID\\$2\\LocalServer32" /ve /d "$bin\\$3" /f >/dev/null 2>&1 </dev/null
+}
+register_server Excel.Application '{7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B90}' VoExcelStandin.exe
+register_server InternetExplorer.Application '{7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B91}' VoBrowserStandin.exe
 wineserver -w
+# Wine links the user's Documents to the Unix home folder, which every prefix and run would
+# share; a new workbook is saved there, so each prefix keeps a folder of its own.
+for docs in "$WINEPREFIX"/drive_c/users/*/Documents; do
+  if [ -L "$docs" ]; then rm -f "$docs" && mkdir -p "$docs"; fi
+done
 vo_stop_display
 touch "$stamp"
