@@ -22,16 +22,24 @@ done
 # too). Unmanaged, Wine handles its windows itself; measured 2050 ms -> 20-80 ms per test.
 "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
 # The automation stand-ins (standins/excel, standins/browser) under the real programs' names;
-# the browser's replaces Wine's own. Local servers are found through LocalServer32.
-bin="Z:$(printf '%s' "$BUILD_DIR/bin" | tr '/' '\\')"
-register_server() {  # ProgID, class id, program
-  "$WINELOADER" reg add "HKLM\\Software\\Classes\\$1\\CLSID" /ve /d "$2" /f >/dev/null 2>&1 </dev/null
-  "$WINELOADER" reg add "HKLM\\Software\\Classes\\CLSID\\$2" /ve /d "$1" /f >/dev/null 2>&1 </dev/null
-  "$WINELOADER" reg add "HKLM\\Software\\Classes\\CLSID\\$2\\ProgID" /ve /d "$1" /f >/dev/null 2>&1 </dev/null
-  "$WINELOADER" reg add "HKLM\\Software\\Classes\\CLSID\\$2\\LocalServer32" /ve /d "$bin\\$3" /f >/dev/null 2>&1 </dev/null
-}
-register_server Excel.Application '{7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B90}' VoExcelStandin.exe
-register_server InternetExplorer.Application '{7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B91}' VoBrowserStandin.exe
+# the browser's replaces Wine's own. Local servers are found through LocalServer32. One import
+# of a .reg file: each "reg add" is a Wine start of its own, seconds apiece on a busy machine.
+bin="Z:$(printf '%s' "$BUILD_DIR/bin" | sed 's#/#\\\\#g')"
+regfile=$WINEPREFIX/drive_c/vo-standins.reg
+{
+  echo 'REGEDIT4'
+  while read -r progid clsid exe; do
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\%s\\CLSID]\n@="%s"\n' "$progid" "$clsid"
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\%s]\n@="%s"\n' "$clsid" "$progid"
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\%s\\ProgID]\n@="%s"\n' "$clsid" "$progid"
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\%s\\LocalServer32]\n@="%s\\\\%s"\n' "$clsid" "$bin" "$exe"
+  done <<'SERVERS'
+Excel.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B90} VoExcelStandin.exe
+InternetExplorer.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B91} VoBrowserStandin.exe
+SERVERS
+} >"$regfile"
+"$WINELOADER" regedit /S 'C:\vo-standins.reg' >/dev/null 2>&1 </dev/null
+rm -f "$regfile"
 wineserver -w
 # Wine links the user's Documents to the Unix home folder, which every prefix and run would
 # share; a new workbook is saved there, so each prefix keeps a folder of its own.

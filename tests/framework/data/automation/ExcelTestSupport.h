@@ -13,11 +13,12 @@
 
 namespace excel_test {
 
-// The Windows path of a fixture workbook, in Shift-JIS ("" when the fixture is missing).
-inline std::string Book(const char* nameUtf8) {
+// The Windows path of a fixture workbook, in Shift-JIS as the name is (the test's literals
+// are); "" when the fixture is missing.
+inline std::string Book(const char* name) {
   FixtureState state;
   if (!state.Load("excel")) return "";
-  return VoUtf8ToSjis(WinePath(state.Get("books") + "/" + nameUtf8).c_str());
+  return VoUtf8ToSjis(WinePath(state.Get("books")).c_str()) + "\\" + name;
 }
 
 // What openpyxl reads in the workbook at a Windows path of this prefix: "key=value" facts,

@@ -258,7 +258,7 @@ TEST(VoExcelExport, RecordsAsOpenpyxlReadsThem) {
   EXPECT_EQ(f["Sheet1!B1.fill"], "EEEEEE");
   EXPECT_EQ(f["Sheet1!C1.align"], "left,top,0");
   EXPECT_EQ(f["Sheet1!D1.align"], "center,center,0");
-  EXPECT_EQ(f["Sheet1!E1.align"], "right,bottom,0");
+  EXPECT_EQ(f["Sheet1!E1.align"], "right,,0");  // bottom is the file's default: written as none
   EXPECT_EQ(f["Sheet1!B2.numfmt"], "\\#,##0;[Red]\\-#,##0");
   const char* styles[] = {"thin", "medium", "dashed", "dashDot", "hair"};
   const char* cellsAt[] = {"A8", "B8", "C8", "D8", "E8"};
