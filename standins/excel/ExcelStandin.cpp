@@ -156,6 +156,8 @@ static void PaintSheet(HDC dc, RECT client) {
         HBRUSH b = CreateSolidBrush(Colour(c->format.fillColour));
         FillRect(dc, &rc, b);
         DeleteObject(b);
+      } else if (m != nullptr) {
+        FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));  // one cell: no inner grid
       }
       int px = -static_cast<int>(c->format.fontSize * 96 / 72);
       HFONT f = CreateFontW(px, 0, 0, 0, c->format.bold ? FW_BOLD : FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
@@ -172,6 +174,14 @@ static void PaintSheet(HDC dc, RECT client) {
       DrawTextW(dc, CellText(*c).c_str(), -1, &tr, align | valign | DT_SINGLELINE | DT_NOPREFIX);
       SelectObject(dc, of);
       DeleteObject(f);
+    }
+  }
+  // Borders in a pass of their own over every cell, covered cells of a merged area too: an
+  // area's frame lies on the cells along its edges.
+  for (size_t ri = 0; ri < rows.size(); ++ri) {
+    for (size_t ci = 0; ci < cols.size(); ++ci) {
+      XlsxCell* c = s.Find(rows[ri], cols[ci]);
+      if (c == nullptr) continue;
       const XlsxBorder* sides[4] = {&c->format.left, &c->format.top, &c->format.right, &c->format.bottom};
       for (int k = 0; k < 4; ++k) {
         if (sides[k]->style.empty()) continue;
