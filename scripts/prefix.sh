@@ -4,7 +4,7 @@
 # not depend on Wine's font mapper.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
-stamp=$WINEPREFIX/.vo-prepared-2
+stamp=$WINEPREFIX/.vo-prepared-3
 [ -f "$stamp" ] && exit 0
 source "$VO_ROOT/scripts/display.sh"
 vo_start_display
@@ -21,6 +21,30 @@ done
 # the manager that never answers (every destroyed or hidden top-level window, message boxes
 # too). Unmanaged, Wine handles its windows itself; measured 2050 ms -> 20-80 ms per test.
 "$WINELOADER" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
+# The automation stand-ins (standins/excel, standins/browser) under the real programs' names;
+# the browser's replaces Wine's own. Local servers are found through LocalServer32. One import
+# of a .reg file: each "reg add" is a Wine start of its own, seconds apiece on a busy machine.
+bin="Z:$(printf '%s' "$BUILD_DIR/bin" | sed 's#/#\\\\#g')"
+regfile=$WINEPREFIX/drive_c/vo-standins.reg
+{
+  echo 'REGEDIT4'
+  while read -r progid clsid exe; do
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\%s\\CLSID]\n@="%s"\n' "$progid" "$clsid"
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\%s]\n@="%s"\n' "$clsid" "$progid"
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\%s\\ProgID]\n@="%s"\n' "$clsid" "$progid"
+    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\%s\\LocalServer32]\n@="%s\\\\%s"\n' "$clsid" "$bin" "$exe"
+  done <<'SERVERS'
+Excel.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B90} VoExcelStandin.exe
+InternetExplorer.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B91} VoBrowserStandin.exe
+SERVERS
+} >"$regfile"
+"$WINELOADER" regedit /S 'C:\vo-standins.reg' >/dev/null 2>&1 </dev/null
+rm -f "$regfile"
 wineserver -w
+# Wine links the user's Documents to the Unix home folder, which every prefix and run would
+# share; a new workbook is saved there, so each prefix keeps a folder of its own.
+for docs in "$WINEPREFIX"/drive_c/users/*/Documents; do
+  if [ -L "$docs" ]; then rm -f "$docs" && mkdir -p "$docs"; fi
+done
 vo_stop_display
 touch "$stamp"

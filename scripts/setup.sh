@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Brings a Debian 12 machine to the point where the tree builds: Debian packages, the deb-src
-# entry, and the mingw builds of SQLite, OpenSSL and GoogleTest in a cache outside the work tree.
+# entry, and the mingw builds of SQLite, OpenSSL, GoogleTest and the workbook libraries in a cache outside the work tree.
 # Safe to run again: every step checks first and does nothing when its result is already there.
 set -euo pipefail
 
@@ -8,7 +8,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cache=${VO_DEPS_CACHE:-/var/cache/vo-deps}
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           cmake ninja-build wine64 xvfb xauth tcl fonts-ipafont-gothic vsftpd openssl
-          googletest dpkg-dev make gcc libc6-dev perl python3 x11-apps procps psmisc locales)
+          googletest dpkg-dev make gcc libc6-dev perl python3 x11-apps procps psmisc locales
+          libz-mingw-w64-dev python3-openpyxl)
 
 log() { printf '[setup] %s\n' "$*"; }
 
@@ -101,9 +102,45 @@ if [ ! -f "$gtest_dir/done" ]; then
   touch "$gtest_dir/done"
 fi
 
+# Workbook files for the spreadsheet stand-in: minizip (unzip and zip over Win32 files), pugixml
+# to read the parts, libxlsxwriter (over that minizip) to write them; zlib is Debian's mingw one.
+mz_ver=$(apt-cache showsrc minizip | sed -n 's/^Version: //p' | sort -V | tail -1)
+px_ver=$(apt-cache showsrc pugixml | sed -n 's/^Version: //p' | sort -V | tail -1)
+lx_ver=$(apt-cache showsrc libxlsxwriter | sed -n 's/^Version: //p' | sort -V | tail -1)
+xlsx_dir="$cache/xlsx-$mz_ver-$px_ver-$lx_ver"
+if [ ! -f "$xlsx_dir/done" ]; then
+  log "building minizip $mz_ver, pugixml $px_ver, libxlsxwriter $lx_ver"
+  rm -rf "$xlsx_dir" && mkdir -p "$xlsx_dir/src" "$xlsx_dir/out/include/minizip" "$xlsx_dir/out/lib"
+  (cd "$xlsx_dir/src" && apt-get source -qq "minizip=$mz_ver" "pugixml=$px_ver" "libxlsxwriter=$lx_ver" >/dev/null 2>&1)
+  cc=x86_64-w64-mingw32-gcc-posix
+  mz=$(find "$xlsx_dir/src" -maxdepth 1 -mindepth 1 -type d -name 'minizip-*' | head -1)
+  mkdir -p "$xlsx_dir/obj"
+  for f in ioapi zip unzip iowin32; do
+    $cc -O2 -c "$mz/$f.c" -o "$xlsx_dir/obj/$f.o"
+  done
+  x86_64-w64-mingw32-ar rcs "$xlsx_dir/out/lib/libminizip.a" "$xlsx_dir"/obj/*.o
+  cp "$mz"/ioapi.h "$mz"/zip.h "$mz"/unzip.h "$mz"/iowin32.h "$mz"/crypt.h "$xlsx_dir/out/include/minizip/"
+  # libxlsxwriter's finder reads the version from a zlib.h beside minizip's folder.
+  cp /usr/x86_64-w64-mingw32/include/zlib.h /usr/x86_64-w64-mingw32/include/zconf.h "$xlsx_dir/out/include/"
+  px=$(find "$xlsx_dir/src" -maxdepth 1 -mindepth 1 -type d -name 'pugixml-*' | head -1)
+  x86_64-w64-mingw32-g++-posix -O2 -c "$px/src/pugixml.cpp" -o "$xlsx_dir/obj/pugixml.o"
+  x86_64-w64-mingw32-ar rcs "$xlsx_dir/out/lib/libpugixml.a" "$xlsx_dir/obj/pugixml.o"
+  cp "$px/src/pugixml.hpp" "$px/src/pugiconfig.hpp" "$xlsx_dir/out/include/"
+  lx=$(find "$xlsx_dir/src" -maxdepth 1 -mindepth 1 -type d -name 'libxlsxwriter-*' | head -1)
+  cmake -S "$lx" -B "$xlsx_dir/lxbuild" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$xlsx_dir/out" -DUSE_SYSTEM_MINIZIP=ON \
+    -DMINIZIP_ROOT="$xlsx_dir/out" -DZLIB_ROOT=/usr/x86_64-w64-mingw32 \
+    -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a >/dev/null
+  cmake --build "$xlsx_dir/lxbuild" >/dev/null
+  cmake --install "$xlsx_dir/lxbuild" >/dev/null
+  rm -rf "$xlsx_dir/src" "$xlsx_dir/obj" "$xlsx_dir/lxbuild"
+  touch "$xlsx_dir/done"
+fi
+
 cat > "$cache/deps.env" <<ENV
 VO_SQLITE_ROOT=$sqlite_dir/out
 VO_OPENSSL_ROOT=$ossl_dir/out
 VO_GTEST_ROOT=$gtest_dir/out
+VO_XLSX_ROOT=$xlsx_dir/out
 ENV
 log "dependencies ready in $cache"

@@ -110,7 +110,7 @@ int BuildKeisenLoad(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* res
   result->todayFileEnabled = apli->GetTodayFileOn();
   if (result->todayFileEnabled) {
     TodayDataList rows;
-    ReadTodayDataFile(&rows, code->GetCode(), apli->GetTodayFilePath());
+    ReadTodayDataFile(&rows, code->GetCode(), apli->GetTodayFilePath(), cancelled);
     ApplyTodayRows(p[kPeriodDaily].bars, &rows, code->GetCode());
   }
   if (cancelled()) return 0;

@@ -3,9 +3,12 @@
 #include "base/VoCompat.h"
 #include "workspace/TodayData.h"
 #include "base/VoSjis.h"
+#include "data/automation/VoAutoWrap.h"
+#include "data/automation/VoExcel.h"
 #include "data/files/VoCsvFile.h"
 #include "lists/VoStringListX.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,10 +39,88 @@ void TodayDataList::Empty() {
   initialize();
 }
 
-int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path) {
+namespace {
+
+const int kTodayColumns = 7;  // date, code, open, high, low, close, volume
+
+// One cell as the spreadsheet gives it: its text, or else its number (0 for an empty cell).
+struct TodayCell {
+  char text[256];
+  double number;
+};
+
+void ReadTodayCell(VoExcel* excel, int column, int row, TodayCell* cell) {
+  // Cleared for each cell: an empty cell must not show the previous cell's value.
+  cell->text[0] = '\0';
+  cell->number = 0;
+  if (excel->SelectCell2(column, row)) excel->SetCellStr(cell->text, &cell->number);
+}
+
+int ReadTodayWorkbook(TodayDataList* list, const char* code, const char* path,
+                      const std::function<bool()>& cancelled) {
+  // The load thread has no one to answer a box: every automation failure stays silent here.
+  int wasQuiet = VoAutoWrapSetQuiet(1);
+  VoExcel* excel = new VoExcel();
+  char file[256];
+  int taken = 0;
+  if (strlen(path) < sizeof(file)) {
+    VoStrCopy(file, sizeof(file), path);
+    excel->SetFilePath(file);
+    if (excel->OpenFile() && excel->SelectSheet(1)) {
+      for (int row = 1;; ++row) {
+        if (cancelled && cancelled()) break;
+        TodayCell cells[kTodayColumns];
+        ReadTodayCell(excel, 1, row, &cells[0]);
+        // A date serial (a number) or an empty cell ends the rows.
+        if (cells[0].text[0] == '\0') break;
+        for (int c = 1; c < kTodayColumns; ++c) ReadTodayCell(excel, c + 1, row, &cells[c]);
+        char rowCode[64];
+        if (cells[1].text[0] != '\0') {
+          VoStrCopy(rowCode, sizeof(rowCode), cells[1].text);
+        } else if (cells[1].number != 0) {
+          snprintf(rowCode, sizeof(rowCode), "%.0f", cells[1].number);
+        } else {
+          rowCode[0] = '\0';
+        }
+        if (strcmp(rowCode, code) != 0) continue;
+        TodayDataElm* e = list->CreateElm();
+        e->SetDate(cells[0].text);
+        e->SetCode(code);
+        KeisenPrice* prices[4] = {&e->Open(), &e->High(), &e->Low(), &e->Close()};
+        for (int i = 0; i < 4; ++i) {
+          const TodayCell& cell = cells[2 + i];
+          if (cell.text[0] != '\0') {
+            *prices[i] = KeisenPriceOf(atof(cell.text));
+          } else if (cell.number != 0) {
+            *prices[i] = KeisenPriceOf(cell.number);
+          }
+        }
+        const TodayCell& volume = cells[6];
+        if (volume.text[0] != '\0') {
+          e->SetVolume(static_cast<__int64>(atof(volume.text)));
+        } else {
+          e->SetVolume(static_cast<__int64>(volume.number));
+        }
+        ++taken;
+      }
+    }
+  }
+  excel->CloseFile(1);
+  delete excel;
+  VoAutoWrapSetQuiet(wasQuiet);
+  return taken;
+}
+
+}  // namespace
+
+int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path,
+                      const std::function<bool()>& cancelled) {
   if (code == nullptr || code[0] == '\0') return 0;
   list->Empty();
-  if (path == nullptr || strstr(path, ".csv") == nullptr) return 0;
+  if (path == nullptr) return 0;
+  // ".xls" also finds ".xlsx" and ".xlsm".
+  if (strstr(path, ".xls") != nullptr) return ReadTodayWorkbook(list, code, path, cancelled);
+  if (strstr(path, ".csv") == nullptr) return 0;
   VoStringListXList rows;
   char file[260];
   char encoding[] = "Shift-JIS";

@@ -5,6 +5,8 @@
 #include "lists/VoListX.h"
 #include "workspace/KeisenList.h"
 
+#include <functional>
+
 class TodayDataElm : public VoListXElement {
  public:
   TodayDataElm();
@@ -43,11 +45,15 @@ class TodayDataList : public VoListX {
   void Empty();
 };
 
-// Refills the list with the code's rows of a ".csv" today's-data file (Shift-JIS, ','): date,
-// code, open, high, low, close, volume; missing cells leave their price without a value.
-// Without a code the list is left as it is; a missing file or another kind of path leaves it
-// empty. Returns the number of rows taken.
-int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path);
+// Refills the list with the code's rows of a today's-data file: a workbook (".xlsx", ".xlsm",
+// ".xls", read through the spreadsheet application: columns A to G of sheet 1 from row 1 until
+// column A has no text) or a ".csv" file (Shift-JIS, ','): date, code, open, high, low, close,
+// volume; missing cells leave their price without a value. Without a code the list is left as
+// it is; a missing file, a workbook that cannot be read or another kind of path leaves it
+// empty. Runs on the load thread: no message is ever shown, the application is always closed
+// and quit, and cancelled() is asked between workbook rows. Returns the number of rows taken.
+int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path,
+                      const std::function<bool()>& cancelled = std::function<bool()>());
 // For each row of the code: the daily bar of its date, when it has no open price, takes the
 // row's four prices and volume. Returns the number of bars filled.
 int ApplyTodayRows(KeisenList* daily, TodayDataList* rows, const char* code);

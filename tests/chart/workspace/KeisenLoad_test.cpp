@@ -145,7 +145,8 @@ TEST_F(LoadFixture, TodayRowsFillOnlyBarsWithoutPrices) {
 
   TodayDataList rows;
   EXPECT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.csv").c_str()), 2);
-  EXPECT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.xlsx").c_str()), 0);
+  // Another kind of file reads nothing (workbooks: TodayWorkbook_test.cpp).
+  EXPECT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.txt").c_str()), 0);
   EXPECT_EQ(rows.GetCount(), 0);
 }
 

@@ -1,0 +1,139 @@
+// The spreadsheet automation against the stand-in application over real workbooks: selections
+// by column and row, cell values, the application's lifetime at CloseFile, Japanese paths and
+// sheet names, and a new workbook saved into Documents as openpyxl reads it.
+#include "base/VoCompat.h"
+#include <gtest/gtest.h>
+
+#include "DialogAnswerer.h"
+#include "ExcelTestSupport.h"
+#include "data/automation/VoExcel.h"
+
+#include <shlobj.h>
+
+using namespace excel_test;
+
+namespace {
+
+std::string DocumentsBook(const char* name) {
+  char folder[MAX_PATH] = "";
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, folder);
+  return std::string(folder) + "\\" + name;
+}
+
+TEST(VoExcel, CellValuesOfAJapanesePathAndSheet) {
+  DialogAnswerer answers;
+  VoExcel excel;
+  std::string path = Book("価格表.xlsx");
+  excel.SetFilePath(&path[0]);
+  ASSERT_EQ(excel.OpenFile(), 1);
+  EXPECT_EQ(excel.GetSheetCount(), 2);
+  char sheet[] = "株価";
+  ASSERT_EQ(excel.SelectSheet(sheet), 1);
+  char name[256] = "";
+  EXPECT_EQ(excel.SetSheetName(name), 1);
+  EXPECT_STREQ(name, "株価");
+
+  struct Case {
+    const char* id;
+    const char* address;
+    const char* text;
+    double number;
+  };
+  const Case cases[] = {
+      {"number", "B2", "before", 12.5},
+      {"text", "A1", "トヨタ", -1},
+      {"empty", "C3", "before", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    char address[8];
+    strcpy(address, c.address);
+    ASSERT_EQ(excel.SelectCell2(address), 1);
+    char text[256] = "before";
+    double number = -1;
+    excel.SetCellStr(text, &number);
+    EXPECT_STREQ(text, c.text);
+    EXPECT_DOUBLE_EQ(number, c.number);
+  }
+  EXPECT_EQ(answers.count(), 0);
+  excel.CloseFile(1);
+}
+
+TEST(VoExcel, MembersBeforeASheetIsSelectedDoNothingQuietly) {
+  DialogAnswerer answers;
+  VoExcel excel;
+  EXPECT_EQ(excel.SelectCell(1, 1), 0);
+  EXPECT_EQ(excel.SelectSheet(1), 0);
+  char text[256] = "kept";
+  double number = 3;
+  excel.SetCellStr(text, &number);
+  EXPECT_STREQ(text, "kept");
+  excel.MergeCells(0);
+  EXPECT_EQ(excel.GetSheetCount(), 0);
+  EXPECT_EQ(answers.count(), 0);
+  excel.CloseFile(1);
+}
+
+TEST(VoExcel, CloseFileKeepsOrEndsTheApplication) {
+  DialogAnswerer answers;
+  VoExcel excel;
+  HANDLE server = ProcessOfWindow(excel.GetHWND());
+  ASSERT_NE(server, nullptr);
+  std::string path = Book("today.xlsx");
+  excel.SetFilePath(&path[0]);
+  ASSERT_EQ(excel.OpenFile(), 1);
+  excel.CloseFile(0);
+  EXPECT_FALSE(Ended(server, 500));
+  EXPECT_NE(excel.GetHWND(), 0);
+  excel.CloseFile(1);
+  EXPECT_TRUE(Ended(server, 10000));
+  CloseHandle(server);
+  EXPECT_EQ(answers.count(), 0);
+}
+
+TEST(VoExcel, ANewWorkbookIsWrittenWhereTheSelectionsSay) {
+  DialogAnswerer answers;
+  std::string saved = DocumentsBook("Book1.xlsx");
+  DeleteFileA(saved.c_str());
+  {
+    VoExcel excel;
+    HANDLE server = ProcessOfWindow(excel.GetHWND());
+    ASSERT_EQ(excel.AddBook(), 1);
+    EXPECT_EQ(excel.IsVisible(), -1);  // a new workbook shows its application
+    ASSERT_EQ(excel.SelectSheet(1), 1);
+    ASSERT_EQ(excel.SelectCell(28, 3), 1);
+    char here[] = "AB3 here";
+    excel.PutCellStr(here);
+    ASSERT_EQ(excel.SelectCell(1, 1, 3, 4), 1);
+    excel.MergeCells(0);  // the argument is not used: it still merges
+    char formula[] = "=SUM(E1:E3)";
+    ASSERT_EQ(excel.SelectCell(5, 4), 1);
+    excel.SetFormula(formula);
+    char number[] = "12.5";
+    ASSERT_EQ(excel.SelectCell(5, 1), 1);
+    excel.PutCellStr(number);
+    char format[] = "#,##0.00";
+    excel.SetNumberFormat(format);
+    char style[256] = "";
+    excel.SetStyle(style);
+    EXPECT_STREQ(style, "#,##0.00");
+    excel.Save();
+    EXPECT_EQ(answers.count(), 0);
+    excel.CloseFile(0);
+    // Visible, it stays until its window closes; close it as the user would.
+    EXPECT_FALSE(Ended(server, 300));
+    excel.CloseFile(1);
+    EXPECT_TRUE(Ended(server, 10000));
+    CloseHandle(server);
+  }
+  std::map<std::string, std::string> f = ReadWithOpenpyxl(saved);
+  ASSERT_FALSE(f.empty());
+  ASSERT_EQ(f.count("error"), 0u) << f["error"];
+  EXPECT_EQ(f["Sheet1!AB3.value"], "AB3 here");
+  EXPECT_EQ(f["Sheet1!merge.A1:C4"], "1");
+  EXPECT_EQ(f["Sheet1!E4.value"], "=SUM(E1:E3)");
+  EXPECT_EQ(f["Sheet1!E1.value"], "12.5");
+  EXPECT_EQ(f["Sheet1!E1.numfmt"], "#,##0.00");
+}
+
+}  // namespace
