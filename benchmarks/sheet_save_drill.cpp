@@ -166,13 +166,18 @@ int main(int argc, char** argv) {
   for (const char* suffix : {"", "-journal", ".saving", ".saving-journal"}) DeleteFileA((path + suffix).c_str());
   DeleteFileA((folder + "\\~drill.votsd").c_str());
   DeleteFileA((folder + "\\~drill.votsd-journal").c_str());
+  DWORD started = GetTickCount();
   if (RunChild(argv[0], folder, "once", 0) != 0) {
     printf("could not write the first document\n");
     return 1;
   }
+  // One open, step and save as the machine runs now: the kills spread over one to four of
+  // them, so that most land in a later generation's save.
+  int cycle = static_cast<int>(GetTickCount() - started);
+  printf("one open, step and save: %d ms\n", cycle);
   int good = 0;
   for (int run = 0; run < runs; ++run) {
-    int delay = 700 + (run * 211) % 2300;
+    int delay = cycle + (run * 211) % (3 * cycle);
     int code = RunChild(argv[0], folder, "child", delay);
     std::string generation = OneGeneration(path);
     bool whole = !generation.empty();
