@@ -18,6 +18,12 @@ const int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 const char kNamesUnset[] = "base_dirpath,base_fnameが設定されていません";
 const char kOpenCaption[] = "CopyBaseFileToTmpCopydFile()";
 const char kSaveCaption[] = "CopyTmpCopydToBaseFileFile()";
+const char kWriteBackFailed[] = "保存できませんでした。文書は前回保存した内容のままです。";
+// The new document is built beside the old one under this suffix and renamed over it.
+const char kSavingSuffix[] = ".saving";
+// Another program reading the document holds it open only for a moment.
+const int kRenameAttempts = 10;
+const DWORD kRenameRetryMs = 100;
 // The refusal names the lock's owner; a working copy without a readable lock names nobody.
 const char kUnknownOwner[] = "不明";
 
@@ -116,7 +122,27 @@ int FileOperater2::PrepareConnectMemoryDb() {
   char base[kPathSize];
   SetBaseFilePath(base);
   InitUpdCnt();
-  return VoLoadDbIntoMemory(fileDb, base, memoryDb, true);
+  int loaded = VoLoadDbIntoMemory(fileDb, base, memoryDb, true);
+  if (loaded) RestartWorkingCopy(base);
+  return loaded;
+}
+
+void FileOperater2::RestartWorkingCopy(char* base) {
+  char copy[kPathSize];
+  if (!JoinName(copy, baseDirPath, "~", baseFileName)) return;
+  const char* user = application ? application->GetCpUserName() : "";
+  CloseIfOpen(fileDb);
+  // Read-write without create: a document opened without a working copy gets none here.
+  if (SQL_Open(copy, fileDb->GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK) {
+    char lockOwner[kPathSize];
+    char lockDate[kPathSize];
+    // Only the lock's owner saves, so only its working copy is brought back to the document;
+    // another user's copy holds their unsaved work.
+    if (VoReadEditLock(fileDb, lockOwner, lockDate) && strcmp(lockOwner, user) == 0) {
+      VoCopyTablesFromFile(fileDb, base);
+    }
+  }
+  CloseIfOpen(fileDb);
 }
 
 void FileOperater2::InitUpdCnt() {
@@ -222,8 +248,11 @@ int FileOperater2::CopyTmpCopydToBaseFileFile() {
   CloseIfOpen(fileDb);
 
   if (hasLock && strcmp(lockOwner, user) == 0) {
-    UpdateCopydDbToMemoryDb();
-    if (!CopyFileA(copy, base, FALSE)) {
+    if (!WriteBackInOneTransaction(copy)) {
+      MessageBoxA(owner, kWriteBackFailed, kSaveCaption, MB_OK | MB_ICONWARNING);
+      return 0;
+    }
+    if (!ReplaceBaseWithWorkingCopy(copy, base)) {
       MessageBoxA(nullptr, "base_fpathのコピーに失敗しました", kSaveCaption, MB_OK);
       return 0;
     }
@@ -234,6 +263,60 @@ int FileOperater2::CopyTmpCopydToBaseFileFile() {
            hasLock ? lockOwner : kUnknownOwner);
   MessageBoxA(owner, text, "確認", MB_OK | MB_ICONINFORMATION);
   return 0;
+}
+
+bool FileOperater2::WriteBackInOneTransaction(char* copy) {
+  CloseIfOpen(fileDb);
+  if (SQL_Open(copy, fileDb->GetDb(), SQLITE_OPEN_READWRITE) != SQLITE_OK) {
+    CloseIfOpen(fileDb);
+    return false;
+  }
+  sqlite3* db = *fileDb->GetDb();
+  // IMMEDIATE: a reader of the working copy is waited for now, not at the commit after all
+  // the rows were written.
+  if (SQL_exec(db, const_cast<char*>("BEGIN IMMEDIATE;"), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    CloseIfOpen(fileDb);
+    return false;
+  }
+  fileDb->SetSqlRet(SQLITE_OK);
+  UpdateCopydDbToMemoryDb();
+  // An owner that closed the connection and wrote on its own has committed its own writes.
+  if (*fileDb->GetDb() != db) return true;
+  bool ok = fileDb->GetSqlRet() == SQLITE_OK;
+  if (ok) ok = SQL_exec(db, const_cast<char*>("COMMIT;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok && !sqlite3_get_autocommit(db)) SQL_exec(db, const_cast<char*>("ROLLBACK;"), nullptr, nullptr, nullptr);
+  CloseIfOpen(fileDb);
+  return ok;
+}
+
+bool FileOperater2::ReplaceBaseWithWorkingCopy(char* copy, char* base) {
+  char temp[kPathSize];
+  if (snprintf(temp, sizeof(temp), "%s%s", base, kSavingSuffix) >= (int)sizeof(temp)) return false;
+  // A save killed earlier may have left its temporary file and journal; SQLite would roll that
+  // journal into the new file, so both go first.
+  char stale[kPathSize + 16];
+  for (const char* suffix : {"", "-journal"}) {
+    snprintf(stale, sizeof(stale), "%s%s", temp, suffix);
+    DeleteFileA(stale);
+    if (isliveFile(stale)) return false;
+  }
+  // The online backup copies one committed state of the working copy; a plain file copy could
+  // meet a journal that is still hot.
+  VoSqlElement from;
+  VoSqlElement to;
+  bool ok = SQL_Open(copy, from.GetDb(), SQLITE_OPEN_READONLY) == SQLITE_OK &&
+            SQL_Open(temp, to.GetDb(), kOpenFlags) == SQLITE_OK && BackupDb(&to, &from) == 1;
+  CloseIfOpen(&from);
+  CloseIfOpen(&to);
+  ok = ok && *from.GetDb() == nullptr && *to.GetDb() == nullptr;
+  // The document is replaced in one rename; a reader holding it open for a moment is waited for.
+  for (int attempt = 0; ok; ++attempt) {
+    if (MoveFileExA(temp, base, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    if (attempt + 1 >= kRenameAttempts) break;
+    Sleep(kRenameRetryMs);
+  }
+  DeleteFileA(temp);
+  return false;
 }
 
 void FileOperater2::AddUpdCnt() {

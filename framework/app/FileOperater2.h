@@ -2,7 +2,9 @@
 // user edits; a working copy "~" + name beside it carries the edit lock (table "usertable",
 // one row naming the user) and receives the edits; the base file is loaded into an in-memory
 // database in which every table has a "history_" twin for undo and redo; a save copies the
-// working copy over the base file, but only for the user the lock names. The view that shows
+// working copy over the base file, but only for the user the lock names. A save writes the
+// edits into the working copy in one transaction and then renames a complete copy of it over
+// the base file, so a save killed at any moment leaves the base file of one generation. The view that shows
 // the document derives from this class and fills slots 4 to 9. The programs compile against
 // the field and slot order.
 #pragma once
@@ -17,7 +19,9 @@ class VOFC_API FileOperater2 {
   explicit FileOperater2(VoApliElement* application);
   // Closes each open connection and deletes both elements.
   virtual ~FileOperater2();
-  // Loads the base file into memory with history twins; 1 only when every table loaded.
+  // Loads the base file into memory with history twins; 1 only when every table loaded. The
+  // lock owner's working copy then restarts from the same document, so that a save killed
+  // after its write-back cannot carry that generation into the next save.
   virtual int PrepareConnectMemoryDb();
   virtual void InitUpdCnt();
   // Copies the in-memory database over the database the file connection has open; 1 on success.
@@ -47,8 +51,10 @@ class VOFC_API FileOperater2 {
   // the edit lock. 0 when the document cannot be opened; non-zero also when it opened
   // read-only because the user left another user's lock in place.
   int CopyBaseFileToTmpCopydFile();
-  // Saves the working copy over the base file when this user holds the lock; the copy's
-  // result, or 0.
+  // Saves when this user holds the lock: opens the working copy on the file connection, begins
+  // a transaction and calls UpdateCopydDbToMemoryDb, which writes through that connection and
+  // leaves a failure as its last result; commits (or rolls back and says so), then replaces
+  // the base file with a copy of the working copy in one rename. 1 on success, else 0.
   int CopyTmpCopydToBaseFileFile();
   void AddUpdCnt();
   void RedUpdCnt();
@@ -56,6 +62,10 @@ class VOFC_API FileOperater2 {
   int SusumuHistory();
 
  private:
+  void RestartWorkingCopy(char* base);
+  bool WriteBackInOneTransaction(char* copy);
+  bool ReplaceBaseWithWorkingCopy(char* copy, char* base);
+
   VoApliElement* application;  // not owned
   char baseFileName[kPathSize];
   char baseDirPath[kPathSize];

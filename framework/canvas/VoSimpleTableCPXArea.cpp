@@ -84,6 +84,15 @@ void VoSimpleTableCPXArea::PrepareSuusikiList(VoPanelSuusikiEditElement* cell) {
   }
 }
 
+void VoSimpleTableCPXArea::InitControl() {
+  VoCanpusPanelXArea::InitControl();
+  // A reset ends any reference click; the next release must not read a deleted cell.
+  sansyoClickElement = nullptr;
+  VoForEachElement(elmList, [this](VoPanelControlElement* e) {
+    if (e == sansyoEditElement) sansyoEditElement = nullptr;
+  });
+}
+
 void VoSimpleTableCPXArea::SetFocusWrapElement(VoPanelControlElement* e) {
   VoPanelControlWrapElement* entry = e ? keyDownListList->GetControlWrapElement(e) : nullptr;
   if (entry) focusWrapElement = entry;

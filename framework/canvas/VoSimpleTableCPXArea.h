@@ -24,6 +24,9 @@ class VOFC_API VoSimpleTableCPXArea : public VoCanpusPanelXArea {
   ~VoSimpleTableCPXArea() override;
 
   void Show(HWND parent, int id) override;
+  // Also forgets the cell pressed in reference mode and the reference edit element when it is
+  // one of the form's elements: the form deletes them right after.
+  void InitControl() override;
   // The drawing area's commands; after an element redraw (32915) the formula cells are drawn
   // again on top.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;

@@ -145,7 +145,7 @@ void VoTableCPXArea::Show(HWND parent, int id) {
 }
 
 void VoTableCPXArea::InitControl() {
-  VoCanpusPanelXArea::InitControl();
+  VoSimpleTableCPXArea::InitControl();
   Empty(keisenListList);
   Empty(connectPrevElmList);
   Empty(connectKeyElmList);

@@ -249,6 +249,67 @@ int PrepareConnectMemoryDb(VoSqlElement* file, char* path, VoSqlElement* memory)
   return VoLoadDbIntoMemory(file, path, memory, false);
 }
 
+int VoCopyTablesFromFile(VoSqlElement* target, char* path) {
+  if (target == nullptr || path == nullptr || *target->GetDb() == nullptr) return 0;
+  sqlite3* db = *target->GetDb();
+  int rc = AttachFile(db, path);
+  if (rc != SQLITE_OK) return 0;
+  SQLList theirs;
+  theirs.GetColumnList()->CreateElm(const_cast<char*>("name"), kSqlTypeText);
+  theirs.GetColumnList()->CreateElm(const_cast<char*>("sql"), kSqlTypeText);
+  SQLList ours;
+  ours.GetColumnList()->CreateElm(const_cast<char*>("name"), kSqlTypeText);
+  rc = SQL_exec(db, const_cast<char*>("SELECT name, sql FROM filedb.sqlite_master WHERE type='table';"),
+                SetSqlSQListCallback, &theirs, nullptr);
+  if (rc == SQLITE_OK)
+    rc = SQL_exec(db, const_cast<char*>("SELECT name FROM main.sqlite_master WHERE type='table';"),
+                  SetSqlSQListCallback, &ours, nullptr);
+  if (rc == SQLITE_OK) rc = RunPlain(target, "BEGIN IMMEDIATE;");
+  bool began = rc == SQLITE_OK;
+  auto isLock = [](SQLListElement* name) {
+    return name == nullptr || name->PeekText() == nullptr || strcmp(name->PeekText(), kLockTable) == 0;
+  };
+  // Every table but the lock is dropped and made again from the file, so that the result holds
+  // exactly the file's tables and rows.
+  for (int i = 1; rc == SQLITE_OK; ++i) {
+    SQLListRow* row = ours.GetIndexRow(i);
+    if (row == nullptr) break;
+    SQLListElement* name = row->GetKeyElement(const_cast<char*>("name"));
+    if (isLock(name) || strncmp(name->PeekText(), "sqlite_", 7) == 0) continue;
+    rc = RunPlain(target, "DROP TABLE main." + VoSqlQuoteName(name->PeekText()) + ";");
+  }
+  for (int i = 1; rc == SQLITE_OK; ++i) {
+    SQLListRow* row = theirs.GetIndexRow(i);
+    if (row == nullptr) break;
+    SQLListElement* name = row->GetKeyElement(const_cast<char*>("name"));
+    SQLListElement* sql = row->GetKeyElement(const_cast<char*>("sql"));
+    if (isLock(name) || sql == nullptr || sql->PeekText() == nullptr || strncmp(name->PeekText(), "sqlite_", 7) == 0)
+      continue;
+    std::string table = VoSqlQuoteName(name->PeekText());
+    rc = RunPlain(target, sql->PeekText());
+    if (rc == SQLITE_OK) rc = RunPlain(target, "INSERT INTO main." + table + " SELECT * FROM filedb." + table + ";");
+  }
+  // The file's own indexes and triggers go with their tables (the lock table's stayed).
+  SQLList extras;
+  extras.GetColumnList()->CreateElm(const_cast<char*>("sql"), kSqlTypeText);
+  if (rc == SQLITE_OK)
+    rc = SQL_exec(db,
+                  const_cast<char*>("SELECT sql FROM filedb.sqlite_master WHERE type IN ('index','trigger') AND "
+                                    "sql IS NOT NULL AND tbl_name <> 'usertable';"),
+                  SetSqlSQListCallback, &extras, nullptr);
+  for (int i = 1; rc == SQLITE_OK; ++i) {
+    SQLListRow* row = extras.GetIndexRow(i);
+    if (row == nullptr) break;
+    SQLListElement* sql = row->GetKeyElement(const_cast<char*>("sql"));
+    if (sql != nullptr && sql->PeekText() != nullptr) rc = RunPlain(target, sql->PeekText());
+  }
+  if (began) rc = RunPlain(target, rc == SQLITE_OK ? "COMMIT;" : "ROLLBACK;") == SQLITE_OK ? rc : SQLITE_ERROR;
+  if (!sqlite3_get_autocommit(db)) RunPlain(target, "ROLLBACK;");
+  RunPlain(target, "DETACH filedb;");
+  target->SetSqlRet(rc);
+  return rc == SQLITE_OK ? 1 : 0;
+}
+
 int BackupDb(VoSqlElement* target, VoSqlElement* source) {
   if (target == nullptr || source == nullptr || *target->GetDb() == nullptr || *source->GetDb() == nullptr) return 0;
   sqlite3_backup* backup = sqlite3_backup_init(*target->GetDb(), "main", *source->GetDb(), "main");

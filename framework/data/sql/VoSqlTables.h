@@ -31,5 +31,9 @@ VOFC_API int BackupDb(VoSqlElement* target, VoSqlElement* source);
 // Library-internal: the loading of PrepareConnectMemoryDb; with history, every table also
 // gets a twin "history_" + name with an extra column updnum (0 for the loaded rows).
 int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory);
+// Library-internal: makes the tables of the database open on target, but "usertable", equal
+// to those of the file at path (dropped, created from the file's own statements and filled),
+// in one transaction; 1 on success, else 0 and nothing changed. The result code is target's.
+int VoCopyTablesFromFile(VoSqlElement* target, char* path);
 // A table or column name for SQL text: in double quotes, embedded double quotes doubled.
 VOFC_API std::string VoSqlQuoteName(const char* name);

@@ -91,6 +91,28 @@ class RecordingDocument : public FileOperater2 {
   std::vector<int> deleted;
 };
 
+// Writes its rows through the store's open connection, as the sheet does, and can fail after
+// the first of them.
+class WritingDocument : public FileOperater2 {
+ public:
+  using FileOperater2::FileOperater2;
+  void UpdateCopydDbToMemoryDb() override {
+    ++writes;
+    sqlite3* db = *GetCpSqlElm()->GetDb();
+    inTransaction = db != nullptr && !sqlite3_get_autocommit(db);
+    for (const std::string& sql : statements) {
+      if (sql == "fail") {
+        GetCpSqlElm()->SetSqlRet(SQLITE_CONSTRAINT);
+        return;
+      }
+      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+  }
+  std::vector<std::string> statements;
+  int writes = 0;
+  bool inTransaction = false;
+};
+
 class FileOperater2Test : public testing::Test {
  protected:
   void SetUp() override {
@@ -333,6 +355,77 @@ TEST_F(FileOperater2Test, StepNumbersOfEditsUndosAndRedos) {
   EXPECT_EQ(0, doc.GetUpdCnt());
   doc.InitUpdCnt();
   EXPECT_EQ(0, doc.GetMaxUpdCnt());
+}
+
+// A save that fails halfway leaves the working copy and the base as they were and says so;
+// one that succeeds replaces the base in one rename, past the leftovers of a killed save.
+TEST_F(FileOperater2Test, ASaveIsOneTransactionAndOneRename) {
+  MakeBase();
+  DialogAnswerer answerer;
+  WritingDocument doc(&me_);
+  doc.SetBaseDirFile(C(folder_), C(std::string("doc.db")));
+  ASSERT_EQ(1, doc.CopyBaseFileToTmpCopydFile());
+  ASSERT_EQ(1, doc.PrepareConnectMemoryDb());
+  std::string baseBefore = ReadBytes(Base());
+
+  doc.statements = {"INSERT INTO items VALUES ('6758','half');", "fail"};
+  answerer.Answer(IDOK);
+  EXPECT_EQ(0, doc.CopyTmpCopydToBaseFileFile());
+  EXPECT_TRUE(doc.inTransaction);
+  ASSERT_EQ(1, answerer.count());
+  EXPECT_EQ("保存できませんでした。文書は前回保存した内容のままです。", answerer.last()->text);
+  EXPECT_EQ("CopyTmpCopydToBaseFileFile()", answerer.last()->caption);
+  EXPECT_EQ("7203|a", QueryFile(Copy(), "SELECT * FROM items ORDER BY code"));
+  EXPECT_EQ(baseBefore, ReadBytes(Base()));
+  EXPECT_EQ(nullptr, *doc.GetCpSqlElm()->GetDb());
+
+  // A killed save left its temporary file with a hot journal of other rows.
+  Exec(Base() + ".saving", "CREATE TABLE junk (x); INSERT INTO junk VALUES (1);");
+  {
+    HANDLE f = CreateFileA((Base() + ".saving-journal").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, f);
+    CloseHandle(f);
+  }
+  doc.statements = {"INSERT INTO items VALUES ('6758','whole');", "UPDATE items SET name='b' WHERE code='7203';"};
+  EXPECT_EQ(1, doc.CopyTmpCopydToBaseFileFile());
+  EXPECT_EQ(1, answerer.count());
+  EXPECT_EQ("6758|whole;7203|b", QueryFile(Base(), "SELECT * FROM items ORDER BY code"));
+  EXPECT_EQ("items;usertable", QueryFile(Base(), "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"));
+  EXPECT_EQ("ok", QueryFile(Base(), "PRAGMA integrity_check"));
+  EXPECT_FALSE(Exists(Base() + ".saving"));
+  EXPECT_FALSE(Exists(Base() + ".saving-journal"));
+}
+
+// A save killed after its write-back committed but before the rename leaves a working copy a
+// generation ahead of the base; loading brings it back to the base, indexes included, and
+// keeps the lock, so the next save holds only what was shown.
+TEST_F(FileOperater2Test, LoadingRestartsTheOwnersWorkingCopyFromTheBase) {
+  MakeBase();
+  Exec(Base(), "CREATE INDEX items_name ON items(name);");
+  DialogAnswerer answerer;
+  WritingDocument doc(&me_);
+  doc.SetBaseDirFile(C(folder_), C(std::string("doc.db")));
+  ASSERT_EQ(1, doc.CopyBaseFileToTmpCopydFile());
+  Exec(Copy(), "INSERT INTO items VALUES ('9999','killed save'); CREATE TABLE stray (x);");
+  ASSERT_EQ(1, doc.PrepareConnectMemoryDb());
+  EXPECT_EQ("7203|a", QueryFile(Copy(), "SELECT * FROM items ORDER BY code"));
+  EXPECT_EQ("index:items_name;table:items;table:usertable",
+            QueryFile(Copy(),
+                      "SELECT type||':'||name FROM sqlite_master WHERE name NOT LIKE 'sqlite%' ORDER BY type, "
+                      "name"));
+  EXPECT_EQ("\xE8\xA1\xA8\xE3\x81\x95\xE3\x82\x93", QueryFile(Copy(), "SELECT owner FROM usertable"));
+
+  doc.statements = {};
+  EXPECT_EQ(1, doc.CopyTmpCopydToBaseFileFile());
+  EXPECT_EQ("7203|a", QueryFile(Base(), "SELECT * FROM items ORDER BY code"));
+
+  // Another user's working copy is their unsaved work: a read-only opener leaves it alone.
+  Exec(Copy(), "UPDATE usertable SET owner='other'; INSERT INTO items VALUES ('1111','theirs');");
+  WritingDocument reader(&me_);
+  reader.SetBaseDirFile(C(folder_), C(std::string("doc.db")));
+  ASSERT_EQ(1, reader.PrepareConnectMemoryDb());
+  EXPECT_EQ("1111|theirs;7203|a", QueryFile(Copy(), "SELECT * FROM items ORDER BY code"));
+  EXPECT_EQ(0, answerer.count());
 }
 
 }  // namespace

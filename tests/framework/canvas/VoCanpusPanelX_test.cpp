@@ -13,6 +13,8 @@
 #include "canvas/VoTableAndCanpasCPXArea.h"
 #include "canvas/VoTableAndPaperXArea.h"
 #include "canvas/VoTableCPXArea.h"
+#include "canvas/VoPanelTableEditElement.h"
+#include "canvas/VoPanelTableSansyoEditElement.h"
 #include <typeinfo>
 #include "base/VoCounters.h"
 #include "MessagePump.h"
@@ -442,4 +444,43 @@ TEST(VoCanpusPanelXFactories, TheHalfWidthEditsAndTheCheckComboAreBoundToTheirOw
   EXPECT_EQ(area->IsComboCheckCreateBl(), 1);
   EXPECT_EQ(area->IsEditCreateBl(), 0);
   EXPECT_EQ(area->IsComboCreateBl(), 0);
+}
+
+namespace {
+// Reads the reference-mode fields of a table area.
+struct TableAreaFields : VoSimpleTableCPXArea {
+  static VoPanelControlElement* Clicked(VoSimpleTableCPXArea* a) { return a->*(&TableAreaFields::sansyoClickElement); }
+  static void SetClicked(VoSimpleTableCPXArea* a, VoPanelControlElement* e) {
+    a->*(&TableAreaFields::sansyoClickElement) = e;
+  }
+  static VoPanelTableSansyoEditElement* Edit(VoSimpleTableCPXArea* a) {
+    return a->*(&TableAreaFields::sansyoEditElement);
+  }
+};
+}  // namespace
+
+// A form reset while a formula is typed deletes the cell pressed in reference mode and the
+// formula field: both table areas forget them, so the next release reads neither; a field that
+// is not the form's own stays.
+TEST(VoCanpusPanelXReset, TableAreasForgetTheReferenceCellAndFieldWithTheElements) {
+  using Factory = void (VoCanpusPanelX::*)();
+  for (Factory factory : {&VoCanpusPanelX::CreateVoSimpleTableCPXArea, &VoCanpusPanelX::CreateVoTableCPXArea}) {
+    TestForm form(200, 150);
+    (form.*factory)();
+    VoSimpleTableCPXArea* area = dynamic_cast<VoSimpleTableCPXArea*>(form.GetCanpusPanelArea());
+    ASSERT_NE(area, nullptr);
+    VoPanelTableEditElement* cell = form.CreateVoPanelTableEditElement(kName, 0, 0, 60, 20);
+    VoPanelTableSansyoEditElement* field = form.CreateVoPanelTableSansyoEditElement(kName, 0, 30, 100, 20);
+    area->SetVoPanelTableSansyoEditElement(field);
+    TableAreaFields::SetClicked(area, cell);
+    form.InitControl();
+    EXPECT_EQ(nullptr, TableAreaFields::Clicked(area));
+    EXPECT_EQ(nullptr, TableAreaFields::Edit(area));
+
+    VoPanelTableSansyoEditElement outside;
+    area->SetVoPanelTableSansyoEditElement(&outside);
+    form.InitControl();
+    EXPECT_EQ(&outside, TableAreaFields::Edit(area));
+    area->SetVoPanelTableSansyoEditElement(nullptr);
+  }
 }
