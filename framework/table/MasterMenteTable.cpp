@@ -106,8 +106,10 @@ int MasterMenteTable::OnRButtonDown(HWND hwnd, WPARAM, LPARAM) {
   if (menu == nullptr) return 1;
   POINT pt;
   GetCursorPos(&pt);
-  TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_LEFTBUTTON, pt.x + 10, pt.y + 10, 0, hwnd, nullptr);
+  int command = (int)TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, pt.x + 10,
+                                    pt.y + 10, 0, hwnd, nullptr);
   DestroyMenu(menu);
+  if (command != 0 && IsWindow(hwnd)) SendMessageA(hwnd, WM_COMMAND, command, 0);
   return 1;
 }
 

@@ -594,8 +594,12 @@ void VoTableXData::ShowContextMenu(HWND hwnd) {
   for (const Item& it : items) EnableMenuItem(popup, it.id, MF_BYCOMMAND | (it.allowed ? MF_ENABLED : MF_GRAYED));
   POINT pt;
   GetCursorPos(&pt);
-  TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_LEFTBUTTON, pt.x + 10, pt.y + 10, 0, hwnd, nullptr);
+  // The choice is carried out at once, for the cell right-clicked: a posted command would meet
+  // whatever cell the pointer passed over in between.
+  int command = (int)TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, pt.x + 10, pt.y + 10, 0,
+                                    hwnd, nullptr);
   DestroyMenu(menu);
+  if (command != 0 && IsWindow(hwnd)) SendMessageA(hwnd, WM_COMMAND, command, 0);
 }
 
 int VoTableXData::OnRButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {

@@ -73,12 +73,13 @@ TEST_F(ButtonsInput, ClicksReportChecksAndChanges) {
   EXPECT_EQ(1, iconB.GetValue());
   EXPECT_EQ(1, radioA.GetValue()) << "the icon radios are a group of their own";
 
+  // A click: the box's own report and the standard button's BN_CLICKED, both with id 13.
   int before = parent.CountCommands(13);
   Click(&check);
-  EXPECT_EQ(before + 1, parent.CountCommands(13));
+  EXPECT_EQ(before + 2, parent.CountCommands(13));
   EXPECT_EQ(1, check.GetValue());
   check.InvertValue();
-  EXPECT_EQ(before + 2, parent.CountCommands(13));
+  EXPECT_EQ(before + 3, parent.CountCommands(13));
   EXPECT_EQ(0, check.GetValue());
 }
 

@@ -85,12 +85,12 @@ TEST(TableDemo, AGridWithEveryCellKind) {
   grid.UpdateControl();
   PumpMessages(50);
 
-  // Tick the check of row 1, then open the drop-down of row 2 and take its third row.
+  // Tick the check of row 1 (column 8 spans 670 to 740), then open the drop-down of row 2 and take its third row.
   HWND area = grid.GetData()->GetHWND();
   InputDriver use(area);
   use.StepGap(80)
-      .MoveTo(625, 10)
-      .MoveTo(630, 12)
+      .MoveTo(700, 10)
+      .MoveTo(705, 12)
       .LeftDown()
       .LeftUp()
       .MoveTo(240, 60)
@@ -151,7 +151,14 @@ TEST(TableDemo, AMaintenanceTableWithADeletedAndAModifiedRow) {
   HWND header = table.GetRowHeader()->GetHWND();
   auto rightClick = [&](int row, int choose) {
     InputDriver click(header);
-    click.StepGap(60).MoveTo(30, (row - 1) * 25 + 8).MoveTo(30, (row - 1) * 25 + 12).RightDown().RightUp();
+    // The header's hover loop holds on while the pointer rests on it: the script ends beside it.
+    click.StepGap(60)
+        .MoveTo(30, (row - 1) * 25 + 8)
+        .MoveTo(30, (row - 1) * 25 + 12)
+        .RightDown()
+        .RightUp()
+        .Pause(300)
+        .MoveTo(300, 200);
     return ReadMenuWhile([&] { EXPECT_TRUE(click.Run()) << click.error(); }, choose);
   };
   EXPECT_TRUE(rightClick(2, 2).opened);

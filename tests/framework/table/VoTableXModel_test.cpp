@@ -34,17 +34,14 @@ TEST_P(TextLimit, KeepsAtMostTheMaximumBytesOnACharacterBoundary) {
 }
 
 const std::string kLong(300, 'x');
+const std::string kKept(260, 'x');
 INSTANTIATE_TEST_SUITE_P(Cases, TextLimit,
                          testing::Values(LimitCase{"FiveOfSeven", 5, "abcdefg", "abcde"},
                                          LimitCase{"ZeroKeepsAll", 0, "abcdefg", "abcdefg"},
                                          // A cut inside 漢 would leave half a character.
                                          LimitCase{"NeverSplitsADoubleByte", 3, "ab漢字", "ab"},
                                          LimitCase{"ExactDoubleByte", 4, "ab漢字", "ab漢"},
-                                         LimitCase{"BufferBoundsAboveLimit", 0, kLong.c_str(),
-                                                   "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-                                                   "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-                                                   "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-                                                   "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"}),
+                                         LimitCase{"BufferBoundsAboveLimit", 0, kLong.c_str(), kKept.c_str()}),
                          [](const testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.id); });
 
 TEST(TableXCells, ChangeMarksFollowTheInitialValues) {
