@@ -247,8 +247,9 @@ void VoPrintPreviewDialog::UpDate() {
   FitScroll();
   // Turned or given a larger paper, the sheet has pixels the first clearing did not reach.
   GetPaper()->CrearHDC();
-  // The page control counts the pages a print would give; the sheet shows the current one.
-  if (hWnd && dataSet) {
+  // The page control counts the pages a print would give; the sheet shows the current one. A
+  // data set without columns has nothing to lay out: the count stays as it is.
+  if (hWnd && dataSet && dataSet->GetColumnList()->GetColumnCount() > 0) {
     int pages = DrawDataSetPages(nullptr, kMaxPrintPage + 1, kMaxPrintPage, 0);
     char text[PageControl::kPageTextSize + 1];
     snprintf(text, sizeof text, "%d", pages);
