@@ -156,7 +156,7 @@ class PrintingInput : public ::testing::Test {
     return marks;
   }
 
-  static std::vector<int> Run(int from, int to) {
+  static std::vector<int> PageRun(int from, int to) {
     std::vector<int> v;
     for (int i = from; i <= to; ++i) v.push_back(i);
     return v;
@@ -183,7 +183,7 @@ TEST_F(PrintingInput, TheRangeTheUserLeavesOrTypesIsWhatPrints) {
     std::vector<int> pages;
     int lastPage;
   } cases[] = {
-      {"keeps all pages", ClickOk, Run(1, 10), 10},
+      {"keeps all pages", ClickOk, PageRun(1, 10), 10},
       {"types 2 to 4",
        [](InputDriver& d, const DialogPlaces& at) {
          d.LeftClick(at.range.x, at.range.y);
@@ -191,13 +191,13 @@ TEST_F(PrintingInput, TheRangeTheUserLeavesOrTypesIsWhatPrints) {
          TypeInto(d, at.to, "4");
          ClickOk(d, at);
        },
-       Run(2, 4), 4},
+       PageRun(2, 4), 4},
       {"picks the range and leaves 3 and 10",
        [](InputDriver& d, const DialogPlaces& at) {
          d.LeftClick(at.range.x, at.range.y);
          ClickOk(d, at);
        },
-       Run(3, 10), 10},
+       PageRun(3, 10), 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -301,9 +301,9 @@ TEST_F(PrintingInput, ThePdfHoldsTheRunItWasAskedForUnderTheConfirmedName) {
   EXPECT_TRUE(driver.Finish()) << driver.error();
   SetCurrentDirectoryA(before);
   EXPECT_EQ(kSaveTitle, title);
-  EXPECT_EQ(Run(3, 5), p.pages);
+  EXPECT_EQ(PageRun(3, 5), p.pages);
   std::string written = LinuxPathOf(folder) + "/" + doc + ".pdf";
   std::string converted = written + ".gs.pdf";
   ASSERT_TRUE(peers.PsToPdf(written, converted)) << peers.error();
-  EXPECT_EQ(Run(3, 5), MarksOf(converted));
+  EXPECT_EQ(PageRun(3, 5), MarksOf(converted));
 }
