@@ -51,8 +51,7 @@ void DrawHeader(HDC dc, VoColumn* column, int x, int width, int y, int rowHeight
 
 // The column's data cells from row first on while they end within limit; returns the row
 // after the last one drawn (first when none fits). dc may be null: laid out, not drawn.
-int DrawCells(HDC dc, VoRowList* rows, VoColumn* column, int x, int width, int y, int rowHeight, int first,
-              int limit) {
+int DrawCells(HDC dc, VoRowList* rows, VoColumn* column, int x, int width, int y, int rowHeight, int first, int limit) {
   int n = rows->GetRowCount();
   int r = first;
   for (; r <= n && y + rowHeight <= limit; ++r, y += rowHeight) {
@@ -65,16 +64,15 @@ int DrawCells(HDC dc, VoRowList* rows, VoColumn* column, int x, int width, int y
     VoCell* c = row ? row->GetIndexCell(column->GetID()) : nullptr;
     if (!c) continue;
     RECT text = {cell.left + kCellInset, cell.top, cell.right, cell.bottom};
-    Text(dc, GetPrinthFont(), c->GetStr(), text,
-         column->GetHorizon() | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    Text(dc, GetPrinthFont(), c->GetStr(), text, column->GetHorizon() | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
   }
   return r;
 }
 }  // namespace
 
-int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixedColumns, int pageRight,
-                   int pageBottom, int left, int top, int rightMargin, int bottomMargin, int pageCount, int rowHeight,
-                   char* title, int printDate, int printPageNumber, int footerRightOffset, int footerTop) {
+int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixedColumns, int pageRight, int pageBottom,
+                   int left, int top, int rightMargin, int bottomMargin, int pageCount, int rowHeight, char* title,
+                   int printDate, int printPageNumber, int footerRightOffset, int footerTop) {
   if (!set || !set->GetColumnList() || !set->GetRowList()) return 0;
   VoColumnList* columns = set->GetColumnList();
   VoRowList* rows = set->GetRowList();
@@ -92,7 +90,8 @@ int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixe
   SYSTEMTIME now;
   GetLocalTime(&now);
   char date[64];
-  snprintf(date, sizeof date, "印刷日時：%d年%d月%d日%d時%d分", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute);
+  snprintf(date, sizeof date, "印刷日時：%d年%d月%d日%d時%d分", now.wYear, now.wMonth, now.wDay, now.wHour,
+           now.wMinute);
   char cut[kTitleBytes + 1];
   VoStrCopyN(cut, sizeof cut, title ? title : "", VoSjisFitLength(title ? title : "", kTitleBytes));
   char titleLine[sizeof kRule * 2 + kTitleBytes + 4];
@@ -124,7 +123,8 @@ int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixe
       VoColumn* column = (VoColumn*)e;
       if (column->GetID() > fixedColumns) break;
       if (d) DrawHeader(d, column, x, column->GetWidth(), headerTop, rowHeight);
-      nextBand = std::max(nextBand, DrawCells(d, rows, column, x, column->GetWidth(), rowTop, rowHeight, band, rowLimit));
+      nextBand =
+          std::max(nextBand, DrawCells(d, rows, column, x, column->GetWidth(), rowTop, rowHeight, band, rowLimit));
       x += column->GetWidth();
     }
     bool firstRunning = true;

@@ -32,7 +32,7 @@ TEST_F(PdfPageCount, OutlinesAndObjectStreamsGiveThePageTreesCount) {
     const char* file;
     int pages;
   } cases[] = {{"nested.pdf", 12}, {"nested_objstm.pdf", 12}, {"outline2.pdf", 2}, {"qpdf12.pdf", 12},
-               {"count8.txt", 8},  {"count7.txt", 7},        {"none.txt", 0}};
+               {"count8.txt", 8},  {"count7.txt", 7},         {"none.txt", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     std::string path = Fixture(c.file);

@@ -101,9 +101,7 @@ class PrintingInput : public ::testing::Test {
   }
 
   // Places the print dialog where the scripts expect it, and keeps it above the target.
-  static void Place(HWND dialog) {
-    SetWindowPos(dialog, HWND_TOPMOST, kDialogAt.x, kDialogAt.y, 0, 0, SWP_NOSIZE);
-  }
+  static void Place(HWND dialog) { SetWindowPos(dialog, HWND_TOPMOST, kDialogAt.x, kDialogAt.y, 0, 0, SWP_NOSIZE); }
 
   // The first test to ask opens the dialog once, reads where its controls lie and cancels it.
   const DialogPlaces* places() {
