@@ -362,6 +362,8 @@ int VoPrintPreviewDialog::OnJikkouBt(HWND hwnd, UINT, LPARAM) {
   if (!PreparePrinter(hwnd)) return 0;
   HDC dc = printDlg.hDC;
   if (!dc || !dataSet) return 1;
+  // The strips this printer cannot reach narrow the page: the page control counts them too.
+  UpDate();
   int pages = DrawDataSetPages(nullptr, kMaxPrintPage + 1, kMaxPrintPage, 0);
   VoPrintPages range = VoChoosePrintPages(printDlg.Flags, printDlg.nFromPage, printDlg.nToPage, 1, pages);
   DOCINFOA doc;
