@@ -54,7 +54,15 @@ int VoSakuhyoDialog::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   GetWindowRect(hwnd, &c);
   int w = c.right - c.left;
   int h = c.bottom - c.top;
-  if (tabControl->GetHWND()) tabControl->Move(kTabLeft, kTabTop, w - 2 * kTabLeft, h - 90, 1);
+  // The tab control's window is a derived dialog's to show: until then it keeps the place.
+  if (tabControl->GetHWND()) {
+    tabControl->Move(kTabLeft, kTabTop, w - 2 * kTabLeft, h - 90, 1);
+  } else {
+    tabControl->SetLeft(kTabLeft);
+    tabControl->SetTop(kTabTop);
+    tabControl->SetWidth(w - 2 * kTabLeft);
+    tabControl->SetHeight(h - 90);
+  }
   VoIconButton* buttons[] = {displayButton, previewButton, printButton};
   int x = w - 330;
   for (VoIconButton* b : buttons) {

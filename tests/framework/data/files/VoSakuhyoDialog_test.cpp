@@ -47,11 +47,12 @@ TEST(VoSakuhyoDialog, ButtonsAndTabsSitWhereA600By400DialogPutsThem) {
     GetWindowTextA(c.b->GetHWND(), text, sizeof text);
     EXPECT_STREQ(c.caption, text);
   }
-  RECT tab = RectIn(d.GetTabControl()->GetHWND(), d.GetHWND());
-  EXPECT_EQ(10, tab.left);
-  EXPECT_EQ(35, tab.top);
-  EXPECT_EQ(580, tab.right - tab.left);
-  EXPECT_EQ(310, tab.bottom - tab.top);
+  // The tab control's window is a derived dialog's to show; its place is kept already.
+  VoTabControl* tab = d.GetTabControl();
+  EXPECT_EQ(10, tab->GetLeft());
+  EXPECT_EQ(35, tab->GetTop());
+  EXPECT_EQ(580, tab->GetWidth());
+  EXPECT_EQ(310, tab->GetHeight());
   DestroyWindow(d.GetHWND());
 }
 
