@@ -95,7 +95,9 @@ void VoPrintDialog::PlaceOptions(BOOL repaint) {
   GetWindowRect(hWnd, &w);
   int width = propertyDialog->GetWidth();
   int height = IsWindowVisible(hWnd) ? w.bottom - w.top : 0;
-  MoveWindow(options, w.right - width, w.top, width, height, repaint);
+  // Raised as well: without a window manager (Wine on a bare X server) an owned popup mapped
+  // before its owner stays under it.
+  SetWindowPos(options, HWND_TOP, w.right - width, w.top, width, height, SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
   propertyDialog->SetLeft(w.right - width);
   propertyDialog->SetTop(w.top);
   propertyDialog->SetHeight(height);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <winsock2.h>
 #include <winspool.h>
 
@@ -207,7 +208,11 @@ bool PrintPeers::PageSize(const std::string& pdf, double* width, double* height)
   std::string info;
   if (!Request({"info", pdf}, &info)) return false;
   std::string size = InfoValue(info, "Page size");
-  return sscanf(size.c_str(), "%lf x %lf", width, height) == 2;
+  if (sscanf(size.c_str(), "%lf x %lf", width, height) != 2) return false;
+  // A landscape page may be a portrait sheet turned by the page's /Rotate.
+  int rotation = atoi(InfoValue(info, "Page rot").c_str());
+  if (rotation % 180 != 0) std::swap(*width, *height);
+  return true;
 }
 
 bool PrintPeers::Render(const std::string& pdf, int page, int dpi, GrayPage* out) {

@@ -38,7 +38,7 @@ class PrintPeers {
   // Names in OutDir starting with prefix.
   std::vector<std::string> Printed(const std::string& prefix);
   int Pages(const std::string& pdf);
-  // The first page's size in PostScript points.
+  // The first page's size in PostScript points as it shows (its rotation applied).
   bool PageSize(const std::string& pdf, double* width, double* height);
   bool Render(const std::string& pdf, int page, int dpi, GrayPage* out);
   bool PsToPdf(const std::string& ps, const std::string& pdf);

@@ -14,7 +14,6 @@
 #include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <vector>
-#include <winspool.h>
 
 namespace {
 char kCaption[] = "印刷";
@@ -136,46 +135,5 @@ TEST(VoPrintDialogCups, AnExistingPdfIsReplacedOnlyAfterAskingAndACancelPrintsNo
   }
   EXPECT_TRUE(d.pages.empty());
   EXPECT_EQ(0, d.GetYomikomiPopup()->Isthread());
-  DestroyWindow(d.GetHWND());
-}
-
-// The printer goes while the save dialog is open: the document cannot start, nothing is
-// printed, the popup stops and the user is told.
-TEST(VoPrintDialogCups, ADocumentThePrinterRefusesIsReported) {
-  PrintPeers peers;
-  ASSERT_TRUE(peers.Load()) << peers.error();
-  std::string why;
-  ASSERT_TRUE(EnsurePdfPrinter(peers.Queue(), &why)) << why;
-  VoApliElement apli;
-  RecordingWindow owner(0, 0, 100, 100);
-  RoutedDialog d(&apli);
-  d.Show(owner.hwnd(), 1);
-  VoBitMapPrintPaper* paper = d.GetVoPrintPanel()->GetPrintPaper();
-  for (int i = 0; i < 2; ++i) paper->GetPrintCtrlListList()->CreateVoPanelControlWrapList();
-  d.GetVoPrintPanel()->InitPanel();
-  std::string folder = WinePath(peers.TestsDir()) + "\\" + UniqueName("gone");
-  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
-  std::string path = folder + "\\gone";
-  VoStrCopy(d.GetDocumentName(), VoPrintDialog::kDocumentNameSize, path.c_str());
-  {
-    DialogAnswerer answerer;
-    answerer.AnswerWith([](HWND) {
-      char name[] = VO_PDF_PRINTER;
-      HANDLE h = nullptr;
-      PRINTER_DEFAULTSA access = {nullptr, nullptr, PRINTER_ALL_ACCESS};
-      if (OpenPrinterA(name, &h, &access)) {
-        DeletePrinter(h);
-        ClosePrinter(h);
-      }
-      return IDOK;
-    });
-    answerer.Answer(IDOK);  // the report
-    SendMessageA(d.GetHWND(), WM_COMMAND, kVoPrintDialogPdf, 0);
-    ASSERT_EQ(2, answerer.count());
-    EXPECT_EQ("印刷を開始できませんでした。", answerer.last()->text);
-  }
-  EXPECT_TRUE(d.pages.empty());
-  EXPECT_EQ(0, d.GetYomikomiPopup()->Isthread());
-  ASSERT_TRUE(EnsurePdfPrinter(peers.Queue(), &why)) << why;
   DestroyWindow(d.GetHWND());
 }

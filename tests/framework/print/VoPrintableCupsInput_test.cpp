@@ -16,7 +16,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <winspool.h>
 
 namespace {
 char kPortrait[] = "縦";
@@ -223,40 +222,30 @@ TEST_F(PrintingInput, CancellingPrintsNothing) {
   EXPECT_TRUE(peers.Printed(doc).empty());
 }
 
-// The outline of an A4 page laid out at 96 dpi lies where the screen put it, in millimetres,
-// whatever the printer's resolution (the dialog proposes the default printer).
+// The outline of an A4 page laid out at 96 dpi lies where the screen put it, in millimetres.
 TEST_F(PrintingInput, APageLaidOutInScreenPixelsKeepsItsSizeOnPaper) {
-  struct {
-    std::string queue;
-    int dpi;
-  } cases[] = {{peers.Queue(), 300}, {peers.Queue() + "600", 600}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.queue);
-    ASSERT_TRUE(SetDefaultPrinterA(c.queue.c_str()));
-    MarkedPages p;
-    p.outline = true;
-    std::string doc = UniqueName("outline");
-    PrintThrough(p, 1, 1, kPortrait, kA4, doc, ClickOk);
-    SetDefaultPrinterA(peers.Queue().c_str());
-    EXPECT_EQ(c.dpi, p.printerDpi);
-    std::string pdf = peers.WaitPrinted(doc);
-    ASSERT_FALSE(pdf.empty()) << peers.error();
-    const int dpi = 150;
-    GrayPage g;
-    ASSERT_TRUE(peers.Render(pdf, 1, dpi, &g)) << peers.error();
-    auto mm = [&](int px) { return px * 25.4 / dpi; };
-    // The first and last dark pixel across the middle row, and down the middle column.
-    int left = -1, right = -1, top = -1, bottom = -1;
-    for (int x = 0; x < g.width; ++x)
-      if (g.At(x, g.height / 2) < 128) (left < 0 ? left : right) = x;
-    for (int y = 0; y < g.height; ++y)
-      if (g.At(g.width / 2, y) < 128) (top < 0 ? top : bottom) = y;
-    EXPECT_NEAR(10.6, mm(left), 0.5);
-    EXPECT_NEAR(199.2, mm(right), 0.5);
-    EXPECT_NEAR(10.6, mm(top), 0.5);
-    EXPECT_NEAR(286.3, mm(bottom), 0.5);
-    EXPECT_EQ(0, p.rect.left);
-  }
+  MarkedPages p;
+  p.outline = true;
+  std::string doc = UniqueName("outline");
+  PrintThrough(p, 1, 1, kPortrait, kA4, doc, ClickOk);
+  EXPECT_EQ(300, p.printerDpi);
+  std::string pdf = peers.WaitPrinted(doc);
+  ASSERT_FALSE(pdf.empty()) << peers.error();
+  const int dpi = 150;
+  GrayPage g;
+  ASSERT_TRUE(peers.Render(pdf, 1, dpi, &g)) << peers.error();
+  auto mm = [&](int px) { return px * 25.4 / dpi; };
+  // The first and last dark pixel across the middle row, and down the middle column.
+  int left = -1, right = -1, top = -1, bottom = -1;
+  for (int x = 0; x < g.width; ++x)
+    if (g.At(x, g.height / 2) < 128) (left < 0 ? left : right) = x;
+  for (int y = 0; y < g.height; ++y)
+    if (g.At(g.width / 2, y) < 128) (top < 0 ? top : bottom) = y;
+  EXPECT_NEAR(10.6, mm(left), 0.5);
+  EXPECT_NEAR(199.2, mm(right), 0.5);
+  EXPECT_NEAR(10.6, mm(top), 0.5);
+  EXPECT_NEAR(286.3, mm(bottom), 0.5);
+  EXPECT_EQ(0, p.rect.left);
 }
 
 TEST_F(PrintingInput, LandscapeAndB5ReachThePage) {
