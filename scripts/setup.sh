@@ -9,7 +9,7 @@ cache=${VO_DEPS_CACHE:-/var/cache/vo-deps}
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           cmake ninja-build wine64 xvfb xauth tcl fonts-ipafont-gothic vsftpd openssl
           googletest dpkg-dev make gcc libc6-dev perl python3 x11-apps procps psmisc locales
-          libz-mingw-w64-dev python3-openpyxl)
+          libz-mingw-w64-dev python3-openpyxl cups printer-driver-cups-pdf ghostscript poppler-utils qpdf)
 
 log() { printf '[setup] %s\n' "$*"; }
 
@@ -26,6 +26,9 @@ if [ ${#need_install[@]} -gt 0 ]; then
   # ports of their own, so the system one is only switched off.
   if command -v systemctl >/dev/null 2>&1; then systemctl disable --now vsftpd >/dev/null 2>&1 || true; fi
   service vsftpd stop >/dev/null 2>&1 || true
+  # Likewise cups: the printing tests start a cupsd of their own with its own folders.
+  if command -v systemctl >/dev/null 2>&1; then systemctl disable --now cups cups-browsed >/dev/null 2>&1 || true; fi
+  service cups stop >/dev/null 2>&1 || true
 fi
 
 # Wine takes code page 932 from LC_ALL's name alone, but converts file names with the Unix

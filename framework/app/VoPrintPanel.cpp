@@ -98,7 +98,8 @@ bool VoPrintZoom(const char* name, float* scale) {
 
 VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height, VoApliElement* apliElement)
     : VoCanpusPanelX(caption, x, y, width, height, apliElement), apli(apliElement), printPaper(nullptr) {
-  COLORREF back = apli->GetMenuCr();
+  // Without an application object the bar takes the application's default menu grey.
+  COLORREF back = apli ? apli->GetMenuCr() : GetGray3Cr();
   backGroundC->SetDefCr(back);
   penC->SetDefCr(back);
   area->GetBackGroundC()->SetDefCr(back);
@@ -113,7 +114,8 @@ VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height,
   };
   auto combo = [&](char** items, int n, char* chosen) {
     VoPanelComboBoxElement* c = CreateVoPanelComboBoxElement(chosen, 0, 0, 60, kBandHeight);
-    InitComboBoxElm(apli, c);
+    // The theme's looks come with an application object; without one the elements keep theirs.
+    if (apli) InitComboBoxElm(apli, c);
     AllStates(c->GetBackGroundC(), RGB(255, 255, 255));
     c->GetPenC()->SetDefCr(GetGray2Cr());
     c->GetPenC()->SetOverCr(GetGray3Cr());
@@ -150,10 +152,10 @@ VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height,
   pageEdit = CreateVoPanelHankakuNumberEditElement(kOne, 0, 0, 30, kBandHeight);
   upBt = CreateVoPanelUpDownBtElement(kEmpty, 0, 0, 25, 13);
   upBt->SetPoint(VoPanelUpDownBtElement::kUp);
-  InitUpDownButtonElm(apli, upBt);
+  if (apli) InitUpDownButtonElm(apli, upBt);
   downBt = CreateVoPanelUpDownBtElement(kEmpty, 0, 0, 25, 13);
   downBt->SetPoint(VoPanelUpDownBtElement::kDown);
-  InitUpDownButtonElm(apli, downBt);
+  if (apli) InitUpDownButtonElm(apli, downBt);
   slashLb = label(kSlash, 0x8025);
   pageLastLb = label(kEmpty, 0x8024);
   kakudaiLb = label(kKakudai, 0x8026);

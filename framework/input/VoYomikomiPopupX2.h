@@ -36,6 +36,9 @@ class VOFC_API VoYomikomiPopupX2 : public VoControl {
   // the popup's thread is still playing it is reused; a thread already fading out is waited
   // for first, so at most one thread runs. withBar makes each pass redraw the progress bar.
   void RunThread(int withBar);
+  // Clears the run flag and waits for the animation thread to play its fade-out and end, so
+  // that nothing the thread touches goes before it.
+  void StopThread();
 
   COLORREF GetCrKey() { return crKey; }
   void SetCrKey(COLORREF c);
@@ -75,7 +78,6 @@ class VOFC_API VoYomikomiPopupX2 : public VoControl {
   // Under the phase lock: leaves the frame loop, and marks the thread as fading out, when
   // the run flag is clear.
   bool LeaveLoopIfStopped();
-  void StopThread();
 
   COLORREF crKey;
   COLORREF labelCrKey;

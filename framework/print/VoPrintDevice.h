@@ -4,7 +4,8 @@
 #pragma once
 #include "base/VoCompat.h"
 
-// Origin at the sheet's physical corner (not the printable area's), MM_ISOTROPIC with window
+// Origin at the sheet's physical corner (not the printable area's), one logical unit one screen
+// pixel on both axes (MM_ANISOTROPIC, entered through MM_ISOTROPIC) with window
 // extent (screenDpi, screenDpi) and viewport extent (printer LOGPIXELSY, printer LOGPIXELSY).
 // The window extent the device had before is stored in previous when it is given: entered from
 // the default mode it is the device's size in tenths of a millimetre.

@@ -5,11 +5,14 @@
 #include "base/VoScopeGuard.h"
 #include "data/files/VoDataSet.h"
 #include "data/files/VoDataSetFile.h"
+#include "data/files/VoDataSetPrint.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
 #include "print/VoPaperSize.h"
 #include "print/VoPrintDevice.h"
+#include "print/VoPrintable.h"
 #include "window/VoWindowInstance.h"
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,6 +49,12 @@ const int kControlHeight = 20;
 const int kSaveIconSide = 16;
 const int kPrintFlags = 0x140104;
 const int kMaxPrintPage = 999;
+// The table pages of the library's own print.
+const int kFixedColumns = 1;
+const int kRowHeight = 20;
+const int kFooterHeight = 25;
+const char kStartFailed[] = "印刷を開始できませんでした。";
+const char kErrorCaption[] = "エラー";
 
 struct Zoom {
   const char* name;
@@ -153,6 +162,8 @@ VoPrintPreviewDialog::~VoPrintPreviewDialog() {
   for (VoControl* c : owned) VoDestroyAndDelete(c);
   if (printDlg.hDevMode) GlobalFree(printDlg.hDevMode);
   if (printDlg.hDevNames) GlobalFree(printDlg.hDevNames);
+  // A prepared printer nobody printed on.
+  if (printDlg.hDC) DeleteDC(printDlg.hDC);
 }
 
 void VoPrintPreviewDialog::Show(HWND parent, int id) {
@@ -236,7 +247,40 @@ void VoPrintPreviewDialog::UpDate() {
   FitScroll();
   // Turned or given a larger paper, the sheet has pixels the first clearing did not reach.
   GetPaper()->CrearHDC();
+  // The page control counts the pages a print would give; the sheet shows the current one. A
+  // data set without columns has nothing to lay out: the count stays as it is.
+  if (hWnd && dataSet && dataSet->GetColumnList()->GetColumnCount() > 0) {
+    int pages = DrawDataSetPages(nullptr, kMaxPrintPage + 1, kMaxPrintPage, 0);
+    char text[PageControl::kPageTextSize + 1];
+    snprintf(text, sizeof text, "%d", pages);
+    HWND last = pageControl->GetLastEdit()->GetHWND();
+    if (last) SetWindowTextA(last, text);
+    int page = pageControl->GetNowPage();
+    if (page > pages || page < 1) {
+      page = page > pages ? pages : 1;
+      snprintf(text, sizeof text, "%d", page);
+      pageControl->SetNowEditText(text);
+    }
+    PreviewPaper* paper = GetPaper();
+    if (paper->GetHWND()) {
+      VoWindowDC sheet(paper->GetHWND());
+      DrawDataSetPages(sheet, page, page, pages);
+    }
+  }
   if (hWnd) InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+int VoPrintPreviewDialog::DrawDataSetPages(HDC dc, int firstPage, int lastPage, int pageCount) {
+  PreviewPaper* paper = GetPaper();
+  int pageRight = paper->GetPaperWidth();
+  int pageBottom = paper->GetPaperHeight();
+  int rightMargin = paper->GetRightMargin() + rightUnprintable;
+  int bottomMargin = paper->GetBottomMargin() + bottomUnprintable;
+  // The date and page number sit in a band above the bottom margin, under the rows.
+  int footerTop = pageBottom - bottomMargin - kFooterHeight;
+  return DrawDataSetHDC(dc, firstPage, lastPage, dataSet, kFixedColumns, pageRight, pageBottom, paper->GetLeftMargin(),
+                        paper->GetTopMargin(), rightMargin, bottomMargin + kFooterHeight, pageCount, kRowHeight,
+                        caption, dateFlag, pageFlag, rightMargin, footerTop);
 }
 
 int VoPrintPreviewDialog::FileDataSet() { return 1; }
@@ -315,10 +359,35 @@ int VoPrintPreviewDialog::OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) 
 }
 
 int VoPrintPreviewDialog::OnJikkouBt(HWND hwnd, UINT, LPARAM) {
+  if (!PreparePrinter(hwnd)) return 0;
+  HDC dc = printDlg.hDC;
+  if (!dc || !dataSet) return 1;
+  // The strips this printer cannot reach narrow the page: the page control counts them too.
+  UpDate();
+  int pages = DrawDataSetPages(nullptr, kMaxPrintPage + 1, kMaxPrintPage, 0);
+  VoPrintPages range = VoChoosePrintPages(printDlg.Flags, printDlg.nFromPage, printDlg.nToPage, 1, pages);
+  DOCINFOA doc;
+  memset(&doc, 0, sizeof doc);
+  doc.cbSize = sizeof doc;
+  doc.lpszDocName = caption;
+  // The table drawing ends the document and deletes the context; a refused one goes here.
+  printDlg.hDC = nullptr;
+  if (StartDocA(dc, &doc) <= 0) {
+    AbortDoc(dc);
+    DeleteDC(dc);
+    MessageBoxA(hwnd, kStartFailed, kErrorCaption, MB_OK | MB_ICONERROR);
+    return 1;
+  }
+  DrawDataSetPages(dc, range.first, range.last, pages);
+  return 1;
+}
+
+int VoPrintPreviewDialog::PreparePrinter(HWND hwnd) {
   int pages = ReadNumber(pageControl->GetLastEdit()->GetHWND());
   // The print dialog hands back new DEVMODE and DEVNAMES memory every time: the last run's go.
   if (printDlg.hDevMode) GlobalFree(printDlg.hDevMode);
   if (printDlg.hDevNames) GlobalFree(printDlg.hDevNames);
+  if (printDlg.hDC) DeleteDC(printDlg.hDC);
   memset(&printDlg, 0, sizeof printDlg);
   // The record's own size: the 66 bytes of the 32-bit layout are refused by the 64-bit dialog.
   printDlg.lStructSize = sizeof printDlg;

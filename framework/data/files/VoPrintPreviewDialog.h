@@ -57,9 +57,9 @@ class VOFC_API VoPrintPreviewDialog : public VoOperateDialog {
   virtual int FileDataSet();
   virtual int ReadFile();
   virtual int SaveFile();
-  // The print button: the print dialog, then the printer set to the orientation and paper and
-  // mapped to screen pixels. 0 when the print dialog was cancelled; 1 with the printer's device
-  // context in the print record, which the derived dialog prints on and deletes.
+  // The print button: the printer prepared (PreparePrinter), then the dialog's data set printed
+  // as table pages over the range the user chose. 0 when the print dialog was cancelled.
+  // Derived dialogs that print pages of their own override it and call PreparePrinter.
   virtual int OnJikkouBt(HWND hwnd, UINT message, LPARAM lParam);
 
   VoIconButton* GetPrintButton() { return printButton; }
@@ -90,6 +90,13 @@ class VOFC_API VoPrintPreviewDialog : public VoOperateDialog {
   VoDataSetFile* GetDataSetFile() { return dataSetFile; }
 
  protected:
+  // The print dialog, then the printer set to the orientation and paper and mapped to screen
+  // pixels. 0 when the print dialog was cancelled; 1 with the printer's device context in the
+  // print record, which the caller prints on and deletes.
+  int PreparePrinter(HWND hwnd);
+  // The data set's table pages from firstPage to lastPage on dc (null: laid out only), sized by
+  // the paper, margins and options; the last page laid out.
+  int DrawDataSetPages(HDC dc, int firstPage, int lastPage, int pageCount);
   // The background's view size handed to the scrolling panel, which then lays out again.
   void FitScroll();
   void OnSaveBt(HWND hwnd);

@@ -63,7 +63,8 @@ TEST(VoPrintDevice, OneLogicalUnitIsOneScreenPixelAndThePreviousExtentIsTheDevic
   // A "screen" of half the device's resolution: each logical unit becomes two device pixels.
   SIZE previous = {0, 0};
   VoMapScreenToPrinter(dc, deviceDpi / 2, &previous);
-  EXPECT_EQ(MM_ISOTROPIC, GetMapMode(dc));
+  // Anisotropic, so that a device whose millimetre sizes are rounded is not shrunk on one axis.
+  EXPECT_EQ(MM_ANISOTROPIC, GetMapMode(dc));
   POINT p[2] = {{0, 0}, {100, 50}};
   LPtoDP(dc, p, 2);
   EXPECT_EQ(0, p[0].x);

@@ -1,0 +1,58 @@
+// What printing tests need of the "cups" fixture: its cupsd's PDF queue (which Wine offers as a
+// printer), the folder cups-pdf writes into, the page-count files, a folder for the tests' own
+// files, and its reader, which runs poppler-utils and Ghostscript on printed files (a test under
+// Wine cannot start Linux programs). Paths given to the reader are Linux paths.
+#pragma once
+#include "base/VoCompat.h"
+#include <string>
+#include <vector>
+
+// A grey rendering of one page (0 black .. 255 white), from pdftoppm.
+struct GrayPage {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+  int At(int x, int y) const { return pixels[(size_t)y * width + x]; }
+};
+
+// The n x n grid of average greys, row by row.
+std::vector<int> GrayGrid(const GrayPage& page, int n);
+// The same of a rectangle of a 32-bit top-down DIB (BGRX).
+std::vector<int> DibGrayGrid(const unsigned char* bgrx, int stride, int width, int height, int n);
+
+class PrintPeers {
+ public:
+  // Reads the fixture's state and connects to its reader; false with error().
+  bool Load();
+  const std::string& error() const { return error_; }
+
+  const std::string& Queue() const { return queue_; }
+  // Linux folders.
+  const std::string& OutDir() const { return out_; }
+  const std::string& PdfsDir() const { return pdfs_; }
+  const std::string& TestsDir() const { return tests_; }
+
+  // The PDF cups-pdf wrote for a document whose name starts with prefix, once complete: its
+  // Linux path, "" after the time.
+  std::string WaitPrinted(const std::string& prefix, int seconds = 60);
+  // Names in OutDir starting with prefix.
+  std::vector<std::string> Printed(const std::string& prefix);
+  int Pages(const std::string& pdf);
+  // The first page's size in PostScript points as it shows (its rotation applied).
+  bool PageSize(const std::string& pdf, double* width, double* height);
+  bool Render(const std::string& pdf, int page, int dpi, GrayPage* out);
+  bool PsToPdf(const std::string& ps, const std::string& pdf);
+
+ private:
+  bool Request(const std::vector<std::string>& fields, std::string* body);
+
+  std::string error_;
+  std::string queue_, out_, pdfs_, tests_;
+  int port_ = 0;
+};
+
+// "Z:\a\b" -> "/a/b".
+std::string LinuxPathOf(const std::string& winePath);
+// Registers the printer "Microsoft Print to PDF" in the prefix, on the queue's driver with the
+// port "FILE:", when it is missing. Wine writes PostScript into the file a document names.
+bool EnsurePdfPrinter(const std::string& queue, std::string* why);
