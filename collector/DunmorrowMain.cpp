@@ -41,7 +41,6 @@ char kTitle[] = "dunmorrow";
 char kClassName[] = "dunmorrow";
 const UINT kTrayId = 712;
 const int kTitleHeight = 31;
-const DWORD kUpdateCheckStopMs = 3000;
 // The files the update check compares with the update server's, in this order.
 const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",        "sqlite3.dll",     "msvcr100d.dll",
                                     "wait.gif",      "loading.gif",     "VoWebView.dll",   "WebView2Loader.dll",
@@ -211,12 +210,9 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   char line[300];
   snprintf(line, sizeof(line), "****** %s_end ******", kTitle);
   app->UpdLog(line);
-  // A check still running stops at its next step; it is not killed in the middle of a download.
-  if (app->GetUpdateThread()) {
-    VoStopUpdateCheck(app, app->GetUpdateThread(), kUpdateCheckStopMs);
-    CloseHandle(app->GetUpdateThread());
-    app->SetUpdateThread(nullptr);
-  }
+  // A check still running stops at its next step, after the reply a slow server still owes;
+  // it is not killed in the middle of a download.
+  const bool checkEnded = app->EndUpdateCheck() != 0;
   CleanMyCreateTmpFile(app);
   DeleteFileA(app->GetBusyMarkerPath());
   SaveCollectorWindowRect(app);
@@ -234,11 +230,12 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   DeleteTempFolder(app);
 
   if (app->updateAccepted) VoStartUpdater(kTitle, app);
-  app->FreeTlsContext();
+  // A check past its bound still holds the TLS context.
+  if (checkEnded) app->FreeTlsContext();
   VoWSACleanup();
-  // A pipe or update thread that outlived its bound may still use the object: leave it to the
-  // process end.
-  if (pipeStopped && updateStopped) delete app;
+  // A pipe, update or check thread that outlived its bound may still use the object: leave it
+  // to the process end.
+  if (pipeStopped && updateStopped && checkEnded) delete app;
   delete wd;
   PostQuitMessage(0);
   return 1;

@@ -21,7 +21,7 @@
 #include "workspace/ChartApliElement.h"
 
 namespace {
-const DWORD kUpdateCheckStopMs = 3000;
+const DWORD kSplashStopMs = 3000;
 
 void DestroyControl(VoControl* control) {
   if (control == nullptr) return;
@@ -32,12 +32,10 @@ void DestroyControl(VoControl* control) {
 
 int OnChartWndDestroy(ChartWndData* record) {
   ChartApliElement* app = record->apli;
-  // The check writes into the application object: it ends (at its next step) before anything.
-  if (app->GetUpdateThread() != nullptr) {
-    VoStopUpdateCheck(app, app->GetUpdateThread(), kUpdateCheckStopMs);
-    CloseHandle(app->GetUpdateThread());
-    app->SetUpdateThread(nullptr);
-  }
+  // The check writes into the application object: it ends (at its next step, after the reply
+  // a slow server still owes) before anything. One that outlived even that bound keeps the
+  // object: it is left to the process end instead of deleted.
+  const bool checkEnded = app->EndUpdateCheck() != 0;
   app->UpdLog(const_cast<char*>("****** quillmarket_end ******"));
   app->WriteLogTxt();
   CleanMyCreateTmpFile(app);
@@ -55,7 +53,7 @@ int OnChartWndDestroy(ChartWndData* record) {
 
   if (record->splashThread != nullptr) {
     record->splash->IsThFlag(0);
-    WaitForSingleObject(record->splashThread, kUpdateCheckStopMs);
+    WaitForSingleObject(record->splashThread, kSplashStopMs);
     CloseHandle(record->splashThread);
     record->splashThread = nullptr;
   }
@@ -79,7 +77,7 @@ int OnChartWndDestroy(ChartWndData* record) {
   if (app->GetUpdateAccepted() == 1) VoStartUpdater(kChartTitle, app);
   VoWSACleanup();
   app->CloseApli();
-  delete app;
+  if (checkEnded) delete app;
   delete record;
   PostQuitMessage(0);
   return 1;

@@ -1,0 +1,108 @@
+// Both programs closed while their update check waits on a slow update server: the program
+// asks the check to stop, waits for the reply the server still owes rather than freeing the
+// objects the check writes to, and ends with 0 once the check has stopped at its next step,
+// which sends the server nothing more. Each program runs from a folder of its own, whose
+// configuration names a loopback server of the test's that greets at once and answers AUTH
+// only after kSlowReplyMs, longer than the bound the programs once gave up after (3 s).
+#include "base/VoCompat.h"
+#include "ChartProgramRig.h"
+#include "CollectorProgram.h"
+#include "FaultPeer.h"
+
+#include <atomic>
+#include <string>
+
+namespace {
+
+const DWORD kSlowReplyMs = 6000;
+
+// The slow server: the greeting, then AUTH read (authAsked set) and answered late; what the
+// client sends after the answer is recorded until it closes or 3 s pass.
+FaultPeer::Script SlowServer(std::atomic<int>* authAsked) {
+  return [authAsked](FaultPeer& p, SOCKET c) {
+    FaultPeer::Send(c, "220 slow update server\r\n");
+    if (p.ReadLine(c).compare(0, 4, "AUTH") != 0) return;
+    *authAsked = 1;
+    Sleep(kSlowReplyMs);
+    FaultPeer::Send(c, "234 Proceed with negotiation.\r\n");
+    p.ReadSome(c, 3000);
+  };
+}
+
+std::string UpdateAccount(unsigned short port) {
+  return "update_host=127.0.0.1\r\nupdate_port=" + std::to_string(port) +
+         "\r\nupdate_user=u\r\nupdate_password=p\r\n";
+}
+
+struct ExitSeen {
+  bool ended = false;
+  DWORD exitCode = 259;
+  ULONGLONG tookMs = 0;
+};
+
+}  // namespace
+
+TEST(UpdateCheckExit, TheChartProgramWaitsForASlowCheckAndEndsCleanly) {
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  chart_rig::ChartLock lock;
+  chart_rig::ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  std::atomic<int> authAsked{0};
+  FaultPeer peer(SlowServer(&authAsked));
+  ASSERT_TRUE(peer.ok());
+  chart_rig::WriteAll(folder.File("quillmarket.cfg"), UpdateAccount(peer.port()));
+
+  chart_rig::ChartProcess p;
+  ASSERT_TRUE(p.Start(folder.path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, 20000)) << "the check never asked for TLS";
+  ULONGLONG asked = GetTickCount64();
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ExitSeen seen;
+  seen.ended = p.WaitEnd(40000);
+  seen.tookMs = GetTickCount64() - asked;
+  seen.exitCode = p.ExitCode();
+  peer.Join();
+
+  EXPECT_TRUE(seen.ended);
+  EXPECT_EQ(0u, seen.exitCode);
+  EXPECT_GE(seen.tookMs, kSlowReplyMs - 1500) << "the program must wait for the check it started";
+  ASSERT_EQ(1u, peer.received.size()) << "a stopped check sends nothing after the late reply";
+  EXPECT_EQ(0u, peer.received[0].find("AUTH TLS"));
+  RemoveTree(chart_rig::DataRoot());
+}
+
+TEST(UpdateCheckExit, TheCollectorWaitsForASlowCheckAndEndsCleanly) {
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  collector_test::CollectorLock lock;
+  ScopedTempDir folder("collectorexit");
+  for (const char* f : {"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"}) {
+    ASSERT_TRUE(CopyFileA(program_rig::BesideTest(f).c_str(), folder.File(f).c_str(), FALSE)) << f;
+  }
+  std::atomic<int> authAsked{0};
+  FaultPeer peer(SlowServer(&authAsked));
+  ASSERT_TRUE(peer.ok());
+  chart_rig::WriteAll(folder.File("dunmorrow.cfg"), UpdateAccount(peer.port()));
+
+  collector_test::CollectorProcess p;
+  ASSERT_TRUE(p.Start(folder.path()));
+  HWND main = collector_test::WaitReady(&p);
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, 20000)) << "the check never asked for TLS";
+  ULONGLONG asked = GetTickCount64();
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  ExitSeen seen;
+  seen.ended = p.WaitEnd(40000);
+  seen.tookMs = GetTickCount64() - asked;
+  seen.exitCode = p.ExitCode();
+  peer.Join();
+
+  EXPECT_TRUE(seen.ended);
+  EXPECT_EQ(0u, seen.exitCode);
+  EXPECT_GE(seen.tookMs, kSlowReplyMs - 1500) << "the program must wait for the check it started";
+  ASSERT_EQ(1u, peer.received.size()) << "a stopped check sends nothing after the late reply";
+  EXPECT_EQ(0u, peer.received[0].find("AUTH TLS"));
+}
