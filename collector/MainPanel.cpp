@@ -144,7 +144,7 @@ int HomeHeadPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int HomeHeadPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int handled = VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   WORD id = LOWORD(wParam);
-  if (id == 32783 || id == 32784 || id == 32915) return handled;
+  if (id == vo_cmd::kVerticalBar || id == vo_cmd::kHorizontalBar || id == vo_cmd::kElementRedraw) return handled;
   if (GetParent(hwnd)) SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
   return 1;
 }
@@ -362,9 +362,9 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return ShowSidePanel(sideDialog->GetDayUpdatePage());
     case kCsvPage:
       return ShowSidePanel(sideDialog->GetExportCsvPage());
-    case 339:
+    case vo_cmd::kPageInitialised:
       return OnSidePageInitialised();
-    case 340:
+    case kSidePageChanged:
       return OnSidePageChanged();
     case kHelpChosen:
       return SelectHelpMenu();
@@ -395,7 +395,7 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return StartDayUpdate();
     case kExportLog:
       return ExportLog();
-    case kTabClicked:
+    case vo_cmd::kTabChosen:
       return OnTitleTabClick((HWND)lParam);
     default:
       return 1;
@@ -438,7 +438,7 @@ int MainPanel::SetProgressPos() {
   if (!statusBar || !statusBar->GetProgressBar()) return 1;
   VoProgressBarX* bar = statusBar->GetProgressBar();
   bar->SetPosition(pendingPosition);
-  if (bar->GetHWND()) PostMessageA(bar->GetHWND(), WM_COMMAND, kProgressRedraw, 0);
+  if (bar->GetHWND()) PostMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kProgressRedraw, 0);
   return 1;
 }
 

@@ -21,41 +21,11 @@
 #include "PropertyDialog.h"
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
+#include "engine/CollectorCommands.h"
 
 class CollectorApliElement;
 class UpdateScheduler;
 class UpdateThread;
-
-// Commands and timers of the collector's windows.
-namespace collector_cmd {
-const int kTimerPage = 274;
-const int kSideBack = 302;
-const int kLogPage = 324;
-const int kDayUpdatePage = 379;
-const int kHelpChosen = 381;
-const int kAppendLog = 532;
-const int kShowStatus = 533;
-const int kProgress = 534;
-const int kUnlock = 535;
-const int kLock = 536;
-const int kClearLog = 537;
-const int kExportCsv = 538;
-const int kUpdate = 539;
-const int kStop = 556;
-const int kOpenNotice = 595;
-const int kProgressRedraw = 608;
-const int kCsvPage = 614;
-const int kTimerSaved = 639;
-const int kDayUpdate = 641;
-const int kExportLog = 642;
-const int kTabClicked = 32788;
-const UINT_PTR kNoticeTimer = 536;
-const UINT_PTR kNoticeSlideTimer = 516;
-const UINT_PTR kSchedulerTimer = 640;
-const UINT_PTR kSideInTimer = 32903;
-const UINT_PTR kSideOutTimer = 32904;
-const UINT kSchedulerPeriod = 60000;
-}  // namespace collector_cmd
 
 // The code-list page's view of the collector's code list.
 class CollectorCodeSource : public VoSetteiCodeSource {

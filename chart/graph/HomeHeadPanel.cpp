@@ -40,8 +40,8 @@ const int kArrowWidth = 11;
 
 // The nine tool commands in palette order.
 const int kToolCommands[HomeLeftPanel::kToolCount] = {
-    home_cmd::kCrosshair, home_cmd::kPriceTime, home_cmd::kHighLow, home_cmd::kDayCount, home_cmd::kPriceRange,
-    home_cmd::kLine,      home_cmd::kText,      home_cmd::kSelect,  home_cmd::kMemo};
+    chart_cmd::kCrosshair, chart_cmd::kPriceTime, chart_cmd::kHighLow, chart_cmd::kDayCount, chart_cmd::kPriceRange,
+    chart_cmd::kLine,      chart_cmd::kText,      chart_cmd::kSelect,  chart_cmd::kMemo};
 
 int CommandOf(VoPanelControlElement* e) { return LOWORD((UINT_PTR)e->GetHMenu()); }
 
@@ -133,23 +133,23 @@ int PassOn(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int* HomeToolFlag(GraphSettei* s, int command) {
   if (s == nullptr) return nullptr;
   switch (command) {
-    case home_cmd::kCrosshair:
+    case chart_cmd::kCrosshair:
       return &s->crosshairTool;
-    case home_cmd::kPriceTime:
+    case chart_cmd::kPriceTime:
       return &s->priceTimeTool;
-    case home_cmd::kHighLow:
+    case chart_cmd::kHighLow:
       return &s->highLowTool;
-    case home_cmd::kDayCount:
+    case chart_cmd::kDayCount:
       return &s->dayCountTool;
-    case home_cmd::kPriceRange:
+    case chart_cmd::kPriceRange:
       return &s->priceRangeTool;
-    case home_cmd::kLine:
+    case chart_cmd::kLine:
       return &s->lineTool;
-    case home_cmd::kText:
+    case chart_cmd::kText:
       return &s->textTool;
-    case home_cmd::kSelect:
+    case chart_cmd::kSelect:
       return &s->selectTool;
-    case home_cmd::kMemo:
+    case chart_cmd::kMemo:
       return &s->memoTool;
     default:
       return nullptr;
@@ -213,14 +213,14 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   searchEdit->GetStringList()->Release();
   searchEdit->GetStringList()->initialize();
 
-  firstButton = AddButton("最初へ", home_cmd::kFirstCode, GetPrev16StopIcon(), 0, 0);
-  prevButton = AddButton("前へ", home_cmd::kPrevCode, GetPrev16Icon(), 0, 0);
-  nextButton = AddButton("次へ", home_cmd::kNextCode, GetNext16Icon(), 0, 0);
-  lastButton = AddButton("最後へ", home_cmd::kLastCode, GetNext16StopIcon(), 0, 0);
-  renewButton = AddButton("更新", home_cmd::kRenew, GetKousin16Icon(), 0, 0);
-  favouriteListButton = AddButton("お気に入りリスト", home_cmd::kFavouriteList, GetLibrary16Icon(), 1, 0);
+  firstButton = AddButton("最初へ", chart_cmd::kFirstCode, GetPrev16StopIcon(), 0, 0);
+  prevButton = AddButton("前へ", chart_cmd::kPrevCode, GetPrev16Icon(), 0, 0);
+  nextButton = AddButton("次へ", chart_cmd::kNextCode, GetNext16Icon(), 0, 0);
+  lastButton = AddButton("最後へ", chart_cmd::kLastCode, GetNext16StopIcon(), 0, 0);
+  renewButton = AddButton("更新", chart_cmd::kReloadCode, GetKousin16Icon(), 0, 0);
+  favouriteListButton = AddButton("お気に入りリスト", chart_cmd::kFavouriteList, GetLibrary16Icon(), 1, 0);
   favouriteListButton->SetSelectIcon(GetLibrary16OnIcon());
-  favouriteAddButton = AddButton("お気に入り追加", home_cmd::kFavouriteAdd, GetHeart16Icon(), 1, 1);
+  favouriteAddButton = AddButton("お気に入り追加", chart_cmd::kFavouriteAdd, GetHeart16Icon(), 1, 1);
   favouriteAddButton->SetSelectIcon(GetHeart16OnIcon());
   leftSeparator = AddSeparator();
   midSeparator = AddSeparator();
@@ -230,7 +230,7 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   midSeparator->SetVertical(1);
   rightLine->SetVertical(1);
 
-  saveButton = AddButton("保存", home_cmd::kSave, GetToolbarOverWrite16Icon(), 0, 0);
+  saveButton = AddButton("保存", chart_cmd::kSave, GetToolbarOverWrite16Icon(), 0, 0);
   saveMenu = new HomeMenuPopup();
   saveMenuList = new VoStringList();
   saveMenuList->CreateStringElm(Writable("上書き保存"));
@@ -238,7 +238,7 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   saveMenu->SetStringList(saveMenuList);
   saveMenuButton = AddSelectButton(saveMenu, kSaveMenuWidth, kSaveMenuHeight);
 
-  openButton = AddButton("ファイルを開く", home_cmd::kOpen, GetCloseFolder16Icon(), 0, 1);
+  openButton = AddButton("ファイルを開く", chart_cmd::kOpenFile, GetCloseFolder16Icon(), 0, 1);
   recentPopup = new HomeMenuPopup();
   VoStringList* recent = apli->GetRecentChartFiles();
   recent->Release();
@@ -249,8 +249,8 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   // Nothing to choose from yet; the documents enable it when a path joins the list.
   recentButton->isEnable(0);
 
-  newFileButton = AddButton("新規ファイル", home_cmd::kNewFile, GetNewFileIcon(), 0, 1);
-  printButton = AddButton("印刷", home_cmd::kPrint, GetToolbarPrinterIcon(), 0, 1);
+  newFileButton = AddButton("新規ファイル", chart_cmd::kNewFile, GetNewFileIcon(), 0, 1);
+  printButton = AddButton("印刷", chart_cmd::kPrintDialog, GetToolbarPrinterIcon(), 0, 1);
 }
 
 HomeHeadPanel::~HomeHeadPanel() {
@@ -354,32 +354,32 @@ HomeLeftPanel::HomeLeftPanel(char* caption, int x, int y, int width, int height,
     ownIcons[i] = (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resources[i]), IMAGE_ICON, kIconSize,
                                     kIconSize, 0);
   }
-  crosshairButton = AddButton("十字カーソル", home_cmd::kCrosshair, ownIcons[0], 1);
-  priceTimeButton = AddButton("値幅時間", home_cmd::kPriceTime, ownIcons[1], 1);
-  highLowButton = AddButton("高安値表示", home_cmd::kHighLow, ownIcons[2], 1);
-  dayCountButton = AddButton("日数計算", home_cmd::kDayCount, ownIcons[3], 1);
-  priceRangeButton = AddButton("値幅計算", home_cmd::kPriceRange, ownIcons[4], 1);
-  lineButton = AddButton("直線", home_cmd::kLine, ownIcons[5], 1);
-  textButton = AddButton("文字", home_cmd::kText, GetText16Icon(), 1);
-  selectButton = AddButton("選択ツール", home_cmd::kSelect, ownIcons[6], 1);
-  memoButton = AddButton("メモ", home_cmd::kMemo, GetFusenIcon(), 1);
-  propertyButton = AddButton("プロパティ", home_cmd::kProperty, GetToolbarSetteiIcon(), 0);
-  colourButton = AddButton("色", home_cmd::kColour, GetToolbarPenkiIcon(), 0);
-  undoButton = AddButton("元に戻す", home_cmd::kUndo, GetMotonimodosuIcon(), 0);
-  redoButton = AddButton("やり直し", home_cmd::kRedo, GetYarinaosiIcon(), 0);
+  crosshairButton = AddButton("十字カーソル", chart_cmd::kCrosshair, ownIcons[0], 1);
+  priceTimeButton = AddButton("値幅時間", chart_cmd::kPriceTime, ownIcons[1], 1);
+  highLowButton = AddButton("高安値表示", chart_cmd::kHighLow, ownIcons[2], 1);
+  dayCountButton = AddButton("日数計算", chart_cmd::kDayCount, ownIcons[3], 1);
+  priceRangeButton = AddButton("値幅計算", chart_cmd::kPriceRange, ownIcons[4], 1);
+  lineButton = AddButton("直線", chart_cmd::kLine, ownIcons[5], 1);
+  textButton = AddButton("文字", chart_cmd::kText, GetText16Icon(), 1);
+  selectButton = AddButton("選択ツール", chart_cmd::kSelect, ownIcons[6], 1);
+  memoButton = AddButton("メモ", chart_cmd::kMemo, GetFusenIcon(), 1);
+  propertyButton = AddButton("プロパティ", chart_cmd::kProperty, GetToolbarSetteiIcon(), 0);
+  colourButton = AddButton("色", chart_cmd::kColour, GetToolbarPenkiIcon(), 0);
+  undoButton = AddButton("元に戻す", chart_cmd::kUndo, GetMotonimodosuIcon(), 0);
+  redoButton = AddButton("やり直し", chart_cmd::kRedo, GetYarinaosiIcon(), 0);
   rightLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
   rightLine->GetPenC()->SetDefCr(kSeparatorCr);
   rightLine->SetPenWidth(1);
   rightLine->SetVertical(1);
   rightLine->SetHMenu((HMENU)1);
-  listEditButton = AddButton("リストの表示編集", home_cmd::kListEdit, GetFileIta16Icon(), 0);
-  userGraphButton = AddButton("ユーザーグラフ作成", home_cmd::kUserGraph, GetToolbarFilePlus16Icon(), 0);
-  userDataButton = AddButton("ユーザーグラフデータを開く", home_cmd::kUserData, GetToolbarFileUser16Icon(), 0);
+  listEditButton = AddButton("リストの表示編集", chart_cmd::kListEdit, GetFileIta16Icon(), 0);
+  userGraphButton = AddButton("ユーザーグラフ作成", chart_cmd::kUserGraph, GetToolbarFilePlus16Icon(), 0);
+  userDataButton = AddButton("ユーザーグラフデータを開く", chart_cmd::kUserData, GetToolbarFileUser16Icon(), 0);
   userDataButton->isEnable(0);
-  todayButton = AddButton("当日のデータを開く", home_cmd::kTodayData, GetToolbarFileTime16Icon(), 0);
+  todayButton = AddButton("当日のデータを開く", chart_cmd::kTodayData, GetToolbarFileTime16Icon(), 0);
   todayButton->isEnable(0);
-  kabukaButton = AddButton("株価データ", home_cmd::kKabukaData, GetToolbarCarenderIcon(), 0);
-  analysisButton = AddButton("分析", home_cmd::kAnalysis, ownIcons[7], 0);
+  kabukaButton = AddButton("株価データ", chart_cmd::kKabukaData, GetToolbarCarenderIcon(), 0);
+  analysisButton = AddButton("分析", chart_cmd::kAnalysis, ownIcons[7], 0);
 }
 
 HomeLeftPanel::~HomeLeftPanel() {

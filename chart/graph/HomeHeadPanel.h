@@ -26,6 +26,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "frame/VoComboPopup.h"
+#include "workspace/ChartCommands.h"
 
 class ChartApliElement;
 class GraphPanel;
@@ -38,51 +39,7 @@ class VoPanelSearchEditElement;
 class VoPanelSelectButtonElement;
 class VoStringList;
 
-// The commands the two strips send (WM_COMMAND low word; lParam the element).
-namespace home_cmd {
-// Tool bar. The workspace acts on 271, 528 and 549 and on the search's 532, 32917 and 32919;
-// the main panel on the others.
-const int kSearch = 532;             // the search field's icon, or a suggestion picked
-const int kSearchTextChanged = 32917;  // the shared edit's text changed (from the edit)
-const int kSearchConfirmed = 32919;    // Enter or an arrow key in the shared edit
-const int kFirstCode = 537;            // 最初へ
-const int kPrevCode = 266;             // 前へ
-const int kNextCode = 265;             // 次へ
-const int kLastCode = 538;             // 最後へ
-const int kRenew = 539;                // 更新
-const int kFavouriteList = 546;        // お気に入りリスト (toggle)
-const int kFavouriteAdd = 544;         // お気に入り追加 (toggle)
-const int kSave = 271;                 // 保存
-const int kOpen = 528;                 // ファイルを開く (the workspace does not pass it on)
-const int kNewFile = 549;              // 新規ファイル
-const int kPrint = 375;                // 印刷
-// A select button's pop-up closed (32916; high word 399 when it closed without a choice), and
-// a select button about to open its pop-up (371): from the save menu and recent buttons.
-const int kPopupChosen = 32916;
-const int kPopupOpening = 371;
-// Palette: the nine drawing tools (toggles), in the order of the palette.
-const int kCrosshair = 110;   // 十字カーソル
-const int kPriceTime = 144;   // 値幅時間
-const int kHighLow = 111;     // 高安値表示
-const int kDayCount = 112;    // 日数計算
-const int kPriceRange = 114;  // 値幅計算
-const int kLine = 115;        // 直線
-const int kText = 535;        // 文字
-const int kSelect = 146;      // 選択ツール
-const int kMemo = 551;        // メモ; also the canvas's notice that an object was moved
-// Palette: push buttons. The workspace acts on 446, 448, 541 and 542; the main panel on the
-// others.
-const int kProperty = 323;        // プロパティ
-const int kColour = 373;          // 色
-const int kUndo = 446;            // 元に戻す
-const int kRedo = 448;            // やり直し
-const int kListEdit = 543;        // リストの表示編集 (not shown)
-const int kUserGraph = 540;       // ユーザーグラフ作成 (not shown)
-const int kUserData = 541;        // ユーザーグラフデータを開く (disabled at construction)
-const int kTodayData = 542;       // 当日のデータを開く (disabled at construction, not shown)
-const int kKabukaData = 379;      // 株価データ
-const int kAnalysis = 127;        // 分析
-}  // namespace home_cmd
+// The commands the two strips send are rows of the program's command table.
 
 // The chart program's own icon resources the palette shows (loaded at 16 by 16).
 namespace home_icon {
@@ -202,7 +159,7 @@ class HomeLeftPanel : public VoCanpusPanelX {
   // The canvas form's own handling, then the command unchanged to the parent; returns 1.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
-  // Tool selection for a tool command (home_cmd::kCrosshair ... kMemo) after its button was
+  // Tool selection for a tool command (chart_cmd::kCrosshair ... kMemo) after its button was
   // toggled, and for the canvas's notice 551: a gesture a chart has under way is dropped and
   // every chart's tool flags are cleared; when the button is now down, the other eight buttons
   // are lifted; the tool of the button that is down, if any, is set on every chart; the palette

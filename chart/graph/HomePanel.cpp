@@ -91,7 +91,7 @@ DWORD WINAPI TodayKabukaThread(LPVOID param) {
     }
   }
   // Also when nothing changed: the panels redraw as they are.
-  if (home->hWnd != nullptr) PostMessageA(home->hWnd, WM_COMMAND, HomePanel::kDataNotify, HomePanel::kTodayPrice);
+  if (home->hWnd != nullptr) PostMessageA(home->hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kTodayPrice);
   delete p;
   return 0;
 }
@@ -105,7 +105,7 @@ DWORD WINAPI ReloadKeisenThread(LPVOID param) {
   p->home->BuildAndPost(p->code, p->generation);
   if (bar != nullptr) {
     bar->IsWaitThread(0);
-    if (bar->GetHWND() != nullptr) PostMessageA(bar->GetHWND(), WM_COMMAND, HomePanel::kStatusBarRepaint, 0);
+    if (bar->GetHWND() != nullptr) PostMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, 0);
   }
   delete p;
   return 0;
@@ -285,7 +285,7 @@ int HomePanel::GetShownPeriod() {
 void HomePanel::ShowPeriod(int period) {
   if (period < 0 || period > 3 || !IsDocked(period) || periodTabs[period]->GetHWND() == nullptr) return;
   SelectTab(period);
-  ChangeKikan(hWnd, kTabChosen, reinterpret_cast<LPARAM>(periodTabs[period]->GetHWND()));
+  ChangeKikan(hWnd, vo_cmd::kTabChosen, reinterpret_cast<LPARAM>(periodTabs[period]->GetHWND()));
 }
 
 int HomePanel::PeriodOfTab(HWND hwnd) {
@@ -351,7 +351,7 @@ int HomePanel::UndockChart(HWND, int, LPARAM lParam) {
   int firstPeriod = first != nullptr ? PeriodOfTab(first->GetHWND()) : -1;
   if (firstPeriod >= 0) {
     SelectTab(firstPeriod);
-    ChangeKikan(hWnd, kTabChosen, reinterpret_cast<LPARAM>(first->GetHWND()));
+    ChangeKikan(hWnd, vo_cmd::kTabChosen, reinterpret_cast<LPARAM>(first->GetHWND()));
   }
   ShowInDialog(period, tabRect);
   return 1;
@@ -442,110 +442,110 @@ int HomePanel::PeriodOfCanvas(LPARAM canvas) {
 int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const int command = LOWORD(wParam);
   switch (command) {
-    case 110:
-    case 111:
-    case 112:
-    case 114:
-    case 115:
-    case 144:
-    case 146:
-    case 535:
+    case chart_cmd::kCrosshair:
+    case chart_cmd::kHighLow:
+    case chart_cmd::kDayCount:
+    case chart_cmd::kPriceRange:
+    case chart_cmd::kLine:
+    case chart_cmd::kPriceTime:
+    case chart_cmd::kSelect:
+    case chart_cmd::kText:
       leftPanel->ChooseTool(command, charts, 4);
       break;
-    case kObjectRelocated:
+    case chart_cmd::kObjectRelocated:
       // The canvas's notice after a move shares its number with the memo button. After a move
       // the charts keep the tool whose button is down, whichever it is, so that the palette
       // never shows a tool the charts have dropped.
       RecordCanvasChange(command, lParam);
       leftPanel->ChooseTool(command, charts, 4);
       break;
-    case 130:
-    case 131:
-    case 135:
+    case chart_cmd::kUserGraphRegister:
+    case chart_cmd::kUserGraphDelete:
+    case chart_cmd::kReloadRequest:
       RequestReload(hwnd, command, lParam);
       break;
-    case kObjectCreated:
-    case kObjectEdited:
-    case kObjectsHidden:
+    case chart_cmd::kObjectCreated:
+    case chart_cmd::kObjectEdited:
+    case chart_cmd::kObjectsHidden:
       RecordCanvasChange(command, lParam);
       break;
-    case kListObjectsEdited:
+    case chart_cmd::kListObjectsEdited:
       RecordListChange(lParam);
       break;
-    case kDataNotify:
-      if (lParam == kDocumentOpened || lParam == kDocumentSaved) {
+    case chart_cmd::kDataNotify:
+      if (lParam == chart_cmd::kDocumentOpened || lParam == chart_cmd::kDocumentSaved) {
         OnDocumentDone(static_cast<int>(lParam), HIWORD(wParam));
       } else {
         OnDataNotify(static_cast<int>(lParam));
       }
       break;
-    case kSaveAs:
+    case chart_cmd::kSaveAs:
       SaveAsChartFile(hwnd, command, nullptr);
       break;
-    case kSave:
+    case chart_cmd::kSave:
       SaveChartFile(hwnd, command, nullptr);
       break;
-    case kUndo:
+    case chart_cmd::kUndo:
       document.Undo();
       MoveHistory();
       break;
-    case kRedo:
+    case chart_cmd::kRedo:
       document.Redo();
       MoveHistory();
       break;
-    case kOpenFile:
+    case chart_cmd::kOpenFile:
       // The open dialog is the workspace's alone: the main panel never hears of it.
       OpenChartFile(hwnd, command, nullptr);
       return 0;
-    case kSearch:
+    case chart_cmd::kSearch:
       SearchCode(hwnd, command, lParam);
       break;
-    case kOpenUserData: {
+    case chart_cmd::kUserData: {
       CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
       if (code != nullptr && code->GetUserCsv()) OpenUserFile(code->GetUserCsvPath());
       break;
     }
-    case kOpenTodayData:
+    case chart_cmd::kTodayData:
       if (apli != nullptr && apli->GetTodayFileOn()) OpenUserFile(apli->GetTodayFilePath());
       break;
-    case kNewFile:
+    case chart_cmd::kNewFile:
       NewChartFile(hwnd, command, nullptr);
       break;
-    case kTabChosen:
+    case vo_cmd::kTabChosen:
       ChangeKikan(hwnd, command, lParam);
       break;
-    case kDividerMoved: {
+    case vo_cmd::kDividerMoved: {
       RECT r;
       GetClientRect(hwnd, &r);
       OnSize(hwnd, SIZE_RESTORED, MAKELPARAM(r.right, r.bottom));
       break;
     }
-    case kTabDragged:
+    case vo_cmd::kTabDragged:
       UndockChart(hwnd, command, lParam);
       break;
-    case kDialogDropped:
+    case vo_cmd::kTitleDropped:
       DockChart(hwnd, command, lParam);
       break;
-    case kSearchTextChanged:
+    case vo_cmd::kEditTextChanged:
       FillSearchRows();
       break;
-    case kSearchConfirmed:
+    case vo_cmd::kEditNavigation:
       if (searchDrop != nullptr && searchDrop->GetHWND() != nullptr) ShowWindow(searchDrop->GetHWND(), SW_HIDE);
       SetFocus(hwnd);
       SearchCode(hwnd, command, lParam);
       break;
-    case kDialogClosed:
+    case chart_cmd::kChartDialogClosed:
       CloseChartDialog(hwnd, command, lParam);
       break;
-    case kToolProperty:
+    case chart_cmd::kProperty:
       if (toolPropertyPage != nullptr && toolPropertyPage->GetHWND() != nullptr)
-        SendMessageA(toolPropertyPage->GetHWND(), WM_COMMAND, kToolProperty,
+        SendMessageA(toolPropertyPage->GetHWND(), WM_COMMAND, chart_cmd::kProperty,
                      reinterpret_cast<LPARAM>(leftPanel->GetSelectedTool()));
       break;
-    case kSelectOpened:
+    case vo_cmd::kSelectOpening:
       if (lParam != 0 && lParam == reinterpret_cast<LPARAM>(headPanel->GetFileCombo())) ShowShadowBelowHead();
       break;
-    case kMenuChosen:
+    case vo_cmd::kValueChanged:
       OnMenuChosen(HIWORD(wParam), lParam);
       break;
     default:
@@ -571,11 +571,11 @@ int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
   if (period < 0 || code == nullptr) return 0;
   GraphPlotAreaPanel* canvas = charts[period]->GetCanvas();
   std::vector<GraphDrawElement*> objects;
-  if (command == kObjectCreated && canvas->GetNewObject() != nullptr) {
+  if (command == chart_cmd::kObjectCreated && canvas->GetNewObject() != nullptr) {
     objects.push_back(canvas->GetNewObject());
-  } else if ((command == kObjectRelocated || command == kObjectEdited) && canvas->GetHotObject() != nullptr) {
+  } else if ((command == chart_cmd::kObjectRelocated || command == chart_cmd::kObjectEdited) && canvas->GetHotObject() != nullptr) {
     objects.push_back(canvas->GetHotObject());
-  } else if (command == kObjectsHidden) {
+  } else if (command == chart_cmd::kObjectsHidden) {
     // One key press is one step, however many objects it deleted.
     GraphDrawList* list = canvas->GetGraphDrawList();
     for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
@@ -669,7 +669,7 @@ int HomePanel::OpenChartFilePath(const char* path) {
   SetTitleDocText(path);
   HWND target = hWnd;
   int started = document.StartOpenThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
-    PostMessageA(target, WM_COMMAND, MAKEWPARAM(kDataNotify, result ? 1 : 0), kDocumentOpened);
+    PostMessageA(target, WM_COMMAND, MAKEWPARAM(chart_cmd::kDataNotify, result ? 1 : 0), chart_cmd::kDocumentOpened);
   });
   if (!started) {
     SetTitleDocText(document.GetSavedPath());
@@ -697,7 +697,7 @@ int HomePanel::StartSave(const char* path) {
   if (bar != nullptr) bar->IsWaitThread(1);
   HWND target = hWnd;
   int started = document.StartSaveThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
-    PostMessageA(target, WM_COMMAND, MAKEWPARAM(kDataNotify, result ? 1 : 0), kDocumentSaved);
+    PostMessageA(target, WM_COMMAND, MAKEWPARAM(chart_cmd::kDataNotify, result ? 1 : 0), chart_cmd::kDocumentSaved);
   });
   if (!started) {
     SetChartsBusy(0);
@@ -763,7 +763,7 @@ int HomePanel::NewChartFile(HWND, int, void*) {
 
 void HomePanel::OnDocumentDone(int what, int result) {
   document.WaitThread();
-  if (what == kDocumentSaved) {
+  if (what == chart_cmd::kDocumentSaved) {
     SetChartsBusy(0);
     EndYomikomiThreads();
     VoOperateStatusBar* bar = GetWaitStatusBar();
@@ -829,7 +829,7 @@ void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
     delete pending;
     pending = result;
   }
-  if (hWnd != nullptr) PostMessageA(hWnd, WM_COMMAND, kDataNotify, kLoaded);
+  if (hWnd != nullptr) PostMessageA(hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kLoaded);
 }
 
 void HomePanel::HideShadow() {
@@ -974,7 +974,7 @@ void HomePanel::TakeOverLoad() {
 
 void HomePanel::OnDataNotify(int what) {
   switch (what) {
-    case kLoaded:
+    case chart_cmd::kLoaded:
       TakeOverLoad();
       headPanel->Redraw();
       for (GraphPanel* chart : charts) {
@@ -985,20 +985,20 @@ void HomePanel::OnDataNotify(int what) {
       HideShadow();
       StartTodayKabuka();
       return;
-    case kTodayPrice:
+    case chart_cmd::kTodayPrice:
       TakeOverToday();
       for (GraphPanel* chart : charts) {
         chart->GetCanvas()->Draw();
         InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
       }
       return;
-    case kYomikomiStart:
+    case chart_cmd::kYomikomiStart:
       RunYomikomi(1);
       return;
-    case kYomikomiEnd:
+    case chart_cmd::kYomikomiEnd:
       RunYomikomi(0);
       return;
-    case kQuickRedraw:
+    case chart_cmd::kQuickRedraw:
       for (GraphPanel* chart : charts) {
         chart->GetCanvas()->DrawQuick();
         InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
@@ -1125,7 +1125,7 @@ int HomePanel::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (searchField != nullptr) searchField->SetCaption(const_cast<char*>(blank != nullptr ? blank + 1 : ""));
   FoldSearchDrop();
   SetFocus(hwnd);
-  SearchCode(hwnd, kSearch, 0);
+  SearchCode(hwnd, chart_cmd::kSearch, 0);
   return 1;
 }
 
@@ -1143,7 +1143,7 @@ int HomePanel::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 void HomePanel::StartYomikomiThreads() {
   if (hWnd != nullptr && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
-    PostMessageA(hWnd, WM_COMMAND, kDataNotify, kYomikomiStart);
+    PostMessageA(hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kYomikomiStart);
     return;
   }
   RunYomikomi(1);
@@ -1151,7 +1151,7 @@ void HomePanel::StartYomikomiThreads() {
 
 void HomePanel::EndYomikomiThreads() {
   if (hWnd != nullptr && IsWindow(hWnd) && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
-    PostMessageA(hWnd, WM_COMMAND, kDataNotify, kYomikomiEnd);
+    PostMessageA(hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kYomikomiEnd);
     return;
   }
   RunYomikomi(0);
@@ -1198,16 +1198,16 @@ void HomePanel::ShowShadowBelowHead() {
 void HomePanel::OnMenuChosen(int code, LPARAM element) {
   if (element == 0) return;
   if (element == reinterpret_cast<LPARAM>(headPanel->GetSaveMenuButton())) {
-    if (code == kMenuClosed) return;
+    if (code == vo_cmd::kClosedWithoutChoice) return;
     if (strcmp(headPanel->GetSaveMenu()->GetSelectStr(), "名前を付けて保存") == 0) {
-      SaveAsChartFile(hWnd, kSaveAs, nullptr);
+      SaveAsChartFile(hWnd, chart_cmd::kSaveAs, nullptr);
     } else {
-      SaveChartFile(hWnd, kSave, nullptr);
+      SaveChartFile(hWnd, chart_cmd::kSave, nullptr);
     }
     return;
   }
   if (element != reinterpret_cast<LPARAM>(headPanel->GetFileCombo())) return;
-  if (code != kMenuClosed) {
+  if (code != vo_cmd::kClosedWithoutChoice) {
     char path[260];
     VoStrCopy(path, sizeof(path), headPanel->GetRecentPopup()->GetSelectStr());
     // A refused open (a document thread still working) leaves nothing to wait for.
@@ -1228,7 +1228,7 @@ void HomePanel::UpdateRecentButton() {
 void HomePanel::EnableCodeControls(int on) {
   headPanel->GetSearchEdit()->isEnable(on);
   headPanel->GetSaveButton()->isEnable(on);
-  const int commands[] = {kUndo, kRedo, 110, 111, 112, 114, 115};
+  const int commands[] = {chart_cmd::kUndo, chart_cmd::kRedo, 110, 111, 112, 114, 115};
   for (int command : commands) {
     VoPanelIconButtonElement* button = leftPanel->GetButton(command);
     if (button != nullptr) button->isEnable(on);

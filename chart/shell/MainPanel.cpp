@@ -458,12 +458,12 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kReloadCode:
       ReloadCode();
       break;
-    case kOkiniSwitch: {
+    case kFavouriteAdd: {
       CodeElm* code = apli->GetCurrentCode();
       if (code) code->SetOkini(code->GetOkini() ? 0 : 1);
       break;
     }
-    case kOkiniFilter:
+    case kFavouriteList:
       if (FilterOn()) {
         CodeList* codes = apli->GetCodeList();
         CodeElm* marked = nullptr;
@@ -486,7 +486,7 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kNoticeClick:
       if (lParam == (LPARAM)noticePopup) OnNoticeClick();
       break;
-    case kTabClicked:
+    case vo_cmd::kTabChosen:
       ChangeTab(hwnd, wParam, lParam);
       break;
     default:
@@ -853,7 +853,7 @@ int MainPanel::OnNoticeClick() {
   ReselectTab(tabControl->GetSelectTab(), help);
   if (apli->GetMenuPop()) apli->GetMenuPop()->GetSelStr()[0] = '\0';
   VoTabX* selected = tabControl->GetSelectTab();
-  return ChangeTab(hWnd, kTabClicked, (LPARAM)(selected ? selected->GetHWND() : nullptr));
+  return ChangeTab(hWnd, vo_cmd::kTabChosen, (LPARAM)(selected ? selected->GetHWND() : nullptr));
 }
 
 // ---- timers ----

@@ -37,6 +37,9 @@ const int kEditTextChanged = 32917;    // the shared edit's text changed -> the 
 const int kEditNavigation = 32919;     // Enter or an arrow key handed from the shared edit -> the form
 const int kSelectOpening = 371;        // a select button about to open its drop-down -> its parent
 
+// ---- Property pages ----
+const int kPageInitialised = 339;  // a property page filled its fields -> the page's listener; lParam the page
+
 // ---- Progress pictures ----
 const int kProgressRedraw = 608;    // a progress bar's thread moved it (posted to the bar) -> the bar
 const int kStatusBarRedraw = 612;   // a picture thread advanced (posted to the status bar or the loading pop-up) -> it

@@ -300,18 +300,18 @@ TEST(MainPanel, TheFavouritesFilterWithoutMarksSwitchesItselfOff) {
   rig.panel->SetFavouritesFilter(&filter);
   filter.isSelect(1);
   rig.apli.ChangeCode(rig.code[0]);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteList, 0);
   EXPECT_EQ(filter.isSelect(), 0);
   EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[0]);
   // With a mark the filter goes to the first marked code.
   filter.isSelect(1);
   rig.code[2]->SetOkini(1);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteList, 0);
   rig.Settle();
   EXPECT_EQ(filter.isSelect(), 1);
   EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[2]);
   // 544 switches the current code's mark.
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniSwitch, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteAdd, 0);
   EXPECT_EQ(rig.code[2]->GetOkini(), 0);
   rig.panel->SetFavouritesFilter(nullptr);
 }
@@ -324,7 +324,7 @@ TEST(MainPanel, TheFavouritesFilterIsTheHomeToolBarsListToggle) {
   rig.apli.ChangeCode(rig.code[0]);
   rig.code[2]->SetOkini(1);
   toggle->isSelect(1);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteList, 0);
   rig.Settle();
   EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[2]);
   toggle->isSelect(0);
