@@ -13,6 +13,7 @@
 #include "gdi/VoColorable.h"
 #include "gdi/VoFontable.h"
 #include "gdi/VoSharedResources.h"
+#include "graph/DrawingTools.h"
 #include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
@@ -38,12 +39,12 @@ const int kSaveMenuHeight = 41;
 const int kRecentWidth = 300;
 const int kArrowWidth = 11;
 
-// The nine tool commands in palette order.
-const int kToolCommands[HomeLeftPanel::kToolCount] = {
-    chart_cmd::kCrosshair, chart_cmd::kPriceTime, chart_cmd::kHighLow, chart_cmd::kDayCount, chart_cmd::kPriceRange,
-    chart_cmd::kLine,      chart_cmd::kText,      chart_cmd::kSelect,  chart_cmd::kMemo};
-
 int CommandOf(VoPanelControlElement* e) { return LOWORD((UINT_PTR)e->GetHMenu()); }
+
+// One of the program's own icons at the strips' size; null where the resource is missing.
+HICON LoadOwnIcon(int resource) {
+  return (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resource), IMAGE_ICON, kIconSize, kIconSize, 0);
+}
 
 // An icon button of the strips: icon centred, colours by state on the strip's background.
 // A flat button keeps the background when selected.
@@ -131,29 +132,8 @@ int PassOn(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 int* HomeToolFlag(GraphSettei* s, int command) {
-  if (s == nullptr) return nullptr;
-  switch (command) {
-    case chart_cmd::kCrosshair:
-      return &s->crosshairTool;
-    case chart_cmd::kPriceTime:
-      return &s->priceTimeTool;
-    case chart_cmd::kHighLow:
-      return &s->highLowTool;
-    case chart_cmd::kDayCount:
-      return &s->dayCountTool;
-    case chart_cmd::kPriceRange:
-      return &s->priceRangeTool;
-    case chart_cmd::kLine:
-      return &s->lineTool;
-    case chart_cmd::kText:
-      return &s->textTool;
-    case chart_cmd::kSelect:
-      return &s->selectTool;
-    case chart_cmd::kMemo:
-      return &s->memoTool;
-    default:
-      return nullptr;
-  }
+  const DrawingTool* tool = FindDrawingTool(command);
+  return s != nullptr && tool != nullptr ? &(s->*(tool->flag)) : nullptr;
 }
 
 // ---- HomeMenuPopup ----
@@ -342,27 +322,22 @@ int HomeHeadPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 // ---- HomeLeftPanel ----
 
+static_assert(HomeLeftPanel::kToolCount == kDrawingToolCount, "one palette button per drawing tool");
+
 HomeLeftPanel::HomeLeftPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli)
     : VoCanpusPanelX(caption, x, y, width, height, apli), chartApli(apli) {
   COLORREF back = apli->GetMenuCr();
   GetCanpusPanelArea()->GetBackGroundC()->SetDefCr(back);
   GetCanpusPanelArea()->GetPenC()->SetDefCr(back);
-  const int resources[8] = {home_icon::kCrosshair, home_icon::kPriceTime, home_icon::kHighLow,
-                            home_icon::kDayCount,  home_icon::kPriceRange, home_icon::kLine,
-                            home_icon::kSelect,    home_icon::kAnalysis};
-  for (int i = 0; i < 8; ++i) {
-    ownIcons[i] = (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resources[i]), IMAGE_ICON, kIconSize,
-                                    kIconSize, 0);
+  // The tool buttons come first, in the table's order, each a toggle; the program's own icons
+  // fill ownIcons in that order, the analysis icon last.
+  int nOwn = 0;
+  for (const DrawingTool& tool : kDrawingTools) {
+    HICON icon = tool.sharedIcon != nullptr ? tool.sharedIcon() : nullptr;
+    if (tool.iconResource != 0) icon = ownIcons[nOwn++] = LoadOwnIcon(tool.iconResource);
+    *ToolSlot(tool.id) = AddButton(tool.caption, tool.command, icon, 1);
   }
-  crosshairButton = AddButton("十字カーソル", chart_cmd::kCrosshair, ownIcons[0], 1);
-  priceTimeButton = AddButton("値幅時間", chart_cmd::kPriceTime, ownIcons[1], 1);
-  highLowButton = AddButton("高安値表示", chart_cmd::kHighLow, ownIcons[2], 1);
-  dayCountButton = AddButton("日数計算", chart_cmd::kDayCount, ownIcons[3], 1);
-  priceRangeButton = AddButton("値幅計算", chart_cmd::kPriceRange, ownIcons[4], 1);
-  lineButton = AddButton("直線", chart_cmd::kLine, ownIcons[5], 1);
-  textButton = AddButton("文字", chart_cmd::kText, GetText16Icon(), 1);
-  selectButton = AddButton("選択ツール", chart_cmd::kSelect, ownIcons[6], 1);
-  memoButton = AddButton("メモ", chart_cmd::kMemo, GetFusenIcon(), 1);
+  ownIcons[nOwn] = LoadOwnIcon(home_icon::kAnalysis);
   propertyButton = AddButton("プロパティ", chart_cmd::kProperty, GetToolbarSetteiIcon(), 0);
   colourButton = AddButton("色", chart_cmd::kColour, GetToolbarPenkiIcon(), 0);
   undoButton = AddButton("元に戻す", chart_cmd::kUndo, GetMotonimodosuIcon(), 0);
@@ -379,7 +354,7 @@ HomeLeftPanel::HomeLeftPanel(char* caption, int x, int y, int width, int height,
   todayButton = AddButton("当日のデータを開く", chart_cmd::kTodayData, GetToolbarFileTime16Icon(), 0);
   todayButton->isEnable(0);
   kabukaButton = AddButton("株価データ", chart_cmd::kKabukaData, GetToolbarCarenderIcon(), 0);
-  analysisButton = AddButton("分析", chart_cmd::kAnalysis, ownIcons[7], 0);
+  analysisButton = AddButton("分析", chart_cmd::kAnalysis, ownIcons[nOwn], 0);
 }
 
 HomeLeftPanel::~HomeLeftPanel() {
@@ -396,11 +371,15 @@ VoPanelIconButtonElement* HomeLeftPanel::AddButton(const char* caption, int comm
 
 VoPanelIconButtonElement* HomeLeftPanel::GetButton(int command) { return FindButton(GetPanelElmList(), command); }
 
+VoPanelIconButtonElement** HomeLeftPanel::ToolSlot(int index) {
+  VoPanelIconButtonElement** slots[kToolCount] = {&crosshairButton, &priceTimeButton,  &highLowButton,
+                                                  &dayCountButton,  &priceRangeButton, &lineButton,
+                                                  &textButton,      &selectButton,     &memoButton};
+  return slots[index];
+}
+
 VoPanelIconButtonElement* HomeLeftPanel::GetToolButton(int index) {
-  VoPanelIconButtonElement* tools[kToolCount] = {crosshairButton, priceTimeButton,  highLowButton,
-                                                 dayCountButton,  priceRangeButton, lineButton,
-                                                 textButton,      selectButton,     memoButton};
-  return index >= 0 && index < kToolCount ? tools[index] : nullptr;
+  return index >= 0 && index < kToolCount ? *ToolSlot(index) : nullptr;
 }
 
 void HomeLeftPanel::FillToolGroup(VoPanelControlWrapList* group) {
@@ -415,11 +394,9 @@ VoPanelIconButtonElement* HomeLeftPanel::GetSelectedTool() {
 }
 
 int HomeLeftPanel::ChooseTool(int command, GraphPanel* const* charts, int chartCount) {
-  VoPanelIconButtonElement* pressed = nullptr;
-  for (int i = 0; i < kToolCount; ++i) {
-    if (kToolCommands[i] == command) pressed = GetToolButton(i);
-  }
-  if (pressed == nullptr) return 0;
+  const DrawingTool* tool = FindDrawingTool(command);
+  if (tool == nullptr) return 0;
+  VoPanelIconButtonElement* pressed = GetToolButton(tool->id);
   for (int i = 0; i < chartCount; ++i) {
     if (charts[i] == nullptr) continue;
     DropGesture(charts[i]);
@@ -456,15 +433,16 @@ int HomeLeftPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   GetClientRect(hwnd, &c);
   VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
   const int x = 4;
-  crosshairButton->Move(x, 10, kButtonSize, kButtonSize, 0);
-  VoPanelIconButtonElement* column[] = {priceTimeButton, highLowButton, dayCountButton, priceRangeButton,
-                                        lineButton,      textButton,    memoButton};
-  VoPanelIconButtonElement* above = crosshairButton;
-  for (VoPanelIconButtonElement* b : column) {
-    b->Move(x, above->GetBottom() + 5, kButtonSize, kButtonSize, 0);
-    above = b;
+  // The drawing tools in one column from the top, the selection tool apart below them.
+  VoPanelIconButtonElement* above = nullptr;
+  for (DrawingToolGroup group : {kToolGroupDrawing, kToolGroupSelection}) {
+    for (const DrawingTool& tool : kDrawingTools) {
+      if (tool.group != group) continue;
+      const int gap = above == nullptr ? 10 : (group == kToolGroupDrawing ? 5 : 15);
+      GetToolButton(tool.id)->Move(x, (above != nullptr ? above->GetBottom() : 0) + gap, kButtonSize, kButtonSize, 0);
+      above = GetToolButton(tool.id);
+    }
   }
-  selectButton->Move(x, memoButton->GetBottom() + 15, kButtonSize, kButtonSize, 0);
   undoButton->Move(x, selectButton->GetBottom() + 15, kButtonSize, kButtonSize, 0);
   redoButton->Move(x, undoButton->GetBottom() + 5, kButtonSize, kButtonSize, 0);
   propertyButton->Move(x, redoButton->GetBottom() + 10, kButtonSize, kButtonSize, 0);

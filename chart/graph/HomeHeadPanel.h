@@ -41,15 +41,9 @@ class VoStringList;
 
 // The commands the two strips send are rows of the program's command table.
 
-// The chart program's own icon resources the palette shows (loaded at 16 by 16).
+// The chart program's own icon resource of the palette's analysis button (the tools' are rows
+// of the drawing-tool table, graph/DrawingTools.h).
 namespace home_icon {
-const int kCrosshair = 110;
-const int kPriceTime = 144;
-const int kHighLow = 111;
-const int kDayCount = 112;
-const int kPriceRange = 114;
-const int kLine = 115;
-const int kSelect = 146;
 const int kAnalysis = 141;
 }  // namespace home_icon
 
@@ -166,8 +160,7 @@ class HomeLeftPanel : public VoCanpusPanelX {
   // is drawn again. A button toggled off leaves no tool; the notice 551 of a moved object keeps
   // the tool that is down. 0 (nothing changed) for any other command.
   int ChooseTool(int command, GraphPanel* const* charts, int chartCount);
-  // The tool buttons in palette order: 十字カーソル, 値幅時間, 高安値表示, 日数計算, 値幅計算, 直線,
-  // 文字, 選択ツール, メモ (index 0 to 8); null outside.
+  // The tool buttons in the drawing-tool table's order (index a DrawingToolId); null outside.
   VoPanelIconButtonElement* GetToolButton(int index);
   // Appends the nine tool buttons to group, in the order above (the group names them, the
   // palette owns them).
@@ -188,6 +181,8 @@ class HomeLeftPanel : public VoCanpusPanelX {
 
  private:
   VoPanelIconButtonElement* AddButton(const char* caption, int command, HICON icon, int toggle);
+  // The field that holds the button of the tool at index (a DrawingToolId).
+  VoPanelIconButtonElement** ToolSlot(int index);
 
   ChartApliElement* chartApli;  // not owned
   // The elements are owned by the element list; in order of creation.

@@ -18,6 +18,7 @@
 #include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
+#include "graph/DrawingTools.h"
 #include "input/VoApplicationTitleBar.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "window/VoPanelControlElement.h"
@@ -442,16 +443,6 @@ int HomePanel::PeriodOfCanvas(LPARAM canvas) {
 int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const int command = LOWORD(wParam);
   switch (command) {
-    case chart_cmd::kCrosshair:
-    case chart_cmd::kHighLow:
-    case chart_cmd::kDayCount:
-    case chart_cmd::kPriceRange:
-    case chart_cmd::kLine:
-    case chart_cmd::kPriceTime:
-    case chart_cmd::kSelect:
-    case chart_cmd::kText:
-      leftPanel->ChooseTool(command, charts, 4);
-      break;
     case chart_cmd::kObjectRelocated:
       // The canvas's notice after a move shares its number with the memo button. After a move
       // the charts keep the tool whose button is down, whichever it is, so that the palette
@@ -549,6 +540,8 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       OnMenuChosen(HIWORD(wParam), lParam);
       break;
     default:
+      // The drawing tools' buttons (the memo's shares its number with kObjectRelocated above).
+      if (FindDrawingTool(command) != nullptr) leftPanel->ChooseTool(command, charts, 4);
       break;
   }
   // The window may be gone when an action ended the program's window.

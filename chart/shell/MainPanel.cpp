@@ -33,6 +33,7 @@
 #include "graph/GraphSettei.h"
 #include "graph/HomeHeadPanel.h"
 #include "graph/HomePanel.h"
+#include "graph/DrawingTools.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
 #include "workspace/Bunseki.h"
@@ -127,7 +128,8 @@ const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
 }  // namespace
 
 bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
-  const std::string tool = v.tool;
+  const DrawingTool* tool = FindDrawingTool(v.tool);
+  if (tool == nullptr) return false;
   auto line = [&](GraphToolLineLook* look) {
     look->penCr = look->textCr = v.color;
     VoStrCopy(look->face, sizeof(look->face), v.face);
@@ -145,28 +147,37 @@ bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
     VoStrCopy(look->face, sizeof(look->face), v.face);
     VoStrCopy(look->size, sizeof(look->size), v.size);
   };
-  if (tool == "十字カーソル") {
-    line(&r->crosshair);
-  } else if (tool == "値幅時間") {
-    line(&r->priceTime);
-  } else if (tool == "高安値表示") {
-    text(&r->highLow);
-  } else if (tool == "日数計算") {
-    span(&r->dayCount);
-  } else if (tool == "値幅計算") {
-    // The label's horizontal place is the page's own to set.
-    span(&r->priceRange);
-  } else if (tool == "直線") {
-    r->line.penCr = v.color;
-    VoStrCopy(r->line.lineStyle, sizeof(r->line.lineStyle), v.lineStyle);
-  } else if (tool == "文字") {
-    text(&r->text);
-  } else if (tool == "メモ") {
-    text(&r->memo);
-  } else {
-    return false;
+  switch (tool->id) {
+    case kToolCrosshair:
+      line(&r->crosshair);
+      return true;
+    case kToolPriceTime:
+      line(&r->priceTime);
+      return true;
+    case kToolHighLow:
+      text(&r->highLow);
+      return true;
+    case kToolDayCount:
+      span(&r->dayCount);
+      return true;
+    case kToolPriceRange:
+      // The label's horizontal place is the page's own to set.
+      span(&r->priceRange);
+      return true;
+    case kToolLine:
+      r->line.penCr = v.color;
+      VoStrCopy(r->line.lineStyle, sizeof(r->line.lineStyle), v.lineStyle);
+      return true;
+    case kToolText:
+      text(&r->text);
+      return true;
+    case kToolMemo:
+      text(&r->memo);
+      return true;
+    default:
+      // The selection tool has no look of its own.
+      return false;
   }
-  return true;
 }
 
 // ---- analysis graphs ----
@@ -736,7 +747,7 @@ int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loade
 }
 
 int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
-  if (strcmp(v.tool, "選択ツール") != 0) {
+  if (v.tool != chart_cmd::kSelect) {
     bool applied = false;
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);

@@ -75,16 +75,16 @@ bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b);
 // changes and false is returned.
 bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
 
-// The style page's values: the caption of the tool chosen in the palette, one colour, and the
-// font face, font size and line-style texts.
+// The style page's values: the command of the tool chosen in the palette (a row of the
+// drawing-tool table; 0 for none), one colour, and the font face, font size and line-style texts.
 struct CtrlStyleValues {
-  char tool[64];
+  int tool;
   COLORREF color;
   char face[256];
   char size[256];
   char lineStyle[64];
 };
-// The values into the record's look of the tool with that palette caption: the colour into the
+// The values into the record's look of the chosen tool: the colour into the
 // line and the text colour where the tool keeps both (the straight line takes it as its line
 // colour only), the face and size where it writes text, the line style where it draws lines.
 // false for a caption with no look of its own (the selection tool, none).

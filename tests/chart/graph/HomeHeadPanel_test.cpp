@@ -169,6 +169,8 @@ TEST(HomeLeftPanel, PaletteLayout) {
 
 // Every button: its command reaches the parent unchanged with the element as lParam; a push
 // button is up again afterwards, a toggle stays down until pressed again.
+// The numbers are written out on purpose: they are the program's API, and this checks that the
+// command table keeps them.
 TEST(HomeHeadPanel, EveryButtonSendsItsCommandToTheParent) {
   StripRig rig;
   struct Case {

@@ -737,9 +737,9 @@ TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
   EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
 }
 
-CtrlStyleValues Style(const char* tool, COLORREF color, const char* face, const char* size, const char* line) {
+CtrlStyleValues Style(int tool, COLORREF color, const char* face, const char* size, const char* line) {
   CtrlStyleValues v = {};
-  VoStrCopy(v.tool, sizeof(v.tool), tool);
+  v.tool = tool;
   v.color = color;
   VoStrCopy(v.face, sizeof(v.face), face);
   VoStrCopy(v.size, sizeof(v.size), size);
@@ -752,10 +752,10 @@ TEST(MainPanel, AToolsStyleReachesItsLookInAllFourCharts) {
   PanelRig rig;
   const COLORREF c = RGB(10, 20, 30);
   GraphSettei before = *rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("十字カーソル", c, "IPAゴシック", "12", "…　点線")), 1);
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("直線", c, "IPAゴシック", "12", "－－破線")), 1);
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("メモ", c, "IPAゴシック", "14", "")), 1);
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("", c, "IPAゴシック", "14", "")), 0);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kCrosshair, c, "IPAゴシック", "12", "…　点線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kLine, c, "IPAゴシック", "12", "－－破線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kMemo, c, "IPAゴシック", "14", "")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(0, c, "IPAゴシック", "14", "")), 0);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
@@ -793,7 +793,7 @@ TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
   w->selected = 1;
   b->penStyle = 1;
   int step = doc->GetCurrentStep();
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(200, 0, 0), "", "16", "…　点線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kSelect, RGB(200, 0, 0), "", "16", "…　点線")), 1);
   EXPECT_EQ(doc->GetCurrentStep(), step + 1);
   EXPECT_EQ(a->textCr, RGB(200, 0, 0));
   EXPECT_EQ(a->penCr, RGB(200, 0, 0));
@@ -813,7 +813,7 @@ TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
   EXPECT_EQ(weeklyBack.First()->fontSize, 16);
   // Nothing selected: no step.
   a->selected = w->selected = 0;
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(1, 1, 1), "", "", "")), 0);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kSelect, RGB(1, 1, 1), "", "", "")), 0);
   EXPECT_EQ(doc->GetCurrentStep(), step + 1);
 }
 
