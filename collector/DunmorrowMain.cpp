@@ -35,6 +35,7 @@
 #include "net/VoSocket.h"
 #include "text/VoPathText.h"
 #include "window/VoMainWindow.h"
+#include "base/VoTextArg.h"
 
 namespace {
 char kTitle[] = "dunmorrow";
@@ -46,7 +47,6 @@ const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",        "sqlite3
                                     "wait.gif",      "loading.gif",     "VoWebView.dll",   "WebView2Loader.dll",
                                     "getquotes_a.exe", "getquotes_b.exe", "dunmorrow.exe"};
 
-char* Writable(const char* text) { return const_cast<char*>(text); }
 
 // The window record, attached to the window only when WM_CREATE has finished.
 struct CollectorWndData {
@@ -65,7 +65,7 @@ struct CollectorWndData {
 CollectorWndData* RecordOf(HWND hwnd) { return reinterpret_cast<CollectorWndData*>(GetWindowLongPtrA(hwnd, 0)); }
 
 VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* app, VoTabXList* tabs) {
-  VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(Writable(""), 0, 0, 0, kTitleHeight);
+  VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(VoTextArg(""), 0, 0, 0, kTitleHeight);
   // The control starts with tabs of its own; the collector has exactly these three, in a list
   // of its own that the control borrows.
   bar->GetTabControl()->SetList(tabs);
@@ -76,7 +76,7 @@ VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* ap
   };
   const TabPlace places[] = {{"ホーム", 2, 70}, {"設定", 74, 50}, {"ヘルプ", 126, 50}};
   for (const TabPlace& p : places) {
-    VoTabX* tab = tabs->CreateTab(Writable(p.caption));
+    VoTabX* tab = tabs->CreateTab(VoTextArg(p.caption));
     // Placed before their windows exist: the control creates them where they stand.
     tab->SetLeft(p.x);
     tab->SetWidth(p.width);
@@ -102,7 +102,7 @@ void StartUpdateCheck(CollectorApliElement* app) {
   VoFileListX* files = app->GetUpdateFileList();
   files->Release();
   files->initialize();
-  for (const char* name : kUpdateFiles) files->CreateElm()->SetFileName(Writable(name));
+  for (const char* name : kUpdateFiles) files->CreateElm()->SetFileName(VoTextArg(name));
   HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr);
   app->SetUpdateThread(thread);
 }
@@ -111,7 +111,7 @@ int OnCollectorWndCreate(HWND hwnd) {
   CollectorWndData* wd = new CollectorWndData();
   CollectorApliElement* app = new CollectorApliElement();
   wd->app = app;
-  app->SetVersion(Writable("Ver1.0.3"));
+  app->SetVersion(VoTextArg("Ver1.0.3"));
   VoSetProgramColours(app);
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
   app->SetHInst(instance);
@@ -126,16 +126,16 @@ int OnCollectorWndCreate(HWND hwnd) {
 
   wd->tabList = new VoTabXList();
   wd->titleBar = CreateTitleBar(hwnd, app, wd->tabList);
-  wd->leftBar = new VoLeftSizeBar(Writable(""), 0, 0, 0, 0);
-  wd->rightBar = new VoRightSizeBar(Writable(""), 0, 0, 0, 0);
-  wd->topBar = new VoTopSizeBar(Writable(""), 0, 0, 0, 0);
-  wd->bottomBar = new VoBottomSizeBar(Writable(""), 0, 0, 0, 0);
+  wd->leftBar = new VoLeftSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  wd->rightBar = new VoRightSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  wd->topBar = new VoTopSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  wd->bottomBar = new VoBottomSizeBar(VoTextArg(""), 0, 0, 0, 0);
   VoSizeBar* bars[] = {wd->leftBar, wd->rightBar, wd->topBar, wd->bottomBar};
   for (VoSizeBar* b : bars) {
     b->GetBackGroundC()->SetDefCr(app->GetSizeBarCr());
     b->Show(hwnd, 1);
   }
-  wd->statusBar = new VoOperateStatusBar(Writable(""), 0, 0, 0, 0);
+  wd->statusBar = new VoOperateStatusBar(VoTextArg(""), 0, 0, 0, 0);
   wd->statusBar->GetBackGroundC()->SetDefCr(RGB(233, 233, 233));
   if (wd->statusBar->GetProgressBar()) wd->statusBar->GetProgressBar()->GetBackGroundC()->SetSelectCr(RGB(178, 203, 228));
   app->SetVoStatusBar(wd->statusBar);
@@ -158,7 +158,7 @@ int OnCollectorWndCreate(HWND hwnd) {
   VoSSLSetServerName(const_cast<char*>(app->GetUploadHost()));
   StartUpdateCheck(app);
 
-  wd->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
+  wd->mainPanel = new MainPanel(VoTextArg(""), 0, 0, 0, 0, app);
   wd->mainPanel->SetTabControl(wd->titleBar->GetTabControl());
   wd->titleBar->GetTabControl()->SetTabSelectListener(wd->mainPanel);
   wd->mainPanel->SetStatusBar(wd->statusBar);

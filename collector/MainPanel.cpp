@@ -26,6 +26,7 @@
 #include "gdi/VoSharedResources.h"
 #include "input/VoMenuPopup.h"
 #include "VoFCResource.h"
+#include "base/VoTextArg.h"
 
 using namespace collector_cmd;
 
@@ -46,7 +47,6 @@ const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const UINT kNoticeRepeatMs = 21600000;
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 int NonNegative(int v) { return v < 0 ? 0 : v; }
 
@@ -83,9 +83,9 @@ void CollectorCodeSource::ReloadCodeList() {
 
 HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app)
     : VoCanpusPanelX(caption, x, y, width, height, app) {
-  bottomLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
+  bottomLine = CreateVoPanelLineElement(VoTextArg(""), 0, 0, 0, 0);
   bottomLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
-  rightLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
+  rightLine = CreateVoPanelLineElement(VoTextArg(""), 0, 0, 0, 0);
   rightLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
   updateBt = AddButton("更新", kUpdate, GetKousin16Icon(), GetKousin16UenIcon());
   stopBt = AddButton("停止", kStop, GetBatsuIcon(), GetBatsuUenIcon());
@@ -97,7 +97,7 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
 }
 
 VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, HICON disabled) {
-  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(Writable(caption), 0, 0, 25, 25);
+  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(VoTextArg(caption), 0, 0, 25, 25);
   b->SetDefIcon(icon);
   b->SetDefIconWidth(16);
   b->SetDefIconHeight(16);
@@ -152,7 +152,7 @@ int HomeHeadPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // ---- LogPanel ----
 
 LogPanel::LogPanel(char* caption, int x, int y, int width, int height)
-    : VoPanelX(caption, x, y, width, height), logEdit(new VoLogEdit(Writable(""), 0, 0, 0, 0)) {}
+    : VoPanelX(caption, x, y, width, height), logEdit(new VoLogEdit(VoTextArg(""), 0, 0, 0, 0)) {}
 
 LogPanel::~LogPanel() { delete logEdit; }
 
@@ -175,12 +175,12 @@ int LogPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
 
 HomePanel::HomePanel(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPanelX(caption, x, y, width, height), app(application) {
-  headPanel = new HomeHeadPanel(Writable(""), 0, 0, 0, 90, app);
-  webArea = new AdContainerPanel(Writable(""), 0, 0, 0, 0, app);
+  headPanel = new HomeHeadPanel(VoTextArg(""), 0, 0, 0, 90, app);
+  webArea = new AdContainerPanel(VoTextArg(""), 0, 0, 0, 0, app);
   char address[512];
   snprintf(address, sizeof(address), "%s%s", kMakerSite, "/blog");
   webArea->GetWebView()->SetPageAddress(address);
-  logPanel = new LogPanel(Writable(""), 0, 0, 0, 90);
+  logPanel = new LogPanel(VoTextArg(""), 0, 0, 0, 90);
 }
 
 HomePanel::~HomePanel() {
@@ -234,17 +234,17 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
       updateThread(nullptr),
       scheduler(new UpdateScheduler(application)),
       dayUpdateDate{} {
-  homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, app);
-  setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, app);
+  homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, app);
+  setteiPanel = new VoSetteiPanel(VoTextArg(""), 0, 0, 0, 0, app);
   setteiPages = new VoControlList();
-  codePanel = new VoSetteiCodePanel(Writable("銘柄コード"), 0, 0, 0, 0, app, &codeSource);
+  codePanel = new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 0, 0, app, &codeSource);
   codePanel->SetListener(this);
   setteiPages->AddControl(codePanel);
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
-  setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(Writable("銘柄コード"));
-  sideDialog = new PropertyDialog(Writable(""), 0, 0, 1, 0, app);
+  setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(VoTextArg("銘柄コード"));
+  sideDialog = new PropertyDialog(VoTextArg(""), 0, 0, 1, 0, app);
   sidePages = sideDialog->GetPropCtrlList();
-  noticePopup = new VoApliPopup(Writable(""), 0, 0, kNoticeWidth, kNoticeHeight);
+  noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, kNoticeWidth, kNoticeHeight);
   noticePopup->SetDefIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DUNMORROW)));
   noticePopup->SetDefIconWidth(24);
   noticePopup->SetDefIconHeight(24);
@@ -582,7 +582,7 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
     if (!menu || !menu->GetHWND()) return 1;
     menu->GetMenuSl()->Release();
     menu->GetMenuSl()->initialize();
-    for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(Writable(item));
+    for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(VoTextArg(item));
     menu->SetListener(this);
     RECT r;
     GetWindowRect(tab->GetHWND(), &r);
@@ -602,7 +602,7 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        SelectTab(tabControl->GetList()->GetIndexTabName(Writable("設定")));
+        SelectTab(tabControl->GetList()->GetIndexTabName(VoTextArg("設定")));
         return 1;
       }
     }
@@ -645,7 +645,7 @@ int MainPanel::OpenUpdateNotice() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = tabControl->GetList()->GetIndexTabName(Writable("ヘルプ"));
+  VoTabX* help = tabControl->GetList()->GetIndexTabName(VoTextArg("ヘルプ"));
   SelectTab(help);
   if (app->GetMenuPop()) app->GetMenuPop()->SetMovingRow(2);
   return help ? OnTitleTabClick(help->GetHWND()) : 1;
@@ -654,7 +654,7 @@ int MainPanel::OpenUpdateNotice() {
 int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
   switch (wParam) {
     case kNoticeTimer:
-      noticePopup->SetComment(Writable(kNoticeText));
+      noticePopup->SetComment(VoTextArg(kNoticeText));
       noticePopup->SetAccordWidth(kNoticeWidth);
       KillTimer(hwnd, kNoticeTimer);
       SetTimer(hwnd, kNoticeSlideTimer, 10, nullptr);

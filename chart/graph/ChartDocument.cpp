@@ -10,6 +10,7 @@
 #include "lists/VoStringList.h"
 #include "text/VoColorText.h"
 #include "workspace/CodeList.h"
+#include "base/VoShellFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,7 +77,6 @@ void SplitPath(const char* path, char* folder, char* name) {
   VoStrCopy(name, 260, lastSlash + 1);
 }
 
-int FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? 1 : 0; }
 
 }  // namespace
 
@@ -243,9 +243,9 @@ int ChartDocument::Save(const char* path, CodeList* codes) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
     std::string stale = temp + suffix;
     DeleteFileA(stale.c_str());
-    if (FileExists(stale.c_str())) return 0;
+    if (VoFileExists(stale.c_str())) return 0;
   }
-  if (FileExists(finalPath.c_str()) && !CopyFileA(finalPath.c_str(), temp.c_str(), FALSE)) return 0;
+  if (VoFileExists(finalPath.c_str()) && !CopyFileA(finalPath.c_str(), temp.c_str(), FALSE)) return 0;
 
   SQLList state;
   DeclareChartDocColumns(&state);
@@ -590,7 +590,7 @@ int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* re
     SQLListRow* row = rows.GetIndexRow(i);
     if (row == nullptr) break;
     SQLListElement* p = row->GetKeyElement(C("path"));
-    if (p == nullptr || p->PeekText() == nullptr || !FileExists(p->PeekText())) continue;
+    if (p == nullptr || p->PeekText() == nullptr || !VoFileExists(p->PeekText())) continue;
     recent->CreateStringElm(C(p->PeekText()));
   }
   return 1;

@@ -22,9 +22,9 @@
 #include "lists/VoStringList.h"
 #include "window/VoPanelControlWrapList.h"
 #include "workspace/ChartApliElement.h"
+#include "base/VoTextArg.h"
 
 namespace {
-char* Writable(const char* text) { return const_cast<char*>(text); }
 
 const COLORREF kHoverCr = RGB(238, 238, 238);
 const COLORREF kSelectedCr = RGB(211, 211, 211);
@@ -138,7 +138,7 @@ int* HomeToolFlag(GraphSettei* s, int command) {
 
 // ---- HomeMenuPopup ----
 
-HomeMenuPopup::HomeMenuPopup() : VoComboPopup(Writable(""), 0, 0, 0, 0) { chosen[0] = '\0'; }
+HomeMenuPopup::HomeMenuPopup() : VoComboPopup(VoTextArg(""), 0, 0, 0, 0) { chosen[0] = '\0'; }
 
 HomeMenuPopup::~HomeMenuPopup() {}
 
@@ -160,8 +160,8 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   GetCanpusPanelArea()->GetBackGroundC()->SetDefCr(back);
   GetCanpusPanelArea()->GetPenC()->SetDefCr(back);
 
-  searchPopup = new VoComboPopup(Writable(""), 0, 0, 0, 0);
-  searchEdit = CreateVoPanelSearchEditElement(Writable(""), 0, 0, 0, 0);
+  searchPopup = new VoComboPopup(VoTextArg(""), 0, 0, 0, 0);
+  searchEdit = CreateVoPanelSearchEditElement(VoTextArg(""), 0, 0, 0, 0);
   searchEdit->SetPopUp(searchPopup);
   searchEdit->SetHMenu((HMENU)1);
   // At rest the field is a light grey box; hovered, selected or being edited it is white in a
@@ -213,8 +213,8 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   saveButton = AddButton("保存", chart_cmd::kSave, GetToolbarOverWrite16Icon(), 0, 0);
   saveMenu = new HomeMenuPopup();
   saveMenuList = new VoStringList();
-  saveMenuList->CreateStringElm(Writable("上書き保存"));
-  saveMenuList->CreateStringElm(Writable("名前を付けて保存"));
+  saveMenuList->CreateStringElm(VoTextArg("上書き保存"));
+  saveMenuList->CreateStringElm(VoTextArg("名前を付けて保存"));
   saveMenu->SetStringList(saveMenuList);
   saveMenuButton = AddSelectButton(saveMenu, kSaveMenuWidth, kSaveMenuHeight);
 
@@ -246,12 +246,12 @@ HomeHeadPanel::~HomeHeadPanel() {
 
 VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, int toggle,
                                                    int flat) {
-  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(Writable(caption), 0, 0, kButtonSize, kButtonSize);
+  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(VoTextArg(caption), 0, 0, kButtonSize, kButtonSize);
   return StyleButton(b, command, icon, icon, toggle, flat, chartApli->GetMenuCr());
 }
 
 VoPanelLineElement* HomeHeadPanel::AddSeparator() {
-  VoPanelLineElement* line = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
+  VoPanelLineElement* line = CreateVoPanelLineElement(VoTextArg(""), 0, 0, 0, 0);
   line->GetPenC()->SetDefCr(kSeparatorCr);
   line->SetPenWidth(1);
   line->SetHMenu((HMENU)1);
@@ -259,7 +259,7 @@ VoPanelLineElement* HomeHeadPanel::AddSeparator() {
 }
 
 VoPanelSelectButtonElement* HomeHeadPanel::AddSelectButton(VoComboPopup* popup, int popupWidth, int popupHeight) {
-  VoPanelSelectButtonElement* b = CreateVoPanelSelectButtonElement(Writable(""), 0, 0, 0, 0);
+  VoPanelSelectButtonElement* b = CreateVoPanelSelectButtonElement(VoTextArg(""), 0, 0, 0, 0);
   b->SetPopUp(popup);
   b->SetComboPopWidth(popupWidth);
   b->SetComboPopHeight(popupHeight);
@@ -342,7 +342,7 @@ HomeLeftPanel::HomeLeftPanel(char* caption, int x, int y, int width, int height,
   colourButton = AddButton("色", chart_cmd::kColour, GetToolbarPenkiIcon(), 0);
   undoButton = AddButton("元に戻す", chart_cmd::kUndo, GetMotonimodosuIcon(), 0);
   redoButton = AddButton("やり直し", chart_cmd::kRedo, GetYarinaosiIcon(), 0);
-  rightLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
+  rightLine = CreateVoPanelLineElement(VoTextArg(""), 0, 0, 0, 0);
   rightLine->GetPenC()->SetDefCr(kSeparatorCr);
   rightLine->SetPenWidth(1);
   rightLine->SetVertical(1);
@@ -365,7 +365,7 @@ HomeLeftPanel::~HomeLeftPanel() {
 
 VoPanelIconButtonElement* HomeLeftPanel::AddButton(const char* caption, int command, HICON icon, int toggle) {
   // Created at no size: the layout places those that show.
-  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(Writable(caption), 0, 0, 0, 0);
+  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(VoTextArg(caption), 0, 0, 0, 0);
   return StyleButton(b, command, icon, icon, toggle, 0, chartApli->GetMenuCr());
 }
 

@@ -11,8 +11,8 @@
 // the tool that is down leaves no tool active. The canvas reads those flags (GraphSettei).
 //
 // Wiring into the workspace (its constructor and OnCommand):
-//   HomeHeadPanel* bar = new HomeHeadPanel(Writable(""), 0, 0, 0, 90, apli);   // owned
-//   HomeLeftPanel* palette = new HomeLeftPanel(Writable(""), 0, 0, 0, 90, apli);
+//   HomeHeadPanel* bar = new HomeHeadPanel(VoTextArg(""), 0, 0, 0, 90, apli);   // owned
+//   HomeLeftPanel* palette = new HomeLeftPanel(VoTextArg(""), 0, 0, 0, 90, apli);
 //   bar->Show(workspaceWindow, 1); palette->Show(workspaceWindow, 1);      // in OnCreate
 //   // OnSize: bar at (0, 0), client width - 220 by HomeHeadPanel::kHeight; palette under it,
 //   // HomeLeftPanel::kWidth wide, down to the bottom.
@@ -27,6 +27,7 @@
 #include "canvas/VoCanpusPanelX.h"
 #include "frame/VoComboPopup.h"
 #include "workspace/ChartCommands.h"
+#include "base/VoTextArg.h"
 
 class ChartApliElement;
 class GraphPanel;

@@ -39,6 +39,7 @@
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "base/VoTextArg.h"
 
 using namespace chart_cmd;
 
@@ -64,7 +65,6 @@ const char* const kStyleTexts[] = {"―　実線", "…　点線", "－－破線
 // The product's web host for the manual and the version history.
 char gWebHost[260] = "https://www.quillmarket.jp";
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 int NonNegative(int v) { return v < 0 ? 0 : v; }
 
@@ -196,18 +196,18 @@ bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows) {
   if (!db) return false;
   // The old rows go only together with the new ones coming in: a failure in between would
   // otherwise leave the user without any analysis graph.
-  if (SQL_exec(db, Writable("BEGIN IMMEDIATE;"), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  bool ok = SQL_exec(db, Writable("DELETE FROM bunsekitb;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (SQL_exec(db, VoTextArg("BEGIN IMMEDIATE;"), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = SQL_exec(db, VoTextArg("DELETE FROM bunsekitb;"), nullptr, nullptr, nullptr) == SQLITE_OK;
   char insert[] =
       "INSERT INTO 'bunsekitb' (graphmei,hyouji_bl,cr,width,sensyu,siki,sonota1,sonota2,sonota3) VALUES "
       "(?,?,?,?,?,?,?,?,?);";
   for (size_t i = 0; ok && i < rows.size(); ++i) {
     char* params[BunsekiRowTexts::kCells];
-    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) params[c] = Writable(rows[i].cells[c].c_str());
+    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) params[c] = VoTextArg(rows[i].cells[c].c_str());
     ok = SQL_execBind(db, insert, params, BunsekiRowTexts::kCells, nullptr, nullptr, nullptr) == SQLITE_OK;
   }
-  if (ok) ok = SQL_exec(db, Writable("COMMIT;"), nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (!ok) SQL_exec(db, Writable("ROLLBACK;"), nullptr, nullptr, nullptr);
+  if (ok) ok = SQL_exec(db, VoTextArg("COMMIT;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) SQL_exec(db, VoTextArg("ROLLBACK;"), nullptr, nullptr, nullptr);
   return ok;
 }
 
@@ -237,7 +237,7 @@ void ChartCodeSource::ReloadCodeList() {
 // ---- MainPanel ----
 
 MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartApliElement* application)
-    : VoPanelX(Writable(""), x, y, width, height),
+    : VoPanelX(VoTextArg(""), x, y, width, height),
       apli(application),
       noticePopup(nullptr),
       workArea{},
@@ -269,10 +269,10 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
       restoreThread(nullptr),
       codeSource(application) {
   (void)caption;
-  homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, apli);
+  homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, apli);
   codeSource.SetHomePanel(homePanel);
 
-  setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, apli);
+  setteiPanel = new VoSetteiPanel(VoTextArg(""), 0, 0, 0, 0, apli);
   COLORREF menuCr = apli->GetMenuCr();
   setteiPanel->GetBackGroundC()->SetDefCr(menuCr);
   setteiPanel->GetPenC()->SetDefCr(menuCr);
@@ -281,13 +281,13 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   // The tree starts with a row of its own; the settings window lists only the pages.
   setteiPanel->GetTreeControl()->GetDataArea()->initialize();
   VoTreeXDataList* tree = setteiPanel->GetTreeControl()->GetDataArea()->GetDataList();
-  tree->CreateRootTree(Writable("銘柄コード"));
-  tree->CreateRootTree(Writable("KABU+設定情報"));
-  tree->CreateRootTree(Writable("だんもろう"));
+  tree->CreateRootTree(VoTextArg("銘柄コード"));
+  tree->CreateRootTree(VoTextArg("KABU+設定情報"));
+  tree->CreateRootTree(VoTextArg("だんもろう"));
   setteiPages = new VoControlList();
-  codePage = new VoSetteiCodePanel(Writable("銘柄コード"), 0, 0, 0, 0, apli, &codeSource);
-  kabuPlusPage = new VoSetteiKabukaDataPanel(Writable("KABU+設定情報"), 0, 0, 0, 0, apli);
-  dunmorrowPage = new VoSetteiDunmorrowPanel(Writable("だんもろう"), 0, 0, 0, 0, apli);
+  codePage = new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 0, 0, apli, &codeSource);
+  kabuPlusPage = new VoSetteiKabukaDataPanel(VoTextArg("KABU+設定情報"), 0, 0, 0, 0, apli);
+  dunmorrowPage = new VoSetteiDunmorrowPanel(VoTextArg("だんもろう"), 0, 0, 0, 0, apli);
   VoSetteiPanelElement* pages[] = {codePage, kabuPlusPage, dunmorrowPage};
   for (VoSetteiPanelElement* page : pages) {
     page->SetListener(this);
@@ -296,16 +296,16 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
 
   // The property pages come with their own work; the dialog slides in whatever page it gets.
-  propertyDialog = new VoPropertyDialog(Writable(""), 0, 0, 1, 1, apli);
+  propertyDialog = new VoPropertyDialog(VoTextArg(""), 0, 0, 1, 1, apli);
   sidePages = propertyDialog->GetPropCtrlList();
 
-  versionDialog = new VoVersionDialog2(Writable(""), 0, 0, 600, 500, apli);
+  versionDialog = new VoVersionDialog2(VoTextArg(""), 0, 0, 600, 500, apli);
   char title[300];
   snprintf(title, sizeof(title), "%sのソフトウエア情報", apli->GetApliTitle());
   if (versionDialog->GetTitleBar()) versionDialog->GetTitleBar()->SetCaption(title);
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(this);
 
-  noticePopup = new VoApliPopup(Writable(""), 0, 0, 0, 0);
+  noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, 0, 0);
   noticePopup->SetListenerCtrl(this);
   noticePopup->SetDefIcon(
       (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_QUILLMARKET), IMAGE_ICON, 24, 24, 0));
@@ -532,7 +532,7 @@ void MainPanel::OpenHelpMenu(VoTabX* tab) {
   if (!menu || !menu->GetHWND()) return;
   menu->GetMenuSl()->Release();
   menu->GetMenuSl()->initialize();
-  for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(Writable(item));
+  for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(VoTextArg(item));
   menu->SetTabWidth(tab->GetWidth());
   menu->SetListener(this);
   POINT p = {0, 0};
@@ -566,7 +566,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        ReselectTab(tab, tabControl->GetList()->GetIndexTabName(Writable("設定")));
+        ReselectTab(tab, tabControl->GetList()->GetIndexTabName(VoTextArg("設定")));
         return 1;
       }
     }
@@ -859,7 +859,7 @@ int MainPanel::OnNoticeClick() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = tabControl->GetList()->GetIndexTabName(Writable("ヘルプ"));
+  VoTabX* help = tabControl->GetList()->GetIndexTabName(VoTextArg("ヘルプ"));
   if (!help) return 1;
   ReselectTab(tabControl->GetSelectTab(), help);
   if (apli->GetMenuPop()) apli->GetMenuPop()->GetSelStr()[0] = '\0';
