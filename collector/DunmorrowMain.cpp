@@ -69,19 +69,14 @@ VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* ap
   // The control starts with tabs of its own; the collector has exactly these three, in a list
   // of its own that the control borrows.
   bar->GetTabControl()->SetList(tabs);
-  struct TabPlace {
-    const char* caption;
-    int x;
-    int width;
-  };
-  const TabPlace places[] = {{"ホーム", 2, 70}, {"設定", 74, 50}, {"ヘルプ", 126, 50}};
-  for (const TabPlace& p : places) {
+  for (const collector_cmd::CollectorTabRow& p : collector_cmd::kCollectorTabs) {
     VoTabX* tab = tabs->CreateTab(VoTextArg(p.caption));
     // Placed before their windows exist: the control creates them where they stand.
     tab->SetLeft(p.x);
     tab->SetWidth(p.width);
     tab->SetHeight(25);
-    if (p.x != 2) app->GetLockedControls()->AddControl(tab);
+    // Every tab but the home tab is locked while an update runs.
+    if (&p != &collector_cmd::kCollectorTabs[collector_cmd::kTabHome]) app->GetLockedControls()->AddControl(tab);
   }
   char caption[300];
   snprintf(caption, sizeof(caption), "%s %s", kTitle, app->GetVersion());

@@ -576,8 +576,8 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab(tabWindow);
   if (!tab) return 1;
-  const char* name = tab->GetCaption();
-  if (strcmp(name, "ヘルプ") == 0) {
+  const int row = tabControl->GetList()->GetIndexElementId(tab) - 1;
+  if (row == kTabHelp) {
     VoMenuPopup* menu = app->GetMenuPop();
     if (!menu || !menu->GetHWND()) return 1;
     menu->GetMenuSl()->Release();
@@ -596,23 +596,23 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
     SelectTab(tabControl->GetPrevSelectTab());
     return 1;
   }
-  if (VoControlVisible(setteiPanel) && strcmp(name, "設定") != 0) {
+  if (VoControlVisible(setteiPanel) && row != kTabSettei) {
     VoControl* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
     if (shown && shown->IsUpdate()) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        SelectTab(tabControl->GetList()->GetIndexTabName(VoTextArg("設定")));
+        SelectTab(static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabSettei + 1)));
         return 1;
       }
     }
   }
   VoShowControl(homePanel, false);
   VoShowControl(setteiPanel, false);
-  if (strcmp(name, "ホーム") == 0) {
+  if (row == kTabHome) {
     VoShowControl(homePanel, true);
     homePanel->InitPanel();
-  } else if (strcmp(name, "設定") == 0) {
+  } else if (row == kTabSettei) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
     VoShowControl(setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement(), true);
@@ -645,7 +645,7 @@ int MainPanel::OpenUpdateNotice() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = tabControl->GetList()->GetIndexTabName(VoTextArg("ヘルプ"));
+  VoTabX* help = static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabHelp + 1));
   SelectTab(help);
   if (app->GetMenuPop()) app->GetMenuPop()->SetMovingRow(2);
   return help ? OnTitleTabClick(help->GetHWND()) : 1;

@@ -96,13 +96,7 @@ void CreateTitleBar(ChartWndData* record, HWND hwnd) {
   VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(VoTextArg(""), 0, 0, 0, kChartTitleBarHeight);
   record->titleBar = bar;
   bar->GetTabControl()->SetList(record->tabList);
-  struct TabPlace {
-    const char* caption;
-    int x;
-    int width;
-  };
-  const TabPlace places[] = {{"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}};
-  for (const TabPlace& p : places) {
+  for (const chart_cmd::ChartTabRow& p : chart_cmd::kChartTabs) {
     VoTabX* tab = record->tabList->CreateTab(VoTextArg(p.caption));
     tab->SetLeft(p.x);
     tab->SetWidth(p.width);

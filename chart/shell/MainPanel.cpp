@@ -520,6 +520,10 @@ bool MainPanel::AskLeaveUnsaved(const char* caption) {
   return MessageBoxA(hWnd, kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
+int MainPanel::TabRow(VoTabX* tab) { return tabControl->GetList()->GetIndexElementId(tab) - 1; }
+
+VoTabX* MainPanel::TabAt(int row) { return static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(row + 1)); }
+
 void MainPanel::ReselectTab(VoTabX* clicked, VoTabX* tab) {
   if (!tabControl || !tab) return;
   tabControl->SetSelectTab(tab);
@@ -551,8 +555,8 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab((HWND)tabWindow);
   if (!tab) return 1;
-  const char* name = tab->GetCaption();
-  if (strcmp(name, "ヘルプ") == 0) {
+  const int row = TabRow(tab);
+  if (row == kTabHelp) {
     OpenHelpMenu(tab);
     return 1;
   }
@@ -560,20 +564,20 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     ReselectTab(tab, tabControl->GetPrevSelectTab());
     return 1;
   }
-  if (VoControlVisible(setteiPanel) && strcmp(name, "設定") != 0) {
+  if (VoControlVisible(setteiPanel) && row != kTabSettei) {
     VoSetteiPanelElement* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
     if (shown && shown->IsUpdate()) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        ReselectTab(tab, tabControl->GetList()->GetIndexTabName(VoTextArg("設定")));
+        ReselectTab(tab, TabAt(kTabSettei));
         return 1;
       }
     }
   }
   VoShowControl(homePanel, false);
   VoShowControl(setteiPanel, false);
-  if (strcmp(name, "ホーム") == 0) {
+  if (row == kTabHome) {
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
       if (chart && chart->GetCanvas() && chart->GetCanvas()->GetHWND()) {
@@ -582,7 +586,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       }
     }
     VoShowControl(homePanel, true);
-  } else if (strcmp(name, "設定") == 0) {
+  } else if (row == kTabSettei) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
   }
@@ -859,7 +863,7 @@ int MainPanel::OnNoticeClick() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = tabControl->GetList()->GetIndexTabName(VoTextArg("ヘルプ"));
+  VoTabX* help = TabAt(kTabHelp);
   if (!help) return 1;
   ReselectTab(tabControl->GetSelectTab(), help);
   if (apli->GetMenuPop()) apli->GetMenuPop()->GetSelStr()[0] = '\0';

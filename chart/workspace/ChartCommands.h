@@ -110,6 +110,16 @@ const int kMinimize = 568;        // the title bar's minimise -> main panel -> m
 const int kNoticeClick = 595;     // the update notice clicked (lParam the notice) -> main panel
 const int kDownloadEnded = 1124;  // a download ended -> main panel
 
+// ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
+enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kChartTabCount };
+struct ChartTabRow {
+  const char* caption;
+  int x;      // place in the title bar
+  int width;
+};
+const ChartTabRow kChartTabs[kChartTabCount] = {
+    {"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}};
+
 // ---- Timers of the main panel and window (SetTimer ids, not commands) ----
 const unsigned kNoticeSlideInTimer = 596;
 const unsigned kNoticeSlideOutTimer = 597;

@@ -44,6 +44,15 @@ const int kLock = 536;        // the update started -> main panel: the controls 
 const int kClearLog = 537;    // a new update -> main panel: the log pane emptied
 // To the status bar's picture and progress bar: vo_cmd::kStatusBarRedraw, vo_cmd::kProgressRedraw.
 
+// ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
+enum CollectorTab { kTabHome, kTabSettei, kTabHelp, kCollectorTabCount };
+struct CollectorTabRow {
+  const char* caption;
+  int x;      // place in the title bar
+  int width;
+};
+const CollectorTabRow kCollectorTabs[kCollectorTabCount] = {{"ホーム", 2, 70}, {"設定", 74, 50}, {"ヘルプ", 126, 50}};
+
 // ---- Timers (SetTimer ids, not commands) ----
 const unsigned kNoticeTimer = 536;       // the main panel's wait before the update notice
 const unsigned kNoticeSlideTimer = 516;  // the notice sliding in
