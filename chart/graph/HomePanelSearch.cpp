@@ -13,6 +13,7 @@
 #include "canvas/VoPanelSearchEditElement.h"
 #include "graph/GraphDialog.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelSelectButtonElement.h"
 #include "graph/GraphDrawElement.h"

@@ -32,6 +32,7 @@
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "graph/HomePanel.h"
 #include "graph/DrawingTools.h"
 #include "input/VoApliPopup.h"

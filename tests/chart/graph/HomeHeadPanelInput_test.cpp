@@ -5,6 +5,7 @@
 // VO_DEMO_HOLD_MS set the window stays on screen that long.
 #include "base/VoCompat.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelSelectButtonElement.h"

@@ -4,6 +4,7 @@
 // group that sets the chart panels' tool flags and may be all off.
 #include "base/VoCompat.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelSearchEditElement.h"

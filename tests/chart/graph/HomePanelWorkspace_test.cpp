@@ -16,6 +16,7 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "canvas/VoPanelIconElements.h"
 #include "input/VoApplicationTitleBar.h"
 #include "input/VoYomikomiPopupX2.h"

@@ -18,6 +18,7 @@
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "graph/HomePanel.h"
 #include "workspace/KeisenList.h"
 #include "app/VoVersionDialog.h"
