@@ -3,6 +3,9 @@
 #include "base/VoCompat.h"
 #include "base/VoShellFiles.h"
 #include "MainPanel.h"
+#include "CollectorPanelParts.h"
+#include "HomePanel.h"
+#include "CollectorCodeSource.h"
 
 #include <shellapi.h>
 
@@ -29,6 +32,7 @@
 #include "base/VoTextArg.h"
 
 using namespace collector_cmd;
+using namespace collector_panel;
 
 namespace {
 const char kUnsavedQuestion[] =
@@ -38,17 +42,12 @@ const char kUpdateQuestion[] =
     "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?（更新作業はソ"
     "フトウエアの終了後に行われます）";
 const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
-const char kMakerSite[] = "https://www.dunmorrow.jp";
 const char* const kHelpItems[] = {"マニュアル表示", "ソフトウエアアップデート", "バージョン情報"};
-const int kToolBarHeight = 35;
 const int kStatusHeight = 25;
-const int kWebWidth = 400;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const UINT kNoticeRepeatMs = 21600000;
 
-
-int NonNegative(int v) { return v < 0 ? 0 : v; }
 
 void OpenMakerPage(const char* path) {
   char url[512];
@@ -57,167 +56,6 @@ void OpenMakerPage(const char* path) {
   if (r <= 32) MessageBoxA(nullptr, "ブラウザ起動処理ができません", "バージョン履歴", MB_OK);
 }
 }  // namespace
-
-// ---- CollectorCodeSource ----
-
-const char* CollectorCodeSource::GetCodeListPath() { return app_->GetCodeListPath(); }
-const char* CollectorCodeSource::GetDefaultCodeListPath() { return app_->GetSymbolTablePath(); }
-int CollectorCodeSource::GetCodeAuto() { return app_->codeAutoFlag; }
-
-void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
-  app_->SetCodeListPath(path);
-  app_->codeAutoFlag = codeAuto;
-}
-
-void CollectorCodeSource::ReloadCodeList() {
-  app_->GetCodeList()->Empty();
-  if (!VoFileExists(app_->GetCodeListPath())) return;
-  app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), "UTF-8", ',');
-  sqlite3* db = app_->GetKabukaConnection();
-  if (db == nullptr) return;
-  std::lock_guard<std::mutex> guard(app_->GetKabukaLock());
-  ImportStockInfo(db, app_->GetCodeList());
-}
-
-// ---- HomeHeadPanel ----
-
-HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app)
-    : VoCanpusPanelX(caption, x, y, width, height, app) {
-  bottomLine = CreateVoPanelLineElement(VoTextArg(""), 0, 0, 0, 0);
-  bottomLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
-  rightLine = CreateVoPanelLineElement(VoTextArg(""), 0, 0, 0, 0);
-  rightLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
-  updateBt = AddButton("更新", kUpdate, GetKousin16Icon(), GetKousin16UenIcon());
-  stopBt = AddButton("停止", kStop, GetBatsuIcon(), GetBatsuUenIcon());
-  stopBt->isEnable(0);
-  dayBt = AddButton("日別の更新", kDayUpdatePage, GetToolbarCarenderIcon(), GetToolbarCarenderDisIcon());
-  csvBt = AddButton("CSVエクスポート", kCsvPage, GetSimpleFileIcon(), GetSimpleFileDisIcon());
-  timerBt = AddButton("タイマー", kTimerPage, GetTimerIcon(), GetTimerDisIcon());
-  logBt = AddButton("ログ", kLogPage, GetToolbarFileIcon(), GetToolbarFileDisIcon());
-}
-
-VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, HICON disabled) {
-  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(VoTextArg(caption), 0, 0, 25, 25);
-  b->SetDefIcon(icon);
-  b->SetDefIconWidth(16);
-  b->SetDefIconHeight(16);
-  b->SetEnableIcon(disabled);
-  b->SetSelectIcon(icon);
-  b->GetBackGroundC()->SetOverCr(RGB(238, 238, 238));
-  b->GetBackGroundC()->SetSelectCr(RGB(211, 211, 211));
-  b->SetHMenu((HMENU)(INT_PTR)command);
-  static_cast<CollectorApliElement*>(GetApliElement())->GetLockedElements()->AddVoPanelControlWrapElement(b);
-  return b;
-}
-
-void HomeHeadPanel::Show(HWND parent, int id) { ShowAs("HomeHeadPanel", parent, id); }
-
-int HomeHeadPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  HWND area = GetCanpusPanelArea()->GetHWND();
-  for (VoListXElement* e = GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
-  return 1;
-}
-
-int HomeHeadPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  // The first size comes before the pane has one: nothing to lay out yet.
-  if (c.right <= 0 || c.bottom <= 0) return 1;
-  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  bottomLine->Move(0, c.bottom - 1, c.right, 1, 0);
-  rightLine->Move(c.right - 1, 0, 1, c.bottom, 0);
-  updateBt->Move(7, 6, 25, 25, 0);
-  stopBt->Move(updateBt->GetRight() + 10, 6, 25, 25, 0);
-  dayBt->Move(stopBt->GetRight() + 20, 6, 25, 25, 0);
-  csvBt->Move(dayBt->GetRight() + 20, 6, 25, 25, 0);
-  timerBt->Move(c.right - 80, 6, 25, 25, 0);
-  logBt->Move(timerBt->GetRight() + 10, 6, 25, 25, 0);
-  AdjustControl();
-  return 1;
-}
-
-int HomeHeadPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  int handled = VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  WORD id = LOWORD(wParam);
-  if (id == vo_cmd::kVerticalBar || id == vo_cmd::kHorizontalBar || id == vo_cmd::kElementRedraw) return handled;
-  if (GetParent(hwnd)) SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
-  return 1;
-}
-
-// ---- LogPanel ----
-
-LogPanel::LogPanel(char* caption, int x, int y, int width, int height)
-    : VoPanelX(caption, x, y, width, height), logEdit(new VoLogEdit(VoTextArg(""), 0, 0, 0, 0)) {}
-
-LogPanel::~LogPanel() { delete logEdit; }
-
-void LogPanel::Show(HWND parent, int id) { ShowAs("LogPanel", parent, id); }
-
-int LogPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
-  logEdit->Show(hwnd, 1);
-  ShowWindow(logEdit->GetHWND(), SW_SHOW);
-  return 1;
-}
-
-int LogPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  if (logEdit->GetHWND()) MoveWindow(logEdit->GetHWND(), 0, 0, c.right, c.bottom, TRUE);
-  return 1;
-}
-
-// ---- HomePanel ----
-
-HomePanel::HomePanel(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
-    : VoPanelX(caption, x, y, width, height), app(application) {
-  headPanel = new HomeHeadPanel(VoTextArg(""), 0, 0, 0, 90, app);
-  webArea = new AdContainerPanel(VoTextArg(""), 0, 0, 0, 0, app);
-  char address[512];
-  snprintf(address, sizeof(address), "%s%s", kMakerSite, "/blog");
-  webArea->GetWebView()->SetPageAddress(address);
-  logPanel = new LogPanel(VoTextArg(""), 0, 0, 0, 90);
-}
-
-HomePanel::~HomePanel() {
-  VoControl* parts[] = {logPanel, headPanel, webArea};
-  for (VoControl* c : parts) {
-    if (c->GetHWND()) DestroyWindow(c->GetHWND());
-    delete c;
-  }
-}
-
-void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
-
-int HomePanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
-  // The object learns its window only when creation returns: the panes take the handle given.
-  webArea->Show(hwnd, 1);
-  headPanel->Show(hwnd, 1);
-  logPanel->Show(hwnd, 1);
-  // The sizes that came before the panes had windows laid nothing out.
-  OnSize(hwnd, 0, 0);
-  return 1;
-}
-
-int HomePanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  // A size that comes before the panes have their windows has nothing to lay out.
-  if (!headPanel->GetHWND() || !logPanel->GetHWND() || !webArea->GetHWND()) return 1;
-  int w = c.right, h = c.bottom;
-  // The panes are made before the window has a size: nothing may get a negative one.
-  int left = NonNegative(w - kWebWidth - 10);
-  headPanel->Move(0, 0, left, kToolBarHeight, 1);
-  logPanel->Move(0, kToolBarHeight, left, NonNegative(h - kToolBarHeight + 1), 1);
-  webArea->Move(NonNegative(w - kWebWidth), 0, kWebWidth, h, 1);
-  return 1;
-}
-
-void HomePanel::InitPanel() {}
 
 // ---- MainPanel ----
 

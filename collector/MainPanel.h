@@ -22,87 +22,12 @@
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
 #include "engine/CollectorCommands.h"
+#include "CollectorCodeSource.h"
+#include "HomePanel.h"
 
 class CollectorApliElement;
 class UpdateScheduler;
 class UpdateThread;
-
-// The code-list page's view of the collector's code list.
-class CollectorCodeSource : public VoSetteiCodeSource {
- public:
-  explicit CollectorCodeSource(CollectorApliElement* app) : app_(app) {}
-  const char* GetCodeListPath() override;
-  const char* GetDefaultCodeListPath() override;
-  int GetCodeAuto() override;
-  void SetCodeListSettings(const char* path, int codeAuto) override;
-  // Reads the list from the path in use and replaces the price database's symbol table.
-  void ReloadCodeList() override;
-
- private:
-  CollectorApliElement* app_;  // not owned
-};
-
-// The tool bar of the home pane: six icon buttons that the update locks.
-class HomeHeadPanel : public VoCanpusPanelX {
- public:
-  HomeHeadPanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app);
-  void Show(HWND parent, int id) override;
-  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // Every command goes to the parent window.
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-
-  VoPanelIconButtonElement* GetUpdateButton() { return updateBt; }
-  VoPanelIconButtonElement* GetStopButton() { return stopBt; }
-
- protected:
-  VoPanelIconButtonElement* AddButton(const char* caption, int command, HICON icon, HICON disabled);
-
-  VoPanelLineElement* bottomLine;     // owned by the element list
-  VoPanelLineElement* rightLine;      // owned by the element list
-  VoPanelIconButtonElement* updateBt;  // owned by the element list
-  VoPanelIconButtonElement* stopBt;
-  VoPanelIconButtonElement* dayBt;
-  VoPanelIconButtonElement* csvBt;
-  VoPanelIconButtonElement* timerBt;
-  VoPanelIconButtonElement* logBt;
-};
-
-// The log pane: one read-only log window that fills it.
-class LogPanel : public VoPanelX {
- public:
-  LogPanel(char* caption, int x, int y, int width, int height);
-  ~LogPanel() override;
-  void Show(HWND parent, int id) override;
-  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  VoLogEdit* GetLogEdit() { return logEdit; }
-
- protected:
-  VoLogEdit* logEdit;  // owned
-};
-
-// The home pane: tool bar, log pane and the web-view area at the right.
-class HomePanel : public VoPanelX {
- public:
-  HomePanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app);
-  // Destroys and deletes the log pane, the tool bar and the web-view area.
-  ~HomePanel() override;
-  void Show(HWND parent, int id) override;
-  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  void InitPanel() override;
-
-  HomeHeadPanel* GetHeadPanel() { return headPanel; }
-  LogPanel* GetLogPanel() { return logPanel; }
-  AdContainerPanel* GetWebArea() { return webArea; }
-
- protected:
-  CollectorApliElement* app;  // not owned
-  HomeHeadPanel* headPanel;   // owned
-  LogPanel* logPanel;         // owned
-  AdContainerPanel* webArea;  // owned: the maker's web view, showing its blog page
-};
 
 class MainPanel : public VoPanelX {
  public:
