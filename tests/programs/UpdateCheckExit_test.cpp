@@ -34,11 +34,22 @@ std::string UpdateAccount(unsigned short port) {
          "\r\nupdate_user=u\r\nupdate_password=p\r\n";
 }
 
-struct ExitSeen {
-  bool ended = false;
-  DWORD exitCode = 259;
-  ULONGLONG tookMs = 0;
-};
+// Waits for the check to ask for TLS, closes the main window, waits for the process to end and
+// checks how it ended: with 0, only after the late reply, and with nothing sent after it.
+template <typename Process>
+void ExpectAWaitedCleanExit(Process* p, HWND main, FaultPeer* peer, const std::atomic<int>& authAsked) {
+  ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, 20000)) << "the check never asked for TLS";
+  ULONGLONG asked = GetTickCount64();
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  bool ended = p->WaitEnd(40000);
+  ULONGLONG took = GetTickCount64() - asked;
+  peer->Join();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(0u, p->ExitCode());
+  EXPECT_GE(took, kSlowReplyMs - 1500) << "the program must wait for the check it started";
+  ASSERT_EQ(1u, peer->received.size()) << "a stopped check sends nothing after the late reply";
+  EXPECT_EQ(0u, peer->received[0].find("AUTH TLS"));
+}
 
 }  // namespace
 
@@ -57,20 +68,7 @@ TEST(UpdateCheckExit, TheChartProgramWaitsForASlowCheckAndEndsCleanly) {
   ASSERT_TRUE(p.Start(folder.path()));
   HWND main = p.WaitShown();
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, 20000)) << "the check never asked for TLS";
-  ULONGLONG asked = GetTickCount64();
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  ExitSeen seen;
-  seen.ended = p.WaitEnd(40000);
-  seen.tookMs = GetTickCount64() - asked;
-  seen.exitCode = p.ExitCode();
-  peer.Join();
-
-  EXPECT_TRUE(seen.ended);
-  EXPECT_EQ(0u, seen.exitCode);
-  EXPECT_GE(seen.tookMs, kSlowReplyMs - 1500) << "the program must wait for the check it started";
-  ASSERT_EQ(1u, peer.received.size()) << "a stopped check sends nothing after the late reply";
-  EXPECT_EQ(0u, peer.received[0].find("AUTH TLS"));
+  ExpectAWaitedCleanExit(&p, main, &peer, authAsked);
   RemoveTree(chart_rig::DataRoot());
 }
 
@@ -91,18 +89,5 @@ TEST(UpdateCheckExit, TheCollectorWaitsForASlowCheckAndEndsCleanly) {
   ASSERT_TRUE(p.Start(folder.path()));
   HWND main = collector_test::WaitReady(&p);
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, 20000)) << "the check never asked for TLS";
-  ULONGLONG asked = GetTickCount64();
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  ExitSeen seen;
-  seen.ended = p.WaitEnd(40000);
-  seen.tookMs = GetTickCount64() - asked;
-  seen.exitCode = p.ExitCode();
-  peer.Join();
-
-  EXPECT_TRUE(seen.ended);
-  EXPECT_EQ(0u, seen.exitCode);
-  EXPECT_GE(seen.tookMs, kSlowReplyMs - 1500) << "the program must wait for the check it started";
-  ASSERT_EQ(1u, peer.received.size()) << "a stopped check sends nothing after the late reply";
-  EXPECT_EQ(0u, peer.received[0].find("AUTH TLS"));
+  ExpectAWaitedCleanExit(&p, main, &peer, authAsked);
 }
