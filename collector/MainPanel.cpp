@@ -30,6 +30,7 @@
 #include "input/VoMenuPopup.h"
 #include "VoFCResource.h"
 #include "base/VoTextArg.h"
+#include "window/VoWindowPlace.h"
 
 using namespace collector_cmd;
 using namespace collector_panel;
@@ -146,11 +147,12 @@ void MainPanel::DockSideDialog(BOOL repaint) {
   if (!main || !sideDialog->GetHWND()) return;
   RECT w;
   GetWindowRect(main, &w);
-  int width = sideDialog->GetWidth();
-  int height = width < 2 ? 0 : w.bottom - w.top;
-  MoveWindow(sideDialog->GetHWND(), w.right - width, w.top, width, height, repaint);
+  const VoSideDock dock = VoDockAtRightEdge(w, sideDialog->GetWidth(), 0, 0, true);
+  MoveWindow(sideDialog->GetHWND(), dock.side.x, dock.side.y, dock.side.width, dock.side.height, repaint);
   ShadowPanel* shadow = app->GetShadowPanel();
-  if (VoControlVisible(shadow)) MoveWindow(shadow->GetHWND(), w.left, w.top, w.right - width - w.left, height, repaint);
+  if (VoControlVisible(shadow)) {
+    MoveWindow(shadow->GetHWND(), dock.shadow.x, dock.shadow.y, dock.shadow.width, dock.shadow.height, repaint);
+  }
 }
 
 int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {

@@ -41,6 +41,7 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "base/VoTextArg.h"
+#include "window/VoWindowPlace.h"
 
 using namespace chart_cmd;
 
@@ -376,13 +377,12 @@ void MainPanel::DockSideDialog(BOOL repaint, int lowered) {
   if (!hWnd || !propertyDialog->GetHWND()) return;
   RECT w;
   GetWindowRect(hWnd, &w);
-  int width = propertyDialog->GetWidth();
-  MoveWindow(propertyDialog->GetHWND(), w.right - width, w.top + lowered, width, w.bottom - w.top, repaint);
+  const VoSideDock dock =
+      VoDockAtRightEdge(w, propertyDialog->GetWidth(), lowered, statusBar ? statusBar->GetHeight() : 0, false);
+  MoveWindow(propertyDialog->GetHWND(), dock.side.x, dock.side.y, dock.side.width, dock.side.height, repaint);
   ShadowPanel* shadow = apli->GetShadowPanel();
   if (VoControlVisible(shadow)) {
-    int statusH = statusBar ? statusBar->GetHeight() : 0;
-    MoveWindow(shadow->GetHWND(), w.left, w.top, NonNegative(w.right - w.left - width),
-               NonNegative(w.bottom - w.top - statusH), repaint);
+    MoveWindow(shadow->GetHWND(), dock.shadow.x, dock.shadow.y, dock.shadow.width, dock.shadow.height, repaint);
   }
 }
 
