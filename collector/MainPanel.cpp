@@ -43,7 +43,9 @@ const char kUpdateQuestion[] =
     "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?（更新作業はソ"
     "フトウエアの終了後に行われます）";
 const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
-const char* const kHelpItems[] = {"マニュアル表示", "ソフトウエアアップデート", "バージョン情報"};
+// The help menu's rows, in their order; a choice is known by its row.
+enum HelpRow { kHelpManual, kHelpUpdate, kHelpAbout, kHelpItemCount };
+const char* const kHelpItems[kHelpItemCount] = {"マニュアル表示", "ソフトウエアアップデート", "バージョン情報"};
 const int kStatusHeight = 25;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
@@ -419,16 +421,8 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
   const int row = tabControl->GetList()->GetIndexElementId(tab) - 1;
   if (row == kTabHelp) {
     VoMenuPopup* menu = app->GetMenuPop();
-    if (!menu || !menu->GetHWND()) return 1;
-    menu->GetMenuSl()->Release();
-    menu->GetMenuSl()->initialize();
-    for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(VoTextArg(item));
-    menu->SetListener(this);
-    RECT r;
-    GetWindowRect(tab->GetHWND(), &r);
-    MoveWindow(menu->GetHWND(), r.left, r.bottom - 5, 250, menu->GetRowHeight() * 3, TRUE);
-    ShowWindow(menu->GetHWND(), SW_SHOW);
-    SetFocus(menu->GetHWND());
+    // The collector's menu keeps its top edge closed.
+    if (menu) menu->OpenUnder(tab->GetHWND(), kHelpItems, kHelpItemCount, 0, this);
     return 1;
   }
   bool sideClosed = sideDialog->GetWidth() < 2 || CloseSidePanel();
@@ -463,12 +457,12 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
 int MainPanel::SelectHelpMenu() {
   VoMenuPopup* menu = app->GetMenuPop();
   if (!menu) return 1;
-  const char* chosen = menu->GetSelStr();
-  if (strcmp(chosen, "マニュアル表示") == 0) {
+  const int chosen = menu->ChosenRow(kHelpItems, kHelpItemCount);
+  if (chosen == kHelpManual) {
     OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_3");
-  } else if (strcmp(chosen, "バージョン情報") == 0) {
+  } else if (chosen == kHelpAbout) {
     OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_4");
-  } else if (strcmp(chosen, "ソフトウエアアップデート") == 0) {
+  } else if (chosen == kHelpUpdate) {
     if (MessageBoxA(MainWindow(), kUpdateQuestion, "ソフトウエア更新", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
         IDYES) {
       app->updateAccepted = 1;

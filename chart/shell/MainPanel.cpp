@@ -53,7 +53,9 @@ const char kUpdateQuestion[] =
     "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?"
     "（更新作業はソ"
     "フトウエアの終了後に行われます）";
-const char* const kHelpItems[] = {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"};
+// The help menu's rows, in their order; a choice is known by its row.
+enum HelpRow { kHelpFile, kHelpUpdate, kHelpAbout, kHelpHistory, kHelpItemCount };
+const char* const kHelpItems[kHelpItemCount] = {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"};
 const int kStatusHeight = 25;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
@@ -534,22 +536,7 @@ void MainPanel::ReselectTab(VoTabX* clicked, VoTabX* tab) {
 
 void MainPanel::OpenHelpMenu(VoTabX* tab) {
   VoMenuPopup* menu = apli->GetMenuPop();
-  if (!menu || !menu->GetHWND()) return;
-  menu->GetMenuSl()->Release();
-  menu->GetMenuSl()->initialize();
-  for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(VoTextArg(item));
-  menu->SetTabWidth(tab->GetWidth());
-  menu->SetListener(this);
-  POINT p = {0, 0};
-  if (tab->GetHWND()) {
-    RECT c;
-    GetClientRect(tab->GetHWND(), &c);
-    p.y = c.bottom;
-    ClientToScreen(tab->GetHWND(), &p);
-  }
-  MoveWindow(menu->GetHWND(), p.x, p.y - 5, 250, menu->GetRowHeight() * 4, TRUE);
-  ShowWindow(menu->GetHWND(), SW_SHOW);
-  SetFocus(menu->GetHWND());
+  if (menu) menu->OpenUnder(tab->GetHWND(), kHelpItems, kHelpItemCount, tab->GetWidth(), this);
 }
 
 int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
@@ -828,17 +815,17 @@ void MainPanel::OpenWebPage(const char* path) {
 int MainPanel::OnHelpMenu() {
   VoMenuPopup* menu = apli->GetMenuPop();
   if (!menu) return 1;
-  const char* chosen = menu->GetSelStr();
-  if (strcmp(chosen, "ヘルプファイル") == 0) {
+  const int chosen = menu->ChosenRow(kHelpItems, kHelpItemCount);
+  if (chosen == kHelpFile) {
     OpenWebPage("/manual/manual_index.html");
-  } else if (strcmp(chosen, "バージョン履歴") == 0) {
+  } else if (chosen == kHelpHistory) {
     OpenWebPage("/versionrireki.html");
-  } else if (strcmp(chosen, "ソフトウエアアップロード") == 0) {
+  } else if (chosen == kHelpUpdate) {
     if (MessageBoxA(hWnd, kUpdateQuestion, "ソフトウエア更新", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) {
       apli->SetUpdateAccepted(1);
       if (MainWindow()) PostMessageA(MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 1);
     }
-  } else if (strcmp(chosen, "ソフトウエア情報") == 0) {
+  } else if (chosen == kHelpAbout) {
     if (MainWindow()) GetWindowRect(MainWindow(), apli->GetApliWRC());
     ShadowPanel* shadow = versionDialog->GetShadowPanel();
     RECT* r = apli->GetApliWRC();
