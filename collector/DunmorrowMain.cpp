@@ -42,6 +42,7 @@ char kTitle[] = "dunmorrow";
 char kClassName[] = "dunmorrow";
 const UINT kTrayId = 712;
 const int kTitleHeight = 31;
+const DWORD kUpdateCheckStopMs = 3000;
 // The files the update check compares with the update server's, in this order.
 const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",        "sqlite3.dll",     "msvcr100d.dll",
                                     "wait.gif",      "loading.gif",     "VoWebView.dll",   "WebView2Loader.dll",
@@ -205,9 +206,9 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   char line[300];
   snprintf(line, sizeof(line), "****** %s_end ******", kTitle);
   app->UpdLog(line);
-  // A check still running stops at its next step, after the reply a slow server still owes;
-  // it is not killed in the middle of a download.
-  const bool checkEnded = app->EndUpdateCheck() != 0;
+  // A check still running stops at its next step; it is not killed in the middle of a
+  // download, and one a slow server keeps past the bound keeps what it uses (below).
+  const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
   CleanMyCreateTmpFile(app);
   DeleteFileA(app->GetBusyMarkerPath());
   SaveCollectorWindowRect(app);
@@ -227,7 +228,7 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   if (app->updateAccepted) VoStartUpdater(kTitle, app);
   // A check past its bound still holds the TLS context.
   if (checkEnded) app->FreeTlsContext();
-  VoWSACleanup();
+  if (checkEnded) VoWSACleanup();
   // A pipe, update or check thread that outlived its bound may still use the object: leave it
   // to the process end.
   if (pipeStopped && updateStopped && checkEnded) delete app;

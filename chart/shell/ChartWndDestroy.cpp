@@ -22,6 +22,7 @@
 
 namespace {
 const DWORD kSplashStopMs = 3000;
+const DWORD kUpdateCheckStopMs = 3000;
 
 void DestroyControl(VoControl* control) {
   if (control == nullptr) return;
@@ -32,10 +33,10 @@ void DestroyControl(VoControl* control) {
 
 int OnChartWndDestroy(ChartWndData* record) {
   ChartApliElement* app = record->apli;
-  // The check writes into the application object: it ends (at its next step, after the reply
-  // a slow server still owes) before anything. One that outlived even that bound keeps the
-  // object: it is left to the process end instead of deleted.
-  const bool checkEnded = app->EndUpdateCheck() != 0;
+  // The check writes into the application object: asked to stop, it ends at its next step. One
+  // that a slow server keeps past the bound keeps the object and Winsock: they are left to the
+  // process end instead of freed under it, and the window closes without waiting for the server.
+  const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
   app->UpdLog(const_cast<char*>("****** quillmarket_end ******"));
   app->WriteLogTxt();
   CleanMyCreateTmpFile(app);
@@ -75,7 +76,7 @@ int OnChartWndDestroy(ChartWndData* record) {
 
   app->GetDataServer()->Goodbye();
   if (app->GetUpdateAccepted() == 1) VoStartUpdater(kChartTitle, app);
-  VoWSACleanup();
+  if (checkEnded) VoWSACleanup();
   app->CloseApli();
   if (checkEnded) delete app;
   delete record;

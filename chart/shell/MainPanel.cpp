@@ -523,10 +523,6 @@ bool MainPanel::AskLeaveUnsaved(const char* caption) {
   return MessageBoxA(hWnd, kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
-int MainPanel::TabRow(VoTabX* tab) { return tabControl->GetList()->GetIndexElementId(tab) - 1; }
-
-VoTabX* MainPanel::TabAt(int row) { return static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(row + 1)); }
-
 void MainPanel::ReselectTab(VoTabX* clicked, VoTabX* tab) {
   if (!tabControl || !tab) return;
   tabControl->SetSelectTab(tab);
@@ -543,8 +539,10 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab((HWND)tabWindow);
   if (!tab) return 1;
-  const int row = TabRow(tab);
-  if (row == kTabHelp) {
+  // Told apart by caption: the print tab ("印刷") this panel serves is not yet a row of the
+  // title bar's tab table, so a row index would not name it.
+  const char* name = tab->GetCaption();
+  if (strcmp(name, "ヘルプ") == 0) {
     OpenHelpMenu(tab);
     return 1;
   }
@@ -552,20 +550,20 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     ReselectTab(tab, tabControl->GetPrevSelectTab());
     return 1;
   }
-  if (VoControlVisible(setteiPanel) && row != kTabSettei) {
+  if (VoControlVisible(setteiPanel) && strcmp(name, "設定") != 0) {
     VoSetteiPanelElement* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
     if (shown && shown->IsUpdate()) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        ReselectTab(tab, TabAt(kTabSettei));
+        ReselectTab(tab, tabControl->GetList()->GetIndexTabName(VoTextArg("設定")));
         return 1;
       }
     }
   }
   VoShowControl(homePanel, false);
   VoShowControl(setteiPanel, false);
-  if (row == kTabHome) {
+  if (strcmp(name, "ホーム") == 0) {
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
       if (chart && chart->GetCanvas() && chart->GetCanvas()->GetHWND()) {
@@ -574,7 +572,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       }
     }
     VoShowControl(homePanel, true);
-  } else if (row == kTabSettei) {
+  } else if (strcmp(name, "設定") == 0) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
   }
@@ -851,7 +849,7 @@ int MainPanel::OnNoticeClick() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = TabAt(kTabHelp);
+  VoTabX* help = tabControl->GetList()->GetIndexTabName(VoTextArg("ヘルプ"));
   if (!help) return 1;
   ReselectTab(tabControl->GetSelectTab(), help);
   if (apli->GetMenuPop()) apli->GetMenuPop()->GetSelStr()[0] = '\0';

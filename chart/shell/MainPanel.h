@@ -199,9 +199,6 @@ class MainPanel : public VoPanelX {
   void DockSideDialog(BOOL repaint, int lowered);
   // The unsaved-edit question; true to go on.
   bool AskLeaveUnsaved(const char* caption);
-  // The title-bar tab's row (chart_cmd::ChartTab), -1 for none; the tab of a row.
-  int TabRow(VoTabX* tab);
-  VoTabX* TabAt(int row);
   // Selects the tab and repaints it and the tab it replaces.
   void ReselectTab(VoTabX* clicked, VoTabX* tab);
   // 1 while the favourites-only filter is on.

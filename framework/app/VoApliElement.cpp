@@ -176,9 +176,9 @@ VoApliElement::~VoApliElement() {
   // The update check writes into this object's list and text: it goes first. A program
   // deletes this object only after EndUpdateCheck said the check has ended; anyone else is
   // held here until it has, rather than leaving it writing to freed memory.
-  if (!EndUpdateCheck()) {
+  if (!EndUpdateCheck(kUpdateStopWaitMs)) {
     WaitForSingleObject(updateThread, INFINITE);
-    EndUpdateCheck();
+    EndUpdateCheck(0);
   }
   if (logSqlElm != nullptr) {
     std::lock_guard<std::mutex> lock(logLock);
@@ -226,9 +226,9 @@ void VoApliElement::StopYomikomiThread() {
   yomikomiThread = nullptr;
 }
 
-int VoApliElement::EndUpdateCheck() {
+int VoApliElement::EndUpdateCheck(DWORD waitMs) {
   if (updateThread == nullptr) return 1;
-  if (!VoStopUpdateCheck(this, updateThread, kUpdateStopWaitMs)) return 0;
+  if (!VoStopUpdateCheck(this, updateThread, waitMs)) return 0;
   CloseHandle(updateThread);
   updateThread = nullptr;
   return 1;

@@ -1,9 +1,9 @@
 // Both programs closed while their update check waits on a slow update server: the program
-// asks the check to stop, waits for the reply the server still owes rather than freeing the
-// objects the check writes to, and ends with 0 once the check has stopped at its next step,
-// which sends the server nothing more. Each program runs from a folder of its own, whose
-// configuration names a loopback server of the test's that greets at once and answers AUTH
-// only after kSlowReplyMs, longer than the bound the programs once gave up after (3 s).
+// asks the check to stop, waits for it within its bound (3 s), and past the bound leaves the
+// objects the check still uses to the process end instead of freeing them under it: it ends
+// with 0 without waiting for the server, and the check sends the server nothing more. Each
+// program runs from a folder of its own, whose configuration names a loopback server of the
+// test's that greets at once and answers AUTH only after kSlowReplyMs, longer than the bound.
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-const DWORD kSlowReplyMs = 6000;
+const DWORD kSlowReplyMs = 12000;
 
 // The slow server: the greeting, then AUTH read (authAsked set) and answered late; what the
 // client sends after the answer is recorded until it closes or 3 s pass.
@@ -35,7 +35,7 @@ std::string UpdateAccount(unsigned short port) {
 }
 
 // Waits for the check to ask for TLS, closes the main window, waits for the process to end and
-// checks how it ended: with 0, only after the late reply, and with nothing sent after it.
+// checks how it ended: with 0, before the late reply, and with nothing sent after AUTH.
 template <typename Process>
 void ExpectAWaitedCleanExit(Process* p, HWND main, FaultPeer* peer, const std::atomic<int>& authAsked) {
   ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, 20000)) << "the check never asked for TLS";
@@ -46,8 +46,8 @@ void ExpectAWaitedCleanExit(Process* p, HWND main, FaultPeer* peer, const std::a
   peer->Join();
   EXPECT_TRUE(ended);
   EXPECT_EQ(0u, p->ExitCode());
-  EXPECT_GE(took, kSlowReplyMs - 1500) << "the program must wait for the check it started";
-  ASSERT_EQ(1u, peer->received.size()) << "a stopped check sends nothing after the late reply";
+  EXPECT_LT(took, kSlowReplyMs) << "past its bound the program must not wait for the server";
+  ASSERT_EQ(1u, peer->received.size()) << "a stopped check sends nothing more";
   EXPECT_EQ(0u, peer->received[0].find("AUTH TLS"));
 }
 
