@@ -15,6 +15,8 @@
 namespace {
 
 const DWORD kSlowReplyMs = 12000;
+// How long a program may take to start and connect on a busy machine.
+const DWORD kProgramStartMs = 120000;
 
 // The slow server: the greeting, then AUTH read (authAsked set) and answered late; what the
 // client sends after the answer is recorded until it closes or 3 s pass.
@@ -38,7 +40,7 @@ std::string UpdateAccount(unsigned short port) {
 // checks how it ended: with 0, before the late reply, and with nothing sent after AUTH.
 template <typename Process>
 void ExpectAWaitedCleanExit(Process* p, HWND main, FaultPeer* peer, const std::atomic<int>& authAsked) {
-  ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, 20000)) << "the check never asked for TLS";
+  ASSERT_TRUE(PumpUntil([&] { return authAsked.load() == 1; }, kProgramStartMs)) << "the check never asked for TLS";
   ULONGLONG asked = GetTickCount64();
   PostMessageA(main, WM_CLOSE, 0, 0);
   bool ended = p->WaitEnd(40000);
@@ -60,13 +62,13 @@ TEST(UpdateCheckExit, TheChartProgramWaitsForASlowCheckAndEndsCleanly) {
   chart_rig::ProgramFolder folder;
   ASSERT_TRUE(folder.ok());
   std::atomic<int> authAsked{0};
-  FaultPeer peer(SlowServer(&authAsked));
+  FaultPeer peer(SlowServer(&authAsked), kProgramStartMs);
   ASSERT_TRUE(peer.ok());
   chart_rig::WriteAll(folder.File("quillmarket.cfg"), UpdateAccount(peer.port()));
 
   chart_rig::ChartProcess p;
   ASSERT_TRUE(p.Start(folder.path()));
-  HWND main = p.WaitShown();
+  HWND main = p.WaitShown(kProgramStartMs);
   ASSERT_NE(main, nullptr);
   ExpectAWaitedCleanExit(&p, main, &peer, authAsked);
   RemoveTree(chart_rig::DataRoot());
@@ -81,7 +83,7 @@ TEST(UpdateCheckExit, TheCollectorWaitsForASlowCheckAndEndsCleanly) {
     ASSERT_TRUE(CopyFileA(program_rig::BesideTest(f).c_str(), folder.File(f).c_str(), FALSE)) << f;
   }
   std::atomic<int> authAsked{0};
-  FaultPeer peer(SlowServer(&authAsked));
+  FaultPeer peer(SlowServer(&authAsked), kProgramStartMs);
   ASSERT_TRUE(peer.ok());
   chart_rig::WriteAll(folder.File("dunmorrow.cfg"), UpdateAccount(peer.port()));
 

@@ -33,7 +33,8 @@ class FaultPeer {
  public:
   using Script = std::function<void(FaultPeer& peer, SOCKET connection)>;
 
-  explicit FaultPeer(Script script) : script_(std::move(script)) {
+  // The peer waits acceptMs for its one connection (a program started under load may take long).
+  explicit FaultPeer(Script script, DWORD acceptMs = 20000) : script_(std::move(script)), acceptMs_(acceptMs) {
     listener_ = Listen(&port_);
     if (listener_ != INVALID_SOCKET) thread_ = std::thread([this] { Run(); });
   }
@@ -142,13 +143,14 @@ class FaultPeer {
 
  private:
   void Run() {
-    SOCKET connection = Accept(listener_, 20000);
+    SOCKET connection = Accept(listener_, acceptMs_);
     if (connection == INVALID_SOCKET) return;
     script_(*this, connection);
     closesocket(connection);
   }
 
   Script script_;
+  DWORD acceptMs_;
   SOCKET listener_ = INVALID_SOCKET;  // owned
   unsigned short port_ = 0;
   std::thread thread_;
