@@ -4,15 +4,15 @@
 
 #include "SidePageParts.h"
 #include "engine/CollectorApliElement.h"
+#include "base/VoTextArg.h"
 
 namespace {
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 }  // namespace
 
 DownloadDayUpdatePP::DownloadDayUpdatePP(char* caption, int x, int y, int width, int height,
                                          CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
-  daimeiLb->SetCaption(Writable("日別の更新"));
+  daimeiLb->SetCaption(VoTextArg("日別の更新"));
   runBt = CreateCommandButton(this, app, "実行", kRunCommand);
   sectionLb = CreateSectionLabel(this, app, "更新する日");
   dateField = CreateDateField(this, app, "carender_cr");

@@ -35,6 +35,7 @@
 #include "net/VoSocket.h"
 #include "text/VoPathText.h"
 #include "window/VoMainWindow.h"
+#include "base/VoTextArg.h"
 
 namespace {
 char kTitle[] = "dunmorrow";
@@ -47,7 +48,6 @@ const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",        "sqlite3
                                     "wait.gif",      "loading.gif",     "VoWebView.dll",   "WebView2Loader.dll",
                                     "getquotes_a.exe", "getquotes_b.exe", "dunmorrow.exe"};
 
-char* Writable(const char* text) { return const_cast<char*>(text); }
 
 // The window record, attached to the window only when WM_CREATE has finished.
 struct CollectorWndData {
@@ -66,23 +66,18 @@ struct CollectorWndData {
 CollectorWndData* RecordOf(HWND hwnd) { return reinterpret_cast<CollectorWndData*>(GetWindowLongPtrA(hwnd, 0)); }
 
 VoTabHaveApplicationTitleBar* CreateTitleBar(HWND hwnd, CollectorApliElement* app, VoTabXList* tabs) {
-  VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(Writable(""), 0, 0, 0, kTitleHeight);
+  VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(VoTextArg(""), 0, 0, 0, kTitleHeight);
   // The control starts with tabs of its own; the collector has exactly these three, in a list
   // of its own that the control borrows.
   bar->GetTabControl()->SetList(tabs);
-  struct TabPlace {
-    const char* caption;
-    int x;
-    int width;
-  };
-  const TabPlace places[] = {{"ホーム", 2, 70}, {"設定", 74, 50}, {"ヘルプ", 126, 50}};
-  for (const TabPlace& p : places) {
-    VoTabX* tab = tabs->CreateTab(Writable(p.caption));
+  for (const collector_cmd::CollectorTabRow& p : collector_cmd::kCollectorTabs) {
+    VoTabX* tab = tabs->CreateTab(VoTextArg(p.caption));
     // Placed before their windows exist: the control creates them where they stand.
     tab->SetLeft(p.x);
     tab->SetWidth(p.width);
     tab->SetHeight(25);
-    if (p.x != 2) app->GetLockedControls()->AddControl(tab);
+    // Every tab but the home tab is locked while an update runs.
+    if (&p != &collector_cmd::kCollectorTabs[collector_cmd::kTabHome]) app->GetLockedControls()->AddControl(tab);
   }
   char caption[300];
   snprintf(caption, sizeof(caption), "%s %s", kTitle, app->GetVersion());
@@ -103,7 +98,7 @@ void StartUpdateCheck(CollectorApliElement* app) {
   VoFileListX* files = app->GetUpdateFileList();
   files->Release();
   files->initialize();
-  for (const char* name : kUpdateFiles) files->CreateElm()->SetFileName(Writable(name));
+  for (const char* name : kUpdateFiles) files->CreateElm()->SetFileName(VoTextArg(name));
   HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr);
   app->SetUpdateThread(thread);
 }
@@ -112,7 +107,7 @@ int OnCollectorWndCreate(HWND hwnd) {
   CollectorWndData* wd = new CollectorWndData();
   CollectorApliElement* app = new CollectorApliElement();
   wd->app = app;
-  app->SetVersion(Writable("Ver1.0.3"));
+  app->SetVersion(VoTextArg("Ver1.0.3"));
   VoSetProgramColours(app);
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
   app->SetHInst(instance);
@@ -127,16 +122,16 @@ int OnCollectorWndCreate(HWND hwnd) {
 
   wd->tabList = new VoTabXList();
   wd->titleBar = CreateTitleBar(hwnd, app, wd->tabList);
-  wd->leftBar = new VoLeftSizeBar(Writable(""), 0, 0, 0, 0);
-  wd->rightBar = new VoRightSizeBar(Writable(""), 0, 0, 0, 0);
-  wd->topBar = new VoTopSizeBar(Writable(""), 0, 0, 0, 0);
-  wd->bottomBar = new VoBottomSizeBar(Writable(""), 0, 0, 0, 0);
+  wd->leftBar = new VoLeftSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  wd->rightBar = new VoRightSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  wd->topBar = new VoTopSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  wd->bottomBar = new VoBottomSizeBar(VoTextArg(""), 0, 0, 0, 0);
   VoSizeBar* bars[] = {wd->leftBar, wd->rightBar, wd->topBar, wd->bottomBar};
   for (VoSizeBar* b : bars) {
     b->GetBackGroundC()->SetDefCr(app->GetSizeBarCr());
     b->Show(hwnd, 1);
   }
-  wd->statusBar = new VoOperateStatusBar(Writable(""), 0, 0, 0, 0);
+  wd->statusBar = new VoOperateStatusBar(VoTextArg(""), 0, 0, 0, 0);
   wd->statusBar->GetBackGroundC()->SetDefCr(RGB(233, 233, 233));
   if (wd->statusBar->GetProgressBar()) wd->statusBar->GetProgressBar()->GetBackGroundC()->SetSelectCr(RGB(178, 203, 228));
   app->SetVoStatusBar(wd->statusBar);
@@ -159,7 +154,7 @@ int OnCollectorWndCreate(HWND hwnd) {
   VoSSLSetServerName(const_cast<char*>(app->GetUploadHost()));
   StartUpdateCheck(app);
 
-  wd->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
+  wd->mainPanel = new MainPanel(VoTextArg(""), 0, 0, 0, 0, app);
   wd->mainPanel->SetTabControl(wd->titleBar->GetTabControl());
   wd->titleBar->GetTabControl()->SetTabSelectListener(wd->mainPanel);
   wd->mainPanel->SetStatusBar(wd->statusBar);
@@ -211,12 +206,9 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   char line[300];
   snprintf(line, sizeof(line), "****** %s_end ******", kTitle);
   app->UpdLog(line);
-  // A check still running stops at its next step; it is not killed in the middle of a download.
-  if (app->GetUpdateThread()) {
-    VoStopUpdateCheck(app, app->GetUpdateThread(), kUpdateCheckStopMs);
-    CloseHandle(app->GetUpdateThread());
-    app->SetUpdateThread(nullptr);
-  }
+  // A check still running stops at its next step; it is not killed in the middle of a
+  // download, and one a slow server keeps past the bound keeps what it uses (below).
+  const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
   CleanMyCreateTmpFile(app);
   DeleteFileA(app->GetBusyMarkerPath());
   SaveCollectorWindowRect(app);
@@ -234,11 +226,12 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   DeleteTempFolder(app);
 
   if (app->updateAccepted) VoStartUpdater(kTitle, app);
-  app->FreeTlsContext();
-  VoWSACleanup();
-  // A pipe or update thread that outlived its bound may still use the object: leave it to the
-  // process end.
-  if (pipeStopped && updateStopped) delete app;
+  // A check past its bound still holds the TLS context.
+  if (checkEnded) app->FreeTlsContext();
+  if (checkEnded) VoWSACleanup();
+  // A pipe, update or check thread that outlived its bound may still use the object: leave it
+  // to the process end.
+  if (pipeStopped && updateStopped && checkEnded) delete app;
   delete wd;
   PostQuitMessage(0);
   return 1;

@@ -5,18 +5,18 @@
 #include "SidePageParts.h"
 #include "app/VoControlStyling.h"
 #include "engine/CollectorApliElement.h"
+#include "base/VoTextArg.h"
 
 namespace {
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 }  // namespace
 
 ExportCsvPP::ExportCsvPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
-  daimeiLb->SetCaption(Writable("csvエクスポート"));
+  daimeiLb->SetCaption(VoTextArg("csvエクスポート"));
   runBt = CreateCommandButton(this, app, "実行", kRunCommand);
   sectionLb = CreateSectionLabel(this, app, "内容");
-  dayRadio = CreateVoPanelRadioButtonElement(Writable("日別"), 0, 0, 0, 0);
-  codeRadio = CreateVoPanelRadioButtonElement(Writable("個別"), 0, 0, 0, 0);
+  dayRadio = CreateVoPanelRadioButtonElement(VoTextArg("日別"), 0, 0, 0, 0);
+  codeRadio = CreateVoPanelRadioButtonElement(VoTextArg("個別"), 0, 0, 0, 0);
   for (VoPanelRadioButtonElement* r : {dayRadio, codeRadio}) {
     InitRadioButtonElm(app, r);
     OnPageColour(this, r);
@@ -26,7 +26,7 @@ ExportCsvPP::ExportCsvPP(char* caption, int x, int y, int width, int height, Col
   }
   dayRadio->SetInitSelect(1);
   dateField = CreateDateField(this, app, "carender_cr");
-  codeEdit = CreateVoPanelEditElement(Writable(""), 0, 0, 0, 0);
+  codeEdit = CreateVoPanelEditElement(VoTextArg(""), 0, 0, 0, 0);
   InitEditElm(app, codeEdit);
   codeEdit->SetInitLabel("コードor銘柄名：");
   codeEdit->isEnable(0);

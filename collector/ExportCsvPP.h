@@ -7,12 +7,13 @@
 #include "canvas/VoPanelCarenderElement.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "engine/CollectorCommands.h"
 
 class CollectorApliElement;
 
 class ExportCsvPP : public VoPropertyPanelCanpusBase {
  public:
-  static const int kRunCommand = 538;
+  static const int kRunCommand = collector_cmd::kExportCsv;
 
   ExportCsvPP(char* caption, int x, int y, int width, int height, CollectorApliElement* app);
 

@@ -4,15 +4,15 @@
 
 #include "SidePageParts.h"
 #include "engine/CollectorApliElement.h"
+#include "base/VoTextArg.h"
 
 namespace {
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 }  // namespace
 
 LogPP::LogPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
-  daimeiLb->SetCaption(Writable("ログ"));
-  setsumeiLb->SetCaption(Writable("ログを作成します"));
+  daimeiLb->SetCaption(VoTextArg("ログ"));
+  setsumeiLb->SetCaption(VoTextArg("ログを作成します"));
   runBt = CreateCommandButton(this, app, "実行", kRunCommand);
   sectionLb = CreateSectionLabel(this, app, "期間");
   fromField = CreateDateField(this, app, nullptr);

@@ -5,12 +5,13 @@
 
 #include "canvas/VoPanelCarenderElement.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "engine/CollectorCommands.h"
 
 class CollectorApliElement;
 
 class LogPP : public VoPropertyPanelCanpusBase {
  public:
-  static const int kRunCommand = 642;
+  static const int kRunCommand = collector_cmd::kExportLog;
 
   LogPP(char* caption, int x, int y, int width, int height, CollectorApliElement* app);
 

@@ -3,6 +3,9 @@
 #include "base/VoCompat.h"
 #include "base/VoShellFiles.h"
 #include "MainPanel.h"
+#include "CollectorPanelParts.h"
+#include "HomePanel.h"
+#include "CollectorCodeSource.h"
 
 #include <shellapi.h>
 
@@ -26,8 +29,11 @@
 #include "gdi/VoSharedResources.h"
 #include "input/VoMenuPopup.h"
 #include "VoFCResource.h"
+#include "base/VoTextArg.h"
+#include "window/VoWindowPlace.h"
 
 using namespace collector_cmd;
+using namespace collector_panel;
 
 namespace {
 const char kUnsavedQuestion[] =
@@ -37,18 +43,14 @@ const char kUpdateQuestion[] =
     "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?（更新作業はソ"
     "フトウエアの終了後に行われます）";
 const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
-const char kMakerSite[] = "https://www.dunmorrow.jp";
-const char* const kHelpItems[] = {"マニュアル表示", "ソフトウエアアップデート", "バージョン情報"};
-const int kToolBarHeight = 35;
+// The help menu's rows, in their order; a choice is known by its row.
+enum HelpRow { kHelpManual, kHelpUpdate, kHelpAbout, kHelpItemCount };
+const char* const kHelpItems[kHelpItemCount] = {"マニュアル表示", "ソフトウエアアップデート", "バージョン情報"};
 const int kStatusHeight = 25;
-const int kWebWidth = 400;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const UINT kNoticeRepeatMs = 21600000;
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
-
-int NonNegative(int v) { return v < 0 ? 0 : v; }
 
 void OpenMakerPage(const char* path) {
   char url[512];
@@ -57,167 +59,6 @@ void OpenMakerPage(const char* path) {
   if (r <= 32) MessageBoxA(nullptr, "ブラウザ起動処理ができません", "バージョン履歴", MB_OK);
 }
 }  // namespace
-
-// ---- CollectorCodeSource ----
-
-const char* CollectorCodeSource::GetCodeListPath() { return app_->GetCodeListPath(); }
-const char* CollectorCodeSource::GetDefaultCodeListPath() { return app_->GetSymbolTablePath(); }
-int CollectorCodeSource::GetCodeAuto() { return app_->codeAutoFlag; }
-
-void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
-  app_->SetCodeListPath(path);
-  app_->codeAutoFlag = codeAuto;
-}
-
-void CollectorCodeSource::ReloadCodeList() {
-  app_->GetCodeList()->Empty();
-  if (!VoFileExists(app_->GetCodeListPath())) return;
-  app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), "UTF-8", ',');
-  sqlite3* db = app_->GetKabukaConnection();
-  if (db == nullptr) return;
-  std::lock_guard<std::mutex> guard(app_->GetKabukaLock());
-  ImportStockInfo(db, app_->GetCodeList());
-}
-
-// ---- HomeHeadPanel ----
-
-HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app)
-    : VoCanpusPanelX(caption, x, y, width, height, app) {
-  bottomLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
-  bottomLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
-  rightLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
-  rightLine->GetPenC()->SetDefCr(RGB(224, 224, 224));
-  updateBt = AddButton("更新", kUpdate, GetKousin16Icon(), GetKousin16UenIcon());
-  stopBt = AddButton("停止", kStop, GetBatsuIcon(), GetBatsuUenIcon());
-  stopBt->isEnable(0);
-  dayBt = AddButton("日別の更新", kDayUpdatePage, GetToolbarCarenderIcon(), GetToolbarCarenderDisIcon());
-  csvBt = AddButton("CSVエクスポート", kCsvPage, GetSimpleFileIcon(), GetSimpleFileDisIcon());
-  timerBt = AddButton("タイマー", kTimerPage, GetTimerIcon(), GetTimerDisIcon());
-  logBt = AddButton("ログ", kLogPage, GetToolbarFileIcon(), GetToolbarFileDisIcon());
-}
-
-VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, HICON disabled) {
-  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(Writable(caption), 0, 0, 25, 25);
-  b->SetDefIcon(icon);
-  b->SetDefIconWidth(16);
-  b->SetDefIconHeight(16);
-  b->SetEnableIcon(disabled);
-  b->SetSelectIcon(icon);
-  b->GetBackGroundC()->SetOverCr(RGB(238, 238, 238));
-  b->GetBackGroundC()->SetSelectCr(RGB(211, 211, 211));
-  b->SetHMenu((HMENU)(INT_PTR)command);
-  static_cast<CollectorApliElement*>(GetApliElement())->GetLockedElements()->AddVoPanelControlWrapElement(b);
-  return b;
-}
-
-void HomeHeadPanel::Show(HWND parent, int id) { ShowAs("HomeHeadPanel", parent, id); }
-
-int HomeHeadPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  HWND area = GetCanpusPanelArea()->GetHWND();
-  for (VoListXElement* e = GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
-  return 1;
-}
-
-int HomeHeadPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  // The first size comes before the pane has one: nothing to lay out yet.
-  if (c.right <= 0 || c.bottom <= 0) return 1;
-  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  bottomLine->Move(0, c.bottom - 1, c.right, 1, 0);
-  rightLine->Move(c.right - 1, 0, 1, c.bottom, 0);
-  updateBt->Move(7, 6, 25, 25, 0);
-  stopBt->Move(updateBt->GetRight() + 10, 6, 25, 25, 0);
-  dayBt->Move(stopBt->GetRight() + 20, 6, 25, 25, 0);
-  csvBt->Move(dayBt->GetRight() + 20, 6, 25, 25, 0);
-  timerBt->Move(c.right - 80, 6, 25, 25, 0);
-  logBt->Move(timerBt->GetRight() + 10, 6, 25, 25, 0);
-  AdjustControl();
-  return 1;
-}
-
-int HomeHeadPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  int handled = VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  WORD id = LOWORD(wParam);
-  if (id == 32783 || id == 32784 || id == 32915) return handled;
-  if (GetParent(hwnd)) SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
-  return 1;
-}
-
-// ---- LogPanel ----
-
-LogPanel::LogPanel(char* caption, int x, int y, int width, int height)
-    : VoPanelX(caption, x, y, width, height), logEdit(new VoLogEdit(Writable(""), 0, 0, 0, 0)) {}
-
-LogPanel::~LogPanel() { delete logEdit; }
-
-void LogPanel::Show(HWND parent, int id) { ShowAs("LogPanel", parent, id); }
-
-int LogPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
-  logEdit->Show(hwnd, 1);
-  ShowWindow(logEdit->GetHWND(), SW_SHOW);
-  return 1;
-}
-
-int LogPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  if (logEdit->GetHWND()) MoveWindow(logEdit->GetHWND(), 0, 0, c.right, c.bottom, TRUE);
-  return 1;
-}
-
-// ---- HomePanel ----
-
-HomePanel::HomePanel(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
-    : VoPanelX(caption, x, y, width, height), app(application) {
-  headPanel = new HomeHeadPanel(Writable(""), 0, 0, 0, 90, app);
-  webArea = new AdContainerPanel(Writable(""), 0, 0, 0, 0, app);
-  char address[512];
-  snprintf(address, sizeof(address), "%s%s", kMakerSite, "/blog");
-  webArea->GetWebView()->SetPageAddress(address);
-  logPanel = new LogPanel(Writable(""), 0, 0, 0, 90);
-}
-
-HomePanel::~HomePanel() {
-  VoControl* parts[] = {logPanel, headPanel, webArea};
-  for (VoControl* c : parts) {
-    if (c->GetHWND()) DestroyWindow(c->GetHWND());
-    delete c;
-  }
-}
-
-void HomePanel::Show(HWND parent, int id) { ShowAs("HomePanel", parent, id); }
-
-int HomePanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
-  // The object learns its window only when creation returns: the panes take the handle given.
-  webArea->Show(hwnd, 1);
-  headPanel->Show(hwnd, 1);
-  logPanel->Show(hwnd, 1);
-  // The sizes that came before the panes had windows laid nothing out.
-  OnSize(hwnd, 0, 0);
-  return 1;
-}
-
-int HomePanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  // A size that comes before the panes have their windows has nothing to lay out.
-  if (!headPanel->GetHWND() || !logPanel->GetHWND() || !webArea->GetHWND()) return 1;
-  int w = c.right, h = c.bottom;
-  // The panes are made before the window has a size: nothing may get a negative one.
-  int left = NonNegative(w - kWebWidth - 10);
-  headPanel->Move(0, 0, left, kToolBarHeight, 1);
-  logPanel->Move(0, kToolBarHeight, left, NonNegative(h - kToolBarHeight + 1), 1);
-  webArea->Move(NonNegative(w - kWebWidth), 0, kWebWidth, h, 1);
-  return 1;
-}
-
-void HomePanel::InitPanel() {}
 
 // ---- MainPanel ----
 
@@ -234,17 +75,17 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
       updateThread(nullptr),
       scheduler(new UpdateScheduler(application)),
       dayUpdateDate{} {
-  homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, app);
-  setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, app);
+  homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, app);
+  setteiPanel = new VoSetteiPanel(VoTextArg(""), 0, 0, 0, 0, app);
   setteiPages = new VoControlList();
-  codePanel = new VoSetteiCodePanel(Writable("銘柄コード"), 0, 0, 0, 0, app, &codeSource);
+  codePanel = new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 0, 0, app, &codeSource);
   codePanel->SetListener(this);
   setteiPages->AddControl(codePanel);
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
-  setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(Writable("銘柄コード"));
-  sideDialog = new PropertyDialog(Writable(""), 0, 0, 1, 0, app);
+  setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(VoTextArg("銘柄コード"));
+  sideDialog = new PropertyDialog(VoTextArg(""), 0, 0, 1, 0, app);
   sidePages = sideDialog->GetPropCtrlList();
-  noticePopup = new VoApliPopup(Writable(""), 0, 0, kNoticeWidth, kNoticeHeight);
+  noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, kNoticeWidth, kNoticeHeight);
   noticePopup->SetDefIcon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_DUNMORROW)));
   noticePopup->SetDefIconWidth(24);
   noticePopup->SetDefIconHeight(24);
@@ -308,11 +149,12 @@ void MainPanel::DockSideDialog(BOOL repaint) {
   if (!main || !sideDialog->GetHWND()) return;
   RECT w;
   GetWindowRect(main, &w);
-  int width = sideDialog->GetWidth();
-  int height = width < 2 ? 0 : w.bottom - w.top;
-  MoveWindow(sideDialog->GetHWND(), w.right - width, w.top, width, height, repaint);
+  const VoSideDock dock = VoDockAtRightEdge(w, sideDialog->GetWidth(), 0, 0, true);
+  MoveWindow(sideDialog->GetHWND(), dock.side.x, dock.side.y, dock.side.width, dock.side.height, repaint);
   ShadowPanel* shadow = app->GetShadowPanel();
-  if (VoControlVisible(shadow)) MoveWindow(shadow->GetHWND(), w.left, w.top, w.right - width - w.left, height, repaint);
+  if (VoControlVisible(shadow)) {
+    MoveWindow(shadow->GetHWND(), dock.shadow.x, dock.shadow.y, dock.shadow.width, dock.shadow.height, repaint);
+  }
 }
 
 int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
@@ -362,9 +204,9 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return ShowSidePanel(sideDialog->GetDayUpdatePage());
     case kCsvPage:
       return ShowSidePanel(sideDialog->GetExportCsvPage());
-    case 339:
+    case vo_cmd::kPageInitialised:
       return OnSidePageInitialised();
-    case 340:
+    case kSidePageChanged:
       return OnSidePageChanged();
     case kHelpChosen:
       return SelectHelpMenu();
@@ -395,7 +237,7 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return StartDayUpdate();
     case kExportLog:
       return ExportLog();
-    case kTabClicked:
+    case vo_cmd::kTabChosen:
       return OnTitleTabClick((HWND)lParam);
     default:
       return 1;
@@ -438,7 +280,7 @@ int MainPanel::SetProgressPos() {
   if (!statusBar || !statusBar->GetProgressBar()) return 1;
   VoProgressBarX* bar = statusBar->GetProgressBar();
   bar->SetPosition(pendingPosition);
-  if (bar->GetHWND()) PostMessageA(bar->GetHWND(), WM_COMMAND, kProgressRedraw, 0);
+  if (bar->GetHWND()) PostMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kProgressRedraw, 0);
   return 1;
 }
 
@@ -576,19 +418,11 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab(tabWindow);
   if (!tab) return 1;
-  const char* name = tab->GetCaption();
-  if (strcmp(name, "ヘルプ") == 0) {
+  const int row = tabControl->GetList()->GetIndexElementId(tab) - 1;
+  if (row == kTabHelp) {
     VoMenuPopup* menu = app->GetMenuPop();
-    if (!menu || !menu->GetHWND()) return 1;
-    menu->GetMenuSl()->Release();
-    menu->GetMenuSl()->initialize();
-    for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(Writable(item));
-    menu->SetListener(this);
-    RECT r;
-    GetWindowRect(tab->GetHWND(), &r);
-    MoveWindow(menu->GetHWND(), r.left, r.bottom - 5, 250, menu->GetRowHeight() * 3, TRUE);
-    ShowWindow(menu->GetHWND(), SW_SHOW);
-    SetFocus(menu->GetHWND());
+    // The collector's menu keeps its top edge closed.
+    if (menu) menu->OpenUnder(tab->GetHWND(), kHelpItems, kHelpItemCount, 0, this);
     return 1;
   }
   bool sideClosed = sideDialog->GetWidth() < 2 || CloseSidePanel();
@@ -596,23 +430,23 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
     SelectTab(tabControl->GetPrevSelectTab());
     return 1;
   }
-  if (VoControlVisible(setteiPanel) && strcmp(name, "設定") != 0) {
+  if (VoControlVisible(setteiPanel) && row != kTabSettei) {
     VoControl* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
     if (shown && shown->IsUpdate()) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        SelectTab(tabControl->GetList()->GetIndexTabName(Writable("設定")));
+        SelectTab(static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabSettei + 1)));
         return 1;
       }
     }
   }
   VoShowControl(homePanel, false);
   VoShowControl(setteiPanel, false);
-  if (strcmp(name, "ホーム") == 0) {
+  if (row == kTabHome) {
     VoShowControl(homePanel, true);
     homePanel->InitPanel();
-  } else if (strcmp(name, "設定") == 0) {
+  } else if (row == kTabSettei) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
     VoShowControl(setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement(), true);
@@ -623,12 +457,12 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
 int MainPanel::SelectHelpMenu() {
   VoMenuPopup* menu = app->GetMenuPop();
   if (!menu) return 1;
-  const char* chosen = menu->GetSelStr();
-  if (strcmp(chosen, "マニュアル表示") == 0) {
+  const int chosen = menu->ChosenRow(kHelpItems, kHelpItemCount);
+  if (chosen == kHelpManual) {
     OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_3");
-  } else if (strcmp(chosen, "バージョン情報") == 0) {
+  } else if (chosen == kHelpAbout) {
     OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_4");
-  } else if (strcmp(chosen, "ソフトウエアアップデート") == 0) {
+  } else if (chosen == kHelpUpdate) {
     if (MessageBoxA(MainWindow(), kUpdateQuestion, "ソフトウエア更新", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
         IDYES) {
       app->updateAccepted = 1;
@@ -645,7 +479,7 @@ int MainPanel::OpenUpdateNotice() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = tabControl->GetList()->GetIndexTabName(Writable("ヘルプ"));
+  VoTabX* help = static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabHelp + 1));
   SelectTab(help);
   if (app->GetMenuPop()) app->GetMenuPop()->SetMovingRow(2);
   return help ? OnTitleTabClick(help->GetHWND()) : 1;
@@ -654,7 +488,7 @@ int MainPanel::OpenUpdateNotice() {
 int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
   switch (wParam) {
     case kNoticeTimer:
-      noticePopup->SetComment(Writable(kNoticeText));
+      noticePopup->SetComment(VoTextArg(kNoticeText));
       noticePopup->SetAccordWidth(kNoticeWidth);
       KillTimer(hwnd, kNoticeTimer);
       SetTimer(hwnd, kNoticeSlideTimer, 10, nullptr);

@@ -21,118 +21,13 @@
 #include "PropertyDialog.h"
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
+#include "engine/CollectorCommands.h"
+#include "CollectorCodeSource.h"
+#include "HomePanel.h"
 
 class CollectorApliElement;
 class UpdateScheduler;
 class UpdateThread;
-
-// Commands and timers of the collector's windows.
-namespace collector_cmd {
-const int kTimerPage = 274;
-const int kSideBack = 302;
-const int kLogPage = 324;
-const int kDayUpdatePage = 379;
-const int kHelpChosen = 381;
-const int kAppendLog = 532;
-const int kShowStatus = 533;
-const int kProgress = 534;
-const int kUnlock = 535;
-const int kLock = 536;
-const int kClearLog = 537;
-const int kExportCsv = 538;
-const int kUpdate = 539;
-const int kStop = 556;
-const int kOpenNotice = 595;
-const int kProgressRedraw = 608;
-const int kCsvPage = 614;
-const int kTimerSaved = 639;
-const int kDayUpdate = 641;
-const int kExportLog = 642;
-const int kTabClicked = 32788;
-const UINT_PTR kNoticeTimer = 536;
-const UINT_PTR kNoticeSlideTimer = 516;
-const UINT_PTR kSchedulerTimer = 640;
-const UINT_PTR kSideInTimer = 32903;
-const UINT_PTR kSideOutTimer = 32904;
-const UINT kSchedulerPeriod = 60000;
-}  // namespace collector_cmd
-
-// The code-list page's view of the collector's code list.
-class CollectorCodeSource : public VoSetteiCodeSource {
- public:
-  explicit CollectorCodeSource(CollectorApliElement* app) : app_(app) {}
-  const char* GetCodeListPath() override;
-  const char* GetDefaultCodeListPath() override;
-  int GetCodeAuto() override;
-  void SetCodeListSettings(const char* path, int codeAuto) override;
-  // Reads the list from the path in use and replaces the price database's symbol table.
-  void ReloadCodeList() override;
-
- private:
-  CollectorApliElement* app_;  // not owned
-};
-
-// The tool bar of the home pane: six icon buttons that the update locks.
-class HomeHeadPanel : public VoCanpusPanelX {
- public:
-  HomeHeadPanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app);
-  void Show(HWND parent, int id) override;
-  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // Every command goes to the parent window.
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-
-  VoPanelIconButtonElement* GetUpdateButton() { return updateBt; }
-  VoPanelIconButtonElement* GetStopButton() { return stopBt; }
-
- protected:
-  VoPanelIconButtonElement* AddButton(const char* caption, int command, HICON icon, HICON disabled);
-
-  VoPanelLineElement* bottomLine;     // owned by the element list
-  VoPanelLineElement* rightLine;      // owned by the element list
-  VoPanelIconButtonElement* updateBt;  // owned by the element list
-  VoPanelIconButtonElement* stopBt;
-  VoPanelIconButtonElement* dayBt;
-  VoPanelIconButtonElement* csvBt;
-  VoPanelIconButtonElement* timerBt;
-  VoPanelIconButtonElement* logBt;
-};
-
-// The log pane: one read-only log window that fills it.
-class LogPanel : public VoPanelX {
- public:
-  LogPanel(char* caption, int x, int y, int width, int height);
-  ~LogPanel() override;
-  void Show(HWND parent, int id) override;
-  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  VoLogEdit* GetLogEdit() { return logEdit; }
-
- protected:
-  VoLogEdit* logEdit;  // owned
-};
-
-// The home pane: tool bar, log pane and the web-view area at the right.
-class HomePanel : public VoPanelX {
- public:
-  HomePanel(char* caption, int x, int y, int width, int height, CollectorApliElement* app);
-  // Destroys and deletes the log pane, the tool bar and the web-view area.
-  ~HomePanel() override;
-  void Show(HWND parent, int id) override;
-  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  void InitPanel() override;
-
-  HomeHeadPanel* GetHeadPanel() { return headPanel; }
-  LogPanel* GetLogPanel() { return logPanel; }
-  AdContainerPanel* GetWebArea() { return webArea; }
-
- protected:
-  CollectorApliElement* app;  // not owned
-  HomeHeadPanel* headPanel;   // owned
-  LogPanel* logPanel;         // owned
-  AdContainerPanel* webArea;  // owned: the maker's web view, showing its blog page
-};
 
 class MainPanel : public VoPanelX {
  public:

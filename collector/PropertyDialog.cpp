@@ -9,17 +9,17 @@
 #include "UploadTimerPP.h"
 #include "engine/CollectorApliElement.h"
 #include "window/VoWindowInstance.h"
+#include "base/VoTextArg.h"
 
 namespace {
-char* Writable(const char* text) { return const_cast<char*>(text); }
 }  // namespace
 
 PropertyDialog::PropertyDialog(char* caption, int x, int y, int width, int height, CollectorApliElement* app)
     : VoPropertyDialog(caption, x, y, width, height, app) {
-  exportCsvPage = new ExportCsvPP(Writable("csvエクスポート"), 0, 0, kSidePageWidth, kSidePageHeight, app);
-  timerPage = new UploadTimerPP(Writable("アップロードタイマー"), 0, 0, kSidePageWidth, kSidePageHeight, app);
-  dayUpdatePage = new DownloadDayUpdatePP(Writable("日別の更新"), 0, 0, kSidePageWidth, kSidePageHeight, app);
-  logPage = new LogPP(Writable("ログ"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  exportCsvPage = new ExportCsvPP(VoTextArg("csvエクスポート"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  timerPage = new UploadTimerPP(VoTextArg("アップロードタイマー"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  dayUpdatePage = new DownloadDayUpdatePP(VoTextArg("日別の更新"), 0, 0, kSidePageWidth, kSidePageHeight, app);
+  logPage = new LogPP(VoTextArg("ログ"), 0, 0, kSidePageWidth, kSidePageHeight, app);
   GetPropCtrlList()->AddControl(exportCsvPage);
   GetPropCtrlList()->AddControl(timerPage);
   GetPropCtrlList()->AddControl(dayUpdatePage);

@@ -6,12 +6,12 @@
 #include "engine/CollectorApliElement.h"
 #include "gdi/VoSharedResources.h"
 #include "text/VoDate.h"
+#include "base/VoTextArg.h"
 
 namespace {
 const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const unsigned kWrapped = DT_EDITCONTROL | DT_WORDBREAK;
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
 
@@ -22,7 +22,7 @@ void SetColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
 }  // namespace
 
 VoPanelLabelElement* CreateSectionLabel(VoCanpusPanelX* page, CollectorApliElement* app, const char* text) {
-  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(Writable(text), 0, 0, 0, 0);
+  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
   SetColours(label, app->GetGray2Cr(), app->GetGray2Cr());
   label->GetFontable()->SetFontWeight(600);
   label->GetFontable()->SetLeftIndent(6);
@@ -31,14 +31,14 @@ VoPanelLabelElement* CreateSectionLabel(VoCanpusPanelX* page, CollectorApliEleme
 }
 
 VoPanelLabelElement* CreatePlainLabel(VoCanpusPanelX* page, const char* text) {
-  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(Writable(text), 0, 0, 0, 0);
+  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
   SetColours(label, AreaBack(page), AreaBack(page));
   label->GetFontable()->SetFormat(kLeftLine);
   return label;
 }
 
 VoPanelLabelElement* CreateResultLabel(VoCanpusPanelX* page) {
-  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(Writable(""), 0, 0, 0, 0);
+  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(""), 0, 0, 0, 0);
   SetColours(label, AreaBack(page), AreaBack(page));
   label->GetFontable()->SetLeftIndent(4);
   label->GetFontable()->SetFormat(kWrapped);
@@ -47,7 +47,7 @@ VoPanelLabelElement* CreateResultLabel(VoCanpusPanelX* page) {
 
 VoPanelButtonElement* CreateCommandButton(VoCanpusPanelX* page, CollectorApliElement* app, const char* caption,
                                           int command) {
-  VoPanelButtonElement* button = page->CreateVoPanelButtonElement(Writable(caption), 0, 0, 0, 0);
+  VoPanelButtonElement* button = page->CreateVoPanelButtonElement(VoTextArg(caption), 0, 0, 0, 0);
   InitButtonElmPanel(app, button);
   button->SetHMenu((HMENU)(INT_PTR)command);
   return button;
@@ -55,9 +55,9 @@ VoPanelButtonElement* CreateCommandButton(VoCanpusPanelX* page, CollectorApliEle
 
 VoPanelCarenderElement* CreateDateField(VoCanpusPanelX* page, CollectorApliElement* app, const char* colourKey) {
   std::string today = getTodayDate();
-  VoPanelCarenderElement* field = page->CreateVoPanelCarenderElement(Writable(today.c_str()), 0, 0, 0, 0);
+  VoPanelCarenderElement* field = page->CreateVoPanelCarenderElement(VoTextArg(today.c_str()), 0, 0, 0, 0);
   InitCarenderElm(app, field);
-  field->SetSeparator(Writable("-"));
+  field->SetSeparator(VoTextArg("-"));
   if (colourKey) field->SetKoumokuName(colourKey);
   return field;
 }
@@ -99,7 +99,7 @@ void FinishSideLayout(VoPropertyPanelCanpusBase* page) {
 }
 
 void SetLabelText(VoCanpusPanelX* page, VoPanelLabelElement* label, const char* text) {
-  label->SetCaption(Writable(text));
+  label->SetCaption(VoTextArg(text));
   if (page->GetCanpusPanelArea()->GetHWND()) page->GetCanpusPanelArea()->RedrawElm(label);
 }
 

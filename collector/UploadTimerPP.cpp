@@ -10,6 +10,7 @@
 #include "app/VoControlStyling.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorSettings.h"
+#include "base/VoTextArg.h"
 
 namespace {
 const char kSaved[] = "タイマーの設定を保存しました";
@@ -20,7 +21,6 @@ const int kHourKey = 10;
 const int kMinuteKey = 11;
 const int kBoxWidth = 50;
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 bool IsOn(const char* text) { return text && strcmp(text, "1") == 0; }
 
@@ -29,26 +29,26 @@ const char* OnOff(int selected) { return selected ? "1" : "0"; }
 void SetInitialSelect(VoPanelControlElement* e, const char* text) { e->SetInitSelect(IsOn(text) ? 1 : 0); }
 
 void SetInitialText(VoPanelControlElement* e, const char* text) {
-  e->SetCaption(Writable(text));
-  e->SetInitCaption(Writable(text));
+  e->SetCaption(VoTextArg(text));
+  e->SetInitCaption(VoTextArg(text));
 }
 }  // namespace
 
 UploadTimerPP::UploadTimerPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
-  daimeiLb->SetCaption(Writable("タイマーのセット"));
-  setsumeiLb->SetCaption(Writable("株価の更新を自動で実行します"));
+  daimeiLb->SetCaption(VoTextArg("タイマーのセット"));
+  setsumeiLb->SetCaption(VoTextArg("株価の更新を自動で実行します"));
   saveBt = CreateCommandButton(this, app, "保存", kSaveCommand);
 
   timerSectionLb = CreateSectionLabel(this, app, "タイマーのセット");
-  activeCh = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
+  activeCh = CreateVoPanelCheckBoxElement(VoTextArg("0"), 0, 0, 0, 0);
   InitCheckBoxElm(app, activeCh);
   OnPageColour(this, activeCh);
-  activeCh->SetCheckBoxTitle(Writable("タイマーを利用する"));
+  activeCh->SetCheckBoxTitle(VoTextArg("タイマーを利用する"));
 
   intervalSectionLb = CreateSectionLabel(this, app, "間隔");
-  dayRadio = CreateVoPanelRadioButtonElement(Writable("毎日"), 0, 0, 0, 0);
-  youbiRadio = CreateVoPanelRadioButtonElement(Writable("曜日"), 0, 0, 0, 0);
+  dayRadio = CreateVoPanelRadioButtonElement(VoTextArg("毎日"), 0, 0, 0, 0);
+  youbiRadio = CreateVoPanelRadioButtonElement(VoTextArg("曜日"), 0, 0, 0, 0);
   for (VoPanelRadioButtonElement* r : {dayRadio, youbiRadio}) {
     InitRadioButtonElm(app, r);
     OnPageColour(this, r);
@@ -56,10 +56,10 @@ UploadTimerPP::UploadTimerPP(char* caption, int x, int y, int width, int height,
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(youbiRadio);
   }
   for (int d = 0; d < kWeekdays; ++d) {
-    weekdayCh[d] = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
+    weekdayCh[d] = CreateVoPanelCheckBoxElement(VoTextArg("0"), 0, 0, 0, 0);
     InitCheckBoxElm(app, weekdayCh[d]);
     OnPageColour(this, weekdayCh[d]);
-    weekdayCh[d]->SetCheckBoxTitle(Writable(kWeekdayNames[d]));
+    weekdayCh[d]->SetCheckBoxTitle(VoTextArg(kWeekdayNames[d]));
   }
 
   timeSectionLb = CreateSectionLabel(this, app, "時間");
@@ -82,7 +82,7 @@ UploadTimerPP::UploadTimerPP(char* caption, int x, int y, int width, int height,
 
 // A drop-down of the two-digit numbers from "00" below count, its list as wide as the box.
 VoPanelComboBoxElement* UploadTimerPP::CreateNumberBox(int count) {
-  VoPanelComboBoxElement* box = CreateVoPanelComboBoxElement(Writable(""), 0, 0, kBoxWidth, kSideRowHeight);
+  VoPanelComboBoxElement* box = CreateVoPanelComboBoxElement(VoTextArg(""), 0, 0, kBoxWidth, kSideRowHeight);
   InitComboBoxElm(app, box);
   VoStringList* items = box->GetStringList();
   items->Release();

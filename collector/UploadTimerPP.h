@@ -8,12 +8,13 @@
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "engine/CollectorCommands.h"
 
 class CollectorApliElement;
 
 class UploadTimerPP : public VoPropertyPanelCanpusBase {
  public:
-  static const int kSaveCommand = 639;
+  static const int kSaveCommand = collector_cmd::kTimerSaved;
   static const int kWeekdays = 7;
 
   UploadTimerPP(char* caption, int x, int y, int width, int height, CollectorApliElement* app);

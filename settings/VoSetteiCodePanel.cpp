@@ -14,6 +14,8 @@
 #include "data/sql/VoSqlAccess.h"
 #include "gdi/VoSharedResources.h"
 #include "lists/VoStringListX.h"
+#include "base/VoTextArg.h"
+#include "base/VoShellFiles.h"
 
 namespace {
 const char kExplanation[] =
@@ -32,12 +34,6 @@ struct Column {
 const Column kColumns[] = {{"コード", 100}, {"銘柄名", 300}, {"業種", 120}, {"市場", 150}};
 const int kColumnCount = 4;
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
-
-bool FileExists(const char* path) {
-  DWORD a = path && *path ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 RECT ClientOf(HWND hwnd) {
   RECT c = {0, 0, 0, 0};
@@ -94,17 +90,17 @@ void CodeTablePanel::InitPanel() {
   ClearTable();
   VoApliElement* apli = GetApliElement();
   COLORREF headBack = RGB(240, 240, 240);
-  cornerLb = CreateVoPanelLabelElement(Writable(""), 0, 0, kCornerWidth, kRowHeight);
+  cornerLb = CreateVoPanelLabelElement(VoTextArg(""), 0, 0, kCornerWidth, kRowHeight);
   StyleCell(apli, cornerLb, headBack);
   VoPanelLabelElement* headers[kColumnCount];
   for (int i = 0; i < kColumnCount; ++i) {
-    headers[i] = CreateVoPanelLabelElement(Writable(kColumns[i].caption), 0, 0, kColumns[i].width, kRowHeight);
+    headers[i] = CreateVoPanelLabelElement(VoTextArg(kColumns[i].caption), 0, 0, kColumns[i].width, kRowHeight);
     StyleCell(apli, headers[i], headBack);
     headerRow->AddVoPanelControlWrapElement(headers[i]);
   }
-  if (FileExists(csvPath)) {
+  if (VoFileExists(csvPath)) {
     VoStringListXList lines;
-    ReadCsvFileInfo(&lines, csvPath, Writable("UTF-8"), ',');
+    ReadCsvFileInfo(&lines, csvPath, VoTextArg("UTF-8"), ',');
     for (VoListXElement* l = lines.GetFirstElement(); l; l = l->GetNextElement()) {
       VoStringListX* line = static_cast<VoStringListX*>(l);
       char number[16];
@@ -116,7 +112,7 @@ void CodeTablePanel::InitPanel() {
       for (int i = 0; i < kColumnCount; ++i) {
         VoStringXElement* field = line->GetIndexElement(i + 1);
         VoPanelLabelElement* cell =
-            CreateVoPanelLabelElement(field ? field->GetStr() : Writable(""), 0, 0, kColumns[i].width, kRowHeight);
+            CreateVoPanelLabelElement(field ? field->GetStr() : VoTextArg(""), 0, 0, kColumns[i].width, kRowHeight);
         StyleCell(apli, cell, apli->GetWhiteCr());
         cell->GetFontable()->SetFormat(kLine);
         cell->GetFontable()->SetLeftIndent(4);
@@ -184,9 +180,9 @@ VoSetteiCodePanel::VoSetteiCodePanel(char* caption, int x, int y, int width, int
   titleLb = head.title;
   csvHeaderLb = head.headers[0];
   listHeaderLb = head.headers[1];
-  autoCheck = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
+  autoCheck = CreateVoPanelCheckBoxElement(VoTextArg("0"), 0, 0, 0, 0);
   InitCheckBoxElm(apli, autoCheck);
-  autoCheck->SetCheckBoxTitle(Writable("自動更新する"));
+  autoCheck->SetCheckBoxTitle(VoTextArg("自動更新する"));
   autoCheck->SetListener(this);
   AddToEdited(this, autoCheck);
   VoSetteiFieldRow row;
@@ -194,10 +190,10 @@ VoSetteiCodePanel::VoSetteiCodePanel(char* caption, int x, int y, int width, int
   pathLb = row.value;
   pathLb->SetHMenu((HMENU)1);
   sansyoButton = row.button;
-  defaultButton = CreateVoPanelButtonElement(Writable("初期値に戻す"), 0, 0, 0, 0);
+  defaultButton = CreateVoPanelButtonElement(VoTextArg("初期値に戻す"), 0, 0, 0, 0);
   InitButtonElmPanel(apli, defaultButton);
   defaultButton->SetHMenu((HMENU)(INT_PTR)kVoSetteiCodeDefault);
-  codeTable = new CodeTablePanel(Writable(""), 0, 0, 0, 0, apli);
+  codeTable = new CodeTablePanel(VoTextArg(""), 0, 0, 0, 0, apli);
 }
 
 VoSetteiCodePanel::~VoSetteiCodePanel() {
@@ -249,7 +245,7 @@ void VoSetteiCodePanel::ApplyAutoCheck(int showDefault) {
   int on = autoCheck->isSelect();
   pathLb->isEnable(on ? 0 : 1);
   sansyoButton->isEnable(on ? 0 : 1);
-  if (on && showDefault && source) pathLb->SetCaption(Writable(source->GetDefaultCodeListPath()));
+  if (on && showDefault && source) pathLb->SetCaption(VoTextArg(source->GetDefaultCodeListPath()));
   Redraw(pathLb);
   Redraw(sansyoButton);
   Redraw(autoCheck);
@@ -261,7 +257,7 @@ int VoSetteiCodePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       SelectCsvFile();
       return 1;
     case kVoSetteiCodeDefault:
-      if (source) pathLb->SetCaption(Writable(source->GetDefaultCodeListPath()));
+      if (source) pathLb->SetCaption(VoTextArg(source->GetDefaultCodeListPath()));
       Redraw(pathLb);
       return 1;
     case kVoElementValueChanged:
@@ -275,8 +271,8 @@ int VoSetteiCodePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 void VoSetteiCodePanel::InitPanel() {
   const char* path = source ? source->GetCodeListPath() : "";
   int on = source ? source->GetCodeAuto() : 0;
-  pathLb->SetCaption(Writable(path));
-  pathLb->SetInitCaption(Writable(path));
+  pathLb->SetCaption(VoTextArg(path));
+  pathLb->SetInitCaption(VoTextArg(path));
   autoCheck->isSelect(on ? 1 : 0);
   autoCheck->SetInitSelect(on ? 1 : 0);
   ApplyAutoCheck(0);
@@ -287,7 +283,7 @@ void VoSetteiCodePanel::InitPanel() {
 }
 
 void VoSetteiCodePanel::DrawSetsumeiLb(VoPanelLabelElement* label) {
-  if (label) label->SetCaption(Writable(kExplanation));
+  if (label) label->SetCaption(VoTextArg(kExplanation));
 }
 
 void VoSetteiCodePanel::SelectCsvFile() {

@@ -8,6 +8,7 @@
 #include "data/sql/VoSqlAccess.h"
 #include "frame/VoStatusBar.h"
 #include "input/VoYomikomiPopupX2.h"
+#include "base/VoTextArg.h"
 
 const char kVoSetteiSaveFailed[] = "設定データベースに保存できませんでした。";
 
@@ -17,7 +18,6 @@ const unsigned kRightLine = kLeftLine | DT_RIGHT;
 const int kRowHeight = 25;
 const char kReplaceKoumoku[] = "REPLACE INTO 'koumokutb' (koumoku,value) values (?,?)";
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 }  // namespace
 
 COLORREF SetteiAreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
@@ -52,20 +52,20 @@ void StyleSetteiValueLabel(VoApliElement* apli, VoPanelLabelElement* label) {
 void CreateSetteiHead(VoCanpusPanelX* page, VoApliElement* apli, HICON icon, const char* title, int titleFontSize,
                       const char* const* headers, int nHeaders, VoSetteiHead* head) {
   COLORREF back = SetteiAreaBack(page);
-  head->icon = page->CreateVoPanelIconLabelElement(Writable(""), 0, 0, 0, 0);
+  head->icon = page->CreateVoPanelIconLabelElement(VoTextArg(""), 0, 0, 0, 0);
   head->icon->SetDefIcon(icon);
   head->icon->SetDefIconWidth(64);
   head->icon->SetDefIconHeight(64);
   SetLabelColours(head->icon, back, back);
 
-  head->title = page->CreateVoPanelLabelElement(Writable(title), 0, 0, 0, 0);
+  head->title = page->CreateVoPanelLabelElement(VoTextArg(title), 0, 0, 0, 0);
   head->title->GetFontable()->SetFontSize(titleFontSize);
   head->title->GetFontable()->SetFormat(kLeftLine);
   SetLabelColours(head->title, back, back);
 
   head->nHeaders = nHeaders < VoSetteiHead::kMaxHeaders ? nHeaders : VoSetteiHead::kMaxHeaders;
   for (int i = 0; i < head->nHeaders; ++i) {
-    VoPanelLabelElement* h = page->CreateVoPanelLabelElement(Writable(headers[i]), 0, 0, 0, 0);
+    VoPanelLabelElement* h = page->CreateVoPanelLabelElement(VoTextArg(headers[i]), 0, 0, 0, 0);
     SetLabelColours(h, apli->GetGray2Cr(), apli->GetGray2Cr());
     h->GetFontable()->SetFontWeight(600);
     h->GetFontable()->SetLeftIndent(6);
@@ -97,15 +97,15 @@ void PlaceSetteiHead(HWND hwnd, VoPanelIconLabelElement* icon, VoPanelLabelEleme
 void CreateSetteiFieldRow(VoCanpusPanelX* page, VoApliElement* apli, const char* fieldText, VoSetteiFieldRow* row) {
   COLORREF back = SetteiAreaBack(page);
   if (fieldText) {
-    row->field = page->CreateVoPanelLabelElement(Writable(fieldText), 0, 0, 0, 0);
+    row->field = page->CreateVoPanelLabelElement(VoTextArg(fieldText), 0, 0, 0, 0);
     row->field->GetFontable()->SetFontSize(9);
     row->field->GetFontable()->SetFormat(kRightLine);
     SetLabelColours(row->field, back, back);
   }
-  row->value = page->CreateVoPanelLabelElement(Writable(""), 0, 0, 0, 0);
+  row->value = page->CreateVoPanelLabelElement(VoTextArg(""), 0, 0, 0, 0);
   StyleSetteiValueLabel(apli, row->value);
   AddToEdited(page, row->value);
-  row->button = page->CreateVoPanelButtonElement(Writable("参照"), 0, 0, 0, 0);
+  row->button = page->CreateVoPanelButtonElement(VoTextArg("参照"), 0, 0, 0, 0);
   InitButtonElmPanel(apli, row->button);
   row->button->GetBackGroundC()->SetDefCr(back);
   row->button->SetHMenu((HMENU)(INT_PTR)kVoSetteiSansyo);
@@ -171,8 +171,8 @@ bool WriteSetteiKoumoku(VoSqlElement* sql, const VoSetteiKoumoku* rows, int nRow
   SQLList* list = sql->GetSqlList();
   for (int i = 0; i < nRows; ++i) {
     SQLListRow* row = list->CreateElm();
-    row->CreateElm(Writable("koumoku"), kSqlTypeText)->SetText(Writable(rows[i].key));
-    row->CreateElm(Writable("value"), kSqlTypeText)->SetText(Writable(rows[i].value));
+    row->CreateElm(VoTextArg("koumoku"), kSqlTypeText)->SetText(VoTextArg(rows[i].key));
+    row->CreateElm(VoTextArg("value"), kSqlTypeText)->SetText(VoTextArg(rows[i].value));
   }
   ExecSqlElm(const_cast<char*>(kReplaceKoumoku), sql);
   return sql->GetErrorCnt() == 0 && sql->GetSuccessCnt() == nRows;
@@ -200,7 +200,7 @@ void ShowSetteiStatus(VoApliElement* apli, const char* text) {
   if (apli == nullptr || apli->GetVoStatusBar() == nullptr) return;
   // A page's result is the status bar's caption, shown at once.
   VoStatusBar* bar = apli->GetVoStatusBar();
-  bar->SetCaption(Writable(text));
+  bar->SetCaption(VoTextArg(text));
   if (bar->GetHWND()) {
     InvalidateRect(bar->GetHWND(), nullptr, TRUE);
     UpdateWindow(bar->GetHWND());

@@ -1,4 +1,5 @@
 #include "graph/ChartDocument.h"
+#include "graph/ChartDocumentColumns.h"
 #include "base/VoScopeGuard.h"
 
 #include "base/VoSjis.h"
@@ -9,6 +10,7 @@
 #include "lists/VoStringList.h"
 #include "text/VoColorText.h"
 #include "workspace/CodeList.h"
+#include "base/VoShellFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,17 +18,6 @@
 #include <ctime>
 #include <string>
 
-const char kGraphCtrlCreateSql[] =
-    "CREATE TABLE IF NOT EXISTS 'graphctrltb' (idkikancode TEXT PRIMARY KEY,id INTEGER,classname TEXT,date "
-    "TEXT,enddate TEXT,hichi INTEGER,vichi INTEGER,takane_kijyun TEXT,range_x INTEGER,range_y "
-    "INTEGER,init_range_y INTEGER,str TEXT,left INTEGER,top TEXT,width INTEGER,height INTEGER,font_cr "
-    "TEXT,font_size INTEGER,fontweight INTEGER,fontmenu TEXT,pen_cr TEXT,penStyle INTEGER,penWidth "
-    "INTEGER,prev_pixel_to_yen TEXT,pixel_to_yen TEXT,init_y_ichimemori INTEGER,init_x_haba_p "
-    "INTEGER,init_pixel_to_yen TEXT,view_bl TEXT,kikan TEXT,daycount TEXT,nehaba TEXT,endyonhonne "
-    "INTEGER,startyonhonne INTEGER,endpixel INTEGER,startdate TEXT,owaridate TEXT,endrange_y INTEGER,code "
-    "TEXT,yoko_ichi INTEGER,sonota1 TEXT,sonota2 TEXT,sonota3 TEXT,sonota4 TEXT,sonota5 TEXT,sonota6 "
-    "TEXT,sonota7 TEXT,sonota8 TEXT,sonota9 TEXT,sonota10 TEXT,sonota11 TEXT,sonota12 TEXT,sonota13 "
-    "TEXT,sonota14 TEXT,sonota15 TEXT,sonota16 TEXT,sonota17 TEXT)";
 const char kOkiniCreateSql[] =
     "CREATE TABLE IF NOT EXISTS 'okinitb' (code TEXT PRIMARY KEY,sonota1 TEXT,sonota2 TEXT,sonota3 "
     "TEXT,sonota4 TEXT,sonota5 TEXT,sonota6 TEXT,sonota7 TEXT,sonota8 TEXT,sonota9 TEXT,sonota10 "
@@ -41,52 +32,12 @@ const char kUntitledChartFileName[] = "無題.qmkt";
 
 namespace {
 
-// The forty columns an object fills, in table order, and whether each is read and written as
-// an integer (top too: it is declared TEXT but holds a number).
-struct Column {
-  const char* name;
-  int isInt;
-};
-const Column kColumns[] = {
-    {"idkikancode", 0}, {"id", 1},           {"classname", 0},         {"date", 0},
-    {"enddate", 0},     {"hichi", 1},        {"vichi", 1},             {"takane_kijyun", 0},
-    {"range_x", 1},     {"range_y", 1},      {"init_range_y", 1},      {"str", 0},
-    {"left", 1},        {"top", 1},          {"width", 1},             {"height", 1},
-    {"font_cr", 0},     {"font_size", 1},    {"fontweight", 1},        {"fontmenu", 0},
-    {"pen_cr", 0},      {"penStyle", 1},     {"penWidth", 1},          {"prev_pixel_to_yen", 0},
-    {"pixel_to_yen", 0}, {"init_y_ichimemori", 1}, {"init_x_haba_p", 1}, {"init_pixel_to_yen", 0},
-    {"view_bl", 0},     {"kikan", 0},        {"daycount", 0},          {"nehaba", 0},
-    {"endyonhonne", 1}, {"startyonhonne", 1}, {"endpixel", 1},         {"startdate", 0},
-    {"owaridate", 0},   {"endrange_y", 1},   {"code", 0},              {"yoko_ichi", 1},
-};
-const int kColumnCount = sizeof(kColumns) / sizeof(kColumns[0]);
-
-const char kInsertHistorySql[] =
-    "INSERT INTO 'history_graphctrltb' "
-    "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
-    "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
-    "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
-    "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi,updnum) values "
-    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-const char kInsertDocSql[] =
-    "INSERT INTO 'graphctrltb' "
-    "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
-    "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
-    "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
-    "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi) values "
-    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
-
 char* C(const char* s) { return const_cast<char*>(s); }
 
 void AddText(SQLListRow* row, const char* name, const char* text) {
   row->CreateElm(C(name), kSqlTypeText)->SetText(C(text ? text : ""));
 }
 void AddInt(SQLListRow* row, const char* name, int v) { row->CreateElm(C(name), kSqlTypeInt)->SetValue(v); }
-void AddYen(SQLListRow* row, const char* name, double v) {
-  char text[64];
-  snprintf(text, sizeof(text), "%.8f", v);
-  AddText(row, name, text);
-}
 
 int Exec(VoSqlElement* db, const char* sql) {
   int rc = SQL_exec(*db->GetDb(), C(sql), nullptr, nullptr, nullptr);
@@ -99,10 +50,6 @@ int ExecBound(VoSqlElement* db, const char* sql, const char** params, int count,
                         result ? SetSqlSQListCallback : nullptr, result, nullptr);
   db->SetSqlRet(rc);
   return rc;
-}
-
-void DeclareColumns(SQLList* list) {
-  for (const Column& c : kColumns) list->GetColumnList()->CreateElm(C(c.name), c.isInt ? kSqlTypeInt : kSqlTypeText);
 }
 
 void CloseDb(VoSqlElement* db) {
@@ -130,7 +77,6 @@ void SplitPath(const char* path, char* folder, char* name) {
   VoStrCopy(name, 260, lastSlash + 1);
 }
 
-int FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES ? 1 : 0; }
 
 }  // namespace
 
@@ -206,7 +152,7 @@ int ChartDocument::InitChartFile(CodeList* codes) {
   }
   int ok = Exec(&file, "DROP TABLE IF EXISTS 'okinitb';") == SQLITE_OK && Exec(&file, kOkiniCreateSql) == SQLITE_OK &&
            Exec(&file, "DROP TABLE IF EXISTS 'graphctrltb';") == SQLITE_OK &&
-           Exec(&file, kGraphCtrlCreateSql) == SQLITE_OK;
+           Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK;
   if (codes != nullptr) {
     for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement()) static_cast<CodeElm*>(e)->SetOkini(0);
   }
@@ -239,7 +185,7 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   int ok = Exec(&file, kOkiniCreateSql) == SQLITE_OK &&
            SQL_exec(*file.GetDb(), C("SELECT * FROM okinitb;"), SetSqlSQListCallback, &favourites, nullptr) ==
                SQLITE_OK &&
-           Exec(&file, kGraphCtrlCreateSql) == SQLITE_OK;
+           Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK;
   if (ok) {
     char* error = nullptr;
     int rc = SQL_exec(*file.GetDb(), C("SELECT yoko_ichi from graphctrltb;"), nullptr, nullptr, &error);
@@ -297,12 +243,12 @@ int ChartDocument::Save(const char* path, CodeList* codes) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
     std::string stale = temp + suffix;
     DeleteFileA(stale.c_str());
-    if (FileExists(stale.c_str())) return 0;
+    if (VoFileExists(stale.c_str())) return 0;
   }
-  if (FileExists(finalPath.c_str()) && !CopyFileA(finalPath.c_str(), temp.c_str(), FALSE)) return 0;
+  if (VoFileExists(finalPath.c_str()) && !CopyFileA(finalPath.c_str(), temp.c_str(), FALSE)) return 0;
 
   SQLList state;
-  DeclareColumns(&state);
+  DeclareChartDocColumns(&state);
   char step[16];
   snprintf(step, sizeof(step), "%d", currentStep);
   const char* stepParam[] = {step};
@@ -315,12 +261,12 @@ int ChartDocument::Save(const char* path, CodeList* codes) {
   for (int i = 1; ok; ++i) {
     SQLListRow* source = state.GetIndexRow(i);
     if (source == nullptr) break;
-    SQLListElement* shown = source->GetKeyElement(C("view_bl"));
+    SQLListElement* shown = source->GetKeyElement(C(kChartDocColumns[kColViewBl].name));
     if (shown == nullptr || shown->PeekText() == nullptr || strcmp(shown->PeekText(), "1") != 0) continue;
     SQLListRow* row = objects.CreateElm();
-    for (const Column& c : kColumns) {
+    for (const ChartDocColumn& c : kChartDocColumns) {
       SQLListElement* v = source->GetKeyElement(C(c.name));
-      if (v == nullptr && strcmp(c.name, "yoko_ichi") == 0) {
+      if (v == nullptr && &c == &kChartDocColumns[kColYokoIchi]) {
         AddInt(row, c.name, 1);
       } else if (v == nullptr) {
         // No value: an element of no type binds nothing, so the column stays NULL.
@@ -348,8 +294,8 @@ int ChartDocument::Save(const char* path, CodeList* codes) {
          ExecSqlElm2(*file.GetDb(), C("INSERT OR IGNORE INTO 'okinitb' (code) VALUES (?);"), &okini, 0) ==
              okini.GetCount() &&
          Exec(&file, "DROP TABLE IF EXISTS 'graphctrltb';") == SQLITE_OK &&
-         Exec(&file, kGraphCtrlCreateSql) == SQLITE_OK &&
-         ExecSqlElm2(*file.GetDb(), C(kInsertDocSql), &objects, 0) == objects.GetCount();
+         Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK &&
+         ExecSqlElm2(*file.GetDb(), C(GraphCtrlInsertSql()), &objects, 0) == objects.GetCount();
   }
   CloseDb(&file);
   if (ok) ok = *file.GetDb() == nullptr;
@@ -377,42 +323,42 @@ void ChartDocument::AddHistoryStep() {
 }
 
 void ChartDocument::CreateGraphCtrlRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code) {
-  SQLListRow* row = rows->CreateElm();
+  ChartDocRowValues v;
   char key[300];
   snprintf(key, sizeof(key), "%d%s%s", e->id, period, code);
   char colour[16];
-  AddText(row, "idkikancode", key);
-  AddInt(row, "id", e->id);
-  AddText(row, "classname", e->className);
-  AddText(row, "date", e->date);
-  AddText(row, "enddate", e->endDate);
-  AddInt(row, "hichi", e->hichi);
-  AddInt(row, "vichi", e->vichi);
-  AddText(row, "takane_kijyun", e->highAnchor ? "1" : "0");
-  AddInt(row, "range_x", e->xOffset);
-  AddInt(row, "range_y", e->yOffset);
-  AddInt(row, "init_range_y", e->initYOffset);
-  AddText(row, "str", e->text);
-  AddInt(row, "left", e->left);
-  AddInt(row, "top", e->top);
-  AddInt(row, "width", e->width);
-  AddInt(row, "height", e->GetHeight());
+  v.Text(kColIdKikanCode, key);
+  v.Int(kColId, e->id);
+  v.Text(kColClassName, e->className);
+  v.Text(kColDate, e->date);
+  v.Text(kColEndDate, e->endDate);
+  v.Int(kColHichi, e->hichi);
+  v.Int(kColVichi, e->vichi);
+  v.Text(kColTakaneKijyun, e->highAnchor ? "1" : "0");
+  v.Int(kColRangeX, e->xOffset);
+  v.Int(kColRangeY, e->yOffset);
+  v.Int(kColInitRangeY, e->initYOffset);
+  v.Text(kColStr, e->text);
+  v.Int(kColLeft, e->left);
+  v.Int(kColTop, e->top);
+  v.Int(kColWidth, e->width);
+  v.Int(kColHeight, e->GetHeight());
   ConvertCRtoTCHAR(e->textCr, colour);
-  AddText(row, "font_cr", colour);
-  AddInt(row, "font_size", e->fontSize);
-  AddInt(row, "fontweight", e->fontWeight);
-  AddText(row, "fontmenu", e->face);
+  v.Text(kColFontCr, colour);
+  v.Int(kColFontSize, e->fontSize);
+  v.Int(kColFontWeight, e->fontWeight);
+  v.Text(kColFontMenu, e->face);
   ConvertCRtoTCHAR(e->penCr, colour);
-  AddText(row, "pen_cr", colour);
-  AddInt(row, "penStyle", e->penStyle);
-  AddInt(row, "penWidth", e->penWidth);
-  AddYen(row, "prev_pixel_to_yen", e->prevYenPerPixel);
-  AddYen(row, "pixel_to_yen", e->yenPerPixel);
-  AddInt(row, "init_y_ichimemori", e->initVScale);
-  AddInt(row, "init_x_haba_p", e->initPitch);
-  AddYen(row, "init_pixel_to_yen", e->initYenPerPixel);
-  AddText(row, "view_bl", e->visible ? "1" : "0");
-  AddText(row, "kikan", period);
+  v.Text(kColPenCr, colour);
+  v.Int(kColPenStyle, e->penStyle);
+  v.Int(kColPenWidth, e->penWidth);
+  v.Yen(kColPrevPixelToYen, e->prevYenPerPixel);
+  v.Yen(kColPixelToYen, e->yenPerPixel);
+  v.Int(kColInitYIchimemori, e->initVScale);
+  v.Int(kColInitXHabaP, e->initPitch);
+  v.Yen(kColInitPixelToYen, e->initYenPerPixel);
+  v.Text(kColViewBl, e->visible ? "1" : "0");
+  v.Text(kColKikan, period);
   const char* dayCount = "";
   const char* nehaba = "";
   int endKind = 0, startKind = 0, endPixel = 0, endYOffset = 0, labelPos = 1;
@@ -432,16 +378,17 @@ void ChartDocument::CreateGraphCtrlRow(SQLList* rows, const char* period, GraphD
   } else if (strcmp(e->className, "LineElm") == 0) {
     endYOffset = static_cast<LineElm*>(e)->endYOffset;
   }
-  AddText(row, "daycount", dayCount);
-  AddText(row, "nehaba", nehaba);
-  AddInt(row, "endyonhonne", endKind);
-  AddInt(row, "startyonhonne", startKind);
-  AddInt(row, "endpixel", endPixel);
-  AddText(row, "startdate", startDate);
-  AddText(row, "owaridate", owariDate);
-  AddInt(row, "endrange_y", endYOffset);
-  AddText(row, "code", code);
-  AddInt(row, "yoko_ichi", labelPos);
+  v.Text(kColDayCount, dayCount);
+  v.Text(kColNehaba, nehaba);
+  v.Int(kColEndYonhonne, endKind);
+  v.Int(kColStartYonhonne, startKind);
+  v.Int(kColEndPixel, endPixel);
+  v.Text(kColStartDate, startDate);
+  v.Text(kColOwariDate, owariDate);
+  v.Int(kColEndRangeY, endYOffset);
+  v.Text(kColCode, code);
+  v.Int(kColYokoIchi, labelPos);
+  v.AddTo(rows->CreateElm());
 }
 
 void ChartDocument::AddStepRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code) {
@@ -451,7 +398,7 @@ void ChartDocument::AddStepRow(SQLList* rows, const char* period, GraphDrawEleme
 
 int ChartDocument::WriteStepRows(SQLList* rows) {
   if (*work.GetDb() == nullptr) return 0;
-  return ExecSqlElm2(*work.GetDb(), C(kInsertHistorySql), rows, 0) == rows->GetCount() ? 1 : 0;
+  return ExecSqlElm2(*work.GetDb(), C(HistoryInsertSql()), rows, 0) == rows->GetCount() ? 1 : 0;
 }
 
 int ChartDocument::RecordStep(const char* period, const char* code, GraphDrawElement** objects, int count) {
@@ -470,7 +417,7 @@ void ChartDocument::ReadGraphCtrlHistory(const char* code, GraphDrawList* lists[
   }
   if (*work.GetDb() == nullptr || code == nullptr) return;
   SQLList result;
-  DeclareColumns(&result);
+  DeclareChartDocColumns(&result);
   result.GetColumnList()->CreateElm(C("updnum"), kSqlTypeInt);
   char step[16];
   snprintf(step, sizeof(step), "%d", currentStep);
@@ -483,16 +430,17 @@ void ChartDocument::ReadGraphCtrlHistory(const char* code, GraphDrawList* lists[
   for (int i = 1;; ++i) {
     SQLListRow* row = result.GetIndexRow(i);
     if (row == nullptr) break;
-    auto text = [row](const char* name) -> const char* {
-      SQLListElement* v = row->GetKeyElement(C(name));
+    auto field = [row](ChartDocColumnId column) { return row->GetKeyElement(C(kChartDocColumns[column].name)); };
+    auto text = [&field](ChartDocColumnId column) -> const char* {
+      SQLListElement* v = field(column);
       return v != nullptr ? v->PeekText() : nullptr;
     };
-    auto number = [row](const char* name, int* out) {
-      SQLListElement* v = row->GetKeyElement(C(name));
+    auto number = [&field](ChartDocColumnId column, int* out) {
+      SQLListElement* v = field(column);
       if (v != nullptr) *out = v->GetValue();
     };
-    const char* kikan = text("kikan");
-    const char* kind = text("classname");
+    const char* kikan = text(kColKikan);
+    const char* kind = text(kColClassName);
     if (kikan == nullptr || kind == nullptr || kikan[0] == 0 || kikan[1] != 0) continue;
     const char* at = strchr(kPeriods, kikan[0]);
     if (at == nullptr || lists[at - kPeriods] == nullptr) continue;
@@ -502,21 +450,21 @@ void ChartDocument::ReadGraphCtrlHistory(const char* code, GraphDrawList* lists[
       e = list->AddTakayasuElm();
     } else if (strcmp(kind, "RangeTimeElm") == 0) {
       RangeTimeElm* r = list->AddRangeTimeElm();
-      if (text("daycount")) VoStrCopyTo(r->dayCount, text("daycount"));
+      if (text(kColDayCount)) VoStrCopyTo(r->dayCount, text(kColDayCount));
       e = r;
     } else if (strcmp(kind, "RangeNedanElm") == 0) {
       RangeNedanElm* r = list->AddRangeNedanElm();
-      number("endyonhonne", &r->endPriceKind);
-      number("startyonhonne", &r->startPriceKind);
-      number("endpixel", &r->endPixel);
-      if (text("startdate")) VoStrCopyTo(r->startDate, text("startdate"));
-      if (text("owaridate")) VoStrCopyTo(r->owariDate, text("owaridate"));
-      if (text("nehaba")) VoStrCopyTo(r->nehaba, text("nehaba"));
-      number("yoko_ichi", &r->labelPos);
+      number(kColEndYonhonne, &r->endPriceKind);
+      number(kColStartYonhonne, &r->startPriceKind);
+      number(kColEndPixel, &r->endPixel);
+      if (text(kColStartDate)) VoStrCopyTo(r->startDate, text(kColStartDate));
+      if (text(kColOwariDate)) VoStrCopyTo(r->owariDate, text(kColOwariDate));
+      if (text(kColNehaba)) VoStrCopyTo(r->nehaba, text(kColNehaba));
+      number(kColYokoIchi, &r->labelPos);
       e = r;
     } else if (strcmp(kind, "LineElm") == 0) {
       LineElm* l = list->AddLineElm();
-      number("endrange_y", &l->endYOffset);
+      number(kColEndRangeY, &l->endYOffset);
       e = l;
     } else if (strcmp(kind, "TextElm") == 0) {
       e = list->AddTextElm();
@@ -525,40 +473,40 @@ void ChartDocument::ReadGraphCtrlHistory(const char* code, GraphDrawList* lists[
     } else {
       continue;
     }
-    number("id", &e->id);
-    if (text("date")) e->SetDate(text("date"));
-    if (text("enddate")) e->SetEndDate(text("enddate"));
-    number("hichi", &e->hichi);
-    number("vichi", &e->vichi);
-    if (text("takane_kijyun")) e->highAnchor = strcmp(text("takane_kijyun"), "1") == 0;
-    number("range_x", &e->xOffset);
-    number("range_y", &e->yOffset);
-    number("init_range_y", &e->initYOffset);
-    if (text("str")) VoStrCopyTo(e->text, text("str"));
-    number("left", &e->left);
-    number("top", &e->top);
-    number("width", &e->width);
-    number("height", &e->height);
-    if (text("font_cr")) e->textCr = ConvertTCHARtoCR(C(text("font_cr")));
-    if (text("pen_cr")) e->penCr = ConvertTCHARtoCR(C(text("pen_cr")));
-    number("font_size", &e->fontSize);
-    number("fontweight", &e->fontWeight);
-    if (text("fontmenu")) VoStrCopyTo(e->face, text("fontmenu"));
+    number(kColId, &e->id);
+    if (text(kColDate)) e->SetDate(text(kColDate));
+    if (text(kColEndDate)) e->SetEndDate(text(kColEndDate));
+    number(kColHichi, &e->hichi);
+    number(kColVichi, &e->vichi);
+    if (text(kColTakaneKijyun)) e->highAnchor = strcmp(text(kColTakaneKijyun), "1") == 0;
+    number(kColRangeX, &e->xOffset);
+    number(kColRangeY, &e->yOffset);
+    number(kColInitRangeY, &e->initYOffset);
+    if (text(kColStr)) VoStrCopyTo(e->text, text(kColStr));
+    number(kColLeft, &e->left);
+    number(kColTop, &e->top);
+    number(kColWidth, &e->width);
+    number(kColHeight, &e->height);
+    if (text(kColFontCr)) e->textCr = ConvertTCHARtoCR(C(text(kColFontCr)));
+    if (text(kColPenCr)) e->penCr = ConvertTCHARtoCR(C(text(kColPenCr)));
+    number(kColFontSize, &e->fontSize);
+    number(kColFontWeight, &e->fontWeight);
+    if (text(kColFontMenu)) VoStrCopyTo(e->face, text(kColFontMenu));
     int v = 0;
-    if (row->GetKeyElement(C("penStyle")) != nullptr) {
-      number("penStyle", &v);
+    if (field(kColPenStyle) != nullptr) {
+      number(kColPenStyle, &v);
       e->SetPenStyle(v);
     }
-    if (row->GetKeyElement(C("penWidth")) != nullptr) {
-      number("penWidth", &v);
+    if (field(kColPenWidth) != nullptr) {
+      number(kColPenWidth, &v);
       e->SetPenWidth(v);
     }
-    if (text("prev_pixel_to_yen")) e->prevYenPerPixel = atof(text("prev_pixel_to_yen"));
-    if (text("pixel_to_yen")) e->yenPerPixel = atof(text("pixel_to_yen"));
-    if (text("init_pixel_to_yen")) e->initYenPerPixel = atof(text("init_pixel_to_yen"));
-    number("init_y_ichimemori", &e->initVScale);
-    number("init_x_haba_p", &e->initPitch);
-    if (text("view_bl")) e->visible = strcmp(text("view_bl"), "1") == 0;
+    if (text(kColPrevPixelToYen)) e->prevYenPerPixel = atof(text(kColPrevPixelToYen));
+    if (text(kColPixelToYen)) e->yenPerPixel = atof(text(kColPixelToYen));
+    if (text(kColInitPixelToYen)) e->initYenPerPixel = atof(text(kColInitPixelToYen));
+    number(kColInitYIchimemori, &e->initVScale);
+    number(kColInitXHabaP, &e->initPitch);
+    if (text(kColViewBl)) e->visible = strcmp(text(kColViewBl), "1") == 0;
   }
 }
 
@@ -642,7 +590,7 @@ int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* re
     SQLListRow* row = rows.GetIndexRow(i);
     if (row == nullptr) break;
     SQLListElement* p = row->GetKeyElement(C("path"));
-    if (p == nullptr || p->PeekText() == nullptr || !FileExists(p->PeekText())) continue;
+    if (p == nullptr || p->PeekText() == nullptr || !VoFileExists(p->PeekText())) continue;
     recent->CreateStringElm(C(p->PeekText()));
   }
   return 1;

@@ -22,7 +22,6 @@ class GraphDrawElement;
 class GraphDrawList;
 class VoStringList;
 
-extern const char kGraphCtrlCreateSql[];
 extern const char kOkiniCreateSql[];
 extern const char kFileOpenCreateSql[];
 extern const char kUntitledChartFileName[];

@@ -5,11 +5,12 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "app/VoDialogControlX.h"
+#include "workspace/ChartCommands.h"
 
 class GraphDialog : public VoDialogControlX {
  public:
   // The command the base window receives for a minimise or close, lParam the dialog's window.
-  static const int kCloseCommand = 61536;
+  static const int kCloseCommand = chart_cmd::kChartDialogClosed;
 
   GraphDialog(char* caption, int x, int y, int width, int height, VoApliElement* apli);
   ~GraphDialog() override;

@@ -7,6 +7,7 @@
 #include "frame/VoRangeSlider.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphScale.h"
+#include "graph/DrawingTools.h"
 #include "input/VoComboBoxX.h"
 #include "lists/VoStringList.h"
 #include "window/VoWindowInstance.h"
@@ -323,6 +324,5 @@ bool GraphPanel::SliderDragging(VoRangeSliderControl* slider) {
 }
 
 void GraphPanel::ClearToolModes() {
-  settei.crosshairTool = settei.priceTimeTool = settei.highLowTool = settei.dayCountTool = 0;
-  settei.priceRangeTool = settei.selectTool = settei.lineTool = settei.textTool = settei.memoTool = 0;
+  for (const DrawingTool& tool : kDrawingTools) settei.*(tool.flag) = 0;
 }

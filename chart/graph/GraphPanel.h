@@ -7,6 +7,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
 #include "graph/GraphSettei.h"
+#include "workspace/ChartCommands.h"
 
 class ChartApliElement;
 class GraphPlotAreaPanel;
@@ -20,11 +21,11 @@ class VoVerticalScroll2;
 
 class GraphPanel : public VoPanelX {
  public:
-  static const int kHorizonScrollId = 32784;
-  static const int kVerticalScrollId = 32783;
-  static const int kVerticalSliderId = 32885;
-  static const int kHorizonSliderId = 32878;
-  static const int kToListenerCommand = 237;
+  static const int kHorizonScrollId = vo_cmd::kHorizontalBar;
+  static const int kVerticalScrollId = vo_cmd::kVerticalBar;
+  static const int kVerticalSliderId = chart_cmd::kVerticalSlider;
+  static const int kHorizonSliderId = chart_cmd::kHorizonSlider;
+  static const int kToListenerCommand = chart_cmd::kToListener;
   static const int kBarWidth = 17;  // the vertical bar's width and the horizontal bar's height
   static const int kSliderLength = 70;
   static const int kSliderThickness = 14;

@@ -13,21 +13,22 @@
 #include "graph/GraphSettei.h"
 #include "base/VoScopeGuard.h"
 #include "workspace/KeisenList.h"
+#include "workspace/ChartCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-const int kCreated = 138;
-const int kHidden = 140;
-const int kMemoOpened = 147;
-const int kRelocated = 551;
-const int kNoCode = 265;
-const int kScrollLeft = 32778;
-const int kScrollRight = 32779;
-const int kScrollUp = 32780;
-const int kScrollDown = 32781;
+const int kCreated = chart_cmd::kObjectCreated;
+const int kHidden = chart_cmd::kObjectsHidden;
+const int kMemoOpened = chart_cmd::kMemoOpened;
+const int kRelocated = chart_cmd::kObjectRelocated;
+const int kNoCode = chart_cmd::kNoCodePressed;
+const int kScrollLeft = vo_cmd::kScrollLeft;
+const int kScrollRight = vo_cmd::kScrollRight;
+const int kScrollUp = vo_cmd::kScrollUp;
+const int kScrollDown = vo_cmd::kScrollDown;
 // How long a mouse move waits for the message after it: a pointer that comes to rest is still
 // followed, and the thread never sleeps in here while nothing arrives.
 const DWORD kFollowWaitMs = 40;

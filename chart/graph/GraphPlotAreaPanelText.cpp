@@ -11,11 +11,12 @@
 #include "graph/GraphScale.h"
 #include "graph/GraphSettei.h"
 #include "workspace/KeisenList.h"
+#include "workspace/ChartCommands.h"
 
 namespace {
 // The commands the workspace records: an object created or a text committed, objects hidden.
-const int kTextCommitted = 138;
-const int kTextHidden = 140;
+const int kTextCommitted = chart_cmd::kObjectCreated;
+const int kTextHidden = chart_cmd::kObjectsHidden;
 }  // namespace
 
 void GraphPlotAreaPanel::BeginText(KeisenElm* bar, int x, int y) {

@@ -1,10 +1,10 @@
-// The home workspace's tool bar and palette. The buttons act on the press (the icon button
-// sends its command while the click is handled) and every command leaves the strip unchanged
-// for the workspace. What a tool button means for the charts lives here only as the mapping to
-// the settings record's flags; the canvas does the drawing work.
+// The home workspace's tool bar. The buttons act on the press (the icon button sends its
+// command while the click is handled) and every command leaves the bar unchanged for the
+// workspace.
 #include "base/VoCompat.h"
 #include "graph/HomeHeadPanel.h"
 
+#include "graph/HomeStripParts.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelLineElements.h"
@@ -13,6 +13,7 @@
 #include "gdi/VoColorable.h"
 #include "gdi/VoFontable.h"
 #include "gdi/VoSharedResources.h"
+#include "graph/DrawingTools.h"
 #include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
@@ -21,73 +22,11 @@
 #include "lists/VoStringList.h"
 #include "window/VoPanelControlWrapList.h"
 #include "workspace/ChartApliElement.h"
+#include "base/VoTextArg.h"
+
+using namespace home_strip;
 
 namespace {
-char* Writable(const char* text) { return const_cast<char*>(text); }
-
-const COLORREF kHoverCr = RGB(238, 238, 238);
-const COLORREF kSelectedCr = RGB(211, 211, 211);
-const COLORREF kSeparatorCr = RGB(224, 224, 224);
-const COLORREF kSearchRestCr = RGB(238, 238, 238);
-const COLORREF kSearchFrameCr = RGB(211, 211, 211);
-const int kButtonSize = 25;
-const int kIconSize = 16;
-const int kRowHeight = 20;
-const int kSaveMenuWidth = 110;
-const int kSaveMenuHeight = 41;
-const int kRecentWidth = 300;
-const int kArrowWidth = 11;
-
-// The nine tool commands in palette order.
-const int kToolCommands[HomeLeftPanel::kToolCount] = {
-    home_cmd::kCrosshair, home_cmd::kPriceTime, home_cmd::kHighLow, home_cmd::kDayCount, home_cmd::kPriceRange,
-    home_cmd::kLine,      home_cmd::kText,      home_cmd::kSelect,  home_cmd::kMemo};
-
-int CommandOf(VoPanelControlElement* e) { return LOWORD((UINT_PTR)e->GetHMenu()); }
-
-// An icon button of the strips: icon centred, colours by state on the strip's background.
-// A flat button keeps the background when selected.
-VoPanelIconButtonElement* StyleButton(VoPanelIconButtonElement* b, int command, HICON icon, HICON selected,
-                                      int toggle, int flat, COLORREF back) {
-  b->SetDefIcon(icon);
-  b->SetOverIcon(icon);
-  b->SetSelectIcon(selected);
-  // Without an icon of its own for the disabled state the button would turn blank.
-  b->SetEnableIcon(icon);
-  b->SetDefIconWidth(kIconSize);
-  b->SetDefIconHeight(kIconSize);
-  b->SetSelectSwitch(toggle);
-  for (Colorable* c : {b->GetBackGroundC(), b->GetPenC()}) {
-    c->SetDefCr(back);
-    c->SetOverCr(kHoverCr);
-    c->SetSelectCr(flat ? back : kSelectedCr);
-  }
-  b->SetHMenu((HMENU)(INT_PTR)command);
-  return b;
-}
-
-VoPanelIconButtonElement* FindButton(VoPanelElementList* list, int command) {
-  for (VoListXElement* e = list->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelIconButtonElement* b = dynamic_cast<VoPanelIconButtonElement*>(static_cast<VoPanelControlElement*>(e));
-    if (b != nullptr && CommandOf(b) == command) return b;
-  }
-  return nullptr;
-}
-
-// Every element in the drawing area with its command as id (1 for those without one), and the
-// strip's own drop-downs as its windows, placed nowhere until they open.
-void ShowElements(VoCanpusPanelX* strip, VoComboPopup* const* popups, int popupCount) {
-  HWND area = strip->GetCanpusPanelArea()->GetHWND();
-  for (VoListXElement* e = strip->GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = CommandOf(element);
-    element->Show(area, id != 0 ? id : 1);
-  }
-  for (int i = 0; i < popupCount; ++i) {
-    popups[i]->Show(strip->GetHWND(), 1);
-    if (popups[i]->GetHWND()) popups[i]->Move(0, 0, 0, 0, 1);
-  }
-}
 
 void DestroyPopup(VoComboPopup* popup) {
   if (popup == nullptr) return;
@@ -95,82 +34,7 @@ void DestroyPopup(VoComboPopup* popup) {
   delete popup;
 }
 
-// A two-click tool left half done when another tool is chosen would be finished by the next
-// tool's press (a day count's second press reports the half-made line as its own new object)
-// or would block it (the memo tool does nothing while a tool is under way). The gesture is
-// dropped instead: its half-made object, never reported, is hidden and the typed text of an
-// open editor is let go, as when the editor loses the focus.
-void DropGesture(GraphPanel* chart) {
-  GraphSettei* s = chart->GetSettei();
-  if (!s->toolInProgress) return;
-  GraphPlotAreaPanel* canvas = chart->GetCanvas();
-  if (canvas == nullptr) {
-    s->toolInProgress = 0;
-    return;
-  }
-  GraphDrawElement* half = canvas->GetNewObject();
-  if (half != nullptr) half->visible = 0;
-  GraphPlotEdit* editor = canvas->GetEditor();
-  if (editor != nullptr && editor->IsOpen()) {
-    editor->GetEditInCanpus()->SetGraphDrawElement(nullptr);
-    editor->Close();
-  }
-  canvas->ResetEditState();
-  if (canvas->GetHWND() != nullptr) {
-    canvas->Draw();
-    InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
-  }
-}
-
-// Hands the command on to the parent window, as the strip received it.
-int PassOn(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  HWND parent = GetParent(hwnd);
-  if (parent != nullptr) SendMessageA(parent, WM_COMMAND, wParam, lParam);
-  return 1;
-}
 }  // namespace
-
-int* HomeToolFlag(GraphSettei* s, int command) {
-  if (s == nullptr) return nullptr;
-  switch (command) {
-    case home_cmd::kCrosshair:
-      return &s->crosshairTool;
-    case home_cmd::kPriceTime:
-      return &s->priceTimeTool;
-    case home_cmd::kHighLow:
-      return &s->highLowTool;
-    case home_cmd::kDayCount:
-      return &s->dayCountTool;
-    case home_cmd::kPriceRange:
-      return &s->priceRangeTool;
-    case home_cmd::kLine:
-      return &s->lineTool;
-    case home_cmd::kText:
-      return &s->textTool;
-    case home_cmd::kSelect:
-      return &s->selectTool;
-    case home_cmd::kMemo:
-      return &s->memoTool;
-    default:
-      return nullptr;
-  }
-}
-
-// ---- HomeMenuPopup ----
-
-HomeMenuPopup::HomeMenuPopup() : VoComboPopup(Writable(""), 0, 0, 0, 0) { chosen[0] = '\0'; }
-
-HomeMenuPopup::~HomeMenuPopup() {}
-
-int HomeMenuPopup::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoStrCopyTo(chosen, GetSelStr());
-  return VoComboPopup::OnLButtonUp(hwnd, wParam, lParam);
-}
-
-int HomeMenuPopup::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (wParam == VK_RETURN) VoStrCopyTo(chosen, GetSelStr());
-  return VoComboPopup::OnKeyDown(hwnd, wParam, lParam);
-}
 
 // ---- HomeHeadPanel ----
 
@@ -180,8 +44,8 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   GetCanpusPanelArea()->GetBackGroundC()->SetDefCr(back);
   GetCanpusPanelArea()->GetPenC()->SetDefCr(back);
 
-  searchPopup = new VoComboPopup(Writable(""), 0, 0, 0, 0);
-  searchEdit = CreateVoPanelSearchEditElement(Writable(""), 0, 0, 0, 0);
+  searchPopup = new VoComboPopup(VoTextArg(""), 0, 0, 0, 0);
+  searchEdit = CreateVoPanelSearchEditElement(VoTextArg(""), 0, 0, 0, 0);
   searchEdit->SetPopUp(searchPopup);
   searchEdit->SetHMenu((HMENU)1);
   // At rest the field is a light grey box; hovered, selected or being edited it is white in a
@@ -213,14 +77,14 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   searchEdit->GetStringList()->Release();
   searchEdit->GetStringList()->initialize();
 
-  firstButton = AddButton("最初へ", home_cmd::kFirstCode, GetPrev16StopIcon(), 0, 0);
-  prevButton = AddButton("前へ", home_cmd::kPrevCode, GetPrev16Icon(), 0, 0);
-  nextButton = AddButton("次へ", home_cmd::kNextCode, GetNext16Icon(), 0, 0);
-  lastButton = AddButton("最後へ", home_cmd::kLastCode, GetNext16StopIcon(), 0, 0);
-  renewButton = AddButton("更新", home_cmd::kRenew, GetKousin16Icon(), 0, 0);
-  favouriteListButton = AddButton("お気に入りリスト", home_cmd::kFavouriteList, GetLibrary16Icon(), 1, 0);
+  firstButton = AddButton("最初へ", chart_cmd::kFirstCode, GetPrev16StopIcon(), 0, 0);
+  prevButton = AddButton("前へ", chart_cmd::kPrevCode, GetPrev16Icon(), 0, 0);
+  nextButton = AddButton("次へ", chart_cmd::kNextCode, GetNext16Icon(), 0, 0);
+  lastButton = AddButton("最後へ", chart_cmd::kLastCode, GetNext16StopIcon(), 0, 0);
+  renewButton = AddButton("更新", chart_cmd::kReloadCode, GetKousin16Icon(), 0, 0);
+  favouriteListButton = AddButton("お気に入りリスト", chart_cmd::kFavouriteList, GetLibrary16Icon(), 1, 0);
   favouriteListButton->SetSelectIcon(GetLibrary16OnIcon());
-  favouriteAddButton = AddButton("お気に入り追加", home_cmd::kFavouriteAdd, GetHeart16Icon(), 1, 1);
+  favouriteAddButton = AddButton("お気に入り追加", chart_cmd::kFavouriteAdd, GetHeart16Icon(), 1, 1);
   favouriteAddButton->SetSelectIcon(GetHeart16OnIcon());
   leftSeparator = AddSeparator();
   midSeparator = AddSeparator();
@@ -230,15 +94,15 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   midSeparator->SetVertical(1);
   rightLine->SetVertical(1);
 
-  saveButton = AddButton("保存", home_cmd::kSave, GetToolbarOverWrite16Icon(), 0, 0);
+  saveButton = AddButton("保存", chart_cmd::kSave, GetToolbarOverWrite16Icon(), 0, 0);
   saveMenu = new HomeMenuPopup();
   saveMenuList = new VoStringList();
-  saveMenuList->CreateStringElm(Writable("上書き保存"));
-  saveMenuList->CreateStringElm(Writable("名前を付けて保存"));
+  saveMenuList->CreateStringElm(VoTextArg("上書き保存"));
+  saveMenuList->CreateStringElm(VoTextArg("名前を付けて保存"));
   saveMenu->SetStringList(saveMenuList);
   saveMenuButton = AddSelectButton(saveMenu, kSaveMenuWidth, kSaveMenuHeight);
 
-  openButton = AddButton("ファイルを開く", home_cmd::kOpen, GetCloseFolder16Icon(), 0, 1);
+  openButton = AddButton("ファイルを開く", chart_cmd::kOpenFile, GetCloseFolder16Icon(), 0, 1);
   recentPopup = new HomeMenuPopup();
   VoStringList* recent = apli->GetRecentChartFiles();
   recent->Release();
@@ -249,8 +113,8 @@ HomeHeadPanel::HomeHeadPanel(char* caption, int x, int y, int width, int height,
   // Nothing to choose from yet; the documents enable it when a path joins the list.
   recentButton->isEnable(0);
 
-  newFileButton = AddButton("新規ファイル", home_cmd::kNewFile, GetNewFileIcon(), 0, 1);
-  printButton = AddButton("印刷", home_cmd::kPrint, GetToolbarPrinterIcon(), 0, 1);
+  newFileButton = AddButton("新規ファイル", chart_cmd::kNewFile, GetNewFileIcon(), 0, 1);
+  printButton = AddButton("印刷", chart_cmd::kPrintDialog, GetToolbarPrinterIcon(), 0, 1);
 }
 
 HomeHeadPanel::~HomeHeadPanel() {
@@ -266,12 +130,12 @@ HomeHeadPanel::~HomeHeadPanel() {
 
 VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, int toggle,
                                                    int flat) {
-  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(Writable(caption), 0, 0, kButtonSize, kButtonSize);
+  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(VoTextArg(caption), 0, 0, kButtonSize, kButtonSize);
   return StyleButton(b, command, icon, icon, toggle, flat, chartApli->GetMenuCr());
 }
 
 VoPanelLineElement* HomeHeadPanel::AddSeparator() {
-  VoPanelLineElement* line = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
+  VoPanelLineElement* line = CreateVoPanelLineElement(VoTextArg(""), 0, 0, 0, 0);
   line->GetPenC()->SetDefCr(kSeparatorCr);
   line->SetPenWidth(1);
   line->SetHMenu((HMENU)1);
@@ -279,7 +143,7 @@ VoPanelLineElement* HomeHeadPanel::AddSeparator() {
 }
 
 VoPanelSelectButtonElement* HomeHeadPanel::AddSelectButton(VoComboPopup* popup, int popupWidth, int popupHeight) {
-  VoPanelSelectButtonElement* b = CreateVoPanelSelectButtonElement(Writable(""), 0, 0, 0, 0);
+  VoPanelSelectButtonElement* b = CreateVoPanelSelectButtonElement(VoTextArg(""), 0, 0, 0, 0);
   b->SetPopUp(popup);
   b->SetComboPopWidth(popupWidth);
   b->SetComboPopHeight(popupHeight);
@@ -336,151 +200,6 @@ int HomeHeadPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int HomeHeadPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  return PassOn(hwnd, wParam, lParam);
-}
-
-// ---- HomeLeftPanel ----
-
-HomeLeftPanel::HomeLeftPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli)
-    : VoCanpusPanelX(caption, x, y, width, height, apli), chartApli(apli) {
-  COLORREF back = apli->GetMenuCr();
-  GetCanpusPanelArea()->GetBackGroundC()->SetDefCr(back);
-  GetCanpusPanelArea()->GetPenC()->SetDefCr(back);
-  const int resources[8] = {home_icon::kCrosshair, home_icon::kPriceTime, home_icon::kHighLow,
-                            home_icon::kDayCount,  home_icon::kPriceRange, home_icon::kLine,
-                            home_icon::kSelect,    home_icon::kAnalysis};
-  for (int i = 0; i < 8; ++i) {
-    ownIcons[i] = (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resources[i]), IMAGE_ICON, kIconSize,
-                                    kIconSize, 0);
-  }
-  crosshairButton = AddButton("十字カーソル", home_cmd::kCrosshair, ownIcons[0], 1);
-  priceTimeButton = AddButton("値幅時間", home_cmd::kPriceTime, ownIcons[1], 1);
-  highLowButton = AddButton("高安値表示", home_cmd::kHighLow, ownIcons[2], 1);
-  dayCountButton = AddButton("日数計算", home_cmd::kDayCount, ownIcons[3], 1);
-  priceRangeButton = AddButton("値幅計算", home_cmd::kPriceRange, ownIcons[4], 1);
-  lineButton = AddButton("直線", home_cmd::kLine, ownIcons[5], 1);
-  textButton = AddButton("文字", home_cmd::kText, GetText16Icon(), 1);
-  selectButton = AddButton("選択ツール", home_cmd::kSelect, ownIcons[6], 1);
-  memoButton = AddButton("メモ", home_cmd::kMemo, GetFusenIcon(), 1);
-  propertyButton = AddButton("プロパティ", home_cmd::kProperty, GetToolbarSetteiIcon(), 0);
-  colourButton = AddButton("色", home_cmd::kColour, GetToolbarPenkiIcon(), 0);
-  undoButton = AddButton("元に戻す", home_cmd::kUndo, GetMotonimodosuIcon(), 0);
-  redoButton = AddButton("やり直し", home_cmd::kRedo, GetYarinaosiIcon(), 0);
-  rightLine = CreateVoPanelLineElement(Writable(""), 0, 0, 0, 0);
-  rightLine->GetPenC()->SetDefCr(kSeparatorCr);
-  rightLine->SetPenWidth(1);
-  rightLine->SetVertical(1);
-  rightLine->SetHMenu((HMENU)1);
-  listEditButton = AddButton("リストの表示編集", home_cmd::kListEdit, GetFileIta16Icon(), 0);
-  userGraphButton = AddButton("ユーザーグラフ作成", home_cmd::kUserGraph, GetToolbarFilePlus16Icon(), 0);
-  userDataButton = AddButton("ユーザーグラフデータを開く", home_cmd::kUserData, GetToolbarFileUser16Icon(), 0);
-  userDataButton->isEnable(0);
-  todayButton = AddButton("当日のデータを開く", home_cmd::kTodayData, GetToolbarFileTime16Icon(), 0);
-  todayButton->isEnable(0);
-  kabukaButton = AddButton("株価データ", home_cmd::kKabukaData, GetToolbarCarenderIcon(), 0);
-  analysisButton = AddButton("分析", home_cmd::kAnalysis, ownIcons[7], 0);
-}
-
-HomeLeftPanel::~HomeLeftPanel() {
-  for (HICON icon : ownIcons) {
-    if (icon != nullptr) DestroyIcon(icon);
-  }
-}
-
-VoPanelIconButtonElement* HomeLeftPanel::AddButton(const char* caption, int command, HICON icon, int toggle) {
-  // Created at no size: the layout places those that show.
-  VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(Writable(caption), 0, 0, 0, 0);
-  return StyleButton(b, command, icon, icon, toggle, 0, chartApli->GetMenuCr());
-}
-
-VoPanelIconButtonElement* HomeLeftPanel::GetButton(int command) { return FindButton(GetPanelElmList(), command); }
-
-VoPanelIconButtonElement* HomeLeftPanel::GetToolButton(int index) {
-  VoPanelIconButtonElement* tools[kToolCount] = {crosshairButton, priceTimeButton,  highLowButton,
-                                                 dayCountButton,  priceRangeButton, lineButton,
-                                                 textButton,      selectButton,     memoButton};
-  return index >= 0 && index < kToolCount ? tools[index] : nullptr;
-}
-
-void HomeLeftPanel::FillToolGroup(VoPanelControlWrapList* group) {
-  for (int i = 0; i < kToolCount; ++i) group->AddVoPanelControlWrapElement(GetToolButton(i));
-}
-
-VoPanelIconButtonElement* HomeLeftPanel::GetSelectedTool() {
-  for (int i = 0; i < kToolCount; ++i) {
-    if (GetToolButton(i)->isSelect()) return GetToolButton(i);
-  }
-  return nullptr;
-}
-
-int HomeLeftPanel::ChooseTool(int command, GraphPanel* const* charts, int chartCount) {
-  VoPanelIconButtonElement* pressed = nullptr;
-  for (int i = 0; i < kToolCount; ++i) {
-    if (kToolCommands[i] == command) pressed = GetToolButton(i);
-  }
-  if (pressed == nullptr) return 0;
-  for (int i = 0; i < chartCount; ++i) {
-    if (charts[i] == nullptr) continue;
-    DropGesture(charts[i]);
-    charts[i]->ClearToolModes();
-  }
-  if (pressed->isSelect()) {
-    for (int i = 0; i < kToolCount; ++i) {
-      if (GetToolButton(i) != pressed) GetToolButton(i)->isSelect(0);
-    }
-  }
-  // The tool whose button is down is the one active. For a press that is the pressed button or
-  // none; the canvas's notice 551 of a moved object comes without a press, and the tool the
-  // user had chosen (the selection tool that moved it) stays active, its button still down.
-  VoPanelIconButtonElement* down = GetSelectedTool();
-  if (down != nullptr) {
-    for (int i = 0; i < chartCount; ++i) {
-      if (charts[i] != nullptr) *HomeToolFlag(charts[i]->GetSettei(), CommandOf(down)) = 1;
-    }
-  }
-  RedrawArea();
-  return 1;
-}
-
-void HomeLeftPanel::Show(HWND parent, int id) { ShowAs("HomeLeftPanel", parent, id); }
-
-int HomeLeftPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowElements(this, nullptr, 0);
-  return 1;
-}
-
-int HomeLeftPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  RECT c;
-  GetClientRect(hwnd, &c);
-  VoCanpusPanelX::OnSize(hwnd, wParam, lParam);
-  const int x = 4;
-  crosshairButton->Move(x, 10, kButtonSize, kButtonSize, 0);
-  VoPanelIconButtonElement* column[] = {priceTimeButton, highLowButton, dayCountButton, priceRangeButton,
-                                        lineButton,      textButton,    memoButton};
-  VoPanelIconButtonElement* above = crosshairButton;
-  for (VoPanelIconButtonElement* b : column) {
-    b->Move(x, above->GetBottom() + 5, kButtonSize, kButtonSize, 0);
-    above = b;
-  }
-  selectButton->Move(x, memoButton->GetBottom() + 15, kButtonSize, kButtonSize, 0);
-  undoButton->Move(x, selectButton->GetBottom() + 15, kButtonSize, kButtonSize, 0);
-  redoButton->Move(x, undoButton->GetBottom() + 5, kButtonSize, kButtonSize, 0);
-  propertyButton->Move(x, redoButton->GetBottom() + 10, kButtonSize, kButtonSize, 0);
-
-  userDataButton->Move(x, c.bottom - 160, kButtonSize, kButtonSize, 0);
-  kabukaButton->Move(x, userDataButton->GetBottom() + 5, kButtonSize, kButtonSize, 0);
-  analysisButton->Move(x, kabukaButton->GetBottom() + 5, kButtonSize, kButtonSize, 0);
-  colourButton->Move(x, analysisButton->GetBottom() + 5, kButtonSize, kButtonSize, 0);
-  listEditButton->Move(0, 0, 0, 0, 0);
-
-  rightLine->Move(c.right - 1, 0, 1, c.bottom, 0);
-  RedrawArea();
-  return 1;
-}
-
-int HomeLeftPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   return PassOn(hwnd, wParam, lParam);
 }

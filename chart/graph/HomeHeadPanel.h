@@ -1,6 +1,6 @@
 // The home workspace's two button strips: the tool bar along its top (code search, code
-// navigation, favourites, the document buttons and printing) and the palette down its left edge
-// (the nine drawing tools, undo and redo, the property and colour pages, the user-data buttons).
+// navigation, favourites, the document buttons and printing), declared here, and the palette
+// down its left edge (graph/HomeLeftPanel.h).
 // Both only build, place and style their elements. A click sends the element's command to its
 // strip, which hands every command on unchanged (wParam and lParam) to its parent window, the
 // workspace; the workspace acts on some and passes them all on to the main panel.
@@ -11,21 +11,22 @@
 // the tool that is down leaves no tool active. The canvas reads those flags (GraphSettei).
 //
 // Wiring into the workspace (its constructor and OnCommand):
-//   HomeHeadPanel* bar = new HomeHeadPanel(Writable(""), 0, 0, 0, 90, apli);   // owned
-//   HomeLeftPanel* palette = new HomeLeftPanel(Writable(""), 0, 0, 0, 90, apli);
+//   HomeHeadPanel* bar = new HomeHeadPanel(VoTextArg(""), 0, 0, 0, 90, apli);   // owned
+//   HomeLeftPanel* palette = new HomeLeftPanel(VoTextArg(""), 0, 0, 0, 90, apli);
 //   bar->Show(workspaceWindow, 1); palette->Show(workspaceWindow, 1);      // in OnCreate
 //   // OnSize: bar at (0, 0), client width - 220 by HomeHeadPanel::kHeight; palette under it,
 //   // HomeLeftPanel::kWidth wide, down to the bottom.
-//   // OnCommand: the strips send their commands here; tool commands (and the canvas's 551):
+//   // OnCommand: the strips send their commands here; tool commands (and the canvas's kObjectRelocated):
 //   if (palette->ChooseTool(LOWORD(wParam), charts, 4)) { ... }
-//   // 32916 from GetSaveMenuButton() or GetFileCombo() (lParam the button; high word 399 when
+//   // vo_cmd::kValueChanged from GetSaveMenuButton() or GetFileCombo() (lParam the button; high word kClosedWithoutChoice when
 //   // the drop-down closed without a choice): the row is GetSaveMenu()->GetSelectStr() or
 //   // GetRecentPopup()->GetSelectStr(). The property page's tool: palette->GetSelectedTool().
-//   // Then every command except 528 goes on to the main panel.
+//   // Then every command except kOpenFile goes on to the main panel.
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
-#include "frame/VoComboPopup.h"
+#include "graph/HomeMenuPopup.h"
+#include "workspace/ChartCommands.h"
 
 class ChartApliElement;
 class GraphPanel;
@@ -38,86 +39,7 @@ class VoPanelSearchEditElement;
 class VoPanelSelectButtonElement;
 class VoStringList;
 
-// The commands the two strips send (WM_COMMAND low word; lParam the element).
-namespace home_cmd {
-// Tool bar. The workspace acts on 271, 528 and 549 and on the search's 532, 32917 and 32919;
-// the main panel on the others.
-const int kSearch = 532;             // the search field's icon, or a suggestion picked
-const int kSearchTextChanged = 32917;  // the shared edit's text changed (from the edit)
-const int kSearchConfirmed = 32919;    // Enter or an arrow key in the shared edit
-const int kFirstCode = 537;            // 最初へ
-const int kPrevCode = 266;             // 前へ
-const int kNextCode = 265;             // 次へ
-const int kLastCode = 538;             // 最後へ
-const int kRenew = 539;                // 更新
-const int kFavouriteList = 546;        // お気に入りリスト (toggle)
-const int kFavouriteAdd = 544;         // お気に入り追加 (toggle)
-const int kSave = 271;                 // 保存
-const int kOpen = 528;                 // ファイルを開く (the workspace does not pass it on)
-const int kNewFile = 549;              // 新規ファイル
-const int kPrint = 375;                // 印刷
-// A select button's pop-up closed (32916; high word 399 when it closed without a choice), and
-// a select button about to open its pop-up (371): from the save menu and recent buttons.
-const int kPopupChosen = 32916;
-const int kPopupOpening = 371;
-// Palette: the nine drawing tools (toggles), in the order of the palette.
-const int kCrosshair = 110;   // 十字カーソル
-const int kPriceTime = 144;   // 値幅時間
-const int kHighLow = 111;     // 高安値表示
-const int kDayCount = 112;    // 日数計算
-const int kPriceRange = 114;  // 値幅計算
-const int kLine = 115;        // 直線
-const int kText = 535;        // 文字
-const int kSelect = 146;      // 選択ツール
-const int kMemo = 551;        // メモ; also the canvas's notice that an object was moved
-// Palette: push buttons. The workspace acts on 446, 448, 541 and 542; the main panel on the
-// others.
-const int kProperty = 323;        // プロパティ
-const int kColour = 373;          // 色
-const int kUndo = 446;            // 元に戻す
-const int kRedo = 448;            // やり直し
-const int kListEdit = 543;        // リストの表示編集 (not shown)
-const int kUserGraph = 540;       // ユーザーグラフ作成 (not shown)
-const int kUserData = 541;        // ユーザーグラフデータを開く (disabled at construction)
-const int kTodayData = 542;       // 当日のデータを開く (disabled at construction, not shown)
-const int kKabukaData = 379;      // 株価データ
-const int kAnalysis = 127;        // 分析
-}  // namespace home_cmd
-
-// The chart program's own icon resources the palette shows (loaded at 16 by 16).
-namespace home_icon {
-const int kCrosshair = 110;
-const int kPriceTime = 144;
-const int kHighLow = 111;
-const int kDayCount = 112;
-const int kPriceRange = 114;
-const int kLine = 115;
-const int kSelect = 146;
-const int kAnalysis = 141;
-}  // namespace home_icon
-
-// The flag of a chart panel's settings record that a tool command sets, or null for a command
-// that is no drawing tool.
-int* HomeToolFlag(GraphSettei* settei, int command);
-
-// The save menu and the recent-documents drop-down: a drop-down that keeps the row the user
-// chose. Its select button folds it before telling the tool bar, and folding draws the rows
-// again without a hover row, which empties the drop-down's own chosen text: the workspace reads
-// the choice with GetSelectStr when the bar passes the button's 32916 on.
-class HomeMenuPopup : public VoComboPopup {
- public:
-  HomeMenuPopup();
-  ~HomeMenuPopup() override;
-  // The hover row becomes the choice, then the button is told.
-  int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // Enter chooses as a click does.
-  int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // The last row chosen ("" before any).
-  char* GetSelectStr() override { return chosen; }
-
- private:
-  char chosen[kSelStrSize];
-};
+// The commands the two strips send are rows of the program's command table.
 
 // The tool bar. Construct with an empty caption, position 0, 0, width 0, height 90 and the
 // application object (whose recent-documents list it empties and shows in its recent drop-down);
@@ -185,74 +107,4 @@ class HomeHeadPanel : public VoCanpusPanelX {
   VoPanelSelectButtonElement* recentButton;
   VoPanelIconButtonElement* newFileButton;
   VoPanelIconButtonElement* printButton;
-};
-
-// The palette. Constructed and shown like the tool bar (class "HomeLeftPanel").
-class HomeLeftPanel : public VoCanpusPanelX {
- public:
-  static const int kWidth = 33;  // the width the workspace gives it
-  static const int kToolCount = 9;
-
-  HomeLeftPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
-  ~HomeLeftPanel() override;
-
-  void Show(HWND parent, int id) override;
-  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // The canvas form's own handling, then the command unchanged to the parent; returns 1.
-  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-
-  // Tool selection for a tool command (home_cmd::kCrosshair ... kMemo) after its button was
-  // toggled, and for the canvas's notice 551: a gesture a chart has under way is dropped and
-  // every chart's tool flags are cleared; when the button is now down, the other eight buttons
-  // are lifted; the tool of the button that is down, if any, is set on every chart; the palette
-  // is drawn again. A button toggled off leaves no tool; the notice 551 of a moved object keeps
-  // the tool that is down. 0 (nothing changed) for any other command.
-  int ChooseTool(int command, GraphPanel* const* charts, int chartCount);
-  // The tool buttons in palette order: 十字カーソル, 値幅時間, 高安値表示, 日数計算, 値幅計算, 直線,
-  // 文字, 選択ツール, メモ (index 0 to 8); null outside.
-  VoPanelIconButtonElement* GetToolButton(int index);
-  // Appends the nine tool buttons to group, in the order above (the group names them, the
-  // palette owns them).
-  void FillToolGroup(VoPanelControlWrapList* group);
-  // The first tool button that is down, in the order above, or null: what the property page is
-  // told on 323.
-  VoPanelIconButtonElement* GetSelectedTool();
-  // The icon button that sends command, or null.
-  VoPanelIconButtonElement* GetButton(int command);
-  VoPanelIconButtonElement* GetUndoButton() { return undoButton; }
-  VoPanelIconButtonElement* GetRedoButton() { return redoButton; }
-  VoPanelIconButtonElement* GetPropertyButton() { return propertyButton; }
-  VoPanelIconButtonElement* GetColourButton() { return colourButton; }
-  VoPanelIconButtonElement* GetUserGraphButton() { return userGraphButton; }
-  VoPanelIconButtonElement* GetUserDataButton() { return userDataButton; }
-  VoPanelIconButtonElement* GetTodayButton() { return todayButton; }
-  void Redraw() { RedrawArea(); }
-
- private:
-  VoPanelIconButtonElement* AddButton(const char* caption, int command, HICON icon, int toggle);
-
-  ChartApliElement* chartApli;  // not owned
-  // The elements are owned by the element list; in order of creation.
-  VoPanelIconButtonElement* crosshairButton;
-  VoPanelIconButtonElement* priceTimeButton;
-  VoPanelIconButtonElement* highLowButton;
-  VoPanelIconButtonElement* dayCountButton;
-  VoPanelIconButtonElement* priceRangeButton;
-  VoPanelIconButtonElement* lineButton;
-  VoPanelIconButtonElement* textButton;
-  VoPanelIconButtonElement* selectButton;
-  VoPanelIconButtonElement* memoButton;
-  VoPanelIconButtonElement* propertyButton;
-  VoPanelIconButtonElement* colourButton;
-  VoPanelIconButtonElement* undoButton;
-  VoPanelIconButtonElement* redoButton;
-  VoPanelLineElement* rightLine;
-  VoPanelIconButtonElement* listEditButton;
-  VoPanelIconButtonElement* userGraphButton;
-  VoPanelIconButtonElement* userDataButton;
-  VoPanelIconButtonElement* todayButton;
-  VoPanelIconButtonElement* kabukaButton;
-  VoPanelIconButtonElement* analysisButton;
-  HICON ownIcons[8];  // owned: the program's icons loaded at 16 by 16 (null where missing)
 };

@@ -20,6 +20,7 @@
 #include "frame/VoPanelX.h"
 #include "graph/ChartDocument.h"
 #include "lists/VoStringList.h"
+#include "workspace/ChartCommands.h"
 
 #include <atomic>
 #include <mutex>
@@ -42,46 +43,7 @@ struct TodayKabukaPending;
 
 class HomePanel : public VoPanelX {
  public:
-  static constexpr int kDataNotify = 160;
-  static constexpr int kLoaded = 161;
-  static constexpr int kTodayPrice = 162;
-  static constexpr int kQuickRedraw = 163;
-  static constexpr int kStatusBarRepaint = 612;
-  // From the canvases: an object made, the selected objects deleted, an object moved.
-  static constexpr int kObjectCreated = 138;
-  static constexpr int kObjectsHidden = 140;
-  static constexpr int kObjectRelocated = 551;
-  static constexpr int kObjectEdited = 139;
-  static constexpr int kListObjectsEdited = 142;
-  // lParam of the notice 160 when a document thread has ended (its result in HIWORD(wParam)).
-  static constexpr int kDocumentOpened = 164;
-  static constexpr int kDocumentSaved = 165;
-  // lParam of the notice 160 that a worker thread posts to start or stop the loading
-  // animations: the user-interface thread moves and shows them.
-  static constexpr int kYomikomiStart = 166;
-  static constexpr int kYomikomiEnd = 167;
-  static constexpr int kUndo = 446;
-  static constexpr int kRedo = 448;
-  // The tool bar's and palette's commands the workspace acts on.
-  static constexpr int kSaveAs = 270;
-  static constexpr int kSave = 271;
-  static constexpr int kToolProperty = 323;
-  static constexpr int kSelectOpened = 371;
-  static constexpr int kOpenFile = 528;
-  static constexpr int kSearch = 532;
-  static constexpr int kOpenUserData = 541;
-  static constexpr int kOpenTodayData = 542;
-  static constexpr int kNewFile = 549;
-  // The tab strip, the floating dialogs and the search field.
-  static constexpr int kTabChosen = 32788;
-  static constexpr int kDividerMoved = 32912;
-  static constexpr int kTabDragged = 32913;
-  static constexpr int kDialogDropped = 32914;
-  static constexpr int kMenuChosen = 32916;
-  static constexpr int kMenuClosed = 399;  // high word of 32916: closed without a choice
-  static constexpr int kSearchTextChanged = 32917;
-  static constexpr int kSearchConfirmed = 32919;
-  static constexpr int kDialogClosed = 61536;
+  // Its commands are rows of the program's command table (workspace/ChartCommands.h).
   // The search drop-down's rows and its greatest height.
   static constexpr int kSearchRowHeight = 20;
   static constexpr int kSearchDropMax = 360;

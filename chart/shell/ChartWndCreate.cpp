@@ -38,9 +38,9 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/DunmorrowSync.h"
+#include "base/VoTextArg.h"
 
 namespace {
-char* Writable(const char* text) { return const_cast<char*>(text); }
 
 const int kSplashWidth = 520;
 const int kSplashHeight = 300;
@@ -66,7 +66,7 @@ void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const REC
   ChartApliElement* app = record->apli;
   int x = (desktop.left + desktop.right - kSplashWidth) / 2;
   int y = (desktop.top + desktop.bottom - kSplashHeight) / 2;
-  record->splash = new VoSplashWindow2(Writable(""), x, y, kSplashWidth, kSplashHeight);
+  record->splash = new VoSplashWindow2(VoTextArg(""), x, y, kSplashWidth, kSplashHeight);
   record->splash->SetVersion(app->GetVersion());
   record->splashPicture = LoadBitmapA(instance, "IDB_SPRMP");
   if (record->splashPicture != nullptr) record->splash->SetSprBitMap(record->splashPicture);
@@ -86,24 +86,18 @@ void CreateSplash(ChartWndData* record, HWND hwnd, HINSTANCE instance, const REC
   app->SetSplashWindow(record->splash);
   SetAllHWNDCount(kExpectedWindows);
   record->splashThread = CreateThread(nullptr, 0, CreateSplashHandleThread, record->splash, 0, nullptr);
-  record->splash->SetCaption(Writable("データの取得"));
+  record->splash->SetCaption(VoTextArg("データの取得"));
   ShowSplashNow(record->splash);
 }
 
 void CreateTitleBar(ChartWndData* record, HWND hwnd) {
   ChartApliElement* app = record->apli;
   record->tabList = new VoTabXList();
-  VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(Writable(""), 0, 0, 0, kChartTitleBarHeight);
+  VoTabHaveApplicationTitleBar* bar = new VoTabHaveApplicationTitleBar(VoTextArg(""), 0, 0, 0, kChartTitleBarHeight);
   record->titleBar = bar;
   bar->GetTabControl()->SetList(record->tabList);
-  struct TabPlace {
-    const char* caption;
-    int x;
-    int width;
-  };
-  const TabPlace places[] = {{"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}};
-  for (const TabPlace& p : places) {
-    VoTabX* tab = record->tabList->CreateTab(Writable(p.caption));
+  for (const chart_cmd::ChartTabRow& p : chart_cmd::kChartTabs) {
+    VoTabX* tab = record->tabList->CreateTab(VoTextArg(p.caption));
     tab->SetLeft(p.x);
     tab->SetWidth(p.width);
     tab->SetHeight(25);
@@ -124,16 +118,16 @@ void CreateTitleBar(ChartWndData* record, HWND hwnd) {
 
 void CreateFrameBars(ChartWndData* record, HWND hwnd) {
   ChartApliElement* app = record->apli;
-  record->leftBar = new VoLeftSizeBar(Writable(""), 0, 0, 0, 0);
-  record->rightBar = new VoRightSizeBar(Writable(""), 0, 0, 0, 0);
-  record->topBar = new VoTopSizeBar(Writable(""), 0, 0, 0, 0);
-  record->bottomBar = new VoBottomSizeBar(Writable(""), 0, 0, 0, 0);
+  record->leftBar = new VoLeftSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  record->rightBar = new VoRightSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  record->topBar = new VoTopSizeBar(VoTextArg(""), 0, 0, 0, 0);
+  record->bottomBar = new VoBottomSizeBar(VoTextArg(""), 0, 0, 0, 0);
   VoSizeBar* bars[] = {record->leftBar, record->rightBar, record->topBar, record->bottomBar};
   for (VoSizeBar* b : bars) {
     b->GetBackGroundC()->SetDefCr(app->GetSizeBarCr());
     b->Show(hwnd, 1);
   }
-  record->statusBar = new VoOperateStatusBar(Writable(""), 0, 0, 0, 0);
+  record->statusBar = new VoOperateStatusBar(VoTextArg(""), 0, 0, 0, 0);
   record->statusBar->GetBackGroundC()->SetDefCr(RGB(233, 233, 233));
   if (record->statusBar->GetProgressBar()) {
     record->statusBar->GetProgressBar()->GetBackGroundC()->SetSelectCr(RGB(178, 203, 228));
@@ -178,9 +172,9 @@ void OpenLog(ChartApliElement* app) {
   char date[32];
   snprintf(date, sizeof(date), "%04d-%02d-%02d", back.tm_year + 1900, back.tm_mon + 1, back.tm_mday);
   char* params[] = {date};
-  SQL_execBind(*app->GetLogSqlElm()->GetDb(), Writable("DELETE FROM logtb WHERE date <= ?;"), params, 1, nullptr,
+  SQL_execBind(*app->GetLogSqlElm()->GetDb(), VoTextArg("DELETE FROM logtb WHERE date <= ?;"), params, 1, nullptr,
                nullptr, nullptr);
-  app->UpdLog(Writable("****** quillmarket_start ******"));
+  app->UpdLog(VoTextArg("****** quillmarket_start ******"));
   app->WriteLogTxt();
 }
 
@@ -191,12 +185,12 @@ void StartUpdateCheck(ChartApliElement* app) {
   VoFileListX* files = app->GetUpdateFileList();
   files->Release();
   files->initialize();
-  for (const char* name : kUpdateFiles) files->CreateElm()->SetFileName(Writable(name));
+  for (const char* name : kUpdateFiles) files->CreateElm()->SetFileName(VoTextArg(name));
   app->SetUpdateThread(CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, app, 0, nullptr));
 }
 
 void SetSplashCaption(ChartWndData* record, const char* text) {
-  record->splash->SetCaption(Writable(text));
+  record->splash->SetCaption(VoTextArg(text));
   ShowSplashNow(record->splash);
 }
 
@@ -223,8 +217,8 @@ int OnChartWndCreate(HWND hwnd) {
   char program[MAX_PATH] = "";
   GetCurrentDirectoryA(sizeof(program), program);
   app->ReadServerConfig(program);
-  app->SetApliTitle(Writable(kChartTitle));
-  app->SetVersion(Writable("Ver1.6.2"));
+  app->SetApliTitle(VoTextArg(kChartTitle));
+  app->SetVersion(VoTextArg("Ver1.6.2"));
   VoSetProgramColours(app);
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(hwnd, GWLP_HINSTANCE));
   app->SetHInst(instance);
@@ -271,7 +265,7 @@ int OnChartWndCreate(HWND hwnd) {
   if (app->GetSyncDunmorrowkaDb()) RunDunmorrowSync(app, appData, record->splash);
   ResetSharedPopups(app, hwnd);
 
-  record->mainPanel = new MainPanel(Writable(""), 0, 0, 0, 0, app);
+  record->mainPanel = new MainPanel(VoTextArg(""), 0, 0, 0, 0, app);
   record->mainPanel->SetTabControl(record->titleBar->GetTabControl());
   record->titleBar->GetTabControl()->SetTabSelectListener(record->mainPanel);
   record->mainPanel->SetStatusBar(record->statusBar);

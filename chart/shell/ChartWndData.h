@@ -18,7 +18,6 @@ class VoTopSizeBar;
 
 extern const char kChartTitle[];
 // The update notice timer of the main window.
-const UINT_PTR kChartUpdateNoticeTimer = 536;
 const int kChartTitleBarHeight = 31;
 
 struct ChartWndData {

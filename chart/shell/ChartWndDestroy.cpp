@@ -21,6 +21,7 @@
 #include "workspace/ChartApliElement.h"
 
 namespace {
+const DWORD kSplashStopMs = 3000;
 const DWORD kUpdateCheckStopMs = 3000;
 
 void DestroyControl(VoControl* control) {
@@ -32,12 +33,10 @@ void DestroyControl(VoControl* control) {
 
 int OnChartWndDestroy(ChartWndData* record) {
   ChartApliElement* app = record->apli;
-  // The check writes into the application object: it ends (at its next step) before anything.
-  if (app->GetUpdateThread() != nullptr) {
-    VoStopUpdateCheck(app, app->GetUpdateThread(), kUpdateCheckStopMs);
-    CloseHandle(app->GetUpdateThread());
-    app->SetUpdateThread(nullptr);
-  }
+  // The check writes into the application object: asked to stop, it ends at its next step. One
+  // that a slow server keeps past the bound keeps the object and Winsock: they are left to the
+  // process end instead of freed under it, and the window closes without waiting for the server.
+  const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
   app->UpdLog(const_cast<char*>("****** quillmarket_end ******"));
   app->WriteLogTxt();
   CleanMyCreateTmpFile(app);
@@ -55,7 +54,7 @@ int OnChartWndDestroy(ChartWndData* record) {
 
   if (record->splashThread != nullptr) {
     record->splash->IsThFlag(0);
-    WaitForSingleObject(record->splashThread, kUpdateCheckStopMs);
+    WaitForSingleObject(record->splashThread, kSplashStopMs);
     CloseHandle(record->splashThread);
     record->splashThread = nullptr;
   }
@@ -77,9 +76,9 @@ int OnChartWndDestroy(ChartWndData* record) {
 
   app->GetDataServer()->Goodbye();
   if (app->GetUpdateAccepted() == 1) VoStartUpdater(kChartTitle, app);
-  VoWSACleanup();
+  if (checkEnded) VoWSACleanup();
   app->CloseApli();
-  delete app;
+  if (checkEnded) delete app;
   delete record;
   PostQuitMessage(0);
   return 1;

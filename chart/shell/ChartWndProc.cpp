@@ -71,7 +71,7 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
   if (record->firstShow) {
     RECT saved = *apli->GetApliWRC();
     MoveWindow(hwnd, saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top, TRUE);
-    if (apli->GetNeedUpdateFiles()[0] != '\0') SetTimer(hwnd, kChartUpdateNoticeTimer, 500, nullptr);
+    if (apli->GetNeedUpdateFiles()[0] != '\0') SetTimer(hwnd, chart_cmd::kUpdateNoticeTimer, 500, nullptr);
   }
   RECT client;
   GetClientRect(hwnd, &client);
@@ -96,8 +96,8 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
 }
 
 int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
-  if (id != kChartUpdateNoticeTimer) return 1;
-  KillTimer(hwnd, kChartUpdateNoticeTimer);
+  if (id != chart_cmd::kUpdateNoticeTimer) return 1;
+  KillTimer(hwnd, chart_cmd::kUpdateNoticeTimer);
   if (record == nullptr) return 1;
   ChartApliElement* apli = record->apli;
   if (apli->GetNeedUpdateFiles()[0] == '\0') return 1;

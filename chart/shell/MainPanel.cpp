@@ -32,12 +32,16 @@
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "graph/HomePanel.h"
+#include "graph/DrawingTools.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "base/VoTextArg.h"
+#include "window/VoWindowPlace.h"
 
 using namespace chart_cmd;
 
@@ -49,7 +53,9 @@ const char kUpdateQuestion[] =
     "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?"
     "（更新作業はソ"
     "フトウエアの終了後に行われます）";
-const char* const kHelpItems[] = {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"};
+// The help menu's rows, in their order; a choice is known by its row.
+enum HelpRow { kHelpFile, kHelpUpdate, kHelpAbout, kHelpHistory, kHelpItemCount };
+const char* const kHelpItems[kHelpItemCount] = {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"};
 const int kStatusHeight = 25;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
@@ -63,7 +69,6 @@ const char* const kStyleTexts[] = {"―　実線", "…　点線", "－－破線
 // The product's web host for the manual and the version history.
 char gWebHost[260] = "https://www.quillmarket.jp";
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 int NonNegative(int v) { return v < 0 ? 0 : v; }
 
@@ -127,7 +132,8 @@ const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
 }  // namespace
 
 bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
-  const std::string tool = v.tool;
+  const DrawingTool* tool = FindDrawingTool(v.tool);
+  if (tool == nullptr) return false;
   auto line = [&](GraphToolLineLook* look) {
     look->penCr = look->textCr = v.color;
     VoStrCopy(look->face, sizeof(look->face), v.face);
@@ -145,28 +151,37 @@ bool ApplyToolLook(const CtrlStyleValues& v, GraphSettei* r) {
     VoStrCopy(look->face, sizeof(look->face), v.face);
     VoStrCopy(look->size, sizeof(look->size), v.size);
   };
-  if (tool == "十字カーソル") {
-    line(&r->crosshair);
-  } else if (tool == "値幅時間") {
-    line(&r->priceTime);
-  } else if (tool == "高安値表示") {
-    text(&r->highLow);
-  } else if (tool == "日数計算") {
-    span(&r->dayCount);
-  } else if (tool == "値幅計算") {
-    // The label's horizontal place is the page's own to set.
-    span(&r->priceRange);
-  } else if (tool == "直線") {
-    r->line.penCr = v.color;
-    VoStrCopy(r->line.lineStyle, sizeof(r->line.lineStyle), v.lineStyle);
-  } else if (tool == "文字") {
-    text(&r->text);
-  } else if (tool == "メモ") {
-    text(&r->memo);
-  } else {
-    return false;
+  switch (tool->id) {
+    case kToolCrosshair:
+      line(&r->crosshair);
+      return true;
+    case kToolPriceTime:
+      line(&r->priceTime);
+      return true;
+    case kToolHighLow:
+      text(&r->highLow);
+      return true;
+    case kToolDayCount:
+      span(&r->dayCount);
+      return true;
+    case kToolPriceRange:
+      // The label's horizontal place is the page's own to set.
+      span(&r->priceRange);
+      return true;
+    case kToolLine:
+      r->line.penCr = v.color;
+      VoStrCopy(r->line.lineStyle, sizeof(r->line.lineStyle), v.lineStyle);
+      return true;
+    case kToolText:
+      text(&r->text);
+      return true;
+    case kToolMemo:
+      text(&r->memo);
+      return true;
+    default:
+      // The selection tool has no look of its own.
+      return false;
   }
-  return true;
 }
 
 // ---- analysis graphs ----
@@ -185,18 +200,18 @@ bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows) {
   if (!db) return false;
   // The old rows go only together with the new ones coming in: a failure in between would
   // otherwise leave the user without any analysis graph.
-  if (SQL_exec(db, Writable("BEGIN IMMEDIATE;"), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  bool ok = SQL_exec(db, Writable("DELETE FROM bunsekitb;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (SQL_exec(db, VoTextArg("BEGIN IMMEDIATE;"), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = SQL_exec(db, VoTextArg("DELETE FROM bunsekitb;"), nullptr, nullptr, nullptr) == SQLITE_OK;
   char insert[] =
       "INSERT INTO 'bunsekitb' (graphmei,hyouji_bl,cr,width,sensyu,siki,sonota1,sonota2,sonota3) VALUES "
       "(?,?,?,?,?,?,?,?,?);";
   for (size_t i = 0; ok && i < rows.size(); ++i) {
     char* params[BunsekiRowTexts::kCells];
-    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) params[c] = Writable(rows[i].cells[c].c_str());
+    for (int c = 0; c < BunsekiRowTexts::kCells; ++c) params[c] = VoTextArg(rows[i].cells[c].c_str());
     ok = SQL_execBind(db, insert, params, BunsekiRowTexts::kCells, nullptr, nullptr, nullptr) == SQLITE_OK;
   }
-  if (ok) ok = SQL_exec(db, Writable("COMMIT;"), nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (!ok) SQL_exec(db, Writable("ROLLBACK;"), nullptr, nullptr, nullptr);
+  if (ok) ok = SQL_exec(db, VoTextArg("COMMIT;"), nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) SQL_exec(db, VoTextArg("ROLLBACK;"), nullptr, nullptr, nullptr);
   return ok;
 }
 
@@ -226,7 +241,7 @@ void ChartCodeSource::ReloadCodeList() {
 // ---- MainPanel ----
 
 MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartApliElement* application)
-    : VoPanelX(Writable(""), x, y, width, height),
+    : VoPanelX(VoTextArg(""), x, y, width, height),
       apli(application),
       noticePopup(nullptr),
       workArea{},
@@ -258,10 +273,10 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
       restoreThread(nullptr),
       codeSource(application) {
   (void)caption;
-  homePanel = new HomePanel(Writable(""), 0, 0, 0, 0, apli);
+  homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, apli);
   codeSource.SetHomePanel(homePanel);
 
-  setteiPanel = new VoSetteiPanel(Writable(""), 0, 0, 0, 0, apli);
+  setteiPanel = new VoSetteiPanel(VoTextArg(""), 0, 0, 0, 0, apli);
   COLORREF menuCr = apli->GetMenuCr();
   setteiPanel->GetBackGroundC()->SetDefCr(menuCr);
   setteiPanel->GetPenC()->SetDefCr(menuCr);
@@ -270,13 +285,13 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   // The tree starts with a row of its own; the settings window lists only the pages.
   setteiPanel->GetTreeControl()->GetDataArea()->initialize();
   VoTreeXDataList* tree = setteiPanel->GetTreeControl()->GetDataArea()->GetDataList();
-  tree->CreateRootTree(Writable("銘柄コード"));
-  tree->CreateRootTree(Writable("KABU+設定情報"));
-  tree->CreateRootTree(Writable("だんもろう"));
+  tree->CreateRootTree(VoTextArg("銘柄コード"));
+  tree->CreateRootTree(VoTextArg("KABU+設定情報"));
+  tree->CreateRootTree(VoTextArg("だんもろう"));
   setteiPages = new VoControlList();
-  codePage = new VoSetteiCodePanel(Writable("銘柄コード"), 0, 0, 0, 0, apli, &codeSource);
-  kabuPlusPage = new VoSetteiKabukaDataPanel(Writable("KABU+設定情報"), 0, 0, 0, 0, apli);
-  dunmorrowPage = new VoSetteiDunmorrowPanel(Writable("だんもろう"), 0, 0, 0, 0, apli);
+  codePage = new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 0, 0, apli, &codeSource);
+  kabuPlusPage = new VoSetteiKabukaDataPanel(VoTextArg("KABU+設定情報"), 0, 0, 0, 0, apli);
+  dunmorrowPage = new VoSetteiDunmorrowPanel(VoTextArg("だんもろう"), 0, 0, 0, 0, apli);
   VoSetteiPanelElement* pages[] = {codePage, kabuPlusPage, dunmorrowPage};
   for (VoSetteiPanelElement* page : pages) {
     page->SetListener(this);
@@ -285,16 +300,16 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
 
   // The property pages come with their own work; the dialog slides in whatever page it gets.
-  propertyDialog = new VoPropertyDialog(Writable(""), 0, 0, 1, 1, apli);
+  propertyDialog = new VoPropertyDialog(VoTextArg(""), 0, 0, 1, 1, apli);
   sidePages = propertyDialog->GetPropCtrlList();
 
-  versionDialog = new VoVersionDialog2(Writable(""), 0, 0, 600, 500, apli);
+  versionDialog = new VoVersionDialog2(VoTextArg(""), 0, 0, 600, 500, apli);
   char title[300];
   snprintf(title, sizeof(title), "%sのソフトウエア情報", apli->GetApliTitle());
   if (versionDialog->GetTitleBar()) versionDialog->GetTitleBar()->SetCaption(title);
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(this);
 
-  noticePopup = new VoApliPopup(Writable(""), 0, 0, 0, 0);
+  noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, 0, 0);
   noticePopup->SetListenerCtrl(this);
   noticePopup->SetDefIcon(
       (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_QUILLMARKET), IMAGE_ICON, 24, 24, 0));
@@ -364,13 +379,12 @@ void MainPanel::DockSideDialog(BOOL repaint, int lowered) {
   if (!hWnd || !propertyDialog->GetHWND()) return;
   RECT w;
   GetWindowRect(hWnd, &w);
-  int width = propertyDialog->GetWidth();
-  MoveWindow(propertyDialog->GetHWND(), w.right - width, w.top + lowered, width, w.bottom - w.top, repaint);
+  const VoSideDock dock =
+      VoDockAtRightEdge(w, propertyDialog->GetWidth(), lowered, statusBar ? statusBar->GetHeight() : 0, false);
+  MoveWindow(propertyDialog->GetHWND(), dock.side.x, dock.side.y, dock.side.width, dock.side.height, repaint);
   ShadowPanel* shadow = apli->GetShadowPanel();
   if (VoControlVisible(shadow)) {
-    int statusH = statusBar ? statusBar->GetHeight() : 0;
-    MoveWindow(shadow->GetHWND(), w.left, w.top, NonNegative(w.right - w.left - width),
-               NonNegative(w.bottom - w.top - statusH), repaint);
+    MoveWindow(shadow->GetHWND(), dock.shadow.x, dock.shadow.y, dock.shadow.width, dock.shadow.height, repaint);
   }
 }
 
@@ -458,12 +472,12 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kReloadCode:
       ReloadCode();
       break;
-    case kOkiniSwitch: {
+    case kFavouriteAdd: {
       CodeElm* code = apli->GetCurrentCode();
       if (code) code->SetOkini(code->GetOkini() ? 0 : 1);
       break;
     }
-    case kOkiniFilter:
+    case kFavouriteList:
       if (FilterOn()) {
         CodeList* codes = apli->GetCodeList();
         CodeElm* marked = nullptr;
@@ -486,7 +500,7 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kNoticeClick:
       if (lParam == (LPARAM)noticePopup) OnNoticeClick();
       break;
-    case kTabClicked:
+    case vo_cmd::kTabChosen:
       ChangeTab(hwnd, wParam, lParam);
       break;
     default:
@@ -518,28 +532,15 @@ void MainPanel::ReselectTab(VoTabX* clicked, VoTabX* tab) {
 
 void MainPanel::OpenHelpMenu(VoTabX* tab) {
   VoMenuPopup* menu = apli->GetMenuPop();
-  if (!menu || !menu->GetHWND()) return;
-  menu->GetMenuSl()->Release();
-  menu->GetMenuSl()->initialize();
-  for (const char* item : kHelpItems) menu->GetMenuSl()->CreateStringElm(Writable(item));
-  menu->SetTabWidth(tab->GetWidth());
-  menu->SetListener(this);
-  POINT p = {0, 0};
-  if (tab->GetHWND()) {
-    RECT c;
-    GetClientRect(tab->GetHWND(), &c);
-    p.y = c.bottom;
-    ClientToScreen(tab->GetHWND(), &p);
-  }
-  MoveWindow(menu->GetHWND(), p.x, p.y - 5, 250, menu->GetRowHeight() * 4, TRUE);
-  ShowWindow(menu->GetHWND(), SW_SHOW);
-  SetFocus(menu->GetHWND());
+  if (menu) menu->OpenUnder(tab->GetHWND(), kHelpItems, kHelpItemCount, tab->GetWidth(), this);
 }
 
 int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab((HWND)tabWindow);
   if (!tab) return 1;
+  // Told apart by caption: the print tab ("印刷") this panel serves is not yet a row of the
+  // title bar's tab table, so a row index would not name it.
   const char* name = tab->GetCaption();
   if (strcmp(name, "ヘルプ") == 0) {
     OpenHelpMenu(tab);
@@ -555,7 +556,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        ReselectTab(tab, tabControl->GetList()->GetIndexTabName(Writable("設定")));
+        ReselectTab(tab, tabControl->GetList()->GetIndexTabName(VoTextArg("設定")));
         return 1;
       }
     }
@@ -736,7 +737,7 @@ int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loade
 }
 
 int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
-  if (strcmp(v.tool, "選択ツール") != 0) {
+  if (v.tool != chart_cmd::kSelect) {
     bool applied = false;
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
@@ -812,17 +813,17 @@ void MainPanel::OpenWebPage(const char* path) {
 int MainPanel::OnHelpMenu() {
   VoMenuPopup* menu = apli->GetMenuPop();
   if (!menu) return 1;
-  const char* chosen = menu->GetSelStr();
-  if (strcmp(chosen, "ヘルプファイル") == 0) {
+  const int chosen = menu->ChosenRow(kHelpItems, kHelpItemCount);
+  if (chosen == kHelpFile) {
     OpenWebPage("/manual/manual_index.html");
-  } else if (strcmp(chosen, "バージョン履歴") == 0) {
+  } else if (chosen == kHelpHistory) {
     OpenWebPage("/versionrireki.html");
-  } else if (strcmp(chosen, "ソフトウエアアップロード") == 0) {
+  } else if (chosen == kHelpUpdate) {
     if (MessageBoxA(hWnd, kUpdateQuestion, "ソフトウエア更新", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) {
       apli->SetUpdateAccepted(1);
       if (MainWindow()) PostMessageA(MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 1);
     }
-  } else if (strcmp(chosen, "ソフトウエア情報") == 0) {
+  } else if (chosen == kHelpAbout) {
     if (MainWindow()) GetWindowRect(MainWindow(), apli->GetApliWRC());
     ShadowPanel* shadow = versionDialog->GetShadowPanel();
     RECT* r = apli->GetApliWRC();
@@ -848,12 +849,12 @@ int MainPanel::OnNoticeClick() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = tabControl->GetList()->GetIndexTabName(Writable("ヘルプ"));
+  VoTabX* help = tabControl->GetList()->GetIndexTabName(VoTextArg("ヘルプ"));
   if (!help) return 1;
   ReselectTab(tabControl->GetSelectTab(), help);
   if (apli->GetMenuPop()) apli->GetMenuPop()->GetSelStr()[0] = '\0';
   VoTabX* selected = tabControl->GetSelectTab();
-  return ChangeTab(hWnd, kTabClicked, (LPARAM)(selected ? selected->GetHWND() : nullptr));
+  return ChangeTab(hWnd, vo_cmd::kTabChosen, (LPARAM)(selected ? selected->GetHWND() : nullptr));
 }
 
 // ---- timers ----

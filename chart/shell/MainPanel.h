@@ -17,6 +17,7 @@
 #include "frame/VoStatusBar.h"
 #include "frame/VoTabControlX.h"
 #include "window/VoControlList.h"
+#include "workspace/ChartCommands.h"
 
 struct sqlite3;
 class ChartApliElement;
@@ -43,46 +44,6 @@ class MemoProp;
 class CSVTourokuP;
 class OldDataFukugenP;
 class BuckupFukugenP;
-
-// Commands and timers of the chart program's main panel.
-namespace chart_cmd {
-const int kBunsekiPage = 127;
-const int kMemoPage = 147;
-const int kTourokuPreview = 149;
-const int kTouroku = 150;
-const int kOldDataPage = 151;
-const int kBuckupPage = 152;
-const int kFukugen = 153;
-const int kCodeListReload = 155;
-const int kDailyDownload = 156;
-const int kSetUserCsv = 158;
-const int kClearUserCsv = 159;
-const int kNextCode = 265;
-const int kPrevCode = 266;
-const int kPageNext = 302;
-const int kStylePage = 323;
-const int kAdjustSidePage = 337;
-const int kColorPage = 373;
-const int kPrintDialog = 375;
-const int kUserGraphPage = 379;
-const int kHelpChosen = 381;
-const int kCloseSide = 508;
-const int kFirstCode = 537;
-const int kLastCode = 538;
-const int kReloadCode = 539;
-const int kUserGraphPage2 = 540;
-const int kOkiniSwitch = 544;
-const int kOkiniFilter = 546;
-const int kDownloadCancel = 557;
-const int kMinimize = 568;
-const int kNoticeClick = 595;
-const int kDownloadEnded = 1124;
-const int kTabClicked = 32788;
-const UINT_PTR kNoticeSlideInTimer = 596;
-const UINT_PTR kNoticeSlideOutTimer = 597;
-const UINT_PTR kSideInTimer = 32903;
-const UINT_PTR kSideOutTimer = 32904;
-}  // namespace chart_cmd
 
 // The ten chart colours and two grid-line styles of the colour page, in the page's order:
 // background, date grid, price grid, text, rising body, rising outline, falling body, falling
@@ -114,16 +75,16 @@ bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b);
 // changes and false is returned.
 bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
 
-// The style page's values: the caption of the tool chosen in the palette, one colour, and the
-// font face, font size and line-style texts.
+// The style page's values: the command of the tool chosen in the palette (a row of the
+// drawing-tool table; 0 for none), one colour, and the font face, font size and line-style texts.
 struct CtrlStyleValues {
-  char tool[64];
+  int tool;
   COLORREF color;
   char face[256];
   char size[256];
   char lineStyle[64];
 };
-// The values into the record's look of the tool with that palette caption: the colour into the
+// The values into the record's look of the chosen tool: the colour into the
 // line and the text colour where the tool keeps both (the straight line takes it as its line
 // colour only), the face and size where it writes text, the line style where it draws lines.
 // false for a caption with no look of its own (the selection tool, none).
@@ -171,7 +132,7 @@ class MainPanel : public VoPanelX {
   int OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   // Added virtual operations, in their contract order.
-  // Command 32788: lParam is the clicked tab's window.
+  // vo_cmd::kTabChosen: lParam is the clicked tab's window.
   virtual int ChangeTab(HWND sender, WPARAM command, LPARAM tabWindow);
   virtual int OnSetteiSaved();
   virtual int OnSetteiShown();

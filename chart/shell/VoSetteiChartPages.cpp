@@ -10,6 +10,7 @@
 #include "gdi/VoSharedResources.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/ServicePassword.h"
+#include "base/VoTextArg.h"
 
 namespace {
 const unsigned kRightLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RIGHT;
@@ -17,11 +18,10 @@ const int kRowHeight = 25;
 char kEmpty[] = "";
 const char kSaved[] = "データーを保存しました。";
 
-char* Writable(const char* text) { return const_cast<char*>(text ? text : ""); }
 
 VoPanelLabelElement* FieldLabel(VoCanpusPanelX* page, const char* text) {
   COLORREF back = SetteiAreaBack(page);
-  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(Writable(text), 0, 0, 0, 0);
+  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
   label->GetFontable()->SetFontSize(9);
   label->GetFontable()->SetFormat(kRightLine);
   SetLabelColours(label, back, back);
@@ -30,8 +30,8 @@ VoPanelLabelElement* FieldLabel(VoCanpusPanelX* page, const char* text) {
 
 // The value and the initial value alike, so that the page is not edited after it was filled.
 void Fill(VoPanelControlElement* e, const char* text) {
-  e->SetCaption(Writable(text));
-  e->SetInitCaption(Writable(text));
+  e->SetCaption(VoTextArg(text));
+  e->SetInitCaption(VoTextArg(text));
 }
 
 void Check(VoPanelCheckBoxElement* box, int on) {
@@ -61,7 +61,7 @@ VoSetteiKabukaDataPanel::VoSetteiKabukaDataPanel(char* caption, int x, int y, in
   if (apli) InitEditElm(apli, passEd);
   AddToTabOrder(this, passEd);
   AddToEdited(this, passEd);
-  eyeBt = CreateVoPanelPassIconButtonElement(Writable("パスワード表示"), 0, 0, 0, 0);
+  eyeBt = CreateVoPanelPassIconButtonElement(VoTextArg("パスワード表示"), 0, 0, 0, 0);
   eyeBt->SetVoPanelPassEditElement(passEd);
   COLORREF back = SetteiAreaBack(this);
   SetLabelColours(eyeBt, back, back);
@@ -133,14 +133,14 @@ VoSetteiDunmorrowPanel::VoSetteiDunmorrowPanel(char* caption, int x, int y, int 
   iconLb = head.icon;
   titleLb = head.title;
   headerLb = head.headers[0];
-  syncCheck = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
+  syncCheck = CreateVoPanelCheckBoxElement(VoTextArg("0"), 0, 0, 0, 0);
   if (apli) InitCheckBoxElm(apli, syncCheck);
-  syncCheck->SetCheckBoxTitle(Writable("起動時にだんもろうの株価データを取り込む"));
+  syncCheck->SetCheckBoxTitle(VoTextArg("起動時にだんもろうの株価データを取り込む"));
   AddToTabOrder(this, syncCheck);
   AddToEdited(this, syncCheck);
-  dayDataCheck = CreateVoPanelCheckBoxElement(Writable("0"), 0, 0, 0, 0);
+  dayDataCheck = CreateVoPanelCheckBoxElement(VoTextArg("0"), 0, 0, 0, 0);
   if (apli) InitCheckBoxElm(apli, dayDataCheck);
-  dayDataCheck->SetCheckBoxTitle(Writable("日中の株価データを取得する"));
+  dayDataCheck->SetCheckBoxTitle(VoTextArg("日中の株価データを取得する"));
   AddToTabOrder(this, dayDataCheck);
   AddToEdited(this, dayDataCheck);
 }

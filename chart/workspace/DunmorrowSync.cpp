@@ -9,6 +9,7 @@
 #include "text/VoPathText.h"
 #include "window/VoControl.h"
 #include "workspace/ChartApliElement.h"
+#include "base/VoShellFiles.h"
 
 #include <cstdio>
 #include <vector>
@@ -48,11 +49,6 @@ bool Attach(sqlite3* db, const std::string& utf8Path, std::string* error) {
 }
 
 void RestoreTempStore(sqlite3* db) { Exec(db, "PRAGMA temp_store = DEFAULT;", nullptr); }
-
-bool FileExists(const char* path) {
-  DWORD attributes = GetFileAttributesA(path);
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
 
 void ShowLabel(VoControl* label, const char* text) {
   if (label == nullptr) return;
@@ -113,7 +109,7 @@ int RunDunmorrowSync(ChartApliElement* apli, const char* appDataFolder, VoContro
       !DunmorrowKabukaPath(appDataFolder, "updating.txt", busyPath))
     return -1;
   // A missing database or the collector at work: nothing to merge now, and nothing to log.
-  if (!FileExists(dbPath) || FileExists(busyPath)) return -1;
+  if (!VoFileExists(dbPath) || VoFileExists(busyPath)) return -1;
   std::string result = SyncDunmorrowKabukaDb(*apli->GetKabukaDb()->GetDb(), dbPath);
   if (result.empty()) {
     apli->UpdLog(const_cast<char*>("同期成功"));

@@ -15,11 +15,11 @@
 #include "text/VoPathText.h"
 #include "engine/PipeServer.h"
 #include "engine/ReferenceImports.h"
+#include "base/VoShellFiles.h"
 
 namespace {
 void CreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
 
-bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
 void CreateEmptyFile(const char* path) {
   // Closed again at once: only the file's existence counts.
@@ -108,13 +108,13 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, cons
     char path[MAX_PATH];
     for (const char* table : {"marketday_jpn", "marketday_usa"}) {
       snprintf(path, sizeof(path), "%s\\%s.csv", app->GetMarketdayFolder(), table);
-      if (FileExists(path)) ImportMarketDayCsv(db, table, path);
+      if (VoFileExists(path)) ImportMarketDayCsv(db, table, path);
     }
     snprintf(path, sizeof(path), "%s\\bunkatsudata.csv", app->GetOthersFolder());
-    if (FileExists(path)) ImportSplitCsv(db, path);
+    if (VoFileExists(path)) ImportSplitCsv(db, path);
   }
   FillLastYear(app->GetDayList(), _time64(nullptr));
-  if (FileExists(app->GetCodeListPath())) {
+  if (VoFileExists(app->GetCodeListPath())) {
     app->GetCodeList()->Empty();
     // A file that yields no code (unreadable, or empty) must not wipe the symbol table.
     if (app->GetCodeList()->ReadCsv(app->GetCodeListPath(), "UTF-8", ',') > 0 && db) {

@@ -45,7 +45,7 @@ bool UpdateScheduler::Tick() {
 }
 
 bool RestartUpdateTimer(HWND window, CollectorApliElement* app) {
-  KillTimer(window, kUpdateTimerId);
+  KillTimer(window, collector_cmd::kSchedulerTimer);
   if (!IsOn(app->active_ch)) return false;
-  return SetTimer(window, kUpdateTimerId, app->tickPeriod, nullptr) != 0;
+  return SetTimer(window, collector_cmd::kSchedulerTimer, app->tickPeriod, nullptr) != 0;
 }

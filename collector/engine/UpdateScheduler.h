@@ -3,13 +3,13 @@
 // weekdays, hour and minute). The tick runs once a minute on timer 640 of the main panel.
 #pragma once
 #include "base/VoCompat.h"
+#include "engine/CollectorCommands.h"
 
 #include <functional>
 #include <string>
 
 class CollectorApliElement;
 
-const UINT_PTR kUpdateTimerId = 640;
 
 class UpdateScheduler {
  public:

@@ -55,9 +55,9 @@ void SwapTray(NOTIFYICONDATAA* from, NOTIFYICONDATAA* to) {
 // Steps shared by both kinds before their groups.
 void BeginRun(UpdateThread* update) {
   CollectorApliElement* app = update->GetApp();
-  update->Post(kUpdateClearLog);
+  update->Post(collector_cmd::kClearLog);
   update->PostLog("データ更新開始\r\n");
-  update->Post(kUpdateLock);
+  update->Post(collector_cmd::kLock);
   if (update->GetStatusBar()) update->GetStatusBar()->IsWaitThread(1);
   update->PostStatus("データの更新開始");
   char marker[MAX_PATH];
@@ -70,11 +70,11 @@ void BeginRun(UpdateThread* update) {
 // Steps shared by both kinds after their last text.
 void EndRun(UpdateThread* update, bool full) {
   CollectorApliElement* app = update->GetApp();
-  update->Post(kUpdateUnlock);
+  update->Post(collector_cmd::kUnlock);
   if (update->GetStatusBar()) update->GetStatusBar()->IsWaitThread(0);
   update->PostProgress(0);
   if (full && update->GetStatusBar() && update->GetStatusBar()->GetHWND()) {
-    PostMessageA(update->GetStatusBar()->GetHWND(), WM_COMMAND, kStatusBarRedrawCommand, 0);
+    PostMessageA(update->GetStatusBar()->GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, 0);
   }
   DeleteFileA(app->GetBusyMarkerPath());
   app->GetCancelFlag() = 0;
@@ -298,7 +298,7 @@ void UpdateThread::PostLog(const std::string& text) {
     std::lock_guard<std::mutex> guard(queueLock);
     logTexts.push_back(text);
   }
-  Post(kUpdateAppendLog);
+  Post(collector_cmd::kAppendLog);
 }
 
 void UpdateThread::PostStatus(const std::string& text) {
@@ -308,7 +308,7 @@ void UpdateThread::PostStatus(const std::string& text) {
     std::lock_guard<std::mutex> guard(queueLock);
     statusTexts.push_back(copy);
   }
-  Post(kUpdateSetStatus);
+  Post(collector_cmd::kShowStatus);
 }
 
 void UpdateThread::PostProgress(int percent) {
@@ -316,7 +316,7 @@ void UpdateThread::PostProgress(int percent) {
     std::lock_guard<std::mutex> guard(queueLock);
     progressPositions.push_back(percent);
   }
-  Post(kUpdateSetProgress);
+  Post(collector_cmd::kProgress);
 }
 
 void UpdateThread::Post(int command) { PostMessageA(panel, WM_COMMAND, command, 0); }

@@ -15,20 +15,12 @@
 #include <vector>
 
 #include "engine/QuoteRunner.h"
+#include "engine/CollectorCommands.h"
 
 class CollectorApliElement;
 class VoOperateStatusBar;
 
-// Commands the update threads post to the panel (wParam, lParam 0).
-const int kUpdateAppendLog = 532;    // take the next log text and append it
-const int kUpdateSetStatus = 533;    // take the next status text and show it
-const int kUpdateSetProgress = 534;  // take the next progress position
-const int kUpdateUnlock = 535;
-const int kUpdateLock = 536;
-const int kUpdateClearLog = 537;
-// Posted to the status bar's own window at the end of a full update: redraw without the picture.
-const int kStatusBarRedrawCommand = 612;
-
+// The commands the update threads post are rows of collector_cmd (engine/CollectorCommands.h).
 const int kFullUpdateGroupSize = 20;
 const int kDayUpdateGroupSize = 400;
 // The pause after each group: 1000 ms plus rand() % 3001.

@@ -173,8 +173,13 @@ VoApliElement::VoApliElement() {
 }
 
 VoApliElement::~VoApliElement() {
-  // The update check writes into this object's list and text: it goes first.
-  StopUpdateThread();
+  // The update check writes into this object's list and text: it goes first. A program
+  // deletes this object only after EndUpdateCheck said the check has ended; anyone else is
+  // held here until it has, rather than leaving it writing to freed memory.
+  if (!EndUpdateCheck(kUpdateStopWaitMs)) {
+    WaitForSingleObject(updateThread, INFINITE);
+    EndUpdateCheck(0);
+  }
   if (logSqlElm != nullptr) {
     std::lock_guard<std::mutex> lock(logLock);
     if (*logSqlElm->GetDb() != nullptr) SQL_Close(logSqlElm);
@@ -221,14 +226,12 @@ void VoApliElement::StopYomikomiThread() {
   yomikomiThread = nullptr;
 }
 
-void VoApliElement::StopUpdateThread() {
-  if (!IsRunning(updateThread)) return;
-  if (!VoStopUpdateCheck(this, updateThread, kUpdateStopWaitMs)) {
-    // A server that keeps answering slowly would hold the program open for ever.
-    TerminateThread(updateThread, 0);
-  }
+int VoApliElement::EndUpdateCheck(DWORD waitMs) {
+  if (updateThread == nullptr) return 1;
+  if (!VoStopUpdateCheck(this, updateThread, waitMs)) return 0;
   CloseHandle(updateThread);
   updateThread = nullptr;
+  return 1;
 }
 
 void VoApliElement::SetApliHWND(HWND main) {

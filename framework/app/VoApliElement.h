@@ -211,6 +211,12 @@ class VOFC_API VoApliElement {
   char* GetNeedUpdateFiles() { return needUpdateFiles; }
   HANDLE GetUpdateThread() { return updateThread; }
   void SetUpdateThread(HANDLE thread) { updateThread = thread; }
+  // The one way a program ends its update check: the check is asked to stop at its next step
+  // and its thread is waited for up to waitMs; the handle is then closed. 1 when no check runs
+  // any more; 0 when it outlived the bound (a slow server): the request stands, and the caller
+  // must leave this object, and what the check uses (the TLS context, Winsock), to the process
+  // end instead of freeing them under it.
+  int EndUpdateCheck(DWORD waitMs);
   // 1 when out-of-date files were left out of the text because it was full.
   int isNeedUpdateIncomplete() { return needUpdateIncomplete; }
   void SetNeedUpdateIncomplete(int flag) { needUpdateIncomplete = flag; }
@@ -247,7 +253,6 @@ class VOFC_API VoApliElement {
  private:
   // Stops a thread parked here that still runs: stop asked for, then a bounded wait.
   void StopYomikomiThread();
-  void StopUpdateThread();
 
   COLORREF DlgCr;
   COLORREF DlgFontCr;

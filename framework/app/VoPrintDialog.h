@@ -7,8 +7,8 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "app/VoDialogControlX.h"
-#include "app/VoPrintPanel.h"
-#include "app/VoPrintPropertyPanel.h"
+#include "print/VoPrintPanel.h"
+#include "print/VoPrintPropertyPanel.h"
 #include "frame/VoComboPopup.h"
 #include "frame/VoDividerPanel.h"
 #include "print/VoPrintable.h"

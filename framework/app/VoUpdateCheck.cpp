@@ -31,7 +31,7 @@ namespace {
 
 const size_t kTimeTextSize = 32;
 
-// Application objects whose check was asked to stop; an entry lives while its owner waits.
+// Application objects whose check was asked to stop; an entry lives until the check has ended.
 std::mutex g_stopMutex;
 std::vector<VoApliElement*> g_stopping;
 
@@ -163,7 +163,8 @@ DWORD RunCheck(VoApliElement* application) {
   Init_CTX(&context);
   in_addr address = {};
   SSL* ssl = nullptr;
-  if (context != nullptr && ConnectServer(application, s, &address) && SendAUTH(s)) {
+  // A stop asked for while the server was slow to answer AUTH ends the check before TLS.
+  if (context != nullptr && ConnectServer(application, s, &address) && SendAUTH(s) && !StopAsked(application)) {
     ssl = StartControlTls(context, s);
   }
   if (ssl != nullptr && SSL_SendPBSZ(ssl) && SSL_SendPROT(ssl)) {
@@ -271,12 +272,14 @@ int VoStopUpdateCheck(VoApliElement* application, HANDLE thread, DWORD waitMs) {
     std::lock_guard<std::mutex> lock(g_stopMutex);
     g_stopping.push_back(application);
   }
-  DWORD rc = WaitForSingleObject(thread, waitMs);
-  {
-    std::lock_guard<std::mutex> lock(g_stopMutex);
-    g_stopping.erase(std::find(g_stopping.begin(), g_stopping.end(), application));
+  if (WaitForSingleObject(thread, waitMs) != WAIT_OBJECT_0) {
+    // The request stands: a check that took back its stop after the bound would go on with
+    // every remaining step into an object its owner is about to free.
+    return 0;
   }
-  return rc == WAIT_OBJECT_0 ? 1 : 0;
+  std::lock_guard<std::mutex> lock(g_stopMutex);
+  g_stopping.erase(std::remove(g_stopping.begin(), g_stopping.end(), application), g_stopping.end());
+  return 1;
 }
 
 // ---- the older text protocol ----

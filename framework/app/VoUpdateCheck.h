@@ -28,7 +28,8 @@ VOFC_API int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFo
 
 // Asks a check running for application to stop at its next step (between server replies,
 // files and downloads) and waits up to waitMs for its thread; 1 when the thread has ended.
-// Its results stay as far as they came.
+// Past the bound the request stands until a later call sees the thread end. Its results stay
+// as far as they came. Programs end their check through VoApliElement::EndUpdateCheck.
 VOFC_API int VoStopUpdateCheck(VoApliElement* application, HANDLE thread, DWORD waitMs);
 
 // The update service of the older text protocol: its host (a configuration value, empty at

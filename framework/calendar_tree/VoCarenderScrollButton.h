@@ -4,11 +4,12 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoStateControl.h"
+#include "window/VoCommands.h"
 
 class VOFC_API VoCarenderScrollButton : public VoStateControl {
  public:
-  static const int kPrevious = 32778;
-  static const int kNext = 32779;
+  static const int kPrevious = vo_cmd::kScrollLeft;
+  static const int kNext = vo_cmd::kScrollRight;
 
   VoCarenderScrollButton(char* caption, int x, int y, int width, int height);
   ~VoCarenderScrollButton() override;

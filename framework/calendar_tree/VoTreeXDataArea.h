@@ -8,10 +8,11 @@
 #include "calendar_tree/VoTreeXDataList.h"
 #include "lists/VoFileListX.h"
 #include "window/VoBitMapControl.h"
+#include "window/VoCommands.h"
 
 class VOFC_API VoTreeXDataArea : public VoBitMapControl {
  public:
-  static const int kClickCommand = 32798;
+  static const int kClickCommand = vo_cmd::kTreeRowClicked;
   static const int kDeleteCommand = 280;
   static const int kCopyCommand = 281;
   static const int kPasteCommand = 282;

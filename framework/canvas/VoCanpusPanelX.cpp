@@ -20,13 +20,14 @@
 #include "canvas/VoTableAndPaperXArea.h"
 #include "canvas/VoTableCPXArea.h"
 #include "frame/VoOwnedWindow.h"
+#include "window/VoCommands.h"
 
 namespace {
 char kNoCaption[] = "";
 char kVerticalCaption[] = "verticalscroll";
 char kHorizonCaption[] = "horizonscroll";
-const int kStepBack = 32780;     // to the vertical bar: one step up
-const int kStepForward = 32781;  // to the vertical bar: one step down
+const int kStepBack = vo_cmd::kScrollUp;     // to the vertical bar: one step up
+const int kStepForward = vo_cmd::kScrollDown;  // to the vertical bar: one step down
 
 void EmptyList(VoPanelElementList* list) {
   list->Release();

@@ -39,6 +39,7 @@
 // Formula edit and formula drop-down elements: the programs reach them through the form.
 #include "canvas/VoPanelSuusikiComboEditElement.h"
 #include "canvas/VoPanelSuusikiEditElement.h"
+#include "window/VoCommands.h"
 
 class VoApliElement;
 // Table cell elements.
@@ -48,8 +49,8 @@ class VoPanelTableSansyoEditElement;
 class VoPanelFileExpRowElement;
 
 // Window ids of the bars, which are also the commands they report their position with.
-const int kVoCanpusVerticalBarId = 32783;
-const int kVoCanpusHorizonBarId = 32784;
+const int kVoCanpusVerticalBarId = vo_cmd::kVerticalBar;
+const int kVoCanpusHorizonBarId = vo_cmd::kHorizontalBar;
 // Thickness of a shown bar.
 const int kVoCanpusBarThickness = 17;
 

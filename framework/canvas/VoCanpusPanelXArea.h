@@ -21,6 +21,7 @@
 #include "window/VoPanelControlElement.h"
 #include "window/VoPanelControlWrapList.h"
 #include "window/VoPanelElementList.h"
+#include "window/VoCommands.h"
 
 #include <commctrl.h>
 
@@ -42,7 +43,7 @@ const int kVoAreaPictureToFront = 483;
 // Commands the area sends its parent (the form).
 const int kVoAreaColumnResized = 494;      // lParam the area; the form reads the element and width
 const int kVoAreaRowResized = 495;         // lParam the area; the element and height
-const int kVoAreaDividerMoved = 32912;     // lParam the divider element
+const int kVoAreaDividerMoved = vo_cmd::kDividerMoved;     // lParam the divider element
 const int kVoAreaElementsChanged = 32922;  // lParam 0; the elements are in GetChangeList()
 
 struct VoSharedWindowRow;

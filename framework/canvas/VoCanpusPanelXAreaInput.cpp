@@ -8,12 +8,13 @@
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoScrollControl2.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoCommands.h"
 
 #include <algorithm>
 
 namespace {
 const int kMenuOffset = 10;
-const int kScrollLeft = 32778;
+const int kScrollLeft = vo_cmd::kScrollLeft;
 
 POINT ClientPoint(LPARAM lParam) {
   POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};

@@ -3,6 +3,7 @@
 // selection of elements copies as (cells separated by TAB, rows ended by CR LF).
 #pragma once
 #include "base/VoCompat.h"
+#include "window/VoCommands.h"
 #include <stddef.h>
 
 class VoPanelControlElement;
@@ -11,10 +12,10 @@ class VoPanelControlWrapListList;
 
 // Scroll commands an area sends its bars: back and forward on the horizontal bar, then on the
 // vertical bar; lParam the step in pixels.
-const int kVoScrollLeft = 32778;
-const int kVoScrollRight = 32779;
-const int kVoScrollUp = 32780;
-const int kVoScrollDown = 32781;
+const int kVoScrollLeft = vo_cmd::kScrollLeft;
+const int kVoScrollRight = vo_cmd::kScrollRight;
+const int kVoScrollUp = vo_cmd::kScrollUp;
+const int kVoScrollDown = vo_cmd::kScrollDown;
 
 // What the rules read of the area.
 struct VoKeyGridView {

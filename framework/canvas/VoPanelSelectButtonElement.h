@@ -6,13 +6,14 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoPanelControlElement.h"
+#include "window/VoCommands.h"
 
 class VoPopupControl;
 
 // The high word of 32916 when the pop-up closed because it lost the focus.
-const int kVoSelectButtonLeft = 399;
+const int kVoSelectButtonLeft = vo_cmd::kClosedWithoutChoice;
 // To the listener before the pop-up opens.
-const int kVoSelectButtonOpening = 371;
+const int kVoSelectButtonOpening = vo_cmd::kSelectOpening;
 
 class VOFC_API VoPanelSelectButtonElement : public VoPanelControlElement {
  public:

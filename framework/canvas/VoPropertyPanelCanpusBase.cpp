@@ -4,12 +4,13 @@
 
 #include "base/VoCounters.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoCommands.h"
 
 namespace {
 char kEmpty[] = "";
 char kModoru[] = "戻る";
 const int kButtonSize = 25;
-const int kPageInitCommand = 339;
+const int kPageInitCommand = vo_cmd::kPageInitialised;
 const int kBackCommand = 302;
 const int kSaveCommand = 337;
 

@@ -5,11 +5,12 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoControl.h"
+#include "window/VoCommands.h"
 
 class VOFC_API ShadowPanel : public VoControl {
  public:
-  static const int kFadeInTimer = 32903;
-  static const int kFadeOutTimer = 32904;
+  static const int kFadeInTimer = vo_cmd::kFadeInTimer;
+  static const int kFadeOutTimer = vo_cmd::kFadeOutTimer;
 
   ShadowPanel(char* caption, int x, int y, int width, int height);
   // Deletes the brush, then as VoControl.

@@ -9,13 +9,14 @@
 #include "frame/VoPopupControl.h"
 #include "frame/VoScrollControl.h"
 #include "lists/VoStringList.h"
+#include "window/VoCommands.h"
 
 #include <string>
 
 class VOFC_API VoComboPopup : public VoPopupControl {
  public:
   static const int kSelStrSize = 260;
-  static const int kBarId = 32783;
+  static const int kBarId = vo_cmd::kVerticalBar;
 
   VoComboPopup(char* caption, int x, int y, int width, int height);
   // Deletes the hover brush, destroys the bar's window and deletes the bar.

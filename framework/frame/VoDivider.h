@@ -5,6 +5,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoControl.h"
+#include "window/VoCommands.h"
 
 class VOFC_API ShadowDivider : public VoControl {
  public:
@@ -24,7 +25,7 @@ class VOFC_API ShadowDivider : public VoControl {
 
 class VOFC_API Divider : public VoControl {
  public:
-  static const int kReleased = 32912;  // reported to the parent after every release
+  static const int kReleased = vo_cmd::kDividerMoved;  // reported to the parent after every release
   static const int kEdgeGap = 10;      // a vertical bar stops this far inside the right edge
   static const int kBottomGap = 6;     // a horizontal bar stops this far above the bottom
 

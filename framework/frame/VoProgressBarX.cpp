@@ -4,9 +4,10 @@
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 namespace {
-const int kRedrawCommand = 608;
+const int kRedrawCommand = vo_cmd::kProgressRedraw;
 }
 
 VoProgressBarX::VoProgressBarX(char* caption, int x, int y, int width, int height)

@@ -3,9 +3,10 @@
 #include "frame/VoProgressBarXThreads.h"
 
 #include "base/VoCounters.h"
+#include "window/VoCommands.h"
 
 namespace {
-const int kRedrawCommand = 608;
+const int kRedrawCommand = vo_cmd::kProgressRedraw;
 // Polling pause: often enough for a smooth bar, rare enough to leave the cores to real work.
 const DWORD kPollMs = 10;
 

@@ -7,6 +7,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "frame/VoScrollMath.h"
+#include "window/VoCommands.h"
 
 namespace voscroll {
 
@@ -25,8 +26,8 @@ struct Box {
 
 struct Vertical {
   // The arrow kinds, which are also the arrows' ids: toward the minimum, toward the maximum.
-  static const int kToStart = 32780;
-  static const int kToEnd = 32781;
+  static const int kToStart = vo_cmd::kScrollUp;
+  static const int kToEnd = vo_cmd::kScrollDown;
   static const int kIsVertical = 1;
   static char* FirstArrowName() {
     static char name[] = "topbutton";
@@ -64,8 +65,8 @@ struct Vertical {
 };
 
 struct Horizontal {
-  static const int kToStart = 32778;
-  static const int kToEnd = 32779;
+  static const int kToStart = vo_cmd::kScrollLeft;
+  static const int kToEnd = vo_cmd::kScrollRight;
   static const int kIsVertical = 0;
   static char* FirstArrowName() {
     static char name[] = "leftbutton";

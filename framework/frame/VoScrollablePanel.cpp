@@ -4,10 +4,11 @@
 
 #include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 namespace {
-const int kVerticalId = 32783;
-const int kHorizontalId = 32784;
+const int kVerticalId = vo_cmd::kVerticalBar;
+const int kHorizontalId = vo_cmd::kHorizontalBar;
 const int kBarSide = 17;
 const int kStep = 5;
 char kEmpty[] = "";

@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoPanelX.h"
 #include "frame/VoScrollControl.h"
+#include "window/VoCommands.h"
 
 // The container the view panel lives in. Setting the view panel asks the scrollable panel
 // (the container's parent) to lay everything out again.
@@ -30,8 +31,8 @@ class VOFC_API VoScrollablePanelX : public VoPanelX {
   ~VoScrollablePanelX() override;
 
   // The bars' command ids, for owners that scroll the view themselves.
-  static const int kVerticalId = 32783;
-  static const int kHorizontalId = 32784;
+  static const int kVerticalId = vo_cmd::kVerticalBar;
+  static const int kHorizontalId = vo_cmd::kHorizontalBar;
 
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;

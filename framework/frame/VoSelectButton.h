@@ -7,11 +7,12 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoStateControl.h"
+#include "window/VoCommands.h"
 
 class VoPopupControl;
 
 // To the parent, lParam the button's window.
-const int kVoSelectButtonOpen = 371;
+const int kVoSelectButtonOpen = vo_cmd::kSelectOpening;
 const int kVoSelectButtonClosed = 374;
 // The high word of the button's id after a pick.
 const int kVoSelectButtonPicked = 0x111;

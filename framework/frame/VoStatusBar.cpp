@@ -7,11 +7,12 @@
 #include "gdi/VoAnimatedPicture.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 #include <mutex>
 
 namespace {
-const int kPictureTick = 612;
+const int kPictureTick = vo_cmd::kStatusBarRedraw;
 const DWORD kPicturePeriodMs = 100;
 const int kGap = 10;
 const int kGapWithPicture = 36;

@@ -7,11 +7,12 @@
 #include "frame/VoScrollButton.h"
 #include "frame/VoScrollablePanel.h"
 #include "frame/VoTab.h"
+#include "window/VoCommands.h"
 
 // The command every tab is shown with, and the report of a choice.
-const int kVoTabChosen = 32788;
-const int kVoTabScrollLeft = 32778;
-const int kVoTabScrollRight = 32779;
+const int kVoTabChosen = vo_cmd::kTabChosen;
+const int kVoTabScrollLeft = vo_cmd::kScrollLeft;
+const int kVoTabScrollRight = vo_cmd::kScrollRight;
 
 class VOFC_API VoTabControl : public VoControl {
  public:

@@ -6,10 +6,11 @@
 #include "base/VoCompat.h"
 #include "frame/VoTabB.h"
 #include "window/VoControl.h"
+#include "window/VoCommands.h"
 
 class VOFC_API VoTabControlB : public VoControl {
  public:
-  static const int kTabCommand = 32788;
+  static const int kTabCommand = vo_cmd::kTabChosen;
 
   // Starts with five tabs "デフォルト", 70 pixels wide.
   VoTabControlB(char* caption, int x, int y, int width, int height);

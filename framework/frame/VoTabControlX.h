@@ -7,12 +7,13 @@
 #include "base/VoCompat.h"
 #include "frame/VoTabX.h"
 #include "window/VoControl.h"
+#include "window/VoCommands.h"
 
 class VOFC_API VoTabControlX : public VoControl {
  public:
   // Every tab is shown with this id, so a click on one arrives here as this command.
-  static const int kTabCommand = 32788;
-  static const int kTabDragged = 32913;
+  static const int kTabCommand = vo_cmd::kTabChosen;
+  static const int kTabDragged = vo_cmd::kTabDragged;
 
   // Starts with five tabs "デフォルト", 70 pixels wide, side by side.
   VoTabControlX(char* caption, int x, int y, int width, int height);

@@ -3,9 +3,10 @@
 #include "frame/VoTabDragOff.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoCommands.h"
 
 namespace {
-const WORD kTabDragged = 32913;
+const WORD kTabDragged = vo_cmd::kTabDragged;
 
 // Bounds included: a cursor on the tab's last row or column is still over it.
 bool CursorInside(HWND hwnd, int width, int height) {

@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "gdi/VoIconWriter.h"
 #include "window/VoControl.h"
+#include "window/VoCommands.h"
 
 class VOFC_API VoTitleBar : public VoControl, public IconWriter {
  public:
@@ -23,7 +24,7 @@ class VOFC_API VoTitleBar : public VoControl, public IconWriter {
 
 class VOFC_API VoMoveTitleBar : public VoTitleBar {
  public:
-  static const int kDragEnded = 32914;  // reported when a release lies over an exit rectangle
+  static const int kDragEnded = vo_cmd::kTitleDropped;  // reported when a release lies over an exit rectangle
 
   VoMoveTitleBar(char* caption, int x, int y, int width, int height);
   ~VoMoveTitleBar() override;

@@ -3,9 +3,10 @@
 #include "frame/VoYomikomiPopupX.h"
 #include "base/VoScopeGuard.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 namespace {
-const int kLightCommand = 612;
+const int kLightCommand = vo_cmd::kStatusBarRedraw;
 const DWORD kStepMs = 100;
 const int kDots = 8;
 const int kBackdrop = 8;

@@ -8,12 +8,13 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoControl.h"
+#include "window/VoCommands.h"
 
 class VoPanelControlElement;
 
 // WM_COMMAND numbers the edits send (lParam says which sender, see each class).
-const int kVoEditTextChanged = 32917;  // canvas edit text changed; framed box changed on leaving
-const int kVoEditNavigation = 32919;   // canvas edit handed a navigation key to the canvas
+const int kVoEditTextChanged = vo_cmd::kEditTextChanged;  // canvas edit text changed; framed box changed on leaving
+const int kVoEditNavigation = vo_cmd::kEditNavigation;   // canvas edit handed a navigation key to the canvas
 const int kVoEditHankakuLeft = 32908;  // border-less half-width edit lost the focus
 
 class VOFC_API VoEdit : public VoControl {

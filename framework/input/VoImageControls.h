@@ -8,6 +8,7 @@
 #include "base/VoCompat.h"
 #include "window/VoControl.h"
 #include "window/VoStateControl.h"
+#include "window/VoCommands.h"
 
 class VoHorizonScroll;
 
@@ -16,7 +17,7 @@ const int kVoImageCellSelected = 261;
 const int kVoImageCellUnselected = 262;
 const int kVoImageCellEntered = 263;
 // The viewer's scroll bar id, which is also the command it reports its position with.
-const int kVoImageViewerScrollId = 32784;
+const int kVoImageViewerScrollId = vo_cmd::kHorizontalBar;
 
 class VOFC_API VoImageControl : public VoControl {
  public:

@@ -9,6 +9,8 @@
 #include "base/VoSjis.h"
 #include "window/VoWindowInstance.h"
 
+#include <cstring>
+
 VoMenuPopup::VoMenuPopup(char* caption, int x, int y, int width, int height)
     : VoBitMapControl(caption, x, y, width, height),
       listener(nullptr),
@@ -43,6 +45,27 @@ int VoMenuPopup::OnSetFocus(HWND hwnd, WPARAM, LPARAM) {
 int VoMenuPopup::OnKillFocus(HWND hwnd, WPARAM, LPARAM) {
   ShowWindow(hwnd, SW_HIDE);
   return 1;
+}
+
+void VoMenuPopup::OpenUnder(HWND anchor, const char* const* items, int count, int openEdge, VoControl* chosenListener) {
+  if (hWnd == nullptr) return;
+  menuSl->Release();
+  menuSl->initialize();
+  for (int i = 0; i < count; ++i) menuSl->CreateStringElm(const_cast<char*>(items[i]));
+  tabWidth = openEdge;
+  listener = chosenListener;
+  RECT r = {0, 0, 0, 0};
+  if (anchor != nullptr) GetWindowRect(anchor, &r);
+  MoveWindow(hWnd, r.left, r.bottom - 5, 250, rowHeight * count, TRUE);
+  ShowWindow(hWnd, SW_SHOW);
+  SetFocus(hWnd);
+}
+
+int VoMenuPopup::ChosenRow(const char* const* items, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (strcmp(selStr, items[i]) == 0) return i;
+  }
+  return -1;
 }
 
 int VoMenuPopup::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {

@@ -33,6 +33,14 @@ class VOFC_API VoMenuPopup : public VoBitMapControl {
   int GetRowHeight() { return rowHeight; }
   void SetTabWidth(int w) { tabWidth = w; }
 
+  // The programs' title-bar menus (the help tab's): the rows become items, the menu is placed
+  // under anchor (at its left edge, 5 pixels up into it), 250 wide and one row per item, its top
+  // edge left open over tabWidth pixels as the anchor's continuation, listener becomes the one
+  // told of a choice, and the menu is shown with the focus.
+  void OpenUnder(HWND anchor, const char* const* items, int count, int tabWidth, VoControl* listener);
+  // The index among items of the row chosen last, or -1 for none.
+  int ChosenRow(const char* const* items, int count);
+
  private:
   VoControl* listener;   // not owned
   VoStringList* menuSl;  // owned

@@ -4,6 +4,7 @@
 #include "base/VoScopeGuard.h"
 #include "gdi/VoAnimatedPicture.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 #include <gdiplus.h>
 #include <string.h>
@@ -13,10 +14,10 @@ namespace gdi = Gdiplus::DllExports;
 namespace {
 const int kCancelId = 557;
 const int kMinimumId = 568;
-const int kBarRedrawCommand = 608;
+const int kBarRedrawCommand = vo_cmd::kProgressRedraw;
 const int kOpacityCommand = 610;
-const UINT_PTR kFadeInTimer = 32903;
-const UINT_PTR kFadeOutTimer = 32904;
+const UINT_PTR kFadeInTimer = vo_cmd::kFadeInTimer;
+const UINT_PTR kFadeOutTimer = vo_cmd::kFadeOutTimer;
 const DWORD kFadeStepMs = 30;
 const DWORD kFrameMs = 50;
 

@@ -10,6 +10,7 @@
 #include "gdi/VoColorable.h"
 #include "gdi/VoFontable.h"
 #include "lists/VoListX.h"
+#include "window/VoCommands.h"
 
 class VoControl;
 class VoListenerClass;
@@ -18,8 +19,8 @@ class VoPanelControlWrapList;
 class VoSuusikiListX;
 
 // WM_COMMAND numbers that elements send (the element's address in lParam).
-const int kVoElementRedraw = 32915;        // to the form: redraw this element
-const int kVoElementValueChanged = 32916;  // to the listener: the value changed in editing
+const int kVoElementRedraw = vo_cmd::kElementRedraw;        // to the form: redraw this element
+const int kVoElementValueChanged = vo_cmd::kValueChanged;  // to the listener: the value changed in editing
 const int kVoElementActivated = 32918;     // to the listener: editing began
 
 class VOFC_API VoPanelControlElement : public VoListXElement {

@@ -6,3 +6,20 @@
 
 // Moves and sizes hwnd so that its window rectangle becomes (x, y, width, height) on screen.
 VOFC_API void VoMoveWindowOnScreen(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+
+// A place on screen as MoveWindow takes it.
+struct VoScreenBox {
+  int x, y, width, height;
+};
+
+// Where a program's side dialog docks at its host window's right edge, and the shadow that
+// covers the rest of the host while the dialog is open. host is the host's screen rectangle;
+// the dialog is sideWidth wide and starts lowered pixels below the host's top; the shadow leaves
+// bottomUncovered pixels at the host's bottom (a status bar). With foldToNothing a dialog slid
+// away (narrower than 2) and its shadow get no height. Widths and heights are never negative.
+struct VoSideDock {
+  VoScreenBox side;
+  VoScreenBox shadow;
+};
+VOFC_API VoSideDock VoDockAtRightEdge(const RECT& host, int sideWidth, int lowered, int bottomUncovered,
+                                      bool foldToNothing);

@@ -139,8 +139,8 @@ TEST(UpdateScheduler, RestartingTheTimerFollowsTheTimerSetting) {
   EXPECT_TRUE(RestartUpdateTimer(panel.hwnd(), &app));
   Set(app.active_ch, "0");
   EXPECT_FALSE(RestartUpdateTimer(panel.hwnd(), &app));
-  EXPECT_FALSE(KillTimer(panel.hwnd(), kUpdateTimerId)) << "timer 640 still set with the timer off";
+  EXPECT_FALSE(KillTimer(panel.hwnd(), collector_cmd::kSchedulerTimer)) << "timer 640 still set with the timer off";
   Set(app.active_ch, "1");
   EXPECT_TRUE(RestartUpdateTimer(panel.hwnd(), &app));
-  EXPECT_TRUE(KillTimer(panel.hwnd(), kUpdateTimerId));
+  EXPECT_TRUE(KillTimer(panel.hwnd(), collector_cmd::kSchedulerTimer));
 }

@@ -52,9 +52,9 @@ class UpdateRunTest : public testing::Test {
       if (msg != WM_COMMAND) return false;
       int id = LOWORD(wParam);
       commands.push_back(id);
-      if (id == kUpdateAppendLog) logs.push_back(update->TakeLogText());
-      if (id == kUpdateSetStatus) statuses.push_back(update->TakeStatusText());
-      if (id == kUpdateSetProgress) progress.push_back(update->TakeProgressPos());
+      if (id == collector_cmd::kAppendLog) logs.push_back(update->TakeLogText());
+      if (id == collector_cmd::kShowStatus) statuses.push_back(update->TakeStatusText());
+      if (id == collector_cmd::kProgress) progress.push_back(update->TakeProgressPos());
       return false;
     });
     tablePath = dir.File("prices.csv");
@@ -142,9 +142,9 @@ TEST_F(UpdateRunTest, FullUpdateWalksTheCodeListInGroupsOf20) {
   EXPECT_EQ(progress, (std::vector<int>{44, 88, 100, 0}));
   ASSERT_GE(commands.size(), 4u);
   EXPECT_EQ(std::vector<int>(commands.begin(), commands.begin() + 3),
-            (std::vector<int>{kUpdateClearLog, kUpdateAppendLog, kUpdateLock}));
+            (std::vector<int>{collector_cmd::kClearLog, collector_cmd::kAppendLog, collector_cmd::kLock}));
   EXPECT_EQ(std::vector<int>(commands.end() - 2, commands.end()),
-            (std::vector<int>{kUpdateUnlock, kUpdateSetProgress}));
+            (std::vector<int>{collector_cmd::kUnlock, collector_cmd::kProgress}));
   EXPECT_EQ(statuses.front(), "データの更新開始");
   EXPECT_EQ(statuses.back(), "データの更新終了");
   EXPECT_EQ(logs.front(), "データ更新開始\r\n");
@@ -295,7 +295,7 @@ TEST_F(UpdateRunTest, CancelEndsTheQuoteProgramAndTheLoopAndJoinsTheThread) {
   EXPECT_FALSE(update->StartDayUpdate("2024-03-04"));
   PumpMessages(50);
   EXPECT_NE(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES) << "no busy marker while running";
-  EXPECT_EQ(std::count(commands.begin(), commands.end(), kUpdateLock), 1);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), collector_cmd::kLock), 1);
   DWORD begin = GetTickCount();
   update->CancelUpdate();
   WaitForRun();
@@ -306,7 +306,7 @@ TEST_F(UpdateRunTest, CancelEndsTheQuoteProgramAndTheLoopAndJoinsTheThread) {
   EXPECT_NE(AllLogText().find("全体件数: 45\r\n成功件数: 0\r\n失敗件数: 20\r\n"), std::string::npos);
   EXPECT_EQ(app.GetCancelFlag().load(), 0);
   EXPECT_EQ(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(std::count(commands.begin(), commands.end(), kUpdateUnlock), 1);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), collector_cmd::kUnlock), 1);
 }
 
 TEST_F(UpdateRunTest, ClosingWhileAnUpdateRunsCancelsAndJoinsIt) {

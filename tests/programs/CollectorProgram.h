@@ -63,12 +63,15 @@ class CollectorLock {
 
 class CollectorProcess {
  public:
-  bool Start() {
-    std::string exe = BesideTest("dunmorrow.exe");
+  // From the test's own folder, or from a folder of its own (which holds the program and its
+  // libraries) when one is named.
+  bool Start(const std::string& folder = "") {
+    std::string exe = folder.empty() ? BesideTest("dunmorrow.exe") : folder + "\\dunmorrow.exe";
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     std::string command = "\"" + exe + "\"";
-    return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi_) != 0;
+    return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          folder.empty() ? nullptr : folder.c_str(), &si, &pi_) != 0;
   }
   ~CollectorProcess() {
     if (!pi_.hProcess) return;

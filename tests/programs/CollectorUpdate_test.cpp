@@ -4,6 +4,7 @@
 // its quote program and waits for it before the teardown.
 #include "base/VoCompat.h"
 #include "CollectorProgram.h"
+#include "engine/CollectorCommands.h"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -198,11 +199,11 @@ TEST_F(CollectorUpdateTest, TheDayUpdateWaitsForARunningUpdateAndFetchesFromTheD
   Start(5, "sleep:1500");
   PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
   ASSERT_TRUE(PumpUntil([&] { return Runs() == 1; }, 20000));
-  PostMessageA(panel, WM_COMMAND, 641, 0);
+  PostMessageA(panel, WM_COMMAND, collector_cmd::kDayUpdate, 0);
   ASSERT_TRUE(WaitSummary(30000)) << Log();
   PumpMessages(2000);
   EXPECT_EQ(Runs(), 1) << "a day update started beside the full update";
-  PostMessageA(panel, WM_COMMAND, 641, 0);
+  PostMessageA(panel, WM_COMMAND, collector_cmd::kDayUpdate, 0);
   ASSERT_TRUE(PumpUntil([&] { return Runs() == 2; }, 20000));
   SYSTEMTIME now;
   GetLocalTime(&now);

@@ -7,13 +7,13 @@
 #include "VoSetteiKaisyaPages.h"
 #include "DialogAnswerer.h"
 #include "SettingsRig.h"
+#include "base/VoTextArg.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
 using settings_rig::SettingsFiles;
-using settings_rig::Writable;
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(KaisyaNendoElementFields, TextsAreCutAtACharacterBoundary) {
   std::string longName(300, 'a');
   longName[258] = '\x95';  // a lead byte at the last place would be split
   longName[259] = '\x5c';
-  e.SetKimei(Writable(longName.c_str()));
+  e.SetKimei(VoTextArg(longName.c_str()));
   EXPECT_EQ(strlen(e.GetKimei()), 258u);
   e.initialize();
   EXPECT_STREQ(e.GetKimei(), "");
@@ -95,22 +95,22 @@ using Row = std::vector<const char*>;  // name, number, era, first year, first m
 struct NendoRig {
   SettingsFiles files;
   std::string file = files.File("kaisyanendojyouhou.mst");
-  VoSetteiKaisyaNendoJyouhou page{Writable("年度"), 0, 0, 800, 600, &files.apli};
+  VoSetteiKaisyaNendoJyouhou page{VoTextArg("年度"), 0, 0, 800, 600, &files.apli};
 
   void Fill(int row, const Row& values) {
-    for (int c = 0; c < 7; ++c) RowEdit(page, row, c)->SetCaption(Writable(values[c]));
+    for (int c = 0; c < 7; ++c) RowEdit(page, row, c)->SetCaption(VoTextArg(values[c]));
   }
   // The file as the program's readers see it.
   void Stored(SQLList* rows) {
-    SetKaisyanendoJyouhouSQLList(Writable("SELECT * FROM kaisyanendojyouhou_tb order by id;"),
-                                 Writable(files.dir().c_str()), rows);
+    SetKaisyanendoJyouhouSQLList(VoTextArg("SELECT * FROM kaisyanendojyouhou_tb order by id;"),
+                                 VoTextArg(files.dir().c_str()), rows);
   }
 };
 
 std::vector<int> Ids(SQLList& rows) {
   std::vector<int> ids;
   for (VoListXElement* r = rows.GetFirstElement(); r; r = r->GetNextElement()) {
-    SQLListElement* id = static_cast<SQLListRow*>(r)->GetKeyElement(Writable("id"));
+    SQLListElement* id = static_cast<SQLListRow*>(r)->GetKeyElement(VoTextArg("id"));
     ids.push_back(id ? id->GetValue() : -1);
   }
   return ids;
@@ -148,7 +148,7 @@ TEST(KaisyaNendoPage, EveryCompleteRowIsSavedAndAnEmptyRowDoesNotEndTheCollectio
   ASSERT_EQ(names.GetElmCount(), 3);
   EXPECT_STREQ(names.GetIndexStringElm(2)->GetStr(), "第2期");
 
-  VoSetteiKaisyaNendoJyouhou reloaded(Writable("年度"), 0, 0, 800, 600, &rig.files.apli);
+  VoSetteiKaisyaNendoJyouhou reloaded(VoTextArg("年度"), 0, 0, 800, 600, &rig.files.apli);
   reloaded.YomikomiSqlElement();
   for (int c = 0; c < 7; ++c) {
     EXPECT_STREQ(RowEdit(reloaded, 4, c)->GetCaption(), kFourth[c]) << c;
@@ -205,7 +205,7 @@ TEST(KaisyaNendoPage, AMissingFileLoadsAnEmptyTableAndIsNotCreated) {
   EXPECT_EQ(GetFileAttributesA(rig.file.c_str()), INVALID_FILE_ATTRIBUTES);
   SQLList untouched;
   untouched.CreateElm();
-  SetKaisyanendoJyouhouSQLList(Writable("SELECT * FROM kaisyanendojyouhou_tb;"), Writable(rig.files.dir().c_str()),
+  SetKaisyanendoJyouhouSQLList(VoTextArg("SELECT * FROM kaisyanendojyouhou_tb;"), VoTextArg(rig.files.dir().c_str()),
                                &untouched);
   EXPECT_EQ(untouched.GetCount(), 1) << "a file that does not open leaves the target as it was";
 }

@@ -8,6 +8,7 @@
 #include "RecordingWindow.h"
 #include "SetteiTestPage.h"
 #include "SettingsRig.h"
+#include "base/VoTextArg.h"
 #include <memory>
 #include <vector>
 
@@ -19,12 +20,12 @@ class SetteiPanelRig {
   static constexpr const char* kCaptions[3] = {"一般", "保存なし", "三番"};
 
   SetteiPanelRig()
-      : owner_(30, 30, 820, 520), panel_(Writable(""), 0, 0, 800, 500, &files.apli), listener_(owner_.hwnd()) {
+      : owner_(30, 30, 820, 520), panel_(VoTextArg(""), 0, 0, 800, 500, &files.apli), listener_(owner_.hwnd()) {
     VoTreeXDataArea* area = panel_.GetTreeControl()->GetDataArea();
     area->initialize();
     for (int i = 0; i < 3; ++i) {
       pages_.emplace_back(new TestPage(kCaptions[i], &files.apli, i == 1 ? 0 : 1));
-      area->GetDataList()->CreateRootTree(Writable(kCaptions[i]));
+      area->GetDataList()->CreateRootTree(VoTextArg(kCaptions[i]));
       list_.AddControl(pages_.back().get());
       if (i != 2) pages_.back()->SetListener(&listener_);
     }
@@ -48,7 +49,7 @@ class SetteiPanelRig {
   TestPage& page(int i) { return *pages_[i]; }
   TestPage* shown() { return static_cast<TestPage*>(panel_.GetSetteiRightPanel()->GetVoSetteiPanelElement()); }
   VoTreeXDataElement* Row(int i) {
-    return panel_.GetTreeControl()->GetDataArea()->GetDataList()->SearchElementStr(Writable(kCaptions[i]));
+    return panel_.GetTreeControl()->GetDataArea()->GetDataList()->SearchElementStr(VoTextArg(kCaptions[i]));
   }
   // What a click on row i does to the tree before it tells its parent.
   void Choose(int i) {

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "VoSetteiPanelElement.h"
 #include "SettingsRig.h"
+#include "base/VoTextArg.h"
 #include <string>
 
 namespace settings_rig {
@@ -12,16 +13,16 @@ namespace settings_rig {
 class TestPage : public VoSetteiPanelElement {
  public:
   TestPage(const char* caption, VoApliElement* apli, int saveFlag = 1)
-      : VoSetteiPanelElement(Writable(caption), 0, 0, 0, 0, apli) {
+      : VoSetteiPanelElement(VoTextArg(caption), 0, 0, 0, 0, apli) {
     hozonBl = saveFlag;
-    value = CreateVoPanelEditElement(Writable(""), 0, 0, 0, 0);
+    value = CreateVoPanelEditElement(VoTextArg(""), 0, 0, 0, 0);
     GetCanpusPanelArea()->GetUpdElmList()->AddVoPanelControlWrapElement(value);
     explanation = std::string("説明 ") + caption;
   }
   void Show(HWND parent, int id) override { ShowAs("settingstestpage", parent, id); }
   void DrawSetsumeiLb(VoPanelLabelElement* label) override {
     ++explained;
-    label->SetCaption(Writable(explanation.c_str()));
+    label->SetCaption(VoTextArg(explanation.c_str()));
   }
   void Update() override {
     ++updates;
@@ -32,7 +33,7 @@ class TestPage : public VoSetteiPanelElement {
     VoSetteiPanelElement::InitPanel();
   }
   // Types a value: the page now holds an unsaved edit.
-  void Edit(const char* text) { value->SetCaption(Writable(text)); }
+  void Edit(const char* text) { value->SetCaption(VoTextArg(text)); }
 
   VoPanelEditElement* value;
   std::string explanation;

@@ -10,17 +10,17 @@
 #include "data/sql/VoSqlTables.h"
 #include "window/VoControl.h"
 #include "TestPaths.h"
+#include "base/VoTextArg.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace settings_rig {
 
-inline char* Writable(const char* text) { return const_cast<char*>(text); }
 
 // A control that only keeps its caption: what a page sees of the program's status bar.
 class StatusBarStandIn : public VoStatusBar {
  public:
-  StatusBarStandIn() : VoStatusBar(Writable(""), 0, 0, 0, 0) {}
+  StatusBarStandIn() : VoStatusBar(VoTextArg(""), 0, 0, 0, 0) {}
   void Show(HWND, int) override {}
   std::string Text() { return GetCaption(); }
 };
@@ -28,15 +28,15 @@ class StatusBarStandIn : public VoStatusBar {
 // A listener control over a window of the test.
 class ListenerControl : public VoControl {
  public:
-  explicit ListenerControl(HWND hwnd) : VoControl(Writable(""), 0, 0, 0, 0) { SetHWND(hwnd); }
+  explicit ListenerControl(HWND hwnd) : VoControl(VoTextArg(""), 0, 0, 0, 0) { SetHWND(hwnd); }
   void Show(HWND, int) override {}
 };
 
 // Runs plain SQL on a database file; true on success.
 inline bool RunSql(const std::string& path, const char* sql) {
   VoSqlElement db;
-  if (SQL_Open(Writable(path.c_str()), db.GetDb()) != SQLITE_OK) return false;
-  int rc = SQL_exec(*db.GetDb(), Writable(sql), nullptr, nullptr, nullptr);
+  if (SQL_Open(VoTextArg(path.c_str()), db.GetDb()) != SQLITE_OK) return false;
+  int rc = SQL_exec(*db.GetDb(), VoTextArg(sql), nullptr, nullptr, nullptr);
   SQL_Close(&db);
   return rc == SQLITE_OK;
 }
@@ -44,16 +44,16 @@ inline bool RunSql(const std::string& path, const char* sql) {
 // The value stored for key in koumokutb, or "<none>" when there is no row.
 inline std::string ReadKoumoku(const std::string& path, const char* key) {
   VoSqlElement db;
-  if (SQL_Open(Writable(path.c_str()), db.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK) return "<no database>";
+  if (SQL_Open(VoTextArg(path.c_str()), db.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK) return "<no database>";
   // The callback keeps the last column of the last row, as Shift-JIS.
   static char count[65536];
   static char value[65536];
   count[0] = value[0] = '\0';
-  char* params[] = {Writable(key)};
-  int rc = SQL_execBind(*db.GetDb(), Writable("SELECT count(*) FROM koumokutb WHERE koumoku = ?"), params, 1,
+  char* params[] = {VoTextArg(key)};
+  int rc = SQL_execBind(*db.GetDb(), VoTextArg("SELECT count(*) FROM koumokutb WHERE koumoku = ?"), params, 1,
                         SetRowCountCallback, count, nullptr);
   if (rc == SQLITE_OK) {
-    rc = SQL_execBind(*db.GetDb(), Writable("SELECT coalesce(value, '') FROM koumokutb WHERE koumoku = ?"), params, 1,
+    rc = SQL_execBind(*db.GetDb(), VoTextArg("SELECT coalesce(value, '') FROM koumokutb WHERE koumoku = ?"), params, 1,
                       SetRowCountCallback, value, nullptr);
   }
   SQL_Close(&db);
@@ -64,7 +64,7 @@ inline std::string ReadKoumoku(const std::string& path, const char* key) {
 // Row 1 of masterfolder, or "<none>".
 inline std::string ReadMasterFolder(const std::string& path) {
   VoSqlElement db;
-  if (SQL_Open(Writable(path.c_str()), db.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK) return "<no database>";
+  if (SQL_Open(VoTextArg(path.c_str()), db.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK) return "<no database>";
   char folder[MAX_PATH] = "<none>";
   SqlInitMasterFolder(&db, folder);
   SQL_Close(&db);
@@ -79,8 +79,8 @@ class SettingsFiles {
     RunSql(db_, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
     RunSql(db_, "CREATE TABLE 'masterfolder' (id integer,path TEXT);");
     RunSql(db_, "INSERT INTO masterfolder (id,path) VALUES (1,'C:\\old');");
-    apli.SetSetteiDbFilePath(Writable(db_.c_str()));
-    apli.SetMasterFolderPath(Writable(dir_.path().c_str()));
+    apli.SetSetteiDbFilePath(VoTextArg(db_.c_str()));
+    apli.SetMasterFolderPath(VoTextArg(dir_.path().c_str()));
     apli.SetVoStatusBar(&status);
   }
   ~SettingsFiles() { apli.SetVoStatusBar(nullptr); }
@@ -91,7 +91,7 @@ class SettingsFiles {
   // The settings database moved out of reach: a folder that does not exist.
   void BreakDatabasePath() {
     std::string gone = dir_.File("missing\\settei.db");
-    apli.SetSetteiDbFilePath(Writable(gone.c_str()));
+    apli.SetSetteiDbFilePath(VoTextArg(gone.c_str()));
   }
 
   VoApliElement apli;

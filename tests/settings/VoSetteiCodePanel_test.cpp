@@ -7,12 +7,12 @@
 #include "canvas/VoPanelCheckElements.h"
 #include "RecordingWindow.h"
 #include "SettingsRig.h"
+#include "base/VoTextArg.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <string>
 
 using settings_rig::SettingsFiles;
-using settings_rig::Writable;
 
 namespace {
 
@@ -44,7 +44,7 @@ struct CodePageRig {
   CodePageRig() : owner(40, 40, 900, 700) {
     source.defaultPath = files.File("yahoocode.csv");
     source.path = files.File("mine.csv");
-    page = new VoSetteiCodePanel(Writable("銘柄コード"), 0, 0, 880, 680, &files.apli, &source);
+    page = new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 880, 680, &files.apli, &source);
   }
   ~CodePageRig() {
     if (page->GetHWND()) DestroyWindow(page->GetHWND());

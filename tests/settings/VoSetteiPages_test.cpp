@@ -11,6 +11,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "SettingsRig.h"
+#include "base/VoTextArg.h"
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <ostream>
@@ -19,7 +20,6 @@
 #include <vector>
 
 using settings_rig::SettingsFiles;
-using settings_rig::Writable;
 
 namespace {
 
@@ -43,10 +43,10 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.id; }
 
 template <class Page>
 VoSetteiPanelElement* Make(VoApliElement* apli) {
-  return new Page(Writable("page"), 0, 0, 600, 400, apli);
+  return new Page(VoTextArg("page"), 0, 0, 600, 400, apli);
 }
 
-void Type(VoPanelControlElement* e, const char* text) { e->SetCaption(Writable(text)); }
+void Type(VoPanelControlElement* e, const char* text) { e->SetCaption(VoTextArg(text)); }
 
 const PageCase kPages[] = {
     {"CreateData",
@@ -146,7 +146,7 @@ TEST_P(SetteiPageSave, ADatabaseThatDoesNotOpenIsReportedAndThePageStaysEdited) 
   EXPECT_EQ(files.status.Text(), kFailed);
   EXPECT_EQ(page->IsUpdate(), 1);
   EXPECT_EQ(files.apli.GetMasterFolderPath(), masterBefore) << "an unsaved master folder is not taken up";
-  EXPECT_FALSE(isliveDir(Writable(files.File("missing").c_str()))) << "a save never creates the database";
+  EXPECT_FALSE(isliveDir(VoTextArg(files.File("missing").c_str()))) << "a save never creates the database";
   delete page;
 }
 
@@ -158,8 +158,8 @@ TEST(SetteiPageSaveFailure, AMissingSettingsTableIsAFailedSave) {
   SettingsFiles files;
   ASSERT_TRUE(settings_rig::RunSql(files.db(), "DROP TABLE koumokutb;"));
   DialogAnswerer answerer;  // the batch writer shows its "dberror" box
-  VoSetteiUserJyouhou page(Writable("page"), 0, 0, 600, 400, &files.apli);
-  page.GetUserCb()->SetCaption(Writable("x"));
+  VoSetteiUserJyouhou page(VoTextArg("page"), 0, 0, 600, 400, &files.apli);
+  page.GetUserCb()->SetCaption(VoTextArg("x"));
   page.Update();
   EXPECT_EQ(files.status.Text(), kFailed);
   EXPECT_EQ(page.IsUpdate(), 1);
@@ -169,9 +169,9 @@ TEST(SetteiPageSaveFailure, AMissingSettingsTableIsAFailedSave) {
 // password as saved.
 TEST(SetteiUserPage2, ATypedPasswordIsNeverShownAsSaved) {
   SettingsFiles files;
-  VoSetteiUserJyouhou2 page(Writable("page"), 0, 0, 600, 400, &files.apli);
-  page.GetUserCb()->SetCaption(Writable("佐藤"));
-  page.GetPassEd()->SetCaption(Writable("secret"));
+  VoSetteiUserJyouhou2 page(VoTextArg("page"), 0, 0, 600, 400, &files.apli);
+  page.GetUserCb()->SetCaption(VoTextArg("佐藤"));
+  page.GetPassEd()->SetCaption(VoTextArg("secret"));
   page.Update();
   EXPECT_EQ(settings_rig::ReadKoumoku(files.db(), "apliusername"), "佐藤");
   EXPECT_EQ(files.status.Text(), "ユーザー名を保存しました。パスワードは保存されません。");
@@ -186,11 +186,11 @@ TEST(SetteiUserNinsyo, TheButtonGoesToTheOwnerAndUpdateOnlyInitialises) {
   RecordingWindow owner(40, 40, 700, 500);
   RecordingWindow listenerWindow(60, 60, 100, 100);
   settings_rig::ListenerControl listener(listenerWindow.hwnd());
-  VoSetteiUserNinsyo page(Writable("page"), 0, 0, 680, 480, &files.apli);
+  VoSetteiUserNinsyo page(VoTextArg("page"), 0, 0, 680, 480, &files.apli);
   page.SetListener(&listener);
   page.Show(owner.hwnd(), 5);
   ASSERT_TRUE(page.GetHWND());
-  page.GetUserEditB()->SetCaption(Writable("id1"));
+  page.GetUserEditB()->SetCaption(VoTextArg("id1"));
   SendMessageA(page.GetCanpusPanelArea()->GetHWND(), WM_COMMAND, 202, 0);
   EXPECT_EQ(owner.CountCommands(202), 1);
   EXPECT_STREQ(page.GetUserEditB()->GetCaption(), "id1");
@@ -206,7 +206,7 @@ TEST(SetteiUserNinsyo, TheButtonGoesToTheOwnerAndUpdateOnlyInitialises) {
 struct FolderPageRig {
   SettingsFiles files;
   RecordingWindow owner{40, 40, 700, 500};
-  VoSetteiCreateData2 page{Writable("page"), 0, 0, 680, 480, &files.apli};
+  VoSetteiCreateData2 page{VoTextArg("page"), 0, 0, 680, 480, &files.apli};
   FolderPageRig() {
     page.Show(owner.hwnd(), 5);
     SendMessageA(page.GetHWND(), WM_SIZE, 0, MAKELPARAM(680, 480));
@@ -217,7 +217,7 @@ struct FolderPageRig {
 
 TEST(SetteiFolderChooser, ACancelledDialogChangesNothingAndTellsNoOne) {
   FolderPageRig rig;
-  rig.page.GetCreateDataFolderPathLb()->SetInitCaption(Writable(kFolder));
+  rig.page.GetCreateDataFolderPathLb()->SetInitCaption(VoTextArg(kFolder));
   DialogAnswerer answerer;
   answerer.Answer(IDCANCEL);
   rig.Press(rig.page.GetSansyoButton());
@@ -239,7 +239,7 @@ TEST(SetteiFolderChooser, AChosenFolderFillsTheButtonsLabelAndTellsTheParent) {
   ASSERT_EQ(answerer.count(), 1);
   // A local folder is shown as chosen; the other button's label stays.
   std::string shown = rig.page.GetMasterFolderPathLb()->GetCaption();
-  EXPECT_EQ(isliveDir(Writable(shown.c_str())), 1) << shown;
+  EXPECT_EQ(isliveDir(VoTextArg(shown.c_str())), 1) << shown;
   EXPECT_EQ(lstrcmpiA(shown.c_str(), chosen.c_str()), 0) << shown;
   EXPECT_STREQ(rig.page.GetCreateDataFolderPathLb()->GetCaption(), "");
   const RecordedMessage* told = rig.owner.FindCommand(275);
@@ -263,9 +263,9 @@ TEST(SetteiFolderChooser, AnotherSenderOfTheCommandShowsNoDialog) {
 TEST(SetteiReportFile, ACancelledOpenDialogLeavesThePath) {
   SettingsFiles files;
   RecordingWindow owner(40, 40, 700, 500);
-  VoSetteiZeseiHoukoku page(Writable("page"), 0, 0, 680, 480, &files.apli);
+  VoSetteiZeseiHoukoku page(VoTextArg("page"), 0, 0, 680, 480, &files.apli);
   page.Show(owner.hwnd(), 5);
-  page.GetZeseiHoukokuLb()->SetInitCaption(Writable("C:\\a.srt"));
+  page.GetZeseiHoukokuLb()->SetInitCaption(VoTextArg("C:\\a.srt"));
   DialogAnswerer answerer;
   answerer.Answer(IDCANCEL);
   SendMessageA(page.GetHWND(), WM_COMMAND, 275, (LPARAM)page.GetSansyoButton());
@@ -284,7 +284,7 @@ TEST(SetteiReportFile, AChosenFileIsShownAndSaved) {
   ASSERT_NE(created, INVALID_HANDLE_VALUE);
   CloseHandle(created);
   RecordingWindow owner(40, 40, 700, 500);
-  VoSetteiZeseiHoukoku page(Writable("page"), 0, 0, 680, 480, &files.apli);
+  VoSetteiZeseiHoukoku page(VoTextArg("page"), 0, 0, 680, 480, &files.apli);
   page.Show(owner.hwnd(), 5);
   DialogAnswerer answerer;
   answerer.AnswerWith([&](HWND dialog) {
@@ -320,7 +320,7 @@ TEST_P(SetteiExplanation, ThePageWritesItsExplanation) {
   VoSetteiPanelElement* page = GetParam().make(&apli);
   VoSetteiPanelElement* other = Make<VoSetteiCreateData>(&apli);
   // Any label element will do: the page writes into the one it is given.
-  VoPanelLabelElement* label = other->CreateVoPanelLabelElement(Writable("old"), 0, 0, 0, 0);
+  VoPanelLabelElement* label = other->CreateVoPanelLabelElement(VoTextArg("old"), 0, 0, 0, 0);
   page->DrawSetsumeiLb(label);
   EXPECT_STREQ(label->GetCaption(), GetParam().text);
   delete page;

@@ -10,6 +10,7 @@
 #include "VoSetteiUserPages.h"
 #include "MessagePump.h"
 #include "SettingsRig.h"
+#include "base/VoTextArg.h"
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -18,7 +19,6 @@
 #include <vector>
 
 using settings_rig::SettingsFiles;
-using settings_rig::Writable;
 
 namespace {
 
@@ -78,18 +78,18 @@ TEST(SetteiPanelDemo, TheLibrarysOwnPagesInTheTree) {
   RECT client;
   GetClientRect(frame, &client);
 
-  VoSetteiPanel panel(Writable("設定"), 0, 0, client.right, client.bottom, &files.apli);
+  VoSetteiPanel panel(VoTextArg("設定"), 0, 0, client.right, client.bottom, &files.apli);
   VoApliElement* apli = &files.apli;
   std::vector<std::unique_ptr<VoSetteiPanelElement>> pages;
-  pages.emplace_back(new VoSetteiCreateData(Writable("データーの作成先"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiCreateData2(Writable("作成先とマスター"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiMasterDrive(Writable("マスターフォルダー"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiKaisyaJyouhou(Writable("自社会社情報"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiKaisyaNendoJyouhou(Writable("会社年度情報"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiUserJyouhou(Writable("ユーザー情報"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiUserJyouhou2(Writable("ユーザー情報2"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiUserNinsyo(Writable("ユーザー認証"), 0, 0, 0, 0, apli));
-  pages.emplace_back(new VoSetteiZeseiHoukoku(Writable("是正報告書ファイル"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiCreateData(VoTextArg("データーの作成先"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiCreateData2(VoTextArg("作成先とマスター"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiMasterDrive(VoTextArg("マスターフォルダー"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiKaisyaJyouhou(VoTextArg("自社会社情報"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiKaisyaNendoJyouhou(VoTextArg("会社年度情報"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiUserJyouhou(VoTextArg("ユーザー情報"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiUserJyouhou2(VoTextArg("ユーザー情報2"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiUserNinsyo(VoTextArg("ユーザー認証"), 0, 0, 0, 0, apli));
+  pages.emplace_back(new VoSetteiZeseiHoukoku(VoTextArg("是正報告書ファイル"), 0, 0, 0, 0, apli));
 
   VoTreeXDataArea* tree = panel.GetTreeControl()->GetDataArea();
   tree->initialize();
@@ -110,9 +110,9 @@ TEST(SetteiPanelDemo, TheLibrarysOwnPagesInTheTree) {
   panel.GetTreeControl()->UpdateAreaPn();
 
   VoSetteiKaisyaJyouhou* company = static_cast<VoSetteiKaisyaJyouhou*>(pages[3].get());
-  company->GetSyamei_ed()->SetInitCaption(Writable("株式会社クイルマーケット"));
-  company->GetAddress_ed()->SetInitCaption(Writable("東京都千代田区丸の内1-1-1"));
-  VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(Writable("自社会社情報"));
+  company->GetSyamei_ed()->SetInitCaption(VoTextArg("株式会社クイルマーケット"));
+  company->GetAddress_ed()->SetInitCaption(VoTextArg("東京都千代田区丸の内1-1-1"));
+  VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(VoTextArg("自社会社情報"));
   ASSERT_NE(row, nullptr);
   row->isSelect(1);
   tree->SetSelectElement(row);

@@ -6,6 +6,7 @@
 #include "VoSetteiPanel.h"
 #include "DialogAnswerer.h"
 #include "SetteiPanelRig.h"
+#include "base/VoTextArg.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -137,9 +138,9 @@ TEST(SetteiPanel, APageWithoutSaveFlagIsFortyPixelsTallerAndHasNoButton) {
 TEST(SetteiPanel, ARowWithoutPageHidesEveryPage) {
   SetteiPanelRig rig;
   rig.Choose(0);
-  rig.panel().GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(settings_rig::Writable("なし"));
+  rig.panel().GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(VoTextArg("なし"));
   VoTreeXDataArea* area = rig.panel().GetTreeControl()->GetDataArea();
-  VoTreeXDataElement* row = area->GetDataList()->SearchElementStr(settings_rig::Writable("なし"));
+  VoTreeXDataElement* row = area->GetDataList()->SearchElementStr(VoTextArg("なし"));
   area->SetSelectElement(row);
   SendMessageA(GetParent(area->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)area->GetHWND());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(IsWindowVisible(rig.page(i).GetHWND())) << i;

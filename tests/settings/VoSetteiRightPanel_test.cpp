@@ -8,12 +8,12 @@
 #include "WindowPlace4.h"
 #include "SetteiTestPage.h"
 #include "SettingsRig.h"
+#include "base/VoTextArg.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 using settings_rig::TestPage;
-using settings_rig::Writable;
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST_P(SetteiRightPanelLayout, ThePageTakesTheButtonsRoomOnlyWithoutTheSaveFlag)
   const LayoutCase& c = GetParam();
   VoApliElement apli;
   RecordingWindow parent(40, 40, 520, 420);
-  VoSetteiRightPanel right(Writable(""), 0, 0, 500, 400, &apli);
+  VoSetteiRightPanel right(VoTextArg(""), 0, 0, 500, 400, &apli);
   right.Show(parent.hwnd(), 4);
   ASSERT_TRUE(right.GetHWND());
   TestPage page("ページ", &apli, c.saveFlag);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, SetteiRightPanelLayout, testing::ValuesIn(kLayou
 TEST(SetteiRightPanel, TheSaveButtonsCommandGoesToTheParent) {
   VoApliElement apli;
   RecordingWindow parent(40, 40, 520, 420);
-  VoSetteiRightPanel right(Writable(""), 0, 0, 500, 400, &apli);
+  VoSetteiRightPanel right(VoTextArg(""), 0, 0, 500, 400, &apli);
   right.Show(parent.hwnd(), 4);
   // What the button sends when it is released over itself.
   SendMessageA(right.GetCanpusPanelArea()->GetHWND(), WM_COMMAND, 201, (LPARAM)right.GetJikkouBt());

@@ -5,6 +5,7 @@
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
 #include "graph/ChartDocument.h"
+#include "graph/ChartDocumentColumns.h"
 #include "graph/GraphDrawElement.h"
 #include "lists/VoStringElement.h"
 #include "lists/VoStringList.h"
@@ -136,6 +137,39 @@ class DocFixture : public ::testing::Test {
     scratch.initialize();
   }
 };
+
+// The three statements built from the column list are, to the byte, the texts other copies of
+// the program write and read.
+TEST(ChartDocumentColumns, StatementTextsAreTheDocumentsOwn) {
+  const char kCreate[] =
+      "CREATE TABLE IF NOT EXISTS 'graphctrltb' (idkikancode TEXT PRIMARY KEY,id INTEGER,classname TEXT,date "
+      "TEXT,enddate TEXT,hichi INTEGER,vichi INTEGER,takane_kijyun TEXT,range_x INTEGER,range_y "
+      "INTEGER,init_range_y INTEGER,str TEXT,left INTEGER,top TEXT,width INTEGER,height INTEGER,font_cr "
+      "TEXT,font_size INTEGER,fontweight INTEGER,fontmenu TEXT,pen_cr TEXT,penStyle INTEGER,penWidth "
+      "INTEGER,prev_pixel_to_yen TEXT,pixel_to_yen TEXT,init_y_ichimemori INTEGER,init_x_haba_p "
+      "INTEGER,init_pixel_to_yen TEXT,view_bl TEXT,kikan TEXT,daycount TEXT,nehaba TEXT,endyonhonne "
+      "INTEGER,startyonhonne INTEGER,endpixel INTEGER,startdate TEXT,owaridate TEXT,endrange_y INTEGER,code "
+      "TEXT,yoko_ichi INTEGER,sonota1 TEXT,sonota2 TEXT,sonota3 TEXT,sonota4 TEXT,sonota5 TEXT,sonota6 "
+      "TEXT,sonota7 TEXT,sonota8 TEXT,sonota9 TEXT,sonota10 TEXT,sonota11 TEXT,sonota12 TEXT,sonota13 "
+      "TEXT,sonota14 TEXT,sonota15 TEXT,sonota16 TEXT,sonota17 TEXT)";
+  const char kInsertHistory[] =
+      "INSERT INTO 'history_graphctrltb' "
+      "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
+      "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
+      "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
+      "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi,updnum) values "
+      "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
+  const char kInsertDoc[] =
+      "INSERT INTO 'graphctrltb' "
+      "(idkikancode,id,classname,date,enddate,hichi,vichi,takane_kijyun,range_x,range_y,init_range_y,str, "
+      "left,top,width,height,font_cr,font_size,fontweight,fontmenu,pen_cr,penStyle,penWidth,prev_pixel_to_yen,"
+      "pixel_to_yen,init_y_ichimemori,init_x_haba_p,init_pixel_to_yen,view_bl,kikan,daycount,nehaba,endyonhonne,"
+      "startyonhonne,endpixel,startdate,owaridate,endrange_y,code,yoko_ichi) values "
+      "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+  EXPECT_STREQ(GraphCtrlCreateSql(), kCreate);
+  EXPECT_STREQ(HistoryInsertSql(), kInsertHistory);
+  EXPECT_STREQ(GraphCtrlInsertSql(), kInsertDoc);
+}
 
 TEST_F(DocFixture, NewFileHoldsBothTablesWithTheirCreateTexts) {
   EXPECT_STREQ(doc.GetDocName(), "無題.qmkt");

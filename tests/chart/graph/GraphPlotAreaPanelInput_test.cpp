@@ -17,6 +17,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "workspace/ChartCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(GraphPlotAreaPanelInput, LineToolPressDragReleaseThenOneEndDragged) {
   EXPECT_EQ(line->startY, ya);
   EXPECT_EQ(line->endY, yb);
   EXPECT_EQ(s->toolInProgress, 0);
-  EXPECT_EQ(demo.host.CountCommands(138), 1);
+  EXPECT_EQ(demo.host.CountCommands(chart_cmd::kObjectCreated), 1);
 
   // The selection tool drags the end alone.
   s->lineTool = 0;
@@ -128,7 +129,7 @@ TEST(GraphPlotAreaPanelInput, LineToolPressDragReleaseThenOneEndDragged) {
   EXPECT_STREQ(line->endDate, barC->GetDate());
   EXPECT_EQ(line->endY, yc);
   EXPECT_EQ(list->GetCount(), 1);
-  EXPECT_GE(demo.host.CountCommands(551), 1);
+  EXPECT_GE(demo.host.CountCommands(chart_cmd::kObjectRelocated), 1);
   EXPECT_EQ(GetCapture(), nullptr);
   demo.Hold();
 }
@@ -154,7 +155,7 @@ TEST(GraphPlotAreaPanelInput, DayCountMovedThreeBarsRightShowsFour) {
   EXPECT_STREQ(count->date, demo.BarAt(x)->GetDate());
   EXPECT_EQ(count->width, 3 * pitch);
   EXPECT_EQ(s->toolInProgress, 0);
-  EXPECT_EQ(demo.host.CountCommands(138), 1);
+  EXPECT_EQ(demo.host.CountCommands(chart_cmd::kObjectCreated), 1);
   demo.Hold();
 }
 
@@ -217,7 +218,7 @@ TEST(GraphPlotAreaPanelInput, NearTheLeftEdgeADayCountScrollsAndALineDoesNot) {
       ASSERT_TRUE(input.Run()) << input.error();
     }
     EXPECT_EQ(s->toolInProgress, 0) << c.id;
-    EXPECT_EQ(demo.host.CountCommands(138), 1) << c.id;
+    EXPECT_EQ(demo.host.CountCommands(chart_cmd::kObjectCreated), 1) << c.id;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "HeldKeys.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "workspace/ChartCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST(GraphPlotAreaPanelMouse, MemoToolPlacesADatedMemo) {
   EXPECT_EQ(memo->id, 1);
   EXPECT_EQ(memo->yOffset, 300 - (MouseRig::H - 95));
   EXPECT_EQ(memo->textCr, rig.settei.memo.textCr);
-  const RecordedMessage* created = rig.host.FindCommand(138);
+  const RecordedMessage* created = rig.host.FindCommand(chart_cmd::kObjectCreated);
   ASSERT_NE(created, nullptr);
   EXPECT_EQ(created->lParam, reinterpret_cast<LPARAM>(rig.canvas));
   // A click on that memo with the memo tool opens it (147) and places nothing.
@@ -129,7 +130,7 @@ TEST(GraphPlotAreaPanelMouse, MemoToolPlacesADatedMemo) {
   rig.canvas->HoverMemoElement(memo->left + 3, memo->top + 3);
   EXPECT_EQ(rig.canvas->GetHotObject(), memo);
   rig.Click(memo->left + 3, memo->top + 3);
-  EXPECT_EQ(rig.Commands(147), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kMemoOpened), 1);
   EXPECT_EQ(rig.list()->GetCount(), 1);
   // One slot beyond the newest bar nothing is placed.
   rig.settei.memoTool = 1;
@@ -151,7 +152,7 @@ TEST(GraphPlotAreaPanelMouse, HighLowMarkerTakesTheSideOfThePress) {
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->highAnchor, c.highAnchor) << c.y;
     EXPECT_STREQ(marker->date, "2024-06-05");
-    EXPECT_EQ(rig.Commands(138), 1);
+    EXPECT_EQ(rig.Commands(chart_cmd::kObjectCreated), 1);
   }
 }
 
@@ -184,7 +185,7 @@ TEST(GraphPlotAreaPanelMouse, CtrlClickAddsToTheSelection) {
   EXPECT_EQ(a->selected, 1);
   rig.Click(115, 50);
   EXPECT_EQ(a->selected, 0);
-  EXPECT_EQ(rig.Commands(551), 0);  // clicks move nothing
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectRelocated), 0);  // clicks move nothing
 }
 
 TEST(GraphPlotAreaPanelMouse, HoverMarksTheFirstVisibleObjectHit) {
@@ -221,14 +222,14 @@ TEST(GraphPlotAreaPanelMouse, HoverMarksTheFirstVisibleObjectHit) {
 TEST(GraphPlotAreaPanelMouse, DeleteHidesTheSelectionAndAlwaysTellsTheListener) {
   MouseRig rig;
   SendMessageA(rig.canvas->GetHWND(), WM_KEYDOWN, VK_DELETE, 0);
-  EXPECT_EQ(rig.Commands(140), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectsHidden), 1);
   MemoElm* a = rig.Memo(1, 100);
   MemoElm* b = rig.Memo(5, 100);
   a->selected = 1;
   SendMessageA(rig.canvas->GetHWND(), WM_KEYDOWN, 'A', 0);  // other keys do nothing
-  EXPECT_EQ(rig.Commands(140), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectsHidden), 1);
   SendMessageA(rig.canvas->GetHWND(), WM_KEYDOWN, VK_DELETE, 0);
-  EXPECT_EQ(rig.Commands(140), 2);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectsHidden), 2);
   EXPECT_EQ(a->visible, 0);
   EXPECT_EQ(b->visible, 1);
   EXPECT_EQ(rig.list()->GetCount(), 2);  // hidden objects stay for the document
@@ -249,14 +250,14 @@ TEST(GraphPlotAreaPanelMouse, LineByPressDragReleaseAndByTwoClicks) {
   EXPECT_STREQ(line->endDate, "2024-06-12");
   EXPECT_EQ(line->startY, 300);
   EXPECT_EQ(line->endY, 250);
-  EXPECT_EQ(rig.Commands(138), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectCreated), 1);
   // Two clicks on one spot each: the second click finishes.
   rig.Click(35, 200);
   EXPECT_EQ(rig.settei.toolInProgress, 1);
-  EXPECT_EQ(rig.Commands(138), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectCreated), 1);
   rig.Click(35, 200);
   EXPECT_EQ(rig.settei.toolInProgress, 0);
-  EXPECT_EQ(rig.Commands(138), 2);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectCreated), 2);
   EXPECT_EQ(rig.list()->GetCount(), 2);
   EXPECT_EQ(GraphDrawList::Next(rig.list()->First())->id, 2);
 }
@@ -279,7 +280,7 @@ TEST(GraphPlotAreaPanelMouse, DraggingALineEndMovesOnlyThatEnd) {
   EXPECT_EQ(line->startX, startX);
   EXPECT_EQ(line->startY, startY);
   EXPECT_EQ(line->endY, 200);
-  EXPECT_EQ(rig.Commands(551), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectRelocated), 1);
   // From the start end: the far end stays.
   rig.Press(line->startX, line->startY);
   rig.Release(45, 350);
@@ -293,7 +294,7 @@ TEST(GraphPlotAreaPanelMouse, DraggingALineEndMovesOnlyThatEnd) {
   rig.Release(midX, midY - 20);
   EXPECT_EQ(line->startY, 330);
   EXPECT_EQ(line->endY, 180);
-  EXPECT_EQ(rig.Commands(551), 3);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectRelocated), 3);
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
@@ -349,13 +350,13 @@ TEST(GraphPlotAreaPanelMouse, ReloadWithObjectsSelectedForgetsTheOldBars) {
   EXPECT_EQ(rig.canvas->GetHotObject(), nullptr);
   EXPECT_EQ(GetCapture(), nullptr);
   rig.Release(memo->left + 40, 104);  // the release of the press before the reload
-  EXPECT_EQ(rig.Commands(551), 0);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectRelocated), 0);
   rig.canvas->Draw();
   EXPECT_NE(count->startBar, nullptr);
   SendMessageA(rig.canvas->GetHWND(), WM_KEYDOWN, VK_DELETE, 0);
   EXPECT_EQ(count->visible, 0);
   EXPECT_EQ(memo->visible, 0);
-  EXPECT_EQ(rig.Commands(140), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectsHidden), 1);
 }
 
 }  // namespace
@@ -372,5 +373,5 @@ TEST(GraphPlotAreaPanelMouse, ADayCountEndsOnThePressedBarWithoutAMoveBefore) {
   ASSERT_NE(count, nullptr);
   EXPECT_STREQ(count->dayCount, "4");
   EXPECT_EQ(rig.settei.toolInProgress, 0);
-  EXPECT_EQ(rig.Commands(138), 1);
+  EXPECT_EQ(rig.Commands(chart_cmd::kObjectCreated), 1);
 }

@@ -8,6 +8,7 @@
 #include "CursorCanvasRig.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
+#include "workspace/ChartCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ TEST(GraphTextInput, TypedTextBecomesAnObjectAndCanBeChangedAndEmptied) {
   EXPECT_EQ(text->textCr, t.rig.settei.text.textCr);
   EXPECT_STREQ(text->face, t.rig.settei.text.face);
   EXPECT_EQ(text->visible, 1);
-  EXPECT_EQ(t.rig.host.CountCommands(138), 1);
+  EXPECT_EQ(t.rig.host.CountCommands(chart_cmd::kObjectCreated), 1);
   EXPECT_EQ(t.rig.settei.toolInProgress, 0);
   EXPECT_FALSE(editor->IsOpen());
   ASSERT_GT(text->width, 0);
@@ -123,7 +124,7 @@ TEST(GraphTextInput, TypedTextBecomesAnObjectAndCanBeChangedAndEmptied) {
   EXPECT_EQ(t.Texts(), 1);
   EXPECT_STREQ(text->text, "abc");
   EXPECT_EQ(text->visible, 1);
-  EXPECT_EQ(t.rig.host.CountCommands(138), 2);
+  EXPECT_EQ(t.rig.host.CountCommands(chart_cmd::kObjectCreated), 2);
   EXPECT_EQ(editor->GetEditInCanpus()->GetGraphDrawElement(), nullptr);
 
   // Emptied in the editor, the text hides its object.
@@ -142,7 +143,7 @@ TEST(GraphTextInput, TypedTextBecomesAnObjectAndCanBeChangedAndEmptied) {
   }
   EXPECT_EQ(t.Texts(), 1);
   EXPECT_EQ(text->visible, 0);
-  EXPECT_EQ(t.rig.host.CountCommands(140), 1);
+  EXPECT_EQ(t.rig.host.CountCommands(chart_cmd::kObjectsHidden), 1);
   EXPECT_EQ(t.rig.settei.toolInProgress, 0);
 }
 
@@ -152,7 +153,7 @@ TEST(GraphTextInput, ATextLeftEmptyCreatesNothing) {
   input.LeftClick(45, CursorCanvasRig::RowOf(100)).Pause(100).LeftClick(405, 60);
   ASSERT_TRUE(t.Run(input));
   EXPECT_EQ(t.Texts(), 0);
-  EXPECT_EQ(t.rig.host.CountCommands(138), 0);
+  EXPECT_EQ(t.rig.host.CountCommands(chart_cmd::kObjectCreated), 0);
   EXPECT_EQ(t.rig.settei.toolInProgress, 0);
   EXPECT_FALSE(t.rig.canvas->GetEditor()->IsOpen());
 }

@@ -5,6 +5,7 @@
 // VO_DEMO_HOLD_MS set the window stays on screen that long.
 #include "base/VoCompat.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelSelectButtonElement.h"
@@ -24,6 +25,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "workspace/ChartCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,7 @@ class Workspace {
       if (msg != WM_COMMAND) return false;
       palette->ChooseTool(LOWORD(wParam), charts, 4);
       // What the workspace reads when a drop-down of the bar reports its choice.
-      if (LOWORD(wParam) == home_cmd::kPopupChosen) chosenText = bar->GetSaveMenu()->GetSelectStr();
+      if (LOWORD(wParam) == vo_cmd::kValueChanged) chosenText = bar->GetSaveMenu()->GetSelectStr();
       *result = 1;
       return false;
     });
@@ -146,15 +148,15 @@ TEST(HomeLeftPanelInput, PaletteClicksLeaveOneToolOrNone) {
   EXPECT_EQ(w.Down(), std::vector<int>{115});
   for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Active(i), std::vector<int>{115}) << "chart " << i;
   // Each press reached the workspace once, with its button.
-  const RecordedMessage* line = w.host.FindCommand(115);
+  const RecordedMessage* line = w.host.FindCommand(chart_cmd::kLine);
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->lParam, (LPARAM)w.palette->GetButton(115));
-  EXPECT_EQ(w.host.CountCommands(110), 1);
+  EXPECT_EQ(w.host.CountCommands(chart_cmd::kCrosshair), 1);
   // 直線 again: no tool at all.
   ASSERT_TRUE(w.ClickTools({115}, &error)) << error;
   EXPECT_TRUE(w.Down().empty());
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(w.Active(i).empty()) << "chart " << i;
-  EXPECT_EQ(w.host.CountCommands(115), 2);
+  EXPECT_EQ(w.host.CountCommands(chart_cmd::kLine), 2);
 }
 
 // Two quick presses on 直線 (the second arrives as a double click) choose it and lift it again,
@@ -167,7 +169,7 @@ TEST(HomeLeftPanelInput, TwoQuickPressesOnALineToolChooseAndLiftIt) {
   input.MoveTo(p.x, p.y).LeftDown().LeftUp().LeftDown().LeftUp();
   ASSERT_TRUE(input.Run()) << input.error();
   PumpMessages(50);
-  EXPECT_EQ(w.host.CountCommands(115), 2);
+  EXPECT_EQ(w.host.CountCommands(chart_cmd::kLine), 2);
   EXPECT_TRUE(w.Down().empty());
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(w.Active(i).empty()) << "chart " << i;
 }
@@ -250,7 +252,7 @@ TEST(HomeLeftPanelInput, ChoosingAnotherToolDropsAHalfDoneOne) {
       ASSERT_TRUE(input.Run()) << input.error();
     }
     EXPECT_EQ(s->toolInProgress, c.secondStillUnderWay ? 1 : 0);
-    EXPECT_EQ(w.host.CountCommands(138), c.reported);
+    EXPECT_EQ(w.host.CountCommands(chart_cmd::kObjectCreated), c.reported);
     if (c.second == 551) {
       ASSERT_NE(list->First(), nullptr);
       bool memo = false;
@@ -269,14 +271,14 @@ TEST(HomeHeadPanelInput, ToolBarButtonsAndTheSaveMenuReportToTheWorkspace) {
   Workspace w;
   {
     InputDriver input(w.BarArea());
-    POINT next = w.Centre(w.bar->GetButton(home_cmd::kNextCode));
+    POINT next = w.Centre(w.bar->GetButton(chart_cmd::kNextCode));
     POINT heart = w.Centre(w.bar->GetFavouriteAddButton());
     input.MoveTo(next.x, next.y).LeftDown().LeftUp().MoveTo(heart.x, heart.y).LeftDown().LeftUp();
     ASSERT_TRUE(input.Run()) << input.error();
   }
-  EXPECT_EQ(w.host.CountCommands(home_cmd::kNextCode), 1);
-  EXPECT_EQ(w.bar->GetButton(home_cmd::kNextCode)->isSelect(), 0) << "a push button is up again";
-  EXPECT_EQ(w.host.CountCommands(home_cmd::kFavouriteAdd), 1);
+  EXPECT_EQ(w.host.CountCommands(chart_cmd::kNextCode), 1);
+  EXPECT_EQ(w.bar->GetButton(chart_cmd::kNextCode)->isSelect(), 0) << "a push button is up again";
+  EXPECT_EQ(w.host.CountCommands(chart_cmd::kFavouriteAdd), 1);
   EXPECT_EQ(w.bar->GetFavouriteAddButton()->isSelect(), 1) << "a toggle stays down";
 
   // The save menu opens under its button and its second row is chosen.
@@ -293,7 +295,7 @@ TEST(HomeHeadPanelInput, ToolBarButtonsAndTheSaveMenuReportToTheWorkspace) {
     });
     ASSERT_TRUE(input.Run()) << input.error();
   }
-  EXPECT_NE(w.host.FindCommand(home_cmd::kPopupOpening), nullptr);
+  EXPECT_NE(w.host.FindCommand(vo_cmd::kSelectOpening), nullptr);
   RECT m;
   GetWindowRect(menu, &m);
   EXPECT_EQ(m.right - m.left, 110);
@@ -304,7 +306,7 @@ TEST(HomeHeadPanelInput, ToolBarButtonsAndTheSaveMenuReportToTheWorkspace) {
     ASSERT_TRUE(input.Run()) << input.error();
   }
   PumpMessages(50);
-  const RecordedMessage* chosen = w.host.FindCommand(home_cmd::kPopupChosen);
+  const RecordedMessage* chosen = w.host.FindCommand(vo_cmd::kValueChanged);
   ASSERT_NE(chosen, nullptr) << w.host.Dump();
   EXPECT_NE(HIWORD(chosen->wParam), 399);
   EXPECT_EQ(chosen->lParam, (LPARAM)save);

@@ -4,6 +4,7 @@
 // group that sets the chart panels' tool flags and may be all off.
 #include "base/VoCompat.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelSearchEditElement.h"
@@ -18,6 +19,8 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "workspace/ChartCommands.h"
+#include "window/VoCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -83,11 +86,11 @@ TEST(HomeHeadPanel, ToolBarLayout) {
     Box box;
   } cases[] = {
       {"search", bar->GetSearchEdit(), {7, 6, 300, 25}},
-      {"最初へ", bar->GetButton(home_cmd::kFirstCode), {309, 6, 25, 25}},
-      {"前へ", bar->GetButton(home_cmd::kPrevCode), {336, 6, 25, 25}},
-      {"次へ", bar->GetButton(home_cmd::kNextCode), {363, 6, 25, 25}},
-      {"最後へ", bar->GetButton(home_cmd::kLastCode), {390, 6, 25, 25}},
-      {"更新", bar->GetButton(home_cmd::kRenew), {419, 6, 25, 25}},
+      {"最初へ", bar->GetButton(chart_cmd::kFirstCode), {309, 6, 25, 25}},
+      {"前へ", bar->GetButton(chart_cmd::kPrevCode), {336, 6, 25, 25}},
+      {"次へ", bar->GetButton(chart_cmd::kNextCode), {363, 6, 25, 25}},
+      {"最後へ", bar->GetButton(chart_cmd::kLastCode), {390, 6, 25, 25}},
+      {"更新", bar->GetButton(chart_cmd::kReloadCode), {419, 6, 25, 25}},
       {"お気に入りリスト", bar->GetFavouriteListButton(), {451, 6, 25, 25}},
       {"お気に入り追加", bar->GetFavouriteAddButton(), {478, 6, 25, 25}},
       // From the right: 1000 - 140.
@@ -137,25 +140,25 @@ TEST(HomeLeftPanel, PaletteLayout) {
     int command;
     Box box;
   } cases[] = {
-      {"十字カーソル", home_cmd::kCrosshair, {4, 10, 25, 25}},
-      {"値幅時間", home_cmd::kPriceTime, {4, 40, 25, 25}},
-      {"高安値表示", home_cmd::kHighLow, {4, 70, 25, 25}},
-      {"日数計算", home_cmd::kDayCount, {4, 100, 25, 25}},
-      {"値幅計算", home_cmd::kPriceRange, {4, 130, 25, 25}},
-      {"直線", home_cmd::kLine, {4, 160, 25, 25}},
-      {"文字", home_cmd::kText, {4, 190, 25, 25}},
-      {"メモ", home_cmd::kMemo, {4, 220, 25, 25}},
-      {"選択ツール", home_cmd::kSelect, {4, 260, 25, 25}},
-      {"元に戻す", home_cmd::kUndo, {4, 300, 25, 25}},
-      {"やり直し", home_cmd::kRedo, {4, 330, 25, 25}},
-      {"プロパティ", home_cmd::kProperty, {4, 365, 25, 25}},
-      {"ユーザーグラフデータを開く", home_cmd::kUserData, {4, 440, 25, 25}},
-      {"株価データ", home_cmd::kKabukaData, {4, 470, 25, 25}},
-      {"分析", home_cmd::kAnalysis, {4, 500, 25, 25}},
-      {"色", home_cmd::kColour, {4, 530, 25, 25}},
-      {"リストの表示編集", home_cmd::kListEdit, {0, 0, 0, 0}},
-      {"ユーザーグラフ作成", home_cmd::kUserGraph, {0, 0, 0, 0}},
-      {"当日のデータを開く", home_cmd::kTodayData, {0, 0, 0, 0}},
+      {"十字カーソル", chart_cmd::kCrosshair, {4, 10, 25, 25}},
+      {"値幅時間", chart_cmd::kPriceTime, {4, 40, 25, 25}},
+      {"高安値表示", chart_cmd::kHighLow, {4, 70, 25, 25}},
+      {"日数計算", chart_cmd::kDayCount, {4, 100, 25, 25}},
+      {"値幅計算", chart_cmd::kPriceRange, {4, 130, 25, 25}},
+      {"直線", chart_cmd::kLine, {4, 160, 25, 25}},
+      {"文字", chart_cmd::kText, {4, 190, 25, 25}},
+      {"メモ", chart_cmd::kMemo, {4, 220, 25, 25}},
+      {"選択ツール", chart_cmd::kSelect, {4, 260, 25, 25}},
+      {"元に戻す", chart_cmd::kUndo, {4, 300, 25, 25}},
+      {"やり直し", chart_cmd::kRedo, {4, 330, 25, 25}},
+      {"プロパティ", chart_cmd::kProperty, {4, 365, 25, 25}},
+      {"ユーザーグラフデータを開く", chart_cmd::kUserData, {4, 440, 25, 25}},
+      {"株価データ", chart_cmd::kKabukaData, {4, 470, 25, 25}},
+      {"分析", chart_cmd::kAnalysis, {4, 500, 25, 25}},
+      {"色", chart_cmd::kColour, {4, 530, 25, 25}},
+      {"リストの表示編集", chart_cmd::kListEdit, {0, 0, 0, 0}},
+      {"ユーザーグラフ作成", chart_cmd::kUserGraph, {0, 0, 0, 0}},
+      {"当日のデータを開く", chart_cmd::kTodayData, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     ExpectBox(p->GetButton(c.command), c.box, c.what);
@@ -167,6 +170,8 @@ TEST(HomeLeftPanel, PaletteLayout) {
 
 // Every button: its command reaches the parent unchanged with the element as lParam; a push
 // button is up again afterwards, a toggle stays down until pressed again.
+// The numbers are written out on purpose: they are the program's API, and this checks that the
+// command table keeps them.
 TEST(HomeHeadPanel, EveryButtonSendsItsCommandToTheParent) {
   StripRig rig;
   struct Case {
@@ -229,15 +234,15 @@ TEST(HomeHeadPanel, DisabledButtonsSendNothing) {
   StripRig rig;
   // Disabled from the start: the user data and today's data buttons, and the recent button
   // while the recent list is empty.
-  VoPanelIconButtonElement* userData = rig.palette->GetButton(home_cmd::kUserData);
-  VoPanelIconButtonElement* today = rig.palette->GetButton(home_cmd::kTodayData);
+  VoPanelIconButtonElement* userData = rig.palette->GetButton(chart_cmd::kUserData);
+  VoPanelIconButtonElement* today = rig.palette->GetButton(chart_cmd::kTodayData);
   EXPECT_EQ(userData->isEnable(), 0);
   EXPECT_EQ(today->isEnable(), 0);
   EXPECT_EQ(rig.bar->GetFileCombo()->isEnable(), 0);
   userData->OnLButtonDown(rig.PaletteArea(), 0, 0);
   today->OnLButtonDown(rig.PaletteArea(), 0, 0);
   // A button the workspace disabled (no code loaded) is as silent.
-  VoPanelIconButtonElement* line = rig.palette->GetButton(home_cmd::kLine);
+  VoPanelIconButtonElement* line = rig.palette->GetButton(chart_cmd::kLine);
   line->isEnable(0);
   line->OnLButtonDown(rig.PaletteArea(), 0, 0);
   EXPECT_EQ(line->isSelect(), 0);
@@ -250,7 +255,7 @@ TEST(HomeHeadPanel, DisabledButtonsSendNothing) {
 // edit's text change) go on unchanged too.
 TEST(HomeHeadPanel, OtherCommandsArePassedOnUnchanged) {
   StripRig rig;
-  const WPARAM commands[] = {MAKEWPARAM(32916, 399), 32916, 32917, 32919, 371, 532};
+  const WPARAM commands[] = {MAKEWPARAM(vo_cmd::kValueChanged, 399), vo_cmd::kValueChanged, vo_cmd::kEditTextChanged, vo_cmd::kEditNavigation, 371, 532};
   for (WPARAM w : commands) {
     rig.host.Clear();
     EXPECT_EQ(SendMessageA(rig.bar->GetHWND(), WM_COMMAND, w, (LPARAM)rig.bar->GetSaveMenuButton()), 1);
@@ -260,9 +265,9 @@ TEST(HomeHeadPanel, OtherCommandsArePassedOnUnchanged) {
     EXPECT_EQ(m->lParam, (LPARAM)rig.bar->GetSaveMenuButton());
   }
   rig.host.Clear();
-  EXPECT_EQ(SendMessageA(rig.palette->GetHWND(), WM_COMMAND, 551, 77), 1);
-  ASSERT_NE(rig.host.FindCommand(551), nullptr);
-  EXPECT_EQ(rig.host.FindCommand(551)->lParam, 77);
+  EXPECT_EQ(SendMessageA(rig.palette->GetHWND(), WM_COMMAND, chart_cmd::kObjectRelocated, 77), 1);
+  ASSERT_NE(rig.host.FindCommand(chart_cmd::kObjectRelocated), nullptr);
+  EXPECT_EQ(rig.host.FindCommand(chart_cmd::kObjectRelocated)->lParam, 77);
 }
 
 TEST(HomeHeadPanel, ButtonColoursByState) {
@@ -290,10 +295,10 @@ TEST(HomeHeadPanel, ButtonColoursByState) {
     int over, selected;
     COLORREF want;
   } cases[] = {
-      {"normal", rig.palette->GetButton(home_cmd::kLine), 0, 0, back},
-      {"hover", rig.palette->GetButton(home_cmd::kLine), 1, 0, RGB(238, 238, 238)},
-      {"selected", rig.palette->GetButton(home_cmd::kLine), 0, 1, RGB(211, 211, 211)},
-      {"selected push", rig.bar->GetButton(home_cmd::kNextCode), 0, 1, RGB(211, 211, 211)},
+      {"normal", rig.palette->GetButton(chart_cmd::kLine), 0, 0, back},
+      {"hover", rig.palette->GetButton(chart_cmd::kLine), 1, 0, RGB(238, 238, 238)},
+      {"selected", rig.palette->GetButton(chart_cmd::kLine), 0, 1, RGB(211, 211, 211)},
+      {"selected push", rig.bar->GetButton(chart_cmd::kNextCode), 0, 1, RGB(211, 211, 211)},
       {"flat selected keeps the background", rig.bar->GetFavouriteAddButton(), 0, 1, back},
       {"flat hover", rig.bar->GetPrintButton(), 1, 0, RGB(238, 238, 238)},
       {"flat selected", rig.bar->GetOpenButton(), 0, 1, back},
@@ -497,7 +502,7 @@ TEST(HomeLeftPanel, TheNoticeOfAMovedObjectKeepsTheToolThatIsDown) {
     SCOPED_TRACE(c.what);
     ToolRig rig;
     if (c.pressed != 0) rig.Press(c.pressed);
-    EXPECT_EQ(rig.palette->ChooseTool(home_cmd::kMemo, rig.charts, 4), 1);
+    EXPECT_EQ(rig.palette->ChooseTool(chart_cmd::kMemo, rig.charts, 4), 1);
     EXPECT_EQ(rig.Down(), c.active);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.Flags(i), c.active) << "chart " << i;
   }

@@ -16,6 +16,7 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "canvas/VoPanelIconElements.h"
 #include "input/VoApplicationTitleBar.h"
 #include "input/VoYomikomiPopupX2.h"
@@ -28,6 +29,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "window/VoCommands.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -113,13 +115,13 @@ TEST(HomePanelTabs, TheDailyChartIsDockedAndShownAtStartAndATabChoosesItsPeriod)
   EXPECT_EQ(corner.x, HomePanel::kLeftWidth);
   EXPECT_EQ(corner.y, HomePanel::kHeadHeight);
   // The strip's own click path: the tab control selects and tells the workspace.
-  SendMessageA(rig.home->GetTabControl()->GetHWND(), WM_COMMAND, HomePanel::kTabChosen,
+  SendMessageA(rig.home->GetTabControl()->GetHWND(), WM_COMMAND, vo_cmd::kTabChosen,
                reinterpret_cast<LPARAM>(rig.Tab(2)));
   EXPECT_EQ(rig.home->GetShownPeriod(), 2);
   EXPECT_TRUE(rig.Selected(2));
   for (int i : {0, 1, 3}) EXPECT_FALSE(rig.ChartVisible(i)) << i;
   // Not a tab: nothing changes.
-  rig.Send(HomePanel::kTabChosen, reinterpret_cast<LPARAM>(rig.host.hwnd()));
+  rig.Send(vo_cmd::kTabChosen, reinterpret_cast<LPARAM>(rig.host.hwnd()));
   EXPECT_EQ(rig.home->GetShownPeriod(), 2);
 }
 
@@ -130,7 +132,7 @@ TEST(HomePanelTabs, TheDailyChartIsDockedAndShownAtStartAndATabChoosesItsPeriod)
 TEST(HomePanelTabs, AllTabsOutThenClosingAndDroppingDocksTheCharts) {
   WorkspaceRig rig;
   for (int i = 0; i < 4; ++i) {
-    rig.Send(HomePanel::kTabDragged, reinterpret_cast<LPARAM>(rig.Tab(i)));
+    rig.Send(vo_cmd::kTabDragged, reinterpret_cast<LPARAM>(rig.Tab(i)));
     EXPECT_EQ(rig.home->IsDocked(i), 0) << i;
     EXPECT_TRUE(IsWindowVisible(rig.Dialog(i))) << i;
     EXPECT_EQ(GetParent(rig.Chart(i)), rig.Dialog(i)) << i;
@@ -162,7 +164,7 @@ TEST(HomePanelTabs, AllTabsOutThenClosingAndDroppingDocksTheCharts) {
   EXPECT_EQ(rig.home->GetShownPeriod(), 2);
   EXPECT_EQ(rig.home->GetChartDialog(2)->GetControler(), nullptr);
 
-  rig.Send(HomePanel::kDialogClosed, reinterpret_cast<LPARAM>(rig.Dialog(0)));
+  rig.Send(chart_cmd::kChartDialogClosed, reinterpret_cast<LPARAM>(rig.Dialog(0)));
   EXPECT_EQ(rig.home->IsDocked(0), 1);
   EXPECT_TRUE(rig.TabShown(0));
   EXPECT_FALSE(rig.Selected(0)) << "the chart shown stays chosen";
@@ -214,7 +216,7 @@ TEST(HomePanelCommands, EveryCommandButTheOpenDialogsGoesOnToTheMainPanel) {
       {110, 0},   {144, 0},   {111, 0},   {112, 0},   {114, 0},   {115, 0},   {535, 0},   {551, 0},   {146, 0},
       {130, 0},   {131, 0},   {135, 0},   {138, 0},   {139, 0},   {140, 0},   {142, 0},   {147, 0},   {160, 0},
       {270, 0},   {271, 0},   {323, 0},   {371, 0},   {446, 0},   {448, 0},   {532, 0},   {541, 0},   {542, 0},
-      {32788, 0}, {32912, 0}, {32913, 0}, {32914, 0}, {32916, 0}, {32917, 0}, {32919, 0}, {61536, 0}, {537, 7},
+      {vo_cmd::kTabChosen, 0}, {vo_cmd::kDividerMoved, 0}, {vo_cmd::kTabDragged, 0}, {vo_cmd::kTitleDropped, 0}, {vo_cmd::kValueChanged, 0}, {vo_cmd::kEditTextChanged, 0}, {vo_cmd::kEditNavigation, 0}, {61536, 0}, {537, 7},
       {266, 0},   {265, 0},   {538, 0},   {539, 0},   {544, 0},   {546, 0},   {375, 0},   {127, 0},   {373, 0},
       {379, 0},   {540, 0},   {543, 0},   {237, 5},
   };
@@ -230,16 +232,16 @@ TEST(HomePanelCommands, EveryCommandButTheOpenDialogsGoesOnToTheMainPanel) {
     DialogAnswerer answerer;
     answerer.Answer(IDNO);
     rig.host.Clear();
-    rig.Send(HomePanel::kNewFile, 0);
+    rig.Send(chart_cmd::kNewFile, 0);
     EXPECT_EQ(answerer.count(), 1);
-    EXPECT_EQ(rig.host.CountCommands(HomePanel::kNewFile), 1);
+    EXPECT_EQ(rig.host.CountCommands(chart_cmd::kNewFile), 1);
   }
   DialogAnswerer answerer;
   answerer.Answer(IDCANCEL);
   rig.host.Clear();
-  EXPECT_EQ(rig.home->OnCommand(rig.home->GetHWND(), HomePanel::kOpenFile, 0), 0);
+  EXPECT_EQ(rig.home->OnCommand(rig.home->GetHWND(), chart_cmd::kOpenFile, 0), 0);
   EXPECT_EQ(answerer.count(), 1) << "the open dialog was shown";
-  EXPECT_EQ(rig.host.CountCommands(HomePanel::kOpenFile), 0);
+  EXPECT_EQ(rig.host.CountCommands(chart_cmd::kOpenFile), 0);
 }
 
 namespace {
@@ -288,7 +290,7 @@ TEST(HomePanelTools, OneToolAtATimeOnAllFourChartsAndNoneAfterASecondPress) {
   EXPECT_EQ(palette.Selected(), "000001000");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ToolPalette::Flags(rig.home->GetChart(i)), "000001000") << i;
   // An object moved on the weekly canvas: the line tool stays.
-  rig.Send(HomePanel::kObjectRelocated, reinterpret_cast<LPARAM>(rig.home->GetChart(1)->GetCanvas()));
+  rig.Send(chart_cmd::kObjectRelocated, reinterpret_cast<LPARAM>(rig.home->GetChart(1)->GetCanvas()));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(ToolPalette::Flags(rig.home->GetChart(i)), "000001000") << i;
   EXPECT_EQ(palette.Selected(), "000001000");
   palette.Click(5);
@@ -315,17 +317,17 @@ TEST(HomePanelTools, ThePropertyPageIsToldTheToolThatIsDown) {
   PageStandIn page(pageWindow.hwnd());
   rig.home->SetToolPropertyPage(&page);
   ToolPalette palette(rig.home);
-  rig.Send(HomePanel::kToolProperty, 0);
-  ASSERT_EQ(pageWindow.CountCommands(HomePanel::kToolProperty), 1);
-  EXPECT_EQ(pageWindow.FindCommand(HomePanel::kToolProperty)->lParam, 0);
+  rig.Send(chart_cmd::kProperty, 0);
+  ASSERT_EQ(pageWindow.CountCommands(chart_cmd::kProperty), 1);
+  EXPECT_EQ(pageWindow.FindCommand(chart_cmd::kProperty)->lParam, 0);
   palette.Click(6);
   pageWindow.Clear();
   rig.host.Clear();
-  rig.Send(HomePanel::kToolProperty, 0);
-  ASSERT_EQ(pageWindow.CountCommands(HomePanel::kToolProperty), 1);
-  EXPECT_EQ(pageWindow.FindCommand(HomePanel::kToolProperty)->lParam,
+  rig.Send(chart_cmd::kProperty, 0);
+  ASSERT_EQ(pageWindow.CountCommands(chart_cmd::kProperty), 1);
+  EXPECT_EQ(pageWindow.FindCommand(chart_cmd::kProperty)->lParam,
             reinterpret_cast<LPARAM>(rig.home->GetHomeLeftPanel()->GetToolButton(6)));
-  EXPECT_EQ(rig.host.CountCommands(HomePanel::kToolProperty), 1);
+  EXPECT_EQ(rig.host.CountCommands(chart_cmd::kProperty), 1);
   rig.home->SetToolPropertyPage(nullptr);
 }
 
@@ -339,7 +341,7 @@ struct SearchRig {
         drop(*w.home->GetHomeHeadPanel()->GetSearchPopup()) {}
   void Type(const char* text) {
     field.SetCaption(const_cast<char*>(text));
-    rig.Send(HomePanel::kSearchTextChanged, 0);
+    rig.Send(vo_cmd::kEditTextChanged, 0);
   }
   std::vector<std::string> Rows() {
     std::vector<std::string> out;
@@ -395,14 +397,14 @@ TEST(HomePanelSearch, NoneOneOrSeveralMatches) {
   rig.apli.GetCodeList()->CreateElm()->SetTexts("6758", "ソニーグループ", "業種", "東証", "");
   search.Type("72");
   EXPECT_EQ(search.Rows().size(), 2u) << "suggestions come from the master list";
-  rig.Send(HomePanel::kSearch, 0);
+  rig.Send(chart_cmd::kSearch, 0);
   EXPECT_EQ(rig.Status(), "72はみつかりません");
   EXPECT_EQ(rig.apli.GetCurrentCode(), nullptr);
   EXPECT_EQ(rig.home->GetChart(0)->GetBusy(), 0) << "nothing reloads";
   CopyCodeList(rig.apli.GetCodeList(), rig.apli.GetMasterCodeList());
 
   search.field.SetCaption(const_cast<char*>("ソニー"));
-  rig.Send(HomePanel::kSearch, 0);
+  rig.Send(chart_cmd::kSearch, 0);
   ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
   EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "6758");
   EXPECT_EQ(rig.apli.GetCurrentCode(), rig.Code("6758")) << "the working list's element";
@@ -411,7 +413,7 @@ TEST(HomePanelSearch, NoneOneOrSeveralMatches) {
   PumpMessages(100);
 
   search.Type("自動車");
-  rig.Send(HomePanel::kSearchConfirmed, 0);
+  rig.Send(vo_cmd::kEditNavigation, 0);
   EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "6758") << "several: the code stays";
   EXPECT_TRUE(IsWindowVisible(search.drop.GetHWND()));
   EXPECT_EQ(GetFocus(), search.drop.GetHWND());
@@ -483,12 +485,12 @@ TEST(HomePanelUserFiles, OnlyExistingFilesInUseAreOpened) {
     int command;
     const char* opened;  // null: nothing
   } cases[] = {
-      {"own csv", 1, csv.c_str(), 0, "", HomePanel::kOpenUserData, csv.c_str()},
-      {"own csv missing", 1, "C:\\none\\own.csv", 0, "", HomePanel::kOpenUserData, nullptr},
-      {"code without own csv", 0, csv.c_str(), 0, "", HomePanel::kOpenUserData, nullptr},
-      {"today", 0, "", 1, today.c_str(), HomePanel::kOpenTodayData, today.c_str()},
-      {"today off", 0, "", 0, today.c_str(), HomePanel::kOpenTodayData, nullptr},
-      {"today missing", 0, "", 1, "C:\\none\\today.csv", HomePanel::kOpenTodayData, nullptr},
+      {"own csv", 1, csv.c_str(), 0, "", chart_cmd::kUserData, csv.c_str()},
+      {"own csv missing", 1, "C:\\none\\own.csv", 0, "", chart_cmd::kUserData, nullptr},
+      {"code without own csv", 0, csv.c_str(), 0, "", chart_cmd::kUserData, nullptr},
+      {"today", 0, "", 1, today.c_str(), chart_cmd::kTodayData, today.c_str()},
+      {"today off", 0, "", 0, today.c_str(), chart_cmd::kTodayData, nullptr},
+      {"today missing", 0, "", 1, "C:\\none\\today.csv", chart_cmd::kTodayData, nullptr},
   };
   for (auto& c : cases) {
     gOpened.clear();
@@ -511,7 +513,7 @@ TEST(HomePanelUserFiles, OnlyExistingFilesInUseAreOpened) {
 // a hidden chart none.
 TEST(HomePanelYomikomi, WorkersPostAndTheInterfaceThreadPlacesTheAnimations) {
   WorkspaceRig rig;
-  rig.Send(HomePanel::kTabDragged, reinterpret_cast<LPARAM>(rig.Tab(3)));
+  rig.Send(vo_cmd::kTabDragged, reinterpret_cast<LPARAM>(rig.Tab(3)));
   std::thread worker([&] { rig.home->StartYomikomiThreads(); });
   worker.join();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.apli.GetChartYomikomiPopup(i)->Isthread(), 0) << i;
@@ -644,7 +646,7 @@ TEST(HomePanelDocuments, ARecentDocumentOpensUnderTheShadowUntilItsLoad) {
 
   head->GetFavouriteListButton()->isSelect(1);
   LPARAM recentButton = reinterpret_cast<LPARAM>(head->GetFileCombo());
-  rig.Send(HomePanel::kSelectOpened, recentButton);
+  rig.Send(vo_cmd::kSelectOpening, recentButton);
   EXPECT_TRUE(ShadowShown(rig));
   RECT shadow, home;
   GetWindowRect(rig.apli.GetShadowPanel()->GetHWND(), &shadow);
@@ -652,14 +654,14 @@ TEST(HomePanelDocuments, ARecentDocumentOpensUnderTheShadowUntilItsLoad) {
   EXPECT_EQ(shadow.top, home.top + HomePanel::kHeadHeight) << "the tool bar stays uncovered";
   EXPECT_EQ(shadow.bottom, home.bottom);
   // Closed without a choice.
-  rig.Send(MAKEWPARAM(HomePanel::kMenuChosen, HomePanel::kMenuClosed), recentButton);
+  rig.Send(MAKEWPARAM(vo_cmd::kValueChanged, vo_cmd::kClosedWithoutChoice), recentButton);
   EXPECT_FALSE(ShadowShown(rig));
   EXPECT_FALSE(doc->IsThreadRunning());
 
-  rig.Send(HomePanel::kSelectOpened, recentButton);
+  rig.Send(vo_cmd::kSelectOpening, recentButton);
   ChooseRow(head->GetRecentPopup(), 0);
   EXPECT_STREQ(head->GetRecentPopup()->GetSelectStr(), path.c_str());
-  rig.Send(HomePanel::kMenuChosen, recentButton);
+  rig.Send(vo_cmd::kValueChanged, recentButton);
   EXPECT_EQ(rig.home->GetRecentOpenFlag(), 1);
   EXPECT_TRUE(ShadowShown(rig)) << "the open is under way";
   ASSERT_TRUE(PumpUntil([&] { return rig.home->GetRecentOpenFlag() == 0; }, 10000));
@@ -680,12 +682,12 @@ TEST(HomePanelDocuments, TheSaveMenusSaveAsAsksForAName) {
   HomeHeadPanel* head = rig.home->GetHomeHeadPanel();
   LPARAM menuButton = reinterpret_cast<LPARAM>(head->GetSaveMenuButton());
   DialogAnswerer answerer;
-  rig.Send(MAKEWPARAM(HomePanel::kMenuChosen, HomePanel::kMenuClosed), menuButton);
+  rig.Send(MAKEWPARAM(vo_cmd::kValueChanged, vo_cmd::kClosedWithoutChoice), menuButton);
   EXPECT_EQ(answerer.count(), 0);
   ChooseRow(head->GetSaveMenu(), 1);
   EXPECT_STREQ(head->GetSaveMenu()->GetSelectStr(), "名前を付けて保存");
   answerer.Answer(IDCANCEL);
-  rig.Send(HomePanel::kMenuChosen, menuButton);
+  rig.Send(vo_cmd::kValueChanged, menuButton);
   ASSERT_EQ(answerer.count(), 1);
   EXPECT_EQ(answerer.last()->caption, "クイルマーケットファイルを保存します。");
   rig.apli.ChangeCode(nullptr);
@@ -750,7 +752,7 @@ TEST(HomePanelSearch, LongTextsAreCutAtACharacter) {
   std::string text;
   for (int i = 0; i < 100; ++i) text += "ぬ";
   search.field.SetCaption(const_cast<char*>(text.c_str()));
-  rig.Send(HomePanel::kSearch, 0);
+  rig.Send(chart_cmd::kSearch, 0);
   EXPECT_EQ(rig.Status(), text + "はみつかりません");
 }
 
@@ -783,7 +785,7 @@ TEST(HomeWorkspaceDemo, TheWorkspaceShowsACodeWithAFloatingChart) {
   apli.ChangeCode(apli.GetCodeList()->FindCode("1300"));
   home->ReadKeisenData();
   ASSERT_TRUE(PumpUntil([&] { return home->GetChart(0)->GetSettei()->bars->GetFirst() != nullptr; }, 10000));
-  SendMessageA(home->GetHWND(), WM_COMMAND, HomePanel::kTabDragged,
+  SendMessageA(home->GetHWND(), WM_COMMAND, vo_cmd::kTabDragged,
                reinterpret_cast<LPARAM>(home->GetPeriodTab(2)->GetHWND()));
   SetWindowPos(home->GetChartDialog(2)->GetHWND(), HWND_TOP, 560, 330, 700, 450, SWP_SHOWWINDOW);
   EXPECT_EQ(home->GetShownPeriod(), 0);

@@ -78,7 +78,7 @@ class LoadRig {
   bool NoticeQueued() {
     MSG msg;
     if (!PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_NOREMOVE)) return false;
-    return msg.wParam == HomePanel::kDataNotify && msg.lParam == HomePanel::kLoaded;
+    return msg.wParam == chart_cmd::kDataNotify && msg.lParam == chart_cmd::kLoaded;
   }
 
   ScopedTempDir dir;
@@ -145,7 +145,7 @@ class CountingStatusBar : public VoOperateStatusBar {
  public:
   CountingStatusBar() : VoOperateStatusBar(const_cast<char*>(""), 0, 600, 1000, 25), repaints(0) {}
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    if (LOWORD(wParam) == HomePanel::kStatusBarRepaint) ++repaints;
+    if (LOWORD(wParam) == vo_cmd::kStatusBarRedraw) ++repaints;
     return VoOperateStatusBar::OnCommand(hwnd, wParam, lParam);
   }
   int repaints;
@@ -285,13 +285,13 @@ TEST(HomePanel, DeleteUndoAndRedoGoThroughTheDocument) {
   GraphDrawList::Next(GraphDrawList::Next(a))->selected = 1;
   a->selected = 1;
   list->HideSelected();
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kObjectsHidden, reinterpret_cast<LPARAM>(canvas));
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kObjectsHidden, reinterpret_cast<LPARAM>(canvas));
   EXPECT_EQ(doc->GetCurrentStep(), 4);
   EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kUndo, 0);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kUndo, 0);
   EXPECT_EQ(doc->GetCurrentStep(), 3);
   EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A", "B", "C"}));
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kRedo, 0);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kRedo, 0);
   EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
   // Another code's chart holds none of them; coming back shows them again after the load.
   rig.apli.ChangeCode(rig.sony);
@@ -623,14 +623,14 @@ TEST(HomePanelDocument, PropertyPageCommandsRecordOneStepEach) {
   a->selected = b->selected = 1;
   VoStrCopy(a->text, sizeof(a->text), "A2");
   VoStrCopy(b->text, sizeof(b->text), "B2");
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kListObjectsEdited, reinterpret_cast<LPARAM>(rig.weekly));
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kListObjectsEdited, reinterpret_cast<LPARAM>(rig.weekly));
   EXPECT_EQ(rig.doc->GetCurrentStep(), 3);
   // Another chart's list or an unknown pointer records nothing.
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kListObjectsEdited, 12345);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kListObjectsEdited, 12345);
   EXPECT_EQ(rig.doc->GetCurrentStep(), 3);
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kUndo, 0);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kUndo, 0);
   EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"A", "B"}));
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, HomePanel::kRedo, 0);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kRedo, 0);
   EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"A2", "B2"}));
 }
 
@@ -722,8 +722,8 @@ void AddEmptyToday(ChartApliElement* apli, const std::string& today) {
 int gTodayNotices = 0;
 LRESULT CALLBACK CountTodayNotices(int code, WPARAM wParam, LPARAM lParam) {
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-  if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_COMMAND && msg->wParam == HomePanel::kDataNotify &&
-      msg->lParam == HomePanel::kTodayPrice)
+  if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_COMMAND && msg->wParam == chart_cmd::kDataNotify &&
+      msg->lParam == chart_cmd::kTodayPrice)
     ++gTodayNotices;
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

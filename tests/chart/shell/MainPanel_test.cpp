@@ -18,6 +18,7 @@
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
 #include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "graph/HomePanel.h"
 #include "workspace/KeisenList.h"
 #include "app/VoVersionDialog.h"
@@ -33,6 +34,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "base/VoTextArg.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +46,6 @@
 using settings_rig::ReadKoumoku;
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
-using settings_rig::Writable;
 
 namespace {
 
@@ -59,7 +60,7 @@ class PanelRig {
     EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
     settei = dir.File("settei.db");
     RunSql(settei, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
-    apli.SetSetteiDbFilePath(Writable(settei.c_str()));
+    apli.SetSetteiDbFilePath(VoTextArg(settei.c_str()));
     apli.SetVoStatusBar(&status);
     // The shared popups (shadow, menu) get their windows under the main window.
     apli.SetApliHWND(host.hwnd());
@@ -70,12 +71,12 @@ class PanelRig {
       e->SetTexts(c[0], c[1], "", "東証プライム", "");
       code.push_back(e);
     }
-    tabs = new VoTabControlX(Writable(""), 0, 0, width, kTabHeight);
+    tabs = new VoTabControlX(VoTextArg(""), 0, 0, width, kTabHeight);
     tabs->GetList()->Release();
     tabs->GetList()->initialize();
     int x = 2;
     for (const char* caption : kTabs) {
-      VoTabX* tab = tabs->GetList()->CreateTab(Writable(caption));
+      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(caption));
       tab->SetLeft(x);
       tab->SetWidth(80);
       tab->SetHeight(kTabHeight);
@@ -83,7 +84,7 @@ class PanelRig {
     }
     tabs->Show(host.hwnd(), 1);
     tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
-    panel = new MainPanel(Writable(""), 0, kTabHeight, width, height - kTabHeight, &apli);
+    panel = new MainPanel(VoTextArg(""), 0, kTabHeight, width, height - kTabHeight, &apli);
     panel->SetTabControl(tabs);
     tabs->SetTabSelectListener(panel);
     panel->Show(host.hwnd(), 1);
@@ -100,7 +101,7 @@ class PanelRig {
 
   // A click on the tab, as the tab control reports it.
   void Click(const char* caption) {
-    VoTabX* tab = tabs->GetList()->GetIndexTabName(Writable(caption));
+    VoTabX* tab = tabs->GetList()->GetIndexTabName(VoTextArg(caption));
     ASSERT_NE(tab, nullptr) << caption;
     SendMessageA(tabs->GetHWND(), WM_COMMAND, VoTabControlX::kTabCommand, (LPARAM)tab->GetHWND());
   }
@@ -108,7 +109,7 @@ class PanelRig {
   // Chooses the settings tree's row, as a click on it does.
   void ChooseSetteiRow(const char* text) {
     VoTreeXDataArea* tree = panel->GetSetteiPanel()->GetTreeControl()->GetDataArea();
-    VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(Writable(text));
+    VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(VoTextArg(text));
     ASSERT_NE(row, nullptr) << text;
     tree->initSelect(tree->GetDataList()->GetFirstElement());
     row->isSelect(1);
@@ -215,8 +216,8 @@ TEST(MainPanel, LeavingTheSettingsTabWithAnEditedPageAsksFirst) {
 // A side page with unsaved edits: No keeps it open, and a tab clicked meanwhile is given up.
 TEST(MainPanel, AnEditedSidePageKeepsTheDialogAndTheTab) {
   PanelRig rig;
-  VoCanpusPanelX* page = new VoCanpusPanelX(Writable("テストページ"), 0, 0, 300, 200, &rig.apli);
-  VoPanelEditElement* edit = page->CreateVoPanelEditElement(Writable("a"), 10, 10, 100, 25);
+  VoCanpusPanelX* page = new VoCanpusPanelX(VoTextArg("テストページ"), 0, 0, 300, 200, &rig.apli);
+  VoPanelEditElement* edit = page->CreateVoPanelEditElement(VoTextArg("a"), 10, 10, 100, 25);
   page->GetCanpusPanelArea()->GetUpdElmList()->AddVoPanelControlWrapElement(edit);
   page->SetViewWidth(300);
   rig.panel->GetPropertyDialog()->GetPropCtrlList()->AddControl(page);
@@ -225,7 +226,7 @@ TEST(MainPanel, AnEditedSidePageKeepsTheDialogAndTheTab) {
   ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetPropertyDialog()->GetWidth() == 310; }, 3000));
   EXPECT_TRUE(IsWindowVisible(page->GetHWND()));
   EXPECT_TRUE(rig.Shown(rig.apli.GetShadowPanel()));
-  edit->SetCaption(Writable("b"));
+  edit->SetCaption(VoTextArg("b"));
 
   DialogAnswerer answerer;
   answerer.Answer(IDNO);
@@ -300,18 +301,18 @@ TEST(MainPanel, TheFavouritesFilterWithoutMarksSwitchesItselfOff) {
   rig.panel->SetFavouritesFilter(&filter);
   filter.isSelect(1);
   rig.apli.ChangeCode(rig.code[0]);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteList, 0);
   EXPECT_EQ(filter.isSelect(), 0);
   EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[0]);
   // With a mark the filter goes to the first marked code.
   filter.isSelect(1);
   rig.code[2]->SetOkini(1);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteList, 0);
   rig.Settle();
   EXPECT_EQ(filter.isSelect(), 1);
   EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[2]);
   // 544 switches the current code's mark.
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniSwitch, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteAdd, 0);
   EXPECT_EQ(rig.code[2]->GetOkini(), 0);
   rig.panel->SetFavouritesFilter(nullptr);
 }
@@ -324,7 +325,7 @@ TEST(MainPanel, TheFavouritesFilterIsTheHomeToolBarsListToggle) {
   rig.apli.ChangeCode(rig.code[0]);
   rig.code[2]->SetOkini(1);
   toggle->isSelect(1);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOkiniFilter, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFavouriteList, 0);
   rig.Settle();
   EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[2]);
   toggle->isSelect(0);
@@ -416,8 +417,8 @@ TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
   VoSetteiKabukaDataPanel* page = rig.panel->GetKabuPlusPage();
   EXPECT_STREQ(page->GetIdEdit()->GetCaption(), "olduser");
   EXPECT_STREQ(page->GetPassEdit()->GetCaption(), "");
-  page->GetIdEdit()->SetCaption(Writable("quill"));
-  page->GetPassEdit()->SetCaption(Writable("pa ss"));
+  page->GetIdEdit()->SetCaption(VoTextArg("quill"));
+  page->GetPassEdit()->SetCaption(VoTextArg("pa ss"));
   SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
   EXPECT_EQ(ReadKoumoku(rig.settei, "kabuplusid"), "quill");
   // The password is stored protected, never as typed.
@@ -432,7 +433,7 @@ TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
   EXPECT_EQ(page->IsUpdate(), 0);
   EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
   // An empty password is stored empty.
-  page->GetPassEdit()->SetCaption(Writable(""));
+  page->GetPassEdit()->SetCaption(VoTextArg(""));
   SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
   EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "");
   EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "");
@@ -458,10 +459,10 @@ TEST(MainPanel, AFailedSettingsSaveReportsItAndKeepsThePageEdited) {
     if (page == rig.panel->GetDunmorrowPage()) {
       rig.panel->GetDunmorrowPage()->GetSyncCheck()->isSelect(0);
     } else {
-      rig.panel->GetKabuPlusPage()->GetIdEdit()->SetCaption(Writable("quill"));
+      rig.panel->GetKabuPlusPage()->GetIdEdit()->SetCaption(VoTextArg("quill"));
     }
     std::string gone = rig.dir.File("missing\\settei.db");
-    rig.apli.SetSetteiDbFilePath(Writable(gone.c_str()));
+    rig.apli.SetSetteiDbFilePath(VoTextArg(gone.c_str()));
     SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
     EXPECT_EQ(rig.status.Text(), kVoSetteiSaveFailed);
     EXPECT_EQ(page->IsUpdate(), 1);
@@ -489,7 +490,7 @@ TEST(MainPanel, TheHelpTabOpensTheMenuUnderItAndLeavesThePanelsAlone) {
   EXPECT_EQ(items, std::vector<std::string>(
                        {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"}));
   RECT tab, m;
-  GetWindowRect(rig.tabs->GetList()->GetIndexTabName(Writable("ヘルプ"))->GetHWND(), &tab);
+  GetWindowRect(rig.tabs->GetList()->GetIndexTabName(VoTextArg("ヘルプ"))->GetHWND(), &tab);
   GetWindowRect(menu->GetHWND(), &m);
   EXPECT_EQ(m.left, tab.left);
   EXPECT_EQ(m.top, tab.bottom - 5);
@@ -707,8 +708,8 @@ TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
   auto count = [&](const char* where) {
     char n[16] = "";
     std::string sql = std::string("SELECT count(*) FROM bunsekitb WHERE ") + where;
-    SQL_Open(Writable(db.c_str()), check.GetDb(), SQLITE_OPEN_READONLY);
-    SQL_exec(*check.GetDb(), Writable(sql.c_str()), SetRowCountCallback, n, nullptr);
+    SQL_Open(VoTextArg(db.c_str()), check.GetDb(), SQLITE_OPEN_READONLY);
+    SQL_exec(*check.GetDb(), VoTextArg(sql.c_str()), SetRowCountCallback, n, nullptr);
     SQL_Close(&check);
     return std::string(n);
   };
@@ -737,9 +738,9 @@ TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
   EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
 }
 
-CtrlStyleValues Style(const char* tool, COLORREF color, const char* face, const char* size, const char* line) {
+CtrlStyleValues Style(int tool, COLORREF color, const char* face, const char* size, const char* line) {
   CtrlStyleValues v = {};
-  VoStrCopy(v.tool, sizeof(v.tool), tool);
+  v.tool = tool;
   v.color = color;
   VoStrCopy(v.face, sizeof(v.face), face);
   VoStrCopy(v.size, sizeof(v.size), size);
@@ -752,10 +753,10 @@ TEST(MainPanel, AToolsStyleReachesItsLookInAllFourCharts) {
   PanelRig rig;
   const COLORREF c = RGB(10, 20, 30);
   GraphSettei before = *rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("十字カーソル", c, "IPAゴシック", "12", "…　点線")), 1);
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("直線", c, "IPAゴシック", "12", "－－破線")), 1);
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("メモ", c, "IPAゴシック", "14", "")), 1);
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("", c, "IPAゴシック", "14", "")), 0);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kCrosshair, c, "IPAゴシック", "12", "…　点線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kLine, c, "IPAゴシック", "12", "－－破線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kMemo, c, "IPAゴシック", "14", "")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(0, c, "IPAゴシック", "14", "")), 0);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
@@ -793,7 +794,7 @@ TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
   w->selected = 1;
   b->penStyle = 1;
   int step = doc->GetCurrentStep();
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(200, 0, 0), "", "16", "…　点線")), 1);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kSelect, RGB(200, 0, 0), "", "16", "…　点線")), 1);
   EXPECT_EQ(doc->GetCurrentStep(), step + 1);
   EXPECT_EQ(a->textCr, RGB(200, 0, 0));
   EXPECT_EQ(a->penCr, RGB(200, 0, 0));
@@ -813,7 +814,7 @@ TEST(MainPanel, TheSelectionToolsStyleChangesTheSelectedObjectsInOneStep) {
   EXPECT_EQ(weeklyBack.First()->fontSize, 16);
   // Nothing selected: no step.
   a->selected = w->selected = 0;
-  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style("選択ツール", RGB(1, 1, 1), "", "", "")), 0);
+  EXPECT_EQ(rig.panel->ApplyCtrlStyleValues(Style(chart_cmd::kSelect, RGB(1, 1, 1), "", "", "")), 0);
   EXPECT_EQ(doc->GetCurrentStep(), step + 1);
 }
 
@@ -859,11 +860,11 @@ TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   PanelRig rig(1100, 720);
   SetWindowTextA(rig.host.hwnd(), "Quillmarket");
   // The program's status bar, which the panel lays out along its bottom.
-  VoOperateStatusBar bar(Writable(""), 0, 0, 0, 25);
+  VoOperateStatusBar bar(VoTextArg(""), 0, 0, 0, 25);
   bar.Show(rig.panel->GetHWND(), 3);
   rig.panel->SetStatusBar(&bar);
   rig.apli.SetVoStatusBar(&bar);
-  bar.SetProgComment(Writable("データーを保存しました。"));
+  bar.SetProgComment(VoTextArg("データーを保存しました。"));
   SendMessageA(rig.panel->GetHWND(), WM_SIZE, 0, 0);
   int lastDay = charttest::LatestWeekday();
   EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, lastDay, 2500, 7), 300);

@@ -9,6 +9,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -240,7 +241,7 @@ bool SamePixels(const PixelImage& a, const PixelImage& b) {
 
 TEST_F(PopupFixture, SteppingBackFromJanuary2024ShowsTheTitle2023Dash12) {
   Open(2024, 1);
-  SendMessageA(popup.GetHWND(), WM_COMMAND, MAKEWPARAM(32778, 0), 0);
+  SendMessageA(popup.GetHWND(), WM_COMMAND, MAKEWPARAM(vo_cmd::kScrollLeft, 0), 0);
   PixelImage title = PopupTitle(&popup);
   EXPECT_GT(title.Count(RGB(0, 0, 255), 80), 10);
   EXPECT_TRUE(SamePixels(TextTitle(&popup, "2023 - 12"), title));
@@ -471,8 +472,8 @@ TEST(VoCarenderScrollButton, TriangleCornersFollowTheArrowAndPaintGrey) {
     POINT corners[3];
     POINT inside;
   } arrows[] = {
-      {32778, {{5, 12}, {15, 2}, {15, 22}}, {12, 12}},
-      {32779, {{19, 12}, {9, 2}, {9, 22}}, {12, 12}},
+      {vo_cmd::kScrollLeft, {{5, 12}, {15, 2}, {15, 22}}, {12, 12}},
+      {vo_cmd::kScrollRight, {{19, 12}, {9, 2}, {9, 22}}, {12, 12}},
   };
   for (const Arrow& a : arrows) {
     VoCarenderScrollButton button(kEmpty, 10, 10, 25, 25);
@@ -496,19 +497,19 @@ TEST(VoCarenderScrollButton, TriangleCornersFollowTheArrowAndPaintGrey) {
 TEST(VoCarenderScrollButton, ReleaseReportsToTheParentAndRepeatStopsWhenTheButtonIsUp) {
   RecordingWindow parent(40, 40, 200, 100);
   VoCarenderScrollButton button(kEmpty, 10, 10, 25, 25);
-  button.SetPoint(32779);
-  button.Show(parent.hwnd(), 32779);
+  button.SetPoint(vo_cmd::kScrollRight);
+  button.Show(parent.hwnd(), vo_cmd::kScrollRight);
   SendMessageA(button.GetHWND(), WM_LBUTTONDOWN, 0, MAKELPARAM(3, 3));
   EXPECT_EQ(1, button.isSelect());
   SendMessageA(button.GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
   EXPECT_EQ(0, button.isSelect());
-  const RecordedMessage* m = parent.FindCommand(32779);
+  const RecordedMessage* m = parent.FindCommand(vo_cmd::kScrollRight);
   ASSERT_NE(nullptr, m) << parent.Dump();
   EXPECT_EQ((LPARAM)button.GetHWND(), m->lParam);
   // With the mouse button up a repeat tick sends nothing and restores the interval.
   parent.Clear();
   SendMessageA(button.GetHWND(), WM_TIMER, 1, 0);
-  EXPECT_EQ(0, parent.CountCommands(32779));
+  EXPECT_EQ(0, parent.CountCommands(vo_cmd::kScrollRight));
   EXPECT_EQ(150, button.GetInterval());
   DestroyWindow(button.GetHWND());
 }

@@ -5,6 +5,7 @@
 #include "canvas/VoCanpusPanelXAreaModel.h"
 #include "window/VoPanelControlWrapList.h"
 #include "window/VoPanelElementList.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              -1,
                              0,
-                             32779,
+                             vo_cmd::kScrollRight,
                              40,
                              VoKeyGridView{1, 1, 0, 0, 0, 180, 1000}},
                     MoveCase{"right_limit_is_fixed_right_band",
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              -1,
                              0,
-                             32779,
+                             vo_cmd::kScrollRight,
                              40,
                              VoKeyGridView{1, 1, 0, 0, 160, 1000, 1000}},
                     // The previous cell lies left of the fixed left band of 120 pixels.
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              -1,
                              0,
-                             32778,
+                             vo_cmd::kScrollLeft,
                              40,
                              VoKeyGridView{11, 1, 120, 0, 0, 1000, 1000}},
                     // The next row's cell (130 - 1 + 1 + 20 = 150) reaches below an area 140 high.
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              -1,
                              0,
-                             32781,
+                             vo_cmd::kScrollDown,
                              20,
                              VoKeyGridView{1, 1, 0, 0, 0, 1000, 140}},
                     MoveCase{"up_above_fixed_top_scrolls",
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              -1,
                              0,
-                             32780,
+                             vo_cmd::kScrollUp,
                              20,
                              VoKeyGridView{1, 1, 0, 120, 0, 1000, 1000}}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.id); });
@@ -181,7 +182,7 @@ TEST(VoKeyGridMove, WithoutFocusOrOutsideTheGrid) {
   VoPanelControlElement* stray = g.elements.CreateElementOf<VoPanelControlElement>(kEmpty, 100, 400, 40, 20);
   // An element in no row: Up acts as in the first row, the other keys do nothing.
   VoKeyGridStep up = VoKeyGridMove(&g.rows, stray, VK_UP, kWide);
-  EXPECT_EQ(up.scrollCommand, 32780);
+  EXPECT_EQ(up.scrollCommand, vo_cmd::kScrollUp);
   for (int key : {VK_TAB, VK_RIGHT, VK_LEFT, VK_DOWN, VK_RETURN}) {
     VoKeyGridStep s = VoKeyGridMove(&g.rows, stray, key, kWide);
     EXPECT_EQ(s.handled, 1);

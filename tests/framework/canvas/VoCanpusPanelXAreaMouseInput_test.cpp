@@ -13,6 +13,7 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -152,12 +153,12 @@ TEST(VoCanpusPanelXAreaClick, ClickLaysTheEditAndLeavingReportsOnlyChanges) {
   // Leaving unchanged: the element is redrawn, no change is reported.
   rig.form->commands.clear();
   rig.Gesture([](InputDriver& in) { in.LeftClick(250, 200); });
-  EXPECT_GE(rig.form->Count(32915, e), 1);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, e), 0);
+  EXPECT_GE(rig.form->Count(vo_cmd::kElementRedraw, e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, e), 0);
   EXPECT_STREQ(e->GetCaption(), "abc");
   // Typed and left: the change is reported once.
   rig.Gesture([](InputDriver& in) { in.LeftClick(50, 30).Pause(50).Key('X').Pause(50).LeftClick(250, 200); });
-  EXPECT_EQ(CountCommand(rig.parent, 32916, e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, e), 1);
   EXPECT_NE(std::string(e->GetCaption()).find_first_of("xX"), std::string::npos) << e->GetCaption();
   EXPECT_EQ(CountCommand(rig.parent, 32918, e), 2);
 }
@@ -395,7 +396,7 @@ TEST(VoCanpusPanelXAreaDrag, ADividerShadowStaysWithinItsLimitsAndTheReleaseIsRe
     in.WaitUntil([shadow, minX] { return ScreenLeft(shadow) == minX; }, 2000);
     in.LeftUp().Pause(50);
   });
-  EXPECT_EQ(rig.form->Count(32912, divider), 1);
+  EXPECT_EQ(rig.form->Count(vo_cmd::kDividerMoved, divider), 1);
   EXPECT_EQ(rig.area()->GetShadowDivider()->GetWidth(), 0) << "the shadow is hidden after the release";
   VoSetDividerAreaReader(previous);
   gDivider = nullptr;

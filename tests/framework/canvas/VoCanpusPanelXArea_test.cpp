@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -157,7 +158,7 @@ TEST(VoCanpusPanelXAreaDraw, ScrollReportRedrawsAtTheNewOffset) {
   Layout(form);
   PixelImage before = ReadBitmap(form.GetCanpusPanelArea()->GetMemHBIT());
   EXPECT_EQ(before.Count(RGB(255, 0, 0)), 0);
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32783, 61);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 61);
   PixelImage after = ReadBitmap(form.GetCanpusPanelArea()->GetMemHBIT());
   // Content y 100 at offset 61 lies at area y 39.
   EXPECT_TRUE(SameColour(RGB(255, 0, 0), after.At(9, 39)));
@@ -197,8 +198,8 @@ TEST(VoCanpusPanelXAreaDraw, RedrawOfOneElementSkipsElementsUnderTheFixedBand) {
   form.Show(parent.hwnd(), 7);
   Layout(form);
   low->draws = high->draws = 0;
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32915, (LPARAM)low);
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32915, (LPARAM)high);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kElementRedraw, (LPARAM)low);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kElementRedraw, (LPARAM)high);
   EXPECT_EQ(low->draws, 1);
   EXPECT_EQ(high->draws, 0);
   DestroyWindow(form.GetHWND());
@@ -366,7 +367,7 @@ TEST(VoCanpusPanelXAreaCommands, DeleteMenuEmptiesTheElementUnderTheMouseAndTell
   rig.area.SetMouseOnElement(rig.a);
   rig.Command(256, nullptr);
   EXPECT_STREQ(rig.a->GetCaption(), "");
-  const RecordedMessage* m = listener.FindCommand(32916);
+  const RecordedMessage* m = listener.FindCommand(vo_cmd::kValueChanged);
   ASSERT_NE(m, nullptr) << listener.Dump();
   EXPECT_EQ(m->lParam, (LPARAM)rig.a);
   EXPECT_EQ(rig.parent.Count(WM_COMMAND), 0) << rig.parent.Dump();
@@ -643,7 +644,7 @@ TEST(VoCanpusPanelXAreaEditsRoute, TheEditsChangeNotificationGoesBackToTheEdit) 
   edit->SetCharChangeListener(listener.hwnd());
   SetWindowTextA(edit->GetHWND(), "typed");
   PumpMessages(20);
-  const RecordedMessage* m = listener.FindCommand(32917);
+  const RecordedMessage* m = listener.FindCommand(vo_cmd::kEditTextChanged);
   ASSERT_NE(m, nullptr) << listener.Dump();
   EXPECT_EQ(m->lParam, (LPARAM)edit);
   EXPECT_EQ(parent.FindCommand(454), nullptr) << parent.Dump();

@@ -21,6 +21,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "WindowPlace4.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -72,8 +73,8 @@ TEST_P(VoCanpusPanelXBars, LayoutFollowsTheContentSize) {
   } else {
     ASSERT_TRUE(form.GetVerticalScroll()->GetHWND());
     ASSERT_TRUE(form.GetHorizonScroll()->GetHWND());
-    EXPECT_EQ(GetDlgCtrlID(form.GetVerticalScroll()->GetHWND()), 32783);
-    EXPECT_EQ(GetDlgCtrlID(form.GetHorizonScroll()->GetHWND()), 32784);
+    EXPECT_EQ(GetDlgCtrlID(form.GetVerticalScroll()->GetHWND()), vo_cmd::kVerticalBar);
+    EXPECT_EQ(GetDlgCtrlID(form.GetHorizonScroll()->GetHWND()), vo_cmd::kHorizontalBar);
     EXPECT_EQ(PlaceOf(form.GetHorizonScroll()->GetHWND()), c.horizontal);
     EXPECT_EQ(PlaceOf(form.GetVerticalScroll()->GetHWND()), c.vertical);
     EXPECT_EQ(form.GetVerticalScroll()->GetWidth(), c.vertical.w);
@@ -139,8 +140,8 @@ TEST(VoCanpusPanelXScroll, BarReportsMoveTheOffsetsAndRedrawTheArea) {
   VoPanelButtonElement* e = form.CreateVoPanelButtonElement(kName, 40, 40, 30, 20);
   form.Show(parent.hwnd(), 7);
   Layout(form);
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32783, 25);
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32784, 11);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 25);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kHorizontalBar, 11);
   EXPECT_EQ(form.GetDrawTop(), 25);
   EXPECT_EQ(form.GetDrawLeft(), 11);
   // The element reads the offsets through its pointers.
@@ -195,8 +196,8 @@ TEST(VoCanpusPanelXCommands, RedrawWithoutElementIsIgnoredAndOthersAreLeftToTheD
   TestForm form(200, 150);
   form.Show(parent.hwnd(), 7);
   Layout(form);
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32915, 0);
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32916, 0);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kElementRedraw, 0);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kValueChanged, 0);
   SendMessageA(form.GetHWND(), WM_COMMAND, 4000, 0);
   PumpMessages(20);
   EXPECT_EQ(parent.Count(WM_COMMAND), 0) << parent.Dump();
@@ -312,7 +313,7 @@ TEST(VoCanpusPanelXReset, InitControlDeletesElementsAndPicturesButKeepsPaper) {
   area->SetMouseOnElement(b);
   form.Show(parent.hwnd(), 7);
   Layout(form);
-  SendMessageA(form.GetHWND(), WM_COMMAND, 32783, 40);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 40);
   form.GetVerticalScroll()->SetMaxRimit(500);
   form.GetVerticalScroll()->SetSriderPosition(40);
 

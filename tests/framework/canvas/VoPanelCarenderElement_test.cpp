@@ -17,6 +17,7 @@
 #include "RecordingWindow.h"
 #include "CanvasFormRig.h"
 #include "MenuProbe.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -239,9 +240,9 @@ TEST_P(VoPanelCarenderChoose, WritesTheDayWithTheSeparatorAndReportsIt) {
   rig.Choose(c.row, c.column);
   EXPECT_STREQ(rig.e->GetCaption(), c.expect);
   EXPECT_STREQ(label->GetCaption(), c.youbi);
-  EXPECT_EQ(rig.form.Count(32915, label), 1);
-  EXPECT_GE(rig.form.Count(32915, rig.e), 1);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, rig.e), c.changes);
+  EXPECT_EQ(rig.form.Count(vo_cmd::kElementRedraw, label), 1);
+  EXPECT_GE(rig.form.Count(vo_cmd::kElementRedraw, rig.e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, rig.e), c.changes);
   // The popup collapses at once; the element stays marked open until the popup loses the focus.
   EXPECT_EQ(rig.PopupHeight(), 0);
   EXPECT_EQ(rig.e->isSelect(), 1);
@@ -278,8 +279,8 @@ TEST(VoPanelCarenderChoice, AReleaseWithoutAChosenDayOnlyCollapses) {
   rig.parent.Clear();
   SendMessageA(rig.popup->GetCarenderDay()->GetHWND(), WM_LBUTTONUP, 0, 0);
   EXPECT_STREQ(rig.e->GetCaption(), "2024-03-05");
-  EXPECT_EQ(rig.form.Count(32915, rig.e), 0);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, rig.e), 0);
+  EXPECT_EQ(rig.form.Count(vo_cmd::kElementRedraw, rig.e), 0);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, rig.e), 0);
   EXPECT_EQ(rig.PopupHeight(), 0);
 }
 
@@ -308,12 +309,12 @@ TEST(VoPanelCarenderClose, ThePopupsLostFocusClosesTheElement) {
   EXPECT_EQ(rig.e->isFocus(), 0);
   EXPECT_EQ(rig.e->isSelect(), 1);
   EXPECT_EQ(rig.PopupHeight(), 173);
-  EXPECT_EQ(rig.form.Count(32915, rig.e), 1);
+  EXPECT_EQ(rig.form.Count(vo_cmd::kElementRedraw, rig.e), 1);
   rig.popup->OnKillFocus(rig.popup->GetHWND(), 0, 0);
   EXPECT_EQ(rig.e->isSelect(), 0);
   EXPECT_EQ(rig.PopupHeight(), 0);
-  EXPECT_EQ(rig.form.Count(32915, rig.e), 3);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, rig.e), 0);
+  EXPECT_EQ(rig.form.Count(vo_cmd::kElementRedraw, rig.e), 3);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, rig.e), 0);
 }
 
 TEST(VoPanelCarenderClose, ASecondDateElementTakesThePopupOverAndClosesTheFirst) {

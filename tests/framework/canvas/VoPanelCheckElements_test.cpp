@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -21,8 +22,8 @@ char kOne[] = "1";
 char kLabel[] = "選択A";
 
 const int kCheckId = 21;
-const int kRedraw = 32915;
-const int kChanged = 32916;
+const int kRedraw = vo_cmd::kElementRedraw;
+const int kChanged = vo_cmd::kValueChanged;
 const int kRadioChosen = 427;
 
 // One ordered log for the form and the listener: "form:<wParam>" and "listener:<wParam>".

@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "DropFormRig.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -171,8 +172,8 @@ TEST_P(VoPanelEditComboHandBack, TheEditGivesTheTextBackOnce) {
   PumpMessages(10);
   EXPECT_STREQ(e->GetCaption(), c.value);
   EXPECT_EQ(e->isFocus(), 0);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, e), c.changes);
-  EXPECT_GE(rig.form.Count(32915, e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, e), c.changes);
+  EXPECT_GE(rig.form.Count(vo_cmd::kElementRedraw, e), 1);
   EXPECT_EQ(PlaceOf(edit->GetHWND()).h, 0);
   EXPECT_EQ(edit->GetListenerElm(), nullptr);
   EXPECT_EQ(e->IsUpdate(), c.changes);

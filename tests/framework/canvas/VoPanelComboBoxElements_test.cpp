@@ -14,6 +14,7 @@
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include "DropFormRig.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
@@ -296,8 +297,8 @@ TEST_P(VoPanelComboChoice, AChosenRowBecomesTheCaption) {
   EXPECT_STREQ(e->GetCaption(), c.chosen);
   EXPECT_EQ(WindowHeight(lw), 0) << "closed after the choice";
   EXPECT_EQ(e->GetMovingRow(), c.downs) << "the list's rows are kept";
-  EXPECT_GE(rig.form.Count(32915, e), 1);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, e), c.changes);
+  EXPECT_GE(rig.form.Count(vo_cmd::kElementRedraw, e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, e), c.changes);
   // A release that does not come from the list chooses nothing.
   e->OnLButtonUp(rig.area, 0, 0);
   EXPECT_STREQ(e->GetCaption(), c.chosen);
@@ -325,7 +326,7 @@ TEST(VoPanelComboChoice, EditComboTakesTheChoiceToo) {
   SendMessageA(lw, WM_LBUTTONUP, 0, 0);
   EXPECT_STREQ(e->GetCaption(), "row1");
   EXPECT_EQ(WindowHeight(lw), 0);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, e), 1);
 }
 
 TEST(VoPanelComboChoice, CheckComboTicksRowsAndStaysOpen) {
@@ -378,7 +379,7 @@ TEST(VoPanelComboShared, ASecondElementTakesTheListOver) {
   b->OnKeyDown(rig.area, VK_RETURN, 0);
   EXPECT_EQ(a->isSelect(), 0) << "the first element let go";
   EXPECT_EQ(a->isFocus(), 0);
-  EXPECT_GE(rig.form.Count(32915, a), 1);
+  EXPECT_GE(rig.form.Count(vo_cmd::kElementRedraw, a), 1);
   EXPECT_EQ(b->isSelect(), 1);
   EXPECT_EQ(list->GetListenerElm(), b);
   EXPECT_EQ(list->GetStringList(), b->GetStringList());

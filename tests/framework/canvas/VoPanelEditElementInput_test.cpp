@@ -9,6 +9,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "CanvasFormRig.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -116,8 +117,8 @@ TEST_P(VoPanelEditHandBack, FocusLossWritesTheTextBack) {
   PumpMessages(10);
   EXPECT_STREQ(e->GetCaption(), c.value);
   EXPECT_EQ(e->isFocus(), 0);
-  EXPECT_EQ(CountCommand(listenerWindow, 32916, e), c.changes);
-  EXPECT_GE(form.Count(32915, e), 1);
+  EXPECT_EQ(CountCommand(listenerWindow, vo_cmd::kValueChanged, e), c.changes);
+  EXPECT_GE(form.Count(vo_cmd::kElementRedraw, e), 1);
   EXPECT_EQ(PlaceOf(shared->GetHWND()).h, 0);
   EXPECT_EQ(shared->GetListenerElm(), nullptr);
   EXPECT_EQ(e->IsUpdate(), c.changes);

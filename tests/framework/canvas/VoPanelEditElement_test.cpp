@@ -11,6 +11,7 @@
 #include "RecordingWindow.h"
 #include "CanvasFormRig.h"
 #include "DibDC.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -165,7 +166,7 @@ TEST(VoPanelEditEditing, WithoutASharedEditFocusAndNotificationsStillRun) {
   e->SetCaption(kOther);
   e->isFocus(0);
   EXPECT_EQ(e->isFocus(), 0);
-  EXPECT_EQ(CountCommand(listenerWindow, 32916, e), 1);
+  EXPECT_EQ(CountCommand(listenerWindow, vo_cmd::kValueChanged, e), 1);
   // Disabled, the keys do nothing.
   e->isEnable(0);
   EXPECT_EQ(e->OnKeyDown(nullptr, VK_RETURN, 0), 0);

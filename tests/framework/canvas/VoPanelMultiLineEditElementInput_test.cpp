@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "CanvasFormRig.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -151,8 +152,8 @@ TEST_P(VoPanelMultiLineHandBack, FocusLossWritesTheLinesBack) {
   PumpMessages(10);
   EXPECT_STREQ(rig.e->GetCaption(), c.value);
   EXPECT_EQ(rig.e->isFocus(), 0);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, rig.e), c.changes);
-  EXPECT_GE(rig.form.Count(32915, rig.e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, rig.e), c.changes);
+  EXPECT_GE(rig.form.Count(vo_cmd::kElementRedraw, rig.e), 1);
   EXPECT_EQ(PlaceOf(rig.shared->GetHWND()).h, 0);
   EXPECT_EQ(rig.shared->GetListenerPanelElm(), nullptr);
   EXPECT_EQ(rig.e->IsUpdate(), c.changes);
@@ -172,7 +173,7 @@ TEST(VoPanelMultiLineEditing, TheAreaEndingTheFocusTakesTheTextBackOnce) {
   PumpMessages(10);
   EXPECT_STREQ(rig.e->GetCaption(), "typed");
   EXPECT_EQ(GetFocus(), rig.area);
-  EXPECT_EQ(CountCommand(rig.parent, 32916, rig.e), 1);
+  EXPECT_EQ(CountCommand(rig.parent, vo_cmd::kValueChanged, rig.e), 1);
 }
 
 TEST(VoPanelMultiLineEditing, AnotherElementStartingKeepsTheFirstOnesTyping) {

@@ -10,6 +10,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "CanvasFormRig.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -81,7 +82,7 @@ TEST(VoPanelMultiLineEditing, WithoutASharedEditOnlyTheFocusFlagChanges) {
   e->isFocus(0);
   EXPECT_EQ(e->isFocus(), 0);
   // Editing never began, so there is no value to compare with.
-  EXPECT_EQ(CountCommand(parent, 32916, e), 0);
+  EXPECT_EQ(CountCommand(parent, vo_cmd::kValueChanged, e), 0);
 }
 
 TEST(VoPanelMultiLineKeys, EnterMarksAFocusedEnabledElement) {

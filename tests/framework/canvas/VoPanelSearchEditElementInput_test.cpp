@@ -12,6 +12,7 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -134,7 +135,7 @@ TEST(VoPanelSearchEditElementInput, TheIconLightsOverItsZoneWithOneRedraw) {
   HICON plain = rig.e->GetIcon();
   auto redraws = [&] {
     int n = 0;
-    for (WPARAM id : rig.Sequence()) n += id == 32915;
+    for (WPARAM id : rig.Sequence()) n += id == vo_cmd::kElementRedraw;
     return n;
   };
   CursorAt(rig.area, 100, 40);
@@ -187,7 +188,7 @@ TEST(VoPanelSearchEditElementInput, APickedSuggestionGivesTheCodeThenSearchRedra
   while (search < ids.size() && ids[search] != 532) ++search;
   ASSERT_LT(search, ids.size());
   std::vector<WPARAM> after(ids.begin() + search, ids.end());
-  EXPECT_EQ(after, std::vector<WPARAM>({532, 32915, 32916}));
+  EXPECT_EQ(after, std::vector<WPARAM>({532, vo_cmd::kElementRedraw, vo_cmd::kValueChanged}));
   EXPECT_EQ(rig.e->isFocus(), 0);
   EXPECT_EQ(WindowHeight(lw), 0) << "the list is folded";
   EXPECT_EQ(PlaceOf(rig.edit->GetHWND()).h, 0) << "the edit is folded";

@@ -12,6 +12,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "SolidIcon.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -74,7 +75,7 @@ TEST_P(VoPanelSearchEditPick, TheFieldTakesTheCodeAndTheFormSearches) {
   int search = -1, redraw = -1;
   for (size_t i = 0; i < rig.form.commands.size(); ++i) {
     if (rig.form.commands[i].first == 532) search = (int)i;
-    if (rig.form.commands[i].first == 32915 && search >= 0 && redraw < 0) redraw = (int)i;
+    if (rig.form.commands[i].first == vo_cmd::kElementRedraw && search >= 0 && redraw < 0) redraw = (int)i;
   }
   EXPECT_EQ(rig.form.Count(532, rig.e), 1);
   EXPECT_GT(redraw, search);

@@ -9,6 +9,7 @@
 #include "frame/VoPopupControl.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -101,7 +102,7 @@ TEST_P(VoPanelSelectButtonOpen, ThePopupSlidesOpenFromTheAnchor) {
   rig.e->SetComboMinusLeft(c.minusLeft);
   EXPECT_EQ(rig.Press(rig.e), 1);
   EXPECT_EQ(rig.Heard(371), 1);
-  EXPECT_EQ(rig.listenerWindow.FindCommand(371)->lParam, (LPARAM)rig.e);
+  EXPECT_EQ(rig.listenerWindow.FindCommand(vo_cmd::kSelectOpening)->lParam, (LPARAM)rig.e);
   EXPECT_EQ(rig.e->isSelect(), 1);
   EXPECT_EQ(rig.e->isOnLbtDown(), 1);
   EXPECT_EQ(rig.popup.GetListenerElm(), rig.e);
@@ -111,7 +112,7 @@ TEST_P(VoPanelSelectButtonOpen, ThePopupSlidesOpenFromTheAnchor) {
   EXPECT_EQ(rig.e->GetOpenedHeight(), c.height);
   rig.Slide();
   EXPECT_EQ(rig.PopupBox(), c.opened);
-  EXPECT_EQ(rig.Heard(32916), 0);
+  EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VoPanelSelectButtonOpen,
@@ -152,8 +153,8 @@ TEST(VoPanelSelectButtonClose, ASecondPressCollapsesThePopupWithoutAChoice) {
   // Collapsed at the anchor's x, the button's height below the anchor.
   EXPECT_EQ(rig.PopupBox(), (Box{100, 140, 150, 0}));
   EXPECT_EQ(rig.Heard(371), 1);
-  EXPECT_EQ(rig.Heard(32916), 0);
-  EXPECT_EQ(rig.Heard(32916, 399), 0);
+  EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged), 0);
+  EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged, 399), 0);
 }
 
 TEST(VoPanelSelectButtonClose, AChoiceReleasedInThePopupCollapsesItAndTellsTheListener) {
@@ -161,9 +162,9 @@ TEST(VoPanelSelectButtonClose, AChoiceReleasedInThePopupCollapsesItAndTellsTheLi
   rig.Press(rig.e);
   rig.Slide();
   SendMessageA(rig.popup.GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
-  EXPECT_EQ(rig.Heard(32916), 1);
-  EXPECT_EQ(rig.listenerWindow.FindCommand(32916)->lParam, (LPARAM)rig.e);
-  EXPECT_EQ(rig.form.CountCommands(32915), 1);
+  EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged), 1);
+  EXPECT_EQ(rig.listenerWindow.FindCommand(vo_cmd::kValueChanged)->lParam, (LPARAM)rig.e);
+  EXPECT_EQ(rig.form.CountCommands(vo_cmd::kElementRedraw), 1);
   EXPECT_EQ(rig.PopupBox().h, 0);
   // Still marked open until the pop-up loses the focus.
   EXPECT_EQ(rig.e->isSelect(), 1);
@@ -182,10 +183,10 @@ TEST(VoPanelSelectButtonClose, ThePopupLosingTheFocusClosesItAndTellsTheListener
   EXPECT_EQ(rig.e->isSelect(), 0);
   EXPECT_FALSE(IsWindowVisible(rig.popup.GetHWND()));
   EXPECT_EQ(rig.PopupBox().h, 0);
-  EXPECT_EQ(rig.form.CountCommands(32915), 2);
-  EXPECT_EQ(rig.Heard(32916, 399), 1);
-  EXPECT_EQ(rig.listenerWindow.FindCommand(32916, 399)->lParam, (LPARAM)rig.e);
-  EXPECT_EQ(rig.Heard(32916), 0);
+  EXPECT_EQ(rig.form.CountCommands(vo_cmd::kElementRedraw), 2);
+  EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged, 399), 1);
+  EXPECT_EQ(rig.listenerWindow.FindCommand(vo_cmd::kValueChanged, 399)->lParam, (LPARAM)rig.e);
+  EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged), 0);
 }
 
 TEST(VoPanelSelectButtonClose, OpenedAgainAfterLosingTheFocusTheNextPressCloses) {
@@ -211,7 +212,7 @@ TEST(VoPanelSelectButtonClose, ASecondButtonTakesTheSharedPopupAndTheFirstCloses
   rig.Slide();
   rig.Press(other);
   EXPECT_EQ(rig.e->isSelect(), 0);
-  EXPECT_EQ(rig.listenerWindow.FindCommand(32916, 399)->lParam, (LPARAM)rig.e);
+  EXPECT_EQ(rig.listenerWindow.FindCommand(vo_cmd::kValueChanged, 399)->lParam, (LPARAM)rig.e);
   EXPECT_EQ(other->isSelect(), 1);
   EXPECT_EQ(rig.popup.GetListenerElm(), other);
   EXPECT_TRUE(IsWindowVisible(rig.popup.GetHWND()));
@@ -261,5 +262,5 @@ TEST(VoPanelSelectButtonNoPopup, OnlyMarksItselfOpenAndClosedAndSends371) {
   rig.Press(rig.e);
   EXPECT_EQ(rig.e->isSelect(), 0);
   EXPECT_EQ(rig.Heard(371), 1);
-  EXPECT_EQ(rig.Heard(32916), 0);
+  EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged), 0);
 }

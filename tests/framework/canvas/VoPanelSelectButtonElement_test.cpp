@@ -8,6 +8,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "frame/VoPopupControl.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -144,7 +145,7 @@ TEST(VoPanelSelectButtonReports, AFocusLossOfSomethingElseOnlyRedraws) {
   rig.e.OnKillFocus(rig.area, 0, 0);
   EXPECT_EQ(rig.e.isFocus(), 0);
   EXPECT_EQ(rig.e.isSelect(), 1);
-  EXPECT_EQ(rig.form.CountCommands(32915), 1);
+  EXPECT_EQ(rig.form.CountCommands(vo_cmd::kElementRedraw), 1);
   EXPECT_EQ(rig.listenerWindow.Count(WM_COMMAND), 0);
 }
 
@@ -153,6 +154,6 @@ TEST(VoPanelSelectButtonReports, ThePopupLosingTheFocusWhileHiddenOnlyMarksItClo
   rig.e.isSelect(1);
   rig.e.OnKillFocus(rig.area, 0, (LPARAM)rig.popup.GetHWND());
   EXPECT_EQ(rig.e.isSelect(), 0);
-  EXPECT_EQ(rig.form.CountCommands(32915), 1);
-  EXPECT_EQ(rig.ToListener(MAKEWPARAM(32916, 399)), 0);
+  EXPECT_EQ(rig.form.CountCommands(vo_cmd::kElementRedraw), 1);
+  EXPECT_EQ(rig.ToListener(MAKEWPARAM(vo_cmd::kValueChanged, 399)), 0);
 }

@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "MenuProbe.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -141,15 +142,15 @@ TEST(VoPanelSuusikiComboEdit, APickReplacesTheCaptionAndReportsOnlyAChange) {
   std::string chosen = s.area->GetComboPop()->GetSelStr();
   s.combo->OnLButtonUp(s.area->GetHWND(), 0, (LPARAM)s.list);
   EXPECT_EQ(std::string(s.combo->GetCaption()), chosen);
-  EXPECT_EQ(s.form.Count(32915, s.combo), 1);
-  EXPECT_EQ(listenerWindow.CountCommands(32916), 1);
+  EXPECT_EQ(s.form.Count(vo_cmd::kElementRedraw, s.combo), 1);
+  EXPECT_EQ(listenerWindow.CountCommands(vo_cmd::kValueChanged), 1);
 
   // The same entry again: redrawn, but nothing changed.
   s.form.commands.clear();
   s.combo->OnLButtonUp(s.area->GetHWND(), 0, (LPARAM)s.list);
   EXPECT_EQ(std::string(s.combo->GetCaption()), chosen);
-  EXPECT_EQ(s.form.Count(32915, s.combo), 1);
-  EXPECT_EQ(listenerWindow.CountCommands(32916), 1);
+  EXPECT_EQ(s.form.Count(vo_cmd::kElementRedraw, s.combo), 1);
+  EXPECT_EQ(listenerWindow.CountCommands(vo_cmd::kValueChanged), 1);
 
   // A report that does not come from the list is ignored.
   char other[] = "other";
@@ -170,7 +171,7 @@ TEST(VoPanelSuusikiComboEdit, TheListLosingTheFocusClosesIt) {
   s.combo->OnKillFocus(s.area->GetHWND(), 0, (LPARAM)s.list);
   EXPECT_EQ(s.combo->isFocus(), 0);
   EXPECT_EQ(s.combo->isSelect(), 0);
-  EXPECT_EQ(s.form.Count(32915, s.combo), 2);
+  EXPECT_EQ(s.form.Count(vo_cmd::kElementRedraw, s.combo), 2);
   RECT r;
   GetWindowRect(s.list, &r);
   EXPECT_EQ(r.bottom - r.top, 0);

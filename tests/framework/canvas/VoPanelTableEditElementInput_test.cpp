@@ -17,6 +17,7 @@
 #include "frame/VoComboPopup.h"
 #include "input/VoRichEditInCanpus.h"
 #include "input/VoRichEditPanel.h"
+#include "window/VoCommands.h"
 
 namespace {
 using canvas_rig::CountCommand;
@@ -126,7 +127,7 @@ TEST(VoPanelTableEditElementEditing, LeavingTheEditorGivesTheTextAndItsFormulaDa
     EXPECT_EQ(f.cell->IsSuusikiBl(), c.formula);
     EXPECT_EQ(f.cell->GetKanmaIchi(), c.places);
     EXPECT_EQ(f.cell->isFocus(), 0);
-    EXPECT_EQ(CountCommand(f.parent, 32916, f.cell), 1);
+    EXPECT_EQ(CountCommand(f.parent, vo_cmd::kValueChanged, f.cell), 1);
     EXPECT_EQ(f.cell->GetSuusikiRowColList()->GetCount(), c.formula ? 2 : 0);
   }
 }
@@ -163,7 +164,7 @@ TEST(VoPanelTableEditElementDropDown, RightPartOpensTheListAndAPickBecomesTheVal
   list->Draw();
   SendMessageA(list->GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(10, 30));
   EXPECT_STREQ(f.cell->GetCaption(), "デフォルト2");
-  EXPECT_EQ(CountCommand(f.parent, 32916, f.cell), 1);
+  EXPECT_EQ(CountCommand(f.parent, vo_cmd::kValueChanged, f.cell), 1);
   RECT r;
   GetWindowRect(list->GetHWND(), &r);
   EXPECT_EQ(r.bottom - r.top, 0);
@@ -204,7 +205,7 @@ TEST(VoPanelTableCheckElement, AClickTogglesBetweenOneAndEmpty) {
     EXPECT_STREQ(cell->GetCaption(), s.after);
     EXPECT_EQ(form.Count(511, cell), s.changes);
   }
-  EXPECT_EQ(CountCommand(parent, 32916, cell), 2);
+  EXPECT_EQ(CountCommand(parent, vo_cmd::kValueChanged, cell), 2);
   cell->isEnable(0);
   CursorAt(area, 40, 40);
   EXPECT_EQ(cell->OnLButtonDown(area, MK_LBUTTON, 0), 0);

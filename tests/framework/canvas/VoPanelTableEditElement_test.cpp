@@ -18,6 +18,7 @@
 #include "canvas/VoPanelTableSansyoEditElement.h"
 #include "input/VoRichEditPanel.h"
 #include "window/VoPanelControlWrapList.h"
+#include "window/VoCommands.h"
 
 namespace {
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -270,7 +271,7 @@ TEST(VoPanelTableCheckElement, OnlyTheDigitOneChecksAndNothingUnchecks) {
     EXPECT_STREQ(cell->GetCaption(), c.after);
     bool changed = std::string(c.before) != c.after;
     EXPECT_EQ(form.Count(511, cell), changed ? 1 : 0);
-    EXPECT_EQ(form.Count(32915, cell), c.key == '1' || c.key == VK_NUMPAD1 ? 1 : 0);
+    EXPECT_EQ(form.Count(vo_cmd::kElementRedraw, cell), c.key == '1' || c.key == VK_NUMPAD1 ? 1 : 0);
     DestroyWindow(form.GetHWND());
   }
 }

@@ -13,6 +13,7 @@
 #include "canvas/VoPanelTableSansyoEditElement.h"
 #include "input/VoSansyoEditInCanpus.h"
 #include "window/VoPanelControlWrapList.h"
+#include "window/VoCommands.h"
 
 namespace {
 using canvas_rig::CountCommand;
@@ -72,8 +73,8 @@ TEST(VoPanelTableSansyoEditElement, EditingTakesAReferenceAndHandsTheTextBack) {
     EXPECT_EQ(e->isFocus(), 0);
     EXPECT_STREQ(e->GetCaption(), c.after);
     EXPECT_EQ(GetFocus(), area->GetHWND());
-    EXPECT_EQ(CountCommand(listenerWindow, 32916, e), 1);
-    EXPECT_GE(form.Count(32915, e), 1);
+    EXPECT_EQ(CountCommand(listenerWindow, vo_cmd::kValueChanged, e), 1);
+    EXPECT_GE(form.Count(vo_cmd::kElementRedraw, e), 1);
     EXPECT_EQ(field->GetListenerElm(), nullptr);
     r = RectInParent(h);
     EXPECT_EQ(r.bottom - r.top, 0);

@@ -11,6 +11,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "HeldKeys.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
@@ -82,7 +83,7 @@ TEST_P(VoPanelUpDownStep, OnePressStepsWithin1To99AndTheFormHearsTheId) {
   if (!c.withNumber) rig.spin->SetNumVoPanelControlElement(nullptr);
   rig.Press();
   EXPECT_STREQ(rig.number->GetCaption(), c.after);
-  EXPECT_EQ(rig.form.Count(32915, rig.number), c.redraws);
+  EXPECT_EQ(rig.form.Count(vo_cmd::kElementRedraw, rig.number), c.redraws);
   EXPECT_EQ(rig.form.Count(kStepId, rig.spin), 1);
   EXPECT_EQ(rig.spin->isSelect(), 1);
   rig.spin->OnLButtonUp(rig.area(), 0, 0);
@@ -90,7 +91,7 @@ TEST_P(VoPanelUpDownStep, OnePressStepsWithin1To99AndTheFormHearsTheId) {
   // The redraw came before the id.
   if (c.redraws) {
     auto redraw = std::find(rig.form.commands.begin(), rig.form.commands.end(),
-                            std::pair<int, LPARAM>{32915, (LPARAM)rig.number});
+                            std::pair<int, LPARAM>{vo_cmd::kElementRedraw, (LPARAM)rig.number});
     auto id = std::find(rig.form.commands.begin(), rig.form.commands.end(),
                         std::pair<int, LPARAM>{kStepId, (LPARAM)rig.spin});
     EXPECT_LT(redraw - rig.form.commands.begin(), id - rig.form.commands.begin());
@@ -126,7 +127,7 @@ TEST(VoPanelUpDownRepeat, TicksStepWhileHeldClampAt99AndStopOnRelease) {
   EXPECT_STREQ(rig.number->GetCaption(), "99");
   // Every step sends the id, also those that found the number at its end.
   EXPECT_EQ(rig.form.Count(kStepId, rig.spin), 6);
-  EXPECT_EQ(rig.form.Count(32915, rig.number), 3);
+  EXPECT_EQ(rig.form.Count(vo_cmd::kElementRedraw, rig.number), 3);
   // Timers of other ids on the area are not the repeat.
   rig.spin->SetPoint(32911);
   SendMessageA(rig.area(), WM_TIMER, 2, 0);

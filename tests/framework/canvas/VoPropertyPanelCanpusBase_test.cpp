@@ -6,6 +6,7 @@
 #include "CanvasFormRig.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
@@ -115,7 +116,7 @@ TEST(VoPropertyPanelCanpusBase, InitPanelLaysOutTellsTheListenerThenChecks) {
   EXPECT_EQ(0, page.GetModuruBt()->isMouseOver());
   EXPECT_EQ(10, page.GetModuruBt()->GetLeft());
   EXPECT_EQ((std::vector<std::string>{"339", "check"}), page.calls);
-  const RecordedMessage* m = listenerWnd.FindCommand(339);
+  const RecordedMessage* m = listenerWnd.FindCommand(vo_cmd::kPageInitialised);
   ASSERT_NE(nullptr, m);
   EXPECT_EQ((LPARAM)&page, m->lParam);
   listenerWnd.SetHandler(nullptr);

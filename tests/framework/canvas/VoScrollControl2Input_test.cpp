@@ -7,6 +7,7 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <ostream>
@@ -15,7 +16,7 @@
 
 namespace {
 char kEmpty[] = "";
-const int kBarId = 32783;
+const int kBarId = vo_cmd::kVerticalBar;
 const int kEarlyMs = 12;
 const int kLateMs = 40;
 

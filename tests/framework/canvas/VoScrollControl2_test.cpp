@@ -8,6 +8,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -15,7 +16,7 @@
 
 namespace {
 char kEmpty[] = "";
-const int kBarId = 32783;
+const int kBarId = vo_cmd::kVerticalBar;
 
 enum Kind { kPlainV, kPlainH, kTableV, kTableH };
 
@@ -255,8 +256,8 @@ TEST(VoScrollControl2Draw, ElementsShowWithTheirClassNames) {
   bar.Show(parent.hwnd(), kBarId);
   EXPECT_STREQ(bar.GetSmallBt()->GetMyClassName(), "VoPanelScrollButtonElement");
   EXPECT_STREQ(bar.GetVoPanelScrollSliderElement()->GetMyClassName(), "VoPanelScrollSliderElement");
-  EXPECT_EQ(LOWORD((UINT_PTR)bar.GetSmallBt()->GetHMenu()), 32778);
-  EXPECT_EQ(LOWORD((UINT_PTR)bar.GetLargeBt()->GetHMenu()), 32779);
+  EXPECT_EQ(LOWORD((UINT_PTR)bar.GetSmallBt()->GetHMenu()), vo_cmd::kScrollLeft);
+  EXPECT_EQ(LOWORD((UINT_PTR)bar.GetLargeBt()->GetHMenu()), vo_cmd::kScrollRight);
   EXPECT_EQ(LOWORD((UINT_PTR)bar.GetVoPanelScrollSliderElement()->GetHMenu()), 32782);
   EXPECT_EQ(bar.GetSmallBt()->GetHWND(), bar.GetHWND());
   EXPECT_EQ(bar.GetMouseCheckList()->GetCount(), 3);
@@ -272,7 +273,7 @@ TEST(VoPanelScrollElements, ArrowDrawnThroughTheHostOffsets) {
   int offsetX = 10, offsetY = 20;
   VoPanelScrollButtonElement e;
   e.Move(30, 40, 17, 17, 0);
-  e.SetPoint(32779);
+  e.SetPoint(vo_cmd::kScrollRight);
   e.SetDrawLeft(&offsetX);
   e.SetDrawTop(&offsetY);
   e.Draw(dc);

@@ -6,6 +6,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -49,7 +50,7 @@ TEST_P(VoProgressBarXPosition, StoresAndFills) {
   EXPECT_EQ(plain.GetPosition(), c.storedPlain);
   // Setting does not redraw; command 608 does.
   EXPECT_EQ(FilledRight(bar, bar.GetProgCr()), -1);
-  SendMessageA(bar.GetHWND(), WM_COMMAND, 608, 0);
+  SendMessageA(bar.GetHWND(), WM_COMMAND, vo_cmd::kProgressRedraw, 0);
   EXPECT_EQ(FilledRight(bar, bar.GetProgCr()), c.filledRight);
   DestroyWindow(bar.GetHWND());
   DestroyWindow(plain.GetHWND());

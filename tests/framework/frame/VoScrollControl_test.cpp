@@ -7,6 +7,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoScrollControlTrack,
 
 TEST(VoScrollButton, PolygonPointsPerKind) {
   POINT p[6];
-  ASSERT_TRUE(VoScrollArrowPolygon(32781, p));
+  ASSERT_TRUE(VoScrollArrowPolygon(vo_cmd::kScrollDown, p));
   const POINT down[6] = {{3, 8}, {8, 13}, {13, 8}, {13, 5}, {8, 10}, {3, 5}};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(p[i].x, down[i].x) << i;
@@ -222,15 +223,15 @@ TEST(VoScrollButton, PolygonPointsPerKind) {
 TEST(VoScrollButton, PressReportsAtOnceAndRepeatTickStopsWhenButtonIsUp) {
   RecordingWindow parent(40, 40, 100, 100);
   VoScrollButton button(kEmpty, 10, 10, 17, 17);
-  button.SetPoint(32781);
-  button.Show(parent.hwnd(), 32781);
+  button.SetPoint(vo_cmd::kScrollDown);
+  button.Show(parent.hwnd(), vo_cmd::kScrollDown);
   SendMessageA(button.GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
-  ASSERT_EQ(parent.CountCommands(32781), 1);
-  EXPECT_EQ(parent.FindCommand(32781)->lParam, 0);
+  ASSERT_EQ(parent.CountCommands(vo_cmd::kScrollDown), 1);
+  EXPECT_EQ(parent.FindCommand(vo_cmd::kScrollDown)->lParam, 0);
   EXPECT_EQ(button.isSelect(), 1);
   // No real button is down: the tick ends the repeat and sends nothing more.
   SendMessageA(button.GetHWND(), WM_TIMER, 1, 0);
-  EXPECT_EQ(parent.CountCommands(32781), 1);
+  EXPECT_EQ(parent.CountCommands(vo_cmd::kScrollDown), 1);
   EXPECT_EQ(button.GetTime(), 150);
   SendMessageA(button.GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(8, 8));
   EXPECT_EQ(button.isSelect(), 0);

@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoScrollablePanelX.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -153,7 +154,7 @@ TEST(VoScrollablePanelX, OtherCommandsGoToTheParent) {
   const RecordedMessage* m = rig.parent.FindCommand(321);
   ASSERT_NE(nullptr, m);
   EXPECT_EQ(7, m->lParam);
-  EXPECT_EQ(0, rig.parent.CountCommands(32783));
+  EXPECT_EQ(0, rig.parent.CountCommands(vo_cmd::kVerticalBar));
   rig.Wheel(-1);
   EXPECT_EQ(0, rig.parent.CountCommands(32783)) << "the bar's report stays in the panel";
 }

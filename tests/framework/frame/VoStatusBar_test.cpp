@@ -8,6 +8,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -182,9 +183,9 @@ TEST_F(OperateBarTest, PictureThreadPlaysFramesOnTheUiThreadAndStopsWithTheFlag)
   EXPECT_TRUE(PumpUntil([&] { return bar->GetWaitFrame() != frame; }, 2000));
   // 612 is the bar's own; other commands reach the parent.
   parent_.Clear();
-  SendMessageA(bar->GetHWND(), WM_COMMAND, 612, 0);
+  SendMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, 0);
   SendMessageA(bar->GetHWND(), WM_COMMAND, 42, 9);
-  EXPECT_EQ(0, parent_.CountCommands(612));
+  EXPECT_EQ(0, parent_.CountCommands(vo_cmd::kStatusBarRedraw));
   EXPECT_EQ(1, parent_.CountCommands(42));
   DestroyWindow(bar->GetHWND());
   bar.reset();  // joins the running thread

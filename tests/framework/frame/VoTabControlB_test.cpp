@@ -8,6 +8,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TabTestSupport.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -72,7 +73,7 @@ TEST(VoTabControlB, DefaultTabsAndTheirWindows) {
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_STREQ("デフォルト", tabs[i]->GetCaption());
-    EXPECT_EQ(32788, GetDlgCtrlID(tabs[i]->GetHWND()));
+    EXPECT_EQ(vo_cmd::kTabChosen, GetDlgCtrlID(tabs[i]->GetHWND()));
     EXPECT_EQ(RectText(RECT{5 + 70 * i, 0, 75 + 70 * i, 27}), RectText(ChildRect(tabs[i]->GetHWND())));
   }
   EXPECT_EQ(tabs[0], control.GetSelectTab());
@@ -93,20 +94,20 @@ TEST(VoTabControlB, ATabChoiceIsReportedToTheParentOnly) {
   control.SetListener(&listener);
   control.Show(parent.hwnd(), 5);
   HWND h = control.GetHWND();
-  SendMessageA(h, WM_COMMAND, 32788, (LPARAM)tabs[2]->GetHWND());
+  SendMessageA(h, WM_COMMAND, vo_cmd::kTabChosen, (LPARAM)tabs[2]->GetHWND());
   EXPECT_EQ(tabs[2], control.GetSelectTab());
   EXPECT_EQ(tabs[0], control.GetPrevSelectTab());
   EXPECT_EQ(0, tabs[0]->isSelect());
   EXPECT_EQ(1, tabs[2]->isSelect());
-  const RecordedMessage* m = parent.FindCommand(32788);
+  const RecordedMessage* m = parent.FindCommand(vo_cmd::kTabChosen);
   ASSERT_NE(nullptr, m) << parent.Dump();
   EXPECT_EQ((LPARAM)tabs[2]->GetHWND(), m->lParam);
   EXPECT_EQ(0, listenerWindow.Count(WM_COMMAND)) << "the listener hears only presses and moves";
 
-  SendMessageA(h, WM_COMMAND, 32788, (LPARAM)parent.hwnd());
-  SendMessageA(h, WM_COMMAND, 32913, (LPARAM)tabs[1]->GetHWND());
+  SendMessageA(h, WM_COMMAND, vo_cmd::kTabChosen, (LPARAM)parent.hwnd());
+  SendMessageA(h, WM_COMMAND, vo_cmd::kTabDragged, (LPARAM)tabs[1]->GetHWND());
   EXPECT_EQ(tabs[2], control.GetSelectTab()) << "neither a foreign window nor another command selects";
-  EXPECT_EQ(1, parent.CountCommands(32788));
+  EXPECT_EQ(1, parent.CountCommands(vo_cmd::kTabChosen));
   EXPECT_EQ(1, parent.CountCommands(32913)) << "passed on";
 
   SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(390, 5));
@@ -180,7 +181,7 @@ TEST(VoTabBList, FindsByCaptionAndWindowAndNeverRemovesSingleTabs) {
   EXPECT_EQ(3, list.GetCount());
   EXPECT_EQ(move, list.GetNextTab(first));
   RecordingWindow parent(40, 40, 300, 100);
-  move->Show(parent.hwnd(), 32788);
+  move->Show(parent.hwnd(), vo_cmd::kTabChosen);
   ClassIs("VoTabMoveB", move->GetHWND());
   EXPECT_EQ(move, list.GetTab(move->GetHWND()));
 }

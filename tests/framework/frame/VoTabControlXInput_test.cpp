@@ -11,6 +11,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TabTestSupport.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <functional>
@@ -147,9 +148,9 @@ TEST_P(VoTabControlXClick, SelectsRepaintsAndReports) {
   ASSERT_FALSE(guard.fired());
 
   EXPECT_EQ(tabs[c.selected], control.GetSelectTab());
-  EXPECT_EQ(c.reports, parent.CountCommands(32788)) << parent.Dump();
-  EXPECT_EQ(c.reports, listenerWindow.CountCommands(32788)) << listenerWindow.Dump();
-  if (const RecordedMessage* m = parent.FindCommand(32788)) {
+  EXPECT_EQ(c.reports, parent.CountCommands(vo_cmd::kTabChosen)) << parent.Dump();
+  EXPECT_EQ(c.reports, listenerWindow.CountCommands(vo_cmd::kTabChosen)) << listenerWindow.Dump();
+  if (const RecordedMessage* m = parent.FindCommand(vo_cmd::kTabChosen)) {
     EXPECT_EQ((LPARAM)tabs[c.selected]->GetHWND(), m->lParam);
   }
   for (int i = 0; i < 3; ++i) {
@@ -196,7 +197,7 @@ TEST(VoTabControlBInput, AClickSelectsAndTellsTheParent) {
   ASSERT_FALSE(guard.fired());
   EXPECT_EQ(tabs[1], control.GetSelectTab());
   EXPECT_EQ(tabs[0], control.GetPrevSelectTab());
-  const RecordedMessage* m = parent.FindCommand(32788);
+  const RecordedMessage* m = parent.FindCommand(vo_cmd::kTabChosen);
   ASSERT_NE(nullptr, m) << parent.Dump();
   EXPECT_EQ((LPARAM)tabs[1]->GetHWND(), m->lParam);
   EXPECT_TRUE(SameColour(kSelectBack, ReadWindow(tabs[1]->GetHWND()).At(3, 3)));
@@ -305,7 +306,7 @@ TEST(VoTabMoveXInput, DragOffReportsOnlyOffTheTabAndShowsTheFrameCursorOverIt) {
   RecordingWindow parent(40, 40, 400, 200);
   std::atomic<int> dragged{0};
   parent.SetHandler([&](HWND, UINT msg, WPARAM wp, LPARAM, LRESULT*) {
-    if (msg == WM_COMMAND && LOWORD(wp) == 32913) ++dragged;
+    if (msg == WM_COMMAND && LOWORD(wp) == vo_cmd::kTabDragged) ++dragged;
     return false;
   });
   VoTabControlX control(kEmpty, 10, 10, 300, 30);
@@ -351,7 +352,7 @@ TEST(VoTabMoveXInput, DragOffReportsOnlyOffTheTabAndShowsTheFrameCursorOverIt) {
 
   EXPECT_EQ(0, reportsWhileOver);
   EXPECT_GE(dragged, 2) << parent.Dump();
-  const RecordedMessage* m = parent.FindCommand(32913);
+  const RecordedMessage* m = parent.FindCommand(vo_cmd::kTabDragged);
   ASSERT_NE(nullptr, m);
   EXPECT_EQ((LPARAM)tabWindow, m->lParam);
   EXPECT_EQ(1, frameOverTab);

@@ -11,6 +11,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TabTestSupport.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -77,7 +78,7 @@ TEST(VoTabControlX, StartsWithFiveDefaultTabsSideBySideTheFirstSelected) {
     ASSERT_NE(nullptr, tabs[i]->GetHWND());
     ClassIs("votabx", tabs[i]->GetHWND());
     EXPECT_EQ(control.GetHWND(), GetParent(tabs[i]->GetHWND()));
-    EXPECT_EQ(32788, GetDlgCtrlID(tabs[i]->GetHWND()));
+    EXPECT_EQ(vo_cmd::kTabChosen, GetDlgCtrlID(tabs[i]->GetHWND()));
     EXPECT_EQ(RectText(RECT{70 * i, 0, 70 * i + 70, 31}), RectText(ChildRect(tabs[i]->GetHWND())));
     EXPECT_EQ(i == 0 ? 1 : 0, tabs[i]->isSelect());
   }
@@ -440,7 +441,7 @@ TEST(VoTabXList, MakesFindsAndKeepsItsTabs) {
   for (VoTabX* t : Tabs(&list)) {
     t->SetWidth(40);
     t->SetHeight(20);
-    t->Show(parent.hwnd(), 32788);
+    t->Show(parent.hwnd(), vo_cmd::kTabChosen);
     t->isSelect(1);
   }
   ClassIs("VoTabMoveX", move->GetHWND());
@@ -461,7 +462,7 @@ TEST(VoTabXList, MakesFindsAndKeepsItsTabs) {
 TEST(VoMoveIcon, HasItsOwnWindowClass) {
   RecordingWindow parent(40, 40, 300, 100);
   VoMoveIcon icon(kEmpty, 5, 5, 20, 20);
-  icon.Show(parent.hwnd(), 32788);
+  icon.Show(parent.hwnd(), vo_cmd::kTabChosen);
   ClassIs("VoMoveIcon", icon.GetHWND());
   DestroyWindow(icon.GetHWND());
 }
@@ -478,7 +479,7 @@ TEST(VoTabControlX, AnEmptyControlShowsReportsNothingAndDoesNotFail) {
   EXPECT_EQ(nullptr, control.GetPrevSelectTab());
   EXPECT_EQ(nullptr, control.GetFirstShowTab());
   SendMessageA(control.GetHWND(), WM_SIZE, 0, 0);
-  SendMessageA(control.GetHWND(), WM_COMMAND, 32788, (LPARAM)parent.hwnd());
+  SendMessageA(control.GetHWND(), WM_COMMAND, vo_cmd::kTabChosen, (LPARAM)parent.hwnd());
   EXPECT_EQ(0, parent.Count(WM_COMMAND));
   EXPECT_FALSE(ReadWindow(control.GetHWND()).empty());
   DestroyWindow(control.GetHWND());
@@ -494,12 +495,12 @@ TEST(VoTabControlX, ATabAddedLaterIsLeftOutUntilShownThenPlacedLast) {
   late->SetWidth(60);
   SendMessageA(control.GetHWND(), WM_SIZE, 0, 0);
   EXPECT_EQ(0, boxes.count()) << "no box for a tab without a window";
-  late->Show(control.GetHWND(), 32788);
+  late->Show(control.GetHWND(), vo_cmd::kTabChosen);
   SendMessageA(control.GetHWND(), WM_SIZE, 0, 0);
   EXPECT_EQ(RectText(RECT{350, 0, 410, 30}), RectText(ChildRect(late->GetHWND())));
-  SendMessageA(control.GetHWND(), WM_COMMAND, 32788, (LPARAM)late->GetHWND());
+  SendMessageA(control.GetHWND(), WM_COMMAND, vo_cmd::kTabChosen, (LPARAM)late->GetHWND());
   EXPECT_EQ(late, control.GetSelectTab());
-  EXPECT_EQ(1, parent.CountCommands(32788));
+  EXPECT_EQ(1, parent.CountCommands(vo_cmd::kTabChosen));
   DestroyWindow(control.GetHWND());
 }
 
@@ -526,15 +527,15 @@ TEST(VoTabControlX, TabsRemadeAfterCreationWorkAsUsual) {
   for (HWND h : old) EXPECT_FALSE(IsWindow(h));
   for (VoTabX* t : tabs) {
     t->SetWidth(50);
-    t->Show(control.GetHWND(), 32788);
+    t->Show(control.GetHWND(), vo_cmd::kTabChosen);
   }
   SendMessageA(control.GetHWND(), WM_SIZE, 0, 0);
   EXPECT_EQ(RectText(RECT{50, 0, 100, 30}), RectText(ChildRect(tabs[1]->GetHWND())));
-  SendMessageA(control.GetHWND(), WM_COMMAND, 32788, (LPARAM)tabs[1]->GetHWND());
+  SendMessageA(control.GetHWND(), WM_COMMAND, vo_cmd::kTabChosen, (LPARAM)tabs[1]->GetHWND());
   EXPECT_EQ(tabs[1], control.GetSelectTab());
   EXPECT_EQ(1, tabs[1]->isSelect());
   EXPECT_EQ(0, tabs[0]->isSelect());
-  EXPECT_EQ(1, parent.CountCommands(32788));
+  EXPECT_EQ(1, parent.CountCommands(vo_cmd::kTabChosen));
   DestroyWindow(control.GetHWND());
 }
 
@@ -579,7 +580,7 @@ class VoTabDragLoop : public testing::TestWithParam<LoopCase> {};
 TEST_P(VoTabDragLoop, KeepsAQuitRequestAndEndsWhenTheTabIsDestroyed) {
   RecordingWindow parent(40, 40, 300, 100);
   VoStateControl* tab = GetParam().make();
-  tab->Show(parent.hwnd(), 32788);
+  tab->Show(parent.hwnd(), vo_cmd::kTabChosen);
   looptest::ExpectQuitKept(tab->GetHWND());
   looptest::ExpectLoopEndsWhenDestroyed(tab->GetHWND(), [&] {
     DestroyWindow(tab->GetHWND());

@@ -7,6 +7,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "ScreenAnchor.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -154,7 +155,7 @@ TEST(VoMoveTitleBarInput, ReleaseReportsOnlyStrictlyInsideAnExitRectangle) {
     const RecordedMessage* m = parent.FindCommand(VoMoveTitleBar::kDragEnded);
     ASSERT_EQ(m != nullptr, c.reported) << parent.Dump();
     if (m) {
-      EXPECT_EQ(m->wParam, (WPARAM)32914);
+      EXPECT_EQ(m->wParam, (WPARAM)vo_cmd::kTitleDropped);
       EXPECT_EQ((HWND)m->lParam, bar.GetHWND());
     }
     DestroyWindow(bar.GetHWND());

@@ -7,6 +7,7 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "HeldKeys.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <cstring>
 #include <ostream>
@@ -153,7 +154,7 @@ TEST_P(VoUpDownBtLook, TriangleAndStateColoursInTheButtonsWindow) {
   DestroyWindow(b.GetHWND());
   EXPECT_TRUE(SameColour(c.back, img.At(2, 2)));
   EXPECT_TRUE(SameColour(c.hover || c.pressed ? (c.pressed ? RGB(0, 0, 100) : RGB(0, 0, 200)) : kGrey2, img.At(0, 6)));
-  if (c.kind == 32780) {
+  if (c.kind == vo_cmd::kScrollUp) {
     EXPECT_EQ(img.Count(c.back, RECT{1, 1, 24, 12}), 23 * 11) << "no triangle";
     return;
   }

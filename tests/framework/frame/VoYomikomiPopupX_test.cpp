@@ -5,6 +5,7 @@
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -56,7 +57,7 @@ TEST_P(VoYomikomiPopupXLight, LightsOneAndDarkensThePrevious) {
   VoYomikomiPopupX popup(kEmpty, 100, 100, 150, 150);
   popup.Show(owner.hwnd(), 0);
   for (int i = 0; i < 8; ++i) popup.GetYomikomiElm(i)->Draw();
-  SendMessageA(popup.GetHWND(), WM_COMMAND, 612, c.index);
+  SendMessageA(popup.GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, c.index);
   for (int i = 0; i < 8; ++i) {
     COLORREF want = i == c.index ? kLit : (i == c.darkened ? kDark : RGB(0, 0, 0));
     EXPECT_TRUE(SameColour(want, DotColour(popup, i))) << "dot " << i;

@@ -13,6 +13,7 @@
 #include "RecordingWindow.h"
 #include "input/VoColorEditBox.h"
 #include "input/VoColorPasswordEditBox.h"
+#include "window/VoCommands.h"
 
 namespace {
 
@@ -42,13 +43,13 @@ TEST(VoColorEditBox, ReportsAChangedTextOnceWhenTheFocusLeaves) {
   EXPECT_EQ(box.IsUpdate(), 0);
   parent.Clear();
   SetFocus(parent.hwnd());
-  ASSERT_EQ(parent.CountCommands(32917), 1) << parent.Dump();
-  EXPECT_EQ(parent.FindCommand(32917)->lParam, (LPARAM)hb);
+  ASSERT_EQ(parent.CountCommands(vo_cmd::kEditTextChanged), 1) << parent.Dump();
+  EXPECT_EQ(parent.FindCommand(vo_cmd::kEditTextChanged)->lParam, (LPARAM)hb);
   EXPECT_EQ(box.IsUpdate(), 1);
 
   SetFocus(hb);
   SetFocus(parent.hwnd());
-  EXPECT_EQ(parent.CountCommands(32917), 1) << parent.Dump();
+  EXPECT_EQ(parent.CountCommands(vo_cmd::kEditTextChanged), 1) << parent.Dump();
   DestroyWindow(hb);
 }
 
@@ -111,7 +112,7 @@ TEST(VoColorEditBox, ExchangedInnerEditsKeepTheFrameAndTheReports) {
   SetWindowTextA(he, "line1\r\nline2");
   parent.Clear();
   SetFocus(parent.hwnd());
-  EXPECT_EQ(parent.CountCommands(32917), 1) << parent.Dump();
+  EXPECT_EQ(parent.CountCommands(vo_cmd::kEditTextChanged), 1) << parent.Dump();
   DestroyWindow(hb);
 
   VoColorEditBox half(Text(""), 10, 10, 150, 26);

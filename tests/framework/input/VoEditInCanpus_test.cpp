@@ -11,6 +11,7 @@
 #include "input/VoEditInCanpus.h"
 #include "window/VoPanelControlElement.h"
 #include "HeldKeys.h"
+#include "window/VoCommands.h"
 
 namespace {
 
@@ -99,8 +100,8 @@ TEST(VoEditInCanpus, NavigationKeysGoToTheCanvasWithTheFieldWindow) {
     } else {
       EXPECT_EQ(area.Count(WM_KEYDOWN), 0) << area.Dump();
     }
-    EXPECT_EQ(listener.CountCommands(32919), c.navigation) << listener.Dump();
-    if (c.navigation) EXPECT_EQ(listener.FindCommand(32919)->lParam, (LPARAM)&edit);
+    EXPECT_EQ(listener.CountCommands(vo_cmd::kEditNavigation), c.navigation) << listener.Dump();
+    if (c.navigation) EXPECT_EQ(listener.FindCommand(vo_cmd::kEditNavigation)->lParam, (LPARAM)&edit);
     EXPECT_EQ(edit.keys().size(), c.editSees ? 1u : 0u);
     DestroyWindow(h);
   }
@@ -117,12 +118,12 @@ TEST(VoEditInCanpus, EveryChangeIsReportedToTheChangeListenerUntilTheFocusLeaves
   edit.SetCharChangeListener(listener.hwnd());
   SendMessageA(h, WM_CHAR, 'a', 0);
   SendMessageA(h, WM_CHAR, 'b', 0);
-  EXPECT_EQ(listener.CountCommands(32917), 2) << listener.Dump();
-  EXPECT_EQ(listener.FindCommand(32917)->lParam, (LPARAM)&edit);
+  EXPECT_EQ(listener.CountCommands(vo_cmd::kEditTextChanged), 2) << listener.Dump();
+  EXPECT_EQ(listener.FindCommand(vo_cmd::kEditTextChanged)->lParam, (LPARAM)&edit);
   SetFocus(area.hwnd());
   EXPECT_EQ(edit.GetCharChangeListener(), nullptr);
   SendMessageA(h, WM_CHAR, 'c', 0);
-  EXPECT_EQ(listener.CountCommands(32917), 2);
+  EXPECT_EQ(listener.CountCommands(vo_cmd::kEditTextChanged), 2);
   DestroyWindow(h);
 }
 

@@ -4,6 +4,7 @@
 #include "input/VoPropertyPanelBase.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "window/VoCommands.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -143,7 +144,7 @@ TEST(VoPropertyPanelBase, InitPanelTellsTheListenerThenChecks) {
   page.SetListener(&listener);
   page.InitPanel();
   EXPECT_EQ((std::vector<std::string>{"339", "check"}), page.calls);
-  const RecordedMessage* m = listenerWnd.FindCommand(339);
+  const RecordedMessage* m = listenerWnd.FindCommand(vo_cmd::kPageInitialised);
   ASSERT_NE(nullptr, m);
   EXPECT_EQ((LPARAM)&page, m->lParam);
   listenerWnd.SetHandler(nullptr);

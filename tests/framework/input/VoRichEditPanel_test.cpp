@@ -17,6 +17,7 @@
 #include "lists/VoFontInfoListX.h"
 #include "window/VoPanelControlElement.h"
 #include "HeldKeys.h"
+#include "window/VoCommands.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST(VoRichEditInCanpus, KeysThatLeaveTheCellReachTheAreaThroughThePanel) {
       EXPECT_EQ(area.Count(WM_KEYDOWN), 0) << area.Dump();
     }
     // No navigation report: the rich editor's canvas needs none.
-    EXPECT_EQ(area.CountCommands(32919), 0);
+    EXPECT_EQ(area.CountCommands(vo_cmd::kEditNavigation), 0);
     DestroyWindow(panel.GetHWND());
   }
 }

@@ -12,6 +12,7 @@
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
 #include "window/VoPanelControlElement.h"
+#include "window/VoCommands.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(VoSuusikiEdit, LeadingEqualsSignSwitchesToFormulaModeAndOnlyThenTakesRefere
     edit.ConnectCell(Text("B2"));
     EXPECT_EQ(EditText(h), c.afterClick);
     // The formula edit mirrors instead of reporting changes.
-    EXPECT_EQ(listener.CountCommands(32917), 0);
+    EXPECT_EQ(listener.CountCommands(vo_cmd::kEditTextChanged), 0);
     DestroyWindow(h);
   }
 }

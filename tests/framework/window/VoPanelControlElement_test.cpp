@@ -18,6 +18,7 @@
 #include "window/VoPanelControlWrapList.h"
 #include "window/VoPanelElementList.h"
 #include "window/VoSuusikiListX.h"
+#include "window/VoCommands.h"
 
 namespace {
 
@@ -462,14 +463,14 @@ TEST(VoPanelControlElement, FocusChangesAskTheFormToRedrawTheElement) {
   EXPECT_EQ(e.OnSetFocus(f.area, 0, 0), 1);
   EXPECT_EQ(e.isFocus(), 1);
   EXPECT_EQ(GetFocus(), f.area);
-  const RecordedMessage* m = f.form.FindCommand(32915);
+  const RecordedMessage* m = f.form.FindCommand(vo_cmd::kElementRedraw);
   ASSERT_NE(m, nullptr) << f.form.Dump();
   EXPECT_EQ(m->lParam, (LPARAM)&e);
   f.form.Clear();
 
   EXPECT_EQ(e.OnKillFocus(f.area, 0, 0), 1);
   EXPECT_EQ(e.isFocus(), 0);
-  EXPECT_EQ(f.form.CountCommands(32915), 1);
+  EXPECT_EQ(f.form.CountCommands(vo_cmd::kElementRedraw), 1);
 }
 
 TEST(VoPanelControlElement, MoveWithRepaintInvalidatesTheArea) {

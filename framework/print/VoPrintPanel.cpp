@@ -1,6 +1,6 @@
 // The print preview's header, panel and background.
 #include "base/VoCompat.h"
-#include "app/VoPrintPanel.h"
+#include "print/VoPrintPanel.h"
 
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"

@@ -1,6 +1,6 @@
 // The print options panels and the sliding options dialog.
 #include "base/VoCompat.h"
-#include "app/VoPrintPropertyPanel.h"
+#include "print/VoPrintPropertyPanel.h"
 
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"

@@ -3,7 +3,7 @@
 // options page's back button hands the page itself to the parent.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
-#include "app/VoPrintPropertyPanel.h"
+#include "print/VoPrintPropertyPanel.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "print/VoPrintPaper.h"
 #include "ComboPopupTestSupport.h"

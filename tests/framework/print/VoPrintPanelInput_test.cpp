@@ -3,7 +3,7 @@
 // stay on screen that long first.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
-#include "app/VoPrintPanel.h"
+#include "print/VoPrintPanel.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"

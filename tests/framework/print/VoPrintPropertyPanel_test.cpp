@@ -3,7 +3,7 @@
 // itself), and a paper that reads a real panel leaving out what is unticked.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
-#include "app/VoPrintPropertyPanel.h"
+#include "print/VoPrintPropertyPanel.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelEditElement.h"

@@ -3,7 +3,7 @@
 // turned into the paper's size, margins, scale and page, with the page kept within the count.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
-#include "app/VoPrintPanel.h"
+#include "print/VoPrintPanel.h"
 #include "gdi/VoSharedResources.h"
 #include "ComboPopupTestSupport.h"
 #include "MessagePump.h"

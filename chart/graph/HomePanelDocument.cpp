@@ -1,0 +1,266 @@
+// The home workspace's document: open, save and new, and the history steps the canvases record.
+#include "base/VoCompat.h"
+#include "graph/HomePanel.h"
+#include "graph/HomePanelInternal.h"
+#include "base/VoScopeGuard.h"
+#include "app/VoControlStyling.h"
+#include "base/VoShellFiles.h"
+#include "base/VoSjis.h"
+#include "frame/ShadowPanel.h"
+#include "frame/VoComboPopup.h"
+#include "frame/VoStatusBar.h"
+#include "frame/VoTabControlX.h"
+#include "canvas/VoPanelSearchEditElement.h"
+#include "graph/GraphDialog.h"
+#include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
+#include "canvas/VoPanelIconElements.h"
+#include "canvas/VoPanelSelectButtonElement.h"
+#include "graph/GraphDrawElement.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
+#include "graph/DrawingTools.h"
+#include "input/VoApplicationTitleBar.h"
+#include "input/VoYomikomiPopupX2.h"
+#include "window/VoPanelControlElement.h"
+#include "window/VoWindowInstance.h"
+#include "workspace/Bunseki.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KeisenList.h"
+#include "workspace/KeisenLoad.h"
+#include "workspace/TodayKabuka.h"
+#include "net/VoPipeClient.h"
+#include "text/VoDate.h"
+#include <cstring>
+#include <utility>
+#include <vector>
+
+using namespace home_panel;
+
+int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
+  int period = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (reinterpret_cast<LPARAM>(charts[i]->GetCanvas()) == lParam) period = i;
+  }
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  if (period < 0 || code == nullptr) return 0;
+  GraphPlotAreaPanel* canvas = charts[period]->GetCanvas();
+  std::vector<GraphDrawElement*> objects;
+  if (command == chart_cmd::kObjectCreated && canvas->GetNewObject() != nullptr) {
+    objects.push_back(canvas->GetNewObject());
+  } else if ((command == chart_cmd::kObjectRelocated || command == chart_cmd::kObjectEdited) && canvas->GetHotObject() != nullptr) {
+    objects.push_back(canvas->GetHotObject());
+  } else if (command == chart_cmd::kObjectsHidden) {
+    // One key press is one step, however many objects it deleted.
+    GraphDrawList* list = canvas->GetGraphDrawList();
+    for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
+      if (!e->selected) continue;
+      e->selected = 0;
+      e->visible = 0;
+      objects.push_back(e);
+    }
+  }
+  if (objects.empty()) return 0;
+  return document.RecordStep(kPeriodCodes[period], code->GetCode(), objects.data(), static_cast<int>(objects.size()));
+}
+
+int HomePanel::RecordListChange(LPARAM lParam) {
+  int period = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (reinterpret_cast<LPARAM>(charts[i]->GetCanvas()->GetGraphDrawList()) == lParam) period = i;
+  }
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  if (period < 0 || code == nullptr) return 0;
+  GraphDrawList* list = charts[period]->GetCanvas()->GetGraphDrawList();
+  std::vector<GraphDrawElement*> objects;
+  for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
+    if (e->selected) objects.push_back(e);
+  }
+  if (objects.empty()) return 0;
+  return document.RecordStep(kPeriodCodes[period], code->GetCode(), objects.data(), static_cast<int>(objects.size()));
+}
+
+namespace {
+
+const char kChartFileFilter[] = "クイルマーケットファイル(*.qmkt)\0*.qmkt\0\0";
+const char kSavedText[] = "保存しました";
+const char kSaveFailedText[] = "保存できませんでした";
+const char kOpenFailedText[] = "ファイルを開けませんでした";
+const char kDocumentBusyText[] = "ファイルの読み書きが終わるまでお待ちください";
+
+}  // namespace
+
+int HomePanel::OpenChartFile(HWND, int, void*) {
+  ShowShadow();
+  char path[260] = "";
+  OPENFILENAMEA ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = nullptr;
+  ofn.lpstrFilter = kChartFileFilter;
+  ofn.lpstrDefExt = ".qmkt";
+  ofn.lpstrTitle = "クイルマーケットファイルを開きます。";
+  ofn.lpstrInitialDir = document.GetDocFolder()[0] != 0 ? document.GetDocFolder() : nullptr;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof(path);
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+  // The shadow stays over the window until the reload that ends the opening hides it.
+  if (!GetOpenFileNameA(&ofn) || !OpenChartFilePath(path)) HideShadow();
+  return 1;
+}
+
+int HomePanel::OpenChartFilePath(const char* path) {
+  if (path == nullptr || path[0] == 0 || strlen(path) >= sizeof(titleDocText)) return 0;
+  if (document.IsThreadRunning()) {
+    SetStatusText(kDocumentBusyText);
+    return 0;
+  }
+  if (apli != nullptr) RecordRecentChartFile(apli->GetFileOpenHisDbPath(), path, apli->GetRecentChartFiles());
+  UpdateRecentButton();
+  SetTitleDocText(path);
+  HWND target = hWnd;
+  int started = document.StartOpenThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
+    PostMessageA(target, WM_COMMAND, MAKEWPARAM(chart_cmd::kDataNotify, result ? 1 : 0), chart_cmd::kDocumentOpened);
+  });
+  if (!started) {
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(kDocumentBusyText);
+  }
+  return started;
+}
+
+int HomePanel::OpenCommandLineChartFile(HWND, int, void*) {
+  char path[260];
+  ChartFileFromCommandLine(apli != nullptr ? apli->GetCommandLineText() : nullptr, path);
+  if (path[0] != 0) OpenChartFilePath(path);
+  return 1;
+}
+
+int HomePanel::StartSave(const char* path) {
+  if (document.IsThreadRunning()) {
+    SetStatusText(kDocumentBusyText);
+    return 0;
+  }
+  SetTitleDocText(path != nullptr ? path : document.GetSavedPath());
+  SetChartsBusy(1);
+  StartYomikomiThreads();
+  VoOperateStatusBar* bar = GetWaitStatusBar();
+  if (bar != nullptr) bar->IsWaitThread(1);
+  HWND target = hWnd;
+  int started = document.StartSaveThread(path, apli != nullptr ? apli->GetCodeList() : nullptr, [target](int result) {
+    PostMessageA(target, WM_COMMAND, MAKEWPARAM(chart_cmd::kDataNotify, result ? 1 : 0), chart_cmd::kDocumentSaved);
+  });
+  if (!started) {
+    SetChartsBusy(0);
+    EndYomikomiThreads();
+    if (bar != nullptr) bar->IsWaitThread(0);
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(kDocumentBusyText);
+  }
+  return started;
+}
+
+int HomePanel::SaveChartFile(HWND hwnd, int command, void* list) {
+  if (apli == nullptr || apli->GetCurrentCode() == nullptr) return 0;
+  if (document.GetSavedPath()[0] == 0) return SaveAsChartFile(hwnd, command, list);
+  StartSave(nullptr);
+  return 1;
+}
+
+int HomePanel::SaveAsChartFile(HWND hwnd, int, void*) {
+  if (apli == nullptr || apli->GetCurrentCode() == nullptr) return 0;
+  char path[260];
+  VoStrCopyTo(path, document.GetDocName());
+  OPENFILENAMEA ofn = {};
+  ofn.lStructSize = sizeof(ofn);
+  ofn.hwndOwner = hwnd;
+  ofn.lpstrFilter = kChartFileFilter;
+  ofn.lpstrDefExt = ".qmkt";
+  ofn.lpstrTitle = "クイルマーケットファイルを保存します。";
+  ofn.lpstrInitialDir = document.GetDocFolder()[0] != 0 ? document.GetDocFolder() : nullptr;
+  ofn.lpstrFile = path;
+  ofn.nMaxFile = sizeof(path);
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_OVERWRITEPROMPT;
+  if (!GetSaveFileNameA(&ofn)) return 1;
+  if (document.IsThreadRunning()) {
+    SetStatusText(kDocumentBusyText);
+    return 1;
+  }
+  // The document takes the new name, and the recent list the path, only when the save has
+  // written the file: the list leaves out paths without a file.
+  if (StartSave(path)) recordSavedPath = 1;
+  return 1;
+}
+
+int HomePanel::NewChartFile(HWND, int, void*) {
+  ShowShadow();
+  int answer = MessageBoxA(nullptr, "現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?",
+                           "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+  if (answer == IDYES) {
+    if (document.IsThreadRunning()) {
+      SetStatusText(kDocumentBusyText);
+    } else {
+      document.WaitThread();
+      document.SetUntitled(apli != nullptr ? apli->GetTempFolder() : "");
+      document.InitChartFile(apli != nullptr ? apli->GetCodeList() : nullptr);
+      document.ClearHistorySteps();
+      SetTitleDocText("");
+      ReloadKeisenData();
+    }
+  }
+  HideShadow();
+  return 1;
+}
+
+void HomePanel::OnDocumentDone(int what, int result) {
+  document.WaitThread();
+  if (what == chart_cmd::kDocumentSaved) {
+    SetChartsBusy(0);
+    EndYomikomiThreads();
+    VoOperateStatusBar* bar = GetWaitStatusBar();
+    if (bar != nullptr) bar->IsWaitThread(0);
+    for (GraphPanel* chart : charts) {
+      if (chart->GetCanvas()->GetHWND() != nullptr) InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+    }
+    // A failed save keeps the document's previous name and says so; never the success text.
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(result ? kSavedText : kSaveFailedText);
+    if (result && recordSavedPath && apli != nullptr)
+      RecordRecentChartFile(apli->GetFileOpenHisDbPath(), document.GetSavedPath(), apli->GetRecentChartFiles());
+    UpdateRecentButton();
+    recordSavedPath = 0;
+    return;
+  }
+  // A failed open kept the previous document with its steps (resetting them would let the
+  // next change drop its undo history): the title names it again.
+  if (!result) {
+    SetTitleDocText(document.GetSavedPath());
+    SetStatusText(kOpenFailedText);
+  }
+  // An opened document brings its own favourites: the list of the old ones is switched off.
+  headPanel->GetFavouriteListButton()->isSelect(0);
+  headPanel->Redraw();
+  ClearRecentOpenFlag();
+  ReloadKeisenData();
+}
+
+void HomePanel::ReadGraphCtrlHistory() {
+  GraphDrawList* lists[4];
+  for (int i = 0; i < 4; ++i) {
+    // The canvas lets go of every object it points at before the list is rebuilt.
+    charts[i]->GetCanvas()->ResetEditState();
+    lists[i] = charts[i]->GetCanvas()->GetGraphDrawList();
+  }
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  document.ReadGraphCtrlHistory(code != nullptr ? code->GetCode() : nullptr, lists);
+}
+
+void HomePanel::MoveHistory() {
+  ReadGraphCtrlHistory();
+  for (GraphPanel* chart : charts) {
+    chart->GetCanvas()->Draw();
+    if (chart->GetCanvas()->GetHWND() != nullptr) InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+  }
+}
+

@@ -1,0 +1,338 @@
+// The home workspace's chart load: the reload thread, today's-price request and their notices,
+// and the loading animations.
+#include "base/VoCompat.h"
+#include "graph/HomePanel.h"
+#include "graph/HomePanelInternal.h"
+#include "base/VoScopeGuard.h"
+#include "app/VoControlStyling.h"
+#include "base/VoShellFiles.h"
+#include "base/VoSjis.h"
+#include "frame/ShadowPanel.h"
+#include "frame/VoComboPopup.h"
+#include "frame/VoStatusBar.h"
+#include "frame/VoTabControlX.h"
+#include "canvas/VoPanelSearchEditElement.h"
+#include "graph/GraphDialog.h"
+#include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
+#include "canvas/VoPanelIconElements.h"
+#include "canvas/VoPanelSelectButtonElement.h"
+#include "graph/GraphDrawElement.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
+#include "graph/DrawingTools.h"
+#include "input/VoApplicationTitleBar.h"
+#include "input/VoYomikomiPopupX2.h"
+#include "window/VoPanelControlElement.h"
+#include "window/VoWindowInstance.h"
+#include "workspace/Bunseki.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KeisenList.h"
+#include "workspace/KeisenLoad.h"
+#include "workspace/TodayKabuka.h"
+#include "net/VoPipeClient.h"
+#include "text/VoDate.h"
+#include <cstring>
+#include <utility>
+#include <vector>
+
+using namespace home_panel;
+
+namespace {
+
+struct ReloadParam {
+  HomePanel* home;
+  CodeElm* code;
+  int generation;
+  VoOperateStatusBar* bar;  // not owned; null without a bar of that kind
+};
+
+
+
+struct TodayParam {
+  HomePanel* home;
+  HANDLE cancel;
+  int ask;  // 0: nothing to ask, only the notice
+  std::string request;
+  TodayKabukaPending answer;
+};
+
+
+}  // namespace
+
+DWORD WINAPI TodayKabukaThread(LPVOID param) {
+  TodayParam* p = static_cast<TodayParam*>(param);
+  HomePanel* home = p->home;
+  if (p->ask) {
+    std::string reply = SendCommandToPipe(kDunmorrowPipeName, p->request, kTodayReplyWaitMs, p->cancel);
+    if (WaitForSingleObject(p->cancel, 0) != WAIT_OBJECT_0 &&
+        ParseTodayReply(reply, p->answer.today, &p->answer.quote)) {
+      std::lock_guard<std::mutex> lock(home->todayLock);
+      delete home->todayPending;
+      home->todayPending = new TodayKabukaPending(p->answer);
+    }
+  }
+  // Also when nothing changed: the panels redraw as they are.
+  if (home->hWnd != nullptr) PostMessageA(home->hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kTodayPrice);
+  delete p;
+  return 0;
+}
+
+DWORD WINAPI ReloadKeisenThread(LPVOID param) {
+  ReloadParam* p = static_cast<ReloadParam*>(param);
+  VoOperateStatusBar* bar = p->bar;
+  // The wait picture runs while this thread works, cancelled or not: a newer reload joins
+  // this thread before it sets the flag again, so the two never cross.
+  if (bar != nullptr) bar->IsWaitThread(1);
+  p->home->BuildAndPost(p->code, p->generation);
+  if (bar != nullptr) {
+    bar->IsWaitThread(0);
+    if (bar->GetHWND() != nullptr) PostMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, 0);
+  }
+  delete p;
+  return 0;
+}
+
+void HomePanel::SetChartsBusy(int flag) {
+  for (GraphPanel* chart : charts) chart->SetBusy(flag);
+}
+
+void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
+  KeisenLoadResult* result = new KeisenLoadResult();
+  result->generation = myGeneration;
+  int done = BuildKeisenLoad(apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; });
+  if (!done || generation.load() != myGeneration) {
+    delete result;
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(pendingLock);
+    delete pending;
+    pending = result;
+  }
+  if (hWnd != nullptr) PostMessageA(hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kLoaded);
+}
+
+void HomePanel::HideShadow() {
+  if (apli != nullptr && apli->GetShadowPanel() != nullptr) apli->GetShadowPanel()->ViewPanel(0);
+}
+
+int HomePanel::ReadKeisenData() {
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  // Without a code there is nothing to load; the canvases show the start screen.
+  if (code == nullptr) {
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
+      HideShadow();
+    } else {
+      EnableCodeControls(0);
+    }
+    return 0;
+  }
+  BuildAndPost(code, generation.load());
+  return 0;
+}
+
+void HomePanel::StopReload() {
+  if (reloadThread == nullptr) return;
+  // The thread sees the new generation between its steps and ends without posting.
+  ++generation;
+  VoJoinThread(&reloadThread);
+}
+
+void HomePanel::WaitReload() { VoJoinThread(&reloadThread); }
+
+void HomePanel::StopTodayKabuka() {
+  if (todayThread == nullptr) return;
+  SetEvent(todayCancel);
+  VoJoinThread(&todayThread);
+}
+
+void HomePanel::WaitTodayKabuka() { VoJoinThread(&todayThread); }
+
+void HomePanel::StartTodayKabuka() {
+  StopTodayKabuka();
+  if (todayCancel == nullptr) return;
+  ResetEvent(todayCancel);
+  {
+    std::lock_guard<std::mutex> lock(todayLock);
+    delete todayPending;
+    todayPending = nullptr;
+  }
+  TodayParam* param = new TodayParam();
+  param->home = this;
+  param->cancel = todayCancel;
+  param->answer.generation = generation.load();
+  VoStrCopy(param->answer.today, sizeof(param->answer.today), getTodayDate().c_str());
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  param->ask = code != nullptr && apli->GetUseDunmorrowkaDayData() == 1 &&
+               FindOpenTodayBar(charts[0]->GetSettei()->bars, param->answer.today) != nullptr;
+  if (param->ask) param->request = std::string("TODAY ") + code->GetTicker();
+  todayThread = CreateThread(nullptr, 0, TodayKabukaThread, param, 0, nullptr);
+  if (todayThread == nullptr) delete param;
+}
+
+void HomePanel::TakeOverToday() {
+  TodayKabukaPending* answer = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(todayLock);
+    std::swap(answer, todayPending);
+  }
+  if (answer == nullptr) return;
+  // A quote asked for an earlier load belongs to other bars.
+  if (answer->generation == generation.load()) {
+    KeisenList* bars[4];
+    GraphKeisanList* calculations[4];
+    BunsekiGraphListList* series[4];
+    for (int i = 0; i < 4; ++i) {
+      GraphSettei* s = charts[i]->GetSettei();
+      bars[i] = s->bars;
+      calculations[i] = s->calculations;
+      series[i] = s->series;
+    }
+    ApplyTodayQuote(bars, calculations, series, answer->today, answer->quote);
+  }
+  delete answer;
+}
+
+void HomePanel::ReloadKeisenData() {
+  StopReload();
+  StopTodayKabuka();
+  int myGeneration = ++generation;
+  CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  if (code == nullptr) {
+    if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
+      HideShadow();
+    } else {
+      EnableCodeControls(0);
+    }
+    return;
+  }
+  SetChartsBusy(1);
+  ReloadParam* param = new ReloadParam{this, code, myGeneration, GetWaitStatusBar()};
+  reloadThread = CreateThread(nullptr, 0, ReloadKeisenThread, param, 0, nullptr);
+  if (reloadThread == nullptr) {
+    delete param;
+    SetChartsBusy(0);
+  }
+}
+
+void HomePanel::TakeOverLoad() {
+  KeisenLoadResult* result = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(pendingLock);
+    std::swap(result, pending);
+  }
+  if (result == nullptr) return;
+  if (result->generation != generation.load()) {
+    delete result;
+    return;
+  }
+  KeisenScale scales[4];
+  ReadKeisenScales(apli->GetScaleDb(), result->code, scales);
+  for (int i = 0; i < 4; ++i) {
+    GraphSettei* s = charts[i]->GetSettei();
+    charts[i]->GetCanvas()->ResetEditState();
+    // The panel's lists go to the result, which deletes them with itself.
+    std::swap(s->bars, result->periods[i].bars);
+    std::swap(s->series, result->periods[i].series);
+    std::swap(s->calculations, result->periods[i].calculations);
+    charts[i]->SetScales(scales[i].pitch, scales[i].factor);
+  }
+  // The new code's objects at the current step.
+  ReadGraphCtrlHistory();
+  apli->SetMarketdayFileName(result->marketdayFileName);
+  if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
+  // The buttons that follow the code: those that need one (disabled while the code list was
+  // empty, and never enabled again otherwise), its favourite flag, its own data file, today's
+  // file.
+  EnableCodeControls(1);
+  headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
+  leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
+  leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
+  leftPanel->Redraw();
+  delete result;
+}
+
+void HomePanel::OnDataNotify(int what) {
+  switch (what) {
+    case chart_cmd::kLoaded:
+      TakeOverLoad();
+      headPanel->Redraw();
+      for (GraphPanel* chart : charts) {
+        chart->InitIchimemoriList();
+        chart->InitScroll();
+      }
+      SetChartsBusy(0);
+      HideShadow();
+      StartTodayKabuka();
+      return;
+    case chart_cmd::kTodayPrice:
+      TakeOverToday();
+      for (GraphPanel* chart : charts) {
+        chart->GetCanvas()->Draw();
+        InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+      }
+      return;
+    case chart_cmd::kYomikomiStart:
+      RunYomikomi(1);
+      return;
+    case chart_cmd::kYomikomiEnd:
+      RunYomikomi(0);
+      return;
+    case chart_cmd::kQuickRedraw:
+      for (GraphPanel* chart : charts) {
+        chart->GetCanvas()->DrawQuick();
+        InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+// ---- loading animations ----
+
+void HomePanel::StartYomikomiThreads() {
+  if (hWnd != nullptr && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    PostMessageA(hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kYomikomiStart);
+    return;
+  }
+  RunYomikomi(1);
+}
+
+void HomePanel::EndYomikomiThreads() {
+  if (hWnd != nullptr && IsWindow(hWnd) && GetWindowThreadProcessId(hWnd, nullptr) != GetCurrentThreadId()) {
+    PostMessageA(hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kYomikomiEnd);
+    return;
+  }
+  RunYomikomi(0);
+}
+
+void HomePanel::RunYomikomi(int on) {
+  if (apli == nullptr) return;
+  for (int i = 0; i < 4; ++i) {
+    VoYomikomiPopupX2* popup = apli->GetChartYomikomiPopup(i);
+    if (popup == nullptr) continue;
+    if (!on) {
+      popup->Isthread(0);
+      continue;
+    }
+    HWND chart = charts[i]->GetHWND();
+    RECT& r = yomikomiRects[i];
+    r = RECT{0, 0, 0, 0};
+    bool shown = chart != nullptr && (GetWindowLongA(chart, GWL_STYLE) & WS_VISIBLE);
+    if (shown && !IsDocked(i)) {
+      GetWindowRect(dialogs[i]->GetHWND(), &r);
+    } else if (shown) {
+      HWND main = apli->GetApliHWND() != nullptr ? apli->GetApliHWND() : GetAncestor(hWnd, GA_ROOT);
+      if (main != nullptr) GetWindowRect(main, &r);
+    }
+    if (popup->GetHWND() == nullptr && hWnd != nullptr) popup->Show(GetAncestor(hWnd, GA_ROOT), 0);
+    popup->SetAwrc(&r);
+    popup->Isthread(1);
+    popup->RunThread(0);
+  }
+}
+

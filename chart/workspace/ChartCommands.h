@@ -1,0 +1,130 @@
+// The chart program's WM_COMMAND numbers: the one place each is named. One row a number, in
+// the order of its sender: the name, then who sends it, who acts on it and what it carries.
+// Every OnCommand switch and every test of the program names its commands from here; the
+// framework's own commands (tabs, bars, edits, select buttons) are in window/VoCommands.h.
+//
+// The route of a command (docs/ARCHITECTURE.md draws it): canvas (GraphPlotAreaPanel) -> its
+// listener, the workspace (HomePanel); tool bar and palette (HomeHeadPanel, HomeLeftPanel) ->
+// workspace; workspace -> main panel (MainPanel) -> main window (ChartWndProc). Each acts on
+// its rows and sends every command on unchanged, except where a row says "not passed on".
+//
+// A number with two meanings keeps both, as two rows with the window that reads each: 265 (the
+// tool bar's 次へ, and a press on a chart with no code, which the main panel reads as 次へ too),
+// 551 (the palette's メモ, and the canvas's notice that an object moved) and 379 (the palette's
+// 株価データ, which the main panel reads as its user-graph page).
+#pragma once
+#include "window/VoCommands.h"
+
+namespace chart_cmd {
+
+// ---- Tool bar (HomeHeadPanel) -> workspace -> main panel ----
+const int kSearch = 532;         // the search field's icon or a suggestion -> workspace: HomePanel::SearchCode
+const int kFirstCode = 537;      // 最初へ -> main panel: MainPanel::FirstCode
+const int kPrevCode = 266;       // 前へ -> main panel: MainPanel::PrevCode
+const int kNextCode = 265;       // 次へ -> main panel: MainPanel::NextCode
+const int kLastCode = 538;       // 最後へ -> main panel: MainPanel::LastCode
+const int kReloadCode = 539;     // 更新 -> main panel: MainPanel::ReloadCode
+const int kFavouriteList = 546;  // お気に入りリスト (toggle) -> main panel: the favourites-only filter
+const int kFavouriteAdd = 544;   // お気に入り追加 (toggle) -> main panel: the code's favourite mark
+const int kSaveAs = 270;         // "名前を付けて保存" (any sender) -> workspace: HomePanel::SaveAsChartFile
+const int kSave = 271;           // 保存 -> workspace: HomePanel::SaveChartFile
+const int kOpenFile = 528;       // ファイルを開く -> workspace: HomePanel::OpenChartFile; not passed on
+const int kNewFile = 549;        // 新規ファイル -> workspace: HomePanel::NewChartFile
+const int kPrintDialog = 375;    // 印刷 -> main panel: the print dialog (comes with the print tab)
+// The save menu's and the recent drop-down's select buttons: vo_cmd::kValueChanged (the
+// workspace reads the chosen row) and vo_cmd::kSelectOpening (the recent drop-down opening:
+// the workspace shades the charts).
+
+// ---- Palette (HomeLeftPanel) -> workspace -> main panel ----
+// The nine drawing tools: their rows, captions and icons are the tool table (graph/DrawingTools.h).
+const int kCrosshair = 110;   // 十字カーソル -> workspace: tool choice
+const int kHighLow = 111;     // 高安値表示 -> likewise
+const int kDayCount = 112;    // 日数計算 -> likewise
+const int kPriceRange = 114;  // 値幅計算 -> likewise
+const int kLine = 115;        // 直線 -> likewise
+const int kPriceTime = 144;   // 値幅時間 -> likewise
+const int kSelect = 146;      // 選択ツール -> likewise
+const int kText = 535;        // 文字 -> likewise
+const int kMemo = 551;        // メモ -> likewise (shares its number with kObjectRelocated)
+const int kAnalysis = 127;      // 分析 -> main panel: the analysis page
+const int kProperty = 323;      // プロパティ -> workspace tells the style page the tool; main panel opens it
+const int kColour = 373;        // 色 -> main panel: the colour page
+const int kKabukaData = 379;    // 株価データ -> main panel: the user-graph page
+const int kUndo = 446;          // 元に戻す -> workspace: the document's undo
+const int kRedo = 448;          // やり直し -> workspace: the document's redo
+const int kUserGraph = 540;     // ユーザーグラフ作成 (not shown) -> main panel: the user-graph page
+const int kUserData = 541;      // ユーザーグラフデータを開く -> workspace: the code's user CSV in the shell
+const int kTodayData = 542;     // 当日のデータを開く -> workspace: today's-data file in the shell
+const int kListEdit = 543;      // リストの表示編集 (not shown) -> nobody yet
+
+// ---- Canvas (GraphPlotAreaPanel) -> its chart panel's listener, the workspace ----
+// lParam the canvas.
+const int kObjectCreated = 138;      // an object drawn, or a text committed -> workspace: a history step
+const int kObjectEdited = 139;       // an object's text edited -> workspace: a history step
+const int kObjectsHidden = 140;      // the selected objects deleted -> workspace: a history step
+const int kListObjectsEdited = 142;  // objects edited through a list -> workspace: a history step
+const int kMemoOpened = 147;         // a memo clicked with the memo tool -> main panel: the memo page
+const int kObjectRelocated = 551;    // an object moved -> workspace: a history step; the tool kept
+// A press on a chart of no code goes to the chart panel's parent (the workspace or a floating
+// chart dialog) and on to the main panel, which reads it as kNextCode.
+const int kNoCodePressed = 265;
+// Chart panel (GraphPanel): its slider ids; it sends its canvas's listener kToListener.
+const int kVerticalSlider = 32885;  // the vertical range slider moved -> chart panel
+const int kHorizonSlider = 32878;   // the horizontal range slider moved -> chart panel
+const int kToListener = 237;        // anything for the listener -> chart panel sends it on with itself as lParam
+// A floating chart dialog's close or minimise (the system's SC_CLOSE number) -> workspace:
+// HomePanel::CloseChartDialog; lParam the dialog.
+const int kChartDialogClosed = 61536;
+
+// ---- The workspace's own and its threads' ----
+const int kUserGraphRegister = 130;  // the user-graph page's 登録 -> workspace: reload
+const int kUserGraphDelete = 131;    // the user-graph page's 削除 -> workspace: reload
+const int kReloadRequest = 135;      // any -> workspace: reload
+// Posted by the worker threads to the workspace, which acts on the lParam below.
+const int kDataNotify = 160;
+// lParam of kDataNotify (not commands).
+const int kLoaded = 161;          // the reload thread's lists are ready
+const int kTodayPrice = 162;      // today's bar came from the collector
+const int kQuickRedraw = 163;     // redraw only
+const int kDocumentOpened = 164;  // a document thread ended (result in the high word)
+const int kDocumentSaved = 165;   // likewise
+const int kYomikomiStart = 166;   // show the loading pop-ups
+const int kYomikomiEnd = 167;     // hide them
+
+// ---- Main panel (MainPanel) and its pages ----
+const int kTourokuPreview = 149;  // the CSV registration page's preview -> main panel
+const int kTouroku = 150;         // its registration -> main panel
+const int kOldDataPage = 151;     // the old-data restore page -> main panel
+const int kBuckupPage = 152;      // the backup restore page -> main panel
+const int kFukugen = 153;         // restore -> main panel
+const int kCodeListReload = 155;  // the settings code-list page saved -> main panel: lists read again
+const int kDailyDownload = 156;   // the daily download -> main panel
+const int kSetUserCsv = 158;      // the user-graph page sets a user CSV -> main panel
+const int kClearUserCsv = 159;    // the user-graph page clears it -> main panel
+const int kPageNext = 302;        // a side page's save button (lParam the page) -> main panel
+const int kAdjustSidePage = 337;  // a side page changed its size -> main panel
+const int kHelpChosen = 381;      // a row of the help menu -> main panel
+const int kCloseSide = 508;       // the side dialog's close -> main panel
+const int kDownloadCancel = 557;  // the download's cancel -> main panel: the cancel flag
+const int kMinimize = 568;        // the title bar's minimise -> main panel -> main window
+const int kNoticeClick = 595;     // the update notice clicked (lParam the notice) -> main panel
+const int kDownloadEnded = 1124;  // a download ended -> main panel
+
+// ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
+enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kChartTabCount };
+struct ChartTabRow {
+  const char* caption;
+  int x;      // place in the title bar
+  int width;
+};
+const ChartTabRow kChartTabs[kChartTabCount] = {
+    {"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}};
+
+// ---- Timers of the main panel and window (SetTimer ids, not commands) ----
+const unsigned kNoticeSlideInTimer = 596;
+const unsigned kNoticeSlideOutTimer = 597;
+const unsigned kUpdateNoticeTimer = 536;  // the main window's wait before the update notice
+const unsigned kSideInTimer = 32903;       // the side dialog sliding in
+const unsigned kSideOutTimer = 32904;      // and out
+
+}  // namespace chart_cmd
