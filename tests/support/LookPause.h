@@ -6,7 +6,21 @@
 #include <cstdlib>
 #include "MessagePump.h"
 
+// The test's parent windows are made hidden: this shows every top-level window of the thread.
 inline void PauseToLook() {
   const char* ms = getenv("VO_LOOK_MS");
-  if (ms && atoi(ms) > 0) PumpMessages(atoi(ms));
+  if (!ms || atoi(ms) <= 0) return;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM) -> BOOL {
+        char cls[64] = "";
+        GetClassNameA(hwnd, cls, sizeof cls);
+        // Not the IME's or a message-only helper: windows with a size of their own.
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        if (r.right - r.left > 20 && r.bottom - r.top > 20) ShowWindow(hwnd, SW_SHOWNA);
+        return TRUE;
+      },
+      0);
+  PumpMessages(atoi(ms));
 }

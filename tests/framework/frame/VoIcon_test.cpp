@@ -95,7 +95,8 @@ TEST(VoOnOffIcon, TheTipTellsItsCaptionAndTheMarkShowsWhileOn) {
   InvalidateRect(icon.GetHWND(), nullptr, TRUE);
   PixelImage on = ReadWindow(icon.GetHWND());
   EXPECT_TRUE(SameColour(kMark, on.At(1, 10)));
-  EXPECT_TRUE(SameColour(kMark, on.At(19, 10)));
+  // Without a pen the rounded mark ends a pixel before the right edge.
+  EXPECT_TRUE(SameColour(kMark, on.At(18, 10)));
   EXPECT_TRUE(SameColour(kIconA, on.At(10, 10)));
   PauseToLook();
   HWND tip = icon.GetToolWindow();
