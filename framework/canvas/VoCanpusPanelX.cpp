@@ -26,6 +26,8 @@ namespace {
 char kNoCaption[] = "";
 char kVerticalCaption[] = "verticalscroll";
 char kHorizonCaption[] = "horizonscroll";
+const char kAreaAfterElementsText[] =
+    "VoCanpusPanelX::InstallArea__要素を作った後で描画領域は替えられません。描画領域は要素より先に作ってください。";
 const int kStepBack = vo_cmd::kScrollUp;     // to the vertical bar: one step up
 const int kStepForward = vo_cmd::kScrollDown;  // to the vertical bar: one step down
 
@@ -211,9 +213,13 @@ bool VoCanpusPanelX::HasElements() {
 
 void VoCanpusPanelX::InstallArea(VoCanpusPanelXArea* next) {
   // Elements made so far are bound to the current area's lists and shared windows: replacing
-  // it now would leave them pointing at a deleted area, so the current area stays.
+  // it now would leave them pointing at a deleted area, so the current area stays. A form that
+  // asks this late (a page making its elements before its area) is told at once, not left
+  // with the plain area's behaviour to be found later: an "Error" box says the area must be
+  // made before the elements.
   if (HasElements()) {
     delete next;
+    MessageBoxA(nullptr, kAreaAfterElementsText, "Error", MB_OK | MB_ICONERROR);
     return;
   }
   VoDestroyOwnWindow(area);

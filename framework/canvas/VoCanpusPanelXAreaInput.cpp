@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "canvas/VoRubberBand.h"
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoScrollControl2.h"
 #include "gdi/VoSharedResources.h"
@@ -96,7 +97,9 @@ void VoCanpusPanelXArea::PrepareDragStart(HWND hwnd, UINT, LPARAM lParam) {
   dragStartContent.y = GetDrawTop() + p.y;
   dragStartScreen.x = window.left + p.x;
   dragStartScreen.y = window.top + p.y;
-  if (dragArea->GetHWND()) dragArea->Move(dragStartScreen.x + 5, dragStartScreen.y + 5, 1, 1, 1);
+  if (dragArea->GetHWND()) {
+    dragArea->Move(dragStartScreen.x + kVoBandPressOffset, dragStartScreen.y + kVoBandPressOffset, 1, 1, 1);
+  }
   Empty(resizeColumnFixList);
   Empty(resizeRowFixList);
   if (fixRowElmList->GetPointElement(p)) {

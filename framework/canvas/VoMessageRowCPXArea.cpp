@@ -8,6 +8,7 @@
 
 #include "base/VoScopeGuard.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "canvas/VoRubberBand.h"
 #include "canvas/VoScrollControl2.h"
 #include "window/VoWindowInstance.h"
 
@@ -113,6 +114,11 @@ void VoMessageRowCPXArea::PrepareMouseOnElmLbt(HWND hwnd, UINT, LPARAM) {
   if (!ctrl) selectionTrueList->AddVoPanelControlWrapElement(pressed);
 }
 
+bool VoMessageRowCPXArea::IsUnstretchedBand(const RECT& band) {
+  return band.left == dragStartScreen.x + kVoBandPressOffset && band.top == dragStartScreen.y + kVoBandPressOffset &&
+         band.right - band.left <= 1 && band.bottom - band.top <= 1;
+}
+
 void VoMessageRowCPXArea::DragAndRenewSelectionList(HWND hwnd) {
   HWND band = dragArea ? dragArea->GetHWND() : nullptr;
   if (band) {
@@ -122,6 +128,14 @@ void VoMessageRowCPXArea::DragAndRenewSelectionList(HWND hwnd) {
     GetWindowRect(hwnd, &area);
     int x0 = b.left - area.left, y0 = b.top - area.top;
     int x1 = x0 + (b.right - b.left) - 1, y1 = y0 + (b.bottom - b.top) - 2;
+    if (IsUnstretchedBand(b)) {
+      // A click: the band is still the press's mark 5 pixels off the press, which for a press
+      // in a row's last pixels lies in the next row or below every row. The pressed point
+      // alone is the band then.
+      x0 = x1 = dragStartScreen.x - area.left;
+      y0 = dragStartScreen.y - area.top;
+      y1 = y0 + 1;
+    }
     int drawLeft = GetDrawLeft(), drawTop = GetDrawTop();
     RECT box = {0, 0, 0, 0};
     VoForEachWrapped(selectionList, [&](VoPanelControlElement* e) {

@@ -23,4 +23,8 @@ class VOFC_API VoMessageRowCPXArea : public VoCanpusPanelXArea {
 
   // Added virtual operation: the element becomes the only selected one.
   virtual void SelectionElem(VoPanelControlElement* e);
+
+ private:
+  // Whether the band window is still the 1-pixel mark the press left (no drag happened).
+  bool IsUnstretchedBand(const RECT& band);
 };

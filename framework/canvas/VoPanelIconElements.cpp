@@ -8,6 +8,7 @@
 #include <shellapi.h>
 
 #include "base/VoScopeGuard.h"
+#include "base/VoShellFiles.h"
 #include "base/VoSjis.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoPanelElementHit.h"
@@ -202,7 +203,7 @@ void VoPanelFileIconLabelElement::Draw(HDC dc) {
 
 int VoPanelFileIconLabelElement::OnLbuttonDclick(HWND area, WPARAM, LPARAM) {
   // The shell reports its own failures; a path that names nothing is still handed over.
-  if (path[0] != '\0') ShellExecuteA(area, "open", path, "", "", SW_SHOWNORMAL);
+  if (path[0] != '\0') VoShellOpenFile(area, path);
   return 1;
 }
 

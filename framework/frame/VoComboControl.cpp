@@ -1,6 +1,7 @@
 // The captioned drop-down list.
 #include "base/VoCompat.h"
 #include "frame/VoComboControl.h"
+#include "window/VoMoveBox.h"
 
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
@@ -19,8 +20,6 @@ void ShowCreateError() {
   MessageBoxA(nullptr, number, "CreateWindow:error", MB_OK);
 }
 }  // namespace
-
-void VoShowMoveWithoutWindow() { MessageBoxA(nullptr, "VoControl::Move__hWndがNULLです。", "エラー", MB_OK); }
 
 VoComboBox::VoComboBox(char* caption, int x, int y, int width, int height) : VoControl(caption, x, y, width, height) {}
 
@@ -74,15 +73,8 @@ int VoComboControl::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void VoComboControl::Move(int x, int y, int, int, int repaint) {
-  if (!hWnd) {
-    VoShowMoveWithoutWindow();
-    return;
-  }
-  left = x;
-  top = y;
-  width = comboBox->GetLeft() + comboBox->GetWidth() + 5;
-  height = kControlHeight;
-  MoveWindow(hWnd, x, y, width, height, repaint);
+  VoMoveOrReport(this, x, y, comboBox->GetLeft() + comboBox->GetWidth() + 5, kControlHeight, repaint,
+                 kVoMoveBoxHwndNull);
 }
 
 void VoComboControl::Draw(HDC hdc, RECT* rect) {

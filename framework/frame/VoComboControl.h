@@ -11,9 +11,6 @@
 // The high word of the framework's changed-choice command of its drop-down controls.
 const int kVoChoiceChanged = 0x111;
 
-// The box of a Move asked of a control without a window ("エラー").
-VOFC_API void VoShowMoveWithoutWindow();
-
 // The plain drop-down list: the menu font, no subclassing; the list's own notifications go to
 // the parent.
 class VOFC_API VoComboBox : public VoControl {

@@ -1,6 +1,9 @@
 // Flat progress bar and its layered popup form.
 #include "base/VoCompat.h"
 #include "frame/VoProgressBarX.h"
+
+#include <algorithm>
+
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
 #include "window/VoWindowInstance.h"
@@ -65,8 +68,9 @@ void VoProgressBarX::Draw() {
   FillRect(memHDC, &all, ground);
   int p = position;
   if (p <= 0) return;
-  RECT done = {0, 0, p * w / 100 - 1, h + 1};
-  if (done.right <= 0) return;
+  // 0 % is stored as 1 % to show that work has begun; on a bar under 200 pixels the share
+  // rounds to nothing, so a begun bar shows at least one pixel.
+  RECT done = {0, 0, std::max(1, p * w / 100 - 1), h + 1};
   VoGdiObject<HBRUSH> bar(CreateSolidBrush(progCr));
   FillRect(memHDC, &done, bar);
 }

@@ -3,6 +3,7 @@
 #include "frame/VoSplashWindow.h"
 
 #include "base/VoCounters.h"
+#include "base/VoWindowCountedHook.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
@@ -229,6 +230,30 @@ void VoSplashWindow2::Draw() {
   SetBkMode(windowDC, oldMode);
 }
 
+namespace {
+// The splash whose progress thread runs, and whether it moved since the splash was last drawn.
+// The thread only sets these; the user-interface thread draws.
+std::atomic<VoSplashWindow2*> g_followingSplash(nullptr);
+std::atomic<bool> g_splashStale(false);
+
+// Called by the window base on the creating thread for every new window. While start-up keeps
+// the user-interface thread from painting, the splash is drawn here, on its own thread, when its
+// numbers moved.
+void PaintStaleSplash() {
+  VoSplashWindow2* splash = g_followingSplash;
+  if (!splash) return;
+  HWND hwnd = splash->GetHWND();
+  if (!hwnd || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return;
+  if (!g_splashStale.exchange(false)) return;
+  splash->Draw();
+  ValidateRect(hwnd, nullptr);
+  // What is drawn on a window's DC outside WM_PAINT reaches the screen when the thread next
+  // looks at its queue.
+  MSG msg;
+  PeekMessageA(&msg, hwnd, WM_PAINT, WM_PAINT, PM_NOREMOVE | PM_NOYIELD);
+}
+}  // namespace
+
 void VoSplashWindow2::RunThread() {
   if (progressThread.joinable() && thFlag) return;
   if (progressThread.joinable()) progressThread.join();
@@ -244,6 +269,8 @@ void VoSplashWindow2::StopThread() {
 void VoSplashWindow2::FollowHandleCount() {
   const int period = sleepTime > 0 ? sleepTime : 50;
   int last = 0;
+  g_followingSplash = this;
+  VoSetWindowCountedHook(PaintStaleSplash);
   while (thFlag) {
     int total = GetAllHandleCount();
     // Nothing to measure progress against: no position, no division.
@@ -264,13 +291,18 @@ void VoSplashWindow2::FollowHandleCount() {
       sleepTotalTime = 0;
       changed = true;
     }
-    // The window is drawn by the UI thread when it paints.
-    if (changed && hWnd) InvalidateRect(hWnd, nullptr, FALSE);
+    // The window is drawn by the UI thread when it paints, or when it next creates a window.
+    if (changed && hWnd) {
+      g_splashStale = true;
+      InvalidateRect(hWnd, nullptr, FALSE);
+    }
     if (n >= total) break;
     Sleep(period);
     sleepTotalTime += period;
     last = n;
   }
+  VoSplashWindow2* self = this;
+  g_followingSplash.compare_exchange_strong(self, nullptr);
   thFlag = 0;
 }
 

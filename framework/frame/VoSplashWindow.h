@@ -3,7 +3,8 @@
 // progress bar driven by the number of framework windows created so far against the total
 // start-up is expected to create, running dots after the caption and a version text. Its
 // thread only computes the numbers and invalidates the window: the splash is drawn on the UI
-// thread, at each new caption and whenever the UI thread paints.
+// thread, at each new caption, whenever the UI thread paints, and, while a busy start keeps it
+// from painting, each time it creates a framework window after the numbers moved.
 #pragma once
 #include "base/VoCompat.h"
 #include "window/VoBitMapControl.h"

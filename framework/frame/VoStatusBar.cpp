@@ -215,9 +215,25 @@ void VoOperateStatusBar::AnimateWaitImg() {
   }
 }
 
+void VoOperateStatusBar::RunCallerWaitThread() {
+  bool animates;
+  {
+    std::lock_guard<std::mutex> hold(WaitLock());
+    if (!waitFlag) return;
+    // The bar's own thread, or another caller's, already plays the picture: a second player
+    // would post 612 twice per period and race it on the frame number.
+    animates = !threadRunning;
+    if (animates) threadRunning = 1;
+  }
+  if (animates) {
+    AnimateWaitImg();
+    return;
+  }
+  while (waitFlag) Sleep(kPicturePeriodMs);
+}
+
 DWORD WINAPI DrawStatusBarWaitImg(LPVOID bar) {
   VoOperateStatusBar* b = (VoOperateStatusBar*)bar;
-  if (!b) return 0;
-  while (b->IsWaitThread()) b->WaitTick();
+  if (b) b->RunCallerWaitThread();
   return 0;
 }

@@ -37,9 +37,10 @@ class VOFC_API VoStatusBar : public VoControl {
 };
 
 class VoOperateStatusBar;
-// A picture thread for callers that start their own: while the bar's wait flag is set, posts
-// WM_COMMAND 612 to the bar and advances the frame every 100 ms; returns when the flag is
-// cleared. The bar already runs one such thread of its own while the flag is set.
+// A picture thread for callers that start their own: returns when the bar's wait flag is
+// cleared. The bar already runs one player of its own while the flag is set, and a picture has
+// one player at a time: this thread plays (posts WM_COMMAND 612 to the bar and advances the
+// frame every 100 ms) only when no other does, and otherwise just waits for the flag.
 VOFC_API DWORD WINAPI DrawStatusBarWaitImg(LPVOID bar);
 
 class VOFC_API VoOperateStatusBar : public VoStatusBar {
@@ -77,6 +78,8 @@ class VOFC_API VoOperateStatusBar : public VoStatusBar {
 
   // One pass of the picture's thread: post 612, wait 100 ms, advance the frame number.
   void WaitTick();
+  // The body of DrawStatusBarWaitImg.
+  void RunCallerWaitThread();
 
  protected:
   // The body of the bar's own picture thread.

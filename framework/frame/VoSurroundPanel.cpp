@@ -3,6 +3,7 @@
 // both.
 #include "base/VoCompat.h"
 #include "frame/VoSurroundPanel.h"
+#include "window/VoMoveBox.h"
 
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
@@ -14,6 +15,13 @@ char kUnicodeText[] = "Unicode";
 char kJisText[] = "Shift_JIS";
 char kKanmaText[] = "カンマ";
 char kTabText[] = "タブ";
+char kMainkeyText[] = "主キーを保存するファイル";
+char kConnectkeyText[] = "関連データを保存するファイル";
+char kIdText[] = "ID順";
+char kGojyuonText[] = "五十音順";
+char kNenreiText[] = "年齢順";
+const int kMainkeyWidths[] = {170, 190};
+const int kJyunbanWidths[] = {70, 70, 70};
 
 const COLORREF kFrameCr = RGB(220, 220, 220);
 const COLORREF kTextCr = RGB(105, 105, 105);
@@ -31,16 +39,19 @@ const int kMargin = 10;
 const int kRadioWidth = 100;
 const int kRadioHeight = 20;
 
-void ShowRadios(VoRadioButton* const* buttons, const int* ids, int n, HWND hwnd) {
+// Shows the buttons with their ids and checks the default one, whose check report makes it the
+// selected button.
+void ShowRadios(VoRadioButton* const* buttons, const int* ids, int n, HWND hwnd, int checked = 0) {
   for (int i = 0; i < n; ++i) buttons[i]->Show(hwnd, ids[i]);
-  // The first one is the default; its check report makes it the selected button.
-  if (buttons[0]->GetHWND()) SendMessageA(buttons[0]->GetHWND(), BM_SETCHECK, 1, 0);
+  if (buttons[checked]->GetHWND()) SendMessageA(buttons[checked]->GetHWND(), BM_SETCHECK, 1, 0);
 }
 
-void PlaceRadios(VoRadioButton* const* buttons, int n) {
+// Left to right from the first place; widths null gives every button the common width.
+void PlaceRadios(VoRadioButton* const* buttons, int n, const int* widths = nullptr) {
   int x = kRadioLeft;
   for (int i = 0; i < n; ++i) {
-    if (buttons[i]->GetHWND()) buttons[i]->Move(x, kRadioTop, kRadioWidth, kRadioHeight, 1);
+    int w = widths ? widths[i] : kRadioWidth;
+    if (buttons[i]->GetHWND()) buttons[i]->Move(x, kRadioTop, w, kRadioHeight, 1);
     x = buttons[i]->GetRight() + kRadioGap;
   }
 }
@@ -130,7 +141,8 @@ int VoMojisyuPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void VoMojisyuPanel::Move(int x, int y, int, int, int repaint) {
-  VoControl::Move(x, y, jisRadio->GetRight() + kMargin, jisRadio->GetBottom() + kMargin, repaint);
+  VoMoveOrReport(this, x, y, jisRadio->GetRight() + kMargin, jisRadio->GetBottom() + kMargin, repaint,
+                 kVoMoveBoxHwndNull);
 }
 
 int VoMojisyuPanel::OnBmSetCheck(HWND, WPARAM, LPARAM lParam) {
@@ -172,11 +184,103 @@ int VoKugiriPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void VoKugiriPanel::Move(int x, int y, int, int, int repaint) {
-  VoControl::Move(x, y, tabRadio->GetRight() + kMargin, tabRadio->GetBottom() + kMargin, repaint);
+  VoMoveOrReport(this, x, y, tabRadio->GetRight() + kMargin, tabRadio->GetBottom() + kMargin, repaint,
+                 kVoMoveBoxHwndNull);
 }
 
 int VoKugiriPanel::OnBmSetCheck(HWND, WPARAM, LPARAM lParam) {
   VoRadioButton* buttons[] = {kanmaRadio, tabRadio};
   selectRadio = CheckedOne(buttons, 2, (HWND)lParam, selectRadio);
+  return 1;
+}
+
+// ---- key file ----
+
+VoMainKeyPanel::VoMainKeyPanel(char* caption, int x, int y, int width, int height)
+    : VoSurroundPanel(caption, x, y, width, height),
+      mainkeyRadio(new VoRadioButtonGroup(kMainkeyText, 0, 0, 0, 0)),
+      connectkeyRadio(new VoRadioButton(kConnectkeyText, 0, 0, 0, 0)),
+      selectRadio(nullptr) {
+  controlList->AddControl(mainkeyRadio);
+  controlList->AddControl(connectkeyRadio);
+}
+
+VoMainKeyPanel::~VoMainKeyPanel() {
+  VoDestroyAndDelete(mainkeyRadio);
+  VoDestroyAndDelete(connectkeyRadio);
+}
+
+// The character-code panel's class: the two panels look alike.
+void VoMainKeyPanel::Show(HWND parent, int id) { ShowAs("vomojisyupanel", parent, id); }
+
+int VoMainKeyPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoRadioButton* buttons[] = {mainkeyRadio, connectkeyRadio};
+  const int ids[] = {kVoMainkeyRadio, kVoConnectkeyRadio};
+  // The related-data file is the usual choice.
+  ShowRadios(buttons, ids, 2, hwnd, 1);
+  return VoSurroundPanel::OnCreate(hwnd, wParam, lParam);
+}
+
+int VoMainKeyPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  VoRadioButton* buttons[] = {mainkeyRadio, connectkeyRadio};
+  PlaceRadios(buttons, 2, kMainkeyWidths);
+  return 1;
+}
+
+void VoMainKeyPanel::Move(int x, int y, int, int, int repaint) {
+  VoMoveOrReport(this, x, y, connectkeyRadio->GetRight() + kMargin, connectkeyRadio->GetBottom() + kMargin, repaint,
+                 kVoMoveBoxHwndNull);
+}
+
+int VoMainKeyPanel::OnBmSetCheck(HWND, WPARAM, LPARAM lParam) {
+  VoRadioButton* buttons[] = {mainkeyRadio, connectkeyRadio};
+  selectRadio = CheckedOne(buttons, 2, (HWND)lParam, selectRadio);
+  return 1;
+}
+
+// ---- order ----
+
+VoJyunbanPanel::VoJyunbanPanel(char* caption, int x, int y, int width, int height)
+    : VoSurroundPanel(caption, x, y, width, height),
+      idRadio(new VoRadioButtonGroup(kIdText, 0, 0, 0, 0)),
+      gojyuonRadio(new VoRadioButton(kGojyuonText, 0, 0, 0, 0)),
+      nenreiRadio(new VoRadioButton(kNenreiText, 0, 0, 0, 0)),
+      selectRadio(nullptr) {
+  controlList->AddControl(idRadio);
+  controlList->AddControl(gojyuonRadio);
+  controlList->AddControl(nenreiRadio);
+}
+
+VoJyunbanPanel::~VoJyunbanPanel() {
+  VoDestroyAndDelete(idRadio);
+  VoDestroyAndDelete(gojyuonRadio);
+  VoDestroyAndDelete(nenreiRadio);
+}
+
+void VoJyunbanPanel::Show(HWND parent, int id) { ShowAs("vojyunbanpanel", parent, id); }
+
+int VoJyunbanPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoRadioButton* buttons[] = {idRadio, gojyuonRadio, nenreiRadio};
+  const int ids[] = {kVoIdRadio, kVoGojyuonRadio, kVoNenreiRadio};
+  ShowRadios(buttons, ids, 3, hwnd);
+  return VoSurroundPanel::OnCreate(hwnd, wParam, lParam);
+}
+
+int VoJyunbanPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  DefWindowProcA(hwnd, WM_SIZE, wParam, lParam);
+  VoRadioButton* buttons[] = {idRadio, gojyuonRadio, nenreiRadio};
+  PlaceRadios(buttons, 3, kJyunbanWidths);
+  return 1;
+}
+
+void VoJyunbanPanel::Move(int x, int y, int, int, int repaint) {
+  VoMoveOrReport(this, x, y, nenreiRadio->GetRight() + kMargin, nenreiRadio->GetBottom() + kMargin, repaint,
+                 kVoMoveBoxHwndNull);
+}
+
+int VoJyunbanPanel::OnBmSetCheck(HWND, WPARAM, LPARAM lParam) {
+  VoRadioButton* buttons[] = {idRadio, gojyuonRadio, nenreiRadio};
+  selectRadio = CheckedOne(buttons, 3, (HWND)lParam, selectRadio);
   return 1;
 }

@@ -1,6 +1,6 @@
 // Framed option groups of the export and data-writing dialogs: a rounded frame whose caption
 // sits on its top line (VoSurroundPanel), and the radio panels on it (character code,
-// delimiter). A panel sizes itself around its children: Move keeps only the position. The
+// delimiter, key file, order). A panel sizes itself around its children: Move keeps only the position. The
 // radio panels keep the chosen button and tell nobody; the owning dialog reads the choice when
 // it runs. Children's commands go on to the panel's parent. Field and virtual order are a
 // contract with the programs.
@@ -15,6 +15,11 @@ const int kVoUnicodeRadio = 32844;
 const int kVoShiftJisRadio = 32845;
 const int kVoKanmaRadio = 32846;
 const int kVoTabRadio = 32847;
+const int kVoMainkeyRadio = 32848;
+const int kVoConnectkeyRadio = 32849;
+const int kVoIdRadio = 32850;
+const int kVoGojyuonRadio = 32851;
+const int kVoNenreiRadio = 32856;
 
 class VOFC_API VoSurroundPanel : public VoControl {
  public:
@@ -83,4 +88,53 @@ class VOFC_API VoKugiriPanel : public VoSurroundPanel, public VoControlListable 
   VoRadioButtonGroup* kanmaRadio;  // owned
   VoRadioButton* tabRadio;         // owned
   VoRadioButton* selectRadio;      // not owned
+};
+
+// The key-file choice: "主キーを保存するファイル" (32848, 170 wide) and "関連データを保存するファイル"
+// (32849, 190 wide, checked when created).
+class VOFC_API VoMainKeyPanel : public VoSurroundPanel, public VoControlListable {
+ public:
+  VoMainKeyPanel(char* caption, int x, int y, int width, int height);
+  ~VoMainKeyPanel() override;
+
+  // Class "vomojisyupanel", as the character-code panel.
+  void Show(HWND parent, int id) override;
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  void Move(int x, int y, int width, int height, int repaint) override;
+  int OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  VoRadioButtonGroup* GetMainkeyRadio() { return mainkeyRadio; }
+  VoRadioButton* GetConnectkeyRadio() { return connectkeyRadio; }
+  VoRadioButton* GetSelectRadio() { return selectRadio; }
+
+ protected:
+  VoRadioButtonGroup* mainkeyRadio;  // owned
+  VoRadioButton* connectkeyRadio;    // owned
+  VoRadioButton* selectRadio;        // not owned
+};
+
+// The order choice: "ID順" (32850, checked when created), "五十音順" (32851) and "年齢順"
+// (32856), 70 wide each.
+class VOFC_API VoJyunbanPanel : public VoSurroundPanel, public VoControlListable {
+ public:
+  VoJyunbanPanel(char* caption, int x, int y, int width, int height);
+  ~VoJyunbanPanel() override;
+
+  void Show(HWND parent, int id) override;
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  void Move(int x, int y, int width, int height, int repaint) override;
+  int OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  VoRadioButtonGroup* GetIdRadio() { return idRadio; }
+  VoRadioButton* GetGojyuonRadio() { return gojyuonRadio; }
+  VoRadioButton* GetNenreiRadio() { return nenreiRadio; }
+  VoRadioButton* GetSelectRadio() { return selectRadio; }
+
+ protected:
+  VoRadioButtonGroup* idRadio;  // owned
+  VoRadioButton* gojyuonRadio;  // owned
+  VoRadioButton* nenreiRadio;   // owned
+  VoRadioButton* selectRadio;   // not owned
 };

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoTourokuRadioButton.h"
 #include "base/VoScopeGuard.h"
+#include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -95,7 +96,29 @@ int VoTourokuRadioButton::OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) 
     rectBrush = delBrush;
     selectBt = kSakujyo;
   }
-  InvalidateRect(hwnd, nullptr, FALSE);
+  // The buttons stand on the field: they take its new colour too.
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   SendMessageA(GetParent(hwnd), BM_SETCHECK, wParam, lParam);
   return 1;
+}
+
+int VoTourokuRadioButton::OnCTLColorStatic(HWND, WPARAM wParam, LPARAM lParam) {
+  HDC dc = (HDC)wParam;
+  SetBkMode(dc, OPAQUE);
+  HBRUSH brush = ChildBackBrush((HWND)lParam);
+  SelectObject(dc, brush);
+  LOGBRUSH colour;
+  if (GetObjectA(brush, sizeof(colour), &colour)) SetBkColor(dc, colour.lbColor);
+  return 1;
+}
+
+HBRUSH VoTourokuRadioButton::ChildBackBrush(HWND child) {
+  return child && GetFocus() == child ? GetBuckBrush() : rectBrush;
+}
+
+LRESULT VoTourokuRadioButton::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_CTLCOLORSTATIC) return VoControl::VoControlWndProc(hwnd, message, wParam, lParam);
+  OnCTLColorStatic(hwnd, wParam, lParam);
+  // A button paints its background with the brush its parent answers: the mode's colour.
+  return (LRESULT)ChildBackBrush((HWND)lParam);
 }

@@ -23,8 +23,14 @@ class VOFC_API VoTourokuRadioButton : public VoControl {
   void Draw(HDC hdc, RECT* rect) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Answers WM_CTLCOLORSTATIC with the brush OnCTLColorStatic selects, so that the radio
+  // buttons stand on the mode's colour; every other message as the window base.
+  LRESULT VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
   // A button reports its check: the mode and colours follow it.
   int OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // A child's background: opaque, in the mode's brush, or the shared background brush while
+  // the child has the keyboard focus.
+  int OnCTLColorStatic(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   VoRadioButtonGroup* GetAddButton() { return addButton; }
   VoRadioButton* GetUpdButton() { return updButton; }
@@ -35,6 +41,9 @@ class VOFC_API VoTourokuRadioButton : public VoControl {
   VoControlList* GetControlList() { return controlList; }
 
  protected:
+  // The brush behind child: the mode's, or the shared background brush for the focused child.
+  HBRUSH ChildBackBrush(HWND child);
+
   VoRadioButtonGroup* addButton;  // owned
   VoRadioButton* updButton;       // owned
   VoRadioButton* delButton;       // owned

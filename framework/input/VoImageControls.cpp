@@ -96,10 +96,13 @@ void VoGDIImageUserComment::Draw(HDC hdc, RECT* rect) {
   ReadUserComment();
 }
 
-void VoGDIImageUserComment::ReadUserComment() {
-  userComment[0] = '\0';
-  if (szFile[0] == '\0' || !VoStartGdiplus()) return;
-  std::wstring wide = VoAnsiPathToWide(szFile);
+void VoGDIImageUserComment::ReadUserComment() { VoReadPictureComment(szFile, userComment, sizeof userComment); }
+
+void VoReadPictureComment(const char* path, char* out, size_t cap) {
+  if (!out || cap == 0) return;
+  out[0] = '\0';
+  if (!path || path[0] == '\0' || !VoStartGdiplus()) return;
+  std::wstring wide = VoAnsiPathToWide(path);
   Gdiplus::GpBitmap* bitmap = nullptr;
   if (wide.empty() || gdi::GdipCreateBitmapFromFile(wide.c_str(), &bitmap) != Gdiplus::Ok || !bitmap) return;
   UINT size = 0;
@@ -117,10 +120,14 @@ void VoGDIImageUserComment::ReadUserComment() {
       std::wstring escaped(value, n);
       std::vector<wchar_t> decoded(escaped.size() + 1, L'\0');
       UrlDecode(escaped.c_str(), decoded.data());
-      VoStrCopyTo(userComment, ToThreadAnsi(decoded.data()).c_str());
+      VoStrCopy(out, cap, ToThreadAnsi(decoded.data()).c_str());
     }
   }
   gdi::GdipDisposeImage((Gdiplus::GpImage*)bitmap);
+}
+
+void VoDrawPictureFile(HDC hdc, const char* path, const RECT* r) {
+  if (hdc && path && r) DrawFileStretched(hdc, path, r);
 }
 
 // ---- thumbnail cells ----

@@ -19,6 +19,13 @@ const int kVoImageCellEntered = 263;
 // The viewer's scroll bar id, which is also the command it reports its position with.
 const int kVoImageViewerScrollId = vo_cmd::kHorizontalBar;
 
+// The comment of a picture file: its EXIF UserComment (percent-escaped UTF-8 in UTF-16),
+// decoded into the thread's code page and cut at a character boundary to cap bytes; empty for a
+// file without one or that cannot be read. Safe on any thread.
+VOFC_API void VoReadPictureComment(const char* path, char* out, size_t cap);
+// Draws a picture file stretched over r; nothing for a file GDI+ cannot read.
+VOFC_API void VoDrawPictureFile(HDC hdc, const char* path, const RECT* r);
+
 class VOFC_API VoImageControl : public VoControl {
  public:
   VoImageControl(char* caption, int x, int y, int width, int height);

@@ -1,11 +1,12 @@
 // The framed path panels of the export dialogs: a path edit filled by a browse button, a
 // second edit below it (the data-write dialog's file name), both read-only, each with its label
-// on the left. The panel takes its size from its children. Field and virtual order are a
-// contract with the programs.
+// on the left; and the id-and-name panel of the table dialogs. The panels take their size from
+// their children. Field and virtual order are a contract with the programs.
 #pragma once
 #include "base/VoCompat.h"
 #include "frame/VoSurroundPanel.h"
 #include "input/VoEdit.h"
+#include "input/VoEditIconButtons.h"
 #include "input/VoFolderViewButton.h"
 
 // Id of the folder panel's browse button.
@@ -57,4 +58,44 @@ class VOFC_API VoFolderPathSetPanel : public VoPathSetPanel {
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   VoFolderViewButton* GetFolderButton() { return (VoFolderViewButton*)button; }
+};
+
+// The file panel: the browse button is a file-search button (32843) that fills the search edit
+// with a chosen "*.txt" file.
+class VOFC_API VoFilePathSetPanel : public VoPathSetPanel {
+ public:
+  VoFilePathSetPanel(char* caption, int x, int y, int width, int height);
+  ~VoFilePathSetPanel() override;
+  // Class "vofilepathSetpanel".
+  void Show(HWND parent, int id) override;
+  // The browse button (32843), then the edits.
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+
+  VoFileSearchButton* GetFileButton() { return (VoFileSearchButton*)button; }
+};
+
+// An id edit (read-only, right-aligned) labelled "作表ID" and a name edit labelled "表名" in one
+// frame.
+class VOFC_API VoIdNamePanel : public VoSurroundPanel, public VoControlListable {
+ public:
+  VoIdNamePanel(char* caption, int x, int y, int width, int height);
+  // Destroys and deletes the two edits.
+  ~VoIdNamePanel() override;
+
+  // Class "voidnamepanel".
+  void Show(HWND parent, int id) override;
+  // The id edit (id + 1) and the name edit (id + 2).
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Keeps the position; the size is the edits' plus the margins.
+  void Move(int x, int y, int width, int height, int repaint) override;
+  // The frame, then the two labels.
+  void Draw(HDC hdc, RECT* client) override;
+
+  VoEdit* GetIdEdit() { return idEdit; }
+  VoEdit* GetNameEdit() { return nameEdit; }
+
+ protected:
+  VoEdit* idEdit;    // owned
+  VoEdit* nameEdit;  // owned
 };

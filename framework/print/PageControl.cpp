@@ -1,6 +1,7 @@
 // The preview's page control.
 #include "base/VoCompat.h"
 #include "print/PageControl.h"
+#include "window/VoMoveBox.h"
 
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
@@ -96,15 +97,7 @@ int PageControl::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void PageControl::Move(int x, int y, int, int, int repaint) {
-  if (!hWnd) {
-    VoShowMoveWithoutWindow();
-    return;
-  }
-  left = x;
-  top = y;
-  width = lastEdit->GetRight() + kTailWidth;
-  height = kButtonSide;
-  MoveWindow(hWnd, x, y, width, height, repaint);
+  VoMoveOrReport(this, x, y, lastEdit->GetRight() + kTailWidth, kButtonSide, repaint, kVoMoveBoxHwndNull);
 }
 
 void PageControl::Draw(HDC hdc, RECT* rect) {

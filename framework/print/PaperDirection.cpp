@@ -1,6 +1,7 @@
 // The preview's orientation choice.
 #include "base/VoCompat.h"
 #include "print/PaperDirection.h"
+#include "window/VoMoveBox.h"
 
 #include "base/VoScopeGuard.h"
 #include "frame/VoComboControl.h"
@@ -49,15 +50,7 @@ int PaperDirection::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void PaperDirection::Move(int x, int y, int, int, int repaint) {
-  if (!hWnd) {
-    VoShowMoveWithoutWindow();
-    return;
-  }
-  left = x;
-  top = y;
-  width = horizonRadio->GetRight() + kRightGap;
-  height = kRadioHeight;
-  MoveWindow(hWnd, x, y, width, height, repaint);
+  VoMoveOrReport(this, x, y, horizonRadio->GetRight() + kRightGap, kRadioHeight, repaint, kVoMoveBoxHwndNull);
 }
 
 void PaperDirection::Draw(HDC hdc, RECT* rect) {

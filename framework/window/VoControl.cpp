@@ -4,6 +4,7 @@
 // maps its result to what Windows receives.
 #include "base/VoCompat.h"
 #include "window/VoControl.h"
+#include "window/VoMoveBox.h"
 
 #include <cstdio>
 #include <vector>
@@ -115,16 +116,32 @@ int VoControl::IsUpdate() { return lstrcmpA(caption, initCaption) != 0 ? 1 : 0; 
 
 void VoControl::Draw(HDC, RECT*) {}
 
-void VoControl::ShowMoveError() {
+void VoShowMoveWithoutWindow(VoMoveBoxKind kind) {
+  if (kind == kVoMoveBoxHwndNull) {
+    MessageBoxA(nullptr, "VoControl::Move__hWndがNULLです。", "エラー", MB_OK);
+    return;
+  }
   // Asked of the absent window, so the class text is empty and the error is that call's.
   char className[64] = {0};
-  GetClassNameA(hWnd, className, sizeof(className));
+  GetClassNameA(nullptr, className, sizeof(className));
   char number[16];
   snprintf(number, sizeof(number), "%lu", GetLastError());
   char text[160];
   snprintf(text, sizeof(text), "エラークラス:%s:エラー番号:%s", className, number);
   MessageBoxA(nullptr, text, "Moveメソッドエラー", MB_OK);
 }
+
+int VoMoveOrReport(VoControl* control, int x, int y, int width, int height, int repaint, VoMoveBoxKind kind) {
+  if (!control) return 0;
+  if (!control->GetHWND()) {
+    VoShowMoveWithoutWindow(kind);
+    return 0;
+  }
+  control->VoControl::Move(x, y, width, height, repaint);
+  return 1;
+}
+
+void VoControl::ShowMoveError() { VoShowMoveWithoutWindow(kVoMoveBoxClassAndError); }
 
 void VoControl::Move(int x, int y, int w, int h, int repaint) {
   if (!hWnd) {

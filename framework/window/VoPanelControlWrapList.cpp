@@ -96,6 +96,11 @@ VoPanelControlWrapElement* VoPanelControlWrapList::InsertAddVoPanelControlWrapEl
     VoPanelControlElement* element, VoPanelControlWrapElement* before) {
   if (element == nullptr) return nullptr;
   if (before == nullptr || before == dummy) return AddVoPanelControlWrapElement(element);
+  // The anchor must belong to this row: an entry of another row would be linked into both
+  // chains and break their counts and ends, so it is refused with null, the rows unchanged.
+  bool ours = false;
+  for (VoPanelControlWrapElement* e = GetFirstElement(); e != nullptr && !ours; e = Next(e)) ours = e == before;
+  if (!ours) return nullptr;
   VoPanelControlWrapElement* entry = new VoPanelControlWrapElement();
   entry->SetVoPanelControlElement(element);
   VoListXElement* prev = before->GetPrevElement();

@@ -22,6 +22,7 @@
 #include "RecordingWindow.h"
 #include "WindowPlace4.h"
 #include "window/VoCommands.h"
+#include "DialogAnswerer.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -235,13 +236,21 @@ TEST(VoCanpusPanelXFactories, ElementsAreWiredToTheAreaAndTheOffsets) {
   }
 }
 
-TEST(VoCanpusPanelXFactories, AnAreaFactoryAfterElementsKeepsTheAreaTheyAreBoundTo) {
+// Asked for an area after an element exists, the form keeps the area the element is bound to
+// and says so in a box, so that the page's author finds the order wrong at once.
+TEST(VoCanpusPanelXFactories, AnAreaFactoryAfterElementsKeepsTheAreaAndReportsTheMisuse) {
   TestForm form(200, 150);
+  DialogAnswerer answerer;
   form.CreateVoCanpusPanelXArea();
   VoCanpusPanelXArea* fresh = form.GetCanpusPanelArea();
   ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(answerer.count(), 0) << "before any element the area is replaced silently";
   VoPanelButtonElement* b = form.CreateVoPanelButtonElement(kName, 1, 2, 30, 20);
+  answerer.Answer(IDOK);
   form.CreateVoTableCPXArea();
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "Error");
+  EXPECT_NE(answerer.last()->text.find("InstallArea"), std::string::npos);
   EXPECT_EQ(form.GetCanpusPanelArea(), fresh);
   EXPECT_EQ(form.GetCanpusPanelArea()->GetMouseCheckList()->GetControlWrapElementIndex(b), 1);
 }

@@ -89,4 +89,19 @@ TEST(VoMessageRowCPXAreaBand, WithCtrlTheEarlierSelectionStays) {
   EXPECT_EQ(r.row[0]->isSelect(), 0);
 }
 
+// A click selects the row it lands in, also in the row's last pixels (rows 45..74, clicks at
+// 72 and 74), and one between rows selects nothing.
+TEST(VoMessageRowCPXAreaBand, AClickInARowsLastPixelsSelectsThatRow) {
+  SetCursorPos(0, 0);
+  Rows r;
+  for (int y : {72, 74}) {
+    r.Gesture([y](InputDriver& in) { in.MoveTo(100, y).Pause(80).LeftDown().LeftUp(); });
+    EXPECT_EQ(r.Selected(), (std::vector<VoPanelControlElement*>{r.row[1]})) << "click at y " << y;
+    EXPECT_EQ(r.row[1]->isSelect(), 1);
+    EXPECT_EQ(r.row[2]->isSelect(), 0);
+  }
+  r.Gesture([](InputDriver& in) { in.MoveTo(100, 77).Pause(80).LeftDown().LeftUp(); });
+  EXPECT_TRUE(r.Selected().empty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 // each kind.
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
+#include "base/VoShellFiles.h"
 #include "canvas/VoPanelIconElements.h"
 #include "CanvasFormRig.h"
 #include "DibDC.h"
@@ -270,6 +271,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelIconLabelPath,
                                                   }(),
                                                   258}),
                          [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.id); });
+
+namespace {
+std::vector<std::string> openedPaths;
+void RecordOpen(HWND, const char* path) { openedPaths.push_back(path); }
+}  // namespace
+
+// A double click hands the path to the framework's one opener, which tests and programs can
+// replace, never to the shell behind its back.
+TEST(VoPanelFileIconLabelElement, ADoubleClickOpensThePathThroughTheReplaceableOpener) {
+  CommandForm<> form;
+  VoPanelFileIconLabelElement* file = form.CreateVoPanelFileIconLabelElement(kEmpty, 1, 1, 90, 30);
+  RecordingWindow parent(40, 40, 300, 200);
+  form.Show(parent.hwnd(), 7);
+  HWND area = form.GetCanpusPanelArea()->GetHWND();
+  file->Show(area, 3);
+  openedPaths.clear();
+  VoShellOpener previous = VoSetShellOpener(RecordOpen);
+  EXPECT_EQ(file->OnLbuttonDclick(area, 0, 0), 1);  // no path: nothing to open
+  file->SetPath("C:\\データ\\株価.csv");
+  EXPECT_EQ(file->OnLbuttonDclick(area, 0, 0), 1);
+  VoSetShellOpener(previous);
+  EXPECT_EQ(openedPaths, std::vector<std::string>{"C:\\データ\\株価.csv"});
+  DestroyWindow(form.GetHWND());
+}
 
 TEST(VoPanelIconElementsFactories, EachKindIsWiredAsItsFactorySays) {
   CommandForm<> form;

@@ -57,8 +57,9 @@ TEST_P(VoProgressBarXPosition, StoresAndFills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VoProgressBarXPosition,
-                         testing::Values(PositionCase{"zero_stores_one", 0, 1, 0, -1},
-                                         PositionCase{"half", 50, 50, 50, 58},
+                         // 0 % shows as a begun bar: 1 % is under a pixel of 120, and one pixel is drawn.
+                         testing::Values(PositionCase{"zero_stores_one", 0, 1, 0, 0},
+                                         PositionCase{"one_percent", 1, 1, 1, 0}, PositionCase{"half", 50, 50, 50, 58},
                                          PositionCase{"full", 100, 100, 100, 118},
                                          PositionCase{"over_full", 150, 100, 100, 118}),
                          [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.id); });

@@ -86,6 +86,44 @@ TEST_F(SplashTest, PositionFollowsTheWindowsCreatedAgainstTheTotal) {
   DestroyWindow(splash.GetHWND());
 }
 
+// A busy start creates window after window without looking at its queue: the bar still grows
+// on the screen (read from the screen, without a paint), drawn by the creating thread.
+TEST_F(SplashTest, TheBarGrowsOnTheScreenWhileTheUiThreadOnlyCreatesWindows) {
+  VoSplashWindow2 splash(kEmpty, 0, 0, 0, 0);
+  splash.SetSprBitMap(picture_);
+  splash.SetProgCR(kBar);
+  splash.Show(nullptr, 0);
+  ASSERT_NE(nullptr, splash.GetHWND());
+  PumpMessages(100);
+  SetAllHWNDCount(40);
+  VoSetHandleCount(0);
+  splash.RunThread();
+  std::vector<std::unique_ptr<VoPanelX>> windows;
+  for (int i = 0; i < 20; ++i) {
+    windows.emplace_back(new VoPanelX(kEmpty, 0, 0, 5, 5));
+    windows.back()->Show(splash.GetHWND(), 10 + i);
+    Sleep(40);  // the thread samples the count every 50 ms
+  }
+  // One more window after the thread saw the last count.
+  Sleep(120);
+  windows.emplace_back(new VoPanelX(kEmpty, 0, 0, 5, 5));
+  windows.back()->Show(splash.GetHWND(), 40);
+  RECT onScreen;
+  GetWindowRect(splash.GetHWND(), &onScreen);
+  HDC screen = GetDC(nullptr);
+  // 21 of 40 is 52 %: the bar reaches past x 20 + 460 * 52 / 100 - 2 = 257.
+  COLORREF early = ReadPixel(screen, onScreen.left + 30, onScreen.top + 235);
+  COLORREF late = ReadPixel(screen, onScreen.left + 200, onScreen.top + 235);
+  COLORREF beyond = ReadPixel(screen, onScreen.left + 400, onScreen.top + 235);
+  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(SameColour(kBar, early));
+  EXPECT_TRUE(SameColour(kBar, late));
+  EXPECT_TRUE(SameColour(kPicture, beyond));
+  splash.StopThread();
+  for (auto& w : windows) DestroyWindow(w->GetHWND());
+  DestroyWindow(splash.GetHWND());
+}
+
 TEST_F(SplashTest, FullBarIsTheRectangleFrom20_230To479_241) {
   VoSplashWindow2 splash(kEmpty, 0, 0, 0, 0);
   splash.SetSprBitMap(picture_);

@@ -206,6 +206,31 @@ TEST_F(OperateBarTest, CallerStartedThreadEndsWhenTheFlagClears) {
   DestroyWindow(bar->GetHWND());
 }
 
+// A caller that starts the picture thread after setting the flag, as the programs do, adds no
+// second player: the bar still gets one 612 per period (about 10 a second, 20 with two).
+TEST_F(OperateBarTest, ACallersThreadBesideTheBarsOwnPlaysThePictureOnce) {
+  auto bar = MakeBar(true);
+  bar->IsWaitThread(1);
+  HANDLE thread = CreateThread(nullptr, 0, DrawStatusBarWaitImg, bar.get(), 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  int ticks = 0;
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < 1000) {
+    MSG m;
+    while (PeekMessageA(&m, bar->GetHWND(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+      if (LOWORD(m.wParam) == 612) ++ticks;
+    }
+    Sleep(10);
+  }
+  EXPECT_GE(ticks, 5);
+  EXPECT_LE(ticks, 13) << "two players post twice per period";
+  bar->IsWaitThread(0);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 1000));
+  CloseHandle(thread);
+  bar->StopWaitThread();
+  DestroyWindow(bar->GetHWND());
+}
+
 TEST_F(OperateBarTest, CommentIsCopiedIntoItsField) {
   auto bar = MakeBar(false);
   std::string longText(400, 'x');

@@ -7,8 +7,12 @@
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "LookPause.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 char kEmpty[] = "";
@@ -110,16 +114,104 @@ TEST(VoSurroundPanel, RadioPanelsStartWithTheFirstButtonAndKeepTheChoiceSilently
   }
 }
 
-TEST(VoSurroundPanel, MoveBeforeTheWindowExistsIsRefusedWithABox) {
-  VoKugiriPanel panel(kEmpty, 1, 2, 3, 4);
-  DialogAnswerer answerer;
-  answerer.Answer(IDOK);
-  panel.Move(5, 5, 0, 0, 1);
-  // The framework's one box for a move without a window.
-  ASSERT_EQ(1, answerer.count());
-  EXPECT_EQ("Moveメソッドエラー", answerer.last()->caption);
-  EXPECT_EQ(1, panel.GetLeft());
-  EXPECT_EQ(3, panel.GetWidth());
+// The key-file and order panels: their captions, ids, sizes and default choice, the size they
+// take, and a click that changes the choice without telling the parent.
+TEST(VoSurroundPanel, KeyFileAndOrderPanelsKeepTheirDefaultsAndTheChoice) {
+  struct Button {
+    const char* text;
+    int id, x, width;
+  };
+  struct PanelCase {
+    const char* id;
+    const char* windowClass;
+    std::function<VoControl*()> make;
+    std::function<std::vector<VoRadioButton*>(VoControl*)> buttons;
+    std::function<VoRadioButton*(VoControl*)> selected;
+    std::vector<Button> expected;
+    int checked;  // index of the default
+    int width;    // the size the panel takes
+  };
+  const PanelCase cases[] = {
+      {"key file",
+       "vomojisyupanel",
+       [] { return (VoControl*)new VoMainKeyPanel(kEmpty, 0, 0, 0, 0); },
+       [](VoControl* p) {
+         auto* k = (VoMainKeyPanel*)p;
+         return std::vector<VoRadioButton*>{k->GetMainkeyRadio(), k->GetConnectkeyRadio()};
+       },
+       [](VoControl* p) { return ((VoMainKeyPanel*)p)->GetSelectRadio(); },
+       {{"主キーを保存するファイル", 32848, 10, 170}, {"関連データを保存するファイル", 32849, 182, 190}},
+       1,
+       10 + 170 + 2 + 190 + 10},
+      {"order",
+       "vojyunbanpanel",
+       [] { return (VoControl*)new VoJyunbanPanel(kEmpty, 0, 0, 0, 0); },
+       [](VoControl* p) {
+         auto* j = (VoJyunbanPanel*)p;
+         return std::vector<VoRadioButton*>{j->GetIdRadio(), j->GetGojyuonRadio(), j->GetNenreiRadio()};
+       },
+       [](VoControl* p) { return ((VoJyunbanPanel*)p)->GetSelectRadio(); },
+       {{"ID順", 32850, 10, 70}, {"五十音順", 32851, 82, 70}, {"年齢順", 32856, 154, 70}},
+       0,
+       10 + 70 + 2 + 70 + 2 + 70 + 10},
+  };
+  for (const PanelCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    RecordingWindow parent(40, 40, 500, 200);
+    parent.Record(BM_SETCHECK);
+    parent.Record(WM_COMMAND);
+    std::unique_ptr<VoControl> panel(c.make());
+    EXPECT_EQ(nullptr, c.selected(panel.get()));
+    EXPECT_EQ((int)c.expected.size(), dynamic_cast<VoControlListable*>(panel.get())->GetControlList()->GetCount());
+    panel->Show(parent.hwnd(), 40);
+    ASSERT_NE(nullptr, panel->GetHWND());
+    char cls[64] = "";
+    GetClassNameA(panel->GetHWND(), cls, sizeof cls);
+    EXPECT_STREQ(c.windowClass, cls);
+    panel->Move(5, 5, 999, 999, 1);
+    RECT r = RectIn(panel->GetHWND(), parent.hwnd());
+    EXPECT_EQ(c.width, r.right - r.left);
+    EXPECT_EQ(50, r.bottom - r.top);
+    std::vector<VoRadioButton*> buttons = c.buttons(panel.get());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      const Button& b = c.expected[i];
+      SCOPED_TRACE(b.text);
+      EXPECT_EQ(b.text, Text(buttons[i]->GetHWND()));
+      EXPECT_EQ(b.id, GetDlgCtrlID(buttons[i]->GetHWND()));
+      RECT place = RectIn(buttons[i]->GetHWND(), panel->GetHWND());
+      EXPECT_EQ(b.x, place.left);
+      EXPECT_EQ(20, place.top);
+      EXPECT_EQ(b.width, place.right - place.left);
+      EXPECT_EQ(20, place.bottom - place.top);
+      EXPECT_EQ((int)i == c.checked ? 1 : 0, buttons[i]->GetValue());
+    }
+    EXPECT_EQ(buttons[c.checked], c.selected(panel.get()));
+    PauseToLook();
+    VoRadioButton* other = buttons[c.checked == 0 ? buttons.size() - 1 : 0];
+    SendMessageA(other->GetHWND(), BM_CLICK, 0, 0);
+    PumpMessages(10);
+    EXPECT_EQ(other, c.selected(panel.get()));
+    EXPECT_EQ(0, parent.Count(BM_SETCHECK));
+    DestroyWindow(panel->GetHWND());
+  }
+}
+
+// The option panels' own box for a move without a window, not the window base's.
+TEST(VoSurroundPanel, MoveBeforeTheWindowExistsIsRefusedWithThePanelsBox) {
+  VoKugiriPanel kugiri(kEmpty, 1, 2, 3, 4);
+  VoMojisyuPanel mojisyu(kEmpty, 1, 2, 3, 4);
+  VoMainKeyPanel mainKey(kEmpty, 1, 2, 3, 4);
+  VoJyunbanPanel jyunban(kEmpty, 1, 2, 3, 4);
+  for (VoControl* panel : std::vector<VoControl*>{&kugiri, &mojisyu, &mainKey, &jyunban}) {
+    DialogAnswerer answerer;
+    answerer.Answer(IDOK);
+    panel->Move(5, 5, 0, 0, 1);
+    ASSERT_EQ(1, answerer.count());
+    EXPECT_EQ("エラー", answerer.last()->caption);
+    EXPECT_EQ("VoControl::Move__hWndがNULLです。", answerer.last()->text);
+    EXPECT_EQ(1, panel->GetLeft());
+    EXPECT_EQ(3, panel->GetWidth());
+  }
 }
 
 TEST(VoIconButton, AnArmedReleaseReportsAndAHeldOneDoesNot) {

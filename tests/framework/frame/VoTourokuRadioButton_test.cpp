@@ -5,6 +5,7 @@
 #include "frame/VoTourokuRadioButton.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
+#include "LookPause.h"
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -52,8 +53,17 @@ TEST_P(VoTourokuMode, CheckSwitchesModeColoursAndReports) {
   for (const RecordedMessage& m : parent.messages())
     if (m.msg == BM_SETCHECK && m.wParam == 1 && (HWND)m.lParam == target) reported = true;
   EXPECT_TRUE(reported) << parent.Dump();
+  RedrawWindow(selector.GetHWND(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PixelImage image = ReadWindow(selector.GetHWND());
   EXPECT_TRUE(SameColour(c.field, image.At(195, 15))) << "field right of the buttons";
+  // Behind a button's caption the field's colour too (the focused button takes the plain
+  // background instead): the last column of a button that has no focus.
+  for (VoRadioButton* b : buttons) {
+    if (GetFocus() == b->GetHWND()) continue;
+    EXPECT_TRUE(SameColour(c.field, image.At(b->GetLeft() + b->GetWidth() - 1, b->GetTop() + 1)))
+        << "behind " << b->GetCaption();
+  }
+  PauseToLook();
   DestroyWindow(selector.GetHWND());
 }
 

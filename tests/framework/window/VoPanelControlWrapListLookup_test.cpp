@@ -121,6 +121,29 @@ TEST(VoPanelControlWrapListLookup, InsertAndMoveKeepTheRowLinked) {
   EXPECT_EQ(row.GetLastElement(), ec);
 }
 
+// An anchor taken from another row is refused, and both rows keep their entries, counts and
+// ends.
+TEST(VoPanelControlWrapListLookup, InsertRefusesAnAnchorOfAnotherRow) {
+  auto a = MakeElement({0, 0, 1, 1});
+  auto b = MakeElement({0, 0, 1, 1});
+  auto x = MakeElement({0, 0, 1, 1});
+  VoPanelControlWrapList mine, other;
+  VoPanelControlWrapElement* ea = mine.AddVoPanelControlWrapElement(a.get());
+  VoPanelControlWrapElement* eb = other.AddVoPanelControlWrapElement(b.get());
+  EXPECT_EQ(mine.InsertAddVoPanelControlWrapElement(x.get(), eb), nullptr);
+  EXPECT_EQ(mine.GetCount(), 1);
+  EXPECT_EQ(other.GetCount(), 1);
+  EXPECT_EQ(mine.GetFirstElement(), ea);
+  EXPECT_EQ(mine.GetLastElement(), ea);
+  EXPECT_EQ(other.GetFirstElement(), eb);
+  EXPECT_EQ(eb->GetPrevElement(), other.GetDummyElement());
+  EXPECT_EQ(mine.GetControlWrapElementIndex(x.get()), 0);
+  // Its own entry still serves as an anchor.
+  ASSERT_NE(mine.InsertAddVoPanelControlWrapElement(x.get(), ea), nullptr);
+  EXPECT_EQ(mine.GetControlWrapElementIndex(x.get()), 1);
+  EXPECT_EQ(mine.GetCount(), 2);
+}
+
 TEST(VoPanelControlWrapListLookup, RowListEqualEdgeLookups) {
   // Row 1: a zero-bottom element, then one ending at 30 (the compared one), then one at 50.
   auto zero = MakeElement({0, 0, 0, 0});

@@ -1,0 +1,80 @@
+// The thumbnail strip under the real pointer: a click on a cell selects its element and tells
+// the parent 261, the next click 262; with the strip scrolled, the cell under the pointer is
+// still counted from the first element.
+#include "base/VoCompat.h"
+#include "input/VoImageListControl.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include "TestPaths.h"
+#include "ThumbnailTestSupport.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+char kEmpty[] = "";
+
+struct Rig {
+  ScopedTempDir dir{"vothumbinput"};
+  RecordingWindow parent{40, 40, 420, 200};
+  VoImageListControl strip{kEmpty, 0, 0, 400, 180};
+  std::vector<std::string> files;
+  Rig() {
+    files = {dir.File("一.png"), dir.File("二.jpg"), dir.File("三.png")};
+    thumbnail_test::WritePicture(files[0], 20, 20, RGB(200, 0, 0), L"image/png");
+    thumbnail_test::WritePicture(files[1], 20, 20, RGB(0, 200, 0), L"image/jpeg");
+    thumbnail_test::WritePicture(files[2], 20, 20, RGB(0, 0, 200), L"image/png");
+    for (std::string& f : files) strip.GetImageList()->CreateElm(150, &f[0], 0);
+    parent.Record(WM_COMMAND);
+    strip.Show(parent.hwnd(), 5);
+    PumpMessages(20);
+  }
+  ~Rig() { DestroyWindow(strip.GetHWND()); }
+  void ClickAt(int x, int y) {
+    InputDriver input(strip.GetHWND());
+    input.StepGap(40);
+    input.MoveTo(x - 5, y).Pause(60).MoveTo(x, y).Pause(60).LeftClick(x, y).MoveTo(-30, 250).Pause(100);
+    ASSERT_TRUE(input.Run()) << input.error();
+    PumpMessages(30);
+  }
+  // The commands the parent heard: (id, element).
+  std::vector<std::pair<int, LPARAM>> Heard() {
+    std::vector<std::pair<int, LPARAM>> out;
+    for (const RecordedMessage& m : parent.messages()) {
+      if (m.msg == WM_COMMAND) out.push_back({(int)LOWORD(m.wParam), m.lParam});
+    }
+    return out;
+  }
+};
+}  // namespace
+
+TEST(VoImageListControlInput, AClickTogglesTheCellsElementAndTellsTheParent) {
+  SetCursorPos(0, 0);
+  Rig rig;
+  VoImageElement* second = rig.strip.GetImageList()->GetIndexElement(2);
+  rig.ClickAt(200, 60);
+  rig.ClickAt(210, 80);
+  using Heard = std::vector<std::pair<int, LPARAM>>;
+  EXPECT_EQ((Heard{{261, (LPARAM)second}, {262, (LPARAM)second}}), rig.Heard());
+  EXPECT_EQ(0, second->GetSelect());
+  EXPECT_EQ(0, rig.strip.GetOnMouse()) << "the pointer left";
+  // Right of the last element nothing is chosen.
+  rig.strip.GetImageList()->Release();
+  rig.strip.GetImageList()->CreateElm(150, &rig.files[0][0], 0);
+  rig.parent.Clear();
+  rig.ClickAt(300, 60);
+  EXPECT_TRUE(rig.Heard().empty());
+}
+
+TEST(VoImageListControlInput, AScrolledStripCountsTheCellsFromTheFirstElement) {
+  SetCursorPos(0, 0);
+  Rig rig;
+  rig.strip.SetDrawStart(2);
+  InvalidateRect(rig.strip.GetHWND(), nullptr, FALSE);
+  rig.ClickAt(40, 60);
+  VoImageElement* second = rig.strip.GetImageList()->GetIndexElement(2);
+  using Heard = std::vector<std::pair<int, LPARAM>>;
+  EXPECT_EQ((Heard{{261, (LPARAM)second}}), rig.Heard());
+  EXPECT_EQ(1, second->GetSelect());
+}
