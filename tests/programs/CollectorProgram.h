@@ -63,8 +63,9 @@ class CollectorLock {
 
 class CollectorProcess {
  public:
-  bool Start() {
-    std::string exe = BesideTest("dunmorrow.exe");
+  // From the folder beside the test, or from folder (with its quote programs and libraries).
+  bool Start(const std::string& folder = std::string()) {
+    std::string exe = folder.empty() ? BesideTest("dunmorrow.exe") : folder + "\\dunmorrow.exe";
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     std::string command = "\"" + exe + "\"";
