@@ -122,7 +122,7 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
     cr::ChartProcess first;
     ASSERT_TRUE(first.Start(bin));
     HWND main = first.WaitShown();
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main, nullptr) << cr::ReadAll(cr::DataRoot() + "\\log\\log.txt");
     std::string chartLog = cr::ReadAll(cr::DataRoot() + "\\log\\log.txt");
     EXPECT_NE(chartLog.find("サーバー接続完了_/marketday"), std::string::npos) << chartLog;
     EXPECT_EQ(cr::ReadAll(cr::DataRoot() + "\\others\\yahoocode.csv"), cr::ReadAll(served + "\\others\\yahoocode.csv"));
