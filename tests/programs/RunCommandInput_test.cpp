@@ -67,6 +67,12 @@ bool Has(const std::vector<std::string>& rows, const std::string& row) {
   return std::find(rows.begin(), rows.end(), row) != rows.end();
 }
 
+// VO_DEMO_HOLD_MS keeps the programs on the screen for that long, for a screenshot.
+void HoldForScreenshot() {
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
+  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+}
+
 // Whether the window at the screen point belongs to the process.
 bool OwnedBy(POINT screen, DWORD pid) {
   DWORD owner = 0;
@@ -152,6 +158,7 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
     const std::string counts = "全体件数: " + std::to_string(codes.size()) +
                                "\r\n成功件数: " + std::to_string(codes.size()) + "\r\n失敗件数: 0\r\n未取得件数: 0\r\n";
     EXPECT_NE(log.find(counts), std::string::npos) << log;
+    HoldForScreenshot();
     EXPECT_TRUE(first.Close(main)) << "the chart program's first run";
   }
   EXPECT_EQ(ct::QueryOne(ct::LogDbPath(), "SELECT count(*) FROM logtb WHERE naiyo = '同期成功'"), "1");
@@ -229,9 +236,7 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
       20000);
   EXPECT_TRUE(todayDrawn) << "no candle for today right of column " << storedRight;
 
-  // VO_DEMO_HOLD_MS keeps both programs on the screen, for a screenshot.
-  const char* hold = getenv("VO_DEMO_HOLD_MS");
-  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+  HoldForScreenshot();
 
   // (f) Both close cleanly: the chart at once, the collector after its confirmation.
   EXPECT_TRUE(chart.Close(main));
