@@ -55,14 +55,18 @@ vo_dataserver_user() {
 
 # The CA and the server's certificate, made once per work folder. The certificate names the
 # server (for the chart program, which checks the name it is configured with) and the address
-# 127.0.0.1 (for the collector, which checks the host it connects to).
+# 127.0.0.1 (for the collector, which checks the host it connects to), each in its subject's
+# common names and in its alternative names: the programs look for both.
 vo_dataserver_pki() {
   local pki=$1/pki
-  [ -s "$pki/server.pem" ] && [ -s "$pki/ca.pem" ] && return 0
+  if [ -s "$pki/server.pem" ] && [ -s "$pki/ca.pem" ] &&
+    openssl x509 -in "$pki/server.pem" -noout -subject 2>/dev/null | grep -q '127\.0\.0\.1'; then
+    return 0
+  fi
   mkdir -p "$pki"
   openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "/CN=Vo Demo Market CA" \
     -keyout "$pki/ca.key" -out "$pki/ca.pem" >/dev/null 2>&1
-  openssl req -newkey rsa:2048 -nodes -subj "/CN=$VO_DATASERVER_CERT_NAME" \
+  openssl req -newkey rsa:2048 -nodes -subj "/CN=$VO_DATASERVER_CERT_NAME/CN=127.0.0.1" \
     -keyout "$pki/server.key" -out "$pki/server.csr" >/dev/null 2>&1
   printf 'subjectAltName=DNS:%s,IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' \
     "$VO_DATASERVER_CERT_NAME" >"$pki/ext.cnf"
