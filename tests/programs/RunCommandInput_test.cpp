@@ -129,8 +129,9 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
     ASSERT_TRUE(first.Start(bin));
     HWND main = first.WaitShown();
     ASSERT_NE(main, nullptr) << cr::ReadAll(cr::DataRoot() + "\\log\\log.txt");
-    std::string chartLog = cr::ReadAll(cr::DataRoot() + "\\log\\log.txt");
-    EXPECT_NE(chartLog.find("サーバー接続完了_/marketday"), std::string::npos) << chartLog;
+    // The log's text file is written at exit: the log database has the lines now.
+    const std::vector<std::string> chartLog = cr::Query(cr::DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb");
+    EXPECT_TRUE(Has(chartLog, "サーバー接続完了_/marketday")) << Joined(chartLog);
     EXPECT_EQ(cr::ReadAll(cr::DataRoot() + "\\others\\yahoocode.csv"), cr::ReadAll(served + "\\others\\yahoocode.csv"));
 
     // (b) The tray icon shows the collector; a real click on "更新" runs the update.
@@ -210,8 +211,8 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(cr::Query(cr::DataRoot() + "\\data\\kabukadb\\kabuka.db", "SELECT count(*) FROM kabukadb"),
             std::vector<std::string>{handedOver});
-  std::string chartLog = cr::ReadAll(cr::DataRoot() + "\\log\\log.txt");
-  EXPECT_NE(chartLog.find("同期成功"), std::string::npos) << chartLog;
+  const std::vector<std::string> chartLog = cr::Query(cr::DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb");
+  EXPECT_TRUE(Has(chartLog, "同期成功")) << Joined(chartLog);
 
   // (e) Its daily chart shows the stored days' candles; today's price arrives over the pipe from
   // the collector, whose quote program is asked for the first code, and adds today's candle
