@@ -20,6 +20,11 @@
 using namespace collector_cmd;
 using namespace collector_panel;
 
+namespace {
+const char kNoCodesText[] =
+    "銘柄コードのCSVファイルから銘柄を読み込めませんでした。これまでの銘柄の一覧をそのまま使います。";
+}  // namespace
+
 // ---- CollectorCodeSource ----
 
 const char* CollectorCodeSource::GetCodeListPath() { return app_->GetCodeListPath(); }
@@ -32,8 +37,14 @@ void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 }
 
 void CollectorCodeSource::ReloadCodeList() {
+  // A file that yields no code (missing, unreadable or empty) must not empty the symbol table
+  // and the list the update walks: refused, as at start-up, and said so.
+  CodeList probe;
+  if (!VoFileExists(app_->GetCodeListPath()) || probe.ReadCsv(app_->GetCodeListPath(), "UTF-8", ',') <= 0) {
+    MessageBoxA(app_->GetApliHWND(), kNoCodesText, "失敗", MB_OK | MB_ICONWARNING);
+    return;
+  }
   app_->GetCodeList()->Empty();
-  if (!VoFileExists(app_->GetCodeListPath())) return;
   app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), "UTF-8", ',');
   sqlite3* db = app_->GetKabukaConnection();
   if (db == nullptr) return;

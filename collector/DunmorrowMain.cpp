@@ -137,8 +137,6 @@ int OnCollectorWndCreate(HWND hwnd) {
   app->SetVoStatusBar(wd->statusBar);
   wd->statusBar->Show(hwnd, 1);
 
-  // The data server's certificate must carry the name the collector connects to.
-  VoSSLSetServerName(app->dataServerHost);
   char appData[MAX_PATH] = "";
   SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
   char folder[MAX_PATH];
@@ -147,6 +145,9 @@ int OnCollectorWndCreate(HWND hwnd) {
   char programFolder[MAX_PATH] = "";
   VoProgramFolder(programFolder, sizeof(programFolder));
   ReadCollectorServerConfig(app, programFolder);
+  // The data server's certificate must carry the name the collector connects to: the host of
+  // the configuration file, which is read first.
+  VoSSLSetServerName(app->dataServerHost);
   StartCollectorEngine(app, folder, programFolder);
   // The data server's connections keep its name; the update check makes its own contexts,
   // which check the update server's name.

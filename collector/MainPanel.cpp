@@ -69,7 +69,6 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
       statusBar(nullptr),
       workArea{},
       pendingStatus{},
-      cancelFlag(0),
       pendingPosition(0),
       codeSource(application),
       updateThread(nullptr),
@@ -92,6 +91,10 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
   noticePopup->SetDefIconLeft(5);
   noticePopup->SetDefIconTop(2);
   noticePopup->SetListenerCtrl(this);
+  // The theme's colour for the program's name, the notice itself in white, as the chart
+  // program's notice.
+  noticePopup->GetFontable()->GetFontC()->SetSelectCr(app->GetApliThema1Cr());
+  noticePopup->GetFontable()->GetFontC()->SetDefCr(RGB(255, 255, 255));
 }
 
 MainPanel::~MainPanel() {
@@ -137,6 +140,8 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);
+  // Zero size until the notice slides in from the right edge.
+  noticePopup->SetWidth(0);
   if (!updateThread) updateThread = new UpdateThread(app, hwnd, statusBar);
   RestartUpdateTimer();
   // The sizes that came before the panes had windows laid nothing out.
@@ -178,6 +183,7 @@ int MainPanel::OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if ((wParam & 0xFFF0) == SC_CLOSE) {
     if (lParam == (LPARAM)noticePopup && noticePopup->GetHWND()) {
       MoveWindow(noticePopup->GetHWND(), 0, 0, 0, 0, FALSE);
+      noticePopup->SetWidth(0);
       noticePopup->SetAccordWidth(0);
     }
     return 0;
@@ -288,14 +294,12 @@ int MainPanel::SetProgressPos() {
 // whose quote program is ended at once.
 int MainPanel::CancelUpdate() {
   if (!updateThread || !updateThread->IsRunning()) return 1;
-  cancelFlag = 1;
   updateThread->CancelUpdate();
   return 1;
 }
 
 bool MainPanel::StopUpdateForClose(DWORD timeoutMs) {
   if (!updateThread) return true;
-  cancelFlag = 1;
   if (updateThread->CancelAndJoin(timeoutMs)) return true;
   // Still running past the bound: it keeps its object, the panel's window dies quietly.
   updateThread = nullptr;
@@ -329,8 +333,6 @@ int MainPanel::UnlockControls() {
   }
   homePanel->GetHeadPanel()->GetStopButton()->isEnable(0);
   if (homePanel->GetHeadPanel()->GetHWND()) InvalidateRect(homePanel->GetHeadPanel()->GetHWND(), nullptr, TRUE);
-  // The run is over: the next one starts uncancelled.
-  cancelFlag = 0;
   return 1;
 }
 
@@ -481,7 +483,9 @@ int MainPanel::OpenUpdateNotice() {
   if (!tabControl) return 1;
   VoTabX* help = static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabHelp + 1));
   SelectTab(help);
-  if (app->GetMenuPop()) app->GetMenuPop()->SetMovingRow(2);
+  // The menu counts its rows from 0: the update row is the one a click before the pointer moves
+  // then chooses.
+  if (app->GetMenuPop()) app->GetMenuPop()->SetMovingRow(kHelpUpdate);
   return help ? OnTitleTabClick(help->GetHWND()) : 1;
 }
 
@@ -499,10 +503,14 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       if (width < target - 2) {
         width += (target - width) / 2;
         MoveWindow(noticePopup->GetHWND(), workArea.right - width, workArea.bottom - 250, width, kNoticeHeight, FALSE);
+        // The raw move leaves the control's own width behind: the next step grows from it.
+        noticePopup->SetWidth(width);
+        if (!IsWindowVisible(noticePopup->GetHWND())) ShowWindow(noticePopup->GetHWND(), SW_SHOWNOACTIVATE);
         return 1;
       }
       MoveWindow(noticePopup->GetHWND(), workArea.right - 320, workArea.bottom - 250, kNoticeWidth, kNoticeHeight,
                  TRUE);
+      noticePopup->SetWidth(kNoticeWidth);
       SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
       KillTimer(hwnd, kNoticeSlideTimer);
       SetTimer(hwnd, kNoticeTimer, kNoticeRepeatMs, nullptr);
@@ -530,9 +538,9 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       return 1;
     }
     case kSchedulerTimer:
-      // StartUpdate does nothing while an update of either kind runs.
-      if (scheduler->Tick()) {
-        StartUpdate();
+      // A tick that finds an update of either kind running starts none: the day's run is then
+      // still due at the next tick.
+      if (scheduler->Tick([this] { return updateThread && updateThread->StartUpdate(); })) {
         SaveLastAutoRunDate(app, app->GetLastAutoRunDate());
       }
       return 1;

@@ -78,7 +78,6 @@ class MainPanel : public VoPanelX {
   void SetPendingLog(const char* text) { pendingLog = text ? text : ""; }
   void SetPendingStatus(const char* text);
   void SetPendingPosition(int position) { pendingPosition = position; }
-  int* GetCancelFlag() { return &cancelFlag; }
   // The day the next update from a chosen day starts at ("%Y-%m-%d", at most 63 bytes): the
   // day page hands its calendar's value here before it posts 641. Empty: today.
   void SetDayUpdateDate(const char* date);
@@ -117,7 +116,6 @@ class MainPanel : public VoPanelX {
   RECT workArea;
   std::string pendingLog;
   char pendingStatus[260];
-  int cancelFlag;
   int pendingPosition;
   CollectorCodeSource codeSource;
   UpdateThread* updateThread;  // owned; made with the window, which gets its commands

@@ -1,19 +1,56 @@
 #!/usr/bin/env bash
-# Set-up and build, then the collector and the chart program under Wine: on the user's display
-# when there is one, otherwise on a private Xvfb whose number is printed. The collector finds
-# its quote programs beside itself: here the stand-ins getquotes_a.exe and getquotes_b.exe of
-# standins/getquotes (set GETQUOTES_TABLE to a price table to choose their prices). Returns
-# when both programs have ended.
+# Set-up and build, then the suite at work on a made-up market: the stand-in data server
+# (standins/dataserver: vsftpd with explicit TLS on 127.0.0.1), the configuration files that
+# point both programs at it, and the collector and the chart program under Wine, on the user's
+# display when there is one, otherwise on a private Xvfb whose number is printed. The collector
+# finds its quote programs beside itself: here the stand-ins getquotes_a.exe and getquotes_b.exe,
+# which quote the same market. Returns when both programs have ended; the server stops then, and
+# the configuration files written here go with it.
+#
+# "dunmorrow.cfg" or "quillmarket.cfg" beside the programs that this script did not write (a
+# real account) is kept as it is and used.
+#
+# Run again while a first run is still going, it starts one more chart program on the same
+# display and server (to see the collector's new prices, which the chart program takes at its
+# start) and returns when that one ends.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 bash "$VO_ROOT/scripts/build.sh"
 source "$VO_ROOT/scripts/display.sh"
+source "$VO_ROOT/standins/dataserver/dataserver.sh"
+export PATH="$BUILD_DIR/bin:$PATH"
+work=$BUILD_DIR/dataserver
+session=$work/session
+mkdir -p "$work"
+
+# A first run that still goes: its process id and display.
+first=$(vo_dataserver_kv "$session" pid)
+if [ -n "$first" ] && [ "$first" != $$ ] && { tr '\0' ' ' <"/proc/$first/cmdline"; } 2>/dev/null | grep -q 'run\.sh'; then
+  export DISPLAY
+  DISPLAY=$(vo_dataserver_kv "$session" display)
+  vo_dataserver_quote_env "$work"
+  echo "one more chart program on display $DISPLAY, beside the run command $first"
+  cd "$BUILD_DIR/bin"
+  "$WINELOADER" quillmarket.exe "$@"
+  exit 0
+fi
+
+finish() {
+  vo_dataserver_stop "$work"
+  vo_dataserver_remove_configs "$BUILD_DIR/bin"
+  rm -f "$session"
+  vo_stop_display
+}
+trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
   vo_start_display
   echo "quillmarket runs on the private display $DISPLAY (for example: xwd -root -display $DISPLAY)"
-  trap vo_stop_display EXIT
 fi
-export PATH="$BUILD_DIR/bin:$PATH"
+echo "starting the stand-in data server with its made-up market..."
+vo_dataserver_up "$work" "$BUILD_DIR/bin"
+vo_dataserver_quote_env "$work"
+printf 'pid=%s\ndisplay=%s\n' $$ "$DISPLAY" >"$session"
+echo "data server on 127.0.0.1:$(vo_dataserver_kv "$work/server.state" port), market in $work/market"
 cd "$BUILD_DIR/bin"
 "$WINELOADER" dunmorrow.exe &
 "$WINELOADER" quillmarket.exe "$@"

@@ -212,16 +212,29 @@ void CollectorApliElement::ConnectDataServer() {
     return;
   }
   dataServerState = 1;
+  char line[600];
+  snprintf(line, sizeof(line), "データサーバー %s:%s に接続しました", dataServerHost, dataServerPort);
+  UpdLog(line);
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
-  SSL_DownLoadFTPDir(dataServerTls, tlsContext, &server, const_cast<char*>("/marketday"),
-                     const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
+  int ok = SSL_DownLoadFTPDir(dataServerTls, tlsContext, &server, const_cast<char*>("/marketday"),
+                              const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
+  LogReferenceFetch("/marketday", ok);
   const int kSizeUnknown = -1;
-  SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
-                      const_cast<char*>("bunkatsudata.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+  ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+                           const_cast<char*>("bunkatsudata.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+  LogReferenceFetch("/others/bunkatsudata.csv", ok);
   if (codeAutoFlag == 1) {
-    SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
-                        const_cast<char*>("yahoocode.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+    ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+                             const_cast<char*>("yahoocode.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+    LogReferenceFetch("/others/yahoocode.csv", ok);
   }
+}
+
+void CollectorApliElement::LogReferenceFetch(const char* remote, int ok) {
+  char line[300];
+  snprintf(line, sizeof(line),
+           ok == 1 ? "データサーバーから取得しました: %s" : "データサーバーから取得できませんでした: %s", remote);
+  UpdLog(line);
 }
 
 int CollectorApliElement::OpenKabukaDb() {

@@ -62,8 +62,8 @@ class CollectorApliElement : public VoApliElement {
   // Connects to the data server with FTP over explicit TLS and logs in with the account; when
   // logged in, mirrors the server folder "/marketday" into the marketday folder and fetches
   // "bunkatsudata.csv" and (when the code-list auto flag is 1) "yahoocode.csv" of "/others"
-  // into the others folder. Any failure ends the step quietly; a file that fails to arrive
-  // leaves its old copy in place. The control connection stays open until
+  // into the others folder. The log gets the login and each fetch's outcome; a file that fails
+  // to arrive leaves its old copy in place. The control connection stays open until
   // CloseDataServer or the object's end. Needs Winsock and the TLS context.
   void ConnectDataServer();
   void CloseDataServer();
@@ -144,6 +144,9 @@ class CollectorApliElement : public VoApliElement {
   std::vector<HANDLE> clientThreads;  // owned
 
  private:
+  // One log line for a fetch of the start-up: what came (ok 1) or did not.
+  void LogReferenceFetch(const char* remote, int ok);
+
   char dataFolder[260];
   char kabukadbFolder[260];
   char busyMarkerPath[260];

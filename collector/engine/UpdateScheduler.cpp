@@ -21,7 +21,7 @@ bool UpdateScheduler::IsScheduledDay(int weekday) const {
   return weekday >= 0 && weekday < 7 && IsOn(ticks[weekday]);
 }
 
-bool UpdateScheduler::Tick(const SYSTEMTIME& now) {
+bool UpdateScheduler::Tick(const SYSTEMTIME& now, const std::function<bool()>& start) {
   if (!IsOn(app->active_ch) || !IsScheduledDay(now.wDayOfWeek)) return false;
   int setMinutes = atoi(app->ji_cb) * 60 + atoi(app->pun_cb);
   int nowMinutes = now.wHour * 60 + now.wMinute;
@@ -29,19 +29,20 @@ bool UpdateScheduler::Tick(const SYSTEMTIME& now) {
   snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
   if (nowMinutes < setMinutes) return false;
   if (lastRunDate == today) return false;
+  if (start && !start()) return false;
   lastRunDate = today;
   app->SetLastAutoRunDate(today);
   return true;
 }
 
-bool UpdateScheduler::Tick() {
+bool UpdateScheduler::Tick(const std::function<bool()>& start) {
   SYSTEMTIME now;
   if (clock) {
     now = clock();
   } else {
     GetLocalTime(&now);
   }
-  return Tick(now);
+  return Tick(now, start);
 }
 
 bool RestartUpdateTimer(HWND window, CollectorApliElement* app) {

@@ -16,14 +16,16 @@ class UpdateScheduler {
   // clock gives the local time; empty: GetLocalTime.
   explicit UpdateScheduler(CollectorApliElement* app, std::function<SYSTEMTIME()> clock = nullptr);
 
-  // True when a tick at now should start the update: the timer is on, today is a day of the
-  // schedule, the set time has come, and the update was not started by the scheduler today
-  // yet. A tick that comes late (a busy or sleeping machine, a collector started after the set
-  // time) still starts the day's run, once. A true answer records today as run, in the
-  // scheduler and in the application object.
-  bool Tick(const SYSTEMTIME& now);
+  // True when a tick at now started the update: the timer is on, today is a day of the
+  // schedule, the set time has come, the update was not started by the scheduler today yet,
+  // and start (called only then) reports that it started one; an empty start counts as
+  // started. A tick that comes late (a busy or sleeping machine, a collector started after the
+  // set time) still starts the day's run, once. Only a started run records today as run, in
+  // the scheduler and in the application object: a tick that found another update running
+  // leaves the day's run to a later tick.
+  bool Tick(const SYSTEMTIME& now, const std::function<bool()>& start = nullptr);
   // Tick with the clock's time.
-  bool Tick();
+  bool Tick(const std::function<bool()>& start = nullptr);
 
   // Whether the settings name the weekday (0 Sunday .. 6 Saturday) as a day of the schedule.
   bool IsScheduledDay(int weekday) const;

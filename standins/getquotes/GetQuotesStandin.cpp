@@ -9,7 +9,10 @@
 //                     "errorline" (an ERROR line among the rows), "crlf" (CR LF line ends),
 //                     "bom" (a byte-order mark before the header), "big:<bytes>" (today's
 //                     answer padded to at least that size), "closeout" (normal output,
-//                     then the output closed and the program left running).
+//                     then the output closed and the program left running);
+//   GETQUOTES_LIVE    "1": the table's rows dated today are the session in progress, as a
+//                     quote source gives them: history leaves them out, today's answer has them
+//                     (the run command's made-up market, standins/dataserver).
 #include <windows.h>
 
 #include <fcntl.h>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,13 +105,17 @@ Bar MadeUp(const std::string& symbol, const std::string& date) {
   return Bar{symbol, date, base, base + 12, base - 9, base + 4, 100000 + static_cast<long long>((hash + day) % 90000)};
 }
 
-// The bars of a symbol from start (inclusive) to end (exclusive), oldest first.
+// The bars of a symbol from start (inclusive) to end (exclusive), oldest first. A live table
+// ends before today.
 std::vector<Bar> BarsOf(const std::vector<Bar>& table, const std::string& symbol, const std::string& start,
                         const std::string& end) {
   std::vector<Bar> bars;
   if (!table.empty()) {
+    std::string today = Env("GETQUOTES_LIVE") == "1" ? LocalDay(0) : std::string();
     for (const Bar& bar : table) {
-      if (bar.symbol == symbol && bar.date >= start && (end.empty() || bar.date < end)) bars.push_back(bar);
+      if (bar.symbol != symbol || bar.date < start || (!end.empty() && bar.date >= end)) continue;
+      if (!today.empty() && bar.date >= today) continue;
+      bars.push_back(bar);
     }
     return bars;
   }
@@ -143,21 +151,23 @@ std::string Number(double value) {
   Line(symbolRow);
   Line(fieldRow);
   Line(blank);
-  std::vector<std::vector<Bar>> perSymbol;
+  // Per symbol its bars by date (the last of a date wins), for a history of many years.
+  std::vector<std::map<std::string, Bar>> perSymbol;
   std::vector<std::string> dates;
   for (const std::string& symbol : symbols) {
-    perSymbol.push_back(BarsOf(table, symbol, start, end));
-    for (const Bar& bar : perSymbol.back()) dates.push_back(bar.date);
+    perSymbol.emplace_back();
+    for (const Bar& bar : BarsOf(table, symbol, start, end)) {
+      perSymbol.back()[bar.date] = bar;
+      dates.push_back(bar.date);
+    }
   }
   std::sort(dates.begin(), dates.end());
   dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
   for (const std::string& date : dates) {
     std::string line = date;
-    for (const std::vector<Bar>& bars : perSymbol) {
-      const Bar* found = nullptr;
-      for (const Bar& bar : bars) {
-        if (bar.date == date) found = &bar;
-      }
+    for (const std::map<std::string, Bar>& bars : perSymbol) {
+      auto at = bars.find(date);
+      const Bar* found = at != bars.end() ? &at->second : nullptr;
       if (found) {
         line += "," + (mode == "malformed" ? std::string("abc") : Number(found->open)) + "," + Number(found->high) +
                 "," + Number(found->low) + "," + Number(found->close) + "," + std::to_string(found->volume);
@@ -188,8 +198,13 @@ std::string Number(double value) {
   for (const std::string& code : Split(codes, ',')) {
     if (code.empty()) continue;
     Bar bar = MadeUp(code, today);
+    bool dated = false;
+    // The code's bar of today when the table has one, else its last bar.
     for (const Bar& row : table) {
-      if (row.symbol == code || row.symbol.compare(0, code.size() + 1, code + ".") == 0) bar = row;
+      if (row.symbol != code && row.symbol.compare(0, code.size() + 1, code + ".") != 0) continue;
+      if (dated && row.date != today) continue;
+      bar = row;
+      dated = row.date == today;
     }
     answer += code + "," + bar.date + "," + Number(bar.open) + "," + Number(bar.high) + "," + Number(bar.low) + "," +
               Number(bar.close) + "," + std::to_string(bar.volume) + gEol;

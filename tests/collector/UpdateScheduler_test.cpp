@@ -116,6 +116,30 @@ TEST(UpdateScheduler, ACollectorStartedAfterTheSetTimeRunsOnceThatDay) {
   EXPECT_TRUE(restarted.Tick(At(5, 16, 30)));
 }
 
+// A tick that finds another update running starts nothing and records nothing: the next tick
+// of the day still starts the day's run; start is not even asked before the set time.
+TEST(UpdateScheduler, ATickThatStartedNothingLeavesTheDaysRunDue) {
+  CollectorApliElement app;
+  UpdateScheduler scheduler(&app);
+  int asked = 0;
+  bool running = true;
+  auto start = [&] {
+    ++asked;
+    return !running;
+  };
+  EXPECT_FALSE(scheduler.Tick(At(4, 16, 29), start));
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(scheduler.Tick(At(4, 16, 30), start));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(scheduler.GetLastRunDate(), "");
+  EXPECT_STREQ(app.GetLastAutoRunDate(), "");
+  running = false;
+  EXPECT_TRUE(scheduler.Tick(At(4, 16, 31), start));
+  EXPECT_EQ(scheduler.GetLastRunDate(), "2024-03-04");
+  EXPECT_FALSE(scheduler.Tick(At(4, 16, 32), start));
+  EXPECT_EQ(asked, 2);
+}
+
 TEST(UpdateScheduler, TheDayOfTheLastRunIsKeptInTheSettings) {
   ScopedTempDir dir("schedulerday");
   CollectorApliElement app;

@@ -9,26 +9,7 @@
 
 using namespace collector_test;
 
-namespace {
-void ClickAt(POINT screen) {
-  SetCursorPos(screen.x, screen.y);
-  INPUT input[3] = {};
-  int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
-  input[0].type = INPUT_MOUSE;
-  input[0].mi.dx = screen.x * 65535 / w;
-  input[0].mi.dy = screen.y * 65535 / h;
-  input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  input[1].type = INPUT_MOUSE;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[2].type = INPUT_MOUSE;
-  input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input[0], sizeof(INPUT));
-  PumpMessages(150);
-  SendInput(1, &input[1], sizeof(INPUT));
-  PumpMessages(80);
-  SendInput(1, &input[2], sizeof(INPUT));
-}
-}  // namespace
+using program_rig::ClickAt;
 
 TEST(CollectorUpdateInput, AClickOnTheUpdateButtonFillsThePriceDatabaseFromTheQuotePrograms) {
   CollectorLock lock;

@@ -218,3 +218,59 @@ TEST_F(CollectorUpdateTest, TheDayUpdateWaitsForARunningUpdateAndFetchesFromTheD
             true)
       << "the day update has no end date: " << last;
 }
+
+// A tick at the set time while a manual update runs starts nothing, and the day's run is still
+// due: the next tick after the manual run starts it and only then records the day.
+TEST_F(CollectorUpdateTest, ATickDuringAManualUpdateLeavesTheDaysRunToTheNextTick) {
+  // The set time 00:00 has come at any hour of the day.
+  struct RestoreDefaults {
+    ~RestoreDefaults() { WriteSettings({{"ji_cb", "16"}, {"pun_cb", "30"}, {"lastrun_date", ""}}); }
+  } restore;
+  ASSERT_TRUE(WriteSettings({{"active_ch", "1"},
+                             {"day_radio", "1"},
+                             {"youbi_radio", "0"},
+                             {"ji_cb", "00"},
+                             {"pun_cb", "00"},
+                             {"lastrun_date", ""}}));
+  const std::string lastRun = "SELECT value FROM koumokutb WHERE koumoku = 'lastrun_date'";
+  const std::string settings = CollectorFolder() + "\\settei.db";
+  Start(3, "sleep:2000");
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 1; }, 20000)) << "the manual update did not start";
+  PostMessageA(panel, WM_TIMER, 640, 0);
+  ASSERT_TRUE(WaitSummary(30000)) << Log();
+  PumpMessages(1000);
+  EXPECT_EQ(Runs(), 1) << "a second update started beside the manual one";
+  EXPECT_EQ(QueryOne(settings, lastRun.c_str()), "") << "the day's run was recorded though none started";
+  PostMessageA(panel, WM_TIMER, 640, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Runs() == 2; }, 20000)) << "the day's run never came";
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char today[16];
+  snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  EXPECT_TRUE(PumpUntil([&] { return QueryOne(settings, lastRun.c_str()) == today; }, 5000))
+      << QueryOne(settings, lastRun.c_str());
+  ASSERT_TRUE(WaitSummary(30000)) << Log();
+}
+
+// Saving the code-list page when its file yields no code is refused with a message: the symbol
+// table and the list the update walks stay as they were.
+TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable) {
+  Start(5, "");
+  ASSERT_EQ(QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo"), "5");
+  WriteFileText(CollectorFolder() + "\\others\\yahoocode.csv", "");
+  // The settings pane's save button (command 201) saves the page shown, the code-list page.
+  HWND settingsPane = FindChildOfClass(main, "vosetteipanel");
+  ASSERT_NE(settingsPane, nullptr);
+  PostMessageA(settingsPane, WM_COMMAND, 201, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(process->Id(), "失敗")) != nullptr; }, 10000))
+      << "no message for a file without codes";
+  EXPECT_NE(BoxText(box).find("読み込めませんでした"), std::string::npos) << BoxText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  PumpMessages(500);
+  EXPECT_EQ(QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo"), "5");
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(WaitSummary(60000)) << Log();
+  EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos) << Log();
+}

@@ -41,7 +41,7 @@ struct ProgramCase {
   const char* title;
   bool shownAtStart;
   // The chart program moves its window to the saved rectangle on its first show (checked by
-  // its own tests); the shape at creation is then gone.
+  // its own tests), so the shape at creation is gone; the collector's stays, shown or not.
   bool keepsCreatedShape;
 };
 
@@ -69,12 +69,14 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   DWORD pid = 0;
   GetWindowThreadProcessId(main, &pid);
   EXPECT_EQ(pid, pi.dwProcessId);
-  if (c.shownAtStart) {
-    if (c.keepsCreatedShape) EXPECT_TRUE(IsFreshMainWindow(main));
-  } else {
+  if (!c.shownAtStart) {
     // Give the start time to show the window if it wrongly would.
     PumpUntil([] { return false; }, 1000);
     EXPECT_FALSE(IsWindowVisible(main));
+  }
+  // The collector's hidden window keeps the shape it was made with.
+  if (c.keepsCreatedShape) {
+    EXPECT_TRUE(IsFreshMainWindow(main));
   }
 
   PostMessageA(main, WM_CLOSE, 0, 0);
@@ -87,7 +89,8 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   CloseHandle(pi.hProcess);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart,
-                         testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, false},
-                                         ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, true}),
-                         [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramStart,
+    testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, false},
+                    ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, true}),
+    [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "MessagePump.h"
+
 namespace program_rig {
 
 inline std::string BesideTest(const char* file) {
@@ -45,6 +47,27 @@ inline std::string BoxText(HWND box) {
   char text[512] = "";
   GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
   return text;
+}
+
+// A real left click at a screen point, the pointer moved there first: for another process's
+// window, which the input driver cannot raise.
+inline void ClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT input[3] = {};
+  int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+  input[0].type = INPUT_MOUSE;
+  input[0].mi.dx = screen.x * 65535 / w;
+  input[0].mi.dy = screen.y * 65535 / h;
+  input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input[1].type = INPUT_MOUSE;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[2].type = INPUT_MOUSE;
+  input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input[0], sizeof(INPUT));
+  PumpMessages(150);
+  SendInput(1, &input[1], sizeof(INPUT));
+  PumpMessages(80);
+  SendInput(1, &input[2], sizeof(INPUT));
 }
 
 }  // namespace program_rig

@@ -1,0 +1,250 @@
+// The run command's road, end to end, through its own set-up: the "demo" fixture starts the
+// stand-in data server on the made-up market and writes both programs' configuration files
+// beside a copy of the programs, with the function scripts/run.sh calls. The collector starts
+// and fetches the reference files; the chart program starts beside it; a real click on "更新"
+// fills the collector's prices and its hand-over table; the chart program started again merges
+// the rows, opens the first code with its candles and takes today's price over the pipe.
+#include "base/VoCompat.h"
+#include "ChartPixels.h"
+#include "ChartProgramRig.h"
+#include "CollectorProgram.h"
+#include "FixtureState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ct = collector_test;
+namespace cr = chart_rig;
+using namespace chart_pixels;
+
+namespace {
+const char kSummary[] = "==== 更新結果 ====";
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::vector<std::string> lines;
+  std::string text = cr::ReadAll(path);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  size_t start = 0;
+  for (size_t at; (at = line.find(',', start)) != std::string::npos; start = at + 1) {
+    cells.push_back(line.substr(start, at - start));
+  }
+  cells.push_back(line.substr(start));
+  return cells;
+}
+
+std::string Today() {
+  time_t t = time(nullptr);
+  char text[16];
+  strftime(text, sizeof(text), "%Y-%m-%d", localtime(&t));
+  return text;
+}
+
+std::string Joined(const std::vector<std::string>& rows) {
+  std::string all;
+  for (const std::string& row : rows) all += row + "\n";
+  return all;
+}
+
+bool Has(const std::vector<std::string>& rows, const std::string& row) {
+  return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+// VO_DEMO_HOLD_MS keeps the programs on the screen for that long, for a screenshot.
+void HoldForScreenshot() {
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
+  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+}
+
+// Whether the window at the screen point belongs to the process.
+bool OwnedBy(POINT screen, DWORD pid) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(WindowFromPoint(screen), &owner);
+  return owner == pid;
+}
+}  // namespace
+
+TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodaysPrice) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("demo")) << state.error();
+  const std::string bin = WinePath(state.Get("bin"));
+  const std::string served = WinePath(state.Get("market")) + "\\root";
+  ct::CollectorLock collectorLock;
+  cr::ChartLock chartLock;
+  cr::FolderAside collectorAside(ct::CollectorFolder());
+  cr::FolderAside chartAside(cr::DataRoot());
+  ScopedTempDir work("runcommand");
+  const std::string record = work.File("record.txt");
+  const std::string today = Today();
+  POINT restore;
+  GetCursorPos(&restore);
+
+  // The quote programs as the run command sets them; their answers come after 2.5 s, so that
+  // the chart is seen before today's price reaches it.
+  ct::CollectorProcess collector;
+  {
+    ScopedEnv table("GETQUOTES_TABLE", state.Get("quote_table"));
+    ScopedEnv live("GETQUOTES_LIVE", "1");
+    ScopedEnv pace("GETQUOTES_MODE", "sleep:2500");
+    ScopedEnv recordEnv("GETQUOTES_RECORD", record);
+    ASSERT_TRUE(collector.Start(bin));
+  }
+  HWND collectorMain = ct::WaitReady(&collector);
+  ASSERT_NE(collectorMain, nullptr);
+
+  // (a) The start logged in, fetched the reference files and imported them.
+  const std::vector<std::string> startLog = cr::Query(ct::LogDbPath(), "SELECT naiyo FROM logtb ORDER BY rowid");
+  for (const char* remote : {"/marketday", "/others/bunkatsudata.csv", "/others/yahoocode.csv"}) {
+    EXPECT_TRUE(Has(startLog, std::string("データサーバーから取得しました: ") + remote)) << Joined(startLog);
+  }
+  const std::vector<std::string> marketDays = Lines(served + "\\marketday\\marketday_jpn.csv");
+  const std::vector<std::string> codes = Lines(served + "\\others\\yahoocode.csv");
+  const std::vector<std::string> splits = Lines(served + "\\others\\bunkatsudata.csv");
+  ASSERT_GT(codes.size(), 30u);
+  EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), "SELECT count(*) FROM marketday_jpn"), std::to_string(marketDays.size()));
+  EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), "SELECT count(*) FROM stockinfo"), std::to_string(codes.size()));
+  EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), "SELECT count(*) FROM splitdb"), std::to_string(splits.size()));
+
+  // The chart program beside it, as the run command starts both: it logs in to the same server
+  // and takes the code list from it.
+  {
+    cr::ChartProcess first;
+    ASSERT_TRUE(first.Start(bin));
+    HWND main = first.WaitShown();
+    ASSERT_NE(main, nullptr) << cr::ReadAll(cr::DataRoot() + "\\log\\log.txt");
+    // The log's text file is written at exit: the log database has the lines now.
+    const std::vector<std::string> chartLog = cr::Query(cr::DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb");
+    EXPECT_TRUE(Has(chartLog, "サーバー接続完了_/marketday")) << Joined(chartLog);
+    EXPECT_EQ(cr::ReadAll(cr::DataRoot() + "\\others\\yahoocode.csv"), cr::ReadAll(served + "\\others\\yahoocode.csv"));
+
+    // (b) The tray icon shows the collector; a real click on "更新" runs the update.
+    PostMessageA(collectorMain, WM_USER, 712, WM_LBUTTONDOWN);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(collectorMain) != FALSE; }, 10000));
+    SetWindowPos(collectorMain, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    PumpMessages(500);
+    HWND head = ct::FindChildOfClass(collectorMain, "HomeHeadPanel");
+    ASSERT_NE(head, nullptr);
+    // "更新" is the tool bar's first button, at (7, 6) and 25 pixels square.
+    POINT button = {7 + 12, 6 + 12};
+    ClientToScreen(head, &button);
+    ASSERT_TRUE(OwnedBy(button, collector.Id())) << "another window covers the tool bar";
+    program_rig::ClickAt(button);
+    bool updated = PumpUntil(
+        [&] {
+          return ct::LogPaneText(collectorMain).find(kSummary) != std::string::npos &&
+                 !ct::FileThere(ct::BusyMarkerPath()) &&
+                 ct::QueryOne(ct::LogDbPath(), "SELECT count(*) FROM logtb WHERE naiyo = 'データの更新終了'") != "0";
+        },
+        180000);
+    SetCursorPos(restore.x, restore.y);
+    std::string log = ct::LogPaneText(collectorMain);
+    ASSERT_TRUE(updated) << log;
+    const std::string counts = "全体件数: " + std::to_string(codes.size()) +
+                               "\r\n成功件数: " + std::to_string(codes.size()) + "\r\n失敗件数: 0\r\n未取得件数: 0\r\n";
+    EXPECT_NE(log.find(counts), std::string::npos) << log;
+    HoldForScreenshot();
+    EXPECT_TRUE(first.Close(main)) << "the chart program's first run";
+  }
+  EXPECT_EQ(ct::QueryOne(ct::LogDbPath(), "SELECT count(*) FROM logtb WHERE naiyo = '同期成功'"), "1");
+
+  // (c) The collector stores traded prices: the quote source's split-adjusted history times
+  // the ratio of every later split; the days of a suspension are placeholders without prices.
+  std::map<std::string, std::string> adjustedClose;  // "symbol|date" -> close of the price table
+  for (const std::string& line : Lines(WinePath(state.Get("market")) + "\\quotes.csv")) {
+    std::vector<std::string> c = Cells(line);
+    if (c.size() >= 7 && c[1] < today) adjustedClose[c[0] + "|" + c[1]] = c[5];
+  }
+  for (const std::string& line : splits) {
+    std::vector<std::string> s = Cells(line);
+    ASSERT_EQ(s.size(), 3u) << line;
+    const std::string& code = s[1];
+    if (code != "1301") continue;
+    char sql[256];
+    snprintf(sql, sizeof(sql),
+             "SELECT date || '|' || close FROM kabukadb WHERE code = '%s' AND close IS NOT NULL AND date < '%s' "
+             "ORDER BY date DESC LIMIT 1",
+             code.c_str(), s[0].c_str());
+    std::string before = ct::QueryOne(ct::KabukaPath(), sql);
+    snprintf(sql, sizeof(sql), "SELECT close FROM kabukadb WHERE code = '%s' AND date = '%s'", code.c_str(),
+             s[0].c_str());
+    std::string on = ct::QueryOne(ct::KabukaPath(), sql);
+    ASSERT_NE(before.find('|'), std::string::npos) << line;
+    std::string beforeDate = before.substr(0, before.find('|'));
+    double beforeClose = atof(before.substr(before.find('|') + 1).c_str());
+    // Later splits than this one scale both days alike; their ratio cancels in the comparison.
+    double quotedBefore = atof(adjustedClose[code + ".T|" + beforeDate].c_str());
+    double quotedOn = atof(adjustedClose[code + ".T|" + s[0]].c_str());
+    ASSERT_GT(quotedBefore, 0) << beforeDate;
+    ASSERT_GT(quotedOn, 0) << s[0];
+    EXPECT_NEAR(beforeClose / atof(on.c_str()), quotedBefore / quotedOn * atof(s[2].c_str()), 0.01) << line;
+  }
+  EXPECT_NE(ct::QueryOne(ct::KabukaPath(),
+                         "SELECT count(*) FROM kabukadb WHERE code = '1812' AND close IS NULL AND "
+                         "date > (SELECT min(date) FROM kabukadb WHERE code = '1812')"),
+            "0")
+      << "the suspension's days";
+  const std::string handedOver = ct::QueryOne(ct::KabukaPath(), "SELECT count(*) FROM sync_kabukadb");
+  EXPECT_GT(atoi(handedOver.c_str()), 1000);
+
+  // (d) The chart program started again (the run command started a second time) merges the
+  // hand-over and opens the first code.
+  cr::ChartProcess chart;
+  ASSERT_TRUE(chart.Start(bin));
+  HWND main = chart.WaitShown();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(cr::Query(cr::DataRoot() + "\\data\\kabukadb\\kabuka.db", "SELECT count(*) FROM kabukadb"),
+            std::vector<std::string>{handedOver});
+  const std::vector<std::string> chartLog = cr::Query(cr::DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb");
+  EXPECT_TRUE(Has(chartLog, "同期成功")) << Joined(chartLog);
+
+  // (e) Its daily chart shows the stored days' candles; today's price arrives over the pipe from
+  // the collector, whose quote program is asked for the first code, and adds today's candle
+  // right of them.
+  ASSERT_TRUE(PumpUntil([&] { return ct::ReadFileText(record).find(" 1301.T today") != std::string::npos; }, 30000))
+      << ct::ReadFileText(record);
+  PumpMessages(500);
+  HWND canvas = DailyCanvas(main);
+  ASSERT_NE(canvas, nullptr);
+  RECT area;
+  GetWindowRect(canvas, &area);
+  std::vector<int> before = CandleColumns(Capture(area));
+  int storedRight = RightmostCandle(before);
+  ASSERT_GE(storedRight, 0) << "no candles drawn";
+  EXPECT_GT(std::count_if(before.begin(), before.end(), [](int n) { return n > 0; }), 100) << "a year of candles";
+  std::vector<int> after;
+  bool todayDrawn = PumpUntil(
+      [&] {
+        after = CandleColumns(Capture(area));
+        return RightmostCandle(after) > storedRight;
+      },
+      20000);
+  EXPECT_TRUE(todayDrawn) << "no candle for today right of column " << storedRight;
+
+  HoldForScreenshot();
+
+  // (f) Both close cleanly: the chart at once, the collector after its confirmation.
+  EXPECT_TRUE(chart.Close(main));
+  PostMessageA(collectorMain, WM_SYSCOMMAND, SC_CLOSE, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = ct::FindBox(collector.Id(), "確認")) != nullptr; }, 20000));
+  PostMessageA(box, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(collector.WaitEnd(40000));
+  EXPECT_EQ(collector.ExitCode(), 0u);
+}
