@@ -64,7 +64,7 @@ TEST(VoTreeModel, TheSecondTreeStartsWhereTheFirstEnds) {
   VoTreeList* second = model.CreateYTreeList();
   VoTree* r2 = second->CreateRootTree(T("two"), nullptr, nullptr);
   second->CreateBoughTree(r2, T("z"), nullptr, nullptr);
-  EXPECT_EQ(model.UpdateTreeModelTop(), 75);
+  EXPECT_EQ(model.UpdateTreeModelTop(), 100);
   EXPECT_EQ(r2->GetTop(), 50 + 25) << "first tree: root 0, x 25, y 50, plus one row";
   EXPECT_EQ(model.UpdateTreeModelTop(), 100);
   EXPECT_EQ(model.GetFirstList(), first);
