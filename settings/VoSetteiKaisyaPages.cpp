@@ -134,10 +134,7 @@ int VoSetteiKaisyaJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoSetteiKaisyaJyouhou::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  HWND parent = GetParent(hwnd);
-  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
-  return 1;
+  return ServeSetteiPageCommand(this, hwnd, wParam, lParam);
 }
 
 void VoSetteiKaisyaJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetSetteiExplanation(label, kEmpty); }
@@ -327,13 +324,14 @@ void VoSetteiKaisyaNendoJyouhou::Update() {
   bool saved = false;
   char path[VoApliElement::kTextSize];
   SetKaisyanendoJyouhouFilePath(path, apliElm);
-  // With nothing complete there is nothing to keep: the file keeps what it had.
-  if (nComplete > 0 && path[0] != '\0' && SQL_Open(path, sqlElm->GetDb()) == SQLITE_OK) {
+  // The file holds exactly the rows the page shows: a page the user emptied empties the table,
+  // or the cleared periods would come back at the next load.
+  if (path[0] != '\0' && SQL_Open(path, sqlElm->GetDb()) == SQLITE_OK) {
     sqlite3* db = *sqlElm->GetDb();
     // One transaction: the old rows go only when every new one was written.
     if (Control(db, kCreateNendoTable) && Control(db, "BEGIN")) {
       bool ok = Control(db, "DELETE FROM 'kaisyanendojyouhou_tb'");
-      if (ok) {
+      if (ok && nComplete > 0) {
         ExecSqlElm(const_cast<char*>(kInsertNendo), sqlElm);
         ok = sqlElm->GetErrorCnt() == 0 && sqlElm->GetSuccessCnt() == nComplete;
       }
@@ -354,5 +352,7 @@ void VoSetteiKaisyaNendoJyouhou::Update() {
       MarkSaved(edits, kEdits);
     }
   }
-  ShowSetteiStatus(apliElm, saved ? "登録しました" : "登録できませんでした");
+  // No period to register is reported as the failure to register one, though the emptied
+  // table was written.
+  ShowSetteiStatus(apliElm, saved && nComplete > 0 ? "登録しました" : "登録できませんでした");
 }

@@ -63,8 +63,8 @@ class VOSETTING_API VoSetteiKaisyaNendoJyouhou : public VoSetteiPanelElement {
   // table goes back to its top left.
   void InitPanel() override;
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
-  // Every complete row (name, first and last year and month) replaces the file's rows in one
-  // transaction; nothing is written when no row is complete or a write fails.
+  // The file's rows become the page's complete rows (name, first and last year and month) in
+  // one transaction, none when the page holds none; a failed write changes nothing.
   void Update() override;
 
   // Added virtual operation: loads the fiscal-year file into the table.

@@ -38,6 +38,18 @@ int CreateSetteiPage(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lPar
   return 1;
 }
 
+int IsSetteiFormCommand(WPARAM wParam) {
+  int id = LOWORD(wParam);
+  return id == kVoCanpusVerticalBarId || id == kVoCanpusHorizonBarId || id == kVoElementRedraw;
+}
+
+int ServeSetteiPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (IsSetteiFormCommand(wParam)) return page->VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+  HWND parent = GetParent(hwnd);
+  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
+  return 1;
+}
+
 void SetLabelColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
   e->GetBackGroundC()->SetDefCr(back);
   e->GetPenC()->SetDefCr(frame);

@@ -65,6 +65,13 @@ VOSETTING_API void SetSetteiExplanation(VoPanelLabelElement* label, const char* 
 // What every page does at WM_CREATE: the form's own creation, then every element shown. Returns 1.
 VOSETTING_API int CreateSetteiPage(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam);
 
+// A page's commands: the form's own (a scroll bar moved, an element asking to be redrawn) are
+// served by the page's form and stop there, since any panel above would paint the page's
+// element into its own bitmap; every other command goes on unchanged to the parent. Returns 1.
+VOSETTING_API int ServeSetteiPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam);
+// 1 when the command is one the form serves itself (its bars, an element redraw).
+VOSETTING_API int IsSetteiFormCommand(WPARAM wParam);
+
 // Shows every element of the page in its drawing area: with the command id stored in the
 // element beforehand (buttons), else with id 1.
 void ShowSetteiElements(VoCanpusPanelX* page);

@@ -18,12 +18,6 @@ char kEmpty[] = "";
 const char kUserExplanation[] = "初期ユーザー情報です。ここで設定した値がデータ登録パネルの初期値として表示します。";
 const char kSaved[] = "データーを保存しました。";
 
-int PassOn(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  HWND parent = GetParent(hwnd);
-  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
-  return 1;
-}
-
 // Both user pages save the combo's text as "apliusername"; true when it reached the database,
 // and only then is the combo marked saved.
 bool SaveUserName(VoApliElement* apli, VoSqlElement* sql, VoPanelComboBoxElement* combo) {
@@ -69,7 +63,9 @@ int VoSetteiUserJyouhou::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int VoSetteiUserJyouhou::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { return PassOn(hwnd, wParam, lParam); }
+int VoSetteiUserJyouhou::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  return ServeSetteiPageCommand(this, hwnd, wParam, lParam);
+}
 
 void VoSetteiUserJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetSetteiExplanation(label, kUserExplanation); }
 
@@ -107,13 +103,10 @@ int VoSetteiUserJyouhou2::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void VoSetteiUserJyouhou2::Update() {
-  if (!SaveUserName(apliElm, sqlElm, userCb)) {
-    ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
-    return;
-  }
-  // A typed password is not a stored setting: it is never marked as saved.
-  const char* password = passEd->GetCaption();
-  ShowSetteiStatus(apliElm, password[0] != '\0' ? "ユーザー名を保存しました。パスワードは保存されません。" : kSaved);
+  // This page stores nothing: its update only takes what it shows as its unedited state, so
+  // leaving it afterwards asks nothing.
+  VoPanelControlElement* shown[] = {userCb, passEd};
+  MarkSaved(shown, 2);
 }
 
 // ==== VoSetteiUserNinsyo ====
@@ -172,7 +165,9 @@ int VoSetteiUserNinsyo::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int VoSetteiUserNinsyo::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { return PassOn(hwnd, wParam, lParam); }
+int VoSetteiUserNinsyo::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  return ServeSetteiPageCommand(this, hwnd, wParam, lParam);
+}
 
 void VoSetteiUserNinsyo::DrawSetsumeiLb(VoPanelLabelElement* label) {
   SetSetteiExplanation(label, "ユーザー認証を実行します。認証後は保存ボタンで設定を確定させてください。");
@@ -219,9 +214,10 @@ int VoSetteiZeseiHoukoku::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int VoSetteiZeseiHoukoku::OnCommand(HWND, WPARAM wParam, LPARAM) {
+int VoSetteiZeseiHoukoku::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if ((short)LOWORD(wParam) == kVoSetteiSansyo) return OnCommandOpenFile();
-  return 1;
+  // The form's own scroll and redraw requests; nothing goes on to the parent.
+  return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
 }
 
 void VoSetteiZeseiHoukoku::DrawSetsumeiLb(VoPanelLabelElement* label) {

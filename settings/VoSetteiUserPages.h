@@ -15,7 +15,7 @@ class VOSETTING_API VoSetteiUserJyouhou : public VoSetteiPanelElement {
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // Every command goes on unchanged to the parent window.
+  // The form's own commands are served here; every other goes on unchanged to the parent.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
   // Key "apliusername".
@@ -41,9 +41,8 @@ class VOSETTING_API VoSetteiUserJyouhou2 : public VoSetteiUserJyouhou {
 
   void Show(HWND parent, int id) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // The user name is saved as on the first user page. The password has no place in the
-  // settings database: it stays edited for the listener to take (203) and the status bar says
-  // it was not stored, so that it is never shown as saved.
+  // Writes nothing and shows no message: the user name and password shown become the page's
+  // unedited values (its listener takes them on 203).
   void Update() override;
 
   VoPanelPassEditElement* GetPassEd() { return passEd; }
@@ -64,7 +63,8 @@ class VOSETTING_API VoSetteiUserNinsyo : public VoSetteiPanelElement {
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // Every command goes on unchanged to the parent window ("認証" sends 202).
+  // The form's own commands are served here; every other goes on unchanged to the parent
+  // ("認証" sends 202).
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
   // Runs InitPanel; nothing is written.
@@ -92,7 +92,8 @@ class VOSETTING_API VoSetteiZeseiHoukoku : public VoSetteiPanelElement {
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // Only 275 (the open-file dialog); nothing goes on.
+  // 275 opens the file dialog; the form serves its own scroll and redraw commands; nothing
+  // goes on.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
   // Key "zeseihoukokupath".

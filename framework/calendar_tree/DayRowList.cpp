@@ -28,6 +28,12 @@ DayCarenderHensyuElement* DayElementList::CreateDayCarenderHensyuElement() {
   return day;
 }
 
+DayCarenderSchejyuruElement* DayElementList::CreateDayCarenderSchejyuruElement() {
+  DayCarenderSchejyuruElement* day = new DayCarenderSchejyuruElement();
+  AppendElement(day);
+  return day;
+}
+
 DayElement* DayElementList::GetFirstDay() { return static_cast<DayElement*>(GetFirstElement()); }
 
 DayElement* DayElementList::NextDay(DayElement* day) {

@@ -3,6 +3,7 @@
 // grid from the Sunday on or before the 1st, so 42 cells always start on a Sunday.
 #pragma once
 #include "base/VoCompat.h"
+#include "calendar_tree/DayCarenderSchejyuruElement.h"
 #include "calendar_tree/DayElement.h"
 #include "lists/VoListX.h"
 
@@ -15,6 +16,7 @@ class VOFC_API DayElementList : public VoListX, public VoListXElement {
   DayElement* CreateDayElement();
   DayCheckElement* CreateDayCheckElement();
   DayCarenderHensyuElement* CreateDayCarenderHensyuElement();
+  DayCarenderSchejyuruElement* CreateDayCarenderSchejyuruElement();
 
   DayElement* GetFirstDay();
   static DayElement* NextDay(DayElement* day);

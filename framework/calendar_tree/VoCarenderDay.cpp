@@ -53,6 +53,10 @@ void VoCarenderDay::Draw() {
   if (!hWnd || !memHDC) return;
   RECT client;
   GetClientRect(hWnd, &client);
+  DrawDays(client, client.right);
+}
+
+DayElement* VoCarenderDay::DrawDays(const RECT& client, int lastColumnRight) {
   {
     HBRUSH brush = CreateSolidBrush(backGroundC->GetDefCr());
     FillRect(memHDC, &client, brush);
@@ -62,11 +66,12 @@ void VoCarenderDay::Draw() {
   if (nColumns <= 0) nColumns = kColumns;
   columnWidth = client.right / nColumns;
   rowHeight = client.bottom / kRows;
+  DayElement* hovered = nullptr;
   int r = 1;
   for (DayElementList* row = rows->GetFirstRow(); row; row = DayRowList::NextRow(row), ++r) {
     int c = 1;
     for (DayElement* day = row->GetFirstDay(); day; day = DayElementList::NextDay(day), ++c) {
-      RECT cell = {(c - 1) * columnWidth, (r - 1) * rowHeight, c == kColumns ? client.right : c * columnWidth,
+      RECT cell = {(c - 1) * columnWidth, (r - 1) * rowHeight, c == kColumns ? lastColumnRight : c * columnWidth,
                    r == kRows ? client.bottom : r * rowHeight};
       COLORREF text = day->GetMonthValue() == 1 ? WeekdayColor(day->GetYoubi()) : kOtherMonthCr;
       day->GetFontable()->GetFontC()->SetDefCr(text);
@@ -79,10 +84,12 @@ void VoCarenderDay::Draw() {
       if (r == onRow && c == onColumn) {
         day->isMouseOver(1);
         selectDay = day;
+        hovered = day;
       }
       day->DrawElm(memHDC, &cell);
     }
   }
+  return hovered;
 }
 
 int VoCarenderDay::TrackPoint(int x, int y) {

@@ -42,6 +42,9 @@ class VOFC_API VoCarenderDay : public VoBitMapControl {
   // Stores the hover cell of a client point; 1 when it changed. 0 and nothing stored for a
   // point outside the client.
   int TrackPoint(int x, int y);
+  // Fills the client and draws every cell into the bitmap, the last column ending at
+  // lastColumnRight; returns the cell under the mouse, or null.
+  DayElement* DrawDays(const RECT& client, int lastColumnRight);
   // Text colour of an in-month cell: the header cell of its weekday.
   COLORREF WeekdayColor(int youbi);
 

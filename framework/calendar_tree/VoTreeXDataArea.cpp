@@ -245,15 +245,19 @@ int VoTreeXDataArea::OnMouseWheel(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 // ---- file commands ----
 
-void VoTreeXDataArea::CreateSelectFileList(VoTreeXDataFileElement* first, VoFileListX* list) {
-  if (list == nullptr) return;
+// Walks elements of every kind through the base class: a plain root may hold file elements
+// below it, and only the elements that are file elements have a path to give.
+static void AppendSelectedFilePaths(VoTreeXDataElement* first, VoFileListX* list) {
   for (VoTreeXDataElement* e = first; e != nullptr; e = e->GetNextTree()) {
     VoTreeXDataFileElement* file = dynamic_cast<VoTreeXDataFileElement*>(e);
     if (file != nullptr && file->isSelect()) list->CreateElm()->SetFilePath(file->GetFilePath());
-    // Children of any kind are walked; only file elements have a path to give.
-    VoTreeXDataElement* child = e->GetFirstChild();
-    if (child != nullptr) CreateSelectFileList(static_cast<VoTreeXDataFileElement*>(child), list);
+    if (e->GetFirstChild() != nullptr) AppendSelectedFilePaths(e->GetFirstChild(), list);
   }
+}
+
+void VoTreeXDataArea::CreateSelectFileList(VoTreeXDataFileElement* first, VoFileListX* list) {
+  if (list == nullptr) return;
+  AppendSelectedFilePaths(first, list);
 }
 
 VoTreeXDataFileElement* VoTreeXDataArea::DropTarget() {
@@ -311,7 +315,7 @@ int VoTreeXDataArea::OnCommand(HWND hwnd, WPARAM wParam, LPARAM) {
     }
     case kCopyCommand: {
       VoFileListX list;
-      CreateSelectFileList(static_cast<VoTreeXDataFileElement*>(dataList->GetFirstElement()), &list);
+      AppendSelectedFilePaths(dataList->GetFirstElement(), &list);
       list.WriteClipFile(hwnd);
       return 1;
     }

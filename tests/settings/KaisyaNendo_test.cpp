@@ -78,16 +78,8 @@ TEST(KaisyaNendoElementFields, TextsAreCutAtACharacterBoundary) {
 
 // ---- the page against the file ----
 
-// The edit of a table row (1 to 200) and column (0 name, 1 number, 2 era, 3 and 4 first year
-// and month, 5 and 6 last year and month), found where the page makes it: after the icon, the
-// title, the header and the six column headers, each row makes its number label, then its edits
-// with a "-" label after each year.
 VoPanelEditElement* RowEdit(VoSetteiKaisyaNendoJyouhou& page, int row, int column) {
-  const int kHead = 9;
-  const int kPerRow = 10;
-  const int kPlace[] = {1, 2, 3, 4, 6, 7, 9};
-  int index = kHead + (row - 1) * kPerRow + kPlace[column] + 1;
-  return static_cast<VoPanelEditElement*>(page.GetPanelElmList()->GetIndexElement(index));
+  return settings_rig::NendoRowEdit(page, row, column);
 }
 
 using Row = std::vector<const char*>;  // name, number, era, first year, first month, last year, last month
@@ -157,9 +149,12 @@ TEST(KaisyaNendoPage, EveryCompleteRowIsSavedAndAnEmptyRowDoesNotEndTheCollectio
   EXPECT_EQ(reloaded.IsUpdate(), 0) << "loaded texts are the initial texts";
 }
 
-TEST(KaisyaNendoPage, ASaveWithoutACompleteRowKeepsTheFile) {
+// The file holds what the page shows: periods the user cleared do not come back at the next
+// load. A row with only a name cannot be written and leaves the page edited.
+TEST(KaisyaNendoPage, AnEmptiedPageEmptiesTheFile) {
   NendoRig rig;
   rig.Fill(1, kFirst);
+  rig.Fill(2, kSecond);
   rig.page.Update();
   ASSERT_EQ(rig.files.status.Text(), "登録しました");
 
@@ -168,9 +163,18 @@ TEST(KaisyaNendoPage, ASaveWithoutACompleteRowKeepsTheFile) {
   rig.page.Update();
   SQLList stored;
   rig.Stored(&stored);
-  EXPECT_EQ(Ids(stored), (std::vector<int>{1}));
+  EXPECT_EQ(Ids(stored), (std::vector<int>{}));
   EXPECT_EQ(rig.files.status.Text(), "登録できませんでした");
-  EXPECT_EQ(rig.page.IsUpdate(), 1);
+  EXPECT_EQ(RowEdit(rig.page, 1, 0)->IsUpdate(), 0) << "the emptied row is as the file holds it";
+  EXPECT_EQ(rig.page.IsUpdate(), 1) << "the name-only row was not written";
+
+  rig.Fill(2, {"", "", "", "", "", "", ""});
+  rig.page.Update();
+  EXPECT_EQ(rig.page.IsUpdate(), 0);
+  VoSetteiKaisyaNendoJyouhou reloaded(VoTextArg("年度"), 0, 0, 800, 600, &rig.files.apli);
+  reloaded.YomikomiSqlElement();
+  EXPECT_STREQ(RowEdit(reloaded, 1, 0)->GetCaption(), "");
+  EXPECT_STREQ(RowEdit(reloaded, 2, 0)->GetCaption(), "");
 }
 
 TEST(KaisyaNendoPage, AFailingRowRollsTheWholeSaveBack) {

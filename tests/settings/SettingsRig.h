@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoStatusBar.h"
 #include "app/VoApliElement.h"
+#include "VoSetteiKaisyaPages.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
 #include "window/VoControl.h"
@@ -31,6 +32,18 @@ class ListenerControl : public VoControl {
   explicit ListenerControl(HWND hwnd) : VoControl(VoTextArg(""), 0, 0, 0, 0) { SetHWND(hwnd); }
   void Show(HWND, int) override {}
 };
+
+// The edit of a fiscal-year table row (1 to 200) and column (0 name, 1 number, 2 era, 3 and 4
+// first year and month, 5 and 6 last year and month), found where the page makes it: after the
+// icon, the title, the header and the six column headers, each row makes its number label,
+// then its edits with a "-" label after each year.
+inline VoPanelEditElement* NendoRowEdit(VoSetteiKaisyaNendoJyouhou& page, int row, int column) {
+  const int kHead = 9;
+  const int kPerRow = 10;
+  const int kPlace[] = {1, 2, 3, 4, 6, 7, 9};
+  int index = kHead + (row - 1) * kPerRow + kPlace[column] + 1;
+  return static_cast<VoPanelEditElement*>(page.GetPanelElmList()->GetIndexElement(index));
+}
 
 // Runs plain SQL on a database file; true on success.
 inline bool RunSql(const std::string& path, const char* sql) {

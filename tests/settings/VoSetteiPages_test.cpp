@@ -96,12 +96,6 @@ const PageCase kPages[] = {
      {{"apliusername", "山田"}},
      nullptr,
      "データーを保存しました。"},
-    {"UserNameOfSecondPage",
-     Make<VoSetteiUserJyouhou2>,
-     [](VoSetteiPanelElement* p) { Type(static_cast<VoSetteiUserJyouhou2*>(p)->GetUserCb(), "佐藤"); },
-     {{"apliusername", "佐藤"}},
-     nullptr,
-     "データーを保存しました。"},
     {"ReportFile",
      Make<VoSetteiZeseiHoukoku>,
      [](VoSetteiPanelElement* p) {
@@ -165,19 +159,21 @@ TEST(SetteiPageSaveFailure, AMissingSettingsTableIsAFailedSave) {
   EXPECT_EQ(page.IsUpdate(), 1);
 }
 
-// The second user page keeps no password: it saves the user name and never marks a typed
-// password as saved.
-TEST(SetteiUserPage2, ATypedPasswordIsNeverShownAsSaved) {
+// The second user page stores nothing and says nothing: its update makes the name and the
+// password it shows its unedited values, so that leaving it asks no question.
+TEST(SetteiUserPage2, UpdateWritesNothingAndLeavesThePageUnedited) {
   SettingsFiles files;
+  files.status.SetCaption(VoTextArg("前"));
   VoSetteiUserJyouhou2 page(VoTextArg("page"), 0, 0, 600, 400, &files.apli);
   page.GetUserCb()->SetCaption(VoTextArg("佐藤"));
   page.GetPassEd()->SetCaption(VoTextArg("secret"));
+  ASSERT_EQ(page.IsUpdate(), 1);
   page.Update();
-  EXPECT_EQ(settings_rig::ReadKoumoku(files.db(), "apliusername"), "佐藤");
-  EXPECT_EQ(files.status.Text(), "ユーザー名を保存しました。パスワードは保存されません。");
-  EXPECT_EQ(page.GetUserCb()->IsUpdate(), 0);
-  EXPECT_EQ(page.GetPassEd()->IsUpdate(), 1);
-  EXPECT_EQ(page.IsUpdate(), 1);
+  EXPECT_EQ(settings_rig::ReadKoumoku(files.db(), "apliusername"), "<none>");
+  EXPECT_EQ(files.status.Text(), "前");
+  EXPECT_EQ(page.IsUpdate(), 0);
+  EXPECT_STREQ(page.GetUserCb()->GetCaption(), "佐藤");
+  EXPECT_STREQ(page.GetPassEd()->GetCaption(), "secret");
 }
 
 // "認証" reaches the owner as 202 and changes nothing; Update only initialises (204), writes nothing.

@@ -234,6 +234,21 @@ TEST_F(FileTree, CopyPutsEverySelectedPathOnTheClipboard) {
             ClipPaths());
 }
 
+// A plain group row may stand first and hold file rows: the copy walk takes the file rows
+// below it and skips the rows that have no path.
+TEST_F(FileTree, CopyWalksPastRowsThatAreNotFiles) {
+  area()->initialize();
+  VoTreeXDataElement* group = list()->CreateRootTree(T("group"));
+  group->SetSelect(1);
+  VoTreeXDataFileElement* file = static_cast<VoTreeXDataFileElement*>(group->CreateChildFileElm(T("one.txt")));
+  file->SetFilePath(T(dir.File("src\\one.txt").c_str()));
+  file->SetSelect(1);
+  group->CreateChildElm(T("note"))->SetSelect(1);
+  tree->UpdateAreaPn();
+  Command(VoTreeXDataArea::kCopyCommand);
+  EXPECT_EQ((std::vector<std::string>{dir.File("src\\one.txt")}), ClipPaths());
+}
+
 // A right click selects the row, tells the owner and opens the tree menu on a file row; its
 // first item copies the selection.
 TEST_F(FileTree, RightClickOpensTheTreeMenuWhoseCopyTakesTheSelection) {

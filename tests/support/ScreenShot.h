@@ -1,0 +1,44 @@
+// A picture of the whole screen for a person to look at: when VO_SHOT_DIR names a folder, the
+// screen is written there as "<name>.bmp" (24-bit). Tests call it at the moment worth seeing;
+// without the variable nothing happens, so the runs of CI are unchanged.
+#pragma once
+#include "base/VoCompat.h"
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+inline void SaveScreenShotIfAsked(const char* name) {
+  const char* dir = getenv("VO_SHOT_DIR");
+  if (!dir || !dir[0]) return;
+  int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = h;  // bottom-up, as BMP files store rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  BitBlt(mem, 0, 0, w, h, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  int stride = ((w * 3 + 3) / 4) * 4;
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+  file.bfSize = file.bfOffBits + stride * h;
+  std::string path = std::string(dir) + "\\" + name + ".bmp";
+  if (FILE* f = fopen(path.c_str(), "wb")) {
+    fwrite(&file, sizeof(file), 1, f);
+    fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, f);
+    fwrite(bits, 1, (size_t)stride * h, f);
+    fclose(f);
+  }
+  SelectObject(mem, old);
+  DeleteObject(bitmap);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+}
