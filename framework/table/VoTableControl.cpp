@@ -5,6 +5,7 @@
 #include "frame/VoComboControl.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoMoveBox.h"
 #include "window/VoWindowInstance.h"
 
 #include <initializer_list>
@@ -29,7 +30,7 @@ void Line(HDC hdc, int x1, int y1, int x2, int y2) {
 // A fixed-size part moved to x, y; without a window the missing-window box and no change.
 void MoveFixed(VoControl* c, int x, int y, int w, int h, int repaint) {
   if (c->GetHWND() == nullptr) {
-    VoShowMoveWithoutWindow();
+    VoShowMoveWithoutWindow(kVoMoveBoxHwndNull);
     return;
   }
   c->SetLeft(x);
