@@ -10,6 +10,7 @@
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
 #include "table/VoSheetDocument.h"
+#include "table/VoSheetStore.h"
 
 #include <psapi.h>
 #include <sqlite3.h>
@@ -23,21 +24,7 @@
 
 namespace {
 
-class SheetHost : public FileOperater2 {
- public:
-  using FileOperater2::FileOperater2;
-  void PrepareCreateTableDb(int drop) override {
-    char base[MAX_PATH];
-    SetBaseFilePath(base);
-    VoSqlElement* file = GetCpSqlElm();
-    if (SQL_Open(base, file->GetDb()) == SQLITE_OK) VoSheetCreateTables(file, drop);
-    if (*file->GetDb() != nullptr) SQL_Close(file);
-  }
-  void DeleteUpdNumDB(int n) override { VoSheetDeleteFromStep(GetMMSqlElm(), n); }
-  void UpdateCopydDbToMemoryDb() override {
-    VoSheetWriteBack(GetMMSqlElm(), GetCpSqlElm(), GetUpdCnt(), GetMaxUpdCnt());
-  }
-};
+using SheetHost = VoSheetStore;
 
 double Now() {
   LARGE_INTEGER f, c;

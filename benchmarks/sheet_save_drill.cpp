@@ -10,6 +10,7 @@
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
 #include "table/VoSheetDocument.h"
+#include "table/VoSheetStore.h"
 
 #include <sqlite3.h>
 
@@ -23,22 +24,7 @@ namespace {
 const int kCells = 5000;
 const int kColumns = 50;  // 100 rows of 50 columns
 
-// The document store with the slots the sheet fills.
-class SheetHost : public FileOperater2 {
- public:
-  using FileOperater2::FileOperater2;
-  void PrepareCreateTableDb(int drop) override {
-    char base[MAX_PATH];
-    SetBaseFilePath(base);
-    VoSqlElement* file = GetCpSqlElm();
-    if (SQL_Open(base, file->GetDb()) == SQLITE_OK) VoSheetCreateTables(file, drop);
-    if (*file->GetDb() != nullptr) SQL_Close(file);
-  }
-  void DeleteUpdNumDB(int n) override { VoSheetDeleteFromStep(GetMMSqlElm(), n); }
-  void UpdateCopydDbToMemoryDb() override {
-    VoSheetWriteBack(GetMMSqlElm(), GetCpSqlElm(), GetUpdCnt(), GetMaxUpdCnt());
-  }
-};
+using SheetHost = VoSheetStore;
 
 int Collect(void* arg, int count, char** values, char**) {
   std::vector<std::string>* out = static_cast<std::vector<std::string>*>(arg);

@@ -2,6 +2,7 @@
 // mark, tool tip and click.
 #include "base/VoCompat.h"
 #include "frame/VoIcon.h"
+#include "window/VoClickArm.h"
 
 #include <cstdio>
 
@@ -132,19 +133,12 @@ void VoOnOffIcon::Draw(HDC hdc, RECT* client) {
 }
 
 int VoOnOffIcon::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
-  SetCapture(hwnd);
-  clickArmed = 1;
-  SetTimer(hwnd, kHoldTimer, kHoldMs, nullptr);
+  VoArmClick(hwnd, &clickArmed, kHoldTimer, kHoldMs);
   return 1;
 }
 
 int VoOnOffIcon::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
-  if (wParam != kHoldTimer) return 1;
-  if (GetKeyState(VK_LBUTTON) < 0) {
-    clickArmed = 0;
-  } else {
-    KillTimer(hwnd, kHoldTimer);
-  }
+  VoClickArmTick(hwnd, wParam, &clickArmed, kHoldTimer);
   return 1;
 }
 

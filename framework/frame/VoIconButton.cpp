@@ -1,6 +1,7 @@
 // Icon buttons: the press timer, the click report and the tool tip.
 #include "base/VoCompat.h"
 #include "frame/VoIconButton.h"
+#include "window/VoClickArm.h"
 
 #include "base/VoSjis.h"
 #include "window/VoWindowInstance.h"
@@ -13,19 +14,12 @@ VoIconButton::~VoIconButton() {}
 void VoIconButton::Show(HWND parent, int id) { ShowStyled(parent, id, BS_ICON); }
 
 int VoIconButton::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
-  SetCapture(hwnd);
-  clickArmed = 1;
-  SetTimer(hwnd, kHoldTimer, kHoldMs, nullptr);
+  VoArmClick(hwnd, &clickArmed, kHoldTimer, kHoldMs);
   return 1;
 }
 
 int VoIconButton::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
-  if (wParam != kHoldTimer) return 1;
-  if (GetKeyState(VK_LBUTTON) < 0) {
-    clickArmed = 0;
-  } else {
-    KillTimer(hwnd, kHoldTimer);
-  }
+  VoClickArmTick(hwnd, wParam, &clickArmed, kHoldTimer);
   return 1;
 }
 

@@ -142,7 +142,17 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
   EXPECT_EQ(app.GetDayList()->GetCount(), 365);
   EXPECT_TRUE(StopCollectorEngine(&app));
   EXPECT_EQ(app.GetTlsContext(), nullptr);
-  // Nothing failed: the log holds no failure line between the start and the end.
-  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid"),
-            (std::vector<std::string>{"****** dunmorrow_start ******", "****** dunmorrow_end ******"}));
+  // Nothing failed: between the start and the end the log tells what came from the server, one
+  // line a path, and no failure (the log stores UTF-8).
+  std::vector<std::string> log =
+      TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid");
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.front(), "****** dunmorrow_start ******");
+  EXPECT_EQ(log.back(), "****** dunmorrow_end ******");
+  std::string middle;
+  for (size_t i = 1; i + 1 < log.size(); ++i) middle += log[i] + "\n";
+  for (const char* path : {": /marketday", ": /others/bunkatsudata.csv", ": /others/yahoocode.csv"}) {
+    EXPECT_NE(middle.find(path), std::string::npos) << path << " missing from:\n" << middle;
+  }
+  EXPECT_EQ(middle.find(u8"できませんでした"), std::string::npos) << middle;
 }

@@ -257,7 +257,9 @@ TEST_F(CollectorUpdateTest, ATickDuringAManualUpdateLeavesTheDaysRunToTheNextTic
 // table and the list the update walks stay as they were.
 TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable) {
   Start(5, "");
-  ASSERT_EQ(QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo"), "5");
+  // The start imports the code list on its own time: wait for it before emptying the file.
+  ASSERT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == "5"; }, 15000))
+      << QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo");
   WriteFileText(CollectorFolder() + "\\others\\yahoocode.csv", "");
   // The settings pane's save button (command 201) saves the page shown, the code-list page.
   HWND settingsPane = FindChildOfClass(main, "vosetteipanel");

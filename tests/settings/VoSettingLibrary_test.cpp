@@ -62,7 +62,7 @@ TEST(VoSettingExports, OnlyThePagesPanelsPagePartsFiscalYearsAndEntryAreExported
       "CreateSetteiHead",     "PlaceSetteiHead",  "SetLabelColours",  "SetteiAreaBack", "SetteiClientOf",
       "SetSetteiExplanation", "CreateSetteiPage", "AddToTabOrder",    "AddToEdited",    "FinishSetteiLayout",
       "SaveSetteiKoumoku",    "SaveSetteiPage",   "ShowSetteiStatus", "MarkSaved",      "kVoSetteiSaveFailed",
-      "SetteiLoadingPopup"};
+      "SetteiLoadingPopup",   "ServeSetteiPageCommand", "IsSetteiFormCommand"};
   std::vector<std::string> exported = allowed;
   exported.insert(exported.end(), pageParts.begin(), pageParts.end());
   std::vector<std::string> names = ExportNames(module);

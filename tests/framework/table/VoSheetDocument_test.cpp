@@ -6,6 +6,7 @@
 // fails halfway, and the clearing of runs and references beyond a cell's new count.
 #include "base/VoCompat.h"
 #include "table/VoSheetDocument.h"
+#include "table/VoSheetStore.h"
 #include "app/FileOperater2.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
@@ -111,21 +112,9 @@ void ExpectShown(const Shown& want, const Shown& got) {
   EXPECT_EQ(want.heights, got.heights);
 }
 
-// Fills the document store's slots as the sheet panel does.
-class SheetHost : public FileOperater2 {
+class SheetHost : public VoSheetStore {
  public:
-  using FileOperater2::FileOperater2;
-  void PrepareCreateTableDb(int drop) override {
-    char base[MAX_PATH];
-    SetBaseFilePath(base);
-    VoSqlElement* file = GetCpSqlElm();
-    if (SQL_Open(base, file->GetDb()) == SQLITE_OK) VoSheetCreateTables(file, drop);
-    if (*file->GetDb() != nullptr) SQL_Close(file);
-  }
-  void DeleteUpdNumDB(int n) override { VoSheetDeleteFromStep(GetMMSqlElm(), n); }
-  void UpdateCopydDbToMemoryDb() override {
-    VoSheetWriteBack(GetMMSqlElm(), GetCpSqlElm(), GetUpdCnt(), GetMaxUpdCnt());
-  }
+  using VoSheetStore::VoSheetStore;
   sqlite3* Memory() { return *GetMMSqlElm()->GetDb(); }
 };
 
