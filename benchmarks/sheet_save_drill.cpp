@@ -9,8 +9,8 @@
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
-#include "table/VoSheetDocument.h"
-#include "table/VoSheetStore.h"
+#include "app/VoSheetDocument.h"
+#include "app/VoSheetStore.h"
 
 #include <sqlite3.h>
 

@@ -3,7 +3,7 @@
 // into the twin as clearing rows and value rows of the step. No statement is built per cell,
 // and one savepoint makes each call all or nothing.
 #include "base/VoCompat.h"
-#include "table/VoSheetDocument.h"
+#include "app/VoSheetDocument.h"
 
 #include <sqlite3.h>
 #include <stdio.h>

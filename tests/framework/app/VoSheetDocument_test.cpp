@@ -5,8 +5,8 @@
 // step below the highest and at step 0, a new document, the rewrites' cases, a rewrite that
 // fails halfway, and the clearing of runs and references beyond a cell's new count.
 #include "base/VoCompat.h"
-#include "table/VoSheetDocument.h"
-#include "table/VoSheetStore.h"
+#include "app/VoSheetDocument.h"
+#include "app/VoSheetStore.h"
 #include "app/FileOperater2.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"

@@ -4,7 +4,7 @@
 #include "base/VoCompat.h"
 #include "app/FileOperater2.h"
 #include "data/sql/VoSqlAccess.h"
-#include "table/VoSheetDocument.h"
+#include "app/VoSheetDocument.h"
 
 class VoSheetStore : public FileOperater2 {
  public:
