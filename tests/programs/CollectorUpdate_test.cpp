@@ -255,9 +255,10 @@ TEST_F(CollectorUpdateTest, ATickDuringAManualUpdateLeavesTheDaysRunToTheNextTic
 
 // Saving the code-list page when its file yields no code is refused with a message: the symbol
 // table and the list the update walks stay as they were.
-// Disabled: passes alone, but after the cases before it in its shard the start leaves the symbol
-// table empty (not yet understood), so the case cannot show what it is about.
-TEST_F(CollectorUpdateTest, DISABLED_SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable) {
+TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable) {
+  // The list must follow the downloaded symbol table; a settings test run earlier in the same
+  // prefix may have left a list of the user's own, which the start does not import.
+  ASSERT_TRUE(WriteSettings({{"codeauto_ch", "1"}, {"codelistcsvpath", ""}}));
   Start(5, "");
   // The start imports the code list on its own time: wait for it before emptying the file.
   ASSERT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == "5"; }, 15000))
