@@ -34,6 +34,9 @@ class CollectorUpdateTest : public testing::Test {
     recordPath = std::string(temp) + "dunmorrow_update_record_" + std::to_string(GetCurrentProcessId()) + ".txt";
     DeleteFileA(recordPath.c_str());
     ForgetPricesAndLog();
+    // Every case's list follows the downloaded symbol table; a settings case run earlier in the
+    // same prefix may have left a list of the user's own, which the start does not import.
+    ASSERT_TRUE(WriteSettings({{"codeauto_ch", "1"}, {"codelistcsvpath", ""}}));
   }
   void TearDown() override {
     if (main && IsWindow(main)) {
@@ -256,9 +259,6 @@ TEST_F(CollectorUpdateTest, ATickDuringAManualUpdateLeavesTheDaysRunToTheNextTic
 // Saving the code-list page when its file yields no code is refused with a message: the symbol
 // table and the list the update walks stay as they were.
 TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable) {
-  // The list must follow the downloaded symbol table; a settings test run earlier in the same
-  // prefix may have left a list of the user's own, which the start does not import.
-  ASSERT_TRUE(WriteSettings({{"codeauto_ch", "1"}, {"codelistcsvpath", ""}}));
   Start(5, "");
   // The start imports the code list on its own time: wait for it before emptying the file.
   ASSERT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == "5"; }, 15000))
