@@ -56,14 +56,16 @@ fi
 mkdir -p "$cache"
 jobs=$(nproc)
 
+pending=()
+
 # SQLite: the amalgamation is generated natively (a cross configure runs a tool it just built),
 # then compiled with mingw into a DLL and import library.
 sqlite_ver=$(apt-cache showsrc sqlite3 | sed -n 's/^Version: //p' | head -1)
 sqlite_dir="$cache/sqlite3-$sqlite_ver"
-if [ ! -f "$sqlite_dir/done" ]; then
+build_sqlite() {
   log "building SQLite $sqlite_ver"
   rm -rf "$sqlite_dir" && mkdir -p "$sqlite_dir/src" "$sqlite_dir/out/include" "$sqlite_dir/out/lib" "$sqlite_dir/out/bin"
-  (cd "$sqlite_dir/src" && apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
+  (cd "$sqlite_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
   srcroot=$(find "$sqlite_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
   mkdir -p "$sqlite_dir/native"
   (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
@@ -73,27 +75,29 @@ if [ ! -f "$sqlite_dir/done" ]; then
   cp "$sqlite_dir/native/sqlite3.h" "$sqlite_dir/native/sqlite3ext.h" "$sqlite_dir/out/include/"
   rm -rf "$sqlite_dir/native" "$sqlite_dir/src"
   touch "$sqlite_dir/done"
-fi
+}
+[ -f "$sqlite_dir/done" ] || pending+=(sqlite)
 
 # OpenSSL 3.0: static libraries only.
 ossl_ver=$(apt-cache showsrc openssl | sed -n 's/^Version: //p' | sort -V | grep '^3\.0' | tail -1)
 ossl_dir="$cache/openssl-$ossl_ver"
-if [ ! -f "$ossl_dir/done" ]; then
+build_openssl() {
   log "building OpenSSL $ossl_ver"
   rm -rf "$ossl_dir" && mkdir -p "$ossl_dir/src"
-  (cd "$ossl_dir/src" && apt-get source -qq "openssl=$ossl_ver" >/dev/null 2>&1)
+  (cd "$ossl_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "openssl=$ossl_ver" >/dev/null 2>&1)
   srcroot=$(find "$ossl_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
   (cd "$srcroot" && ./Configure mingw64 --cross-compile-prefix=x86_64-w64-mingw32- no-shared no-tests \
       --prefix="$ossl_dir/out" --libdir=lib >/dev/null \
    && make -j"$jobs" build_libs >/dev/null 2>&1 && make install_dev >/dev/null 2>&1)
   rm -rf "$ossl_dir/src"
   touch "$ossl_dir/done"
-fi
+}
+[ -f "$ossl_dir/done" ] || pending+=(openssl)
 
 # GoogleTest from Debian's source copy, compiled with the same toolchain.
 gtest_ver=$(dpkg-query -W -f='${Version}' googletest)
 gtest_dir="$cache/googletest-$gtest_ver"
-if [ ! -f "$gtest_dir/done" ]; then
+build_gtest() {
   log "building GoogleTest $gtest_ver"
   rm -rf "$gtest_dir" && mkdir -p "$gtest_dir"
   cmake -S /usr/src/googletest -B "$gtest_dir/build" -G Ninja \
@@ -103,7 +107,8 @@ if [ ! -f "$gtest_dir/done" ]; then
   cmake --install "$gtest_dir/build" >/dev/null
   rm -rf "$gtest_dir/build"
   touch "$gtest_dir/done"
-fi
+}
+[ -f "$gtest_dir/done" ] || pending+=(gtest)
 
 # Workbook files for the spreadsheet stand-in: minizip (unzip and zip over Win32 files), pugixml
 # to read the parts, libxlsxwriter (over that minizip) to write them; zlib is Debian's mingw one.
@@ -111,10 +116,10 @@ mz_ver=$(apt-cache showsrc minizip | sed -n 's/^Version: //p' | sort -V | tail -
 px_ver=$(apt-cache showsrc pugixml | sed -n 's/^Version: //p' | sort -V | tail -1)
 lx_ver=$(apt-cache showsrc libxlsxwriter | sed -n 's/^Version: //p' | sort -V | tail -1)
 xlsx_dir="$cache/xlsx-$mz_ver-$px_ver-$lx_ver"
-if [ ! -f "$xlsx_dir/done" ]; then
+build_xlsx() {
   log "building minizip $mz_ver, pugixml $px_ver, libxlsxwriter $lx_ver"
   rm -rf "$xlsx_dir" && mkdir -p "$xlsx_dir/src" "$xlsx_dir/out/include/minizip" "$xlsx_dir/out/lib"
-  (cd "$xlsx_dir/src" && apt-get source -qq "minizip=$mz_ver" "pugixml=$px_ver" "libxlsxwriter=$lx_ver" >/dev/null 2>&1)
+  (cd "$xlsx_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "minizip=$mz_ver" "pugixml=$px_ver" "libxlsxwriter=$lx_ver" >/dev/null 2>&1)
   cc=x86_64-w64-mingw32-gcc-posix
   mz=$(find "$xlsx_dir/src" -maxdepth 1 -mindepth 1 -type d -name 'minizip-*' | head -1)
   mkdir -p "$xlsx_dir/obj"
@@ -138,7 +143,26 @@ if [ ! -f "$xlsx_dir/done" ]; then
   cmake --install "$xlsx_dir/lxbuild" >/dev/null
   rm -rf "$xlsx_dir/src" "$xlsx_dir/obj" "$xlsx_dir/lxbuild"
   touch "$xlsx_dir/done"
-fi
+}
+[ -f "$xlsx_dir/done" ] || pending+=(xlsx)
+
+# The four builds do not depend on each other: they run side by side, each into a log of its
+# own that is shown only when it fails (OpenSSL alone takes about as long as the other three).
+pids=()
+for k in "${pending[@]}"; do
+  log "building $k (log: $cache/$k.log)"
+  ( set -euo pipefail; "build_$k" ) >"$cache/$k.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    log "building ${pending[$i]} failed; the end of its log:"
+    tail -n 30 "$cache/${pending[$i]}.log" >&2
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ] || exit 1
 
 cat > "$cache/deps.env" <<ENV
 VO_SQLITE_ROOT=$sqlite_dir/out
