@@ -56,6 +56,12 @@ void CloseDb(VoSqlElement* db) {
   if (*db->GetDb() != nullptr) SQL_Close(db);
 }
 
+// The working copy keeps the document's state in its history twins only: the plain tables are
+// made empty, which keeps a large document in memory once.
+int LoadWorkingCopy(VoSqlElement* file, char* path, VoSqlElement* memory) {
+  return VoLoadDbIntoMemory(file, path, memory, true, false);
+}
+
 // The folder part of a path (cut at its last backslash, never inside a double-byte character)
 // and the name part.
 void SplitPath(const char* path, char* folder, char* name) {
@@ -109,41 +115,6 @@ void ChartDocument::SetUntitled(const char* tempFolder) {
   SetPaths(path.c_str(), 0);
 }
 
-int ChartDocument::BuildWorkingCopy(VoSqlElement* file, const char* path, VoSqlElement* memory) {
-  SQLList tables;
-  tables.GetColumnList()->CreateElm(C("name"), kSqlTypeText);
-  tables.GetColumnList()->CreateElm(C("sql"), kSqlTypeText);
-  if (SQL_exec(*file->GetDb(), C("SELECT * FROM sqlite_master WHERE type='table';"), SetSqlSQListCallback, &tables,
-               nullptr) != SQLITE_OK)
-    return 0;
-  char encoding[256];
-  GetSQLDbEncoding(file, encoding);
-  if (strcmp(encoding, "UTF-8") != 0 && strcmp(encoding, "UTF-16le") != 0 && strcmp(encoding, "UTF-16be") != 0)
-    return 0;
-  if (SQL_Open(C(":memory:"), memory->GetDb()) != SQLITE_OK) return 0;
-  if (Exec(memory, (std::string("pragma encoding ='") + encoding + "';").c_str()) != SQLITE_OK) return 0;
-  const char* attach[] = {path};
-  if (ExecBound(memory, "ATTACH ? as filedb;", attach, 1, nullptr) != SQLITE_OK) return 0;
-  int ok = 1;
-  for (int i = 1; ok; ++i) {
-    SQLListRow* row = tables.GetIndexRow(i);
-    if (row == nullptr) break;
-    SQLListElement* name = row->GetKeyElement(C("name"));
-    SQLListElement* sql = row->GetKeyElement(C("sql"));
-    if (name == nullptr || sql == nullptr || name->PeekText() == nullptr || sql->PeekText() == nullptr) continue;
-    if (strcmp(name->PeekText(), "usertable") == 0) continue;
-    std::string table = VoSqlQuoteName(name->PeekText());
-    std::string history = VoSqlQuoteName((std::string("history_") + name->PeekText()).c_str());
-    ok = Exec(memory, sql->PeekText()) == SQLITE_OK &&
-         Exec(memory, ("CREATE TABLE main." + history + " AS SELECT * FROM filedb." + table + ";").c_str()) ==
-             SQLITE_OK &&
-         Exec(memory, ("ALTER TABLE " + history + " ADD COLUMN updnum INTEGER;").c_str()) == SQLITE_OK &&
-         Exec(memory, ("UPDATE " + history + " SET updnum = 0;").c_str()) == SQLITE_OK;
-  }
-  int detached = Exec(memory, "DETACH filedb;") == SQLITE_OK;
-  return ok && detached;
-}
-
 int ChartDocument::InitChartFile(CodeList* codes) {
   VoSqlElement file;
   if (SQL_Open(docPath, file.GetDb()) != SQLITE_OK) {
@@ -158,7 +129,7 @@ int ChartDocument::InitChartFile(CodeList* codes) {
   }
   carried.clear();
   VoSqlElement fresh;
-  if (ok) ok = BuildWorkingCopy(&file, docPath, &fresh);
+  if (ok) ok = LoadWorkingCopy(&file, docPath, &fresh);
   CloseDb(&file);
   if (!ok) {
     CloseDb(&fresh);
@@ -197,7 +168,7 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
     if (error != nullptr) sqlite3_free(error);
   }
   VoSqlElement fresh;
-  if (ok) ok = BuildWorkingCopy(&file, copied, &fresh);
+  if (ok) ok = LoadWorkingCopy(&file, copied, &fresh);
   CloseDb(&file);
   if (!ok) {
     // The previous document stays whole, paths included: a later save must not write it over

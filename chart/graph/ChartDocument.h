@@ -85,8 +85,6 @@ class ChartDocument {
   friend DWORD WINAPI ChartDocumentThread(LPVOID param);
   int StartThread(int save, const char* path, CodeList* codes, std::function<void(int)> done);
   void SetPaths(const char* path, int named);
-  // Builds a working copy of the open file connection into memory; 1 when complete.
-  int BuildWorkingCopy(VoSqlElement* file, const char* path, VoSqlElement* memory);
 
   char docPath[260];
   char savedPath[260];

@@ -184,7 +184,7 @@ void GetSQLDbEncoding(VoSqlElement* db, char* encoding) {
   if (e != nullptr && e->PeekText() != nullptr) VoStrCopy(encoding, kEncodingSize, e->PeekText());
 }
 
-int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory) {
+int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory, bool withRows) {
   if (file == nullptr || memory == nullptr || path == nullptr) return 0;
   char copied[kPathSize];
   VoStrCopy(copied, sizeof(copied), path);
@@ -228,7 +228,7 @@ int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, boo
           std::string table = VoSqlQuoteName(name->PeekText());
           std::string history = VoSqlQuoteName((std::string("history_") + name->PeekText()).c_str());
           step(RunPlain(memory, sql->PeekText()));
-          step(RunPlain(memory, "insert into main." + table + " select * from filedb." + table));
+          if (withRows) step(RunPlain(memory, "insert into main." + table + " select * from filedb." + table));
           if (withHistory) {
             step(RunPlain(memory, "CREATE TABLE main." + history + " AS SELECT * FROM filedb." + table + ";"));
             step(RunPlain(memory, "ALTER TABLE main." + history + " ADD COLUMN updnum INTEGER;"));

@@ -28,9 +28,14 @@ VOFC_API int PrepareConnectMemoryDb(VoSqlElement* file, char* path, VoSqlElement
 // backup's result is stored as source's last result.
 VOFC_API int BackupDb(VoSqlElement* target, VoSqlElement* source);
 
-// Library-internal: the loading of PrepareConnectMemoryDb; with history, every table also
-// gets a twin "history_" + name with an extra column updnum (0 for the loaded rows).
-int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory);
+// The working-copy loader of every edited document: opens the file at path on file, and on
+// memory a ":memory:" database of the file's encoding holding each of its tables but
+// "usertable", created from the file's own statements; withRows copies their rows too, and
+// withHistory adds to every table a twin "history_" + name with an extra column updnum (0 for
+// the loaded rows). file is closed again; 1 when memory holds all of it, else 0 and memory
+// must not be used.
+VOFC_API int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory,
+                                bool withRows = true);
 // Library-internal: makes the tables of the database open on target, but "usertable", equal
 // to those of the file at path (dropped, created from the file's own statements and filled),
 // in one transaction; 1 on success, else 0 and nothing changed. The result code is target's.

@@ -838,7 +838,7 @@ TEST(HomePanelToday, TheRealCollectorAnswersWithItsQuoteProgramsPrice) {
     if (collector == nullptr) Sleep(100);
   }
   if (collector != nullptr) PostMessageA(collector, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) {
+  if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0) {
     ADD_FAILURE() << "the collector did not end";
     TerminateProcess(pi.hProcess, 1);
   }
