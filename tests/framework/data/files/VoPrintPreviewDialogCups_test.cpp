@@ -2,7 +2,7 @@
 // as the page control counts, and a printed page looks like its preview (4 x 4 grey averages).
 #include "base/VoCompat.h"
 #include "data/files/VoDataSet.h"
-#include "print/VoPrintPreviewDialog.h"
+#include "data/files/VoPrintPreviewDialog.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "PixelReader.h"

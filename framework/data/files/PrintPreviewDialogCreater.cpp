@@ -1,8 +1,8 @@
 // The print preview's creator.
 #include "base/VoCompat.h"
-#include "print/PrintPreviewDialogCreater.h"
+#include "data/files/PrintPreviewDialogCreater.h"
 
-#include "print/VoPrintPreviewDialog.h"
+#include "data/files/VoPrintPreviewDialog.h"
 
 namespace {
 char kPreviewCaption[] = "印刷プレビュー";

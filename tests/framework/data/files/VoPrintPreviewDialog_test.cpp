@@ -4,10 +4,10 @@
 // keeps one preview.
 #include "base/VoCompat.h"
 #include "ThreadWindows.h"
-#include "print/PrintPreviewDialogCreater.h"
+#include "data/files/PrintPreviewDialogCreater.h"
 #include "data/files/VoDataSet.h"
 #include "data/files/VoDataSetFile.h"
-#include "print/VoPrintPreviewDialog.h"
+#include "data/files/VoPrintPreviewDialog.h"
 #include "gdi/VoSharedResources.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"

@@ -1,6 +1,6 @@
 // The data-set print preview.
 #include "base/VoCompat.h"
-#include "print/VoPrintPreviewDialog.h"
+#include "data/files/VoPrintPreviewDialog.h"
 
 #include "base/VoScopeGuard.h"
 #include "data/files/VoDataSet.h"

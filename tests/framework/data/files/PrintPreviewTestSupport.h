@@ -2,7 +2,7 @@
 // parts, and choosing an entry of one of its lists as the Win32 list tells it.
 #pragma once
 #include "base/VoCompat.h"
-#include "print/VoPrintPreviewDialog.h"
+#include "data/files/VoPrintPreviewDialog.h"
 #include <string>
 
 namespace preview_test {
