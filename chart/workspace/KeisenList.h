@@ -76,6 +76,7 @@ class KeisenElm {
   int AppendReadOut(const char* line);
   // AppendReadOut of the line "<name> <value>\r\n", put together in place.
   int AppendReadOutLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
+  void ClearReadOut() { readOut[0] = '\0'; }
   int GetEmptyDay() { return emptyDay; }
   void SetEmptyDay(int flag) { emptyDay = flag; }
   int GetId() { return id; }

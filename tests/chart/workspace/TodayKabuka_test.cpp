@@ -5,6 +5,9 @@
 #include "base/VoCompat.h"
 #include "workspace/TodayKabuka.h"
 #include "workspace/KeisenList.h"
+#include "workspace/Bunseki.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KeisenPeriods.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +144,37 @@ TEST(TodayKabuka, WithoutTodaysBarOrWithItsPriceNothingChanges) {
   EXPECT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-06-04", q), 0);
   EXPECT_EQ(Text(p.daily.GetFirst()), "2024-06-03 3000/3100/2900/3050 10");
   EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-01 2500/3400/2400/3250 50000");
+}
+
+// Today's price feeds the weekly line again from the oldest bar: each bar's read-out still holds
+// the line once, as after the load.
+TEST(TodayKabuka, TheLinesReadOutStaysOnePerBarAfterTodaysPrice) {
+  Periods p;
+  Fill(&p.daily, {{"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
+  Fill(&p.weekly, {{"2024-06-03", 0, 0, 0, 0, 0},
+                   {"2024-05-27", 3100, 3260, 3090, 3250, 4000},
+                   {"2024-05-20", 3000, 3200, 2900, 3100, 4000},
+                   {"2024-05-13", 2900, 3100, 2800, 3000, 4000}});
+  BunsekiList definitions;
+  BunsekiElement* line = definitions.CreateElm();
+  line->SetName("転換線");
+  line->SetKind(1);
+  line->SetParam1("2");
+  BunsekiGraphListList weeklySeries;
+  GraphKeisanList weeklyCalculations;
+  CreateBunsekiGraphList(&p.weekly, &definitions, &weeklySeries);
+  CreateGraphKeisanList(&weeklyCalculations, &weeklySeries);
+  FeedKeisenCalculations(&p.weekly, &weeklyCalculations, 0);
+  KeisenElm* lastWeek = p.weekly.FindDate("2024-05-27");
+  ASSERT_NE(lastWeek, nullptr);
+  const std::string loaded = lastWeek->GetReadOutText();
+  ASSERT_EQ(loaded, "転換線 3080.00\r\n");
+
+  GraphKeisanList* calculations[4] = {nullptr, &weeklyCalculations, nullptr, nullptr};
+  BunsekiGraphListList* series[4] = {nullptr, &weeklySeries, nullptr, nullptr};
+  TodayQuote q;
+  ASSERT_EQ(ParseTodayReply(kReply, "2024-06-03", &q), 1);
+  ASSERT_EQ(ApplyTodayQuote(p.all, calculations, series, "2024-06-03", q), 1);
+  EXPECT_EQ(std::string(lastWeek->GetReadOutText()), loaded);
+  EXPECT_EQ(std::string(p.weekly.FindDate("2024-06-03")->GetReadOutText()), "転換線 3220.00\r\n");
 }
