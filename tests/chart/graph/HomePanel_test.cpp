@@ -208,6 +208,20 @@ TEST(HomePanel, ANewerReloadWinsOverAnOlderOne) {
   EXPECT_EQ(CountPriced(rig.Daily()->GetSettei()->bars), 120);
 }
 
+// A reload without a current code stops the running one, whose notice never comes: the charts
+// must not stay busy, or they ignore the mouse.
+TEST(HomePanel, AReloadWithoutACodeLeavesNoChartBusy) {
+  LoadRig rig;
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  EXPECT_EQ(rig.Daily()->GetBusy(), 1);
+  rig.apli.ChangeCode(nullptr);
+  rig.home->ReloadKeisenData();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.home->GetChart(i)->GetBusy(), 0) << i;
+  PumpMessages(300);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.home->GetChart(i)->GetBusy(), 0) << i;
+}
+
 TEST(HomePanel, StoredScalesComeBackAndZeroIsNotTaken) {
   LoadRig rig;
   rig.apli.ChangeCode(rig.toyota);
