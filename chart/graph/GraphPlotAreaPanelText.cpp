@@ -82,7 +82,11 @@ void GraphPlotAreaPanel::EndText() {
     Notify(kTextCommitted);
     newObject = nullptr;
   } else if (hidden) {
+    // The emptied text is the one object of this step: the workspace records it, not the
+    // selection that a Delete key's 140 stands for.
+    newObject = edited;
     Notify(kTextHidden);
+    newObject = nullptr;
   }
   editor->Close();
   settei->toolInProgress = 0;

@@ -9,6 +9,7 @@
 #include "graph/GraphScale.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
+#include "graph/GraphPlotEdit.h"
 #include "canvas/VoScrollControl2.h"
 #include "frame/VoStatusBar.h"
 #include "input/VoComboBoxX.h"
@@ -317,6 +318,42 @@ TEST(HomePanel, DeleteUndoAndRedoGoThroughTheDocument) {
   rig.home->WaitReload();
   ASSERT_TRUE(PumpUntil([&] { return ShownTexts(list).size() == 3; }, 5000));
   EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
+}
+
+// A text emptied in its editor is deleted in a step of its own, which one undo reverses; other
+// objects that happen to be selected stay as they are.
+TEST(HomePanel, AnEmptiedTextIsItsOwnStepAndLeavesTheSelectionAlone) {
+  LoadRig rig;
+  ChartDocument* doc = rig.home->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  rig.apli.ChangeCode(rig.toyota);
+  GraphPlotAreaPanel* canvas = rig.home->GetChart(1)->GetCanvas();
+  GraphDrawList* list = canvas->GetGraphDrawList();
+  for (const char* text : {"A", "B"}) {
+    int id = list->NextId();
+    TextElm* e = list->AddTextElm();
+    e->id = id;
+    e->SetDate("2024-06-03");
+    VoStrCopy(e->text, sizeof(e->text), text);
+    e->visible = 1;
+    GraphDrawElement* one = e;
+    ASSERT_EQ(doc->RecordStep("w", "7203", &one, 1), 1);
+  }
+  GraphDrawElement* a = list->First();
+  GraphDrawElement* b = GraphDrawList::Next(a);
+  b->selected = 1;
+  GraphPlotEditInCanpus* edit = canvas->GetEditor()->GetEditInCanpus();
+  ASSERT_NE(edit->GetHWND(), nullptr);
+  edit->SetGraphDrawElement(a);
+  SetWindowTextA(edit->GetHWND(), "");
+  canvas->EndText();
+  EXPECT_EQ(doc->GetCurrentStep(), 3);
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B"}));
+  EXPECT_EQ(b->selected, 1);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kUndo, 0);
+  EXPECT_EQ(doc->GetCurrentStep(), 2);
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A", "B"}));
 }
 
 // The document commands with the real dialogs: a workspace on a shown main window with its
