@@ -113,3 +113,24 @@ vo_kabuplus_stop() {
   fi
   rm -f "$work/server.state"
 }
+
+# The run command's account at the stand-in, typed by the user on the settings page
+# "KABU+設定情報".
+VO_KABUPLUS_DEMO_USER=vodemo
+VO_KABUPLUS_DEMO_PASSWORD='Vo-Demo-KabuPlus-2024'
+
+# The run command's set-up in one step: the server of work folder $1 started with the demo
+# account, its CA trusted in the Wine prefix $WINEPREFIX (a display must be up), and, when
+# the configuration file $2 is the one the run command wrote (its first line is the mark $3),
+# the service's host and a short pause added to it.
+vo_kabuplus_up() {
+  local work=$1 cfg=$2 mark=$3 reg
+  vo_kabuplus_start "$work" || return 1
+  vo_kabuplus_account "$work" "$VO_KABUPLUS_DEMO_USER" "$VO_KABUPLUS_DEMO_PASSWORD"
+  reg=$work/pki/ca.reg
+  vo_kabuplus_ca_reg "$work" "$reg" || return 1
+  "$WINELOADER" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1 </dev/null || return 1
+  if [ -f "$cfg" ] && [ "$(head -n 1 "$cfg" | tr -d '\r')" = "$mark" ]; then
+    printf '%s\r\n' "kabuplus_host=$(vo_kabuplus_kv "$work/server.state" host)" "kabuplus_wait_ms=100-300" >>"$cfg"
+  fi
+}
