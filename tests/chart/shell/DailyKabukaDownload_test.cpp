@@ -20,8 +20,10 @@
 
 #include "MainPanel.h"
 #include "FixtureState.h"
+#include "LookPause.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
+#include "ScreenShot.h"
 #include "TestPaths.h"
 #include "base/VoTextArg.h"
 #include "data/sql/VoSqlAccess.h"
@@ -335,7 +337,10 @@ class KabuPlusPanel : public testing::Test {
              "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-3\r\n");
     ASSERT_EQ(apli.ReadServerConfig(dir.path().c_str()), 1);
     apli.SetApliHWND(host.hwnd());
+    // The shared loading popup places itself over the main window, as the program sets it.
     VoYomikomiPopupX2* loading = apli.GetVoYomikomiPopupX2();
+    GetWindowRect(host.hwnd(), apli.GetApliWRC());
+    loading->SetAwrc(apli.GetApliWRC());
     if (loading->GetHWND() == nullptr) loading->Show(host.hwnd(), 0);
     // The status bar exists before the panel and moves into it, as the program builds them.
     status = new VoOperateStatusBar(VoTextArg(""), 0, 0, 0, 0);
@@ -468,6 +473,8 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   EXPECT_EQ(popup->Isthread(), 1);
   EXPECT_EQ(popup->IsCancelBl(), 1);
   ASSERT_TRUE(PumpUntil([&] { return !KabuPlusPeer::Get().Requests(id).empty(); }, 20000));
+  PauseToLook();
+  SaveScreenShotIfAsked("kabuplus_download_running");
   // A second press while it runs starts nothing.
   EXPECT_FALSE(panel->StartDailyDownload());
   EXPECT_EQ(panel->GetJobThread(), running);
@@ -483,6 +490,9 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   ExpectWholeDayFile(std::string(apli.GetCreateCsvFolder()) + "\\" + FileName(first), first);
   EXPECT_EQ(popup->Isthread(), 0);
   EXPECT_EQ(panel->GetCancelFlag(), 0);
+  // The popup has faded out: the status bar shows the download's last word.
+  if (getenv("VO_SHOT_DIR")) PumpMessages(1500);
+  SaveScreenShotIfAsked("kabuplus_download_cancelled");
 }
 
 TEST_F(KabuPlusPanel, ClosingDuringAFileStopsTheJobAtOnceAndLeavesNoPart) {
