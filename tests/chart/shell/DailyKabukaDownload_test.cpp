@@ -1,7 +1,8 @@
 // The KABU+ daily download against the "kabuplus" fixture's HTTPS stand-in: real WinINet, the
 // stand-in's test CA trusted in this prefix's machine "Root" store for the program's run (and
 // removed after), certificate checks on. Each test makes an account of its own in the
-// stand-in's work folder, chooses its faults there and reads back the requests it received.
+// stand-in's work folder (a unique name: the shards of this program share the stand-in),
+// chooses its faults there and reads back the requests it received.
 #include "base/VoCompat.h"
 #include "DailyKabukaDownload.h"
 
@@ -282,7 +283,7 @@ TEST_F(KabuPlusJob, FaultsTable) {
     SCOPED_TRACE("case " + std::to_string(c.id) + " " + c.mode);
     for (const std::string& f : FilesIn(folder)) DeleteFileA((folder + "\\" + f).c_str());
     notify.Clear();
-    const std::string id = "faults" + std::to_string(c.id) + "_" + std::to_string(GetCurrentProcessId());
+    const std::string id = UniqueName(("faults" + std::to_string(c.id)).c_str());
     Run(id, std::string("20240105 ") + c.mode + "\n");
     EXPECT_EQ(Days(KabuPlusPeer::Get().Paths(id)), c.fetched);
     std::vector<std::string> names;
@@ -302,7 +303,7 @@ TEST_F(KabuPlusJob, FaultsTable) {
 }
 
 TEST_F(KabuPlusJob, AWrongPasswordIsRefusedAtTheFirstDay) {
-  input.id = "wrongpw_" + std::to_string(GetCurrentProcessId());
+  input.id = UniqueName("wrongpw");
   KabuPlusPeer::Get().Account(input.id, "the-right-one");
   control = std::make_shared<JobControl>(notify.hwnd());
   DailyKabukaDownloadJob job(input, control);
@@ -316,7 +317,7 @@ TEST_F(KabuPlusJob, ACertificateOfAnotherNameGivesNoFile) {
   // The stand-in by its address: its certificate names "localhost" only (Wine checks the DNS
   // names), so the check fails, no request is sent and every day is counted failed.
   input.host = "127.0.0.1:" + KabuPlusPeer::Get().Host().substr(KabuPlusPeer::Get().Host().find(':') + 1);
-  Run("untrusted_" + std::to_string(GetCurrentProcessId()), "");
+  Run(UniqueName("untrusted"), "");
   EXPECT_TRUE(KabuPlusPeer::Get().Paths(input.id).empty());
   EXPECT_TRUE(FilesIn(folder).empty());
   EXPECT_EQ(succeeded, 0);
@@ -435,7 +436,7 @@ TEST_F(KabuPlusPanel, WithoutA0001RowItFetchesTheMarketDaysOfTheLastYearOldestFi
 }
 
 TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
-  const std::string id = "today_" + std::to_string(GetCurrentProcessId());
+  const std::string id = UniqueName("today");
   Account(id, "pw");
   WriteMarketDays(30, 5);
   sqlite3* db = *apli.GetKabukaDb()->GetDb();
@@ -451,7 +452,7 @@ TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
 }
 
 TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
-  const std::string id = "cancel_" + std::to_string(GetCurrentProcessId());
+  const std::string id = UniqueName("cancel");
   Account(id, "pw", "* slow:2\n");
   const std::vector<std::string> market = WriteMarketDays(6, 0);
   apli.SetKabuPlusWait(0, 0);
@@ -496,7 +497,7 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
 }
 
 TEST_F(KabuPlusPanel, ClosingDuringAFileStopsTheJobAtOnceAndLeavesNoPart) {
-  const std::string id = "exit_" + std::to_string(GetCurrentProcessId());
+  const std::string id = UniqueName("exit");
   Account(id, "pw", "* slow:6\n");
   WriteMarketDays(10, 0);
   SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
