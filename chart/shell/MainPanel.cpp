@@ -535,6 +535,8 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int MainPanel::OnSetteiSaved() { return 1; }
 
+int MainPanel::OnSetteiShown() { return 1; }
+
 // ---- background jobs ----
 
 bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_ptr<JobControl> control,
@@ -605,7 +607,6 @@ void MainPanel::EndJob(DWORD ms) {
   jobControl.reset();
   cancelFlag.store(0);
 }
-int MainPanel::OnSetteiShown() { return 1; }
 
 // ---- tabs ----
 
