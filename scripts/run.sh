@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Set-up and build, then the suite at work on a made-up market: the stand-in data server
-# (standins/dataserver: vsftpd with explicit TLS on 127.0.0.1), the configuration files that
-# point both programs at it, and the collector and the chart program under Wine, on the user's
+# (standins/dataserver: vsftpd with explicit TLS on 127.0.0.1), the stand-in KABU+ price
+# service (standins/kabuplus: HTTPS on 127.0.0.1, its CA trusted in the build tree's Wine
+# prefix, account "vodemo" / "Vo-Demo-KabuPlus-2024"), the configuration files that
+# point both programs at them, and the collector and the chart program under Wine, on the user's
 # display when there is one, otherwise on a private Xvfb whose number is printed. The collector
 # finds its quote programs beside itself: here the stand-ins getquotes_a.exe and getquotes_b.exe,
 # which quote the same market. Returns when both programs have ended; the server stops then, and
@@ -18,8 +20,10 @@ source "$(dirname "$0")/env.sh"
 bash "$VO_ROOT/scripts/build.sh"
 source "$VO_ROOT/scripts/display.sh"
 source "$VO_ROOT/standins/dataserver/dataserver.sh"
+source "$VO_ROOT/standins/kabuplus/kabuplus.sh"
 export PATH="$BUILD_DIR/bin:$PATH"
 work=$BUILD_DIR/dataserver
+kabuplus=$BUILD_DIR/kabuplus
 session=$work/session
 mkdir -p "$work"
 
@@ -37,6 +41,7 @@ fi
 
 finish() {
   vo_dataserver_stop "$work"
+  vo_kabuplus_stop "$kabuplus"
   vo_dataserver_remove_configs "$BUILD_DIR/bin"
   rm -f "$session"
   vo_stop_display
@@ -51,6 +56,9 @@ vo_dataserver_up "$work" "$BUILD_DIR/bin"
 vo_dataserver_quote_env "$work"
 printf 'pid=%s\ndisplay=%s\n' $$ "$DISPLAY" >"$session"
 echo "data server on 127.0.0.1:$(vo_dataserver_kv "$work/server.state" port), market in $work/market"
+vo_kabuplus_up "$kabuplus" "$BUILD_DIR/bin/quillmarket.cfg" "$VO_DATASERVER_MARK"
+echo "KABU+ service on https://$(vo_kabuplus_kv "$kabuplus/server.state" host)" \
+  "(account $VO_KABUPLUS_DEMO_USER / $VO_KABUPLUS_DEMO_PASSWORD on the settings page KABU+設定情報)"
 cd "$BUILD_DIR/bin"
 "$WINELOADER" dunmorrow.exe &
 "$WINELOADER" quillmarket.exe "$@"

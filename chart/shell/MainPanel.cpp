@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DailyKabukaDownload.h"
 #include "VoFCResource.h"
 #include "VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
@@ -37,10 +38,12 @@
 #include "graph/DrawingTools.h"
 #include "input/VoApliPopup.h"
 #include "input/VoMenuPopup.h"
+#include "input/VoYomikomiPopupX2.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "base/VoTextArg.h"
+#include "text/VoPathText.h"
 #include "window/VoWindowPlace.h"
 
 using namespace chart_cmd;
@@ -57,6 +60,11 @@ const char kUpdateQuestion[] =
 enum HelpRow { kHelpFile, kHelpUpdate, kHelpAbout, kHelpHistory, kHelpItemCount };
 const char* const kHelpItems[kHelpItemCount] = {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報", "バージョン履歴"};
 const int kStatusHeight = 25;
+// A job told to stop ends within its network time-out at worst; the exit waits this long and
+// then leaves a job held by a silent server to the process end (it holds what it uses).
+const DWORD kJobExitJoinMs = 5000;
+// A job that posted its end is returning.
+const DWORD kJobEndJoinMs = 10000;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const int kNoticeSlideWidth = 500;
@@ -323,6 +331,10 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
 }
 
 MainPanel::~MainPanel() {
+  if (jobControl) {
+    jobControl->Quit();
+    EndJob(kJobExitJoinMs);
+  }
   if (hWnd && IsWindow(hWnd)) {
     UINT_PTR timers[] = {kNoticeSlideInTimer, kNoticeSlideOutTimer, kSideInTimer, kSideOutTimer};
     for (UINT_PTR t : timers) KillTimer(hWnd, t);
@@ -491,8 +503,15 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         }
       }
       break;
+    case kDailyDownload:
+      StartDailyDownload();
+      break;
     case kDownloadCancel:
       cancelFlag.store(1);
+      if (jobControl) jobControl->Cancel();
+      break;
+    case kJobNotice:
+      OnJobNotice(lParam);
       break;
     case kMinimize:
       if (MainWindow()) SendMessageA(MainWindow(), WM_SYSCOMMAND, SC_MINIMIZE, (LPARAM)apli->GetTitleVar());
@@ -504,7 +523,7 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       ChangeTab(hwnd, wParam, lParam);
       break;
     default:
-      // 127, 147 to 153, 156, 323, 373, 375, 379, 540 and 1124 open or serve the property
+      // 127, 147 to 153, 323, 373, 375, 379, 540 and 1124 open or serve the property
       // pages, the data import tab and the print dialog, which come with their own work: no
       // page, nothing to open.
       break;
@@ -515,7 +534,79 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int MainPanel::OnSetteiSaved() { return 1; }
+
 int MainPanel::OnSetteiShown() { return 1; }
+
+// ---- background jobs ----
+
+bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_ptr<JobControl> control,
+                         int cancelButton) {
+  if (JobSlotBusy(jobThread) || !StartJobInSlot(&jobThread, routine, job)) return false;
+  jobControl = std::move(control);
+  VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
+  if (popup == nullptr || popup->GetHWND() == nullptr) return true;
+  popup->IsCancelBl(cancelButton);
+  popup->SetListenerCtrl(this);
+  popup->GetCommentLb()->GetFontable()->SetFontSize(9);
+  popup->GetCommentLb()->GetFontable()->SetFontWeight(500);
+  popup->Isthread(1);
+  RECT client;
+  GetClientRect(popup->GetHWND(), &client);
+  SendMessageA(popup->GetHWND(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  popup->RunThread(0);
+  return true;
+}
+
+bool MainPanel::StartDailyDownload() {
+  if (JobSlotBusy(jobThread)) return false;
+  KabuPlusDownloadInput input;
+  input.host = apli->GetKabuPlusHost();
+  input.id = apli->GetKabuPlusId();
+  input.password = apli->GetKabuPlusPw();
+  char marketDays[ChartApliElement::kPathSize];
+  if (!VoJoinPath(marketDays, sizeof(marketDays), apli->GetMarketdayFolder(), "marketday_jpn.csv")) return false;
+  input.marketDayFile = marketDays;
+  input.folder = apli->GetCreateCsvFolder();
+  input.lastStored = KabuPlusLastStoredDate(*apli->GetKabukaDb()->GetDb());
+  input.oneYearBack = apli->GetOneYearBack();
+  input.today = apli->GetToday();
+  input.waitMin = apli->GetKabuPlusWaitMin();
+  input.waitMax = apli->GetKabuPlusWaitMax();
+  // The job's files go to the registration folder, which a first download may find missing.
+  CreateDirectoryA(apli->GetCreateCsvFolder(), nullptr);
+  auto control = std::make_shared<JobControl>(hWnd);
+  auto* job = new DailyKabukaDownloadJob(input, control);
+  if (!StartJob(DailyKabukaDownloadThread, job, control, 1)) {
+    delete job;
+    return false;
+  }
+  return true;
+}
+
+void MainPanel::OnJobNotice(LPARAM what) {
+  if (!jobControl) return;
+  if (what == kJobComment && statusBar) {
+    std::string comment = jobControl->Comment();
+    statusBar->SetProgComment(&comment[0]);
+    RECT area;
+    statusBar->SetProgCommentRect(&area);
+    if (statusBar->GetHWND()) InvalidateRect(statusBar->GetHWND(), &area, TRUE);
+  }
+  if (what == kJobEnded) EndJob(kJobEndJoinMs);
+}
+
+void MainPanel::EndJob(DWORD ms) {
+  VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
+  if (popup != nullptr && popup->GetHWND() != nullptr) {
+    popup->Isthread(0);
+    popup->StopThread();
+    popup->IsCancelBl(0);
+    popup->SetListenerCtrl(nullptr);
+  }
+  JoinJobSlot(&jobThread, ms);
+  jobControl.reset();
+  cancelFlag.store(0);
+}
 
 // ---- tabs ----
 

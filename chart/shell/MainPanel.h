@@ -8,9 +8,11 @@
 #include "base/VoCompat.h"
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "JobSlot.h"
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
 #include "frame/VoPanelX.h"
@@ -115,7 +117,8 @@ class MainPanel : public VoPanelX {
   // Builds every tab panel, the settings pages, the property dialog, the version window and
   // the notice popup; windows come with Show.
   MainPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
-  // Each window destroyed before its object is deleted, in construction's reverse spirit:
+  // A background job still running is told to stop at once and joined within a bound; then
+  // each window is destroyed before its object is deleted, in construction's reverse spirit:
   // data import, print dialog, version window, settings pages, page list, settings panel,
   // home workspace, print tab, property dialog, notice popup.
   ~MainPanel() override;
@@ -174,6 +177,11 @@ class MainPanel : public VoPanelX {
   int SaveMemoText(int period, GraphDrawElement* memo, const char* text);
   // Goes to the code: it becomes current and the chart reloads.
   void GoToCode(CodeElm* code);
+  // Command 156: the KABU+ daily download in the job slot, unless a job runs there, under the
+  // loading popup with its cancel button. false when nothing was started.
+  bool StartDailyDownload();
+  // The job slot's thread (registration or download) while it runs, else null.
+  HANDLE GetJobThread() { return JobSlotBusy(jobThread) ? jobThread : nullptr; }
 
   HomePanel* GetHomePanel() { return homePanel; }
   ChartApliElement* GetApliElement() { return apli; }
@@ -207,6 +215,13 @@ class MainPanel : public VoPanelX {
   void OpenHelpMenu(VoTabX* tab);
   // A page of the product's web host in the browser.
   void OpenWebPage(const char* path);
+  // The job slot: a job made with its control starts under the loading popup (with the cancel
+  // button when cancelButton is 1) unless the slot's thread still runs. false when not started.
+  bool StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_ptr<JobControl> control, int cancelButton);
+  // A job's notice (chart_cmd::kJobNotice): its comment into the status bar, or its end.
+  void OnJobNotice(LPARAM what);
+  // The job's end: its popup stops, its thread is joined (within ms) and the slot cleared.
+  void EndJob(DWORD ms);
 
   ChartApliElement* apli;                    // not owned
   VoApliPopup* noticePopup;                  // owned
@@ -235,7 +250,8 @@ class MainPanel : public VoPanelX {
   VoPanelControlElement* favouritesFilter;  // not owned: the home tool bar's "お気に入りリスト" toggle
   DataPrintDialog* printDialog;              // owned; null until the print dialog exists
   std::atomic<int> cancelFlag;               // 1 from the download's cancel until the download ends
-  HANDLE jobThread;                          // the running registration or download; not owned here
+  HANDLE jobThread;                          // owned: the job slot's last registration or download
   HANDLE restoreThread;                      // the running restore
   ChartCodeSource codeSource;
+  std::shared_ptr<JobControl> jobControl;  // shared with the job slot's running job; null when none
 };

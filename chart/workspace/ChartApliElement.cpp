@@ -15,6 +15,7 @@
 #include "input/VoYomikomiPopupX2.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -26,6 +27,11 @@ const size_t kPathSize = 260;
 const char kDefaultDataHost[] = "data.quillmarket.jp";
 const char kDefaultUpdateHost[] = "update.quillmarket.jp";
 const char kDefaultPort[] = "60000";
+// The KABU+ service, and the pause it asks for between two files.
+const char kDefaultKabuPlusHost[] = "csvex.com";
+const int kDefaultKabuPlusWaitMin = 1000;
+const int kDefaultKabuPlusWaitMax = 4000;
+const int kLongestKabuPlusWait = 60000;
 
 // parent + "\\" + name into a 260-byte buffer, made when missing, then copied to out.
 int MakeNamedFolder(const char* parent, const char* name, char* out) {
@@ -90,6 +96,8 @@ ChartApliElement::ChartApliElement()
       kabukaDb(new VoSqlElement()),
       syncDunmorrowkaDb(1),
       useDunmorrowkaDayData(1),
+      kabuplusWaitMin(kDefaultKabuPlusWaitMin),
+      kabuplusWaitMax(kDefaultKabuPlusWaitMax),
       closed(0) {
   SYSTEMTIME now;
   GetLocalTime(&now);
@@ -122,7 +130,8 @@ ChartApliElement::ChartApliElement()
                    acmasterFolder,
                    commandLineText,
                    caFile,
-                   updateCertName};
+                   updateCertName,
+                   kabuplusHost};
   for (char* t : texts) t[0] = '\0';
   for (int i = 0; i < 4; ++i) {
     chartYomikomi[i] = new VoYomikomiPopupX2(const_cast<char*>(""), 0, 0, 0, 0);
@@ -145,6 +154,7 @@ ChartApliElement::ChartApliElement()
   // configuration (ReadServerConfig), so no password lives in the binary.
   SetUploadAccount("", "", kDefaultUpdateHost, kDefaultPort);
   dataServer.SetAccount(kDefaultDataHost, kDefaultPort, "", "");
+  VoStrCopyTo(kabuplusHost, kDefaultKabuPlusHost);
 }
 
 ChartApliElement::~ChartApliElement() { CloseApli(); }
@@ -189,7 +199,11 @@ int ChartApliElement::ReadServerConfig(const char* folder) {
   config.dataPort = dataServer.GetPort();
   config.updateHost = GetUploadHost();
   config.updatePort = GetUploadPort();
+  config.kabuplusHost = kabuplusHost;
   if (!VoReadServerConfig(path, &config)) return 0;
+  VoStrCopyTo(kabuplusHost, config.kabuplusHost.c_str());
+  int waitMin = 0, waitMax = 0;
+  if (ChartParseWaitRange(config.kabuplusWaitMs.c_str(), &waitMin, &waitMax)) SetKabuPlusWait(waitMin, waitMax);
   VoStrCopyTo(updateCertName, config.updateCertName.c_str());
   VoStrCopyTo(caFile, config.caFile.c_str());
   dataServer.SetAccount(config.dataHost.c_str(), config.dataPort.c_str(), config.dataUser.c_str(),
@@ -237,6 +251,31 @@ int ChartApliElement::SetDataRoot(const char* root) {
 }
 
 void ChartApliElement::SetDataFolder(const char* path) { VoStrCopyTo(dataFolder, path); }
+void ChartApliElement::SetKabuPlusHost(const char* host) { VoStrCopyTo(kabuplusHost, host ? host : ""); }
+
+int ChartApliElement::SetKabuPlusWait(int minMs, int maxMs) {
+  if (minMs < 0 || minMs > maxMs || maxMs > kLongestKabuPlusWait) return 0;
+  kabuplusWaitMin = minMs;
+  kabuplusWaitMax = maxMs;
+  return 1;
+}
+
+int ChartParseWaitRange(const char* text, int* minMs, int* maxMs) {
+  if (text == nullptr || minMs == nullptr || maxMs == nullptr) return 0;
+  char* end = nullptr;
+  long low = strtol(text, &end, 10);
+  if (end == text) return 0;
+  while (*end == ' ') ++end;
+  if (*end != '-') return 0;
+  const char* second = end + 1;
+  long high = strtol(second, &end, 10);
+  if (end == second) return 0;
+  while (*end == ' ') ++end;
+  if (*end != '\0' || low < 0 || low > high || high > kLongestKabuPlusWait) return 0;
+  *minMs = (int)low;
+  *maxMs = (int)high;
+  return 1;
+}
 void ChartApliElement::SetChartFilePath(const char* path) { VoStrCopyTo(chartFilePath, path); }
 void ChartApliElement::SetCreateCsvFolder(const char* path) { VoStrCopyTo(createCsvFolder, path); }
 void ChartApliElement::SetKabuPlusId(const char* text) { VoStrCopyTo(kabuplusId, text); }

@@ -21,6 +21,9 @@ class VoYomikomiPopupX2;
 // C library's mktime normalises it (2024-02-29 gives 2023-03-02), as "%04d-%02d-%02d" in out
 // (32 bytes or more).
 void ChartOneYearBackText(int year, int month, int day, char* out, size_t outSize);
+// "min-max" in milliseconds (blanks around the numbers allowed) into minMs and maxMs; 1 when
+// the text reads so with 0 <= min <= max <= 60000, else 0 and nothing written.
+int ChartParseWaitRange(const char* text, int* minMs, int* maxMs);
 
 class ChartApliElement : public VoApliElement {
  public:
@@ -45,8 +48,10 @@ class ChartApliElement : public VoApliElement {
 
   // Reads the server accounts from "quillmarket.cfg" in the given folder (lines key=value:
   // data_host, data_port, data_user, data_password, data_cert_name, update_host,
-  // update_port, update_user, update_password, update_cert_name, ca_file). Keys that are absent keep the
-  // built-in host names and ports and an empty account, with which no login is tried.
+  // update_port, update_user, update_password, update_cert_name, ca_file, kabuplus_host,
+  // kabuplus_wait_ms). Keys that are absent keep the built-in host names and ports and an
+  // empty account, with which no login is tried; a wait range that does not read as
+  // "min-max" (0 <= min <= max <= 60000) keeps the built-in 1000-4000.
   // Returns 1 when the file was read.
   int ReadServerConfig(const char* folder);
 
@@ -175,6 +180,14 @@ class ChartApliElement : public VoApliElement {
   char* GetCaFile() { return caFile; }
   // The name the update server's certificate must carry ("" for its host name).
   char* GetUpdateCertName() { return updateCertName; }
+  // The KABU+ service's host (with ":port" when not 443) and the pause between two of its
+  // files, drawn from min to max milliseconds: the service asks its users not to hurry it.
+  char* GetKabuPlusHost() { return kabuplusHost; }
+  void SetKabuPlusHost(const char* host);
+  int GetKabuPlusWaitMin() { return kabuplusWaitMin; }
+  int GetKabuPlusWaitMax() { return kabuplusWaitMax; }
+  // 1 when taken: 0 <= min <= max <= 60000.
+  int SetKabuPlusWait(int minMs, int maxMs);
 
   // Logs in to the data server and fetches the start-up files: the "/marketday" mirror,
   // "bunkatsudata.csv" and "bunseki.csv" of "/others", and "yahoocode.csv" when the code list
@@ -241,6 +254,9 @@ class ChartApliElement : public VoApliElement {
   char commandLineText[260];
   char caFile[260];
   char updateCertName[260];
+  char kabuplusHost[260];
+  int kabuplusWaitMin;
+  int kabuplusWaitMax;
   int closed;
 };
 

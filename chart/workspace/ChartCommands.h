@@ -98,17 +98,24 @@ const int kOldDataPage = 151;     // the old-data restore page -> main panel
 const int kBuckupPage = 152;      // the backup restore page -> main panel
 const int kFukugen = 153;         // restore -> main panel
 const int kCodeListReload = 155;  // the settings code-list page saved -> main panel: lists read again
-const int kDailyDownload = 156;   // the daily download -> main panel
+const int kDailyDownload = 156;   // 株価ダウンロード (account checked) -> main panel: the download job
 const int kSetUserCsv = 158;      // the user-graph page sets a user CSV -> main panel
 const int kClearUserCsv = 159;    // the user-graph page clears it -> main panel
 const int kPageNext = 302;        // a side page's save button (lParam the page) -> main panel
 const int kAdjustSidePage = 337;  // a side page changed its size -> main panel
 const int kHelpChosen = 381;      // a row of the help menu -> main panel
 const int kCloseSide = 508;       // the side dialog's close -> main panel
-const int kDownloadCancel = 557;  // the download's cancel -> main panel: the cancel flag
+const int kDownloadCancel = 557;  // the loading popup's キャンセル -> main panel: stop after the file
 const int kMinimize = 568;        // the title bar's minimise -> main panel -> main window
 const int kNoticeClick = 595;     // the update notice clicked (lParam the notice) -> main panel
-const int kDownloadEnded = 1124;  // a download ended -> main panel
+// Posted by the download job at its end -> main panel: the data import tab reads its folder.
+const int kDownloadEnded = 1124;
+// Posted by a background job of the main panel (registration, download, restore) -> main
+// panel, which acts on the lParam below; the job itself never draws.
+const int kJobNotice = 1125;
+// lParam of kJobNotice (not commands).
+const int kJobComment = 1;  // the job's status text changed: the status bar's comment shows it
+const int kJobEnded = 2;    // the job's thread is ending: its popup stops, its slot is reaped
 
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
 enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kChartTabCount };

@@ -22,7 +22,9 @@ int VoReadServerConfig(const char* path, VoServerConfig* config) {
                       {"update_user", &config->updateUser},
                       {"update_password", &config->updatePassword},
                       {"update_cert_name", &config->updateCertName},
-                      {"ca_file", &config->caFile}};
+                      {"ca_file", &config->caFile},
+                      {"kabuplus_host", &config->kabuplusHost},
+                      {"kabuplus_wait_ms", &config->kabuplusWaitMs}};
   char line[1024];
   while (fgets(line, sizeof(line), f) != nullptr) {
     std::string text = line;

@@ -240,6 +240,49 @@ TEST(ChartApliElement, ServerAccountsComeFromTheConfiguration) {
   EXPECT_STREQ(app.GetUploadHost(), "127.0.0.1");
   EXPECT_STREQ(app.GetUploadPort(), "60000");
   EXPECT_STREQ(app.GetCaFile(), "C:\\ca.pem");
+  // The KABU+ service: built in until the file names another host and pause.
+  EXPECT_STREQ(app.GetKabuPlusHost(), "csvex.com");
+  EXPECT_EQ(app.GetKabuPlusWaitMin(), 1000);
+  EXPECT_EQ(app.GetKabuPlusWaitMax(), 4000);
+  f = fopen(dir.File("quillmarket.cfg").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("kabuplus_host=localhost:8443\r\nkabuplus_wait_ms=0-25\r\n", f);
+  fclose(f);
+  EXPECT_EQ(app.ReadServerConfig(dir.path().c_str()), 1);
+  EXPECT_STREQ(app.GetKabuPlusHost(), "localhost:8443");
+  EXPECT_EQ(app.GetKabuPlusWaitMin(), 0);
+  EXPECT_EQ(app.GetKabuPlusWaitMax(), 25);
+}
+
+// The pause between two KABU+ files as the configuration writes it; anything else keeps the
+// pause the program had.
+TEST(ChartApliElement, WaitRangeTable) {
+  struct Case {
+    int id;
+    const char* text;
+    int ok;
+    int low;
+    int high;
+  };
+  const Case cases[] = {{1, "1000-4000", 1, 1000, 4000},
+                        {2, "0-0", 1, 0, 0},
+                        {3, " 5 - 9 ", 1, 5, 9},
+                        {4, "9-5", 0, 0, 0},
+                        {5, "-1-5", 0, 0, 0},
+                        {6, "0-60001", 0, 0, 0},
+                        {7, "100", 0, 0, 0},
+                        {8, "", 0, 0, 0},
+                        {9, "1-2x", 0, 0, 0},
+                        {10, "a-b", 0, 0, 0}};
+  for (const Case& c : cases) {
+    int low = -7, high = -7;
+    EXPECT_EQ(ChartParseWaitRange(c.text, &low, &high), c.ok) << "case " << c.id;
+    EXPECT_EQ(low, c.ok ? c.low : -7) << "case " << c.id;
+    EXPECT_EQ(high, c.ok ? c.high : -7) << "case " << c.id;
+  }
+  ChartApliElement app;
+  EXPECT_EQ(app.SetKabuPlusWait(50, 10), 0);
+  EXPECT_EQ(app.GetKabuPlusWaitMin(), 1000);
 }
 
 }  // namespace

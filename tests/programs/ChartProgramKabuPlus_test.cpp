@@ -1,0 +1,93 @@
+// The chart program's KABU+ download end to end: the service's host and pause come from
+// "quillmarket.cfg" beside the program, the account from its settings database, and command 156
+// to its main panel fetches the market days the price table lacks from the "kabuplus" fixture's
+// stand-in into the registration folder, through the program's own WinINet session.
+#include "base/VoCompat.h"
+#include "ChartProgramRig.h"
+#include "KabuPlusPeer.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "workspace/ChartCommands.h"
+
+using namespace chart_rig;
+
+namespace {
+
+// The last `count` weekdays up to today, "yyyy-mm-dd", oldest first.
+std::vector<std::string> LastWeekdays(int count) {
+  std::vector<std::string> days;
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  now.wHour = 12;
+  FILETIME ft;
+  SystemTimeToFileTime(&now, &ft);
+  ULARGE_INTEGER t{{ft.dwLowDateTime, ft.dwHighDateTime}};
+  for (int back = 0; (int)days.size() < count; ++back) {
+    ULARGE_INTEGER u;
+    u.QuadPart = t.QuadPart - (ULONGLONG)back * 24ULL * 3600 * 10000000;
+    FILETIME f{u.LowPart, u.HighPart};
+    SYSTEMTIME s;
+    FileTimeToSystemTime(&f, &s);
+    if (s.wDayOfWeek == 0 || s.wDayOfWeek == 6) continue;
+    char date[16];
+    snprintf(date, sizeof(date), "%04d-%02d-%02d", s.wYear, s.wMonth, s.wDay);
+    days.insert(days.begin(), date);
+  }
+  return days;
+}
+
+}  // namespace
+
+TEST(ChartProgramKabuPlus, Command156FetchesWithTheConfiguredHostAndTheStoredAccount) {
+  ASSERT_TRUE(KabuPlusPeer::Get().Ready()) << KabuPlusPeer::Get().Error();
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  // An account without a password: the stored "kabupluspw" is sealed for the user, and none
+  // is needed to show that the program sends "id:" as the service's account.
+  KabuPlusPeer::Get().Account("qm-e2e", "");
+  WriteAll(folder.File("quillmarket.cfg"),
+           "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-5\r\n");
+  MakeFolders(DataRoot() + "\\marketday");
+  const std::vector<std::string> days = LastWeekdays(3);
+  std::string market;
+  for (const std::string& d : days) market += d + "\r\n";
+  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((DataRoot() + "\\settei.db").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"
+                         "INSERT INTO koumokutb VALUES ('kabuplusid','qm-e2e',''),('sync_dunmorrowka_db','0','');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder.path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+  ASSERT_NE(panel, nullptr);
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  const std::string folderOfFiles = DataRoot() + "\\tmp\\createcsv\\";
+  auto file = [&](const std::string& d) {
+    return folderOfFiles + "japan-all-stock-prices_" + d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2) + ".csv";
+  };
+  // The registration folder is the program's temporary one: its files are looked at before the end.
+  EXPECT_TRUE(PumpUntil([&] { return Exists(file(days.back())); }, 60000));
+  std::vector<std::string> expected;
+  for (const std::string& d : days) {
+    expected.push_back("/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + d.substr(0, 4) +
+                       d.substr(5, 2) + d.substr(8, 2) + ".csv\tBasic cW0tZTJlOg==");
+    EXPECT_TRUE(Exists(file(d))) << d;
+  }
+  EXPECT_EQ(KabuPlusPeer::Get().Requests("qm-e2e"), expected);
+  EXPECT_TRUE(p.Close(main));
+  DeleteFileA(folder.File("quillmarket.cfg").c_str());
+  RemoveTree(DataRoot());
+}
