@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/VoSheetDocument.h"
+#include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoPanelTableEditElement.h"
@@ -210,10 +211,11 @@ std::string ColourText(COLORREF c) {
   return text;
 }
 
-Value Text(const std::string& s) {
+// A Shift-JIS text as SQLite keeps it (UTF-8).
+Value Text(const std::string& sjis) {
   Value v;
   v.type = SQLITE_TEXT;
-  v.s = s;
+  v.s = VoSjisToUtf8(sjis.c_str());
   return v;
 }
 
@@ -487,7 +489,8 @@ int AddTarget(sqlite3* db, int row, int column, int id, const std::string* capti
   sqlite3_bind_int(stmt, 1, row);
   sqlite3_bind_int(stmt, 2, column);
   sqlite3_bind_int(stmt, 3, id);
-  if (caption != nullptr) sqlite3_bind_text(stmt, 4, caption->c_str(), -1, SQLITE_TRANSIENT);
+  // The clipboard's texts are Shift-JIS; SQLite keeps UTF-8.
+  if (caption != nullptr) sqlite3_bind_text(stmt, 4, VoSjisToUtf8(caption->c_str()).c_str(), -1, SQLITE_TRANSIENT);
   rc = sqlite3_step(stmt);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
