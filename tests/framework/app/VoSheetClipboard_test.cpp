@@ -6,6 +6,7 @@
 #include "app/VoSheetClipboard.h"
 #include "app/VoSheetDocument.h"
 #include "app/VoSheetStore.h"
+#include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "canvas/VoTableCPXArea.h"
 #include "gdi/VoSharedResources.h"
@@ -184,6 +185,7 @@ TEST_F(SheetClipboardTest, TextPastes) {
        "p\tq\r\nr\ts",
        {{1, 1}},
        {{{1, 1}, "p/400/0,0"}, {{1, 2}, "q/400/0,0"}, {{2, 1}, "r/400/0,0"}, {{2, 2}, "s/400/0,0"}}},
+      {"a Japanese text is kept as SQLite keeps texts", "売上\r\n", {{1, 1}}, {{{1, 1}, VoSjisToUtf8("売上") + "/400/0,0"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
