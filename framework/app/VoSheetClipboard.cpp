@@ -60,9 +60,9 @@ struct Source {
 // The last copy of this process.
 struct Clip {
   bool valid = false;
-  std::string registeredText;  // what "CF_TABLE_EDIT" was given
-  DWORD sequence = 0;          // the clipboard's sequence number once it held the copy
-  sqlite3* document = nullptr; // the in-memory copy the cells were copied from
+  std::string registeredText;   // what "CF_TABLE_EDIT" was given
+  DWORD sequence = 0;           // the clipboard's sequence number once it held the copy
+  sqlite3* document = nullptr;  // the in-memory copy the cells were copied from
   std::vector<Source> sources;
   Rows cells, runs, references;  // each row ends with the source's id
 };
@@ -114,18 +114,27 @@ Value ValueOf(sqlite3_stmt* stmt, int i) {
 
 void Bind(sqlite3_stmt* stmt, int index, const Value& v) {
   switch (v.type) {
-    case SQLITE_INTEGER: sqlite3_bind_int64(stmt, index, v.i); break;
-    case SQLITE_FLOAT: sqlite3_bind_double(stmt, index, v.d); break;
-    case SQLITE_TEXT: sqlite3_bind_text(stmt, index, v.s.data(), (int)v.s.size(), SQLITE_TRANSIENT); break;
-    case SQLITE_BLOB: sqlite3_bind_blob(stmt, index, v.s.data(), (int)v.s.size(), SQLITE_TRANSIENT); break;
-    default: sqlite3_bind_null(stmt, index); break;
+    case SQLITE_INTEGER:
+      sqlite3_bind_int64(stmt, index, v.i);
+      break;
+    case SQLITE_FLOAT:
+      sqlite3_bind_double(stmt, index, v.d);
+      break;
+    case SQLITE_TEXT:
+      sqlite3_bind_text(stmt, index, v.s.data(), (int)v.s.size(), SQLITE_TRANSIENT);
+      break;
+    case SQLITE_BLOB:
+      sqlite3_bind_blob(stmt, index, v.s.data(), (int)v.s.size(), SQLITE_TRANSIENT);
+      break;
+    default:
+      sqlite3_bind_null(stmt, index);
+      break;
   }
 }
 
 // The state at step of one cell's rows in a history twin (value rows only), each row with the
 // source's id appended as "clip_id".
-int ReadState(sqlite3* db, const char* table, const char* key, const char* set, int step, const Source& s,
-              Rows* out) {
+int ReadState(sqlite3* db, const char* table, const char* key, const char* set, int step, const Source& s, Rows* out) {
   std::vector<std::string> names = ColumnsOf(db, std::string("history_") + table);
   if (names.empty()) return SQLITE_ERROR;
   if (out->columns.empty()) {
@@ -162,11 +171,9 @@ int Materialize(sqlite3* db, const char* name, const char* like, const Rows& row
   std::string marks;
   for (size_t i = 0; i < rows.columns.size(); ++i) marks += i ? ",?" : "?";
   VoSqlStatement stmt;
-  rc = sqlite3_prepare_v2(db,
-                          (std::string("INSERT INTO temp.") + name + " (" + Joined(rows.columns) + ") VALUES (" +
-                           marks + ");")
-                              .c_str(),
-                          -1, stmt.Out(), nullptr);
+  rc = sqlite3_prepare_v2(
+      db, (std::string("INSERT INTO temp.") + name + " (" + Joined(rows.columns) + ") VALUES (" + marks + ");").c_str(),
+      -1, stmt.Out(), nullptr);
   if (rc != SQLITE_OK) return rc;
   for (const std::vector<Value>& row : rows.rows) {
     for (size_t i = 0; i < row.size(); ++i) Bind(stmt, (int)i + 1, row[i]);
@@ -425,8 +432,7 @@ bool ReadClipboard(HWND window, UINT format, std::string* text) {
 
 // ---- the paste as SQL ----
 
-const char kState[] =
-    "(SELECT *, MAX(updnum) FROM history_{T} WHERE updnum < :n GROUP BY {KEY})";
+const char kState[] = "(SELECT *, MAX(updnum) FROM history_{T} WHERE updnum < :n GROUP BY {KEY})";
 
 std::string Expand(std::string s, const char* table, const char* key) {
   for (size_t at; (at = s.find("{T}")) != std::string::npos;) s.replace(at, 3, table);
@@ -449,9 +455,9 @@ std::string Mapped(const std::vector<std::string>& names, const std::map<std::st
 // whose number is above what their source brings (with sourceTable) or above 0.
 std::string ClearEntries(const char* table, const char* key, const char* index, const char* set,
                          const char* clearColumns, const char* sourceTable) {
-  std::string kept = sourceTable != nullptr ? std::string("(SELECT COUNT(*) FROM temp.") + sourceTable +
-                                                  " s WHERE s.clip_id = t.clip_id)"
-                                            : std::string("0");
+  std::string kept = sourceTable != nullptr
+                         ? std::string("(SELECT COUNT(*) FROM temp.") + sourceTable + " s WHERE s.clip_id = t.clip_id)"
+                         : std::string("0");
   std::string picked;
   std::string names = clearColumns;
   for (size_t from = 0; from <= names.size();) {
@@ -461,8 +467,7 @@ std::string ClearEntries(const char* table, const char* key, const char* index, 
     from = comma + 1;
   }
   return Expand(std::string("INSERT INTO history_{T} (") + clearColumns + ",updnum) SELECT " + picked + ", :n FROM " +
-                    kState +
-                    " h JOIN temp.clip_targets t ON h.row = t.row AND h.column = t.column WHERE h." + set +
+                    kState + " h JOIN temp.clip_targets t ON h.row = t.row AND h.column = t.column WHERE h." + set +
                     " IS NOT NULL AND h." + index + " > " + kept + ";",
                 table, key);
 }
@@ -483,8 +488,8 @@ int Prepare(sqlite3* db) {
 int AddTarget(sqlite3* db, int row, int column, int id, const std::string* caption) {
   if (row < 1 || row > kSheetMaxRow || column < 1 || column > kSheetMaxColumn) return SQLITE_OK;
   VoSqlStatement stmt;
-  int rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO temp.clip_targets VALUES (?1,?2,?3,?4);", -1, stmt.Out(),
-                              nullptr);
+  int rc =
+      sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO temp.clip_targets VALUES (?1,?2,?3,?4);", -1, stmt.Out(), nullptr);
   if (rc != SQLITE_OK) return rc;
   sqlite3_bind_int(stmt, 1, row);
   sqlite3_bind_int(stmt, 2, column);
@@ -514,19 +519,18 @@ int WriteCopied(sqlite3* db, int step) {
   std::vector<std::string> refs = ColumnsOf(db, "history_tablesuusikirowcoltable");
   if (cells.empty() || runs.empty() || refs.empty()) return SQLITE_ERROR;
   const std::map<std::string, std::string> cellInstead = {
-      {"rowcolumn", "t.row||'-'||t.column"}, {"row", "t.row"},
-      {"column", "t.column"},               {"copymoto_row", "s.row"},
-      {"copymoto_column", "s.column"},      {"updnum", ":n"}};
-  const std::map<std::string, std::string> runInstead = {
-      {"rowcolumnf_ind_id", "t.row||'-'||t.column||'-'||s.f_ind"}, {"row", "t.row"}, {"column", "t.column"},
-      {"updnum", ":n"}};
-  const std::map<std::string, std::string> refInstead = {
-      {"rowcolumns_ind_id", "t.row||'-'||t.column||'-'||s.s_ind"},
-      {"row", "t.row"},
-      {"column", "t.column"},
-      {"copymoto_row", "s.row"},
-      {"copymoto_column", "s.column"},
-      {"updnum", ":n"}};
+      {"rowcolumn", "t.row||'-'||t.column"}, {"row", "t.row"}, {"column", "t.column"}, {"copymoto_row", "s.row"},
+      {"copymoto_column", "s.column"},       {"updnum", ":n"}};
+  const std::map<std::string, std::string> runInstead = {{"rowcolumnf_ind_id", "t.row||'-'||t.column||'-'||s.f_ind"},
+                                                         {"row", "t.row"},
+                                                         {"column", "t.column"},
+                                                         {"updnum", ":n"}};
+  const std::map<std::string, std::string> refInstead = {{"rowcolumns_ind_id", "t.row||'-'||t.column||'-'||s.s_ind"},
+                                                         {"row", "t.row"},
+                                                         {"column", "t.column"},
+                                                         {"copymoto_row", "s.row"},
+                                                         {"copymoto_column", "s.column"},
+                                                         {"updnum", ":n"}};
   const std::string statements[] = {
       // Entries the targets had beyond what the source brings.
       ClearEntries("tablefontcolortable", "rowcolumnf_ind_id", "f_ind", "fontcolor",
@@ -544,8 +548,8 @@ int WriteCopied(sqlite3* db, int step) {
           " FROM temp.clip_targets t JOIN temp.clip_cells s ON s.clip_id = t.clip_id;",
       "INSERT INTO history_tablefontcolortable (" + Joined(runs) + ") SELECT " + Mapped(runs, runInstead, "s.") +
           " FROM temp.clip_targets t JOIN temp.clip_runs s ON s.clip_id = t.clip_id;",
-      "INSERT INTO history_tablesuusikirowcoltable (" + Joined(refs) + ") SELECT " +
-          Mapped(refs, refInstead, "s.") + " FROM temp.clip_targets t JOIN temp.clip_refs s ON s.clip_id = t.clip_id;",
+      "INSERT INTO history_tablesuusikirowcoltable (" + Joined(refs) + ") SELECT " + Mapped(refs, refInstead, "s.") +
+          " FROM temp.clip_targets t JOIN temp.clip_refs s ON s.clip_id = t.clip_id;",
   };
   for (const std::string& sql : statements) {
     int rc = Run(db, sql, step);

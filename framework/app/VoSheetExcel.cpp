@@ -89,11 +89,29 @@ void Declare(SQLList* list, const std::string& names, int defaultType) {
     if (comma == std::string::npos) comma = names.size();
     std::string n = names.substr(from, comma - from);
     // Integer columns of the sheet's tables; the rest are texts.
-    static const char* const kIntegers[] = {"row", "column", "fontweight", "hichi", "vichi", "kanmaichi",
-                                            "hiduke_keisiki", "fontsize", "left_penStyle", "left_penWidth",
-                                            "top_penStyle", "top_penWidth", "right_penStyle", "right_penWidth",
-                                            "bottom_penStyle", "bottom_penWidth", "copymoto_row", "copymoto_column",
-                                            "rb_row", "rb_column", "width", "height", "updnum"};
+    static const char* const kIntegers[] = {"row",
+                                            "column",
+                                            "fontweight",
+                                            "hichi",
+                                            "vichi",
+                                            "kanmaichi",
+                                            "hiduke_keisiki",
+                                            "fontsize",
+                                            "left_penStyle",
+                                            "left_penWidth",
+                                            "top_penStyle",
+                                            "top_penWidth",
+                                            "right_penStyle",
+                                            "right_penWidth",
+                                            "bottom_penStyle",
+                                            "bottom_penWidth",
+                                            "copymoto_row",
+                                            "copymoto_column",
+                                            "rb_row",
+                                            "rb_column",
+                                            "width",
+                                            "height",
+                                            "updnum"};
     int type = defaultType;
     for (const char* i : kIntegers)
       if (n == i) type = kSqlTypeInt;

@@ -88,9 +88,9 @@ void DeleteElement(const VoSheetViewParts& sheet, VoPanelControlElement* e) {
     if (area->GetMouseOnElement() == e) area->InitMouseOnElm();
     VoPanelControlWrapElement* focused = area->GetFocusWrapElement();
     if (focused != nullptr && focused->GetVoPanelControlElement() == e) area->InitFocusWrapElement();
-    for (VoPanelControlWrapList* list : {area->GetMouseCheckList(), area->GetSelectionList(),
-                                         area->GetSelectionTrueList(), area->GetEditElmList(), area->GetFocusElmList(),
-                                         area->GetConnectPrevElmList(), area->GetConnectKeyElmList()})
+    for (VoPanelControlWrapList* list :
+         {area->GetMouseCheckList(), area->GetSelectionList(), area->GetSelectionTrueList(), area->GetEditElmList(),
+          area->GetFocusElmList(), area->GetConnectPrevElmList(), area->GetConnectKeyElmList()})
       Remove(list, e);
   }
   sheet.form->GetPanelElmList()->DeleteElm(e);
@@ -118,11 +118,11 @@ void LayOut(const VoSheetViewParts& sheet, VoPanelControlWrapList* headers, int 
   for (int i = p < 1 ? 1 : p; i <= headers->GetCount(); ++i) {
     VoPanelControlElement* h = At(headers, i);
     VoPanelControlElement* before = i > 1 ? At(headers, i - 1) : nullptr;
-    int start = before != nullptr ? (columns ? before->GetLeft() + before->GetWidth() - 1
-                                             : before->GetTop() + before->GetHeight() - 1)
-                                  : (sheet.corner != nullptr ? (columns ? sheet.corner->GetRight()
-                                                                        : sheet.corner->GetBottom())
-                                                             : (columns ? h->GetLeft() : h->GetTop()));
+    int start =
+        before != nullptr
+            ? (columns ? before->GetLeft() + before->GetWidth() - 1 : before->GetTop() + before->GetHeight() - 1)
+            : (sheet.corner != nullptr ? (columns ? sheet.corner->GetRight() : sheet.corner->GetBottom())
+                                       : (columns ? h->GetLeft() : h->GetTop()));
     if (columns) {
       h->SetLeft(start);
     } else {
@@ -163,15 +163,15 @@ void Rename(const VoSheetViewParts& sheet, int p, int delta, bool columns) {
 VoPanelHeaderLabelElement* NewHeader(const VoSheetViewParts& sheet, VoPanelControlElement* model, bool columns) {
   VoPanelHeaderLabelElement* h;
   if (columns) {
-    h = sheet.form->CreateVoPanelRowHeaderLabelElement(kNoCaption, model->GetLeft(), model->GetTop(),
-                                                        model->GetWidth(), model->GetHeight());
+    h = sheet.form->CreateVoPanelRowHeaderLabelElement(kNoCaption, model->GetLeft(), model->GetTop(), model->GetWidth(),
+                                                       model->GetHeight());
     h->SetDrawTop(sheet.area->GetFixDrawTop());
     InsertBefore(sheet.area->GetFixRowElmList(), h, model);
     InsertBefore(sheet.area->GetResizeColumnList(), h, model);
     InsertBefore(sheet.columnTitles, h, model);
   } else {
     h = sheet.form->CreateVoPanelColumnHeaderLabelElement(kNoCaption, model->GetLeft(), model->GetTop(),
-                                                           model->GetWidth(), model->GetHeight());
+                                                          model->GetWidth(), model->GetHeight());
     h->SetDrawLeft(sheet.area->GetFixDrawLeft());
     InsertBefore(sheet.area->GetFixColumnElmList(), h, model);
     InsertBefore(sheet.area->GetResizeRowList(), h, model);

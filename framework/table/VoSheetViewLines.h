@@ -18,15 +18,15 @@ class VoPanelHeaderLabelElement;
 // CreateFocusWrapelm), in focus (FocusWrapelm), in keys (SelectionWrapelm) and in its column
 // list (EditWrapElm).
 struct VoSheetViewParts {
-  VoCanpusPanelX* form = nullptr;               // makes the elements; its element list owns them
-  VoTableCPXArea* area = nullptr;               // pinned headers, resize handles, mouse list, merges
-  VoPanelControlElement* corner = nullptr;      // the fixed corner: the first title starts at its right
-  VoPanelControlWrapList* columnTitles = nullptr;  // column titles in order
-  VoPanelControlWrapList* rowLabels = nullptr;     // row labels in order
+  VoCanpusPanelX* form = nullptr;                     // makes the elements; its element list owns them
+  VoTableCPXArea* area = nullptr;                     // pinned headers, resize handles, mouse list, merges
+  VoPanelControlElement* corner = nullptr;            // the fixed corner: the first title starts at its right
+  VoPanelControlWrapList* columnTitles = nullptr;     // column titles in order
+  VoPanelControlWrapList* rowLabels = nullptr;        // row labels in order
   VoPanelControlWrapListList* columnLists = nullptr;  // one list of cells per title, top down
-  VoPanelControlWrapListList* rows = nullptr;   // one list of cells per row label, left to right
-  VoPanelControlWrapList* focus = nullptr;      // the area's focus list
-  VoPanelControlWrapList* keys = nullptr;       // the area's key list
+  VoPanelControlWrapListList* rows = nullptr;         // one list of cells per row label, left to right
+  VoPanelControlWrapList* focus = nullptr;            // the area's focus list
+  VoPanelControlWrapList* keys = nullptr;             // the area's key list
 };
 
 // count columns (rows) inserted before, or deleted from, the place of header among the pinned

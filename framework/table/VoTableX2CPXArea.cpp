@@ -70,8 +70,8 @@ void VoTableX2CPXArea::CeheckSelectionMouseonElm() {
     selectionHolder->UpdateSelectionIdList();
     Draw();
   }
-  selectionHolder->SelectionData(mouseOnElement->GetRowNum(), mouseOnElement->GetRowNum(),
-                                 mouseOnElement->GetColNum(), mouseOnElement->GetColNum());
+  selectionHolder->SelectionData(mouseOnElement->GetRowNum(), mouseOnElement->GetRowNum(), mouseOnElement->GetColNum(),
+                                 mouseOnElement->GetColNum());
 }
 
 void VoTableX2CPXArea::DragAndRenewSelectionList(HWND hwnd) {

@@ -42,7 +42,7 @@ class VOFC_API VoTableX2CPXArea : public VoCanpusPanelXArea {
   // Sends a scroll command with an amount to a bar that is shown.
   void ScrollBar(VoScrollControl2* bar, bool horizontal, int command, int amount);
 
-  SelectionIdListHave* selectionHolder;     // not owned: the form
+  SelectionIdListHave* selectionHolder;  // not owned: the form
   int dragStartRow;
   int dragStartColumn;
   VoPanelControlWrapListList* rowListList;  // not owned: the form's rows of cells

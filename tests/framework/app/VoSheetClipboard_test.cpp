@@ -91,10 +91,12 @@ class SheetClipboardTest : public testing::Test {
     host_.AddUpdCnt();
     for (const auto& c : cells) {
       int r = std::get<0>(c), col = std::get<1>(c);
-      Exec(Db(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,suusikibl,fontweight,hichi,vichi,"
-                 "updnum) VALUES ('" + std::to_string(r) + "-" + std::to_string(col) + "'," + std::to_string(r) +
-                     "," + std::to_string(col) + ",'" + std::get<2>(c) + "','0'," + std::to_string(std::get<3>(c)) +
-                     ",2,4," + std::to_string(host_.GetUpdCnt()) + ");");
+      Exec(Db(),
+           "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,suusikibl,fontweight,hichi,vichi,"
+           "updnum) VALUES ('" +
+               std::to_string(r) + "-" + std::to_string(col) + "'," + std::to_string(r) + "," + std::to_string(col) +
+               ",'" + std::get<2>(c) + "','0'," + std::to_string(std::get<3>(c)) + ",2,4," +
+               std::to_string(host_.GetUpdCnt()) + ");");
       if (r <= table_rig::kRows && col <= table_rig::kColumns) form_.At(r, col)->SetCaption(C(std::get<2>(c)));
     }
   }
@@ -107,10 +109,12 @@ class SheetClipboardTest : public testing::Test {
 
   // The shown state of a cell at step n: "caption/weight/copy source" or "" when absent.
   std::string CellAt(int r, int c, int n) {
-    return Query(Db(), "SELECT caption||'/'||IFNULL(fontweight,'-')||'/'||IFNULL(copymoto_row,'-')||','||"
-                       "IFNULL(copymoto_column,'-') FROM (SELECT *, MAX(updnum) FROM history_tabledatatable WHERE "
-                       "updnum <= " + std::to_string(n) + " AND row = " + std::to_string(r) + " AND column = " +
-                           std::to_string(c) + " GROUP BY rowcolumn) WHERE caption IS NOT NULL;");
+    return Query(Db(),
+                 "SELECT caption||'/'||IFNULL(fontweight,'-')||'/'||IFNULL(copymoto_row,'-')||','||"
+                 "IFNULL(copymoto_column,'-') FROM (SELECT *, MAX(updnum) FROM history_tabledatatable WHERE "
+                 "updnum <= " +
+                     std::to_string(n) + " AND row = " + std::to_string(r) + " AND column = " + std::to_string(c) +
+                     " GROUP BY rowcolumn) WHERE caption IS NOT NULL;");
   }
   // The set entries of a cell's runs or references at step n.
   std::string ListAt(const char* table, const char* key, const char* set, const char* what, int r, int c, int n) {
@@ -147,8 +151,8 @@ TEST_F(SheetClipboardTest, CopyPutsTheSelectionAsTextAndAsCellIdsInSelectionOrde
   Select({{1, 1}, {1, 2}, {2, 1}});
   ASSERT_EQ(1, VoSheetCopyClipboard(sheet_));
   EXPECT_EQ("a\tb\r\nc\r\n", ClipboardData(owner_, CF_TEXT));
-  std::string ids = std::to_string(form_.At(1, 1)->GetId()) + "\t" + std::to_string(form_.At(1, 2)->GetId()) +
-                    "\r\n" + std::to_string(form_.At(2, 1)->GetId()) + "\r\n";
+  std::string ids = std::to_string(form_.At(1, 1)->GetId()) + "\t" + std::to_string(form_.At(1, 2)->GetId()) + "\r\n" +
+                    std::to_string(form_.At(2, 1)->GetId()) + "\r\n";
   EXPECT_EQ(ids, ClipboardData(owner_, GetTableEditClipFormat()));
 
   // A caption over 259 bytes is cut with its separator within 259 bytes, never inside a
@@ -175,7 +179,10 @@ TEST_F(SheetClipboardTest, TextPastes) {
       {"one value onto five cells sets all five, formats kept",
        "v\r\n",
        {{2, 2}, {2, 3}, {3, 2}, {3, 3}, {4, 4}},
-       {{{2, 2}, "v/700/-,-"}, {{2, 3}, "v/400/0,0"}, {{3, 2}, "v/400/0,0"}, {{3, 3}, "v/400/0,0"},
+       {{{2, 2}, "v/700/-,-"},
+        {{2, 3}, "v/400/0,0"},
+        {{3, 2}, "v/400/0,0"},
+        {{3, 3}, "v/400/0,0"},
         {{4, 4}, "v/400/0,0"}}},
       {"two values write two cells from the top-left one, with default formats",
        "x\ty\r\n",
@@ -185,7 +192,10 @@ TEST_F(SheetClipboardTest, TextPastes) {
        "p\tq\r\nr\ts",
        {{1, 1}},
        {{{1, 1}, "p/400/0,0"}, {{1, 2}, "q/400/0,0"}, {{2, 1}, "r/400/0,0"}, {{2, 2}, "s/400/0,0"}}},
-      {"a Japanese text is kept as SQLite keeps texts", "売上\r\n", {{1, 1}}, {{{1, 1}, VoSjisToUtf8("売上") + "/400/0,0"}}},
+      {"a Japanese text is kept as SQLite keeps texts",
+       "売上\r\n",
+       {{1, 1}},
+       {{{1, 1}, VoSjisToUtf8("売上") + "/400/0,0"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -222,13 +232,15 @@ TEST_F(SheetClipboardTest, OneCopiedCellFillsAWholeColumnInOneStep) {
   sheet_.wholeColumnCount = 1;
   ASSERT_EQ(1, Paste());
   int step = host_.GetUpdCnt();
-  EXPECT_EQ("65536|1|65536", Query(Db(), "SELECT COUNT(*), MIN(row), MAX(row) FROM history_tabledatatable WHERE "
-                                         "updnum = " + std::to_string(step) + " AND column = 2 AND caption = 'k'"));
-  EXPECT_EQ("65536", Query(Db(), "SELECT COUNT(*) FROM history_tablefontcolortable WHERE updnum = " +
-                                     std::to_string(step)));
+  EXPECT_EQ("65536|1|65536", Query(Db(),
+                                   "SELECT COUNT(*), MIN(row), MAX(row) FROM history_tabledatatable WHERE "
+                                   "updnum = " +
+                                       std::to_string(step) + " AND column = 2 AND caption = 'k'"));
+  EXPECT_EQ("65536",
+            Query(Db(), "SELECT COUNT(*) FROM history_tablefontcolortable WHERE updnum = " + std::to_string(step)));
   EXPECT_EQ("k/700/1,1", CellAt(40000, 2, step));
-  EXPECT_EQ("", Query(Db(), "SELECT 1 FROM history_tabledatatable WHERE column <> 2 AND updnum = " +
-                                std::to_string(step)));
+  EXPECT_EQ("",
+            Query(Db(), "SELECT 1 FROM history_tabledatatable WHERE column <> 2 AND updnum = " + std::to_string(step)));
 }
 
 TEST_F(SheetClipboardTest, CutAndPasteMoveACellInOneStepThatOneUndoTakesBack) {

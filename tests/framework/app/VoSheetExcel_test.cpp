@@ -103,8 +103,9 @@ TEST_F(SheetExcelTest, ThreeRowsAndTwoColumnsImportAsOneStep) {
   EXPECT_EQ("1:3", Steps("tablerowheighttable"));
   EXPECT_EQ("1:7", Steps("koumokutable"));
   EXPECT_EQ("1-1:left;1-2:centre;2-1:1234.5;2-2:7;3-1:=A2/823;3-2:=B2-5",
-            Query(Db(), "SELECT rowcolumn||':'||caption FROM history_tabledatatable WHERE updnum = 1 ORDER BY row, "
-                        "column;"));
+            Query(Db(),
+                  "SELECT rowcolumn||':'||caption FROM history_tabledatatable WHERE updnum = 1 ORDER BY row, "
+                  "column;"));
   EXPECT_EQ("A3", Item("pagsize", 1));
   EXPECT_EQ(VoSjisToUtf8("横"), Item("pagemuki", 1));
   EXPECT_STREQ("インポート完了", status_.GetCaption());
@@ -152,9 +153,14 @@ TEST_F(SheetExcelTest, TheExportWritesTheStateAtTheCurrentStep) {
     edges += std::string(",") + e + "_sen," + e + "_penWidth," + e + "_pencr," + e + "_pstyle_cstyle";
   std::string border = ",'1',2,'0,0,255','" + solid + "'";
   Exec(Db(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,fontweight,updnum) VALUES ('1-1',1,1,'" +
-                 sales + "',700,1);"
-                 "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption" + edges + ",updnum) VALUES "
-                 "('2-2',2,2,'merged'" + border + border + border + border + ",1);"
+                 sales +
+                 "',700,1);"
+                 "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption" +
+                 edges +
+                 ",updnum) VALUES "
+                 "('2-2',2,2,'merged'" +
+                 border + border + border + border +
+                 ",1);"
                  "INSERT INTO history_tableconnecttable (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,updnum) "
                  "VALUES ('2-2',2,2,'3-3',3,3,1);"
                  "INSERT INTO history_tablecolwidthtable (column,width,updnum) VALUES (2,100,1);"

@@ -97,7 +97,8 @@ class Sheet {
   }
   std::string Captions(VoPanelControlWrapList* list) {
     std::string out;
-    for (int i = 1; i <= list->GetCount(); ++i) out += std::string(i > 1 ? "," : "") + list->GetIndexElement(i)->GetVoPanelControlElement()->GetCaption();
+    for (int i = 1; i <= list->GetCount(); ++i)
+      out += std::string(i > 1 ? "," : "") + list->GetIndexElement(i)->GetVoPanelControlElement()->GetCaption();
     return out;
   }
   // The cells of grid row r in key order, by the column title each shows.
@@ -124,9 +125,9 @@ class SheetViewLinesTest : public testing::Test {
 };
 
 TEST_F(SheetViewLinesTest, AColumnInsertedAtCMovesTheCellsAndTheirFormulas) {
-  sheet.Formula(1, 4, "=A1+B1");    // old D1: every relative reference moves
+  sheet.Formula(1, 4, "=A1+B1");  // old D1: every relative reference moves
   sheet.Formula(2, 4, "=$A1+B$1");
-  sheet.Formula(1, 1, "=A1+B1");    // left of the point: unchanged
+  sheet.Formula(1, 1, "=A1+B1");  // left of the point: unchanged
   VoPanelTableEditElement* oldC2 = sheet.At(2, 3);
   VoPanelTableEditElement* b2 = sheet.At(2, 2);
   VoSheetViewInsertColumn(sheet.parts, sheet.Header(sheet.Title(3)), 1);
@@ -151,8 +152,7 @@ TEST_F(SheetViewLinesTest, AColumnInsertedAtCMovesTheCellsAndTheirFormulas) {
   EXPECT_EQ(24, sheet.area->GetSelectionList()->GetCount());
   EXPECT_EQ(6, sheet.area->GetFixRowElmList()->GetCount());
   // Titles side by side, sharing their border lines, from the corner on.
-  for (int c = 2; c <= 6; ++c)
-    EXPECT_EQ(sheet.Title(c - 1)->GetLeft() + kWidth - 1, sheet.Title(c)->GetLeft()) << c;
+  for (int c = 2; c <= 6; ++c) EXPECT_EQ(sheet.Title(c - 1)->GetLeft() + kWidth - 1, sheet.Title(c)->GetLeft()) << c;
   EXPECT_EQ(sheet.corner->GetRight(), sheet.Title(1)->GetLeft());
 }
 
@@ -201,8 +201,7 @@ TEST_F(SheetViewLinesTest, RowsInsertedAndDeleted) {
   EXPECT_STREQ("2", made->GetRowS());
   EXPECT_STREQ("3", a2->GetRowS());
   EXPECT_EQ(5, sheet.area->GetKeyDownListList()->GetCount());
-  for (int r = 2; r <= 5; ++r)
-    EXPECT_EQ(sheet.Label(r - 1)->GetTop() + kHeight - 1, sheet.Label(r)->GetTop()) << r;
+  for (int r = 2; r <= 5; ++r) EXPECT_EQ(sheet.Label(r - 1)->GetTop() + kHeight - 1, sheet.Label(r)->GetTop()) << r;
 
   VoSheetViewDeleteRow(sheet.parts, sheet.Header(sheet.Label(1)), 2);
   EXPECT_EQ("1,2,3", sheet.Captions(&sheet.labels));

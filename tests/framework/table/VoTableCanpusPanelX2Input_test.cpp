@@ -78,7 +78,12 @@ TEST_F(TableX2InputTest, DragsAlongHeadersSelectWholeRowsAndColumns) {
   POINT column = table.Middle(table.headers[1]);
   {
     InputDriver input(Area());
-    input.MoveTo(corner.x, corner.y).LeftDown().MoveTo(column.x - 4, column.y).MoveTo(column.x, column.y).LeftUp().Pause(50);
+    input.MoveTo(corner.x, corner.y)
+        .LeftDown()
+        .MoveTo(column.x - 4, column.y)
+        .MoveTo(column.x, column.y)
+        .LeftUp()
+        .Pause(50);
     ASSERT_TRUE(input.Run()) << input.error();
   }
   PumpMessages(50);

@@ -28,8 +28,8 @@ class TableX2Test : public testing::Test {
 TEST_F(TableX2Test, ScrollingDownThreeRowsRecyclesTheTopThreeWithTheMarksOfTheirNewNumbers) {
   EXPECT_EQ(std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), table.Shown());
   VoPanelRowHeaderLabelElement* second = table.rows[1];
-  table.SelectionRow(2);                // the element showing row 2 is marked whole
-  table.SelectionData(12, 12, 3, 3);    // the number it will show next has one cell marked
+  table.SelectionRow(2);              // the element showing row 2 is marked whole
+  table.SelectionData(12, 12, 3, 3);  // the number it will show next has one cell marked
   table.UpdateSelectionIdList();
   EXPECT_EQ(1, second->isSelection());
 
@@ -45,8 +45,7 @@ TEST_F(TableX2Test, ScrollingDownThreeRowsRecyclesTheTopThreeWithTheMarksOfTheir
   EXPECT_EQ(0, second->isSelection());
   EXPECT_EQ(1, table.CellOf(second, 3)->isSelection());
   EXPECT_EQ(0, table.CellOf(second, 2)->isSelection());
-  EXPECT_EQ(table.CellOf(second, 3),
-            table.GetTableX2Area()->GetRowColControl(12, 3)->GetVoPanelControlElement());
+  EXPECT_EQ(table.CellOf(second, 3), table.GetTableX2Area()->GetRowColControl(12, 3)->GetVoPanelControlElement());
   EXPECT_EQ(nullptr, table.GetTableX2Area()->GetRowColControl(2, 3));  // no element shows row 2 now
 
   Scroll(1);

@@ -48,8 +48,8 @@ class NumberTable : public VoTableCanpusPanelX2 {
       GetShowRowHeaderList()->AddVoPanelControlWrapElement(row);
       VoPanelControlWrapList* cells = GetRowListList()->CreateVoPanelControlWrapList();
       for (int col = 1; col <= kColumns; ++col) {
-        VoPanelLabelButtonElement* cell = CreateVoPanelLabelButtonElement(Text(none), 0, RowTop(k), kColumnWidth,
-                                                                          kRowHeight);
+        VoPanelLabelButtonElement* cell =
+            CreateVoPanelLabelButtonElement(Text(none), 0, RowTop(k), kColumnWidth, kRowHeight);
         cell->SetRowNum(k + 1);
         cell->SetColNum(col);
         cells->AddVoPanelControlWrapElement(cell);
@@ -94,7 +94,8 @@ class NumberTable : public VoTableCanpusPanelX2 {
   }
   // Where to point at the cell of row element k (0 = the first built), in the area's client.
   POINT Middle(VoPanelControlElement* e) {
-    return POINT{e->GetLeft() - e->GetDrawLeft() + e->GetWidth() / 2, e->GetTop() - e->GetDrawTop() + e->GetHeight() / 2};
+    return POINT{e->GetLeft() - e->GetDrawLeft() + e->GetWidth() / 2,
+                 e->GetTop() - e->GetDrawTop() + e->GetHeight() / 2};
   }
 
   std::vector<VoPanelRowHeaderLabelElement*> rows;  // in the order built
