@@ -48,6 +48,12 @@ void Exec(sqlite3* db, const std::string& sql) {
   sqlite3_free(err);
 }
 
+std::string Repeat(const char* s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
 class SheetHost : public VoSheetStore {
  public:
   using VoSheetStore::VoSheetStore;
@@ -171,7 +177,7 @@ TEST_F(SheetClipboardTest, TextPastes) {
   int before = host_.GetUpdCnt();
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
     std::vector<std::pair<int, int>> selection;
     std::vector<std::pair<std::pair<int, int>, std::string>> shown;  // (row, column) -> CellAt
   };
@@ -196,6 +202,11 @@ TEST_F(SheetClipboardTest, TextPastes) {
        "売上\r\n",
        {{1, 1}},
        {{{1, 1}, VoSjisToUtf8("売上") + "/400/0,0"}}},
+      // 150 characters of two bytes: the cell keeps 129 of them (258 bytes), never half of one.
+      {"a text over 259 bytes is cut on a character boundary",
+       Repeat("あ", 150) + "\tx\r\n",
+       {{1, 1}},
+       {{{1, 1}, VoSjisToUtf8(Repeat("あ", 129).c_str()) + "/400/0,0"}, {{1, 2}, "x/400/0,0"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +252,19 @@ TEST_F(SheetClipboardTest, OneCopiedCellFillsAWholeColumnInOneStep) {
   EXPECT_EQ("k/700/1,1", CellAt(40000, 2, step));
   EXPECT_EQ("",
             Query(Db(), "SELECT 1 FROM history_tabledatatable WHERE column <> 2 AND updnum = " + std::to_string(step)));
+}
+
+TEST_F(SheetClipboardTest, OneCopiedCellFillsAWholeRowUpToTheLastColumn) {
+  Record({{1, 1, "w", 400}});
+  Select({{1, 1}});
+  ASSERT_EQ(1, VoSheetCopyClipboard(sheet_));
+  Select({{3, 1}});
+  int rows[] = {3};
+  sheet_.wholeRows = rows;
+  sheet_.wholeRowCount = 1;
+  ASSERT_EQ(1, Paste());
+  EXPECT_EQ("702|1|702", Query(Db(), "SELECT COUNT(*), MIN(column), MAX(column) FROM history_tabledatatable WHERE "
+                                     "updnum = " + std::to_string(host_.GetUpdCnt()) + " AND row = 3 AND caption = 'w'"));
 }
 
 TEST_F(SheetClipboardTest, CutAndPasteMoveACellInOneStepThatOneUndoTakesBack) {
