@@ -96,4 +96,35 @@ TEST_F(TableX2InputTest, DragsAlongHeadersSelectWholeRowsAndColumns) {
   EXPECT_EQ(0, table.headers[2]->isSelection());
 }
 
+// A table narrower than its columns: column C reaches past the area's right edge.
+TEST(TableX2NarrowInputTest, RightOntoAHiddenCellScrollsByItsWidthThenMovesTheFocus) {
+  RecordingWindow parent{40, 40, 320, 240};
+  NumberTable table(300);
+  table.Build(parent.hwnd());
+  PumpMessages(20);
+  HWND area = table.GetCanpusPanelArea()->GetHWND();
+  auto focused = [&]() {
+    VoPanelControlWrapElement* f = table.GetCanpusPanelArea()->GetFocusWrapElement();
+    return f != nullptr ? f->GetVoPanelControlElement() : nullptr;
+  };
+  VoPanelControlElement* b1 = table.CellOf(table.rows[0], 2);
+  POINT at = table.Middle(b1);
+  {
+    InputDriver input(area);
+    input.LeftClick(at.x, at.y).Pause(50).Key(VK_RIGHT).Pause(50);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  PumpMessages(50);
+  EXPECT_EQ(1 + x2_rig::kColumnWidth, table.GetDrawLeft());
+  EXPECT_EQ(b1, focused());
+  {
+    InputDriver input(area);
+    input.Key(VK_RIGHT).Pause(50);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  PumpMessages(50);
+  EXPECT_EQ(table.CellOf(table.rows[0], 3), focused());
+  EXPECT_EQ(1 + x2_rig::kColumnWidth, table.GetDrawLeft());
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ inline char* Text(std::string& s) { return &s[0]; }
 
 class NumberTable : public VoTableCanpusPanelX2 {
  public:
-  NumberTable() : VoTableCanpusPanelX2(Empty(), 0, 0, 420, 200, nullptr) {}
+  explicit NumberTable(int width = 420) : VoTableCanpusPanelX2(Empty(), 0, 0, width, 200, nullptr) {}
 
   // Shows the form on parent and builds its corner, headers and rows.
   void Build(HWND parent) {
