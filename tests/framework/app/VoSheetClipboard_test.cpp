@@ -156,6 +156,7 @@ TEST_F(SheetClipboardTest, CopyPutsTheSelectionAsTextAndAsCellIdsInSelectionOrde
   Record({{1, 1, "a", 400}, {1, 2, "b", 400}, {2, 1, "c", 400}});
   Select({{1, 1}, {1, 2}, {2, 1}});
   ASSERT_EQ(1, VoSheetCopyClipboard(sheet_));
+  EXPECT_EQ(form_.GetHWND(), GetClipboardOwner());  // opened with the sheet's window
   EXPECT_EQ("a\tb\r\nc\r\n", ClipboardData(owner_, CF_TEXT));
   std::string ids = std::to_string(form_.At(1, 1)->GetId()) + "\t" + std::to_string(form_.At(1, 2)->GetId()) + "\r\n" +
                     std::to_string(form_.At(2, 1)->GetId()) + "\r\n";
