@@ -9,8 +9,13 @@
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
+#include "app/VoSheetClipboard.h"
 #include "app/VoSheetDocument.h"
 #include "app/VoSheetStore.h"
+#include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoPanelLabelElements.h"
+#include "canvas/VoPanelTableEditElement.h"
+#include "canvas/VoTableCPXArea.h"
 
 #include <psapi.h>
 #include <sqlite3.h>
@@ -182,6 +187,53 @@ double ListQueries(VoSqlElement* memory, int n, int* rows) {
   return Now() - start;
 }
 
+// The same paste through the clipboard as the sheet's paste command records it: cell A1 of a
+// table form copied, then pasted while columns B and C are chosen whole.
+double ClipboardPaste(SheetHost& host, int* rows) {
+  static char none[] = "";
+  static char one[] = "1";
+  static char a[] = "A";
+  HWND window = CreateWindowExA(0, "STATIC", "bench", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  double took = -1;
+  {
+    VoCanpusPanelX form(none, 0, 0, 200, 100, nullptr);
+    form.CreateVoTableCPXArea();
+    VoPanelRowHeaderLabelElement* title = form.CreateVoPanelRowHeaderLabelElement(a, 40, 0, 60, 20);
+    VoPanelColumnHeaderLabelElement* label = form.CreateVoPanelColumnHeaderLabelElement(one, 0, 20, 40, 20);
+    VoPanelTableEditElement* cell = form.CreateVoPanelTableEditElement(none, 41, 21, 58, 18);
+    cell->SetColumnS(title);
+    cell->SetRowS(label);
+    cell->Show(window, 100);  // a cell is a table cell once shown
+    VoTableCPXArea* area = static_cast<VoTableCPXArea*>(form.GetCanpusPanelArea());
+    area->GetSelectionList()->AddVoPanelControlWrapElement(cell);
+    VoSheetClipSheet sheet;
+    sheet.window = window;
+    sheet.area = area;
+    sheet.document = &host;
+    if (VoSheetCopyClipboard(sheet) == 1) {
+      sheet.wholeColumns = kLines;
+      sheet.wholeColumnCount = 2;
+      host.AddUpdCnt();
+      double start = Now();
+      int rc = VoSheetPasteClipboard(sheet);
+      took = Now() - start;
+      if (rc != 1) printf("clipboard paste failed: %d\n", rc);
+      sqlite3* db = *host.GetMMSqlElm()->GetDb();
+      sqlite3_stmt* stmt = nullptr;
+      char sql[128];
+      snprintf(sql, sizeof(sql), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = %d;", host.GetUpdCnt());
+      sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+      if (sqlite3_step(stmt) == SQLITE_ROW) *rows = sqlite3_column_int(stmt, 0);
+      sqlite3_finalize(stmt);
+    } else {
+      printf("copy failed\n");
+    }
+  }
+  DestroyWindow(window);
+  return took;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,7 +241,7 @@ int main(int argc, char** argv) {
   std::string folder = argc >= 3 ? argv[2] : ".";
   VoApliElement app;
   VoStrCopy(app.GetCpUserName(), VoApliElement::kTextSize, "bench");
-  double bestPaste = 1e18, bestRaw = 1e18, bestList = 1e18, bestQueries = 1e18;
+  double bestPaste = 1e18, bestRaw = 1e18, bestList = 1e18, bestQueries = 1e18, bestClip = 1e18;
   int listRows = 0, rawRows = 0;
   for (int run = 0; run < runs; ++run) {
     {
@@ -219,12 +271,21 @@ int main(int argc, char** argv) {
       OpenSeeded(host, folder);
       bestRaw = std::min(bestRaw, RawInsert(*host.GetMMSqlElm()->GetDb(), 1));
     }
+    {
+      SheetHost host(&app);
+      OpenSeeded(host, folder);
+      int rows = 0;
+      double took = ClipboardPaste(host, &rows);
+      if (took >= 0) bestClip = std::min(bestClip, took);
+      printf("run %d: clipboard paste %.1f ms (%d cell rows in the step)\n", run + 1, took, rows);
+    }
   }
   PROCESS_MEMORY_COUNTERS pmc = {};
   pmc.cb = sizeof(pmc);
   GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof(pmc));
   printf("paste onto two whole columns: %.1f ms, raw prepared insert of the same rows: %.1f ms, ratio %.2f\n",
          bestPaste, bestRaw, bestPaste / bestRaw);
+  printf("the same through the clipboard's paste: %.1f ms, ratio %.2f\n", bestClip, bestClip / bestRaw);
   printf("eight state queries into result lists: %.1f ms (%d rows), raw: %.1f ms (%d rows), ratio %.2f\n", bestList,
          listRows, bestQueries, rawRows, bestList / bestQueries);
   printf("peak working set: %.1f MB\n", pmc.PeakWorkingSetSize / 1048576.0);

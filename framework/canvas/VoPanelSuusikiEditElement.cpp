@@ -11,6 +11,7 @@
 #include <string.h>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "base/VoSjis.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
@@ -439,6 +440,39 @@ void VoPanelSuusikiEditElement::ConvertSansyoCellToSuusikiColumn(char* reference
 void VoPanelSuusikiEditElement::ConvertSansyoCellToSuusikiRow(char* reference, char* out, int delta) {
   ReferenceParts parts = SplitReference(reference);
   WriteReference(out, parts.column, MoveRow(parts.row, [=](int n) { return n + delta; }));
+}
+
+void VoPanelSuusikiEditElement::ConvertSuusikiCaptionColumn(int delta) { ConvertSuusikiCaption(delta, true); }
+
+void VoPanelSuusikiEditElement::ConvertSuusikiCaptionRow(int delta) { ConvertSuusikiCaption(delta, false); }
+
+void VoPanelSuusikiEditElement::ConvertSuusikiCaption(int delta, bool columns) {
+  std::string caption = GetCaption();
+  std::string text = BlankDoubleBytes(caption.c_str());
+  struct Match {
+    size_t at;
+    size_t length;
+  };
+  std::vector<Match> matches;
+  try {
+    for (std::sregex_iterator it(text.begin(), text.end(), ReferencePattern()), end; it != end; ++it)
+      matches.push_back({static_cast<size_t>(it->position()), static_cast<size_t>(it->length())});
+  } catch (const std::exception&) {
+    return;  // the matcher ran out of resources: the caption stays as it was
+  }
+  // From the last match back, so that a replacement of another length leaves the places of
+  // the earlier matches as they were.
+  for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
+    std::string reference = caption.substr(m->at, m->length);
+    char out[kReferenceOutSize] = "";
+    if (columns) {
+      ConvertSansyoCellToSuusikiColumn(&reference[0], out, delta);
+    } else {
+      ConvertSansyoCellToSuusikiRow(&reference[0], out, delta);
+    }
+    caption.replace(m->at, m->length, out);
+  }
+  SetCaption(&caption[0]);
 }
 
 // ---- the element list's factory ----

@@ -113,11 +113,16 @@ class VOFC_API VoPanelSuusikiEditElement : public VoPanelEditElement, public Suu
   // deleted.
   void ConvertSansyoCellToSuusikiColumn(char* reference, char* out, int delta);
   void ConvertSansyoCellToSuusikiRow(char* reference, char* out, int delta);
+  // The caption's every reference rewritten in its own place by the two above, after delta
+  // columns (rows) were inserted (or, negative, deleted) before this cell.
+  void ConvertSuusikiCaptionColumn(int delta);
+  void ConvertSuusikiCaptionRow(int delta);
 
  private:
   // This cell's column number and row number (0 when unknown).
   int OwnColumn();
   int OwnRow();
+  void ConvertSuusikiCaption(int delta, bool columns);
 
   VoPanelHeaderLabelElement* rowLb;     // not owned
   VoPanelHeaderLabelElement* columnLb;  // not owned

@@ -83,6 +83,8 @@ InputDriver& InputDriver::RightUp() {
 InputDriver& InputDriver::LeftClick(int x, int y) {
   return MoveTo(x, y).LeftDown().LeftUp();
 }
+InputDriver& InputDriver::Wheel(int delta) { return Add({Step::kWheel, delta, 0, 0, 0, 0, nullptr}); }
+
 InputDriver& InputDriver::RightClick(int x, int y) {
   return MoveTo(x, y).RightDown().RightUp();
 }
@@ -342,6 +344,16 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
       point_ = {step.x, step.y};
       hasPoint_ = true;
       return SendMouse(0, why);
+    }
+    case Step::kWheel: {
+      INPUT in;
+      ZeroMemory(&in, sizeof(in));
+      in.type = INPUT_MOUSE;
+      in.mi.dwFlags = MOUSEEVENTF_WHEEL;
+      in.mi.mouseData = static_cast<DWORD>(step.x);
+      if (SendInput(1, &in, sizeof(INPUT)) == 1) return true;
+      *why = "SendInput failed, error " + std::to_string(GetLastError());
+      return false;
     }
     case Step::kMouse: {
       return SendMouse(step.flags, why);

@@ -26,6 +26,8 @@ class InputDriver {
   InputDriver& RightUp();
   InputDriver& LeftClick(int x, int y);
   InputDriver& RightClick(int x, int y);
+  // One turn of the wheel by delta (WHEEL_DELTA a notch away from the user, negative towards).
+  InputDriver& Wheel(int delta);
   InputDriver& KeyDown(WORD vk);
   InputDriver& KeyUp(WORD vk);
   InputDriver& Key(WORD vk);
@@ -50,8 +52,8 @@ class InputDriver {
 
  private:
   struct Step {
-    enum Kind { kMove, kMouse, kKey, kPause, kWait } kind;
-    int x, y;      // kMove: client point
+    enum Kind { kMove, kMouse, kKey, kPause, kWait, kWheel } kind;
+    int x, y;      // kMove: client point; kWheel: x the delta
     DWORD flags;   // kMouse: MOUSEEVENTF_*; kKey: KEYEVENTF_KEYUP or 0
     WORD vk;       // kKey
     DWORD ms;      // kPause, kWait
