@@ -13,6 +13,7 @@
 #include "base/VoCounters.h"
 #include "base/VoSjis.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "canvas/VoPanelGazouElements.h"
 #include "canvas/VoPanelPaperElement.h"
 #include "canvas/VoTableAndPaperXArea.h"
 #include "canvas/VoTableCPXArea.h"
@@ -109,7 +110,7 @@ VoTableCanpusPanelX::VoTableCanpusPanelX(char* caption, int x, int y, int width,
   sheetDataFolder[0] = '\0';
   char table[MAX_PATH];
   // The folder is for hosts that name sheet documents; a sheet without it still works.
-  if (apli && PrepareFolder(table, sizeof(table), apli->GetTempFolder(), "table")) {
+  if (apli && apli->GetTempFolder()[0] != '\0' && PrepareFolder(table, sizeof(table), apli->GetTempFolder(), "table")) {
     PrepareFolder(sheetDataFolder, sizeof(sheetDataFolder), table, "sheetdata");
   }
   VoStrCopy(kakutyousi, sizeof(kakutyousi), kExtension);
@@ -436,6 +437,14 @@ int VoTableCanpusPanelX::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     InvalidateRect(bar->GetHWND(), nullptr, FALSE);
   }
   if (VoTableCPXArea* table = dynamic_cast<VoTableCPXArea*>(area)) table->AdjustConnectElm();
+  // Pictures keep their offset from their anchor cell, wherever the layout put the cell.
+  for (VoListXElement* e = gazouList->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelGazouPngElement* picture = dynamic_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
+    VoPanelControlElement* anchor = picture ? picture->GetLeftTopElm() : nullptr;
+    if (!anchor) continue;
+    picture->Move(anchor->GetLeft() + picture->GetRangeLeft(), anchor->GetTop() + picture->GetRangeTop(),
+                  picture->GetWidth(), picture->GetHeight(), 0);
+  }
   RedrawArea();
   return 1;
 }
