@@ -423,6 +423,8 @@ int VoTableCanpusPanelX::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     InitEditList();
     YomikomiTableDb(firstTitle, lastTitle, firstLabel, lastLabel);
     OnSizeControl(hwnd, wParam, lParam);
+    // The page setup just read (outlines on, another paper) shows at once.
+    PreparePaper();
   }
   int highestRow = GetMaxRowYomikomiTableDb();
   int highestColumn = GetMaxColumnYomikomiTableDb();

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "DialogAnswerer.h"
+#include "MessagePump.h"
+#include "ScreenShot.h"
 #include "canvas/VoPanelGazouElements.h"
 #include "data/sql/VoSqlAccess.h"
 #include "gdi/VoImageSave.h"
@@ -465,4 +467,50 @@ TEST(VoTableCanpusPanelX, AWidthRecordIsAtLeastSixAndGoesToEverySelectedTitle) {
   EXPECT_EQ(rows.GetCount(), 3);
   EXPECT_EQ(rig.Title("A")->GetWidth(), 60) << "the clicked title is not among the selected";
   EXPECT_EQ(rig.Title("C")->GetWidth(), 90);
+}
+
+TEST(VoTableCanpusPanelX, DrawsMergesBordersAPictureAndPageOutlines) {
+  Rig rig(1200, 800);
+  std::string picture = WritePicture(rig);
+  std::string borders;
+  for (int row = 5; row <= 7; ++row) {
+    for (int column = 2; column <= 4; ++column) {
+      std::string key = std::to_string(row) + "-" + std::to_string(column);
+      borders += std::string(borders.empty() ? "" : ",") + "('" + key + "'," + std::to_string(row) + "," +
+                 std::to_string(column) + ",'" + (row == 5 ? "head" : "") +
+                 "','0','1',0,1,'0,0,0','実線','1',0,1,'0,0,0','実線','1',0,1,'0,0,0','実線','1',0,1,'0,0,0','実線')";
+    }
+  }
+  rig.Seed(std::string(u8"INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,fontweight) VALUES "
+                       u8"('1-1',1,1,'Sheet title','0',700);"
+                       u8"INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,haikeicolor) VALUES "
+                       u8"('2-2',2,2,'merged B2:D3','0','255,255,200');"
+                       u8"INSERT INTO tableconnecttable VALUES ('2-2',2,2,'3-4',3,4,NULL);"
+                       u8"INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,left_sen,left_penStyle,"
+                       u8"left_penWidth,left_pencr,left_pstyle_cstyle,top_sen,top_penStyle,top_penWidth,top_pencr,"
+                       u8"top_pstyle_cstyle,right_sen,right_penStyle,right_penWidth,right_pencr,right_pstyle_cstyle,"
+                       u8"bottom_sen,bottom_penStyle,bottom_penWidth,bottom_pencr,bottom_pstyle_cstyle) VALUES ") +
+           borders + ";INSERT INTO tablegazoutable VALUES (1,2,6,'" + picture +
+           "',5,5,NULL);INSERT INTO koumokutable VALUES ('drawpaperbl','1',NULL);");
+  rig.OpenAndShow();
+  PumpMessages(200);
+  SaveScreenShotIfAsked("table_sheet");
+  HDC dc = rig.area()->GetMemHDC();
+  ASSERT_NE(dc, nullptr);
+  auto at = [&](VoPanelControlElement* e, int dx, int dy) {
+    return GetPixel(dc, e->GetLeft() - e->GetDrawLeft() + dx, e->GetTop() - e->GetDrawTop() + dy);
+  };
+  // The picture, over its anchor F2 at (+5, +5).
+  EXPECT_EQ(at(rig.Cell("F", 2), 5 + 10, 5 + 10), RGB(220, 40, 40));
+  // The merge: the line between C2 and C3 is covered by the one cell's fill.
+  EXPECT_EQ(at(rig.Title("C"), rig.Title("C")->GetWidth() / 2, rig.Label(3)->GetTop() - rig.Title("C")->GetTop()),
+            RGB(255, 255, 200));
+  EXPECT_TRUE(rig.Cell("C", 3)->isConnectHideElm());
+  // A page outline: A4 landscape ends its first row group at row 34 (34 rows of 20 share
+  // lines: 647 pixels of 648).
+  VoPanelControlElement* page = static_cast<VoPanelControlWrapElement*>(rig.sheet().GetPaperList()->GetFirstElement())
+                                    ->GetVoPanelControlElement();
+  EXPECT_EQ(page->GetHeight(), 647);
+  EXPECT_EQ(page->GetWidth(), 945);
+  EXPECT_EQ(at(page, 300, page->GetHeight() - 1), RGB(0, 0, 255));
 }
