@@ -340,9 +340,9 @@ void VoTableCanpusPanelX::InitEditList() {
   const int w = GetRowHeaderWidth();
   const int h = GetColumnHeaderHeight();
   VoForEachWrapped(GetRowHeaderWrapList(),
-                   [&](VoPanelControlElement* t) { t->Move(t->GetLeft(), t->GetTop(), w, t->GetHeight(), 1); });
+                   [&](VoPanelControlElement* t) { t->Move(t->GetLeft(), t->GetTop(), w, t->GetHeight(), 0); });
   VoForEachWrapped(GetColumnHeaderWrapList(),
-                   [&](VoPanelControlElement* l) { l->Move(l->GetLeft(), l->GetTop(), l->GetWidth(), h, 1); });
+                   [&](VoPanelControlElement* l) { l->Move(l->GetLeft(), l->GetTop(), l->GetWidth(), h, 0); });
   VoForEachWrapped(visibleCells, [this](VoPanelControlElement* e) {
     VoPanelTableEditElement* cell = static_cast<VoPanelTableEditElement*>(e);
     ResetCell(cell);
@@ -368,7 +368,8 @@ int VoTableCanpusPanelX::OnSizeControl(HWND hwnd, WPARAM, LPARAM) {
   bool rowsEnded = false;
   for (VoPanelControlWrapElement* l = GetColumnHeaderWrapList()->GetFirstElement(); l; l = Next(l)) {
     VoPanelHeaderLabelElement* label = HeaderAt(l);
-    label->Move(corner->GetLeft(), y, label->GetWidth(), label->GetHeight(), 1);
+    // Not repainted one by one: the layout ends with one drawing of the whole area.
+    label->Move(corner->GetLeft(), y, label->GetWidth(), label->GetHeight(), 0);
     for (VoPanelTableEditElement* c = static_cast<VoPanelTableEditElement*>(label->GetLinkedElm()); c;
          c = c->GetRightElm()) {
       c->Move(c->GetLeft(), y + 1, c->GetWidth(), label->GetHeight() - 2, 0);
@@ -387,7 +388,7 @@ int VoTableCanpusPanelX::OnSizeControl(HWND hwnd, WPARAM, LPARAM) {
   bool columnsEnded = false;
   for (VoPanelControlWrapElement* t = GetRowHeaderWrapList()->GetFirstElement(); t; t = Next(t)) {
     VoPanelHeaderLabelElement* title = HeaderAt(t);
-    title->Move(x, corner->GetTop(), title->GetWidth(), title->GetHeight(), 1);
+    title->Move(x, corner->GetTop(), title->GetWidth(), title->GetHeight(), 0);
     for (VoPanelTableEditElement* c = static_cast<VoPanelTableEditElement*>(title->GetLinkedElm()); c;
          c = c->GetBottomElm()) {
       c->Move(x + 1, c->GetTop(), title->GetWidth() - 2, c->GetHeight(), 0);
@@ -423,21 +424,11 @@ int VoTableCanpusPanelX::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     InitEditList();
     YomikomiTableDb(firstTitle, lastTitle, firstLabel, lastLabel);
     OnSizeControl(hwnd, wParam, lParam);
-    // The page setup just read (outlines on, another paper) shows at once.
-    PreparePaper();
   }
+  // The outlines follow the layout and the page setup just read.
+  PreparePaper();
   int highestRow = GetMaxRowYomikomiTableDb();
   int highestColumn = GetMaxColumnYomikomiTableDb();
-  SetViewWidth(lastTitle ? lastTitle->GetRight() : 0);
-  SetViewHeight(lastLabel ? lastLabel->GetBottom() : 0);
-  AdjustControl();
-  for (VoScrollControl2* bar : {(VoScrollControl2*)verticalBar, (VoScrollControl2*)horizonBar}) {
-    if (!bar->GetHWND()) continue;
-    bar->SetMaxRimit(bar == verticalBar ? highestRow : highestColumn);
-    bar->SriderPositionUpdate();
-    bar->Draw();
-    InvalidateRect(bar->GetHWND(), nullptr, FALSE);
-  }
   if (VoTableCPXArea* table = dynamic_cast<VoTableCPXArea*>(area)) table->AdjustConnectElm();
   // Pictures keep their offset from their anchor cell, wherever the layout put the cell.
   for (VoListXElement* e = gazouList->GetFirstElement(); e; e = e->GetNextElement()) {
@@ -447,7 +438,17 @@ int VoTableCanpusPanelX::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     picture->Move(anchor->GetLeft() + picture->GetRangeLeft(), anchor->GetTop() + picture->GetRangeTop(),
                   picture->GetWidth(), picture->GetHeight(), 0);
   }
-  RedrawArea();
+  SetViewWidth(lastTitle ? lastTitle->GetRight() : 0);
+  SetViewHeight(lastLabel ? lastLabel->GetBottom() : 0);
+  // Lays out area and bars and draws the area once, with everything above in place.
+  AdjustControl();
+  for (VoScrollControl2* bar : {(VoScrollControl2*)verticalBar, (VoScrollControl2*)horizonBar}) {
+    if (!bar->GetHWND()) continue;
+    bar->SetMaxRimit(bar == verticalBar ? highestRow : highestColumn);
+    bar->SriderPositionUpdate();
+    bar->Draw();
+    InvalidateRect(bar->GetHWND(), nullptr, FALSE);
+  }
   return 1;
 }
 
@@ -535,7 +536,7 @@ void VoTableCanpusPanelX::RefleshdCopydFile(int drop) {
 void VoTableCanpusPanelX::RefleshdUpdCnt() {
   InitEditList();
   YomikomiTableDb();
+  // OnSize ends with the area drawn.
   if (hWnd) OnSize(hWnd, 1, 1);
-  if (area->GetHWND()) area->Draw();
   if (hWnd) InvalidateRect(hWnd, nullptr, FALSE);
 }

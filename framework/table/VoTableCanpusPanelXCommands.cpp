@@ -331,7 +331,6 @@ void VoTableCanpusPanelX::RecordSize(bool columns) {
     return WriteRows(statement, &rows);
   });
   if (hWnd) OnSize(hWnd, 1, 1);
-  PreparePaper();
 }
 
 VoPanelHeaderLabelElement* VoTableCanpusPanelX::TouchedHeader(bool* columns, int* count) {
@@ -357,10 +356,8 @@ VoPanelHeaderLabelElement* VoTableCanpusPanelX::TouchedHeader(bool* columns, int
 void VoTableCanpusPanelX::ReloadAfterLines() {
   InitEditList();
   YomikomiTableDb();
+  // OnSize lays out, lays the merges and outlines over the new layout and draws the area.
   if (hWnd) OnSize(hWnd, 1, 1);
-  PreparePaper();
-  if (VoTableCPXArea* table = dynamic_cast<VoTableCPXArea*>(area)) table->AdjustConnectElm();
-  RedrawArea();
   if (hWnd) InvalidateRect(hWnd, nullptr, FALSE);
 }
 
@@ -427,7 +424,6 @@ void VoTableCanpusPanelX::ScrollRows(int first) {
   InitEditList();
   YomikomiTableDb(firstTitle, lastTitle, firstLabel, lastLabel);
   if (hWnd) OnSize(hWnd, 1, 1);
-  RedrawArea();
 }
 
 void VoTableCanpusPanelX::ScrollColumns(int first) {
@@ -454,5 +450,4 @@ void VoTableCanpusPanelX::ScrollColumns(int first) {
   InitEditList();
   YomikomiTableDb(firstTitle, lastTitle, firstLabel, lastLabel);
   if (hWnd) OnSize(hWnd, 1, 1);
-  RedrawArea();
 }
