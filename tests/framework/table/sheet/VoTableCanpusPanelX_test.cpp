@@ -514,3 +514,31 @@ TEST(VoTableCanpusPanelX, DrawsMergesBordersAPictureAndPageOutlines) {
   EXPECT_EQ(page->GetWidth(), 945);
   EXPECT_EQ(at(page, 300, page->GetHeight() - 1), RGB(0, 0, 255));
 }
+
+TEST(VoTableCanpusPanelX, ScrollingRenumbersTheHeadersAndReadsTheRangeTheyName) {
+  Rig rig;
+  rig.Seed(
+      "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('300-1',300,1,'deep','0'),"
+      "('1-80',1,80,'far','0'),('1-1',1,1,'top','0');"
+      "INSERT INTO tablecolwidthtable VALUES (80,90,NULL);");
+  rig.OpenAndShow();
+  VoTableCanpusPanelX& s = rig.sheet();
+  EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 300) << "the extent reaches the last row that holds data";
+  EXPECT_EQ(s.GetHorizonScroll()->GetMaxRimit(), 80);
+  rig.Command(kVoCanpusVerticalBarId, 290);
+  EXPECT_STREQ(s.GetFirstRowLabel()->GetCaption(), "290");
+  ASSERT_NE(rig.Cell("A", 300), nullptr);
+  EXPECT_STREQ(rig.Cell("A", 300)->GetCaption(), "deep");
+  EXPECT_EQ(rig.Label(1), nullptr);
+  EXPECT_EQ(Steps(rig.Memory()), "") << "scrolling makes no step";
+  rig.Command(kVoCanpusVerticalBarId, 1);
+  rig.Command(kVoCanpusHorizonBarId, 70);
+  EXPECT_STREQ(s.GetFirstColumnTitle()->GetCaption(), "BR");
+  ASSERT_NE(rig.Cell("CB", 1), nullptr);
+  EXPECT_STREQ(rig.Cell("CB", 1)->GetCaption(), "far");
+  EXPECT_EQ(rig.Title("CB")->GetWidth(), 90);
+  EXPECT_STREQ(rig.Cell("BR", 1)->GetCaption(), "") << "the cell that showed A1 shows BR1 now";
+  rig.Command(kVoCanpusHorizonBarId, 1);
+  EXPECT_STREQ(rig.Cell("A", 1)->GetCaption(), "top");
+  EXPECT_EQ(rig.Title("A")->GetWidth(), 60) << "the title that showed CB has the default width again";
+}
