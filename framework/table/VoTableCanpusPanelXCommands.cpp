@@ -196,6 +196,13 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       selected->AddVoPanelControlWrapElement(cell);
       return 1;
     }
+    case kVoElementValueChanged: {
+      // A cell of this sheet reports its edit ended with a new value: the edit is recorded, as
+      // 511 would record it, so that what the user typed is in the document.
+      VoPanelTableEditElement* cell = dynamic_cast<VoPanelTableEditElement*>((VoPanelControlElement*)lParam);
+      if (cell && cell->GetTableEditList() == editListList) RecordCell(cell);
+      break;
+    }
     case kVoTableDelete: {
       ClearSelectedCells();
       return 1;

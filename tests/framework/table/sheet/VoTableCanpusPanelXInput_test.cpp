@@ -66,3 +66,30 @@ TEST(VoTableCanpusPanelXInput, TheHeaderMenusInsertPutsAColumnBeforeTheRightClic
   ExpectShown({"D1:c", "", "", "", ""}, rig.WindowShows(), "column inserted at C");
   SetCursorPos(0, 0);
 }
+
+TEST(VoTableCanpusPanelXInput, TextTypedIntoACellIsRecordedAsOneStepWhenTheEditEnds) {
+  Rig rig;
+  rig.Seed("");
+  rig.OpenAndShow();
+  auto centre = [](VoPanelControlElement* e, int* x, int* y) {
+    *x = e->GetLeft() - e->GetDrawLeft() + e->GetWidth() / 2;
+    *y = e->GetTop() - e->GetDrawTop() + e->GetHeight() / 2;
+  };
+  int bx, by, dx, dy;
+  centre(rig.Cell("B", 2), &bx, &by);
+  centre(rig.Cell("D", 5), &dx, &dy);
+  {
+    InputDriver input(rig.area()->GetHWND());
+    input.StepGap(40);
+    input.LeftClick(bx, by).Pause(150).Key('X').Key('Y').Pause(150).LeftClick(dx, dy).Pause(150);
+    input.MoveTo(dx + 300, dy + 300).Pause(80);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  PumpUntil([&] { return rig.sheet().GetUpdCnt() >= 1; }, 3000);
+  EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
+  EXPECT_EQ(State(rig.Memory(), "tabledatatable", "rowcolumn", "caption", "rowcolumn||':'||caption", 1), "2-2:xy");
+  // Saved, the text is in the file.
+  ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile());
+  EXPECT_EQ(QueryFile(rig.Base(), "SELECT caption FROM tabledatatable WHERE rowcolumn = '2-2';"), "xy");
+  SetCursorPos(0, 0);
+}
