@@ -43,7 +43,6 @@ const unsigned kHeaderFormat = 0x8025;  // centred both ways, one line, end elli
 const unsigned kCellFormat = 0x8024;    // left, vertically centred, one line, end ellipsis
 const int kHeaderFontSize = 10;
 const int kHeaderWeight = 500;
-const double kMillimetresPerInch = 25.4;
 
 // Makes folder exist below base: base + "\" + name; false when it does not fit or cannot be made.
 bool PrepareFolder(char* path, size_t cap, const char* base, const char* name) {
@@ -196,13 +195,11 @@ void VoTableCanpusPanelX::ResetCell(VoPanelTableEditElement* cell) {
   VoPanelTableEditElement* bottom = cell->GetBottomElm();
   RECT* canvas = cell->GetCanpusRect();
   VoPanelControlWrapElement* mouse = cell->GetMouseOnWrapelm();
-  int fontSize = cell->GetFontable()->GetFontSize();
   static int defaultFontSize = -1;
   if (defaultFontSize < 0) {
     VoPanelTableEditElement fresh;
     defaultFontSize = fresh.GetFontable()->GetFontSize();
   }
-  (void)fontSize;
   cell->initialize();
   cell->SetLeftElm(left);
   cell->SetTopElm(top);
@@ -460,7 +457,6 @@ void VoTableCanpusPanelX::PreparePaper() {
   int printableWidth = 0, printableHeight = 0;
   VoSheetPrintableSize(paperSize, paperMuki, leftYohaku, topYohaku, rightYohaku, bottomYohaku, GetLogPixelX(),
                        GetLogPixelY(), &printableWidth, &printableHeight);
-  (void)kMillimetresPerInch;
   VoPanelControlWrapElement* columnStart = GetRowHeaderWrapList()->GetFirstElement();
   while (columnStart) {
     int x0 = HeaderAt(columnStart)->GetLeft();
