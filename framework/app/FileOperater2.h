@@ -61,6 +61,13 @@ class VOFC_API FileOperater2 {
   int ModoruHistory();
   int SusumuHistory();
 
+ protected:
+  // Puts the step numbers back as they were before a step that could not be recorded.
+  void RestoreUpdCnt(int current, int highest) {
+    updCnt = current;
+    maxUpdCnt = highest;
+  }
+
  private:
   void RestartWorkingCopy(char* base);
   bool WriteBackInOneTransaction(char* copy);

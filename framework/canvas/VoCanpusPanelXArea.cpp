@@ -231,10 +231,12 @@ void VoCanpusPanelXArea::CreateWantedSharedWindows(HWND hwnd) {
 }
 
 void VoCanpusPanelXArea::SetCreateFlag(int* flag, int v) {
+  int was = *flag;
   *flag = v;
   // A factory called after the area's window exists must not bind its element to a shared
-  // window that never gets one.
-  if (v && hWnd && IsWindow(hWnd)) CreateWantedSharedWindows(hWnd);
+  // window that never gets one. A flag already up had its window made then (or in OnCreate):
+  // asking again for each of a sheet's 19,968 cells cost a quarter of a millisecond each.
+  if (v && !was && hWnd && IsWindow(hWnd)) CreateWantedSharedWindows(hWnd);
 }
 
 void VoCanpusPanelXArea::CreateTooltip(HWND hwnd) {

@@ -1,0 +1,246 @@
+// The table sheet: a fixed window of 78 column titles, 256 row labels and their 19,968 cells
+// that shows part of a sheet of 702 columns and 65,536 rows. What it shows lives in the sheet
+// document (app/VoSheetDocument): every edit is one history step of rows stamped with its
+// number, the window shows the state at the current step, and scrolling renumbers the headers
+// and reads the visible range again. The panel builds the cells once, finds the visible range,
+// reads the state into it, lays out page outlines, turns its commands into history steps and
+// offers the row builders its pages use. Field and virtual order are a contract.
+#pragma once
+#include "base/VoCompat.h"
+#include <functional>
+
+#include "app/FileOperater2.h"
+#include "canvas/VoPanelLabelElements.h"
+#include "canvas/VoPanelTableEditElement.h"
+#include "data/sql/SQLList.h"
+#include "lists/VoIntListX.h"
+#include "table/VoSimpleTableCanpusPanelX.h"
+
+class VoPanelGazouPngElement;
+class VoTableCPXArea;
+
+// The sheet's commands (lParam 0 unless said).
+const int kVoSheetRecordCell = 511;     // lParam the cell whose value was committed
+const int kVoSheetPictureDelete = 482;  // lParam the picture ("削除" of menu 481)
+const int kVoSheetLabelMenu = 496;      // the header menu "ラベル"
+const int kVoSheetInsertLines = 497;    // "挿入" of menu 496
+const int kVoSheetDeleteLines = 498;    // "削除" of menu 496
+const int kVoSheetCopyLines = 499;
+const int kVoSheetPasteLines = 500;
+// The smallest column width or row height a drag records.
+const int kVoSheetMinimumSize = 6;
+
+class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public FileOperater2 {
+ public:
+  static const int kTextSize = 256;
+  static const int kPathSize = 260;
+  // Statements handed out by the InsertElm* operations fit this size.
+  static const int kStatementSize = 8192;
+
+  VoTableCanpusPanelX(char* caption, int x, int y, int width, int height, VoApliElement* apli);
+  // Deletes the paper list, both copy lists and the visible-cells list (never the elements).
+  ~VoTableCanpusPanelX() override;
+
+  void Show(HWND parent, int id) override;
+  // Shows the area and builds the headers and cells (InitTable).
+  int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Finds the visible range, reads it again when it changed, and sets the scroll extents.
+  int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // The sheet's commands, each edit one history step; the others go to the parent unchanged.
+  int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  void CreateVoTableCPXArea() override;
+  // The sheet's own area: a ruled table that also draws the page outlines.
+  void CreateVoTableAndPaperXArea() override;
+
+  // Added virtual operations, in their contract order.
+  // The visible cell at the document row's "row" and "column" values, searched from first;
+  // the two-argument form looks the column up by title and the row by label.
+  virtual VoPanelTableEditElement* PrepareSelectElm(SQLListElement* row, SQLListElement* column,
+                                                    VoPanelControlWrapElement* first);
+  virtual VoPanelTableEditElement* PrepareSelectElm(SQLListElement* row, SQLListElement* column);
+  // Stacks the headers and their cells and finds the visible range; 1.
+  virtual int OnSizeControl(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  // Page outlines of the current paper over the laid-out headers.
+  virtual void PreparePaper();
+  // The history rewrites of an insertion or deletion of count lines at the header; part of the
+  // step the caller opened. Each is all or nothing; a failure leaves the document's last result.
+  virtual void InsertColumnDb(VoPanelHeaderLabelElement* header, int count);
+  // Inserts count columns and copies the copied columns into them, all as history rows.
+  virtual void CopyPasteColumnDb(VoPanelHeaderLabelElement* header, int count);
+  virtual void InsertRowDb(VoPanelHeaderLabelElement* header, int count);
+  virtual void CopyPasteRowDb(VoPanelHeaderLabelElement* header, int count);
+  virtual void DeleteColumnDb(VoPanelHeaderLabelElement* header, int count);
+  virtual void DeleteRowDb(VoPanelHeaderLabelElement* header, int count);
+  // Builds the 78 titles, 256 labels and their cells once.
+  virtual void InitTable();
+  // Rows for direct writes into the document tables (no step number).
+  virtual void PasteEditTableDataBase(SQLListRow* row, char* key, int rowNumber, int column,
+                                      VoPanelTableEditElement* element);
+  virtual void PasteEditDeleteDataBase(SQLListRow* row, int r, int c);
+  virtual void PasteEditFontInfoDeleteDataBase(SQLListRow* row, int r, int c);
+  virtual void PasteEditFontInfoInsertDataBase(SQLList* list, int rowNumber, char* rowText, int column,
+                                               char* columnText, VoPanelTableEditElement* element);
+  virtual void PasteEditSuusikiRowColDeleteDataBase(SQLListRow* row, int r, int c);
+  virtual void PasteEditSuusikiRowColInsertDataBase(SQLList* list, int rowNumber, char* rowText, int column,
+                                                    char* columnText, VoPanelTableEditElement* element);
+
+  // The document store's slots.
+  void YomikomiTableDb() override;
+  void RefleshdCopydFile(int drop) override;
+  void RefleshdUpdCnt() override;
+  void PrepareCreateTableDb(int drop) override;
+  void DeleteUpdNumDB(int n) override;
+  void UpdateCopydDbToMemoryDb() override;
+
+  // Shows the state at the current step in the window of the four headers.
+  void YomikomiTableDb(VoPanelRowHeaderLabelElement* firstColumn, VoPanelRowHeaderLabelElement* lastColumn,
+                       VoPanelHeaderLabelElement* firstRow, VoPanelHeaderLabelElement* lastRow);
+  // Applies one tabledatatable row to its cell, searched from start; null when not visible.
+  VoPanelTableEditElement* ElmSetSqrow(SQLListRow* row, VoPanelControlWrapElement* start);
+  // Scroll extents: the greatest of the bar's maximum and the rows (columns) the document and
+  // its history ever used.
+  int GetMaxRowYomikomiTableDb();
+  int GetMaxColumnYomikomiTableDb();
+  // Resets the window for a fresh reading: page setup to defaults, merges and formula cells
+  // forgotten, headers back to the default size, every visible cell reset and placed.
+  void InitEditList();
+
+  // Row builders: each appends to list, stamped with the current step.
+  void CreateSQRowElm(SQLList* list, VoPanelControlElement* element, int row, int column);
+  void CreateSQRowElm(SQLList* list, VoPanelControlElement* element);
+  void CreateSQRowElm(SQLList* list, char* text, int row, int column);
+  void CreateSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element, int row, int column);
+  void CreateSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element);
+  void CreateNullSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element);
+  void CreateSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element, int row, int column);
+  void CreateSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element);
+  void CreateNullSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element);
+  void CreateSQRowConnectElm(SQLList* list, VoPanelTableEditElement* topLeft, VoPanelControlElement* bottomRight);
+  void CreateSQRowUnConnectElm(SQLList* list, VoPanelTableEditElement* topLeft);
+  void CreateSQRowGazouElm(SQLList* list, VoPanelControlElement* anchor, VoPanelGazouPngElement* picture);
+  void CreateNullSQRowGazouElm(SQLList* list, VoPanelControlElement* anchor, VoPanelGazouPngElement* picture);
+  // Gives the width to the header, or to every selected title when titles are selected, and
+  // appends one row for each title that took it.
+  void CreateSQRowColumnWidth(SQLList* list, VoPanelRowHeaderLabelElement* header, int width);
+  void CreateSQRowRowHeight(SQLList* list, VoPanelColumnHeaderLabelElement* header, int height);
+  // Copies of existing history rows at a new place.
+  void CopySetSqrow(SQLList* list, int row, int column, int updnum, SQLListRow* source);
+  void CopySetSqrowFontInfo(SQLList* list, int row, int column, int index, int updnum, SQLListRow* source);
+  void CopySetSqrowConnect(SQLList* list, int row, int column, int rbRow, int rbColumn, int updnum, SQLListRow* source);
+  void CopySetSqrowSuusiki(SQLList* list, int row, int column, int index, int refRow, int refColumn, int updnum,
+                           SQLListRow* source);
+  // The history statements the builders' rows are written with (copied into out, 8192 bytes).
+  void InsertElmText(char* out);
+  void InsertElmFontColor(char* out);
+  void InsertElmNullFontColor(char* out);
+  void InsertElmSuusiki(char* out);
+  void InsertElmNullSuusiki(char* out);
+  void InsertElmConnect(char* out);
+  void InsertElmUnConnect(char* out);
+  void InsertElmGazou(char* out);
+  void InsertElmNullGazou(char* out);
+  void InsertElmColumnWidth(char* out);
+  void InsertElmRowHeight(char* out);
+
+  // rowcolumn, row and column of the cell's own place.
+  void SetBasicInsertElm(VoPanelTableEditElement* cell, SQLListRow* row);
+  // Records the ruled lines of the area's border-edit block as one history step (the whole
+  // state of each cell, so nothing else of it changes).
+  void SetKeisenListInsertElm();
+  // The cell's runs (references) as history rows of the current step for the caller to write
+  // with InsertElmFontColor (InsertElmSuusiki); runs (references) the cell had beyond its new
+  // count are cleared in that step.
+  void SetFontInfoInsertElm(VoPanelTableEditElement* cell, SQLList* list);
+  void SetSuusikiRowColInsertElm(VoPanelTableEditElement* cell, SQLList* list);
+  // Page setup as one history step: the sheet's fields, the outlines, and the seven keys.
+  void PageSettei(char* orientation, char* paperSize, int left, int top, int right, int bottom, int drawPaper);
+
+  char* GetPaperSize() { return paperSize; }
+  void SetPaperSize(char* text);
+  char* GetPaperMuki() { return paperMuki; }
+  void SetPaperMuki(char* text);
+  int GetLeftYohaku() { return leftYohaku; }
+  void SetLeftYohaku(int v) { leftYohaku = v; }
+  int GetTopYohaku() { return topYohaku; }
+  void SetTopYohaku(int v) { topYohaku = v; }
+  int GetRightYohaku() { return rightYohaku; }
+  void SetRightYohaku(int v) { rightYohaku = v; }
+  int GetBottomYohaku() { return bottomYohaku; }
+  void SetBottomYohaku(int v) { bottomYohaku = v; }
+  char* GetSheetDataFolderPath() { return sheetDataFolder; }
+  void SetSheetDataFolderPath(char* path);
+  char* GetKakutyousi() { return kakutyousi; }
+  void SetKakutyousi(char* text);
+  int GetMaxRow() { return maxRow; }
+  int GetMaxColumn() { return maxColumn; }
+  VoPanelControlWrapList* GetPaperList() { return sheetPaperList; }
+  VoIntListX* GetCopyColumnList() { return copyColumnList; }
+  VoIntListX* GetCopyRowList() { return copyRowList; }
+  VoPanelControlWrapList* GetVisibleCellList() { return visibleCells; }
+  VoPanelRowHeaderLabelElement* GetFirstColumnTitle() { return firstTitle; }
+  VoPanelRowHeaderLabelElement* GetLastColumnTitle() { return lastTitle; }
+  VoPanelColumnHeaderLabelElement* GetFirstRowLabel() { return firstLabel; }
+  VoPanelColumnHeaderLabelElement* GetLastRowLabel() { return lastLabel; }
+
+ protected:
+  VoTableCPXArea* TableArea();
+  // The number a title or label stands for.
+  static int ColumnOf(VoPanelHeaderLabelElement* title);
+  static int RowOf(VoPanelHeaderLabelElement* label);
+  // The look every cell has before the document gives it its own.
+  void StyleCell(VoPanelTableEditElement* cell);
+  // initialize() without losing the cell's place in the grid.
+  void ResetCell(VoPanelTableEditElement* cell);
+  // Opens the next step; runs the batches of fn in one transaction of the in-memory copy; on
+  // a failure rolls everything of the step back, returns to the step before and says so.
+  bool RecordStep(const char* what, const std::function<bool()>& fn);
+  // One batch of rows through statement; false when a row failed.
+  bool WriteRows(char* statement, SQLList* rows);
+  void ReadCells(int c1, int c2, int r1, int r2);
+  void ReadRuns(int c1, int c2, int r1, int r2);
+  void ReadMerges(int c1, int c2, int r1, int r2);
+  void ReadPictures();
+  void ReadReferences(int c1, int c2, int r1, int r2);
+  void ReadSizes(int c1, int c2, int r1, int r2);
+  void ReadPageSetup();
+  // The visible cell at (row, column), searched from first (the list's start when null).
+  VoPanelTableEditElement* VisibleCellAt(int row, int column, VoPanelControlWrapElement* first);
+  void RemovePicture(VoPanelGazouPngElement* picture);
+  // The header the commands 497 to 500 start from, with the count of selected ones; null when
+  // the area touched no header.
+  VoPanelHeaderLabelElement* TouchedHeader(bool* columns, int* count);
+  void ReloadAfterLines();
+  void ScrollRows(int first);
+  void ScrollColumns(int first);
+  void ClearSelectedCells();
+  void RecordCell(VoPanelTableEditElement* cell);
+  void RecordSize(bool columns);
+  void LinesCommand(int id);
+
+  VoApliElement* sheetApplication;         // not owned
+  VoPanelControlWrapList* sheetPaperList;  // owned (entries only): the page outlines
+  VoIntListX* copyColumnList;              // owned
+  VoIntListX* copyRowList;                 // owned
+  char paperSize[kTextSize];
+  char paperMuki[kTextSize];
+  int leftYohaku;
+  int topYohaku;
+  int rightYohaku;
+  int bottomYohaku;
+  int reserved;
+  char sheetDataFolder[kPathSize];
+  char kakutyousi[kPathSize];
+  int rowLabelCount;
+  int columnTitleCount;
+  int maxRow;
+  int maxColumn;
+  VoPanelRowHeaderLabelElement* firstTitle;         // not owned
+  VoPanelRowHeaderLabelElement* prevFirstTitle;     // not owned
+  VoPanelRowHeaderLabelElement* lastTitle;          // not owned
+  VoPanelRowHeaderLabelElement* prevLastTitle;      // not owned
+  VoPanelColumnHeaderLabelElement* firstLabel;      // not owned
+  VoPanelColumnHeaderLabelElement* prevFirstLabel;  // not owned
+  VoPanelColumnHeaderLabelElement* lastLabel;       // not owned
+  VoPanelColumnHeaderLabelElement* prevLastLabel;   // not owned
+  VoPanelControlWrapList* visibleCells;             // owned (entries only)
+};

@@ -1,0 +1,563 @@
+// The table sheet's row builders: a cell, its coloured runs and formula references, a merge, a
+// picture, a width or height turned into rows of a history twin at the current step, copies of
+// history rows at a new place, the statements that write them, the rows of direct writes, and
+// the writers its pages call (ruled lines, runs, references, page setup), which record what
+// they write as history steps so that the sheet shows, undoes and saves it.
+#include "base/VoCompat.h"
+#include "table/VoTableCanpusPanelX.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "app/VoSheetDocument.h"
+#include "base/VoSjis.h"
+#include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "canvas/VoPanelGazouElements.h"
+#include "canvas/VoTableAndPaperXArea.h"
+#include "canvas/VoTableCPXArea.h"
+#include "data/sql/VoSqlAccess.h"
+#include "lists/VoFontInfoListX.h"
+#include "table/VoSheetValues.h"
+#include "text/VoColorText.h"
+
+namespace {
+const char kInsertCell[] =
+    "INSERT INTO 'history_tabledatatable' "
+    "(rowcolumn,row,column,caption,suusikibl,fontcolor,haikeicolor,fontweight,hichi,vichi,yen_bl,kanma_bl,kanmaichi,"
+    "hiduke_keisiki,font,fontsize,left_sen,left_penStyle,left_penWidth,left_pencr,left_pstyle_cstyle,top_sen,top_"
+    "penStyle,top_penWidth,top_pencr,top_pstyle_cstyle,right_sen,right_penStyle,right_penWidth,right_pencr,right_"
+    "pstyle_cstyle,bottom_sen,bottom_penStyle,bottom_penWidth,bottom_pencr,bottom_pstyle_cstyle,comboadd_bl,combo_"
+    "syurui,copymoto_row,copymoto_column,updnum) values "
+    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
+const char kInsertRun[] =
+    "INSERT INTO 'history_tablefontcolortable' (rowcolumnf_ind_id,row,column,f_ind,fontcolor,mojistr,updnum) values "
+    "(?,?,?,?,?,?,?)";
+const char kInsertNullRun[] =
+    "INSERT INTO 'history_tablefontcolortable' (rowcolumnf_ind_id,row,column,f_ind,updnum) values (?,?,?,?,?);";
+const char kInsertReference[] =
+    "INSERT INTO 'history_tablesuusikirowcoltable' (rowcolumns_ind_id,row,column,s_ind,sansyorow,sansyocol,updnum) "
+    "values (?,?,?,?,?,?,?)";
+const char kInsertNullReference[] =
+    "INSERT INTO 'history_tablesuusikirowcoltable' (rowcolumns_ind_id,row,column,s_ind,updnum) values (?,?,?,?,?)";
+const char kInsertConnect[] =
+    "INSERT INTO 'history_tableconnecttable' (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,updnum) values "
+    "(?,?,?,?,?,?,?)";
+const char kInsertUnConnect[] =
+    "INSERT INTO 'history_tableconnecttable' (rowcolumn,row,column,updnum) values (?,?,?,?)";
+const char kInsertPicture[] =
+    "INSERT INTO 'history_tablegazoutable' (gazouid,row,column,path,range_left,range_top,updnum) values "
+    "(?,?,?,?,?,?,?)";
+const char kInsertWidth[] = "INSERT INTO 'history_tablecolwidthtable' (column,width,updnum) values (?,?,?);";
+const char kInsertHeight[] = "INSERT INTO 'history_tablerowheighttable' (row,height,updnum) values (?,?,?);";
+const char kInsertItem[] = "INSERT INTO 'history_koumokutable' (koumoku,value,updnum) values (?,?,?);";
+
+void AddText(SQLListRow* row, const char* name, const char* value) {
+  row->CreateElm(const_cast<char*>(name), kSqlTypeText)->SetText(const_cast<char*>(value ? value : ""));
+}
+
+void AddInt(SQLListRow* row, const char* name, int value) {
+  row->CreateElm(const_cast<char*>(name), kSqlTypeInt)->SetValue(value);
+}
+
+void AddColour(SQLListRow* row, const char* name, COLORREF colour) {
+  char text[32];
+  ConvertCRtoTCHAR(colour, text);
+  AddText(row, name, text);
+}
+
+void AddFlag(SQLListRow* row, const char* name, int on) { AddText(row, name, on ? "1" : "0"); }
+
+void Key2(char* out, size_t cap, int a, int b) { snprintf(out, cap, "%d-%d", a, b); }
+void Key3(char* out, size_t cap, int a, int b, int c) { snprintf(out, cap, "%d-%d-%d", a, b, c); }
+
+void Copy(char* out, const char* statement) { VoStrCopy(out, VoTableCanpusPanelX::kStatementSize, statement); }
+
+// Overwrites the named element of a copied row when the copy has it.
+void SetIfPresentText(SQLListRow* row, const char* name, const char* value) {
+  if (SQLListElement* e = row->GetKeyElement(const_cast<char*>(name))) e->SetText(const_cast<char*>(value));
+}
+void SetIfPresentInt(SQLListRow* row, const char* name, int value) {
+  if (SQLListElement* e = row->GetKeyElement(const_cast<char*>(name))) e->SetValue(value);
+}
+
+// The value columns of one cell from its caption on, in the document's column order: as the
+// history insert and the document upsert take them.
+void AddCellValues(SQLListRow* row, VoPanelTableEditElement* cell, int copyRow, int copyColumn) {
+  AddText(row, "caption", cell->GetCaption());
+  AddFlag(row, "suusikibl", cell->IsSuusikiBl());
+  Fontable* font = cell->GetFontable();
+  AddColour(row, "fontcolor", font->GetFontC()->GetDefCr());
+  AddColour(row, "haikeicolor", cell->GetBackGroundC()->GetDefCr());
+  AddInt(row, "fontweight", font->GetFontWeight());
+  AddInt(row, "hichi", (int)font->GetHIchi());
+  AddInt(row, "vichi", (int)font->GetVIchi());
+  AddFlag(row, "yen_bl", cell->GetYenBl());
+  AddFlag(row, "kanma_bl", cell->GetKanmaBl());
+  AddInt(row, "kanmaichi", cell->GetKanmaIchi());
+  AddInt(row, "hiduke_keisiki", cell->GetHidukeKeisiki());
+  AddText(row, "font", font->GetFontMenu());
+  AddInt(row, "fontsize", font->GetFontSize());
+  struct EdgeValues {
+    const char* prefix;
+    int on, style, width;
+    COLORREF colour;
+    DWORD firstDash;
+  };
+  const EdgeValues edges[] = {
+      {"left", cell->GetLeftSenBl(), cell->GetLeftPenStyle(), cell->GetLeftPenWidth(), cell->GetLeftPenCr(),
+       cell->GetLeftPStyle(0)},
+      {"top", cell->GetTopSenBl(), cell->GetTopPenStyle(), cell->GetTopPenWidth(), cell->GetTopPenCr(),
+       cell->GetTopPStyle(0)},
+      {"right", cell->GetRightSenBl(), cell->GetRightPenStyle(), cell->GetRightPenWidth(), cell->GetRightPenCr(),
+       cell->GetRightPStyle(0)},
+      {"bottom", cell->GetBottomSenBl(), cell->GetBottomPenStyle(), cell->GetBottomPenWidth(), cell->GetBottomPenCr(),
+       cell->GetBottomPStyle(0)},
+  };
+  for (const EdgeValues& e : edges) {
+    std::string p = e.prefix;
+    AddFlag(row, (p + "_sen").c_str(), e.on);
+    AddInt(row, (p + "_penStyle").c_str(), e.style);
+    AddInt(row, (p + "_penWidth").c_str(), e.width);
+    AddColour(row, (p + "_pencr").c_str(), e.colour);
+    AddText(row, (p + "_pstyle_cstyle").c_str(), VoSheetLineStyleName((int)e.firstDash));
+  }
+  AddFlag(row, "comboadd_bl", cell->IsComoboAddBl());
+  AddText(row, "combo_syurui", cell->GetComboSyurui());
+  AddInt(row, "copymoto_row", copyRow);
+  AddInt(row, "copymoto_column", copyColumn);
+}
+
+VoPanelTableEditElement* AsCell(VoPanelControlElement* e) { return dynamic_cast<VoPanelTableEditElement*>(e); }
+}  // namespace
+
+// ---- cells ----
+
+void VoTableCanpusPanelX::CreateSQRowElm(SQLList* list, VoPanelControlElement* element, int row, int column) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!list || !cell) return;
+  SQLListRow* r = list->CreateElm();
+  char key[32];
+  Key2(key, sizeof(key), row, column);
+  AddText(r, "rowcolumn", key);
+  AddInt(r, "row", row);
+  AddInt(r, "column", column);
+  bool placed = cell->GetRowLb() && cell->GetColumnLb();
+  AddCellValues(r, cell, placed ? RowOf(cell->GetRowLb()) : 0, placed ? ColumnOf(cell->GetColumnLb()) : 0);
+  AddInt(r, "updnum", GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::CreateSQRowElm(SQLList* list, VoPanelControlElement* element) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  CreateSQRowElm(list, cell, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()));
+}
+
+void VoTableCanpusPanelX::CreateSQRowElm(SQLList* list, char* text, int row, int column) {
+  VoPanelTableEditElement blank;
+  blank.SetCaption(text ? text : const_cast<char*>(""));
+  CreateSQRowElm(list, &blank, row, column);
+}
+
+// ---- runs and references ----
+
+void VoTableCanpusPanelX::CreateSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element, int row, int column) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!list || !cell) return;
+  int index = 0;
+  for (VoListXElement* e = cell->GetFontInfoLi()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoFontInfoListXElement* run = static_cast<VoFontInfoListXElement*>(e);
+    ++index;
+    SQLListRow* r = list->CreateElm();
+    char key[48];
+    Key3(key, sizeof(key), row, column, index);
+    AddText(r, "rowcolumnf_ind_id", key);
+    AddInt(r, "row", row);
+    AddInt(r, "column", column);
+    AddInt(r, "f_ind", index);
+    AddColour(r, "fontcolor", run->GetCr());
+    AddText(r, "mojistr", run->GetModiStr());
+    AddInt(r, "updnum", GetUpdCnt());
+  }
+}
+
+void VoTableCanpusPanelX::CreateSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  CreateSQRowFontInfoElm(list, cell, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()));
+}
+
+void VoTableCanpusPanelX::CreateNullSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!list || !cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  int column = ColumnOf(cell->GetColumnLb());
+  SQLListRow* r = list->CreateElm();
+  char key[300];
+  snprintf(key, sizeof(key), "%s-%d-%d", cell->GetRowLb()->GetCaption(), column, 1);
+  AddText(r, "rowcolumnf_ind_id", key);
+  AddInt(r, "row", RowOf(cell->GetRowLb()));
+  AddInt(r, "column", column);
+  AddInt(r, "f_ind", 1);
+  AddInt(r, "updnum", GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::CreateSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element, int row, int column) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!list || !cell) return;
+  int index = 0;
+  for (VoListXElement* e = cell->GetSuusikiRowColList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoSuusikiRowColElement* reference = static_cast<VoSuusikiRowColElement*>(e);
+    ++index;
+    SQLListRow* r = list->CreateElm();
+    char key[48];
+    Key3(key, sizeof(key), row, column, index);
+    AddText(r, "rowcolumns_ind_id", key);
+    AddInt(r, "row", row);
+    AddInt(r, "column", column);
+    AddInt(r, "s_ind", index);
+    AddInt(r, "sansyorow", reference->GetRow());
+    AddInt(r, "sansyocol", reference->GetColumn());
+    AddInt(r, "updnum", GetUpdCnt());
+  }
+}
+
+void VoTableCanpusPanelX::CreateSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  CreateSQRowSuusikiElm(list, cell, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()));
+}
+
+void VoTableCanpusPanelX::CreateNullSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!list || !cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  int column = ColumnOf(cell->GetColumnLb());
+  SQLListRow* r = list->CreateElm();
+  char key[300];
+  snprintf(key, sizeof(key), "%s-%d-%d", cell->GetRowLb()->GetCaption(), column, 1);
+  AddText(r, "rowcolumns_ind_id", key);
+  AddInt(r, "row", RowOf(cell->GetRowLb()));
+  AddInt(r, "column", column);
+  AddInt(r, "s_ind", 1);
+  AddInt(r, "updnum", GetUpdCnt());
+}
+
+// ---- merges, pictures, sizes ----
+
+void VoTableCanpusPanelX::CreateSQRowConnectElm(SQLList* list, VoPanelTableEditElement* topLeft,
+                                                VoPanelControlElement* bottomRight) {
+  VoPanelTableEditElement* last = AsCell(bottomRight);
+  if (!list || !topLeft || !last || !topLeft->GetRowLb() || !last->GetRowLb()) return;
+  SQLListRow* r = list->CreateElm();
+  char key[300];
+  int column = ColumnOf(topLeft->GetColumnLb());
+  int rbColumn = ColumnOf(last->GetColumnLb());
+  snprintf(key, sizeof(key), "%s-%d", topLeft->GetRowLb()->GetCaption(), column);
+  AddText(r, "rowcolumn", key);
+  AddInt(r, "row", RowOf(topLeft->GetRowLb()));
+  AddInt(r, "column", column);
+  snprintf(key, sizeof(key), "%s-%d", last->GetRowLb()->GetCaption(), rbColumn);
+  AddText(r, "rb_rowcolumn", key);
+  AddInt(r, "rb_row", RowOf(last->GetRowLb()));
+  AddInt(r, "rb_column", rbColumn);
+  AddInt(r, "updnum", GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::CreateSQRowUnConnectElm(SQLList* list, VoPanelTableEditElement* topLeft) {
+  if (!list || !topLeft || !topLeft->GetRowLb()) return;
+  SQLListRow* r = list->CreateElm();
+  char key[300];
+  int column = ColumnOf(topLeft->GetColumnLb());
+  snprintf(key, sizeof(key), "%s-%d", topLeft->GetRowLb()->GetCaption(), column);
+  AddText(r, "rowcolumn", key);
+  AddInt(r, "row", RowOf(topLeft->GetRowLb()));
+  AddInt(r, "column", column);
+  AddInt(r, "updnum", GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::CreateSQRowGazouElm(SQLList* list, VoPanelControlElement* anchor,
+                                              VoPanelGazouPngElement* picture) {
+  VoPanelTableEditElement* cell = AsCell(anchor);
+  if (!list || !cell || !picture) return;
+  SQLListRow* r = list->CreateElm();
+  AddInt(r, "gazouid", picture->GetId());
+  AddInt(r, "row", RowOf(cell->GetRowLb()));
+  AddInt(r, "column", ColumnOf(cell->GetColumnLb()));
+  AddText(r, "path", picture->GetPath());
+  AddInt(r, "range_left", picture->GetRangeLeft());
+  AddInt(r, "range_top", picture->GetRangeTop());
+  AddInt(r, "updnum", GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::CreateNullSQRowGazouElm(SQLList* list, VoPanelControlElement* anchor,
+                                                  VoPanelGazouPngElement* picture) {
+  VoPanelTableEditElement* cell = AsCell(anchor);
+  if (!list || !cell || !picture) return;
+  SQLListRow* r = list->CreateElm();
+  AddInt(r, "gazouid", picture->GetId());
+  AddInt(r, "row", RowOf(cell->GetRowLb()));
+  AddInt(r, "column", ColumnOf(cell->GetColumnLb()));
+  AddText(r, "path", "");
+  AddInt(r, "range_left", 0);
+  AddInt(r, "range_top", 0);
+  AddInt(r, "updnum", GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::CreateSQRowColumnWidth(SQLList* list, VoPanelRowHeaderLabelElement* header, int width) {
+  if (!list) return;
+  auto take = [&](VoPanelControlElement* title) {
+    title->Move(title->GetLeft(), title->GetTop(), width, title->GetHeight(), 1);
+    SQLListRow* r = list->CreateElm();
+    AddInt(r, "column", ColumnOf(static_cast<VoPanelHeaderLabelElement*>(title)));
+    AddInt(r, "width", width);
+    AddInt(r, "updnum", GetUpdCnt());
+  };
+  VoPanelControlWrapList* selected = area->GetResizeColumnFixList();
+  if (selected->GetCount() > 0) {
+    VoForEachWrapped(selected, take);
+  } else if (header) {
+    take(header);
+  }
+}
+
+void VoTableCanpusPanelX::CreateSQRowRowHeight(SQLList* list, VoPanelColumnHeaderLabelElement* header, int height) {
+  if (!list) return;
+  auto take = [&](VoPanelControlElement* label) {
+    label->Move(label->GetLeft(), label->GetTop(), label->GetWidth(), height, 1);
+    SQLListRow* r = list->CreateElm();
+    AddInt(r, "row", RowOf(static_cast<VoPanelHeaderLabelElement*>(label)));
+    AddInt(r, "height", height);
+    AddInt(r, "updnum", GetUpdCnt());
+  };
+  VoPanelControlWrapList* selected = area->GetResizeRowFixList();
+  if (selected->GetCount() > 0) {
+    VoForEachWrapped(selected, take);
+  } else if (header) {
+    take(header);
+  }
+}
+
+// ---- copies of history rows ----
+
+void VoTableCanpusPanelX::CopySetSqrow(SQLList* list, int row, int column, int updnum, SQLListRow* source) {
+  if (!list || !source) return;
+  SQLListRow* r = list->CreateElm();
+  CopySqlRow(source, r);
+  char key[32];
+  Key2(key, sizeof(key), row, column);
+  SetIfPresentText(r, "rowcolumn", key);
+  SetIfPresentInt(r, "row", row);
+  SetIfPresentInt(r, "column", column);
+  SetIfPresentInt(r, "updnum", updnum);
+}
+
+void VoTableCanpusPanelX::CopySetSqrowFontInfo(SQLList* list, int row, int column, int index, int updnum,
+                                               SQLListRow* source) {
+  if (!list || !source) return;
+  SQLListRow* r = list->CreateElm();
+  CopySqlRow(source, r);
+  char key[48];
+  Key3(key, sizeof(key), row, column, index);
+  SetIfPresentText(r, "rowcolumnf_ind_id", key);
+  SetIfPresentInt(r, "row", row);
+  SetIfPresentInt(r, "column", column);
+  SetIfPresentInt(r, "updnum", updnum);
+}
+
+void VoTableCanpusPanelX::CopySetSqrowConnect(SQLList* list, int row, int column, int rbRow, int rbColumn, int updnum,
+                                              SQLListRow* source) {
+  if (!list || !source) return;
+  SQLListRow* r = list->CreateElm();
+  CopySqlRow(source, r);
+  char key[32];
+  Key2(key, sizeof(key), row, column);
+  SetIfPresentText(r, "rowcolumn", key);
+  SetIfPresentInt(r, "row", row);
+  SetIfPresentInt(r, "column", column);
+  Key2(key, sizeof(key), rbRow, rbColumn);
+  SetIfPresentText(r, "rb_rowcolumn", key);
+  SetIfPresentInt(r, "rb_row", rbRow);
+  SetIfPresentInt(r, "rb_column", rbColumn);
+  SetIfPresentInt(r, "updnum", updnum);
+}
+
+void VoTableCanpusPanelX::CopySetSqrowSuusiki(SQLList* list, int row, int column, int index, int refRow, int refColumn,
+                                              int updnum, SQLListRow* source) {
+  if (!list || !source) return;
+  SQLListRow* r = list->CreateElm();
+  CopySqlRow(source, r);
+  char key[48];
+  Key3(key, sizeof(key), row, column, index);
+  SetIfPresentText(r, "rowcolumns_ind_id", key);
+  SetIfPresentInt(r, "row", row);
+  SetIfPresentInt(r, "column", column);
+  SetIfPresentInt(r, "sansyorow", refRow);
+  SetIfPresentInt(r, "sansyocol", refColumn);
+  SetIfPresentInt(r, "updnum", updnum);
+}
+
+// ---- statements ----
+
+void VoTableCanpusPanelX::InsertElmText(char* out) { Copy(out, kInsertCell); }
+void VoTableCanpusPanelX::InsertElmFontColor(char* out) { Copy(out, kInsertRun); }
+void VoTableCanpusPanelX::InsertElmNullFontColor(char* out) { Copy(out, kInsertNullRun); }
+void VoTableCanpusPanelX::InsertElmSuusiki(char* out) { Copy(out, kInsertReference); }
+void VoTableCanpusPanelX::InsertElmNullSuusiki(char* out) { Copy(out, kInsertNullReference); }
+void VoTableCanpusPanelX::InsertElmConnect(char* out) { Copy(out, kInsertConnect); }
+void VoTableCanpusPanelX::InsertElmUnConnect(char* out) { Copy(out, kInsertUnConnect); }
+void VoTableCanpusPanelX::InsertElmGazou(char* out) { Copy(out, kInsertPicture); }
+void VoTableCanpusPanelX::InsertElmNullGazou(char* out) { Copy(out, kInsertPicture); }
+void VoTableCanpusPanelX::InsertElmColumnWidth(char* out) { Copy(out, kInsertWidth); }
+void VoTableCanpusPanelX::InsertElmRowHeight(char* out) { Copy(out, kInsertHeight); }
+
+// ---- direct-write rows ----
+
+void VoTableCanpusPanelX::PasteEditTableDataBase(SQLListRow* row, char* key, int rowNumber, int column,
+                                                 VoPanelTableEditElement* element) {
+  if (!row || !element) return;
+  AddText(row, "rowcolumn", key);
+  AddInt(row, "row", rowNumber);
+  AddInt(row, "column", column);
+  bool placed = element->GetRowLb() && element->GetColumnLb();
+  int copyRow = placed ? RowOf(element->GetRowLb()) : 0;
+  int copyColumn = placed ? ColumnOf(element->GetColumnLb()) : 0;
+  // Values bind by position: once for the insert, once more for the update part.
+  AddCellValues(row, element, copyRow, copyColumn);
+  AddCellValues(row, element, copyRow, copyColumn);
+}
+
+void VoTableCanpusPanelX::PasteEditDeleteDataBase(SQLListRow* row, int r, int c) {
+  if (!row) return;
+  AddInt(row, "row", r);
+  AddInt(row, "column", c);
+}
+
+void VoTableCanpusPanelX::PasteEditFontInfoDeleteDataBase(SQLListRow* row, int r, int c) {
+  PasteEditDeleteDataBase(row, r, c);
+}
+
+void VoTableCanpusPanelX::PasteEditSuusikiRowColDeleteDataBase(SQLListRow* row, int r, int c) {
+  PasteEditDeleteDataBase(row, r, c);
+}
+
+void VoTableCanpusPanelX::PasteEditFontInfoInsertDataBase(SQLList* list, int rowNumber, char* rowText, int column,
+                                                          char* columnText, VoPanelTableEditElement* element) {
+  if (!list || !element) return;
+  int index = 0;
+  for (VoListXElement* e = element->GetFontInfoLi()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoFontInfoListXElement* run = static_cast<VoFontInfoListXElement*>(e);
+    SQLListRow* r = list->CreateElm();
+    char key[600];
+    snprintf(key, sizeof(key), "%s-%s-%d", rowText ? rowText : "", columnText ? columnText : "", ++index);
+    AddText(r, "rowcolumnf_ind_id", key);
+    AddInt(r, "row", rowNumber);
+    AddInt(r, "column", column);
+    AddInt(r, "f_ind", index);
+    AddColour(r, "fontcolor", run->GetCr());
+    AddText(r, "mojistr", run->GetModiStr());
+  }
+}
+
+void VoTableCanpusPanelX::PasteEditSuusikiRowColInsertDataBase(SQLList* list, int rowNumber, char* rowText, int column,
+                                                               char* columnText, VoPanelTableEditElement* element) {
+  if (!list || !element) return;
+  int index = 0;
+  for (VoListXElement* e = element->GetSuusikiRowColList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoSuusikiRowColElement* reference = static_cast<VoSuusikiRowColElement*>(e);
+    SQLListRow* r = list->CreateElm();
+    char key[600];
+    snprintf(key, sizeof(key), "%s-%s-%d", rowText ? rowText : "", columnText ? columnText : "", ++index);
+    AddText(r, "rowcolumns_ind_id", key);
+    AddInt(r, "row", rowNumber);
+    AddInt(r, "column", column);
+    AddInt(r, "s_ind", index);
+    AddInt(r, "sansyorow", reference->GetRow());
+    AddInt(r, "sansyocol", reference->GetColumn());
+  }
+}
+
+// ---- writers the pages call ----
+
+void VoTableCanpusPanelX::SetBasicInsertElm(VoPanelTableEditElement* cell, SQLListRow* row) {
+  if (!cell || !row || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  char key[300];
+  int column = ColumnOf(cell->GetColumnLb());
+  snprintf(key, sizeof(key), "%s-%d", cell->GetRowLb()->GetCaption(), column);
+  AddText(row, "rowcolumn", key);
+  AddInt(row, "row", RowOf(cell->GetRowLb()));
+  AddInt(row, "column", column);
+}
+
+bool VoTableCanpusPanelX::WriteRows(char* statement, SQLList* rows) {
+  if (rows->GetCount() == 0) return true;
+  int written = ExecSqlElm2(*GetMMSqlElm()->GetDb(), statement, rows, 0);
+  return written == rows->GetCount();
+}
+
+void VoTableCanpusPanelX::SetKeisenListInsertElm() {
+  VoTableCPXArea* table = dynamic_cast<VoTableCPXArea*>(area);
+  if (!table) return;
+  // The whole state of each cell goes into the step, so that its lines change and nothing else.
+  RecordStep("罫線", [&]() {
+    SQLList cells;
+    for (VoListXElement* r = table->GetKeisenListList()->GetFirstElement(); r; r = r->GetNextElement()) {
+      VoForEachWrapped(static_cast<VoPanelControlWrapList*>(r),
+                       [&](VoPanelControlElement* e) { CreateSQRowElm(&cells, e); });
+    }
+    return WriteRows(const_cast<char*>(kInsertCell), &cells);
+  });
+}
+
+void VoTableCanpusPanelX::SetFontInfoInsertElm(VoPanelTableEditElement* cell, SQLList* list) {
+  if (!cell || !list || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  list->Release();
+  list->initialize();
+  VoSheetClearListBeyond(GetMMSqlElm(), kSheetRuns, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()),
+                         cell->GetFontInfoLi()->GetCount(), GetUpdCnt());
+  CreateSQRowFontInfoElm(list, cell);
+}
+
+void VoTableCanpusPanelX::SetSuusikiRowColInsertElm(VoPanelTableEditElement* cell, SQLList* list) {
+  if (!cell || !list || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  list->Release();
+  list->initialize();
+  VoSheetClearListBeyond(GetMMSqlElm(), kSheetReferences, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()),
+                         cell->GetSuusikiRowColList()->GetCount(), GetUpdCnt());
+  CreateSQRowSuusikiElm(list, cell);
+}
+
+void VoTableCanpusPanelX::PageSettei(char* orientation, char* size, int left, int top, int right, int bottom,
+                                     int drawPaper) {
+  RecordStep("ページ設定", [&]() {
+    SetPaperMuki(orientation);
+    SetPaperSize(size);
+    leftYohaku = left;
+    topYohaku = top;
+    rightYohaku = right;
+    bottomYohaku = bottom;
+    if (VoTableAndPaperXArea* paper = dynamic_cast<VoTableAndPaperXArea*>(area)) paper->IsDrawPaperBl(drawPaper);
+    PreparePaper();
+    if (area->GetHWND()) {
+      area->Draw();
+      InvalidateRect(area->GetHWND(), nullptr, FALSE);
+    }
+    SQLList items;
+    auto item = [&](const char* key, const char* value) {
+      SQLListRow* r = items.CreateElm();
+      AddText(r, "koumoku", key);
+      AddText(r, "value", value);
+      AddInt(r, "updnum", GetUpdCnt());
+    };
+    char number[16];
+    item("pagemuki", paperMuki);
+    item("pagsize", paperSize);
+    snprintf(number, sizeof(number), "%d", left);
+    item("leftyohaku", number);
+    snprintf(number, sizeof(number), "%d", top);
+    item("topyohaku", number);
+    snprintf(number, sizeof(number), "%d", right);
+    item("rightyohaku", number);
+    snprintf(number, sizeof(number), "%d", bottom);
+    item("bottomyohaku", number);
+    item("drawpaperbl", drawPaper ? "1" : "0");
+    return WriteRows(const_cast<char*>(kInsertItem), &items);
+  });
+}
