@@ -138,7 +138,8 @@ struct StripRig {
   explicit StripRig(int width = 600, int height = 30, int x = 60, int y = 80)
       : dir("sheettabs"), parent(x, y, width + 20, height + 60) {
     apli.SetTempFolder(T(dir.path().c_str()));
-    strip = new VoTabBottomCanpusPanel(T(""), 10, 10, width, height, &apli);
+    // Made without a size: only a move to another size lays a canvas form out.
+    strip = new VoTabBottomCanpusPanel(T(""), 0, 0, 0, 0, &apli);
     strip->Show(parent.hwnd(), 40);
     strip->Move(10, 10, width, height, TRUE);
     PumpMessages(20);
