@@ -54,6 +54,21 @@ inline std::vector<int> FileIds(const std::string& path) {
   return ids;
 }
 
+// The row numbers (column id) of sheetdata in order: a rewrite numbers them afresh from 1.
+inline std::vector<int> FileRowIds(const std::string& path) {
+  std::vector<int> out;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT id FROM sheetdata ORDER BY id", -1, &st, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st) == SQLITE_ROW) out.push_back(sqlite3_column_int(st, 0));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
 inline std::vector<std::string> FileNames(const std::string& path) {
   std::vector<std::string> names;
   for (const FileTab& t : FileTabs(path)) names.push_back(t.name);
@@ -90,8 +105,11 @@ inline void WriteTabFile(const std::string& path, const std::vector<FileTab>& ta
                nullptr, nullptr, nullptr);
   for (const FileTab& t : tabs) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO sheetdata (sheet_id,sheet_name,sheet_fcolor,sheet_color) VALUES (?,?,?,?)", -1,
-                       &st, nullptr);
+    // Row numbers with gaps, as rows deleted over time leave them.
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO sheetdata (id,sheet_id,sheet_name,sheet_fcolor,sheet_color) VALUES "
+                       "((SELECT ifnull(max(id), 0) + 10 FROM sheetdata),?,?,?,?)",
+                       -1, &st, nullptr);
     sqlite3_bind_int(st, 1, t.id);
     sqlite3_bind_text(st, 2, t.name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 3, t.text.c_str(), -1, SQLITE_TRANSIENT);
@@ -135,8 +153,9 @@ inline VoPanelTabBElement* StripTab(VoTabBottomCanpusPanel& strip, int position)
 // A tab strip of the given size on a recording parent; its application's temporary folder is
 // a fresh one, so the strip's default tab database lies there.
 struct StripRig {
-  explicit StripRig(int width = 600, int height = 30, int x = 60, int y = 80)
-      : dir("sheettabs"), parent(x, y, width + 20, height + 60) {
+  // below: room on the parent under the strip, for a page.
+  explicit StripRig(int width = 600, int height = 30, int x = 60, int y = 80, int below = 0)
+      : dir("sheettabs"), parent(x, y, width + 20, height + 60 + below) {
     apli.SetTempFolder(T(dir.path().c_str()));
     // Made without a size: only a move to another size lays a canvas form out.
     strip = new VoTabBottomCanpusPanel(T(""), 0, 0, 0, 0, &apli);
@@ -167,6 +186,33 @@ struct StripRig {
   VoApliElement apli;
   RecordingWindow parent;
   VoTabBottomCanpusPanel* strip;  // owned
+};
+
+// A strip on top and a sheet-tab page under it, both on the recording parent; the page is
+// bound to the strip.
+template <class Page>
+struct PageRig : StripRig {
+  PageRig() : StripRig(520, 30, 40, 40, 420), page(T(""), 0, 0, 0, 0, &apli) {
+    page.SetListenerCtrl(strip);
+    page.Show(parent.hwnd(), 41);
+    page.Move(10, 50, 500, 400, TRUE);
+    PumpMessages(20);
+  }
+  ~PageRig() {
+    if (page.GetHWND()) DestroyWindow(page.GetHWND());
+  }
+  // The page's run, as its button sends it.
+  void Run(int id) { SendMessageA(page.GetHWND(), WM_COMMAND, id, (LPARAM)page.GetRunBt()); }
+  // Loads the tabs into the strip from a file of the test's own and returns its path.
+  std::string LoadTabs(const std::vector<FileTab>& tabs,
+                       const std::vector<std::pair<std::string, std::string>>& items) {
+    std::string path = dir.File("tabs.dbsd");
+    WriteTabFile(path, tabs, items);
+    Load(path);
+    return path;
+  }
+
+  Page page;
 };
 
 }  // namespace sheet_tab_rig
