@@ -18,9 +18,16 @@ MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height,
   sectionLb = CreateSheetSectionLabel(this, apli, "移動またはコピー");
   moveRb = CreateVoPanelRadioButtonElement(VoTextArg("移動"), 0, 0, 0, 0);
   copyRb = CreateVoPanelRadioButtonElement(VoTextArg("コピー"), 0, 0, 0, 0);
-  if (apli) {
-    InitRadioButtonElm(apli, moveRb);
-    InitRadioButtonElm(apli, copyRb);
+  COLORREF back = area->GetBackGroundC()->GetDefCr();
+  for (VoPanelRadioButtonElement* radio : {moveRb, copyRb}) {
+    if (apli) InitRadioButtonElm(apli, radio);
+    // On the page's own white rather than the panel grey.
+    for (Colorable* c : {radio->GetBackGroundC(), radio->GetPenC()}) {
+      c->SetDefCr(back);
+      c->SetOverCr(back);
+      c->SetSelectCr(back);
+      c->SetOnLbtDownCr(back);
+    }
   }
   moveRb->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(copyRb);
   copyRb->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(moveRb);
@@ -49,8 +56,7 @@ int MoveCopyTabPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int MoveCopyTabPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
   PlaceSheetTabPageHead(this, setsumeiLb, runBt, sectionLb);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
+  RECT c = SheetTabPageClient(this);
   const int h = kSheetTabRowHeight;
   moveRb->Move(c.right - 210, sectionLb->GetBottom() + 10, 100, h, 0);
   copyRb->Move(moveRb->GetRight(), moveRb->GetTop(), 100, h, 0);

@@ -62,10 +62,16 @@ void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page) {
   }
 }
 
+RECT SheetTabPageClient(VoPropertyPanelCanpusBase* page) {
+  RECT c = {0, 0, 0, 0};
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  GetClientRect(area ? area : page->GetHWND(), &c);
+  return c;
+}
+
 void PlaceSheetTabPageHead(VoPropertyPanelCanpusBase* page, VoPanelLabelElement* explanation, VoPanelButtonElement* run,
                            VoPanelLabelElement* section) {
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(page->GetHWND(), &c);
+  RECT c = SheetTabPageClient(page);
   explanation->Move(explanation->GetLeft(), explanation->GetTop(), 0, 0, 0);
   run->Move(c.right - 110, explanation->GetBottom() + 10, 100, kSheetTabRowHeight, 0);
   int left = page->GetModuruBt()->GetLeft();

@@ -26,6 +26,9 @@ VoPanelEditElement* CreateSheetEdit(VoPropertyPanelCanpusBase* page, VoApliEleme
 
 // Shows every element made after the base's head with the command stored in it, or id 1.
 void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page);
+// The page's drawing area in its own coordinates: the client less a shown scroll bar, so that
+// nothing placed at the right edge lies under the bar.
+RECT SheetTabPageClient(VoPropertyPanelCanpusBase* page);
 // The explanation shrunk to nothing, the run button under it at the right, the first section
 // label under the button across the page.
 void PlaceSheetTabPageHead(VoPropertyPanelCanpusBase* page, VoPanelLabelElement* explanation, VoPanelButtonElement* run,
