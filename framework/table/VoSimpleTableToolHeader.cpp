@@ -83,7 +83,6 @@ VoSimpleTableToolHeader::VoSimpleTableToolHeader(char* caption, int x, int y, in
   kansuArrow = CreateVoPanelSelectButtonElement(VoTextArg(""), 0, 0, 0, 0);
   kansuArrow->SetPopUp(kansuPopup);
   kansuArrow->SetComboPopWidth(kPopupWidth);
-  kansuArrow->SetComboPopHeight(kansuList->GetElmCount() * kansuPopup->GetRowHeight());
   kansuArrow->SetComboMinusLeft(kPopupLeft);
   kansuArrow->SetListener(this);
   SetStates(kansuArrow->GetBackGroundC(), kBarBack, kHover, kPressed);
@@ -121,6 +120,8 @@ int VoSimpleTableToolHeader::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND areaWnd = area->GetHWND();
   kansuBt->Show(areaWnd, kVoFunctionButton);
   kansuPopup->Show(hwnd, 1);
+  // The list's row height is known once its window exists.
+  kansuArrow->SetComboPopHeight(kansuList->GetElmCount() * kansuPopup->GetRowHeight());
   kansuArrow->Show(areaWnd, 1);
   cellLb->Show(areaWnd, 1);
   cellEd->Show(areaWnd, 1);
@@ -175,7 +176,7 @@ int VoSimpleTableToolHeader::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) 
     }
     case vo_cmd::kValueChanged: {
       if (lParam == (LPARAM)kansuArrow && HIWORD(wParam) != vo_cmd::kClosedWithoutChoice) {
-        InsertFunction(kansuPopup->GetSelectStr());
+        InsertFunction(ChosenFunctionText());
       }
       return 1;
     }
@@ -189,6 +190,17 @@ int VoSimpleTableToolHeader::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) 
   }
 }
 
+const char* VoSimpleTableToolHeader::ChosenFunctionText() {
+  // The list has already collapsed when the arrow reports the choice, which empties its
+  // selected text: the row under the pointer at the release still names the choice.
+  int index = kansuPopup->GetStartRow() + kansuPopup->GetMovingRow();
+  int i = 0;
+  for (VoStringElement* e = kansuList->GetFirstStringElm(); e; e = e->GetNextStringElm(), ++i) {
+    if (i == index) return e->GetStr();
+  }
+  return "";
+}
+
 void VoSimpleTableToolHeader::ToggleFunctionList() {
   HWND popup = kansuPopup->GetHWND();
   if (!popup || !area->GetHWND()) return;
@@ -197,7 +209,9 @@ void VoSimpleTableToolHeader::ToggleFunctionList() {
     kansuArrow->OnKillFocus(area->GetHWND(), 0, (LPARAM)popup);
     return;
   }
-  // The list opens under the arrow exactly as a press on the arrow opens it.
+  // The list opens under the arrow exactly as a press on the arrow opens it: the area lets go
+  // of the pointer it took with the press, so the list gets it.
+  ReleaseCapture();
   RECT r = {kansuArrow->GetLeft() - DrawLeft, kansuArrow->GetTop() - DrawTop, 0, 0};
   POINT at = {r.left - kansuArrow->GetComboMinusLeft(), r.top + kansuArrow->GetHeight()};
   ClientToScreen(area->GetHWND(), &at);
@@ -210,6 +224,7 @@ void VoSimpleTableToolHeader::ToggleFunctionList() {
   kansuPopup->SetComboPoint(at);
   ShowWindow(popup, SW_SHOW);
   SetTimer(popup, VoPopupControl::kSlideTimer, kansuArrow->GetSlideInterval(), nullptr);
+  SetFocus(popup);
 }
 
 void VoSimpleTableToolHeader::InsertFunction(const char* choice) {

@@ -58,6 +58,8 @@ class VOFC_API VoSimpleTableToolHeader : public VoCanpusPanelX {
   VoPanelControlElement* CellAtAddress();
 
  private:
+  // The text of the list row chosen last.
+  const char* ChosenFunctionText();
   // Opens the function list under its arrow, or closes it when open.
   void ToggleFunctionList();
 
