@@ -65,7 +65,8 @@ VoTabBottomCanpusPanel::VoTabBottomCanpusPanel(char* caption, int x, int y, int 
   CreateButtonControl();
   if (apli) VoJoinPath(sheetDataFolderPath, sizeof sheetDataFolderPath, apli->GetTempFolder(), kSheetFolder);
   if (sheetDataFolderPath[0] && !isliveDir(sheetDataFolderPath)) CreateVoDirectory(sheetDataFolderPath);
-  VoJoinPath(sheetDataDbPath, sizeof sheetDataDbPath, sheetDataFolderPath, kSheetDbName);
+  // Without a folder there is no default file: the host names one.
+  if (sheetDataFolderPath[0]) VoJoinPath(sheetDataDbPath, sizeof sheetDataDbPath, sheetDataFolderPath, kSheetDbName);
   ReopenConnection();
   if (sqlElm->GetSqlRet() == SQLITE_OK) PrepareInitCreateTabDb(sqlElm, 1);
 }

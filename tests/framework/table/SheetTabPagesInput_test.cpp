@@ -95,17 +95,27 @@ TEST(SheetTabPagesInput, ThePalettePopupsColourGoesToTheSelectedTab) {
     use.StepGap(60).MoveTo(arrow.x, arrow.y).LeftDown().LeftUp().Pause(400);
     ASSERT_TRUE(use.Run()) << use.error();
   }
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(rig.page.GetColorPopup()->GetHWND()) != FALSE; }, 2000));
-  PumpMessages(300);
+  // The palette slides open: it is clicked once it has its full height.
+  HWND popup = rig.page.GetColorPopup()->GetHWND();
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        RECT r;
+        GetWindowRect(popup, &r);
+        return IsWindowVisible(popup) && r.bottom - r.top >= rig.apli.GetColorPopHeight() - 2;
+      },
+      3000));
+  PumpMessages(100);
   SaveScreenShotIfAsked("page_colour_open");
   VoPanelColorChoseElement* red = palette->GetColorCho(1, 2);
   COLORREF picked = red->GetMyCR();
   {
     InputDriver use(palette->GetArea()->GetHWND());
-    use.StepGap(60).MoveTo(5 + 16 * 2 + 7, 5 + 16 * 1 + 7).LeftDown().LeftUp().Pause(200);
+    use.StepGap(60).MoveTo(5 + 16 * 2 + 3, 5 + 16 * 1 + 3).MoveTo(5 + 16 * 2 + 7, 5 + 16 * 1 + 7).LeftDown().LeftUp();
+    use.Pause(200);
     ASSERT_TRUE(use.Run()) << use.error();
   }
-  ASSERT_TRUE(PumpUntil([&] { return rig.page.GetIroCho()->GetMyCR() == picked; }, 2000));
+  ASSERT_TRUE(PumpUntil([&] { return rig.page.GetIroCho()->GetMyCR() == picked; }, 2000))
+      << "palette " << rig.apli.GetColorPopWidth() << "x" << rig.apli.GetColorPopHeight();
   POINT run = Middle(rig.page.GetRunBt());
   {
     InputDriver use(pageArea);
