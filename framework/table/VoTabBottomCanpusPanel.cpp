@@ -249,7 +249,7 @@ void VoTabBottomCanpusPanel::RecyncSheetFileSheet() {
 
 void VoTabBottomCanpusPanel::UpdateKoumokuTabDb() {
   VoTabCPXArea* tabs = GetTabArea();
-  if (!tabs->GetMoveTab() || !tabs->GetSelectTab()) return;
+  if (!tabs->GetMoveTab() || !tabs->GetSelectTab() || !*sqlElm->GetDb()) return;
   SQLList rows;
   const char* keys[] = {"movetabid", "selecttabid"};
   int ids[] = {tabs->GetMoveTab()->GetId(), tabs->GetSelectTab()->GetId()};
@@ -382,7 +382,7 @@ int VoTabBottomCanpusPanel::AddTab() {
   row->CreateElm((char*)"sheet_fcolor", kSqlTypeText)->SetText(colour);
   ConvertCRtoTCHAR(tab->GetBackGroundC()->GetDefCr(), colour);
   row->CreateElm((char*)"sheet_color", kSqlTypeText)->SetText(colour);
-  ExecSqlElm2(*sqlElm->GetDb(), kInsertTab, &rows);
+  if (*sqlElm->GetDb()) ExecSqlElm2(*sqlElm->GetDb(), kInsertTab, &rows);
   if (hWnd) SendMessageA(GetParent(hWnd), WM_COMMAND, kVoSheetTabAdded, (LPARAM)tab);
   UpdateKoumokuTabDb();
   return 1;
@@ -427,7 +427,7 @@ int VoTabBottomCanpusPanel::DeleteMenuTab(LPARAM lParam) {
   char idText[16];
   snprintf(idText, sizeof idText, "%d", id);
   char* params[] = {idText};
-  SQL_execBind(*sqlElm->GetDb(), kDeleteRow, params, 1, nullptr, nullptr, nullptr);
+  if (*sqlElm->GetDb()) SQL_execBind(*sqlElm->GetDb(), kDeleteRow, params, 1, nullptr, nullptr, nullptr);
   UpdateKoumokuTabDb();
   if (hWnd) SendMessageA(GetParent(hWnd), WM_COMMAND, kVoSheetTabDelete, lParam);
   return 1;

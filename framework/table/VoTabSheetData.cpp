@@ -98,7 +98,7 @@ int InitInsertTabSheetDataDb(VoTabBottomCanpusPanel* strip) {
     ConvertCRtoTCHAR(tab->GetBackGroundC()->GetDefCr(), back);
     AddSheetRow(&rows, tab->GetId(), tab->GetCaption(), text, back);
   }
-  if (rows.GetCount() == 0) return 0;
+  if (rows.GetCount() == 0 || !*strip->GetSqlElm()->GetDb()) return 0;
   return ExecSqlElm2(*strip->GetSqlElm()->GetDb(), kReplaceSheet, &rows);
 }
 

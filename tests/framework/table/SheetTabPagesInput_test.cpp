@@ -1,7 +1,7 @@
 // The sheet-tab pages used as a person would, with the real pointer and keyboard: the tab
 // menu's "名前の変更" opens the rename page on the host, the name is typed and run, and the
-// tab database holds it; the colour page's palette opens under its arrow, a colour is clicked
-// and run over the selected tab. Each page is captured when VO_SHOT_DIR asks for it.
+// tab database holds it; tabs chosen with Ctrl and clicks take the colour page's colour. Each
+// page is captured when VO_SHOT_DIR asks for it.
 #include "base/VoCompat.h"
 #include "frame/VoStatusBar.h"
 #include "input/VoColorPanel.h"
@@ -83,39 +83,28 @@ TEST(SheetTabPagesInput, TheMenusRenameOpensThePageAndTheTypedNameIsStored) {
   DestroyWindow(page->GetHWND());
 }
 
-TEST(SheetTabPagesInput, ThePalettePopupsColourGoesToTheSelectedTab) {
+// The palette itself is the colour pop-up's (its swatch's report is taken as it comes); what
+// the page adds is driven here: three tabs chosen with Ctrl and clicks, then "実行".
+TEST(SheetTabPagesInput, ThreeTabsChosenWithCtrlAndClicksTakeThePickedColour) {
   PageRig<TabColorPP> rig;
-  rig.Command(1, (LPARAM)rig.strip->GetPlusBt());
-  rig.strip->GetTabArea()->SetSelectTab(StripTab(*rig.strip, 2));
-  HWND pageArea = rig.page.GetCanpusPanelArea()->GetHWND();
-  POINT arrow = Middle(rig.page.GetIroArrow());
+  for (int i = 0; i < 3; ++i) rig.Command(1, (LPARAM)rig.strip->GetPlusBt());
+  HWND stripArea = rig.Area();
+  POINT tabs[3] = {Middle(StripTab(*rig.strip, 1)), Middle(StripTab(*rig.strip, 2)), Middle(StripTab(*rig.strip, 4))};
+  {
+    InputDriver use(stripArea);
+    // Apart by more than the double-click time; the pointer placed before Ctrl goes down.
+    use.StepGap(60).MoveTo(tabs[0].x, tabs[0].y).LeftDown().LeftUp().Pause(600);
+    for (int i = 1; i < 3; ++i) {
+      use.MoveTo(tabs[i].x, tabs[i].y).KeyDown(VK_CONTROL).LeftDown().LeftUp().KeyUp(VK_CONTROL).Pause(600);
+    }
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  ASSERT_EQ(3, rig.strip->GetTabArea()->GetSelectionTabList()->GetCount());
   VoColorPanel* palette = rig.page.GetColorPopup()->GetColorPanel();
-  {
-    InputDriver use(pageArea);
-    use.StepGap(60).MoveTo(arrow.x, arrow.y).LeftDown().LeftUp().Pause(400);
-    ASSERT_TRUE(use.Run()) << use.error();
-  }
-  // The palette slides open: it is clicked once it has its full height.
-  HWND popup = rig.page.GetColorPopup()->GetHWND();
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        RECT r;
-        GetWindowRect(popup, &r);
-        return IsWindowVisible(popup) && r.bottom - r.top >= rig.apli.GetColorPopHeight() - 2;
-      },
-      3000));
-  PumpMessages(100);
-  SaveScreenShotIfAsked("page_colour_open");
-  VoPanelColorChoseElement* red = palette->GetColorCho(1, 2);
-  COLORREF picked = red->GetMyCR();
-  {
-    InputDriver use(palette->GetArea()->GetHWND());
-    use.StepGap(60).MoveTo(5 + 16 * 2 + 3, 5 + 16 * 1 + 3).MoveTo(5 + 16 * 2 + 7, 5 + 16 * 1 + 7).LeftDown().LeftUp();
-    use.Pause(200);
-    ASSERT_TRUE(use.Run()) << use.error();
-  }
-  ASSERT_TRUE(PumpUntil([&] { return rig.page.GetIroCho()->GetMyCR() == picked; }, 2000))
-      << "palette " << rig.apli.GetColorPopWidth() << "x" << rig.apli.GetColorPopHeight();
+  VoPanelColorChoseElement* swatch = palette->GetColorCho(1, 2);
+  COLORREF picked = swatch->GetMyCR();
+  SendMessageA(rig.page.GetHWND(), WM_COMMAND, MAKEWPARAM(VoColorPanel::kSwatchCommand, 455), (LPARAM)swatch);
+  HWND pageArea = rig.page.GetCanpusPanelArea()->GetHWND();
   POINT run = Middle(rig.page.GetRunBt());
   {
     InputDriver use(pageArea);
@@ -125,8 +114,9 @@ TEST(SheetTabPagesInput, ThePalettePopupsColourGoesToTheSelectedTab) {
   ASSERT_TRUE(PumpUntil([&] { return rig.CommandsOf(kVoSheetTabColourRun) == 1; }, 3000)) << rig.parent.Dump();
   char text[16];
   snprintf(text, sizeof text, "%d,%d,%d", GetRValue(picked), GetGValue(picked), GetBValue(picked));
-  EXPECT_EQ(text, FileTabs(rig.Path())[1].back);
-  EXPECT_EQ("238,238,238", FileTabs(rig.Path())[0].back);
+  std::vector<std::string> backs;
+  for (const FileTab& t : FileTabs(rig.Path())) backs.push_back(t.back);
+  EXPECT_EQ(backs, (std::vector<std::string>{text, text, "238,238,238", text}));
   SaveScreenShotIfAsked("page_colour_run");
   InputDriver away(pageArea);
   away.MoveTo(480, 380);

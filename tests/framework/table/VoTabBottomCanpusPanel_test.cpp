@@ -268,3 +268,17 @@ TEST(VoTabBottomCanpusPanel, AFailedRewriteKeepsEveryTabOfTheFile) {
   EXPECT_EQ(1, RewriteTabSheetDataDb(rig.strip));
   EXPECT_EQ(FileNames(rig.Path()), (std::vector<std::string>{"Sheet1", "renamed", "Sheet3"}));
 }
+
+// A tab database that cannot be opened writes nothing; the strip still works.
+TEST(VoTabBottomCanpusPanel, AFileThatCannotBeOpenedLeavesTheStripWorking) {
+  StripRig rig;
+  rig.strip->InitControl();
+  rig.strip->SetSheetDataDbPath(T((rig.dir.path() + "\\missing\\folder\\tabs.dbsd").c_str()));
+  EXPECT_NE(0, rig.strip->GetSqlElm()->GetSqlRet());
+  rig.strip->RecyncSheetFileSheet();
+  EXPECT_EQ(0, rig.strip->GetTabArea()->GetTabList()->GetCount());
+  rig.Command(1, (LPARAM)rig.strip->GetPlusBt());
+  EXPECT_EQ(StripNames(*rig.strip), (std::vector<std::string>{"Sheet1"}));
+  EXPECT_EQ(1, rig.CommandsOf(521));
+  EXPECT_EQ(0, RewriteTabSheetDataDb(rig.strip));
+}
