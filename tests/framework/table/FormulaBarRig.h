@@ -18,7 +18,7 @@ inline char* T(const char* s) { return const_cast<char*>(s); }
 const int kCellLeft = 60, kCellTop = 30, kCellWidth = 80, kCellHeight = 22;
 
 struct FormulaBarRig {
-  RecordingWindow parent{40, 40, 620, 260};
+  RecordingWindow parent{40, 40, 620, 300};
   VoApliElement apli;
   VoSimpleTableToolHeader bar{T(""), 0, 0, 0, 0, &apli};
   VoSimpleTableCanpusPanelX sheet{T(""), 0, 0, 0, 0, &apli};
