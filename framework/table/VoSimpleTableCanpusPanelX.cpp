@@ -10,6 +10,7 @@
 #include "base/VoCounters.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoSimpleTableCPXArea.h"
+#include "table/VoSimpleTableToolHeader.h"
 
 namespace {
 bool IsOneOf(const char* kind, std::initializer_list<const char*> names) {
@@ -102,6 +103,7 @@ int VoSimpleTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam
       selected->Release();
       selected->initialize();
       selected->AddVoPanelControlWrapElement(cell);
+      if (toolHeader) toolHeader->TakeEditedCell(cell);
       return 1;
     }
     case kVoElementRedraw: {
@@ -120,6 +122,10 @@ int VoSimpleTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam
       return 1;
     }
   }
+}
+
+void VoSimpleTableCanpusPanelX::RecyncToolCell(VoPanelTableSansyoEditElement* field, char* row, char* column) {
+  VoLinkFormulaField(editListList, toolHeader, field, row, column);
 }
 
 void VoSimpleTableCanpusPanelX::SelectionRect(RECT r) {

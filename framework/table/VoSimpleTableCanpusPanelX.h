@@ -35,6 +35,9 @@ class VOFC_API VoSimpleTableCanpusPanelX : public VoCanpusPanelX, public HeaderL
 
   // Selects exactly the selectable elements lying wholly inside r (canvas coordinates).
   void SelectionRect(RECT r);
+  // Links the formula field to the cell at (row, column), or to none when the table shows no
+  // cell there.
+  void RecyncToolCell(VoPanelTableSansyoEditElement* field, char* row, char* column);
 
   VoPanelControlWrapListList* GetEditListList() { return editListList; }
   VoPanelControlWrapList* GetSuusikiList() { return suusikiList; }

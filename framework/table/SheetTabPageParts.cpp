@@ -1,0 +1,110 @@
+// The sheet-tab pages' shared pieces.
+#include "base/VoCompat.h"
+#include "table/SheetTabPageParts.h"
+
+#include <cstring>
+
+#include "app/VoApliElement.h"
+#include "app/VoControlStyling.h"
+#include "base/VoTextArg.h"
+#include "table/VoTabBottomCanpusPanel.h"
+
+namespace {
+const COLORREF kEditFrame = RGB(224, 224, 224);
+const unsigned kLeftMiddle = 0x8024;
+
+COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
+}  // namespace
+
+void StyleSheetTabPage(VoPropertyPanelCanpusBase* page, const char* title) {
+  page->GetDaimeiLb()->SetCaption(VoTextArg(title));
+  page->SetViewWidth(kSheetTabPageWidth);
+  page->SetViewHeight(kSheetTabPageHeight);
+}
+
+VoPanelLabelElement* CreateSheetSectionLabel(VoPropertyPanelCanpusBase* page, VoApliElement* apli, const char* text) {
+  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
+  COLORREF grey = apli ? apli->GetGray2Cr() : RGB(224, 224, 224);
+  label->GetBackGroundC()->SetDefCr(grey);
+  label->GetPenC()->SetDefCr(grey);
+  label->GetFontable()->SetFormat(kLeftMiddle);
+  label->GetFontable()->SetFontWeight(600);
+  label->GetFontable()->SetLeftIndent(6);
+  return label;
+}
+
+VoPanelButtonElement* CreateSheetRunButton(VoPropertyPanelCanpusBase* page, int command) {
+  VoPanelButtonElement* button = page->CreateVoPanelButtonElement(VoTextArg("実行"), 0, 0, 0, 0);
+  COLORREF back = AreaBack(page);
+  button->GetBackGroundC()->SetDefCr(back);
+  button->GetPenC()->SetDefCr(back);
+  button->SetHMenu((HMENU)(INT_PTR)command);
+  return button;
+}
+
+VoPanelEditElement* CreateSheetEdit(VoPropertyPanelCanpusBase* page, VoApliElement* apli) {
+  VoPanelEditElement* edit = page->CreateVoPanelEditElement(VoTextArg(""), 0, 0, 0, 0);
+  if (apli) InitEditElm(apli, edit);
+  edit->GetPenC()->SetDefCr(kEditFrame);
+  edit->GetFontable()->SetFormat(kLeftMiddle);
+  return edit;
+}
+
+void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page) {
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  VoListXElement* e = page->GetPanelElmList()->GetFirstElement();
+  // The base made its head first and shows it itself.
+  while (e && e != static_cast<VoListXElement*>(page->GetModuruBt())) e = e->GetNextElement();
+  for (e = e ? e->GetNextElement() : nullptr; e; e = e->GetNextElement()) {
+    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
+    int id = (int)(INT_PTR)element->GetHMenu();
+    element->Show(area, id != 0 ? id : 1);
+  }
+}
+
+RECT SheetTabPageClient(VoPropertyPanelCanpusBase* page) {
+  RECT c = {0, 0, 0, 0};
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  GetClientRect(area ? area : page->GetHWND(), &c);
+  return c;
+}
+
+void PlaceSheetTabPageHead(VoPropertyPanelCanpusBase* page, VoPanelLabelElement* explanation, VoPanelButtonElement* run,
+                           VoPanelLabelElement* section) {
+  RECT c = SheetTabPageClient(page);
+  explanation->Move(explanation->GetLeft(), explanation->GetTop(), 0, 0, 0);
+  run->Move(c.right - 110, explanation->GetBottom() + 10, 100, kSheetTabRowHeight, 0);
+  int left = page->GetModuruBt()->GetLeft();
+  section->Move(left, run->GetBottom() + 10, c.right - 10 - left, kSheetTabRowHeight, 0);
+}
+
+void FinishSheetTabPageLayout(VoPropertyPanelCanpusBase* page) {
+  page->SetViewWidth(kSheetTabPageWidth);
+  page->SetViewHeight(kSheetTabPageHeight);
+  page->AdjustControl();
+}
+
+void RelayoutStrip(VoTabBottomCanpusPanel* strip) {
+  if (!strip->GetHWND()) return;
+  strip->OnSize(strip->GetHWND(), 0, 0);
+  VoCanpusPanelXArea* area = strip->GetCanpusPanelArea();
+  if (!area->GetHWND()) return;
+  area->Draw();
+  InvalidateRect(area->GetHWND(), nullptr, FALSE);
+}
+
+VoPanelTabBElement* FindStripTab(VoTabBottomCanpusPanel* strip, const char* text) {
+  VoPanelControlWrapList* tabs = strip->GetTabArea()->GetTabList();
+  for (VoListXElement* e = tabs->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelTabBElement* tab =
+        dynamic_cast<VoPanelTabBElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
+    if (tab && strcmp(tab->GetCaption(), text) == 0) return tab;
+  }
+  return nullptr;
+}
+
+int SendToPageParent(HWND page, WPARAM wParam, LPARAM lParam) {
+  HWND parent = page ? GetParent(page) : nullptr;
+  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
+  return 1;
+}

@@ -1,0 +1,43 @@
+// What the four sheet-tab pages share: the page head without its explanation, the grey
+// section label, the run button, the framed edit, their places, and the showing of the page's
+// own elements after the head the base shows itself.
+#pragma once
+#include "base/VoCompat.h"
+#include "canvas/VoPropertyPanelCanpusBase.h"
+
+class VoTabBottomCanpusPanel;
+
+// The view of every sheet-tab page.
+const int kSheetTabPageWidth = 500;
+const int kSheetTabPageHeight = 700;
+const int kSheetTabRowHeight = 25;
+// The page head's button, which the pages hand on to their parent.
+const int kSheetTabPageBack = 302;
+
+// The page's title; its explanation stays empty.
+void StyleSheetTabPage(VoPropertyPanelCanpusBase* page, const char* title);
+// A bold label on the application's grey band that opens a section of a page.
+VoPanelLabelElement* CreateSheetSectionLabel(VoPropertyPanelCanpusBase* page, VoApliElement* apli, const char* text);
+// "実行" on the area's own colour, sending command to the page.
+VoPanelButtonElement* CreateSheetRunButton(VoPropertyPanelCanpusBase* page, int command);
+// A one-line edit with the light grey frame that takes theme 2 under the mouse and theme 1
+// with the focus.
+VoPanelEditElement* CreateSheetEdit(VoPropertyPanelCanpusBase* page, VoApliElement* apli);
+
+// Shows every element made after the base's head with the command stored in it, or id 1.
+void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page);
+// The page's drawing area in its own coordinates: the client less a shown scroll bar, so that
+// nothing placed at the right edge lies under the bar.
+RECT SheetTabPageClient(VoPropertyPanelCanpusBase* page);
+// The explanation shrunk to nothing, the run button under it at the right, the first section
+// label under the button across the page.
+void PlaceSheetTabPageHead(VoPropertyPanelCanpusBase* page, VoPanelLabelElement* explanation, VoPanelButtonElement* run,
+                           VoPanelLabelElement* section);
+// The page's fixed view size after its elements moved: the bars laid out, the area redrawn.
+void FinishSheetTabPageLayout(VoPropertyPanelCanpusBase* page);
+// Lays the strip out again and redraws its area, after a page changed its tabs.
+void RelayoutStrip(VoTabBottomCanpusPanel* strip);
+// The tab of the strip whose caption is text, first in strip order, or null.
+class VoPanelTabBElement* FindStripTab(VoTabBottomCanpusPanel* strip, const char* text);
+// Hands the command to the page's parent window.
+int SendToPageParent(HWND page, WPARAM wParam, LPARAM lParam);
