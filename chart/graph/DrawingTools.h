@@ -24,6 +24,14 @@ enum DrawingToolId {
 // tool apart below them.
 enum DrawingToolGroup { kToolGroupDrawing, kToolGroupSelection };
 
+// What the style page edits of a tool's look.
+enum DrawingToolLookParts {
+  kLookFont = 1,      // font face and size
+  kLookLine = 2,      // line style
+  kLookPosition = 4,  // the label's horizontal position (the price range)
+  kLookColour = 8,    // a colour
+};
+
 struct DrawingTool {
   DrawingToolId id;
   int command;               // its palette button's command (chart_cmd)
@@ -32,6 +40,8 @@ struct DrawingTool {
   int iconResource;          // the program's own icon, or 0 for the framework's below
   HICON (*sharedIcon)();     // the framework's shared icon, where iconResource is 0
   DrawingToolGroup group;
+  int lookParts;       // DrawingToolLookParts the style page edits; 0: no look of its own
+  COLORREF resetCr;    // the colour of the style page's 初期値に戻す
 };
 
 extern const DrawingTool kDrawingTools[kDrawingToolCount];

@@ -203,6 +203,13 @@ class MainPanel : public VoPanelX {
   void ReselectTab(VoTabX* clicked, VoTabX* tab);
   // 1 while the favourites-only filter is on.
   int FilterOn();
+  // The memo page with the memo of the chart whose canvas sent 147.
+  void OpenMemoPage(LPARAM canvas);
+  // The memo of the period's drawing list with the id, or null.
+  GraphDrawElement* FindMemo(int period, int id);
+  // usercsvtb of "usergraph.db": the row (code, path) replaced, or the code's row deleted
+  // when path is null. The SQLite result.
+  int WriteUserCsvRow(const char* code, const char* path);
   // The help menu under the "ヘルプ" tab.
   void OpenHelpMenu(VoTabX* tab);
   // A page of the product's web host in the browser.
