@@ -28,11 +28,14 @@ const DrawingTool kDrawingTools[kDrawingToolCount] = {
      kToolGroupDrawing, kLookFont | kLookLine | kLookColour, RGB(178, 178, 178)},
     {kToolPriceRange, chart_cmd::kPriceRange, "値幅計算", &GraphSettei::priceRangeTool, kPriceRangeIcon, nullptr,
      kToolGroupDrawing, kLookFont | kLookLine | kLookPosition | kLookColour, RGB(178, 178, 178)},
-    {kToolLine, chart_cmd::kLine, "直線", &GraphSettei::lineTool, kLineIcon, nullptr, kToolGroupDrawing, kLookLine | kLookColour, RGB(0, 0, 0)},
-    {kToolText, chart_cmd::kText, "文字", &GraphSettei::textTool, 0, &GetText16Icon, kToolGroupDrawing, kLookFont | kLookColour, RGB(178, 178, 178)},
-    {kToolSelect, chart_cmd::kSelect, "選択ツール", &GraphSettei::selectTool, kSelectIcon, nullptr,
-     kToolGroupSelection, 0, RGB(0, 0, 0)},
-    {kToolMemo, chart_cmd::kMemo, "メモ", &GraphSettei::memoTool, 0, &GetFusenIcon, kToolGroupDrawing, kLookFont | kLookColour, RGB(138, 138, 138)},
+    {kToolLine, chart_cmd::kLine, "直線", &GraphSettei::lineTool, kLineIcon, nullptr, kToolGroupDrawing,
+     kLookLine | kLookColour, RGB(0, 0, 0)},
+    {kToolText, chart_cmd::kText, "文字", &GraphSettei::textTool, 0, &GetText16Icon, kToolGroupDrawing,
+     kLookFont | kLookColour, RGB(178, 178, 178)},
+    {kToolSelect, chart_cmd::kSelect, "選択ツール", &GraphSettei::selectTool, kSelectIcon, nullptr, kToolGroupSelection,
+     0, RGB(0, 0, 0)},
+    {kToolMemo, chart_cmd::kMemo, "メモ", &GraphSettei::memoTool, 0, &GetFusenIcon, kToolGroupDrawing,
+     kLookFont | kLookColour, RGB(138, 138, 138)},
 };
 
 const DrawingTool* FindDrawingTool(int command) {

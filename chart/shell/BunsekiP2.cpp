@@ -20,7 +20,7 @@
 #include "workspace/ChartApliElement.h"
 
 namespace {
-const char* const kHeaders[BunsekiP2TableP::kCells] = {"グラフ名", "表示",  "色",     "太さ",  "線種",
+const char* const kHeaders[BunsekiP2TableP::kCells] = {"グラフ名", "表示", "色",     "太さ",  "線種",
                                                        "式",       "種類", "param1", "param2"};
 const int kHeaderWidths[BunsekiP2TableP::kCells] = {250, 40, 0, 0, 0, 0, 0, 0, 0};
 const char* const kBuiltIn[] = {"転換線", "基準線", "遅行スパン", "先行スパン1", "先行スパン2"};
@@ -29,6 +29,13 @@ const char kNoName[] = "グラフ名が入力されていません。";
 const char kNoPeriod[] = "本数が入力されていません。1以上の本数を入力してください。";
 const int kRowHeight = 25;
 const COLORREF kEvenRow = RGB(244, 244, 244);
+
+// The row's cell by its index from 0.
+VoMessageRowElement* CellAt(VoPanelMessageRowElement* row, int index) {
+  VoListXElement* e = row->GetMRList()->GetFirstElement();
+  for (int i = 0; e && i < index; ++i) e = e->GetNextElement();
+  return static_cast<VoMessageRowElement*>(e);
+}
 
 const char* TextOf(SQLListRow* row, const char* column) {
   SQLListElement* v = row->GetKeyElement(const_cast<char*>(column));
@@ -82,7 +89,7 @@ int BunsekiP2TableP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 void BunsekiP2TableP::SetCell(VoPanelMessageRowElement* row, int cell, const char* text) {
-  VoMessageRowElement* c = static_cast<VoMessageRowElement*>(row->GetMRList()->GetIndexElement(cell));
+  VoMessageRowElement* c = CellAt(row, cell);
   if (!c) return;
   c->SetStr(text);
   if (cell == kShownCell) {
@@ -225,7 +232,7 @@ int BunsekiP2TableP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       return 1;
     case kVoMessageRowCellClicked:
       for (VoPanelMessageRowElement* row : rows) {
-        if (row->GetMRList()->GetIndexElement(kShownCell) != (VoListXElement*)lParam) continue;
+        if ((LPARAM)CellAt(row, kShownCell) != lParam) continue;
         VoMessageRowElement* cell = reinterpret_cast<VoMessageRowElement*>(lParam);
         SetCell(row, kShownCell, strcmp(cell->GetStr(), "1") == 0 ? "0" : "1");
         RedrawArea();
@@ -239,8 +246,7 @@ int BunsekiP2TableP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 // ---- the detail editor ----
 
-BunsekiP2SyousaiP::BunsekiP2SyousaiP(char* caption, int x, int y, int width, int height,
-                                     ChartApliElement* application)
+BunsekiP2SyousaiP::BunsekiP2SyousaiP(char* caption, int x, int y, int width, int height, ChartApliElement* application)
     : VoCanpusPanelX(caption, x, y, width, height, application),
       app(application),
       table(nullptr),
@@ -543,8 +549,8 @@ int BunsekiP2SyousaiP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 // ---- the page ----
 
-BunsekiP2::BunsekiP2(char* name, int x, int y, int width, int height, ChartApliElement* application,
-                     GraphSettei* daily, GraphSettei* weekly, GraphSettei* monthly, GraphSettei* yearly)
+BunsekiP2::BunsekiP2(char* name, int x, int y, int width, int height, ChartApliElement* application, GraphSettei* daily,
+                     GraphSettei* weekly, GraphSettei* monthly, GraphSettei* yearly)
     : VoPropertyPanelCanpusBase(name, x, y, width, height, application),
       app(application),
       records{daily, weekly, monthly, yearly},

@@ -59,9 +59,9 @@ class BunsekiP2TableP : public VoCanpusPanelX {
   void SetCell(VoPanelMessageRowElement* row, int cell, const char* text);
   void LayoutRows();
 
-  ChartApliElement* app;               // not owned
-  BunsekiP2SyousaiP* detailPanel;      // not owned: the page's
-  VoPanelLabelElement* headers[kCells];  // owned by the element list
+  ChartApliElement* app;                        // not owned
+  BunsekiP2SyousaiP* detailPanel;               // not owned: the page's
+  VoPanelLabelElement* headers[kCells];         // owned by the element list
   std::vector<VoPanelMessageRowElement*> rows;  // owned by the element list
   BunsekiRows loaded;
 };
@@ -108,8 +108,8 @@ class BunsekiP2SyousaiP : public VoCanpusPanelX {
   // The elements of each kind's parameter row.
   std::vector<VoPanelControlElement*> ParamRow(BunsekiKind kind);
 
-  ChartApliElement* app;       // not owned
-  BunsekiP2TableP* table;      // not owned: the page's
+  ChartApliElement* app;        // not owned
+  BunsekiP2TableP* table;       // not owned: the page's
   VoPanelLabelElement* nameLb;  // owned by the element list, as every element here
   VoPanelEditElement* nameEdit;
   VoPanelCheckBoxElement* shownCheck;
@@ -161,10 +161,10 @@ class BunsekiP2 : public VoPropertyPanelCanpusBase {
   BunsekiP2SyousaiP* GetDetail() { return detail; }
 
  protected:
-  ChartApliElement* app;     // not owned
-  GraphSettei* records[4];   // not owned; held for the page protocol
+  ChartApliElement* app;    // not owned
+  GraphSettei* records[4];  // not owned; held for the page protocol
   int headingCount;
   VoPanelLabelElement* headings[2];  // owned by the element list
-  BunsekiP2TableP* table;     // owned
-  BunsekiP2SyousaiP* detail;  // owned
+  BunsekiP2TableP* table;            // owned
+  BunsekiP2SyousaiP* detail;         // owned
 };

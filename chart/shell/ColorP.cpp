@@ -13,15 +13,15 @@
 #include "workspace/ChartApliElement.h"
 
 namespace {
-const char* const kRowLabels[ColorP::kRowCount] = {"グラフ背景色", "X軸", "Y軸",     "グラフフォント色", "陽線",
+const char* const kRowLabels[ColorP::kRowCount] = {"グラフ背景色", "X軸",  "Y軸",    "グラフフォント色", "陽線",
                                                    "陽線枠",       "陰線", "陰線枠", "出来高",           "出来高枠"};
 const int kXRow = 1;
 const int kYRow = 2;
 
 // The record's colours in the rows' order.
 COLORREF RecordColour(const GraphSettei* s, int row) {
-  const COLORREF colours[ColorP::kRowCount] = {s->backCr,      s->dateLineCr,  s->priceGridCr,   s->titleTextCr,
-                                               s->upBrushCr,   s->upPenCr,     s->downBrushCr,   s->downPenCr,
+  const COLORREF colours[ColorP::kRowCount] = {s->backCr,        s->dateLineCr, s->priceGridCr, s->titleTextCr,
+                                               s->upBrushCr,     s->upPenCr,    s->downBrushCr, s->downPenCr,
                                                s->volumeBrushCr, s->volumePenCr};
   return colours[row];
 }

@@ -51,14 +51,14 @@ class ColorP : public VoPropertyPanelCanpusBase {
   int RowOfButton(LPARAM element);
   void SetRowColour(VoPanelColorChoseElement* element, COLORREF colour);
 
-  ChartApliElement* app;      // not owned
-  GraphSettei* records[4];    // not owned
+  ChartApliElement* app;         // not owned
+  GraphSettei* records[4];       // not owned
   VoPanelLabelElement* heading;  // owned by the element list, as every element here
   VoPanelLabelElement* rowLbs[kRowCount];
   VoPanelColorChoseElement* colourElms[kRowCount];
   VoPanelSelectButtonElement* colourBts[kRowCount];
-  PagePalette* palette;                 // owned
-  VoPanelColorChoseElement* current;    // the row whose palette is open, or null
+  PagePalette* palette;               // owned
+  VoPanelColorChoseElement* current;  // the row whose palette is open, or null
   VoPanelComboBoxElement* xCombo;
   VoPanelComboBoxElement* yCombo;
   VoPanelButtonElement* defaultsBt;

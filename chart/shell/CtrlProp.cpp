@@ -71,8 +71,8 @@ VoPanelComboBoxElement* CreateCombo(VoCanpusPanelX* page, VoApliElement* app, co
 }
 }  // namespace
 
-CtrlProp::CtrlProp(char* name, int x, int y, int width, int height, ChartApliElement* application,
-                   GraphSettei* daily, GraphSettei* weekly, GraphSettei* monthly, GraphSettei* yearly)
+CtrlProp::CtrlProp(char* name, int x, int y, int width, int height, ChartApliElement* application, GraphSettei* daily,
+                   GraphSettei* weekly, GraphSettei* monthly, GraphSettei* yearly)
     : VoPropertyPanelCanpusBase(name, x, y, width, height, application),
       app(application),
       records{daily, weekly, monthly, yearly},

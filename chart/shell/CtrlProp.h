@@ -66,9 +66,9 @@ class CtrlProp : public VoPropertyPanelCanpusBase {
   // Passes a command to the workspace's window.
   void ToHome(WPARAM wParam, LPARAM lParam);
 
-  ChartApliElement* app;     // not owned
-  GraphSettei* records[4];   // not owned
-  VoControl* homePanel;      // not owned
+  ChartApliElement* app;        // not owned
+  GraphSettei* records[4];      // not owned
+  VoControl* homePanel;         // not owned
   VoPanelLabelElement* fontLb;  // owned by the element list, as every element here
   VoPanelLabelElement* sizeLb;
   VoPanelLabelElement* colourLb;

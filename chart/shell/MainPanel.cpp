@@ -615,6 +615,8 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
 
 int MainPanel::OpenSidePanel(VoPanelX* page, int) {
   if (!page || !propertyDialog->GetHWND()) return 1;
+  // A slide-out still under way would hide the new page (and its fade the shadow) at its end.
+  if (hWnd) KillTimer(hWnd, kSideOutTimer);
   for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     VoShowControl(e->GetControl(), false);
   }
@@ -624,6 +626,7 @@ int MainPanel::OpenSidePanel(VoPanelX* page, int) {
     RECT w, d;
     GetWindowRect(hWnd, &w);
     GetWindowRect(propertyDialog->GetHWND(), &d);
+    KillTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer);
     shadow->SetAlpha(80);
     MoveWindow(shadow->GetHWND(), w.left, d.top, NonNegative(w.right - w.left - propertyDialog->GetAccordWidth()),
                d.bottom - d.top, TRUE);

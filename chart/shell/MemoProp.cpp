@@ -19,14 +19,14 @@ namespace {
 const char* const kPeriods[] = {"d", "w", "m", "y"};
 }  // namespace
 
-MemoProp::MemoProp(char* name, int x, int y, int width, int height, ChartApliElement* application,
-                   GraphSettei* daily, GraphSettei* weekly, GraphSettei* monthly, GraphSettei* yearly)
+MemoProp::MemoProp(char* name, int x, int y, int width, int height, ChartApliElement* application, GraphSettei* daily,
+                   GraphSettei* weekly, GraphSettei* monthly, GraphSettei* yearly)
     : VoPropertyPanelCanpusBase(name, x, y, width, height, application),
       app(application),
       records{daily, weekly, monthly, yearly},
       period(),
       code(),
-      memoId(0),
+      memoId(-1),
       memoText(),
       changed(0) {
   daimeiLb->SetCaption(VoTextArg("メモの編集"));
@@ -34,6 +34,9 @@ MemoProp::MemoProp(char* name, int x, int y, int width, int height, ChartApliEle
   sectionLb = CreateBandLabel(this, app, "メモ内容（2048文字以内）");
   edit = CreateVoPanelMultiLineEditElement(VoTextArg(""), 0, 0, 0, 0);
   InitMultiLineEditElm(app, edit);
+  // A memo reads from the top left, in lines broken at the edge.
+  edit->GetFontable()->SetFormat(DT_EDITCONTROL | DT_WORDBREAK | DT_LEFT | DT_TOP);
+  edit->GetFontable()->SetLeftIndent(4);
   exportBt = CreatePageButton(this, app, "メモ帳に書き出し", kExportCommand);
   SetViewWidth(500);
   SetViewHeight(750);
@@ -66,7 +69,7 @@ int MemoProp::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 void MemoProp::SetMemo(const char* letter, const char* codeText, GraphDrawElement* memo) {
   VoStrCopy(period, sizeof(period), letter ? letter : "");
   VoStrCopy(code, sizeof(code), codeText ? codeText : "");
-  memoId = memo ? memo->id : 0;
+  memoId = memo ? memo->id : -1;
   VoStrCopy(memoText, sizeof(memoText), memo ? memo->text : "");
 }
 

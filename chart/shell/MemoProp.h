@@ -40,7 +40,7 @@ class MemoProp : public VoPropertyPanelCanpusBase {
   // The period as 0 (daily) to 3 (yearly), -1 without a memo.
   int GetPeriodIndex();
   int GetMemoId() { return memoId; }
-  bool HasMemo() { return memoId != 0; }
+  bool HasMemo() { return memoId >= 0; }
   // The edit's text, at most size - 1 bytes, cut at a character boundary.
   void GetEditText(char* out, size_t size);
   int GetChanged() { return changed; }
@@ -53,14 +53,14 @@ class MemoProp : public VoPropertyPanelCanpusBase {
   VoPanelButtonElement* GetExportButton() { return exportBt; }
 
  protected:
-  ChartApliElement* app;                // not owned
-  GraphSettei* records[4];              // not owned
-  VoPanelLabelElement* sectionLb;       // owned by the element list, as every element here
+  ChartApliElement* app;           // not owned
+  GraphSettei* records[4];         // not owned
+  VoPanelLabelElement* sectionLb;  // owned by the element list, as every element here
   VoPanelMultiLineEditElement* edit;
   VoPanelButtonElement* exportBt;
   char period[64];
   char code[64];
-  int memoId;            // the memo's id in its period's drawing list; 0 for none
+  int memoId;                // the memo's id in its period's drawing list; -1 for none
   char memoText[kTextSize];  // the memo's text when it was given to the page
   int changed;
 };

@@ -50,10 +50,10 @@ class PropertyDialog : public VoPropertyDialog {
   MemoProp* GetMemoPage() { return memoPage; }
 
  protected:
-  ChartApliElement* app;      // not owned
-  GraphSettei* records[4];    // not owned: the period charts' style records
+  ChartApliElement* app;        // not owned
+  GraphSettei* records[4];      // not owned: the period charts' style records
   VoPanelX* pages[kSlotCount];  // owned by the page list; null for a slot not built here
-  BunsekiP2* bunsekiPage;     // one of pages
+  BunsekiP2* bunsekiPage;       // one of pages
   CtrlProp* stylePage;
   ColorP* colourPage;
   UserGraphP* userGraphPage;

@@ -30,8 +30,8 @@ class UserGraphP : public VoPropertyPanelCanpusBase {
   VoPanelButtonElement* GetDeleteButton() { return deleteBt; }
 
  protected:
-  ChartApliElement* app;        // not owned
-  GraphSettei* records[4];      // not owned
+  ChartApliElement* app;           // not owned
+  GraphSettei* records[4];         // not owned
   VoPanelLabelElement* sectionLb;  // owned by the element list, as every element here
   VoPanelLabelElement* fileLb;
   VoPanelFileDroperElement* dropField;
