@@ -163,10 +163,13 @@ int GraphPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (settei.yenPerPixel > 0.0) UpdateVerticalMax();
   MoveWindow(verticalScroll->GetHWND(), w - kBarWidth, 90, kBarWidth, h - 107, TRUE);
   MoveWindow(verticalSlider->GetHWND(), w - kBarWidth + 1, 10, kSliderThickness, kSliderLength, TRUE);
-  int before = horizonScroll->GetSriderPosition();
+  // At the newest bars before the new maximum: there after it too. The position must be read
+  // against the maximum it belonged to, which the new one replaces (and may clamp it to).
+  const bool atNewest = horizonScroll->GetSriderPosition() == horizonScroll->GetMaxRimit();
   UpdateHorizonMax();
-  if (settei.yenPerPixel > 0.0 && before == horizonScroll->GetMaxRimit()) {
-    // The newest bars stay in view.
+  if (settei.yenPerPixel > 0.0 && atNewest) {
+    horizonScroll->SetSriderPosition(horizonScroll->GetMaxRimit());
+    RelayoutBar(horizonScroll);
     SendMessageA(hwnd, WM_COMMAND, kHorizonScrollId, horizonScroll->GetSriderPosition());
   }
   MoveWindow(horizonSlider->GetHWND(), 0, h - 15, kSliderLength, kSliderThickness, TRUE);

@@ -82,7 +82,10 @@ void GraphPlotAreaPanel::EndText() {
     Notify(kTextCommitted);
     newObject = nullptr;
   } else if (hidden) {
+    // The emptied text is the step's one object: the listener must not take the selection.
+    newObject = edited;
     Notify(kTextHidden);
+    newObject = nullptr;
   }
   editor->Close();
   settei->toolInProgress = 0;

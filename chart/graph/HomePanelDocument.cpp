@@ -52,6 +52,9 @@ int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
     objects.push_back(canvas->GetNewObject());
   } else if ((command == chart_cmd::kObjectRelocated || command == chart_cmd::kObjectEdited) && canvas->GetHotObject() != nullptr) {
     objects.push_back(canvas->GetHotObject());
+  } else if (command == chart_cmd::kObjectsHidden && canvas->GetNewObject() != nullptr) {
+    // A text emptied in its editor: that text alone, already hidden.
+    objects.push_back(canvas->GetNewObject());
   } else if (command == chart_cmd::kObjectsHidden) {
     // One key press is one step, however many objects it deleted.
     GraphDrawList* list = canvas->GetGraphDrawList();

@@ -202,6 +202,8 @@ void HomePanel::ReloadKeisenData() {
   int myGeneration = ++generation;
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   if (code == nullptr) {
+    // A load stopped above never posts the notice that would have freed the canvases.
+    SetChartsBusy(0);
     if (apli != nullptr && apli->GetCodeList()->GetCount() > 0) {
       HideShadow();
     } else {

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "VoFCResource.h"
 #include "BunsekiP2.h"
@@ -20,6 +22,7 @@
 #include "MemoProp.h"
 #include "PropertyDialog.h"
 #include "UserGraphP.h"
+#include "ChartStartLists.h"
 #include "VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
@@ -234,6 +237,13 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 
 void ChartCodeSource::ReloadCodeList() {
   CodeList* master = app_->GetMasterCodeList();
+  // The favourite marks live only in the working list's codes (the document keeps them): they
+  // are taken over by code, as the user CSV registrations are read again from their table.
+  std::set<std::string> favourites;
+  for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    if (code->GetOkini()) favourites.insert(code->GetCode());
+  }
   // The working list's codes are about to go: neither a running load nor the current code may
   // point into it meanwhile.
   if (home_) home_->WaitReload();
@@ -242,6 +252,11 @@ void ChartCodeSource::ReloadCodeList() {
   if (VoFileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
   CopyCodeList(app_->GetSecondCodeList(), master);
   CopyCodeList(app_->GetCodeList(), master);
+  for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    if (favourites.count(code->GetCode())) code->SetOkini(1);
+  }
+  ReadUserCsvStart(app_);
 }
 
 // ---- MainPanel ----

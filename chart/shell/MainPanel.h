@@ -101,8 +101,9 @@ class ChartCodeSource : public VoSetteiCodeSource {
   int GetCodeAuto() override;
   void SetCodeListSettings(const char* path, int codeAuto) override;
   // The master list read again from the path in use (emptied when the file is missing); the
-  // second copy and the working list become copies of it. A chart load still running is
-  // waited for first, since it reads the current code of the working list.
+  // second copy and the working list become copies of it, keeping the favourite marks of the
+  // codes still listed and the user CSV registrations. A chart load still running is waited
+  // for first, since it reads the current code of the working list.
   void ReloadCodeList() override;
 
  private:

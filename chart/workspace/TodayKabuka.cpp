@@ -148,6 +148,8 @@ int ApplyTodayQuote(KeisenList* bars[4], GraphKeisanList* calculations[4], Bunse
     if (calculations == nullptr || calculations[i] == nullptr || bars[i] == nullptr) continue;
     calculations[i]->Empty();
     if (series != nullptr && series[i] != nullptr) CreateGraphKeisanList(calculations[i], series[i]);
+    // The feed writes every bar's read-out again; the old lines would stay above the new.
+    for (KeisenElm* bar = bars[i]->GetFirst(); bar != nullptr; bar = bar->GetNext()) bar->ClearReadOut();
     FeedKeisenCalculations(bars[i], calculations[i], 0);
   }
   return 1;

@@ -467,7 +467,7 @@ TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
 
 // The code page's notice after a save (155): the lists are read again from the file in use,
 // the first code becomes current, and the marks of the old lists are gone.
-TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
+TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeKeepingMarksAndUserFiles) {
   PanelRig rig;
   std::string csv = rig.dir.File("codes.csv");
   FILE* f = fopen(csv.c_str(), "wb");
@@ -476,6 +476,13 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
   fclose(f);
   rig.apli.SetCodeListCsvPath(csv.c_str());
   rig.code[1]->SetOkini(1);
+  rig.code[0]->SetOkini(1);
+  // 1332 has a user price file, 1301 was a favourite before: both stay after the reload.
+  RunSql(rig.apli.GetUserGraphDbPath(), "CREATE TABLE usercsvtb (code TEXT PRIMARY KEY,path TEXT);");
+  RunSql(rig.apli.GetUserGraphDbPath(), "INSERT INTO usercsvtb VALUES ('1332','C:\\mine.csv');");
+  CodeElm* listed = rig.apli.GetCodeList()->CreateElm();
+  listed->SetTexts("1301", "Kyokuyo", "", "Prime", "");
+  listed->SetOkini(1);
   // A load of the old current code is still running when the lists are read again.
   EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "6758", 400, charttest::LatestWeekday(), 12000, 3), 400);
   rig.apli.ChangeCode(rig.code[1]);
@@ -490,7 +497,11 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
     marks += static_cast<CodeElm*>(e)->GetOkini();
   }
   EXPECT_EQ(read, std::vector<std::string>({"1301", "1332", "1333"}));
-  EXPECT_EQ(marks, 0);
+  EXPECT_EQ(marks, 1);
+  EXPECT_EQ(static_cast<CodeElm*>(codes->GetFirstElement())->GetOkini(), 1);
+  CodeElm* second = static_cast<CodeElm*>(codes->GetFirstElement()->GetNextElement());
+  EXPECT_EQ(second->GetUserCsv(), 1);
+  EXPECT_STREQ(second->GetUserCsvPath(), "C:\\mine.csv");
   EXPECT_EQ(rig.apli.GetMasterCodeList()->GetCount(), 3);
   EXPECT_EQ(rig.apli.GetSecondCodeList()->GetCount(), 3);
   ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);

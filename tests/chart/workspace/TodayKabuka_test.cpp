@@ -5,6 +5,9 @@
 #include "base/VoCompat.h"
 #include "workspace/TodayKabuka.h"
 #include "workspace/KeisenList.h"
+#include "workspace/Bunseki.h"
+#include "workspace/GraphKeisan.h"
+#include "workspace/KeisenPeriods.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,41 @@ TEST(TodayKabuka, AWeekThatBeganInTheMonthBeforeTakesTodayToo) {
   EXPECT_EQ(Text(p.monthly.FindMonth(2024, 8)), "2024-08-01 111/130/85/125 7");
   EXPECT_EQ(Text(p.monthly.FindMonth(2024, 7)), "2024-07-01 50/120/40/110 300");
   EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-02 30/130/20/125 3007");
+}
+
+// The longer periods' lines are computed again with today's price: each bar's read-out shows
+// each line once, as after the load.
+TEST(TodayKabuka, TheLongerPeriodsReadOutShowsEachLineOnce) {
+  Periods p;
+  Fill(&p.daily, {{"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
+  Fill(&p.weekly, {{"2024-06-03", 0, 0, 0, 0, 0},
+                   {"2024-05-27", 3100, 3260, 3090, 3250, 4000},
+                   {"2024-05-20", 3000, 3150, 2990, 3100, 4000}});
+  Fill(&p.monthly, {{"2024-06-01", 0, 0, 0, 0, 0}, {"2024-05-01", 3000, 3400, 2900, 3250, 9000}});
+  Fill(&p.yearly, {{"2024-01-01", 2500, 3400, 2400, 3250, 50000}});
+  BunsekiList defs;
+  BunsekiElement* line = defs.CreateElm();
+  line->SetName("転換線");
+  line->SetKind(1);
+  line->SetParam1("1");
+  BunsekiGraphListList series[4];
+  GraphKeisanList calcs[4];
+  BunsekiGraphListList* seriesOf[4];
+  GraphKeisanList* calcsOf[4];
+  for (int i = 0; i < 4; ++i) {
+    CreateBunsekiGraphList(p.all[i], &defs, &series[i]);
+    CreateGraphKeisanList(&calcs[i], &series[i]);
+    FeedKeisenCalculations(p.all[i], &calcs[i], 0);
+    seriesOf[i] = &series[i];
+    calcsOf[i] = &calcs[i];
+  }
+  EXPECT_STREQ(p.weekly.FindDate("2024-05-27")->GetReadOutText(), "転換線 3175.00\r\n");
+  TodayQuote q;
+  ASSERT_EQ(ParseTodayReply(kReply, "2024-06-03", &q), 1);
+  ASSERT_EQ(ApplyTodayQuote(p.all, calcsOf, seriesOf, "2024-06-03", q), 1);
+  EXPECT_STREQ(p.weekly.FindDate("2024-05-27")->GetReadOutText(), "転換線 3175.00\r\n");
+  EXPECT_STREQ(p.weekly.GetFirst()->GetReadOutText(), "転換線 3315.00\r\n");
+  EXPECT_STREQ(p.yearly.GetFirst()->GetReadOutText(), "転換線 2900.00\r\n");
 }
 
 TEST(TodayKabuka, WithoutTodaysBarOrWithItsPriceNothingChanges) {
