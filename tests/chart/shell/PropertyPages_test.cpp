@@ -152,6 +152,7 @@ TEST(BunsekiP2, TheTableShowsTheStoredRowsAndADoubleClickedRowFillsTheEditor) {
   EXPECT_EQ(r.detail->GetKindRadio(kKindHanne)->isEnable(), 1);
   EXPECT_GT(r.detail->GetHanneEdit()->GetWidth(), 0) << "the kind's parameter row is shown";
   EXPECT_EQ(r.detail->GetChikouEdit()->GetWidth(), 0);
+  r.Shot("page-bunseki-row");
   // A built-in graph keeps its kind: its two kinds and both number edits are disabled.
   r.Load(0);
   EXPECT_EQ(r.detail->GetKindRadio(kKindHanne)->isEnable(), 0);
