@@ -24,14 +24,24 @@ enum DrawingToolId {
 // tool apart below them.
 enum DrawingToolGroup { kToolGroupDrawing, kToolGroupSelection };
 
+// What the style page edits of a tool's look.
+enum DrawingToolLookParts {
+  kLookFont = 1,      // font face and size
+  kLookLine = 2,      // line style
+  kLookPosition = 4,  // the label's horizontal position (the price range)
+  kLookColour = 8,    // a colour
+};
+
 struct DrawingTool {
   DrawingToolId id;
-  int command;               // its palette button's command (chart_cmd)
-  const char* caption;       // the button's caption: shown, never compared
-  int GraphSettei::*flag;    // the chart settings flag that is 1 while the tool is active
-  int iconResource;          // the program's own icon, or 0 for the framework's below
-  HICON (*sharedIcon)();     // the framework's shared icon, where iconResource is 0
+  int command;             // its palette button's command (chart_cmd)
+  const char* caption;     // the button's caption: shown, never compared
+  int GraphSettei::*flag;  // the chart settings flag that is 1 while the tool is active
+  int iconResource;        // the program's own icon, or 0 for the framework's below
+  HICON (*sharedIcon)();   // the framework's shared icon, where iconResource is 0
   DrawingToolGroup group;
+  int lookParts;     // DrawingToolLookParts the style page edits; 0: no look of its own
+  COLORREF resetCr;  // the colour of the style page's 初期値に戻す
 };
 
 extern const DrawingTool kDrawingTools[kDrawingToolCount];

@@ -164,12 +164,13 @@ int GraphPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   MoveWindow(verticalScroll->GetHWND(), w - kBarWidth, 90, kBarWidth, h - 107, TRUE);
   MoveWindow(verticalSlider->GetHWND(), w - kBarWidth + 1, 10, kSliderThickness, kSliderLength, TRUE);
   // A chart showing its newest bars keeps showing them: the maximum moves with the width (a
-  // narrower chart starts at a later bar), so the position follows it, and a position the new
+  // narrower chart starts at a later bar), so the position follows it; a position the new
   // maximum cut back is taken too.
-  bool atNewest = horizonScroll->GetSriderPosition() == horizonScroll->GetMaxRimit();
+  const bool atNewest = horizonScroll->GetSriderPosition() == horizonScroll->GetMaxRimit();
   UpdateHorizonMax();
   if (atNewest) horizonScroll->SetSriderPosition(horizonScroll->GetMaxRimit());
   if (settei.yenPerPixel > 0.0 && horizonScroll->GetSriderPosition() == horizonScroll->GetMaxRimit()) {
+    RelayoutBar(horizonScroll);
     SendMessageA(hwnd, WM_COMMAND, kHorizonScrollId, horizonScroll->GetSriderPosition());
   }
   MoveWindow(horizonSlider->GetHWND(), 0, h - 15, kSliderLength, kSliderThickness, TRUE);

@@ -12,9 +12,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "DailyKabukaDownload.h"
 #include "VoFCResource.h"
+#include "BunsekiP2.h"
+#include "ColorP.h"
+#include "CtrlProp.h"
+#include "MemoProp.h"
+#include "PropertyDialog.h"
+#include "UserGraphP.h"
+#include "ChartStartLists.h"
 #include "VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
@@ -236,6 +245,13 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 
 void ChartCodeSource::ReloadCodeList() {
   CodeList* master = app_->GetMasterCodeList();
+  // The favourite marks live only in the working list's codes (the document keeps them): they
+  // are taken over by code, as the user CSV registrations are read again from their table.
+  std::set<std::string> favourites;
+  for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    if (code->GetOkini()) favourites.insert(code->GetCode());
+  }
   // The working list's codes are about to go: neither a running load nor the current code may
   // point into it meanwhile.
   if (home_) home_->WaitReload();
@@ -244,6 +260,11 @@ void ChartCodeSource::ReloadCodeList() {
   if (VoFileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
   CopyCodeList(app_->GetSecondCodeList(), master);
   CopyCodeList(app_->GetCodeList(), master);
+  for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    if (favourites.count(code->GetCode())) code->SetOkini(1);
+  }
+  ReadUserCsvStart(app_);
 }
 
 // ---- MainPanel ----
@@ -307,9 +328,20 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   }
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
 
-  // The property pages come with their own work; the dialog slides in whatever page it gets.
-  propertyDialog = new VoPropertyDialog(VoTextArg(""), 0, 0, 1, 1, apli);
+  GraphSettei* records[4] = {};
+  for (int i = 0; i < 4; ++i) records[i] = homePanel->GetChart(i) ? homePanel->GetChart(i)->GetSettei() : nullptr;
+  PropertyDialog* dialog =
+      new PropertyDialog(VoTextArg(""), 0, 0, 1, 1, apli, records[0], records[1], records[2], records[3]);
+  propertyDialog = dialog;
   sidePages = propertyDialog->GetPropCtrlList();
+  bunsekiPage = dialog->GetBunsekiPage();
+  stylePage = dialog->GetStylePage();
+  colorPage = dialog->GetColourPage();
+  userGraphPage = dialog->GetUserGraphPage();
+  memoPage = dialog->GetMemoPage();
+  // The palette's tool reaches the style page, whose other commands go to the workspace.
+  stylePage->SetHomePanel(homePanel);
+  homePanel->SetToolPropertyPage(stylePage);
 
   versionDialog = new VoVersionDialog2(VoTextArg(""), 0, 0, 600, 500, apli);
   char title[300];
@@ -440,12 +472,11 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       break;
     }
     case kSetUserCsv:
-      SetUserCsv();
-      CloseSidePanel();
+      // A refused registration keeps the page open for another file.
+      if (SetUserCsv()) CloseSidePanel();
       break;
     case kClearUserCsv:
-      ClearUserCsv();
-      CloseSidePanel();
+      if (ClearUserCsv()) CloseSidePanel();
       break;
     case kVoSetteiSaved:
       OnSetteiSaved();
@@ -522,10 +553,25 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case vo_cmd::kTabChosen:
       ChangeTab(hwnd, wParam, lParam);
       break;
+    case kAnalysis:
+      OpenSidePanel(bunsekiPage, 0);
+      break;
+    case kMemoOpened:
+      OpenMemoPage(lParam);
+      break;
+    case kProperty:
+      OpenSidePanel(stylePage, 0);
+      break;
+    case kColour:
+      OpenSidePanel(colorPage, 0);
+      break;
+    case kKabukaData:
+    case kUserGraph:
+      OpenSidePanel(userGraphPage, 0);
+      break;
     default:
-      // 127, 147 to 153, 323, 373, 375, 379, 540 and 1124 open or serve the property
-      // pages, the data import tab and the print dialog, which come with their own work: no
-      // page, nothing to open.
+      // 149 to 153, 375 and 1124 serve the data import tab and the print dialog, which come
+      // with their own work.
       break;
   }
   HWND parent = GetParent(hwnd);
@@ -675,6 +721,8 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
 
 int MainPanel::OpenSidePanel(VoPanelX* page, int) {
   if (!page || !propertyDialog->GetHWND()) return 1;
+  // A slide-out still under way would hide the new page (and its fade the shadow) at its end.
+  if (hWnd) KillTimer(hWnd, kSideOutTimer);
   for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     VoShowControl(e->GetControl(), false);
   }
@@ -684,6 +732,7 @@ int MainPanel::OpenSidePanel(VoPanelX* page, int) {
     RECT w, d;
     GetWindowRect(hWnd, &w);
     GetWindowRect(propertyDialog->GetHWND(), &d);
+    KillTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer);
     shadow->SetAlpha(80);
     MoveWindow(shadow->GetHWND(), w.left, d.top, NonNegative(w.right - w.left - propertyDialog->GetAccordWidth()),
                d.bottom - d.top, TRUE);
@@ -820,6 +869,8 @@ int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loade
   // A database that does not open, or does not take the rows, keeps the definitions in use.
   if (SQL_Open(apli->GetBunsekiDbPath(), db.GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK &&
       WriteBunsekiRows(*db.GetDb(), rows)) {
+    // A chart load reads the definitions on its thread: it ends before the list is rebuilt.
+    homePanel->WaitReload();
     ReadBunsekiTable(apli->GetBunsekiList(), &db);
   }
   if (*db.GetDb()) SQL_Close(&db);
@@ -881,16 +932,133 @@ int MainPanel::SaveMemoText(int period, GraphDrawElement* memo, const char* text
   return 1;
 }
 
-// The colour, analysis, memo, style and user-graph pages are built with the property dialog's
-// own work; until they exist there is no page whose values could be saved or applied. The first
-// four then hand their values to SaveChartColors, SaveBunsekiRows, SaveMemoText and
-// ApplyCtrlStyleValues.
-int MainPanel::SaveColor() { return 1; }
-int MainPanel::SaveBunseki() { return 1; }
-int MainPanel::SaveMemo() { return 1; }
-int MainPanel::ApplyCtrlStyle() { return 1; }
-int MainPanel::SetUserCsv() { return 1; }
-int MainPanel::ClearUserCsv() { return 1; }
+int MainPanel::SaveColor() {
+  ChartColorSet chosen;
+  colorPage->GetChosen(&chosen);
+  const int changed = SaveChartColors(chosen, colorPage->GetLoaded());
+  colorPage->TakeChosenAsLoaded();
+  return changed;
+}
+
+int MainPanel::SaveBunseki() {
+  BunsekiP2TableP* table = bunsekiPage->GetTable();
+  const int changed = SaveBunsekiRows(table->GetRows(), table->GetLoaded());
+  table->TakeRowsAsLoaded();
+  return changed;
+}
+
+GraphDrawElement* MainPanel::FindMemo(int period, int id) {
+  GraphPanel* chart = period >= 0 && period < 4 ? homePanel->GetChart(period) : nullptr;
+  GraphDrawList* list = chart && chart->GetCanvas() ? chart->GetCanvas()->GetGraphDrawList() : nullptr;
+  if (!list) return nullptr;
+  for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e)) {
+    if (e->id == id && dynamic_cast<MemoElm*>(e)) return e;
+  }
+  return nullptr;
+}
+
+void MainPanel::OpenMemoPage(LPARAM canvas) {
+  for (int i = 0; i < 4; ++i) {
+    GraphPanel* chart = homePanel->GetChart(i);
+    if (!chart || (LPARAM)chart->GetCanvas() != canvas) continue;
+    CodeElm* current = apli->GetCurrentCode();
+    memoPage->SetMemo(kPeriodLetters[i], current ? current->GetCode() : "", chart->GetCanvas()->GetHotObject());
+    OpenSidePanel(memoPage, 0);
+    return;
+  }
+}
+
+int MainPanel::SaveMemo() {
+  if (!memoPage->GetChanged()) return 0;
+  // The page keeps the memo by code, period and id: an undo, a reload or a code switch since
+  // it opened has freed the object it was given.
+  const int period = memoPage->GetPeriodIndex();
+  CodeElm* current = apli->GetCurrentCode();
+  GraphDrawElement* memo = nullptr;
+  if (current && strcmp(current->GetCode(), memoPage->GetCode()) == 0) memo = FindMemo(period, memoPage->GetMemoId());
+  if (!memo) {
+    MessageBoxA(hWnd, "編集中のメモはチャートにありません(元に戻す、読み込み、銘柄の切り替え)。メモは保存されませんでした。",
+                "メモの編集", MB_OK | MB_ICONWARNING);
+    memoPage->TakeSaved();
+    return 0;
+  }
+  char text[MemoProp::kTextSize];
+  memoPage->GetEditText(text, sizeof(text));
+  const int saved = SaveMemoText(period, memo, text);
+  memoPage->TakeSaved();
+  GraphPlotAreaPanel* canvas = homePanel->GetChart(period)->GetCanvas();
+  if (saved && canvas->GetHWND()) {
+    canvas->Draw();
+    InvalidateRect(canvas->GetHWND(), nullptr, FALSE);
+  }
+  return saved;
+}
+
+int MainPanel::ApplyCtrlStyle() {
+  if (!stylePage->GetChanged()) return 0;
+  CtrlStyleValues values;
+  stylePage->GetValues(&values);
+  const int applied = ApplyCtrlStyleValues(values);
+  stylePage->TakeShownAsInitial();
+  return applied;
+}
+
+namespace {
+const char kUserCsvCaption[] = "ユーザーグラフの作成";
+}  // namespace
+
+int MainPanel::WriteUserCsvRow(const char* code, const char* path) {
+  VoSqlElement db;
+  int rc = SQL_Open(apli->GetUserGraphDbPath(), db.GetDb(), SQLITE_OPEN_READWRITE);
+  if (rc == SQLITE_OK) {
+    char* params[2] = {VoTextArg(code), VoTextArg(path ? path : "")};
+    rc = path ? SQL_execBind(*db.GetDb(), VoTextArg("REPLACE INTO 'usercsvtb' (code,path) VALUES (?,?);"), params, 2,
+                             nullptr, nullptr, nullptr)
+              : SQL_execBind(*db.GetDb(), VoTextArg("DELETE FROM usercsvtb WHERE code = ?;"), params, 1, nullptr,
+                             nullptr, nullptr);
+  }
+  if (*db.GetDb()) SQL_Close(&db);
+  return rc;
+}
+
+int MainPanel::SetUserCsv() {
+  CodeElm* code = apli->GetCurrentCode();
+  if (!code) return 0;
+  char path[260];
+  VoStrCopy(path, sizeof(path), userGraphPage->GetPath());
+  // An empty or vanished file would be registered and leave the chart without bars.
+  if (!path[0] || !VoFileExists(path)) {
+    MessageBoxA(hWnd, "登録するcsvファイルがありません。csvファイルをドラッグアンドドロップしてください。", kUserCsvCaption,
+                MB_OK | MB_ICONWARNING);
+    return 0;
+  }
+  // The code's flag follows the stored row: a registration that is not stored would be lost
+  // at the next start.
+  const int rc = WriteUserCsvRow(code->GetCode(), path);
+  if (rc != SQLITE_OK) {
+    MessageBoxA(hWnd, "usergraph.dbに登録できませんでした。", kUserCsvCaption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  code->SetUserCsv(1);
+  code->SetUserCsvPath(path);
+  homePanel->ReloadKeisenData();
+  return 1;
+}
+
+int MainPanel::ClearUserCsv() {
+  CodeElm* code = apli->GetCurrentCode();
+  if (!code) return 0;
+  const int rc = WriteUserCsvRow(code->GetCode(), nullptr);
+  if (rc != SQLITE_OK) {
+    MessageBoxA(hWnd, "usergraph.dbから削除できませんでした。", kUserCsvCaption, MB_OK | MB_ICONERROR);
+    return 0;
+  }
+  const bool wasSet = code->GetUserCsv() != 0;
+  code->SetUserCsv(0);
+  code->SetUserCsvPath("");
+  if (wasSet) homePanel->ReloadKeisenData();
+  return 1;
+}
 
 // ---- help and the notice ----
 

@@ -103,8 +103,9 @@ class ChartCodeSource : public VoSetteiCodeSource {
   int GetCodeAuto() override;
   void SetCodeListSettings(const char* path, int codeAuto) override;
   // The master list read again from the path in use (emptied when the file is missing); the
-  // second copy and the working list become copies of it. A chart load still running is
-  // waited for first, since it reads the current code of the working list.
+  // second copy and the working list become copies of it, keeping the favourite marks of the
+  // codes still listed and the user CSV registrations. A chart load still running is waited
+  // for first, since it reads the current code of the working list.
   void ReloadCodeList() override;
 
  private:
@@ -211,6 +212,13 @@ class MainPanel : public VoPanelX {
   void ReselectTab(VoTabX* clicked, VoTabX* tab);
   // 1 while the favourites-only filter is on.
   int FilterOn();
+  // The memo page with the memo of the chart whose canvas sent 147.
+  void OpenMemoPage(LPARAM canvas);
+  // The memo of the period's drawing list with the id, or null.
+  GraphDrawElement* FindMemo(int period, int id);
+  // usercsvtb of "usergraph.db": the row (code, path) replaced, or the code's row deleted
+  // when path is null. The SQLite result.
+  int WriteUserCsvRow(const char* code, const char* path);
   // The help menu under the "ヘルプ" tab.
   void OpenHelpMenu(VoTabX* tab);
   // A page of the product's web host in the browser.

@@ -77,8 +77,8 @@ const int kToListener = 237;        // anything for the listener -> chart panel 
 const int kChartDialogClosed = 61536;
 
 // ---- The workspace's own and its threads' ----
-const int kUserGraphRegister = 130;  // the user-graph page's 登録 -> workspace: reload
-const int kUserGraphDelete = 131;    // the user-graph page's 削除 -> workspace: reload
+const int kUserGraphRegister = 130;  // a reload request -> workspace: reload (see kBunsekiRegister)
+const int kUserGraphDelete = 131;    // likewise (see kBunsekiDelete)
 const int kReloadRequest = 135;      // any -> workspace: reload
 // Posted by the worker threads to the workspace, which acts on the lParam below.
 const int kDataNotify = 160;
@@ -116,6 +116,16 @@ const int kJobNotice = 1125;
 // lParam of kJobNotice (not commands).
 const int kJobComment = 1;  // the job's status text changed: the status bar's comment shows it
 const int kJobEnded = 2;    // the job's thread is ending: its popup stops, its slot is reaped
+
+// ---- Side pages of the property dialog (PropertyDialog) ----
+// The analysis editor's buttons act in the editor and go no further; 130 and 131 also name the
+// workspace's reload rows above, which only the workspace's own senders reach.
+const int kBunsekiRegister = 130;  // 分析 editor's 登録 -> the editor: a row added or updated
+const int kBunsekiDelete = 131;    // its 削除 -> the editor: the row removed
+const int kPageDefaults = 134;     // 初期値に戻す of the colour and style pages -> the page
+const int kMemoExport = 148;       // the memo page's メモ帳に書き出し -> the page: memo.txt in Notepad
+const int kPaletteOther = 370;     // a page palette's その他の色 chosen -> the page
+const int kPaletteSwatch = 372;    // a page palette's swatch (high word 455 for a click) -> the page
 
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
 enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kChartTabCount };

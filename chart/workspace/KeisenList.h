@@ -71,12 +71,13 @@ class KeisenElm {
   void DivideRatio(const char* ratio);
 
   char* GetReadOutText() { return readOut; }
+  // Before the calculations write the bar's read-out again.
+  void ClearReadOut() { readOut[0] = '\0'; }
   // Appends to the read-out text; a line that does not fit whole is left out, so the text
   // never ends in a cut line. Returns 1 when it was appended.
   int AppendReadOut(const char* line);
   // AppendReadOut of the line "<name> <value>\r\n", put together in place.
   int AppendReadOutLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
-  void ClearReadOut() { readOut[0] = '\0'; }
   int GetEmptyDay() { return emptyDay; }
   void SetEmptyDay(int flag) { emptyDay = flag; }
   int GetId() { return id; }

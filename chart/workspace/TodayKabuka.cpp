@@ -147,11 +147,9 @@ int ApplyTodayQuote(KeisenList* bars[4], GraphKeisanList* calculations[4], Bunse
   for (int i = kPeriodWeekly; i <= kPeriodYearly; ++i) {
     if (calculations == nullptr || calculations[i] == nullptr || bars[i] == nullptr) continue;
     calculations[i]->Empty();
-    // The lines are written again for every bar, read-out lines included: the old ones go first,
-    // or each line would show twice.
-    for (KeisenElm* bar = bars[i]->GetLast(); bar != nullptr && bar != bars[i]->GetHead(); bar = bar->GetPrev())
-      bar->ClearReadOut();
     if (series != nullptr && series[i] != nullptr) CreateGraphKeisanList(calculations[i], series[i]);
+    // The feed writes every bar's read-out again; the old lines would stay above the new.
+    for (KeisenElm* bar = bars[i]->GetFirst(); bar != nullptr; bar = bar->GetNext()) bar->ClearReadOut();
     FeedKeisenCalculations(bars[i], calculations[i], 0);
   }
   return 1;

@@ -42,3 +42,43 @@ inline void SaveScreenShotIfAsked(const char* name) {
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
 }
+
+// One top-level window as it drew itself (its own surface, whatever covers it on the screen),
+// written like the screen above. Under Xvfb without a window manager an owned pop-up can stay
+// below its raised owner, where a screen capture would miss it.
+inline void SaveWindowShotIfAsked(HWND window, const char* name) {
+  const char* dir = getenv("VO_SHOT_DIR");
+  if (!dir || !dir[0] || !window) return;
+  RECT r;
+  GetWindowRect(window, &r);
+  int w = r.right - r.left, h = r.bottom - r.top;
+  HDC source = GetWindowDC(window);
+  HDC mem = CreateCompatibleDC(source);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = h;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  BitBlt(mem, 0, 0, w, h, source, 0, 0, SRCCOPY);
+  GdiFlush();
+  int stride = ((w * 3 + 3) / 4) * 4;
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+  file.bfSize = file.bfOffBits + stride * h;
+  std::string path = std::string(dir) + "\\" + name + ".bmp";
+  if (FILE* f = fopen(path.c_str(), "wb")) {
+    fwrite(&file, sizeof(file), 1, f);
+    fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, f);
+    fwrite(bits, 1, (size_t)stride * h, f);
+    fclose(f);
+  }
+  SelectObject(mem, old);
+  DeleteObject(bitmap);
+  DeleteDC(mem);
+  ReleaseDC(window, source);
+}

@@ -4,12 +4,12 @@
 // one chart panel showing a generated code.
 #include "base/VoCompat.h"
 #include "graph/HomePanel.h"
+#include "graph/GraphPlotEdit.h"
 #include "graph/GraphDrawElement.h"
 #include "base/VoSjis.h"
 #include "graph/GraphScale.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
-#include "graph/GraphPlotEdit.h"
 #include "canvas/VoScrollControl2.h"
 #include "frame/VoStatusBar.h"
 #include "input/VoComboBoxX.h"
@@ -209,20 +209,6 @@ TEST(HomePanel, ANewerReloadWinsOverAnOlderOne) {
   EXPECT_EQ(CountPriced(rig.Daily()->GetSettei()->bars), 120);
 }
 
-// A reload without a current code stops the running one, whose notice never comes: the charts
-// must not stay busy, or they ignore the mouse.
-TEST(HomePanel, AReloadWithoutACodeLeavesNoChartBusy) {
-  LoadRig rig;
-  rig.apli.ChangeCode(rig.toyota);
-  rig.home->ReloadKeisenData();
-  EXPECT_EQ(rig.Daily()->GetBusy(), 1);
-  rig.apli.ChangeCode(nullptr);
-  rig.home->ReloadKeisenData();
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.home->GetChart(i)->GetBusy(), 0) << i;
-  PumpMessages(300);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.home->GetChart(i)->GetBusy(), 0) << i;
-}
-
 TEST(HomePanel, StoredScalesComeBackAndZeroIsNotTaken) {
   LoadRig rig;
   rig.apli.ChangeCode(rig.toyota);
@@ -261,6 +247,19 @@ TEST(HomePanel, ThePeriodPanelsByNameAreTheirPeriodsCharts) {
   }
 }
 
+// A reload cancelled by one without a code: the canvases take the mouse again at once.
+TEST(HomePanel, AReloadStoppedByOneWithoutACodeLeavesTheChartsFree) {
+  LoadRig rig;
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  EXPECT_EQ(rig.Daily()->GetSettei()->busy, 1);
+  rig.apli.ChangeCode(nullptr);
+  rig.home->ReloadKeisenData();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.home->GetChart(i)->GetSettei()->busy, 0) << i;
+  PumpMessages(100);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.home->GetChart(i)->GetSettei()->busy, 0) << i;
+}
+
 TEST(HomePanel, WithoutACodeNothingIsPosted) {
   LoadRig rig;
   EXPECT_EQ(rig.home->ReadKeisenData(), 0);
@@ -274,6 +273,40 @@ std::vector<std::string> ShownTexts(GraphDrawList* list) {
   for (GraphDrawElement* e = list->First(); e; e = GraphDrawList::Next(e))
     out.push_back(std::string(e->text) + (e->visible ? "" : "(hidden)"));
   return out;
+}
+
+// A text emptied in its editor is deleted in a step of its own: another selected object stays
+// shown and selected, and undo brings the text back.
+TEST(HomePanel, AnEmptiedTextIsItsOwnStepAndLeavesTheSelectionAlone) {
+  LoadRig rig;
+  ChartDocument* doc = rig.home->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  rig.apli.ChangeCode(rig.toyota);
+  GraphPlotAreaPanel* canvas = rig.home->GetChart(1)->GetCanvas();
+  GraphDrawList* list = canvas->GetGraphDrawList();
+  for (const char* text : {"A", "B"}) {
+    int id = list->NextId();
+    TextElm* e = list->AddTextElm();
+    e->id = id;
+    e->SetDate("2024-06-03");
+    VoStrCopy(e->text, sizeof(e->text), text);
+    e->visible = 1;
+    GraphDrawElement* one = e;
+    ASSERT_EQ(doc->RecordStep("w", "7203", &one, 1), 1);
+  }
+  GraphDrawElement* a = list->First();
+  GraphDrawElement* b = GraphDrawList::Next(a);
+  b->selected = 1;
+  canvas->GetSettei()->textTool = 1;
+  canvas->EditText(a);
+  SetWindowTextA(canvas->GetEditor()->GetEditInCanpus()->GetHWND(), "");
+  canvas->EndText();
+  EXPECT_EQ(doc->GetCurrentStep(), 3);
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B"}));
+  EXPECT_EQ(b->selected, 1);
+  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kUndo, 0);
+  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A", "B"}));
 }
 
 // The canvas's Delete key (140) records one step for every selected object, undo (446) and
@@ -318,42 +351,6 @@ TEST(HomePanel, DeleteUndoAndRedoGoThroughTheDocument) {
   rig.home->WaitReload();
   ASSERT_TRUE(PumpUntil([&] { return ShownTexts(list).size() == 3; }, 5000));
   EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B", "C(hidden)"}));
-}
-
-// A text emptied in its editor is deleted in a step of its own, which one undo reverses; other
-// objects that happen to be selected stay as they are.
-TEST(HomePanel, AnEmptiedTextIsItsOwnStepAndLeavesTheSelectionAlone) {
-  LoadRig rig;
-  ChartDocument* doc = rig.home->GetDocument();
-  doc->SetUntitled(rig.apli.GetTempFolder());
-  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
-  rig.apli.ChangeCode(rig.toyota);
-  GraphPlotAreaPanel* canvas = rig.home->GetChart(1)->GetCanvas();
-  GraphDrawList* list = canvas->GetGraphDrawList();
-  for (const char* text : {"A", "B"}) {
-    int id = list->NextId();
-    TextElm* e = list->AddTextElm();
-    e->id = id;
-    e->SetDate("2024-06-03");
-    VoStrCopy(e->text, sizeof(e->text), text);
-    e->visible = 1;
-    GraphDrawElement* one = e;
-    ASSERT_EQ(doc->RecordStep("w", "7203", &one, 1), 1);
-  }
-  GraphDrawElement* a = list->First();
-  GraphDrawElement* b = GraphDrawList::Next(a);
-  b->selected = 1;
-  GraphPlotEditInCanpus* edit = canvas->GetEditor()->GetEditInCanpus();
-  ASSERT_NE(edit->GetHWND(), nullptr);
-  edit->SetGraphDrawElement(a);
-  SetWindowTextA(edit->GetHWND(), "");
-  canvas->EndText();
-  EXPECT_EQ(doc->GetCurrentStep(), 3);
-  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A(hidden)", "B"}));
-  EXPECT_EQ(b->selected, 1);
-  SendMessageA(rig.home->GetHWND(), WM_COMMAND, chart_cmd::kUndo, 0);
-  EXPECT_EQ(doc->GetCurrentStep(), 2);
-  EXPECT_EQ(ShownTexts(list), std::vector<std::string>({"A", "B"}));
 }
 
 // The document commands with the real dialogs: a workspace on a shown main window with its

@@ -29,6 +29,7 @@
 #include "workspace/CodeList.h"
 #include "workspace/ServicePassword.h"
 #include "../../settings/SettingsRig.h"
+#include "MainPanelRig.h"
 #include "../graph/ChartTestData.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
@@ -48,97 +49,6 @@ using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
 namespace {
-
-const char kTabs[][16] = {"ホーム", "データ取込", "設定", "印刷", "ヘルプ"};
-
-// The main panel of a program with three codes, below a tab control on a host window.
-class PanelRig {
- public:
-  explicit PanelRig(int width = 1000, int height = 640) : dir("mainpanel"), host(20, 20, width, height) {
-    EXPECT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
-    EXPECT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
-    EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
-    settei = dir.File("settei.db");
-    RunSql(settei, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
-    apli.SetSetteiDbFilePath(VoTextArg(settei.c_str()));
-    apli.SetVoStatusBar(&status);
-    // The shared popups (shadow, menu) get their windows under the main window.
-    apli.SetApliHWND(host.hwnd());
-    const char* const codes[][2] = {
-        {"7203", "トヨタ自動車"}, {"6758", "ソニーグループ"}, {"9984", "ソフトバンクグループ"}};
-    for (auto& c : codes) {
-      CodeElm* e = apli.GetCodeList()->CreateElm();
-      e->SetTexts(c[0], c[1], "", "東証プライム", "");
-      code.push_back(e);
-    }
-    tabs = new VoTabControlX(VoTextArg(""), 0, 0, width, kTabHeight);
-    tabs->GetList()->Release();
-    tabs->GetList()->initialize();
-    int x = 2;
-    for (const char* caption : kTabs) {
-      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(caption));
-      tab->SetLeft(x);
-      tab->SetWidth(80);
-      tab->SetHeight(kTabHeight);
-      x += 82;
-    }
-    tabs->Show(host.hwnd(), 1);
-    tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
-    panel = new MainPanel(VoTextArg(""), 0, kTabHeight, width, height - kTabHeight, &apli);
-    panel->SetTabControl(tabs);
-    tabs->SetTabSelectListener(panel);
-    panel->Show(host.hwnd(), 1);
-    MoveWindow(panel->GetHWND(), 0, kTabHeight, width, height - kTabHeight, TRUE);
-  }
-  ~PanelRig() {
-    Settle();
-    DestroyWindow(panel->GetHWND());
-    delete panel;
-    DestroyWindow(tabs->GetHWND());
-    delete tabs;
-    apli.SetVoStatusBar(nullptr);
-  }
-
-  // A click on the tab, as the tab control reports it.
-  void Click(const char* caption) {
-    VoTabX* tab = tabs->GetList()->GetIndexTabName(VoTextArg(caption));
-    ASSERT_NE(tab, nullptr) << caption;
-    SendMessageA(tabs->GetHWND(), WM_COMMAND, VoTabControlX::kTabCommand, (LPARAM)tab->GetHWND());
-  }
-  std::string SelectedTab() { return tabs->GetSelectTab() ? tabs->GetSelectTab()->GetCaption() : "<none>"; }
-  // Chooses the settings tree's row, as a click on it does.
-  void ChooseSetteiRow(const char* text) {
-    VoTreeXDataArea* tree = panel->GetSetteiPanel()->GetTreeControl()->GetDataArea();
-    VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(VoTextArg(text));
-    ASSERT_NE(row, nullptr) << text;
-    tree->initSelect(tree->GetDataList()->GetFirstElement());
-    row->isSelect(1);
-    tree->SetSelectElement(row);
-    SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
-  }
-  bool Shown(VoControl* c) { return c->GetHWND() && IsWindowVisible(c->GetHWND()); }
-  // Lets a chart reload end and its notice be taken, so that nothing runs past the case.
-  void Settle() {
-    panel->GetHomePanel()->WaitReload();
-    PumpMessages(30);
-  }
-  int Index(CodeElm* e) {
-    for (size_t i = 0; i < code.size(); ++i) {
-      if (code[i] == e) return (int)i;
-    }
-    return -1;
-  }
-
-  static const int kTabHeight = 25;
-  ScopedTempDir dir;
-  RecordingWindow host;
-  ChartApliElement apli;
-  StatusBarStandIn status;
-  std::string settei;
-  std::vector<CodeElm*> code;
-  VoTabControlX* tabs;
-  MainPanel* panel;
-};
 
 TEST(MainPanel, BuildsTheSettingsTreeAndPagesInTheirOrder) {
   PanelRig rig;
@@ -557,7 +467,7 @@ TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
 
 // The code page's notice after a save (155): the lists are read again from the file in use,
 // the first code becomes current, and the marks of the old lists are gone.
-TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
+TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeKeepingMarksAndUserFiles) {
   PanelRig rig;
   std::string csv = rig.dir.File("codes.csv");
   FILE* f = fopen(csv.c_str(), "wb");
@@ -566,6 +476,13 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
   fclose(f);
   rig.apli.SetCodeListCsvPath(csv.c_str());
   rig.code[1]->SetOkini(1);
+  rig.code[0]->SetOkini(1);
+  // 1332 has a user price file, 1301 was a favourite before: both stay after the reload.
+  RunSql(rig.apli.GetUserGraphDbPath(), "CREATE TABLE usercsvtb (code TEXT PRIMARY KEY,path TEXT);");
+  RunSql(rig.apli.GetUserGraphDbPath(), "INSERT INTO usercsvtb VALUES ('1332','C:\\mine.csv');");
+  CodeElm* listed = rig.apli.GetCodeList()->CreateElm();
+  listed->SetTexts("1301", "Kyokuyo", "", "Prime", "");
+  listed->SetOkini(1);
   // A load of the old current code is still running when the lists are read again.
   EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "6758", 400, charttest::LatestWeekday(), 12000, 3), 400);
   rig.apli.ChangeCode(rig.code[1]);
@@ -580,7 +497,11 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeWithoutMarks) {
     marks += static_cast<CodeElm*>(e)->GetOkini();
   }
   EXPECT_EQ(read, std::vector<std::string>({"1301", "1332", "1333"}));
-  EXPECT_EQ(marks, 0);
+  EXPECT_EQ(marks, 1);
+  EXPECT_EQ(static_cast<CodeElm*>(codes->GetFirstElement())->GetOkini(), 1);
+  CodeElm* second = static_cast<CodeElm*>(codes->GetFirstElement()->GetNextElement());
+  EXPECT_EQ(second->GetUserCsv(), 1);
+  EXPECT_STREQ(second->GetUserCsvPath(), "C:\\mine.csv");
   EXPECT_EQ(rig.apli.GetMasterCodeList()->GetCount(), 3);
   EXPECT_EQ(rig.apli.GetSecondCodeList()->GetCount(), 3);
   ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);

@@ -135,6 +135,41 @@ TEST(TodayKabuka, AWeekThatBeganInTheMonthBeforeTakesTodayToo) {
   EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-02 30/130/20/125 3007");
 }
 
+// The longer periods' lines are computed again with today's price: each bar's read-out shows
+// each line once, as after the load.
+TEST(TodayKabuka, TheLongerPeriodsReadOutShowsEachLineOnce) {
+  Periods p;
+  Fill(&p.daily, {{"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
+  Fill(&p.weekly, {{"2024-06-03", 0, 0, 0, 0, 0},
+                   {"2024-05-27", 3100, 3260, 3090, 3250, 4000},
+                   {"2024-05-20", 3000, 3150, 2990, 3100, 4000}});
+  Fill(&p.monthly, {{"2024-06-01", 0, 0, 0, 0, 0}, {"2024-05-01", 3000, 3400, 2900, 3250, 9000}});
+  Fill(&p.yearly, {{"2024-01-01", 2500, 3400, 2400, 3250, 50000}});
+  BunsekiList defs;
+  BunsekiElement* line = defs.CreateElm();
+  line->SetName("転換線");
+  line->SetKind(1);
+  line->SetParam1("1");
+  BunsekiGraphListList series[4];
+  GraphKeisanList calcs[4];
+  BunsekiGraphListList* seriesOf[4];
+  GraphKeisanList* calcsOf[4];
+  for (int i = 0; i < 4; ++i) {
+    CreateBunsekiGraphList(p.all[i], &defs, &series[i]);
+    CreateGraphKeisanList(&calcs[i], &series[i]);
+    FeedKeisenCalculations(p.all[i], &calcs[i], 0);
+    seriesOf[i] = &series[i];
+    calcsOf[i] = &calcs[i];
+  }
+  EXPECT_STREQ(p.weekly.FindDate("2024-05-27")->GetReadOutText(), "転換線 3175.00\r\n");
+  TodayQuote q;
+  ASSERT_EQ(ParseTodayReply(kReply, "2024-06-03", &q), 1);
+  ASSERT_EQ(ApplyTodayQuote(p.all, calcsOf, seriesOf, "2024-06-03", q), 1);
+  EXPECT_STREQ(p.weekly.FindDate("2024-05-27")->GetReadOutText(), "転換線 3175.00\r\n");
+  EXPECT_STREQ(p.weekly.GetFirst()->GetReadOutText(), "転換線 3315.00\r\n");
+  EXPECT_STREQ(p.yearly.GetFirst()->GetReadOutText(), "転換線 2900.00\r\n");
+}
+
 TEST(TodayKabuka, WithoutTodaysBarOrWithItsPriceNothingChanges) {
   Periods p;
   Fill(&p.daily, {{"2024-06-03", 3000, 3100, 2900, 3050, 10}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
@@ -144,37 +179,4 @@ TEST(TodayKabuka, WithoutTodaysBarOrWithItsPriceNothingChanges) {
   EXPECT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, "2024-06-04", q), 0);
   EXPECT_EQ(Text(p.daily.GetFirst()), "2024-06-03 3000/3100/2900/3050 10");
   EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-01 2500/3400/2400/3250 50000");
-}
-
-// Today's price feeds the weekly line again from the oldest bar: each bar's read-out still holds
-// the line once, as after the load.
-TEST(TodayKabuka, TheLinesReadOutStaysOnePerBarAfterTodaysPrice) {
-  Periods p;
-  Fill(&p.daily, {{"2024-06-03", 0, 0, 0, 0, 0}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});
-  Fill(&p.weekly, {{"2024-06-03", 0, 0, 0, 0, 0},
-                   {"2024-05-27", 3100, 3260, 3090, 3250, 4000},
-                   {"2024-05-20", 3000, 3200, 2900, 3100, 4000},
-                   {"2024-05-13", 2900, 3100, 2800, 3000, 4000}});
-  BunsekiList definitions;
-  BunsekiElement* line = definitions.CreateElm();
-  line->SetName("転換線");
-  line->SetKind(1);
-  line->SetParam1("2");
-  BunsekiGraphListList weeklySeries;
-  GraphKeisanList weeklyCalculations;
-  CreateBunsekiGraphList(&p.weekly, &definitions, &weeklySeries);
-  CreateGraphKeisanList(&weeklyCalculations, &weeklySeries);
-  FeedKeisenCalculations(&p.weekly, &weeklyCalculations, 0);
-  KeisenElm* lastWeek = p.weekly.FindDate("2024-05-27");
-  ASSERT_NE(lastWeek, nullptr);
-  const std::string loaded = lastWeek->GetReadOutText();
-  ASSERT_EQ(loaded, "転換線 3080.00\r\n");
-
-  GraphKeisanList* calculations[4] = {nullptr, &weeklyCalculations, nullptr, nullptr};
-  BunsekiGraphListList* series[4] = {nullptr, &weeklySeries, nullptr, nullptr};
-  TodayQuote q;
-  ASSERT_EQ(ParseTodayReply(kReply, "2024-06-03", &q), 1);
-  ASSERT_EQ(ApplyTodayQuote(p.all, calculations, series, "2024-06-03", q), 1);
-  EXPECT_EQ(std::string(lastWeek->GetReadOutText()), loaded);
-  EXPECT_EQ(std::string(p.weekly.FindDate("2024-06-03")->GetReadOutText()), "転換線 3220.00\r\n");
 }

@@ -1,0 +1,46 @@
+// The chart program's side dialog.
+#include "base/VoCompat.h"
+#include "PropertyDialog.h"
+
+#include <shellapi.h>
+
+#include "BunsekiP2.h"
+#include "ColorP.h"
+#include "CtrlProp.h"
+#include "MemoProp.h"
+#include "UserGraphP.h"
+#include "base/VoTextArg.h"
+#include "window/VoWindowInstance.h"
+#include "workspace/ChartApliElement.h"
+
+PropertyDialog::PropertyDialog(char* name, int x, int y, int width, int height, ChartApliElement* application,
+                               GraphSettei* daily, GraphSettei* weekly, GraphSettei* monthly, GraphSettei* yearly)
+    : VoPropertyDialog(name, x, y, width, height, application),
+      app(application),
+      records{daily, weekly, monthly, yearly},
+      pages() {
+  pages[kBunsekiSlot] = bunsekiPage =
+      new BunsekiP2(VoTextArg("分析グラフの編集"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
+  pages[kStyleSlot] = stylePage =
+      new CtrlProp(VoTextArg("コントロールの編集"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
+  pages[kColourSlot] = colourPage = new ColorP(VoTextArg("色の変更"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
+  pages[kUserGraphSlot] = userGraphPage =
+      new UserGraphP(VoTextArg("ユーザーグラフの作成"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
+  pages[kMemoSlot] = memoPage = new MemoProp(VoTextArg("メモの編集"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
+  for (VoPanelX* page : pages) {
+    if (page) GetPropCtrlList()->AddControl(page);
+  }
+}
+
+void PropertyDialog::Show(HWND parent, int id) {
+  hMenu = (HMENU)(INT_PTR)id;
+  hWnd = CreateVoControlWindow("PropertyDialog", GetCaption(), WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
+                               nullptr, VoWindowInstance(parent), nullptr);
+}
+
+int PropertyDialog::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  VoPropertyDialog::OnCreate(hwnd, wParam, lParam);
+  HWND dropArea = userGraphPage->GetCanpusPanelArea()->GetHWND();
+  if (dropArea) DragAcceptFiles(dropArea, TRUE);
+  return 1;
+}

@@ -1,0 +1,114 @@
+// The side pages under the real pointer: a colour row's palette opened and a swatch clicked on
+// the colour page, and a row of the analysis table double-clicked into the editor and its 表示
+// cell clicked.
+#include "base/VoCompat.h"
+#include "BunsekiP2.h"
+#include "ColorP.h"
+#include "MainPanelRig.h"
+#include "PropertyDialog.h"
+#include "InputDriver.h"
+#include "canvas/VoPanelElementHit.h"
+#include "graph/GraphPanel.h"
+#include "graph/GraphSettei.h"
+
+namespace {
+
+struct InputRig : PanelRig {
+  InputRig() : PanelRig(1000, 700) {
+    GetCursorPos(&savedCursor);
+    dialog = static_cast<PropertyDialog*>(panel->GetPropertyDialog());
+  }
+  ~InputRig() { SetCursorPos(savedCursor.x, savedCursor.y); }
+  bool Open(int command, VoPanelX* page) {
+    SendMessageA(panel->GetHWND(), WM_COMMAND, command, 0);
+    return PumpUntil(
+        [&] {
+          return dialog->GetPropertyPanel() == page && dialog->GetWidth() == dialog->GetAccordWidth() &&
+                 IsWindowVisible(page->GetHWND());
+        },
+        3000);
+  }
+  // The middle of an element on its drawing area.
+  static POINT Middle(VoPanelControlElement* e) {
+    RECT r = VoElementDrawnRect(e);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  PropertyDialog* dialog;
+  POINT savedCursor;
+};
+
+TEST(PropertyPagesInput, APaletteSwatchClickedColoursItsRow) {
+  InputRig rig;
+  ColorP* page = rig.dialog->GetColourPage();
+  ASSERT_TRUE(rig.Open(chart_cmd::kColour, page));
+  const COLORREF before = page->GetColourElement(0)->GetMyCR();
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  POINT button = InputRig::Middle(page->GetColourButton(0));
+  HWND palette = page->GetPalette()->GetHWND();
+  {
+    InputDriver input(area);
+    input.StepGap(40);
+    input.MoveTo(button.x, button.y).LeftClick(button.x, button.y);
+    input.WaitUntil([&] { return IsWindowVisible(palette) != FALSE; }, 3000);
+    input.Pause(300);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  EXPECT_EQ(page->GetCurrentElement(), page->GetColourElement(0));
+  // The swatch of row 6, column 4: RGB(146, 208, 80), 15 pixels square at (69, 101) of the
+  // palette's drawing.
+  HWND swatches = page->GetPalette()->GetColorPanel()->GetArea()->GetHWND();
+  {
+    InputDriver input(swatches);
+    input.StepGap(40);
+    input.MoveTo(70, 100).MoveTo(75, 107).Pause(100).LeftClick(75, 107).Pause(100).MoveTo(400, 300);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  PumpMessages(100);
+  EXPECT_NE(before, RGB(146, 208, 80));
+  EXPECT_EQ(page->GetColourElement(0)->GetMyCR(), RGB(146, 208, 80));
+  EXPECT_EQ(page->GetColourElement(1)->GetMyCR(), rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->dateLineCr);
+  EXPECT_FALSE(IsWindowVisible(palette));
+  EXPECT_EQ(page->IsUpdate(), 1);
+}
+
+TEST(PropertyPagesInput, ADoubleClickedRowFillsTheEditorAndItsShownCellToggles) {
+  InputRig rig;
+  std::string db = rig.apli.GetBunsekiDbPath();
+  RunSql(db,
+         "CREATE TABLE bunsekitb (graphmei TEXT,hyouji_bl TEXT,cr TEXT,width TEXT,sensyu TEXT,siki TEXT,"
+         "sonota1 TEXT,sonota2 TEXT,sonota3 TEXT);");
+  RunSql(db, "INSERT INTO bunsekitb VALUES ('転換線','1','0,104,183','1','1','','1','9','');");
+  RunSql(db, "INSERT INTO bunsekitb VALUES ('私の遅行','0','200,0,0','3','2','','2','26','');");
+  BunsekiP2* page = rig.dialog->GetBunsekiPage();
+  ASSERT_TRUE(rig.Open(chart_cmd::kAnalysis, page));
+  BunsekiP2TableP* table = page->GetTable();
+  ASSERT_EQ(table->GetRowCount(), 2);
+  HWND area = table->GetCanpusPanelArea()->GetHWND();
+  RECT row = VoElementDrawnRect(table->GetRow(1));
+  const POINT name = {row.left + 100, (row.top + row.bottom) / 2};
+  {
+    InputDriver input(area);
+    input.StepGap(30);
+    input.MoveTo(name.x, name.y).Pause(100).LeftClick(name.x, name.y).LeftClick(name.x, name.y).Pause(200);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  PumpMessages(100);
+  BunsekiP2SyousaiP* detail = page->GetDetail();
+  EXPECT_STREQ(detail->GetNameEdit()->GetCaption(), "私の遅行");
+  EXPECT_EQ(detail->ChosenKind(), kKindChikou);
+  EXPECT_STREQ(detail->GetChikouEdit()->GetCaption(), "26");
+  // The 表示 cell (the second column, 40 wide after the 250 of the name) of the chosen row.
+  const POINT shown = {row.left + 250 + 18, (row.top + row.bottom) / 2};
+  {
+    InputDriver input(area);
+    input.StepGap(40);
+    input.MoveTo(shown.x, shown.y).Pause(100).LeftClick(shown.x, shown.y).Pause(600).MoveTo(5, 250);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  PumpMessages(100);
+  EXPECT_EQ(table->GetRows()[1].cells[1], "1");
+  EXPECT_EQ(table->GetRows()[0].cells[1], "1") << "the other row keeps its mark";
+  EXPECT_EQ(page->IsUpdate(), 1);
+}
+
+}  // namespace
