@@ -238,8 +238,9 @@ void ChartPrintPainter::AnalysisLines() {
     // A graph with no value for the page's first bar (a shorter series) is skipped.
     BunsekiGraphElement* e = SeriesAt(series, position);
     if (!e || e->GetKeisenElm() != first) continue;
-    VoGdiObject<HPEN> pen(MakeGraphStyledPen(series->GetColour(), series->GetLineStyle(), series->GetWidth()));
-    VoSelectObject sel(hdc, pen);
+    // The series' own pen, as the chart draws it; one of its colour when it has none yet.
+    VoGdiObject<HPEN> own(series->GetPen() ? nullptr : CreatePen(PS_SOLID, series->GetWidth(), series->GetColour()));
+    VoSelectObject sel(hdc, series->GetPen() ? series->GetPen() : static_cast<HPEN>(own));
     bool started = false;
     int bs = g.left;
     for (;;) {

@@ -15,6 +15,10 @@
 
 #include "VoFCResource.h"
 #include "VoSetteiChartPages.h"
+#include "DataPrintDialog.h"
+#include "GraphPrintPanel.h"
+#include "frame/VoDividerPanel.h"
+#include "text/VoDate.h"
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
 #include "app/VoVersionDialog.h"
@@ -275,6 +279,9 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   (void)caption;
   homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, apli);
   codeSource.SetHomePanel(homePanel);
+  GraphPanel* charts[4] = {homePanel->GetChart(0), homePanel->GetChart(1), homePanel->GetChart(2),
+                           homePanel->GetChart(3)};
+  printPanel = new GraphPrintPanel(VoTextArg(""), 0, 0, 0, 0, apli, charts);
 
   setteiPanel = new VoSetteiPanel(VoTextArg(""), 0, 0, 0, 0, apli);
   COLORREF menuCr = apli->GetMenuCr();
@@ -309,6 +316,9 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   if (versionDialog->GetTitleBar()) versionDialog->GetTitleBar()->SetCaption(title);
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(this);
 
+  printDialog = new DataPrintDialog(apli, charts);
+  printDialog->SetModal(1);
+
   noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, 0, 0);
   noticePopup->SetListenerCtrl(this);
   noticePopup->SetDefIcon(
@@ -328,6 +338,7 @@ MainPanel::~MainPanel() {
     for (UINT_PTR t : timers) KillTimer(hWnd, t);
   }
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(nullptr);
+  DestroyAndDelete(printDialog);
   DestroyAndDelete(versionDialog);
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     DestroyAndDelete(e->GetControl());
@@ -335,6 +346,7 @@ MainPanel::~MainPanel() {
   delete setteiPages;
   DestroyAndDelete(setteiPanel);
   DestroyAndDelete(homePanel);
+  DestroyAndDelete(printPanel);
   DestroyAndDelete(propertyDialog);
   DestroyAndDelete(noticePopup);
 }
@@ -348,6 +360,8 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   SetHWND(hwnd);
   homePanel->Show(hwnd, 1);
   if (homePanel->GetHomeHeadPanel()) favouritesFilter = homePanel->GetHomeHeadPanel()->GetFavouriteListButton();
+  printPanel->Show(hwnd, 1);
+  VoShowControl(printPanel, false);
   setteiPanel->Show(hwnd, 1);
   HWND pageArea = setteiPanel->GetSetteiRightPanel()->GetCanpusPanelArea()->GetHWND();
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
@@ -364,6 +378,13 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
     SetWindowPos(versionDialog->GetHWND(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(versionDialog->GetHWND(), SW_HIDE);
   }
+  printDialog->SetBaseHWND(MainWindow());
+  printDialog->Show(MainWindow(), 0);
+  // Hidden before it was ever opened, it must not take the shared shadow with it: a modal
+  // hide starts the shadow's fade-out, which would later hide the side panel's shadow too.
+  printDialog->SetModal(0);
+  printDialog->HideDialog();
+  printDialog->SetModal(1);
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   if (noticePopup->GetHWND()) {
@@ -394,6 +415,7 @@ int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   int paneHeight = NonNegative(c.bottom - kStatusHeight);
   if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
   if (homePanel->GetHWND()) homePanel->Move(0, 0, c.right, paneHeight, 1);
+  if (printPanel->GetHWND()) printPanel->Move(homePanel->GetLeft(), homePanel->GetTop(), c.right, paneHeight, 1);
   if (setteiPanel->GetHWND()) setteiPanel->Move(0, 0, c.right, paneHeight, 1);
   if (IsWindowVisible(hwnd)) DockSideDialog(TRUE, 0);
   return 1;
@@ -503,10 +525,12 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case vo_cmd::kTabChosen:
       ChangeTab(hwnd, wParam, lParam);
       break;
+    case kPrintDialog:
+      OpenPrintDialog();
+      break;
     default:
-      // 127, 147 to 153, 156, 323, 373, 375, 379, 540 and 1124 open or serve the property
-      // pages, the data import tab and the print dialog, which come with their own work: no
-      // page, nothing to open.
+      // 127, 147 to 153, 156, 323, 373, 379, 540 and 1124 open or serve the property pages and
+      // the data import tab, which come with their own work: no page, nothing to open.
       break;
   }
   HWND parent = GetParent(hwnd);
@@ -539,8 +563,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab((HWND)tabWindow);
   if (!tab) return 1;
-  // Told apart by caption: the print tab ("印刷") this panel serves is not yet a row of the
-  // title bar's tab table, so a row index would not name it.
+  // Told apart by caption, as the title bar's tab table shows them.
   const char* name = tab->GetCaption();
   if (strcmp(name, "ヘルプ") == 0) {
     OpenHelpMenu(tab);
@@ -562,8 +585,12 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     }
   }
   VoShowControl(homePanel, false);
+  VoShowControl(printPanel, false);
   VoShowControl(setteiPanel, false);
-  if (strcmp(name, "ホーム") == 0) {
+  if (strcmp(name, "印刷") == 0) {
+    VoShowControl(printPanel, true);
+    printPanel->InitPanel();
+  } else if (strcmp(name, "ホーム") == 0) {
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
       if (chart && chart->GetCanvas() && chart->GetCanvas()->GetHWND()) {
@@ -576,7 +603,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
   }
-  // "データ取込" and "印刷" show their panels once those exist; until then no panel shows.
+  // "データ取込" shows its panel once that exists; until then no panel shows.
   return 1;
 }
 
@@ -627,6 +654,29 @@ int MainPanel::AdjustSidePage() {
 // ---- the code list ----
 
 int MainPanel::FilterOn() { return favouritesFilter && favouritesFilter->isSelect() ? 1 : 0; }
+
+void MainPanel::OpenPrintDialog() {
+  HWND main = MainWindow();
+  if (!printDialog->GetHWND() || !main) return;
+  RECT w;
+  GetWindowRect(main, &w);
+  int width = w.right - w.left, height = w.bottom - w.top;
+  // The options take their own width at the right; the preview the rest.
+  DataPropertyPanel* options = printDialog->GetDataPropertyPanel();
+  if (VoVerticalDivider2* divider = printDialog->GetVertDivider()) {
+    divider->GetDivider()->SetLeft(width - options->GetViewWidth() - 20);
+    if (divider->GetHWND()) divider->OnSize(divider->GetHWND(), 0, 0);
+  }
+  MoveWindow(printDialog->GetHWND(), w.left + 30, w.top + 30, width, height, TRUE);
+  printDialog->GetDataPrintPanel()->GetDataPrintPaper()->SetTime(GetNowTime());
+  printDialog->GetDataPrintPanel()->InitPanel();
+  printDialog->ViewDialog();
+  DataPrintPanel* preview = printDialog->GetDataPrintPanel();
+  if (preview->GetHWND()) {
+    preview->OnSize(preview->GetHWND(), 0, 0);
+    InvalidateRect(preview->GetHWND(), nullptr, TRUE);
+  }
+}
 
 void MainPanel::GoToCode(CodeElm* code) {
   if (!code) return;

@@ -117,14 +117,16 @@ const int kNoticeClick = 595;     // the update notice clicked (lParam the notic
 const int kDownloadEnded = 1124;  // a download ended -> main panel
 
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
-enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kChartTabCount };
+// "印刷" is the print tab's: without a row of its own the main panel's print tab could not be
+// reached, so it follows "ヘルプ" and leaves the first four where they were.
+enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kTabPrint, kChartTabCount };
 struct ChartTabRow {
   const char* caption;
   int x;      // place in the title bar
   int width;
 };
 const ChartTabRow kChartTabs[kChartTabCount] = {
-    {"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}};
+    {"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}, {"印刷", 290, 50}};
 
 // ---- Timers of the main panel and window (SetTimer ids, not commands) ----
 const unsigned kNoticeSlideInTimer = 596;
