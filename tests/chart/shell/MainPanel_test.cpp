@@ -4,6 +4,7 @@
 // database. Message boxes are answered through the dialog answerer.
 #include "base/VoCompat.h"
 #include "MainPanel.h"
+#include "MainPanelRig.h"
 #include "VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
 #include "base/VoSjis.h"
@@ -52,96 +53,8 @@ using settings_rig::StatusBarStandIn;
 
 namespace {
 
-const char kTabs[][16] = {"ホーム", "データ取込", "設定", "印刷", "ヘルプ"};
+using mainpanel_rig::PanelRig;
 
-// The main panel of a program with three codes, below a tab control on a host window.
-class PanelRig {
- public:
-  explicit PanelRig(int width = 1000, int height = 640) : dir("mainpanel"), host(20, 20, width, height) {
-    EXPECT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
-    EXPECT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
-    EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
-    settei = dir.File("settei.db");
-    RunSql(settei, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
-    apli.SetSetteiDbFilePath(VoTextArg(settei.c_str()));
-    apli.SetVoStatusBar(&status);
-    // The shared popups (shadow, menu) get their windows under the main window.
-    apli.SetApliHWND(host.hwnd());
-    const char* const codes[][2] = {
-        {"7203", "トヨタ自動車"}, {"6758", "ソニーグループ"}, {"9984", "ソフトバンクグループ"}};
-    for (auto& c : codes) {
-      CodeElm* e = apli.GetCodeList()->CreateElm();
-      e->SetTexts(c[0], c[1], "", "東証プライム", "");
-      code.push_back(e);
-    }
-    tabs = new VoTabControlX(VoTextArg(""), 0, 0, width, kTabHeight);
-    tabs->GetList()->Release();
-    tabs->GetList()->initialize();
-    int x = 2;
-    for (const char* caption : kTabs) {
-      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(caption));
-      tab->SetLeft(x);
-      tab->SetWidth(80);
-      tab->SetHeight(kTabHeight);
-      x += 82;
-    }
-    tabs->Show(host.hwnd(), 1);
-    tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
-    panel = new MainPanel(VoTextArg(""), 0, kTabHeight, width, height - kTabHeight, &apli);
-    panel->SetTabControl(tabs);
-    tabs->SetTabSelectListener(panel);
-    panel->Show(host.hwnd(), 1);
-    MoveWindow(panel->GetHWND(), 0, kTabHeight, width, height - kTabHeight, TRUE);
-  }
-  ~PanelRig() {
-    Settle();
-    DestroyWindow(panel->GetHWND());
-    delete panel;
-    DestroyWindow(tabs->GetHWND());
-    delete tabs;
-    apli.SetVoStatusBar(nullptr);
-  }
-
-  // A click on the tab, as the tab control reports it.
-  void Click(const char* caption) {
-    VoTabX* tab = tabs->GetList()->GetIndexTabName(VoTextArg(caption));
-    ASSERT_NE(tab, nullptr) << caption;
-    SendMessageA(tabs->GetHWND(), WM_COMMAND, VoTabControlX::kTabCommand, (LPARAM)tab->GetHWND());
-  }
-  std::string SelectedTab() { return tabs->GetSelectTab() ? tabs->GetSelectTab()->GetCaption() : "<none>"; }
-  // Chooses the settings tree's row, as a click on it does.
-  void ChooseSetteiRow(const char* text) {
-    VoTreeXDataArea* tree = panel->GetSetteiPanel()->GetTreeControl()->GetDataArea();
-    VoTreeXDataElement* row = tree->GetDataList()->SearchElementStr(VoTextArg(text));
-    ASSERT_NE(row, nullptr) << text;
-    tree->initSelect(tree->GetDataList()->GetFirstElement());
-    row->isSelect(1);
-    tree->SetSelectElement(row);
-    SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
-  }
-  bool Shown(VoControl* c) { return c->GetHWND() && IsWindowVisible(c->GetHWND()); }
-  // Lets a chart reload end and its notice be taken, so that nothing runs past the case.
-  void Settle() {
-    panel->GetHomePanel()->WaitReload();
-    PumpMessages(30);
-  }
-  int Index(CodeElm* e) {
-    for (size_t i = 0; i < code.size(); ++i) {
-      if (code[i] == e) return (int)i;
-    }
-    return -1;
-  }
-
-  static const int kTabHeight = 25;
-  ScopedTempDir dir;
-  RecordingWindow host;
-  ChartApliElement apli;
-  StatusBarStandIn status;
-  std::string settei;
-  std::vector<CodeElm*> code;
-  VoTabControlX* tabs;
-  MainPanel* panel;
-};
 
 TEST(MainPanel, BuildsTheSettingsTreeAndPagesInTheirOrder) {
   PanelRig rig;
