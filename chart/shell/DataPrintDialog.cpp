@@ -2,11 +2,13 @@
 #include "base/VoCompat.h"
 #include "DataPrintDialog.h"
 
+#include "VoFCResource.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include "canvas/VoPanelEditElement.h"
 #include "canvas/VoPanelIconElements.h"
 #include "frame/VoScrollablePanelX.h"
+#include "input/VoApplicationTitleBar.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/ChartApliElement.h"
 
@@ -122,6 +124,12 @@ DataPrintDialog::DataPrintDialog(ChartApliElement* apli, GraphPanel** periodChar
   dataOptions->SetListenerCtrl(dataPanel);
   dataPanel->GetDataPrintPaper()->SetVoPrintPropertyPanel(dataOptions);
   dataPanel->GetDataPrintPaper()->SetVoPrintHeader(dataHeader);
+  if (VoApplicationTitleBar* bar = GetTitleBar()) {
+    bar->SetDefIcon(
+        (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_QUILLMARKET), IMAGE_ICON, 24, 24, 0));
+    bar->SetDefIconWidth(24);
+    bar->SetDefIconHeight(24);
+  }
 }
 
 DataPrintDialog::~DataPrintDialog() {}
