@@ -136,8 +136,10 @@ DataPrintDialog::~DataPrintDialog() {}
 
 void DataPrintDialog::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("DataPrintDialog", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
-                               nullptr, VoWindowInstance(parent), nullptr);
+  // Made hidden: the main panel makes it while the main window is being created, and a popup
+  // shown then took the first start's activation (the main window never showed).
+  hWnd = CreateVoControlWindow("DataPrintDialog", caption, WS_POPUP, left, top, width, height, parent, nullptr,
+                               VoWindowInstance(parent), nullptr);
 }
 
 int DataPrintDialog::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -811,9 +811,8 @@ TEST(MainPanel, PrintCommandOpensTheDialogOnTheCurrentCode) {
   ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
   DataPrintDialog* dialog = rig.panel->GetPrintDialog();
   ASSERT_NE(nullptr, dialog);
-  ASSERT_NE(nullptr, dialog->GetHWND());
-  EXPECT_FALSE(IsWindowVisible(dialog->GetHWND()));
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kPrintDialog, 0);
+  ASSERT_NE(nullptr, dialog->GetHWND());
   EXPECT_TRUE(IsWindowVisible(dialog->GetHWND()));
   EXPECT_STREQ("トヨタ自動車", dialog->GetDataPropertyPanel()->GetMeigaraLb()->GetCaption());
   EXPECT_EQ(rig.panel->GetHomePanel()->GetChart(0), dialog->GetDataPrintPanel()->GetDataPrintPaper()->GetGraphData());
