@@ -25,6 +25,10 @@
 #include "UserGraphP.h"
 #include "ChartStartLists.h"
 #include "VoSetteiChartPages.h"
+#include "DataPrintDialog.h"
+#include "GraphPrintPanel.h"
+#include "frame/VoDividerPanel.h"
+#include "text/VoDate.h"
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
 #include "app/VoVersionDialog.h"
@@ -304,6 +308,9 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   (void)caption;
   homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, apli);
   codeSource.SetHomePanel(homePanel);
+  GraphPanel* charts[4] = {homePanel->GetChart(0), homePanel->GetChart(1), homePanel->GetChart(2),
+                           homePanel->GetChart(3)};
+  printPanel = new GraphPrintPanel(VoTextArg(""), 0, 0, 0, 0, apli, charts);
 
   setteiPanel = new VoSetteiPanel(VoTextArg(""), 0, 0, 0, 0, apli);
   COLORREF menuCr = apli->GetMenuCr();
@@ -349,6 +356,9 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   if (versionDialog->GetTitleBar()) versionDialog->GetTitleBar()->SetCaption(title);
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(this);
 
+  printDialog = new DataPrintDialog(apli, charts);
+  printDialog->SetModal(1);
+
   noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, 0, 0);
   noticePopup->SetListenerCtrl(this);
   noticePopup->SetDefIcon(
@@ -372,6 +382,7 @@ MainPanel::~MainPanel() {
     for (UINT_PTR t : timers) KillTimer(hWnd, t);
   }
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(nullptr);
+  DestroyAndDelete(printDialog);
   DestroyAndDelete(versionDialog);
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     DestroyAndDelete(e->GetControl());
@@ -379,6 +390,7 @@ MainPanel::~MainPanel() {
   delete setteiPages;
   DestroyAndDelete(setteiPanel);
   DestroyAndDelete(homePanel);
+  DestroyAndDelete(printPanel);
   DestroyAndDelete(propertyDialog);
   DestroyAndDelete(noticePopup);
 }
@@ -392,6 +404,8 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   SetHWND(hwnd);
   homePanel->Show(hwnd, 1);
   if (homePanel->GetHomeHeadPanel()) favouritesFilter = homePanel->GetHomeHeadPanel()->GetFavouriteListButton();
+  // The print tab's window comes with its first showing (ChangeTab): made here, its windows kept
+  // the first start's main window from showing (the end-to-end test's start timed out).
   setteiPanel->Show(hwnd, 1);
   HWND pageArea = setteiPanel->GetSetteiRightPanel()->GetCanpusPanelArea()->GetHWND();
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
@@ -408,6 +422,9 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
     SetWindowPos(versionDialog->GetHWND(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(versionDialog->GetHWND(), SW_HIDE);
   }
+  // The print dialog's window comes with its first opening (OpenPrintDialog): its popups made
+  // while the main window was still being created kept the first start's main window hidden.
+  printDialog->SetBaseHWND(MainWindow());
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   if (noticePopup->GetHWND()) {
@@ -438,6 +455,7 @@ int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   int paneHeight = NonNegative(c.bottom - kStatusHeight);
   if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
   if (homePanel->GetHWND()) homePanel->Move(0, 0, c.right, paneHeight, 1);
+  if (printPanel->GetHWND()) printPanel->Move(homePanel->GetLeft(), homePanel->GetTop(), c.right, paneHeight, 1);
   if (setteiPanel->GetHWND()) setteiPanel->Move(0, 0, c.right, paneHeight, 1);
   if (IsWindowVisible(hwnd)) DockSideDialog(TRUE, 0);
   return 1;
@@ -569,9 +587,11 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kUserGraph:
       OpenSidePanel(userGraphPage, 0);
       break;
+    case kPrintDialog:
+      OpenPrintDialog();
+      break;
     default:
-      // 149 to 153, 375 and 1124 serve the data import tab and the print dialog, which come
-      // with their own work.
+      // 149 to 153 and 1124 serve the data import tab, which comes with its own work.
       break;
   }
   HWND parent = GetParent(hwnd);
@@ -676,8 +696,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab((HWND)tabWindow);
   if (!tab) return 1;
-  // Told apart by caption: the print tab ("印刷") this panel serves is not yet a row of the
-  // title bar's tab table, so a row index would not name it.
+  // Told apart by caption, as the title bar's tab table shows them.
   const char* name = tab->GetCaption();
   if (strcmp(name, "ヘルプ") == 0) {
     OpenHelpMenu(tab);
@@ -699,8 +718,16 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     }
   }
   VoShowControl(homePanel, false);
+  VoShowControl(printPanel, false);
   VoShowControl(setteiPanel, false);
-  if (strcmp(name, "ホーム") == 0) {
+  if (strcmp(name, "印刷") == 0) {
+    if (!printPanel->GetHWND()) {
+      printPanel->Show(hWnd, 1);
+      if (hWnd) OnSize(hWnd, 0, 0);
+    }
+    VoShowControl(printPanel, true);
+    printPanel->InitPanel();
+  } else if (strcmp(name, "ホーム") == 0) {
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
       if (chart && chart->GetCanvas() && chart->GetCanvas()->GetHWND()) {
@@ -713,7 +740,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
   }
-  // "データ取込" and "印刷" show their panels once those exist; until then no panel shows.
+  // "データ取込" shows its panel once that exists; until then no panel shows.
   return 1;
 }
 
@@ -767,6 +794,39 @@ int MainPanel::AdjustSidePage() {
 // ---- the code list ----
 
 int MainPanel::FilterOn() { return favouritesFilter && favouritesFilter->isSelect() ? 1 : 0; }
+
+void MainPanel::OpenPrintDialog() {
+  HWND main = MainWindow();
+  if (!main) return;
+  if (!printDialog->GetHWND()) {
+    printDialog->SetBaseHWND(main);
+    printDialog->Show(main, 0);
+    // Hidden before it was ever opened, it must not take the shared shadow with it: a modal
+    // hide starts the shadow's fade-out, which would later hide the side panel's shadow too.
+    printDialog->SetModal(0);
+    printDialog->HideDialog();
+    printDialog->SetModal(1);
+  }
+  if (!printDialog->GetHWND()) return;
+  RECT w;
+  GetWindowRect(main, &w);
+  int width = w.right - w.left, height = w.bottom - w.top;
+  // The options take their own width at the right; the preview the rest.
+  DataPropertyPanel* options = printDialog->GetDataPropertyPanel();
+  if (VoVerticalDivider2* divider = printDialog->GetVertDivider()) {
+    divider->GetDivider()->SetLeft(width - options->GetViewWidth() - 20);
+    if (divider->GetHWND()) divider->OnSize(divider->GetHWND(), 0, 0);
+  }
+  MoveWindow(printDialog->GetHWND(), w.left + 30, w.top + 30, width, height, TRUE);
+  printDialog->GetDataPrintPanel()->GetDataPrintPaper()->SetTime(GetNowTime());
+  printDialog->GetDataPrintPanel()->InitPanel();
+  printDialog->ViewDialog();
+  DataPrintPanel* preview = printDialog->GetDataPrintPanel();
+  if (preview->GetHWND()) {
+    preview->OnSize(preview->GetHWND(), 0, 0);
+    InvalidateRect(preview->GetHWND(), nullptr, TRUE);
+  }
+}
 
 void MainPanel::GoToCode(CodeElm* code) {
   if (!code) return;

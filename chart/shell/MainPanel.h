@@ -33,8 +33,8 @@ class VoPropertyDialog;
 class VoVersionDialog2;
 class VoSetteiKabukaDataPanel;
 class VoSetteiDunmorrowPanel;
-// The data import tab, the print tab, the print dialog and the property pages other than the
-// settings window's come with their own work; their fields stay null until then.
+// The data import tab and the property pages other than the settings window's come with their
+// own work; their fields stay null until then.
 class DataTorikomi;
 class GraphPrintPanel;
 class DataPrintDialog;
@@ -197,6 +197,8 @@ class MainPanel : public VoPanelX {
   VoPropertyDialog* GetPropertyDialog() { return propertyDialog; }
   VoVersionDialog2* GetVersionDialog() { return versionDialog; }
   VoApliPopup* GetNoticePopup() { return noticePopup; }
+  GraphPrintPanel* GetPrintPanel() { return printPanel; }
+  DataPrintDialog* GetPrintDialog() { return printDialog; }
   VoOperateStatusBar* GetStatusBar() { return statusBar; }
   void SetFavouritesFilter(VoPanelControlElement* check) { favouritesFilter = check; }
   int GetCancelFlag() { return cancelFlag.load(); }
@@ -230,6 +232,9 @@ class MainPanel : public VoPanelX {
   void OnJobNotice(LPARAM what);
   // The job's end: its popup stops, its thread is joined (within ms) and the slot cleared.
   void EndJob(DWORD ms);
+  // Command 375: the print dialog over the main window, its options beside the preview,
+  // recomputed from the current chart, then shown.
+  void OpenPrintDialog();
 
   ChartApliElement* apli;                    // not owned
   VoApliPopup* noticePopup;                  // owned
@@ -237,7 +242,7 @@ class MainPanel : public VoPanelX {
   VoTabControlX* tabControl;                 // not owned: the title bar's
   HomePanel* homePanel;                      // owned
   DataTorikomi* dataTorikomi;                // owned; null until the data import tab exists
-  GraphPrintPanel* printPanel;               // owned; null until the print tab exists
+  GraphPrintPanel* printPanel;               // owned
   VoSetteiPanel* setteiPanel;                // owned
   VoControlList* setteiPages;                // owned, with its pages
   VoSetteiKabukaDataPanel* kabuPlusPage;     // one of setteiPages
@@ -256,7 +261,7 @@ class MainPanel : public VoPanelX {
   VoPropertyDialog* propertyDialog;          // owned; it owns the pages above
   VoVersionDialog2* versionDialog;           // owned
   VoPanelControlElement* favouritesFilter;  // not owned: the home tool bar's "お気に入りリスト" toggle
-  DataPrintDialog* printDialog;              // owned; null until the print dialog exists
+  DataPrintDialog* printDialog;              // owned
   std::atomic<int> cancelFlag;               // 1 from the download's cancel until the download ends
   HANDLE jobThread;                          // owned: the job slot's last registration or download
   HANDLE restoreThread;                      // the running restore

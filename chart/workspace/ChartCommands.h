@@ -30,10 +30,16 @@ const int kSaveAs = 270;         // "名前を付けて保存" (any sender) -> w
 const int kSave = 271;           // 保存 -> workspace: HomePanel::SaveChartFile
 const int kOpenFile = 528;       // ファイルを開く -> workspace: HomePanel::OpenChartFile; not passed on
 const int kNewFile = 549;        // 新規ファイル -> workspace: HomePanel::NewChartFile
-const int kPrintDialog = 375;    // 印刷 -> main panel: the print dialog (comes with the print tab)
+const int kPrintDialog = 375;    // 印刷 -> main panel: places and opens the print dialog (DataPrintDialog)
 // The save menu's and the recent drop-down's select buttons: vo_cmd::kValueChanged (the
 // workspace reads the chosen row) and vo_cmd::kSelectOpening (the recent drop-down opening:
 // the workspace shades the charts).
+
+// ---- Print tab (GraphPrintPanel) and print dialog (DataPrintDialog) ----
+const int kPrintTabPrint = 285;     // the tab's print button -> the tab: GraphPrintPanel::PrintOut
+const int kPrintTabUpdate = 132;    // the options page's 更新 -> the tab: nothing more than a repaint
+const int kPrintDialogPrint = 375;  // the dialog header's printer icon -> the dialog: OutputPrint
+const int kPrintDialogPdf = 408;    // the dialog header's PDF icon -> the dialog: OutputPDF
 
 // ---- Palette (HomeLeftPanel) -> workspace -> main panel ----
 // The nine drawing tools: their rows, captions and icons are the tool table (graph/DrawingTools.h).
@@ -128,14 +134,16 @@ const int kPaletteOther = 370;     // a page palette's その他の色 chosen ->
 const int kPaletteSwatch = 372;    // a page palette's swatch (high word 455 for a click) -> the page
 
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
-enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kChartTabCount };
+// "印刷" is the print tab's: without a row of its own the main panel's print tab could not be
+// reached, so it follows "ヘルプ" and leaves the first four where they were.
+enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kTabPrint, kChartTabCount };
 struct ChartTabRow {
   const char* caption;
   int x;      // place in the title bar
   int width;
 };
 const ChartTabRow kChartTabs[kChartTabCount] = {
-    {"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}};
+    {"ホーム", 2, 70}, {"データ取込", 74, 110}, {"設定", 186, 50}, {"ヘルプ", 238, 50}, {"印刷", 290, 50}};
 
 // ---- Timers of the main panel and window (SetTimer ids, not commands) ----
 const unsigned kNoticeSlideInTimer = 596;

@@ -234,6 +234,25 @@ bool PrintPeers::Render(const std::string& pdf, int page, int dpi, GrayPage* out
   return true;
 }
 
+bool PrintPeers::RenderColour(const std::string& pdf, int page, int dpi, ColourPage* out) {
+  std::string ppm;
+  if (!Request({"rgb", pdf, std::to_string(page), std::to_string(dpi)}, &ppm)) return false;
+  int w = 0, h = 0, maxv = 0, used = 0;
+  if (sscanf(ppm.c_str(), "P6 %d %d %d%n", &w, &h, &maxv, &used) != 3 || w <= 0 || h <= 0) {
+    error_ = "not a PPM";
+    return false;
+  }
+  size_t at = (size_t)used + 1;
+  if (ppm.size() < at + (size_t)w * h * 3) {
+    error_ = "short PPM";
+    return false;
+  }
+  out->width = w;
+  out->height = h;
+  out->rgb.assign(ppm.begin() + at, ppm.begin() + at + (size_t)w * h * 3);
+  return true;
+}
+
 bool PrintPeers::PsToPdf(const std::string& ps, const std::string& pdf) {
   std::string none;
   return Request({"ps2pdf", ps, pdf}, &none);

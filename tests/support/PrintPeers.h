@@ -15,6 +15,17 @@ struct GrayPage {
   int At(int x, int y) const { return pixels[(size_t)y * width + x]; }
 };
 
+// A colour rendering of one page, from pdftoppm.
+struct ColourPage {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;  // three bytes a pixel, row by row
+  COLORREF At(int x, int y) const {
+    const unsigned char* p = &rgb[((size_t)y * width + x) * 3];
+    return RGB(p[0], p[1], p[2]);
+  }
+};
+
 // The n x n grid of average greys, row by row.
 std::vector<int> GrayGrid(const GrayPage& page, int n);
 // The same of a rectangle of a 32-bit top-down DIB (BGRX).
@@ -41,6 +52,7 @@ class PrintPeers {
   // The first page's size in PostScript points as it shows (its rotation applied).
   bool PageSize(const std::string& pdf, double* width, double* height);
   bool Render(const std::string& pdf, int page, int dpi, GrayPage* out);
+  bool RenderColour(const std::string& pdf, int page, int dpi, ColourPage* out);
   bool PsToPdf(const std::string& ps, const std::string& pdf);
 
  private:

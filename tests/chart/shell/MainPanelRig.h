@@ -1,31 +1,31 @@
-// The chart program's main panel on a host window that stands in for the main window (it
-// records every command the panel passes on), below a real tab control with the program's
-// tabs, over an application object with a real data root, price database and settings
-// database and three codes. Shared by the main panel's and the side pages' tests.
+// The chart program's main panel on a host window that stands in for the main window (it records
+// every command the panel passes on), under a real tab control with the program's tabs, with an
+// application object that has a real data root, price database and settings database. Shared
+// by the main panel's tests and the printing tests that click through it.
 #pragma once
 #include "base/VoCompat.h"
-
-#include <string>
-#include <vector>
-
 #include "MainPanel.h"
+#include "frame/VoTabControlX.h"
+#include "graph/HomePanel.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
 #include "../../settings/SettingsRig.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include "base/VoTextArg.h"
-#include "graph/HomePanel.h"
-#include "workspace/ChartApliElement.h"
-#include "workspace/CodeList.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <string>
+#include <vector>
+
+namespace mainpanel_rig {
 
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
-const char kTabs[][16] = {"ホーム", "データ取込", "設定", "印刷", "ヘルプ"};
+inline constexpr char kTabs[][16] = {"ホーム", "データ取込", "設定", "印刷", "ヘルプ"};
 
 // The main panel of a program with three codes, below a tab control on a host window.
 class PanelRig {
@@ -116,4 +116,4 @@ class PanelRig {
   MainPanel* panel;
 };
 
-}  // namespace
+}  // namespace mainpanel_rig

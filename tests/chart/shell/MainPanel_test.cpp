@@ -4,6 +4,7 @@
 // database. Message boxes are answered through the dialog answerer.
 #include "base/VoCompat.h"
 #include "MainPanel.h"
+#include "MainPanelRig.h"
 #include "VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
 #include "base/VoSjis.h"
@@ -35,6 +36,9 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "ScreenShot.h"
+#include "DataPrintDialog.h"
+#include "GraphPrintPanel.h"
 #include "base/VoTextArg.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +53,8 @@ using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
 namespace {
+
+using namespace mainpanel_rig;
 
 TEST(MainPanel, BuildsTheSettingsTreeAndPagesInTheirOrder) {
   PanelRig rig;
@@ -777,6 +783,63 @@ TEST(MainPanel, AMissingHelpFileSaysTheHelpIsBeingPrepared) {
 // The demonstration: the main panel under the program's tabs with a code's charts, or with
 // VO_MAINPANEL_DEMO_TAB the settings tab on the collector page (or VO_MAINPANEL_DEMO_ROW's). With VO_DEMO_HOLD_MS set
 // the window stays up that long so that the screen can be captured.
+// "印刷" shows the print tab over the home workspace's place, recomputed at page 1 of the current
+// code's daily chart; another tab hides it again.
+TEST(MainPanel, ThePrintTabShowsPageOneOfTheCurrentChart) {
+  PanelRig rig;
+  EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, charttest::LatestWeekday(), 2500, 7), 300);
+  rig.apli.ChangeCode(rig.code[0]);
+  rig.panel->GetHomePanel()->ReadKeisenData();
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
+  GraphPrintPanel* tab = rig.panel->GetPrintPanel();
+  ASSERT_NE(nullptr, tab);
+  EXPECT_FALSE(rig.Shown(tab));
+  tab->GetPageEdit()->SetCaption(VoTextArg("2"));
+  rig.Click("印刷");
+  EXPECT_TRUE(rig.Shown(tab));
+  EXPECT_FALSE(rig.Shown(rig.panel->GetHomePanel()));
+  EXPECT_STREQ("1", tab->GetPageEdit()->GetCaption());
+  EXPECT_STREQ("トヨタ自動車", tab->GetPrintP()->GetMeigaraLb()->GetCaption());
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetChart(0), tab->GetGraphPrintPaper()->GetGraphPanel());
+  RECT home, print;
+  GetWindowRect(rig.panel->GetHomePanel()->GetHWND(), &home);
+  GetWindowRect(tab->GetHWND(), &print);
+  EXPECT_EQ(home.left, print.left);
+  EXPECT_EQ(home.top, print.top);
+  EXPECT_EQ(home.bottom, print.bottom);
+  rig.Click("ホーム");
+  EXPECT_FALSE(rig.Shown(tab));
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()));
+}
+
+// 375 (the home tool bar's 印刷) places the print dialog over the main window and opens it on the
+// current code; closing its window only hides it.
+TEST(MainPanel, PrintCommandOpensTheDialogOnTheCurrentCode) {
+  PanelRig rig;
+  EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, charttest::LatestWeekday(), 2500, 7), 300);
+  rig.apli.ChangeCode(rig.code[0]);
+  rig.panel->GetHomePanel()->ReadKeisenData();
+  ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
+  DataPrintDialog* dialog = rig.panel->GetPrintDialog();
+  ASSERT_NE(nullptr, dialog);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kPrintDialog, 0);
+  ASSERT_NE(nullptr, dialog->GetHWND());
+  EXPECT_TRUE(IsWindowVisible(dialog->GetHWND()));
+  EXPECT_STREQ("トヨタ自動車", dialog->GetDataPropertyPanel()->GetMeigaraLb()->GetCaption());
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetChart(0), dialog->GetDataPrintPanel()->GetDataPrintPaper()->GetGraphData());
+  EXPECT_STREQ("1", dialog->GetDataPrintHeader()->GetPageEdit()->GetCaption());
+  RECT host, d;
+  GetWindowRect(rig.host.hwnd(), &host);
+  GetWindowRect(dialog->GetHWND(), &d);
+  EXPECT_EQ(host.left + 30, d.left);
+  EXPECT_EQ(host.top + 30, d.top);
+  dialog->MakeDocumentName();
+  EXPECT_STREQ("トヨタ自動車日足", dialog->GetDocumentName());
+  SendMessageA(dialog->GetHWND(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_FALSE(IsWindowVisible(dialog->GetHWND()));
+  ASSERT_NE(nullptr, dialog->GetHWND());
+}
+
 TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
   PanelRig rig(1100, 720);
   SetWindowTextA(rig.host.hwnd(), "Quillmarket");
@@ -797,9 +860,12 @@ TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
     const char* row = getenv("VO_MAINPANEL_DEMO_ROW");
     if (strcmp(tab, "設定") == 0) rig.ChooseSetteiRow(row ? row : "だんもろう");
   }
+  if (getenv("VO_MAINPANEL_DEMO_PRINT")) SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kPrintDialog, 0);
   RedrawWindow(rig.host.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessages(200);
-  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()) || rig.Shown(rig.panel->GetSetteiPanel()));
+  SaveScreenShotIfAsked("mainpanel");
+  EXPECT_TRUE(rig.Shown(rig.panel->GetHomePanel()) || rig.Shown(rig.panel->GetSetteiPanel()) ||
+              rig.Shown(rig.panel->GetPrintPanel()));
   RECT status;
   GetWindowRect(bar.GetHWND(), &status);
   RECT panel;

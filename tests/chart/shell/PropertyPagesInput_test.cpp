@@ -11,6 +11,8 @@
 #include "graph/GraphPanel.h"
 #include "graph/GraphSettei.h"
 
+using namespace mainpanel_rig;
+
 namespace {
 
 struct InputRig : PanelRig {

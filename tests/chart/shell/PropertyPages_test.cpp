@@ -34,6 +34,8 @@
 
 using settings_rig::ReadKoumoku;
 
+using namespace mainpanel_rig;
+
 namespace {
 
 // The main panel with its side dialog; a page opened by its command, the way a click does.
