@@ -136,4 +136,32 @@ TEST(VoExcel, ANewWorkbookIsWrittenWhereTheSelectionsSay) {
   EXPECT_EQ(f["Sheet1!E1.numfmt"], "#,##0.00");
 }
 
+// The six margin setters, in points, land in the saved workbook in inches, the header and
+// footer margins beside the four others.
+TEST(VoExcel, TheSixMarginsAreSavedAsSet) {
+  DialogAnswerer answers;
+  std::string saved = DocumentsBook("Book1.xlsx");
+  DeleteFileA(saved.c_str());
+  {
+    VoExcel excel;
+    ASSERT_EQ(excel.AddBook(), 1);
+    ASSERT_EQ(excel.SelectSheet(1), 1);
+    IDispatch* page = excel.GetPageSetup();
+    ASSERT_NE(page, nullptr);
+    excel.SetPageLeftMargin(page, 72);
+    excel.SetPageTopMargin(page, 36);
+    excel.SetPageRightMargin(page, 54);
+    excel.SetPageBottomMargin(page, 90);
+    excel.SetPageHeaderMargin(page, 18);
+    excel.SetPageFooterMargin(page, 27);
+    excel.Save();
+    excel.CloseFile(1);
+  }
+  EXPECT_EQ(answers.count(), 0);
+  std::map<std::string, std::string> f = ReadWithOpenpyxl(saved);
+  ASSERT_EQ(f.count("error"), 0u) << f["error"];
+  EXPECT_EQ(f["Sheet1!margins"], "1.0,0.5,0.75,1.25");
+  EXPECT_EQ(f["Sheet1!headerfooter"], "0.25,0.375");
+}
+
 }  // namespace
