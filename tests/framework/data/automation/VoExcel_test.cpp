@@ -164,4 +164,39 @@ TEST(VoExcel, TheSixMarginsAreSavedAsSet) {
   EXPECT_EQ(f["Sheet1!headerfooter"], "0.25,0.375");
 }
 
+// Open with a password: a workbook without one opens as with OpenFile (the password is not
+// needed); an encrypted one the application cannot open fails with its box and returns 0.
+TEST(VoExcel, OpenWithAPasswordTakesPlainWorkbooksAndRefusesEncryptedOnes) {
+  DialogAnswerer answers;
+  {
+    VoExcel excel;
+    std::string path = Book("価格表.xlsx");
+    excel.SetFilePath(&path[0]);
+    char secret[] = "himitsu";
+    excel.SetPassword(secret);
+    ASSERT_EQ(excel.OpenPasswordFile(), 1);
+    char sheet[] = "株価";
+    ASSERT_EQ(excel.SelectSheet(sheet), 1);
+    char address[] = "B2";
+    ASSERT_EQ(excel.SelectCell2(address), 1);
+    char text[256] = "";
+    double number = -1;
+    excel.SetCellStr(text, &number);
+    EXPECT_DOUBLE_EQ(number, 12.5);
+    EXPECT_EQ(answers.count(), 0);
+    excel.CloseFile(1);
+  }
+  {
+    VoExcel excel;
+    std::string path = Book("encrypted.xlsx");
+    excel.SetFilePath(&path[0]);
+    char secret[] = "himitsu";
+    excel.SetPassword(secret);
+    EXPECT_EQ(excel.OpenPasswordFile(), 0);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last()->text.find("IDispatch::Invoke(\"Open\"="), 0u);
+    excel.CloseFile(1);
+  }
+}
+
 }  // namespace
