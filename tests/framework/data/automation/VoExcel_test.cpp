@@ -14,11 +14,6 @@ using namespace excel_test;
 
 namespace {
 
-std::string DocumentsBook(const char* name) {
-  char folder[MAX_PATH] = "";
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, folder);
-  return std::string(folder) + "\\" + name;
-}
 
 TEST(VoExcel, CellValuesOfAJapanesePathAndSheet) {
   DialogAnswerer answers;
