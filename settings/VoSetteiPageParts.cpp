@@ -9,6 +9,7 @@
 #include "frame/VoStatusBar.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "base/VoTextArg.h"
+#include "canvas/VoScrollControl2.h"
 
 const char kVoSetteiSaveFailed[] = "設定データベースに保存できませんでした。";
 
@@ -167,6 +168,15 @@ void FinishSetteiLayout(VoCanpusPanelX* page, int contentWidth, int contentHeigh
   // The form laid its bars out before the content size was known: again with it, which also
   // redraws the area and invalidates it without erasing.
   page->AdjustControl();
+  // The bars scroll only as far as their maximum: what the content has beyond the drawing
+  // area, in pixels from position 1 (the top or left edge).
+  VoCanpusPanelXArea* area = page->GetCanpusPanelArea();
+  int below = contentHeight - area->GetHeight();
+  int beyond = contentWidth - area->GetWidth();
+  page->GetVerticalScroll()->SetMaxRimit(below > 0 ? below + 1 : 0);
+  page->GetHorizonScroll()->SetMaxRimit(beyond > 0 ? beyond + 1 : 0);
+  if (page->GetVerticalScroll()->GetHWND()) page->GetVerticalScroll()->SriderPositionUpdate();
+  if (page->GetHorizonScroll()->GetHWND()) page->GetHorizonScroll()->SriderPositionUpdate();
 }
 
 bool OpenSetteiDb(VoApliElement* apli, VoSqlElement* sql) {

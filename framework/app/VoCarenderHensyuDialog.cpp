@@ -108,7 +108,11 @@ VoPanelComboBoxElement* Combo(VoCanpusPanelX* page, VoApliElement* apli, const c
                               const char* const* items, int n) {
   VoPanelComboBoxElement* cb = page->CreateVoPanelComboBoxElement(W(text), 0, 0, 0, 0);
   if (apli) InitComboBoxElm(apli, cb);
-  for (int i = 0; i < n; ++i) cb->GetStringList()->CreateStringElm(W(items[i]));
+  // The styling fills sample rows: the drop-down offers only its own items.
+  VoStringList* rows = cb->GetStringList();
+  rows->Release();
+  rows->initialize();
+  for (int i = 0; i < n; ++i) rows->CreateStringElm(W(items[i]));
   cb->SetListener(page);
   cb->GetFontable()->SetLeftIndent(0);
   return cb;

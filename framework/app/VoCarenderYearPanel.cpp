@@ -573,19 +573,27 @@ VoCarenderHeader::VoCarenderHeader(char* caption, int x, int y, int width, int h
   int year = local.tm_year + 1900;
   char text[16];
   snprintf(text, sizeof(text), "%04d", year);
-  nenCb = CreateVoPanelComboBoxElement(text, 0, 0, 0, 0);
+  // Styled before they are filled: the styling puts sample rows into the list, which the
+  // drop-down's own rows replace.
+  auto styledEmpty = [&](char* shown) {
+    VoPanelComboBoxElement* cb = CreateVoPanelComboBoxElement(shown, 0, 0, 0, 0);
+    if (apli) InitComboBoxElm(apli, cb);
+    cb->GetStringList()->Release();
+    cb->GetStringList()->initialize();
+    return cb;
+  };
+  nenCb = styledEmpty(text);
   for (int y = year - 2; y <= year + 3; ++y) {
     snprintf(text, sizeof(text), "%d", y);
     nenCb->GetStringList()->CreateStringElm(text);
   }
   snprintf(text, sizeof(text), "%02d", local.tm_mon + 1);
-  tsukiCb = CreateVoPanelComboBoxElement(text, 0, 0, 0, 0);
+  tsukiCb = styledEmpty(text);
   for (int m = 1; m <= 12; ++m) {
     snprintf(text, sizeof(text), "%02d", m);
     tsukiCb->GetStringList()->CreateStringElm(text);
   }
   for (VoPanelComboBoxElement* cb : {nenCb, tsukiCb}) {
-    if (apli) InitComboBoxElm(apli, cb);
     cb->SetListener(this);
     cb->GetFontable()->SetLeftIndent(0);
   }

@@ -111,6 +111,21 @@ int VoTree::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   return 1;
 }
 
+int VoTree::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (wParam) {
+    case VK_RETURN:
+    case VK_SPACE:
+      if (treeParent) SendMessageA(treeParent, WM_COMMAND, (WPARAM)LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
+      return 0;
+    case VK_UP:
+    case VK_DOWN:
+      if (treeParent) SendMessageA(treeParent, WM_KEYDOWN, wParam, (LPARAM)hwnd);
+      return 0;
+    default:
+      return VoStateControlListXElement::OnKeyDown(hwnd, wParam, lParam);
+  }
+}
+
 VoNaviTree::VoNaviTree(char* caption, int x, int y, int width, int height)
     : VoTree(caption, x, y, width, height), dialogCreater(nullptr), reserved(0) {}
 

@@ -26,6 +26,9 @@ class VOFC_API VoTree : public VoStateControlListXElement {
   void Draw(HDC hdc, RECT* rect) override;
   // Releases the capture, clears the pressed state and tells the tree parent (id, window).
   int OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Enter and Space act as a click; Up and Down go to the tree parent with the node's window,
+  // which moves the selection to the node drawn above or below.
+  int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 
   int isOpen() { return open; }
   void isOpen(int v) { open = v; }

@@ -289,6 +289,39 @@ int VoTreeView::SelectTreeNode(HWND view, WPARAM wParam, LPARAM lParam, bool era
   return 1;
 }
 
+int VoTreeView::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (wParam != VK_UP && wParam != VK_DOWN) return VoPanelX::OnKeyDown(hwnd, wParam, lParam);
+  VoTree* from = GetTree((HWND)lParam);
+  if (!from || !from->GetHWND()) return 0;
+  RECT at;
+  GetWindowRect(from->GetHWND(), &at);
+  // The nearest node window shown above or below, by the places the layout gave them.
+  VoTree* next = nullptr;
+  LONG nextTop = 0;
+  ForEachNode(model, [&](VoTreeList*, VoTree* node) {
+    HWND w = node->GetHWND();
+    if (node == from || !w || !IsWindowVisible(w)) return;
+    RECT r;
+    GetWindowRect(w, &r);
+    bool fits = wParam == VK_DOWN ? r.top > at.top && (!next || r.top < nextTop)
+                                  : r.top < at.top && (!next || r.top > nextTop);
+    if (fits) {
+      next = node;
+      nextTop = r.top;
+    }
+  });
+  if (!next) return 0;
+  if (selectTree && selectTree != next) {
+    selectTree->isSelect(0);
+    if (selectTree->GetHWND()) InvalidateRect(selectTree->GetHWND(), nullptr, TRUE);
+  }
+  next->isSelect(1);
+  selectTree = next;
+  SetRootStr(next);
+  SetFocus(next->GetHWND());
+  return 0;
+}
+
 int VoTreeView::OnTreeSelect(HWND view, WPARAM wParam, LPARAM lParam) {
   return SelectTreeNode(view, wParam, lParam, true);
 }

@@ -56,6 +56,9 @@ class VOFC_API VoTreeView : public VoPanelX {
   VoTree* GetTree(HWND window);
   VoTree* GetRootTree(HWND window);
   int OnTreeSelect(HWND view, WPARAM wParam, LPARAM lParam);
+  // Up and Down from a node (lParam its window): the node shown above or below it becomes the
+  // selected one and takes the focus; nothing opens or closes.
+  int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   void SetSelectTree(VoTree* node);
   int OnReefSelect(HWND view, WPARAM wParam, LPARAM lParam);
   // The demonstration model: three trees of the same shape.

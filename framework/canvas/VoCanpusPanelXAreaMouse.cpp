@@ -8,6 +8,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
+#include "canvas/VoPanelElementHit.h"
 #include "canvas/VoScrollControl2.h"
 #include "window/VoCaptureLoop.h"
 
@@ -130,6 +131,18 @@ int VoCanpusPanelXArea::TrackHover(HWND hwnd) {
     POINT p = CursorClient(hwnd);
     if (p.x < 0 || p.x > client.right || p.y < 0 || p.y > client.bottom) {
       if (mouseOnElement) ForgetHover(hwnd);
+      EndHover(hwnd);
+      return 1;
+    }
+    // A window laid over the area (a page the area hosts, a shared edit) takes the pointer's
+    // moves and presses itself: a loop that kept the capture there would take its clicks. An
+    // element it lies on stays lit, as the leave notice keeps it.
+    HWND over = ChildWindowFromPointEx(hwnd, p, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    if (over && over != hwnd) {
+      if (mouseOnElement) {
+        RECT lit = VoElementDrawnRect(mouseOnElement);
+        if (!PtInRect(&lit, p)) ForgetHover(hwnd);
+      }
       EndHover(hwnd);
       return 1;
     }

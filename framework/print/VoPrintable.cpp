@@ -47,13 +47,18 @@ bool RunPages(VoPrintable* printable, HDC dc, DOCINFOA* doc, RECT page, int firs
   int printerDpi = GetDeviceCaps(dc, LOGPIXELSY);
   int p = first;
   do {
-    StartPage(dc);
+    if (StartPage(dc) <= 0) break;
     printable->PrintPage(dc, page, p, last, printerDpi);
-    EndPage(dc);
+    if (EndPage(dc) <= 0) break;
     ++p;
   } while (p <= last);
-  EndDoc(dc);
-  return true;
+  // A page the printer refused stops the job; the spooler may still refuse the whole job as
+  // it ends (a queue that takes no jobs): either way nothing was printed.
+  if (p <= last) {
+    AbortDoc(dc);
+    return false;
+  }
+  return EndDoc(dc) > 0;
 }
 
 // The dialog hands back DEVMODE and DEVNAMES memory of its own, cancelled or not.

@@ -178,6 +178,10 @@ bool XlsxWrite(const XlsxBook& book, const std::wstring& path, std::wstring* err
     worksheet_set_paper(ws, static_cast<uint8_t>(s.paperSize));
     if (s.orientation == 2) worksheet_set_landscape(ws);
     worksheet_set_margins(ws, s.margins[0], s.margins[2], s.margins[1], s.margins[3]);
+    // The header and footer margins have no setter of their own outside a header text: the
+    // worksheet keeps them beside the four others.
+    ws->margin_header = s.margins[4];
+    ws->margin_footer = s.margins[5];
     if (s.zoom != 100) worksheet_set_print_scale(ws, static_cast<uint16_t>(s.zoom));
     for (const XlsxPicture& p : s.pictures) {
       lxw_image_options io = {};

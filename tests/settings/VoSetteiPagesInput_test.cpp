@@ -1,6 +1,3 @@
-// Disabled until the typing and the wheel reach the pages under Wine here (the typed keys did
-// not land in the shared edit in the first run); the pages' saves are tested in
-// VoSetteiPages_test.cpp and KaisyaNendo_test.cpp.
 // The library's pages with the real keyboard and mouse, read back from what they show: a
 // password typed into the second user page inside the settings window shows in the page's own
 // picture and, after the save, leaving the page asks nothing; a fiscal-year period cleared by
@@ -98,7 +95,7 @@ struct TwoPageWindow {
   VoControlList list;
 };
 
-TEST(SetteiPagesInput, DISABLED_APasswordTypedShowsOnTheUserPageAndAfterTheSaveLeavingAsksNothing) {
+TEST(SetteiPagesInput, APasswordTypedShowsOnTheUserPageAndAfterTheSaveLeavingAsksNothing) {
   SetCursorPos(0, 0);
   TwoPageWindow w;
   w.Choose("ユーザー");
@@ -122,7 +119,7 @@ TEST(SetteiPagesInput, DISABLED_APasswordTypedShowsOnTheUserPageAndAfterTheSaveL
   SetCursorPos(0, 0);
 }
 
-TEST(SetteiPagesInput, DISABLED_AFiscalPeriodClearedByTypingDoesNotComeBack) {
+TEST(SetteiPagesInput, AFiscalPeriodClearedByTypingDoesNotComeBack) {
   SetCursorPos(0, 0);
   SettingsFiles files;
   RecordingWindow owner(30, 30, 820, 620);
@@ -147,7 +144,10 @@ TEST(SetteiPagesInput, DISABLED_AFiscalPeriodClearedByTypingDoesNotComeBack) {
   std::vector<WORD> erase;
   for (int i = 0; i < 6; ++i) erase.push_back(VK_BACK);
   for (int i = 0; i < 6; ++i) erase.push_back(VK_DELETE);
-  TypeInto(&page, name, erase, POINT{name->GetLeft() + 10, 40});
+  // The table's area takes no focus on a press outside its cells: the user goes on to the
+  // next row's name, which ends the typing in the first.
+  VoPanelEditElement* next = settings_rig::NendoRowEdit(page, 2, 0);
+  TypeInto(&page, name, erase, POINT{next->GetLeft() + 10, next->GetTop() + next->GetHeight() / 2});
   EXPECT_STREQ(name->GetCaption(), "");
   EXPECT_EQ(InkIn(&page, name), 0) << "the cleared name shows empty";
   page.Update();
@@ -160,7 +160,7 @@ TEST(SetteiPagesInput, DISABLED_AFiscalPeriodClearedByTypingDoesNotComeBack) {
   SetCursorPos(0, 0);
 }
 
-TEST(SetteiPagesInput, DISABLED_TheReportFilePageScrollsWithItsOwnBar) {
+TEST(SetteiPagesInput, TheReportFilePageScrollsWithItsOwnBar) {
   SettingsFiles files;
   RecordingWindow owner(30, 30, 400, 160);
   VoSetteiZeseiHoukoku page(VoTextArg("是正"), 0, 0, 380, 140, &files.apli);

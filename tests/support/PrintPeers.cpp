@@ -138,6 +138,8 @@ bool PrintPeers::Load() {
     return false;
   }
   queue_ = state.Get("queue");
+  queue600_ = state.Get("queue600");
+  refusing_ = state.Get("refusing");
   out_ = state.Get("out");
   pdfs_ = state.Get("pdfs");
   tests_ = state.Get("tests");

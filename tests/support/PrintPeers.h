@@ -38,6 +38,9 @@ class PrintPeers {
   const std::string& error() const { return error_; }
 
   const std::string& Queue() const { return queue_; }
+  // The same PDF printer at 600 dpi, and one whose queue refuses every job.
+  const std::string& Queue600() const { return queue600_; }
+  const std::string& RefusingQueue() const { return refusing_; }
   // Linux folders.
   const std::string& OutDir() const { return out_; }
   const std::string& PdfsDir() const { return pdfs_; }
@@ -59,7 +62,7 @@ class PrintPeers {
   bool Request(const std::vector<std::string>& fields, std::string* body);
 
   std::string error_;
-  std::string queue_, out_, pdfs_, tests_;
+  std::string queue_, queue600_, refusing_, out_, pdfs_, tests_;
   int port_ = 0;
 };
 

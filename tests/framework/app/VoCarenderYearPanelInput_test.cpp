@@ -1,10 +1,7 @@
-// Disabled: the first run hung after the click on a day (the rule dialog's opening under the
-// real pointer); the rules themselves are tested in VoHolidayRules_test.cpp and the dialog's
-// opening by messages in VoCarenderYearPanel_test.cpp.
-// The holiday calendar editor under the real pointer: a click on a day opens the rule dialog
-// filled from it; the by-weekday page chosen with its radio button, "毎月" "第2" "月曜日" and
-// "OK" pressed with the pointer mark exactly the second Monday of each of the twelve months,
-// and the editor reports the change.
+// The holiday calendar editor under the real pointer and keyboard: a click on a day opens the
+// rule dialog filled from it; the by-weekday page chosen with its radio button, "毎月" and
+// "第2" picked from their drop-downs, "休日" checked, a name typed and "OK" pressed mark
+// exactly the second Monday of each of the twelve months, and the editor reports the change.
 #include "base/VoCompat.h"
 #include "app/VoCarenderYearPanel.h"
 #include "calendar_tree/VoHolidayRules.h"
@@ -13,22 +10,45 @@
 #include "RecordingWindow.h"
 #include "ScreenShot.h"
 #include "ThemedApli.h"
+#include "frame/VoComboPopup.h"
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
 char kEmpty[] = "";
-char* T(const char* s) { return const_cast<char*>(s); }
+
+// Right of and below the editor, over no window of the test: a move there ends the hover loop
+// of the control just clicked, which otherwise holds the thread for as long as the pointer
+// rests on it.
+const POINT kAwayOnScreen = {1200, 940};
 
 void ClickAt(HWND window, int x, int y) {
+  POINT away = kAwayOnScreen;
+  ScreenToClient(window, &away);
   InputDriver input(window);
   input.StepGap(50).MoveTo(x - 2, y).MoveTo(x, y).LeftClick(x, y).Pause(120);
+  input.MoveTo(away.x, away.y).MoveTo(away.x + 5, away.y);
   ASSERT_TRUE(input.Run()) << input.error();
   PumpMessages(80);
 }
 
-TEST(CarenderYearPanelInput, DISABLED_EverySecondMondayOverTwelveMonths) {
+// Opens a drop-down of the page with the pointer and picks the row with the pointer.
+void PickFromDrop(VoCanpusPanelX* page, VoPanelControlElement* drop, int row) {
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  ClickAt(area, drop->GetLeft() + drop->GetWidth() / 2, drop->GetTop() + drop->GetHeight() / 2);
+  VoComboPopup* list = page->GetCanpusPanelArea()->GetComboPop();
+  HWND lw = list->GetHWND();
+  int want = list->GetRowHeight() * (row + 1);
+  ASSERT_TRUE(PumpUntil([&] {
+    RECT r;
+    return IsWindowVisible(lw) && GetWindowRect(lw, &r) && r.bottom - r.top >= want;
+  }, 3000)) << "the list slides open";
+  PumpMessages(100);
+  ClickAt(lw, 20, list->GetRowHeight() * row + list->GetRowHeight() / 2);
+}
+
+TEST(CarenderYearPanelInput, EverySecondMondayOverTwelveMonths) {
   SetCursorPos(0, 0);
   RecordingWindow main(20, 20, 960, 740);
   ThemedApli themed(RGB(0, 120, 215), RGB(99, 184, 255));
@@ -43,13 +63,13 @@ TEST(CarenderYearPanelInput, DISABLED_EverySecondMondayOverTwelveMonths) {
   InvalidateRect(area->GetHWND(), nullptr, FALSE);
   PumpMessages(50);
 
-  // 8 April 2024, the first second Monday: row 2, column 2 of April's grid.
-  DayElement* april8 = nullptr;
+  // 1 April 2024, a Monday: the rule starts there, so its month counts from the first.
+  DayElement* april1 = nullptr;
   for (DayElementList* row = area->GetDayRowList(0)->GetFirstRow(); row; row = DayRowList::NextRow(row))
     for (DayElement* d = row->GetFirstDay(); d; d = DayElementList::NextDay(d))
-      if (d->isEnable() && d->GetDay() == 8) april8 = d;
-  ASSERT_TRUE(april8 && april8->GetDay() == 8);
-  ClickAt(area->GetHWND(), april8->GetLeft() + 10, april8->GetTop() + 10);
+      if (d->isEnable() && d->GetDay() == 1) april1 = d;
+  ASSERT_TRUE(april1 != nullptr);
+  ClickAt(area->GetHWND(), april1->GetLeft() + 10, april1->GetTop() + 10);
 
   VoCarenderHensyuDialog* dialog = area->GetVoCarenderHensyuDialog();
   ASSERT_TRUE(IsWindowVisible(dialog->GetHWND()));
@@ -59,22 +79,34 @@ TEST(CarenderYearPanelInput, DISABLED_EverySecondMondayOverTwelveMonths) {
   ClickAt(content->GetYoubiRb()->GetHWND(), 30, 11);
   VoCarenderHensyuYoubiPanel* page = content->GetVoCarenderHensyuYoubiPanel();
   ASSERT_TRUE(IsWindowVisible(page->GetHWND()));
-  EXPECT_STREQ(page->GetStartCarender()->GetCaption(), "2024-04-08");
+  EXPECT_STREQ(page->GetStartCarender()->GetCaption(), "2024-04-01");
   EXPECT_STREQ(page->GetYoubiCb()->GetCaption(), "月曜日");
   EXPECT_STREQ(page->GetEndCarender()->GetCaption(), "2025-03-31");
+  EXPECT_EQ(page->GetYasumiCh()->isSelect(), 0) << "a working day opens the dialog unchecked";
 
-  // The month rule from the start of April: the start date as a user would set it.
-  page->GetStartCarender()->SetCaption(T("2024-04-01"));
-  SendMessageA(page->GetHWND(), WM_COMMAND, kVoElementValueChanged, (LPARAM)page->GetStartCarender());
-  page->GetMonthSyuCb()->SetCaption(T("毎月"));
-  SendMessageA(page->GetHWND(), WM_COMMAND, kVoElementValueChanged, (LPARAM)page->GetMonthSyuCb());
+  PickFromDrop(page, page->GetMonthSyuCb(), 1);
+  ASSERT_STREQ(page->GetMonthSyuCb()->GetCaption(), "毎月");
   ASSERT_EQ(page->GetSyuNumCb()->isEnable(), 1);
-  page->GetSyuNumCb()->SetCaption(T("第2"));
-  page->GetKenmeiEd()->SetCaption(T("定休日"));
+  EXPECT_STREQ(page->GetSyuNumCb()->GetCaption(), "第1");
+  PickFromDrop(page, page->GetSyuNumCb(), 1);
+  ASSERT_STREQ(page->GetSyuNumCb()->GetCaption(), "第2");
+
+  HWND pageArea = page->GetCanpusPanelArea()->GetHWND();
+  VoPanelControlElement* holiday = page->GetYasumiCh();
+  ClickAt(pageArea, holiday->GetLeft() + 10, holiday->GetTop() + holiday->GetHeight() / 2);
+  EXPECT_EQ(page->GetYasumiCh()->isSelect(), 1);
+
+  VoPanelControlElement* name = page->GetKenmeiEd();
+  ClickAt(pageArea, name->GetLeft() + 20, name->GetTop() + name->GetHeight() / 2);
+  {
+    InputDriver typing(pageArea);
+    typing.StepGap(30);
+    for (WORD vk : {'T', 'E', 'I', 'K', 'Y', 'U'}) typing.Key(vk);
+    ASSERT_TRUE(typing.Run()) << typing.error();
+  }
   PumpMessages(50);
 
   SaveScreenShotIfAsked("holiday_rule_dialog");
-  HWND pageArea = page->GetCanpusPanelArea()->GetHWND();
   VoPanelButtonElement* ok = page->GetOkBt();
   ClickAt(pageArea, ok->GetLeft() + ok->GetWidth() / 2, ok->GetTop() + ok->GetHeight() / 2);
   ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(dialog->GetHWND()); }, 2000)) << "OK hides the dialog";
@@ -87,7 +119,7 @@ TEST(CarenderYearPanelInput, DISABLED_EverySecondMondayOverTwelveMonths) {
         auto* cell = static_cast<DayCarenderHensyuElement*>(d);
         if (cell->isHoriday()) {
           marked.push_back(d->GetYear() * 10000 + d->GetMonth() * 100 + d->GetDay());
-          EXPECT_STREQ(cell->GetDayName(), "定休日");
+          EXPECT_STREQ(cell->GetDayName(), "teikyu");
         }
       }
   }

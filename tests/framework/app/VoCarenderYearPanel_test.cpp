@@ -7,8 +7,12 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "ThemedApli.h"
+#include "lists/VoStringElement.h"
+#include "lists/VoStringList.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -152,6 +156,36 @@ TEST(CarenderHensyuPages, TheCountMovesTheEndDateAndTheKindTheOrdinal) {
   EXPECT_EQ(youbi->GetSyuNumCb()->isEnable(), 0);
   EXPECT_STREQ(youbi->GetSyuNumCb()->GetCaption(), "");
   DestroyWindow(content.GetHWND());
+}
+
+// The rows a drop-down offers, in order.
+std::vector<std::string> Rows(VoPanelComboBoxElement* cb) {
+  std::vector<std::string> rows;
+  for (VoStringElement* e = cb->GetStringList()->GetFirstStringElm(); e; e = e->GetNextStringElm())
+    rows.push_back(e->GetStr());
+  return rows;
+}
+
+// The application's styling fills sample rows into a drop-down; each drop-down of the rule
+// dialog and of the one-month header offers its own items only.
+TEST(CarenderDropDowns, OfferTheirOwnItemsOnly) {
+  ThemedApli themed(RGB(0, 120, 215), RGB(99, 184, 255));
+  VoCarenderHensyuYoubiPanel youbi(kEmpty, 0, 0, 600, 250, &themed.apli);
+  EXPECT_EQ(Rows(youbi.GetMonthSyuCb()), (std::vector<std::string>{"毎週", "毎月"}));
+  EXPECT_EQ(Rows(youbi.GetSyuNumCb()), (std::vector<std::string>{"第1", "第2", "第3", "第4", "最終"}));
+  EXPECT_EQ(Rows(youbi.GetYoubiCb()),
+            (std::vector<std::string>{"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"}));
+
+  VoCarenderHeader header(kEmpty, 0, 0, 380, 30, &themed.apli);
+  time_t now = time(nullptr);
+  int year = localtime(&now)->tm_year + 1900;
+  std::vector<std::string> years;
+  for (int y = year - 2; y <= year + 3; ++y) years.push_back(std::to_string(y));
+  EXPECT_EQ(Rows(header.GetNenCb()), years);
+  std::vector<std::string> months = Rows(header.GetTsukiCb());
+  ASSERT_EQ(months.size(), 12u);
+  EXPECT_EQ(months.front(), "01");
+  EXPECT_EQ(months.back(), "12");
 }
 
 TEST(CarenderHeader, NextAfterDecemberIsJanuaryOfTheNextYear) {

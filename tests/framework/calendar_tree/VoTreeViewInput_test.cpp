@@ -102,6 +102,58 @@ TEST_F(PlainTree, ClicksOpenAndCloseBranchesAndNameThePath) {
   EXPECT_FALSE(IsWindowVisible(d3->GetHWND()));
 }
 
+// Keys typed on the node that has the focus (a click gives it the focus).
+void Keys(VoTree* focused, std::initializer_list<WORD> keys) {
+  InputDriver input(focused->GetHWND());
+  input.StepGap(40);
+  for (WORD k : keys) input.Key(k);
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(60);
+}
+
+TEST_F(PlainTree, KeysMoveTheSelectionAndEnterAndSpaceOpenAndClose) {
+  VoTree* root = Node(view(), 0, "デフォルト");
+  VoTree* d1 = Node(view(), 0, "デフォルト1");
+  VoTree* d2 = Node(view(), 0, "デフォルト2");
+  VoTree* d3 = Node(view(), 0, "デフォルト3");
+  VoTree* second = Node(view(), 1, "デフォルト");
+  ASSERT_TRUE(root && d1 && d2 && d3 && second);
+  Click(root);
+  ASSERT_EQ(root->isOpen(), 1);
+  ASSERT_EQ(GetFocus(), root->GetHWND());
+
+  // Down walks the rows as drawn: the first bough, then the next; nothing opens on the way.
+  Keys(root, {VK_DOWN});
+  EXPECT_EQ(view()->GetSelectTree(), d1);
+  EXPECT_EQ(GetFocus(), d1->GetHWND());
+  EXPECT_EQ(root->isSelect(), 0);
+  EXPECT_EQ(d1->isOpen(), 0);
+  EXPECT_STREQ(view()->GetPath(), "デフォルト\\デフォルト1");
+
+  // Enter opens the focused branch, as a click does, and the owner hears of it.
+  int before = parent.CountCommands(VoTree::kTreeCommand);
+  Keys(d1, {VK_RETURN});
+  EXPECT_EQ(d1->isOpen(), 1);
+  ASSERT_TRUE(IsWindowVisible(d3->GetHWND()));
+  EXPECT_EQ(parent.CountCommands(VoTree::kTreeCommand), before + 1);
+  Keys(d1, {VK_DOWN});
+  EXPECT_EQ(view()->GetSelectTree(), d3) << "the opened bough's child lies below it";
+  Keys(d3, {VK_UP, VK_UP});
+  EXPECT_EQ(view()->GetSelectTree(), root);
+  Keys(root, {VK_UP});
+  EXPECT_EQ(view()->GetSelectTree(), root) << "nothing above the first row";
+
+  // Space closes the root with everything below it; Down then goes to the next tree.
+  Keys(root, {VK_SPACE});
+  EXPECT_EQ(root->isOpen(), 0);
+  EXPECT_EQ(d1->isOpen(), 0);
+  EXPECT_FALSE(IsWindowVisible(d1->GetHWND()));
+  Keys(root, {VK_DOWN});
+  EXPECT_EQ(view()->GetSelectTree(), second);
+  EXPECT_EQ(GetFocus(), second->GetHWND());
+  SaveScreenShotIfAsked("plain_tree_keys");
+}
+
 TEST_F(PlainTree, AModelInstalledLaterIsShownAndTheOwnOneGoes) {
   VoTreeListList* mine = new VoTreeListList();
   VoTreeList* list = mine->CreateYTreeList();

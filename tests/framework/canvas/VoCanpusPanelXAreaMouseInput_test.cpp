@@ -135,6 +135,26 @@ TEST(VoCanpusPanelXAreaHover, LightsTheElementUnderThePointerAndLeavingEndsIt) {
   SetRect(rig.area()->GetMouseMoveEscapeRect(), 0, 0, 0, 0);
 }
 
+// A window laid over the area (the settings panel lays its pages so): the pointer that
+// crossed the area's empty ground onto it moves and clicks in that window, not in the area.
+TEST(VoCanpusPanelXAreaHover, AWindowOverTheAreaGetsThePressAfterTheEmptyGround) {
+  SetCursorPos(0, 0);
+  Rig rig;
+  rig.Show();
+  RecordingWindow page(0, 0, 120, 80, WS_POPUP);
+  page.Record(WM_LBUTTONDOWN);
+  SetWindowLongPtrA(page.hwnd(), GWL_STYLE, WS_CHILD | WS_VISIBLE);
+  SetParent(page.hwnd(), rig.areaWindow());
+  MoveWindow(page.hwnd(), 200, 100, 120, 80, TRUE);
+  PumpMessages(30);
+  rig.Gesture([](InputDriver& in) {
+    in.MoveTo(100, 200).Pause(150).MoveTo(240, 140).Pause(150).LeftDown().LeftUp().Pause(60);
+  });
+  EXPECT_EQ(page.Count(WM_LBUTTONDOWN), 1) << "the press belongs to the window under the pointer";
+  EXPECT_NE(GetCapture(), rig.areaWindow());
+  DestroyWindow(page.hwnd());
+}
+
 // ---- editing by click ----
 
 TEST(VoCanpusPanelXAreaClick, ClickLaysTheEditAndLeavingReportsOnlyChanges) {

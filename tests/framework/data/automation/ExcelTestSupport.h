@@ -7,6 +7,7 @@
 #include "FixtureState.h"
 
 #include <winsock2.h>
+#include <shlobj.h>
 
 #include <map>
 #include <string>
@@ -19,6 +20,13 @@ inline std::string Book(const char* name) {
   FixtureState state;
   if (!state.Load("excel")) return "";
   return VoUtf8ToSjis(WinePath(state.Get("books")).c_str()) + "\\" + name;
+}
+
+// A workbook in the user's Documents folder, where a new workbook is saved.
+inline std::string DocumentsBook(const char* name) {
+  char folder[MAX_PATH] = "";
+  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, folder);
+  return std::string(folder) + "\\" + name;
 }
 
 // What openpyxl reads in the workbook at a Windows path of this prefix: "key=value" facts,

@@ -14,11 +14,6 @@ using namespace excel_test;
 
 namespace {
 
-std::string DocumentsBook(const char* name) {
-  char folder[MAX_PATH] = "";
-  SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, 0, folder);
-  return std::string(folder) + "\\" + name;
-}
 
 TEST(VoExcel, CellValuesOfAJapanesePathAndSheet) {
   DialogAnswerer answers;
@@ -134,6 +129,69 @@ TEST(VoExcel, ANewWorkbookIsWrittenWhereTheSelectionsSay) {
   EXPECT_EQ(f["Sheet1!E4.value"], "=SUM(E1:E3)");
   EXPECT_EQ(f["Sheet1!E1.value"], "12.5");
   EXPECT_EQ(f["Sheet1!E1.numfmt"], "#,##0.00");
+}
+
+// The six margin setters, in points, land in the saved workbook in inches, the header and
+// footer margins beside the four others.
+TEST(VoExcel, TheSixMarginsAreSavedAsSet) {
+  DialogAnswerer answers;
+  std::string saved = DocumentsBook("Book1.xlsx");
+  DeleteFileA(saved.c_str());
+  {
+    VoExcel excel;
+    ASSERT_EQ(excel.AddBook(), 1);
+    ASSERT_EQ(excel.SelectSheet(1), 1);
+    IDispatch* page = excel.GetPageSetup();
+    ASSERT_NE(page, nullptr);
+    excel.SetPageLeftMargin(page, 72);
+    excel.SetPageTopMargin(page, 36);
+    excel.SetPageRightMargin(page, 54);
+    excel.SetPageBottomMargin(page, 90);
+    excel.SetPageHeaderMargin(page, 18);
+    excel.SetPageFooterMargin(page, 27);
+    excel.Save();
+    excel.CloseFile(1);
+  }
+  EXPECT_EQ(answers.count(), 0);
+  std::map<std::string, std::string> f = ReadWithOpenpyxl(saved);
+  ASSERT_EQ(f.count("error"), 0u) << f["error"];
+  EXPECT_EQ(f["Sheet1!margins"], "1.0,0.5,0.75,1.25");
+  EXPECT_EQ(f["Sheet1!headerfooter"], "0.25,0.375");
+}
+
+// Open with a password: a workbook without one opens as with OpenFile (the password is not
+// needed); an encrypted one the application cannot open fails with its box and returns 0.
+TEST(VoExcel, OpenWithAPasswordTakesPlainWorkbooksAndRefusesEncryptedOnes) {
+  DialogAnswerer answers;
+  {
+    VoExcel excel;
+    std::string path = Book("価格表.xlsx");
+    excel.SetFilePath(&path[0]);
+    char secret[] = "himitsu";
+    excel.SetPassword(secret);
+    ASSERT_EQ(excel.OpenPasswordFile(), 1);
+    char sheet[] = "株価";
+    ASSERT_EQ(excel.SelectSheet(sheet), 1);
+    char address[] = "B2";
+    ASSERT_EQ(excel.SelectCell2(address), 1);
+    char text[256] = "";
+    double number = -1;
+    excel.SetCellStr(text, &number);
+    EXPECT_DOUBLE_EQ(number, 12.5);
+    EXPECT_EQ(answers.count(), 0);
+    excel.CloseFile(1);
+  }
+  {
+    VoExcel excel;
+    std::string path = Book("encrypted.xlsx");
+    excel.SetFilePath(&path[0]);
+    char secret[] = "himitsu";
+    excel.SetPassword(secret);
+    EXPECT_EQ(excel.OpenPasswordFile(), 0);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last()->text.find("IDispatch::Invoke(\"Open\"="), 0u);
+    excel.CloseFile(1);
+  }
 }
 
 }  // namespace
