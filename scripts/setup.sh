@@ -75,6 +75,21 @@ if [ ! -f "$sqlite_dir/done" ]; then
   touch "$sqlite_dir/done"
 fi
 
+# The sqlite3 shell, built with mingw from the same SQLite sources: the registration benchmark
+# sets its ".import" beside the chart program's own registration. A cache made before this step
+# gets the shell alone.
+if [ ! -f "$sqlite_dir/shell-done" ]; then
+  log "building the SQLite $sqlite_ver shell"
+  rm -rf "$sqlite_dir/src" "$sqlite_dir/native" && mkdir -p "$sqlite_dir/src" "$sqlite_dir/native"
+  (cd "$sqlite_dir/src" && apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
+  srcroot=$(find "$sqlite_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
+  (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c shell.c >/dev/null)
+  (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -o "$sqlite_dir/out/bin/sqlite3.exe" shell.c sqlite3.c \
+     -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA -static)
+  rm -rf "$sqlite_dir/native" "$sqlite_dir/src"
+  touch "$sqlite_dir/shell-done"
+fi
+
 # OpenSSL 3.0: static libraries only.
 ossl_ver=$(apt-cache showsrc openssl | sed -n 's/^Version: //p' | sort -V | grep '^3\.0' | tail -1)
 ossl_dir="$cache/openssl-$ossl_ver"
