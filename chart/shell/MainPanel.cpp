@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "BuckupFukugenP.h"
+#include "CSVTourokuP.h"
+#include "DataTorikomi.h"
+#include "ImportJobs.h"
 #include "VoFCResource.h"
 #include "VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
@@ -271,7 +275,8 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
       cancelFlag(0),
       jobThread(nullptr),
       restoreThread(nullptr),
-      codeSource(application) {
+      codeSource(application),
+      importJobs(nullptr) {
   (void)caption;
   homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, apli);
   codeSource.SetHomePanel(homePanel);
@@ -302,12 +307,23 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   // The property pages come with their own work; the dialog slides in whatever page it gets.
   propertyDialog = new VoPropertyDialog(VoTextArg(""), 0, 0, 1, 1, apli);
   sidePages = propertyDialog->GetPropCtrlList();
+  // The data import tab's pages; the dialog owns them.
+  tourokuPage = new CSVTourokuP(VoTextArg("CSVデータを登録"), 0, 0, 650, 800, apli);
+  buckupPage = new BuckupFukugenP(VoTextArg("以前の株価データに復元"), 0, 0, 500, 400, apli);
+  oldDataPage = new OldDataFukugenP(VoTextArg("旧式データ取込み"), 0, 0, 550, 800, apli);
+  sidePages->AddControl(tourokuPage);
+  sidePages->AddControl(buckupPage);
+  sidePages->AddControl(oldDataPage);
 
   versionDialog = new VoVersionDialog2(VoTextArg(""), 0, 0, 600, 500, apli);
   char title[300];
   snprintf(title, sizeof(title), "%sのソフトウエア情報", apli->GetApliTitle());
   if (versionDialog->GetTitleBar()) versionDialog->GetTitleBar()->SetCaption(title);
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(this);
+
+  dataTorikomi = new DataTorikomi(VoTextArg("データ取込み"), 0, 0, 0, 0, apli);
+  jobThread = restoreThread = nullptr;
+  importJobs = new ImportJobs(this);
 
   noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, 0, 0);
   noticePopup->SetListenerCtrl(this);
@@ -328,6 +344,11 @@ MainPanel::~MainPanel() {
     for (UINT_PTR t : timers) KillTimer(hWnd, t);
   }
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(nullptr);
+  // The jobs use the panel, its pages and the application object: they end first.
+  cancelFlag.store(1);
+  importJobs->StopAll(&jobThread, &restoreThread, INFINITE);
+  delete importJobs;
+  DestroyAndDelete(dataTorikomi);
   DestroyAndDelete(versionDialog);
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     DestroyAndDelete(e->GetControl());
@@ -346,6 +367,8 @@ HWND MainPanel::MainWindow() { return hWnd ? GetAncestor(hWnd, GA_ROOT) : nullpt
 int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   // The object learns its window only when creation returns; the children need it now.
   SetHWND(hwnd);
+  dataTorikomi->Show(hwnd, 1);
+  VoShowControl(dataTorikomi, false);
   homePanel->Show(hwnd, 1);
   if (homePanel->GetHomeHeadPanel()) favouritesFilter = homePanel->GetHomeHeadPanel()->GetFavouriteListButton();
   setteiPanel->Show(hwnd, 1);
@@ -395,6 +418,7 @@ int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
   if (homePanel->GetHWND()) homePanel->Move(0, 0, c.right, paneHeight, 1);
   if (setteiPanel->GetHWND()) setteiPanel->Move(0, 0, c.right, paneHeight, 1);
+  if (dataTorikomi->GetHWND()) dataTorikomi->Move(0, 0, c.right, paneHeight, 1);
   if (IsWindowVisible(hwnd)) DockSideDialog(TRUE, 0);
   return 1;
 }
@@ -503,10 +527,21 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case vo_cmd::kTabChosen:
       ChangeTab(hwnd, wParam, lParam);
       break;
+    case kTourokuPreview:
+    case kTouroku:
+    case kOldDataPage:
+    case kBuckupPage:
+    case kFukugen:
+    case kOldDataTake:
+    case kDownloadEnded:
+    case kJobProgress:
+    case kTourokuEnded:
+    case kFukugenEnded:
+      OnImportCommand(LOWORD(wParam), lParam);
+      break;
     default:
-      // 127, 147 to 153, 156, 323, 373, 375, 379, 540 and 1124 open or serve the property
-      // pages, the data import tab and the print dialog, which come with their own work: no
-      // page, nothing to open.
+      // 127, 147, 156, 323, 373, 375, 379 and 540 open or serve the property pages, the daily
+      // download and the print dialog, which come with their own work: nothing to open yet.
       break;
   }
   HWND parent = GetParent(hwnd);
@@ -561,8 +596,12 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       }
     }
   }
+  if (VoControlVisible(dataTorikomi) && strcmp(name, "データ取込") != 0) {
+    dataTorikomi->GetCsvyomikomiPanel()->SaveLayout();
+  }
   VoShowControl(homePanel, false);
   VoShowControl(setteiPanel, false);
+  VoShowControl(dataTorikomi, false);
   if (strcmp(name, "ホーム") == 0) {
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
@@ -575,8 +614,11 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   } else if (strcmp(name, "設定") == 0) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
+  } else if (strcmp(name, "データ取込") == 0) {
+    VoShowControl(dataTorikomi, true);
+    dataTorikomi->InitPanel();
   }
-  // "データ取込" and "印刷" show their panels once those exist; until then no panel shows.
+  // "印刷" shows its panel once it exists; until then no panel shows.
   return 1;
 }
 

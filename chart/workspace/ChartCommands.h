@@ -97,6 +97,7 @@ const int kTouroku = 150;         // its registration -> main panel
 const int kOldDataPage = 151;     // the old-data restore page -> main panel
 const int kBuckupPage = 152;      // the backup restore page -> main panel
 const int kFukugen = 153;         // restore -> main panel
+const int kOldDataTake = 154;     // the old-data page's 実行 -> main panel: says nothing was taken over
 const int kCodeListReload = 155;  // the settings code-list page saved -> main panel: lists read again
 const int kDailyDownload = 156;   // the daily download -> main panel
 const int kSetUserCsv = 158;      // the user-graph page sets a user CSV -> main panel
@@ -108,7 +109,11 @@ const int kCloseSide = 508;       // the side dialog's close -> main panel
 const int kDownloadCancel = 557;  // the download's cancel -> main panel: the cancel flag
 const int kMinimize = 568;        // the title bar's minimise -> main panel -> main window
 const int kNoticeClick = 595;     // the update notice clicked (lParam the notice) -> main panel
-const int kDownloadEnded = 1124;  // a download ended -> main panel
+const int kDownloadEnded = 1124;  // a download ended -> main panel: the registration folder read again
+// Posted by the data import tab's jobs to the main panel (shell/ImportJobs.h).
+const int kJobProgress = 1125;   // new progress texts -> main panel: status bar, loading popup
+const int kTourokuEnded = 1126;  // the registration ended -> main panel: joined, reported
+const int kFukugenEnded = 1127;  // the restore ended -> main panel: joined, reported
 
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
 enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kChartTabCount };
