@@ -14,6 +14,9 @@
 
 namespace {
 const int kLayoutHeight = 500;
+// The file panel's four buttons under its label: a short window scrolls the layout panel
+// rather than cut the buttons off.
+const int kFilePanelLeast = 10 + 25 + 10 + 4 * 50 + 3 * 20 + 10;
 const int kButtonWidth = 140;
 const int kButtonHeight = 50;
 // The explorer's row menu with its one item "削除".
@@ -136,7 +139,8 @@ int DataTorikomi::OnCreate(HWND hwnd, WPARAM, LPARAM) {
 int DataTorikomi::OnSize(HWND hwnd, WPARAM, LPARAM) {
   RECT c;
   GetClientRect(hwnd, &c);
-  int split = c.bottom - kLayoutHeight > 0 ? c.bottom - kLayoutHeight : 0;
+  int split = c.bottom - kLayoutHeight;
+  if (split < kFilePanelLeast) split = c.bottom < kFilePanelLeast ? c.bottom : kFilePanelLeast;
   if (layoutPanel->GetHWND()) layoutPanel->Move(0, split, c.right, c.bottom - split, 1);
   if (filePanel->GetHWND()) filePanel->Move(0, 0, c.right, split, 1);
   return 1;
