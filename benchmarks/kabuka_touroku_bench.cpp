@@ -162,6 +162,8 @@ double RunShell(const std::string& shell, const std::string& folder, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Lines appear as they are printed, also into a pipe or file.
+  setvbuf(stdout, nullptr, _IONBF, 0);
   int runs = argc > 1 ? atoi(argv[1]) : 3;
   int files = argc > 2 ? atoi(argv[2]) : 250;
   int rows = argc > 3 ? atoi(argv[3]) : 4000;
@@ -185,6 +187,7 @@ int main(int argc, char** argv) {
   for (int run = 0; run < runs; ++run) {
     long long oursRows = 0, shellRows = 0;
     double ours = RunRegistration(root + "\\ours", paths, &oursRows);
+    printf("run %d: registration %.2f s\n", run + 1, ours);
     double theirs = RunShell(shell, root + "\\shell", paths, &shellRows);
     printf("run %d: registration %.2f s (%lld rows), shell .import %.2f s (%lld rows)\n", run + 1, ours, oursRows,
            theirs, shellRows);

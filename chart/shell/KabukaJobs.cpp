@@ -32,6 +32,7 @@ const int kBusyTimeoutMs = 5000;
 const int kRenameTries = 10;
 const DWORD kRenameWaitMs = 200;
 const int kCancelEveryRows = 4096;
+const char kCacheSizeSql[] = "PRAGMA cache_size = -131072";  // 128 MB, the job's own connection only
 const int kProgressEveryRows = 256;
 
 const char kUpsertSql[] =
@@ -326,6 +327,9 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
     return;
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // Each file's rows spread over the whole of the code-and-date key: every commit touches most
+  // of its pages. A page cache that holds them spares reading them again for every file.
+  sqlite3_exec(db, kCacheSizeSql, nullptr, nullptr, nullptr);
   const char* schema[] = {kKabukaTableSql, kKabukaCodeIndexSql, kKabukaDateIndexSql};
   for (const char* s : schema) sqlite3_exec(db, s, nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
