@@ -8,11 +8,16 @@
 #include <string>
 #include <vector>
 
-inline void SaveScreenShotIfAsked(const char* name) {
+// The same from one window's own surface (client area): a layered window, or one a layered
+// window covers, shows in a screen capture as what lies under it.
+inline void SaveShotOf(HWND window, const char* name) {
   const char* dir = getenv("VO_SHOT_DIR");
   if (!dir || !dir[0]) return;
-  int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-  HDC screen = GetDC(nullptr);
+  RECT r = {0, 0, 0, 0};
+  if (window) GetClientRect(window, &r);
+  int w = window ? r.right : GetSystemMetrics(SM_CXSCREEN), h = window ? r.bottom : GetSystemMetrics(SM_CYSCREEN);
+  if (w <= 0 || h <= 0) return;
+  HDC screen = GetDC(window);
   HDC mem = CreateCompatibleDC(screen);
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -40,5 +45,7 @@ inline void SaveScreenShotIfAsked(const char* name) {
   SelectObject(mem, old);
   DeleteObject(bitmap);
   DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
+  ReleaseDC(window, screen);
 }
+
+inline void SaveScreenShotIfAsked(const char* name) { SaveShotOf(nullptr, name); }

@@ -81,6 +81,17 @@ TEST(DataTorikomiInput, TheTabThePreviewTheBackupBoxAndRun) {
   EXPECT_STREQ(page->GetTable()->GetTotalLabel()->GetCaption(), "計 150件");
   EXPECT_STREQ(page->GetTable()->GetCellText(0, 0), "1301");
   SaveScreenShotIfAsked("data_import_touroku_page");
+  SaveShotOf(page->GetHWND(), "data_import_touroku_page_alone");
+  // The restore page, for a look, opened as its button opens it.
+  rig.apli.SetBuckupCreate(0);
+  CreateDirectoryA((std::string(rig.apli.GetBuckupFolder()) + "\\2024年01月05日 10時00分00秒").c_str(), nullptr);
+  CreateDirectoryA((std::string(rig.apli.GetBuckupFolder()) + "\\2024年01月06日 09時00分00秒").c_str(), nullptr);
+  SendMessageA(tabPanel->GetHWND(), WM_COMMAND, chart_cmd::kBuckupPage, 0);
+  BuckupFukugenP* restore = rig.panel->GetBuckupPage();
+  PumpUntil([&] { return restore->GetHWND() && IsWindowVisible(restore->GetHWND()) != FALSE; }, 10000);
+  PumpMessages(300);
+  EXPECT_EQ(restore->GetDateCombo()->GetStringList()->GetElmCount(), 2);
+  SaveShotOf(restore->GetHWND(), "data_import_restore_page_alone");
 
   SetCursorPos(savedCursor.x, savedCursor.y);
 }
