@@ -201,6 +201,8 @@ int main(int argc, char** argv) {
   int kills = argc > 1 ? atoi(argv[1]) : 20;
   int files = argc > 2 ? atoi(argv[2]) : 40;
   int rows = argc > 3 ? atoi(argv[3]) : 2000;
+  // "restore" as a fourth argument drills the restore alone.
+  const bool restoreOnly = argc > 4 && std::string(argv[4]) == "restore";
   char self[MAX_PATH];
   GetModuleFileNameA(nullptr, self, MAX_PATH);
   char temp[MAX_PATH];
@@ -217,14 +219,15 @@ int main(int argc, char** argv) {
   std::string db = root + "\\kabukadb\\kabuka.db";
   srand(GetTickCount());
 
-  // The registration: its length first, then kills at random moments of it.
   char args[512];
-  snprintf(args, sizeof(args), "--child register \"%s\" %d", root.c_str(), files);
   DWORD full = 0;
+  int midRun = 0, bad = 0;
+  if (!restoreOnly) {
+  // The registration: its length first, then kills at random moments of it.
+  snprintf(args, sizeof(args), "--child register \"%s\" %d", root.c_str(), files);
   RunAndKill(self, args, INFINITE, &full);
   Check whole = Inspect(db, files, rows);
   printf("registration: one whole run %lu ms, %s\n", full, whole.ok ? "every file complete" : "NOT COMPLETE");
-  int midRun = 0, bad = 0;
   for (int i = 0; i < kills; ++i) {
     RemoveFolder(root + "\\kabukadb");
     RemoveFolder(root + "\\buckup");
@@ -257,6 +260,7 @@ int main(int argc, char** argv) {
            backupsOk ? "ok" : "BROKEN", ok ? "ok" : "FAULT");
   }
   printf("registration: %d kills, %d mid-run, %d faults\n", kills, midRun, bad);
+  }
 
   // The restore: the live database holds group 0, the backup group 1.
   std::string pristineOld = root + "\\old.db";
@@ -270,7 +274,16 @@ int main(int argc, char** argv) {
   RemoveFolder(root + "\\kabukadb");
   CreateDirectoryA((root + "\\kabukadb").c_str(), nullptr);
   CopyFileA(pristineOld.c_str(), db.c_str(), FALSE);
-  RunAndKill(self, args, INFINITE, &full);
+  // The shortest of three whole runs: a busy machine stretches single runs.
+  DWORD shortest = INFINITE;
+  for (int i = 0; i < 3; ++i) {
+    RemoveFolder(root + "\\kabukadb");
+    CreateDirectoryA((root + "\\kabukadb").c_str(), nullptr);
+    CopyFileA(pristineOld.c_str(), db.c_str(), FALSE);
+    RunAndKill(self, args, INFINITE, &full);
+    shortest = full < shortest ? full : shortest;
+  }
+  full = shortest;
   Check restored = Inspect(db, 2, kRestoreRows);
   printf("restore: one whole run %lu ms, %s\n", full,
          restored.ok && restored.counts[1] == kRestoreRows ? "the backup is live" : "NOT RESTORED");

@@ -44,8 +44,6 @@ VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* ap
       c->SetSelectCr(apli->GetApliThema2Cr());
       c->SetOnLbtDownCr(apli->GetApliThema3Cr());
     }
-    button->GetFontable()->GetFontC()->SetDefCr(RGB(255, 255, 255));
-    button->GetFontable()->GetFontC()->SetOverCr(RGB(255, 255, 255));
   }
   button->SetHMenu((HMENU)(INT_PTR)command);
   return button;
