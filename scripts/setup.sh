@@ -68,13 +68,16 @@ build_sqlite() {
   (cd "$sqlite_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
   srcroot=$(find "$sqlite_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
   mkdir -p "$sqlite_dir/native"
-  (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
+  (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c shell.c >/dev/null)
   (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -shared -o "$sqlite_dir/out/bin/sqlite3.dll" sqlite3.c \
      -DSQLITE_API='__declspec(dllexport)' -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA \
      -Wl,--out-implib,"$sqlite_dir/out/lib/libsqlite3.dll.a" -static-libgcc)
+  # The sqlite3 shell from the same sources, for the registration benchmark.
+  (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -o "$sqlite_dir/out/bin/sqlite3.exe" shell.c sqlite3.c \
+     -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA -static)
   cp "$sqlite_dir/native/sqlite3.h" "$sqlite_dir/native/sqlite3ext.h" "$sqlite_dir/out/include/"
   rm -rf "$sqlite_dir/native" "$sqlite_dir/src"
-  touch "$sqlite_dir/done"
+  touch "$sqlite_dir/shell-done" "$sqlite_dir/done"
 }
 [ -f "$sqlite_dir/done" ] || pending+=(sqlite)
 
@@ -163,6 +166,20 @@ for i in "${!pids[@]}"; do
   fi
 done
 [ "$failed" -eq 0 ] || exit 1
+
+# A SQLite cache made before the library's build also made the sqlite3 shell (for the
+# registration benchmark's ".import") gets the shell alone.
+if [ ! -f "$sqlite_dir/shell-done" ]; then
+  log "building the SQLite $sqlite_ver shell"
+  rm -rf "$sqlite_dir/src" "$sqlite_dir/native" && mkdir -p "$sqlite_dir/src" "$sqlite_dir/native" "$sqlite_dir/out/bin"
+  (cd "$sqlite_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
+  srcroot=$(find "$sqlite_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
+  (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c shell.c >/dev/null)
+  (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -o "$sqlite_dir/out/bin/sqlite3.exe" shell.c sqlite3.c \
+     -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA -static)
+  rm -rf "$sqlite_dir/native" "$sqlite_dir/src"
+  touch "$sqlite_dir/shell-done"
+fi
 
 cat > "$cache/deps.env" <<ENV
 VO_SQLITE_ROOT=$sqlite_dir/out

@@ -49,6 +49,8 @@ int OnChartWndDestroy(ChartWndData* record) {
     for (int period = 0; period < 4; ++period) charts[period] = panels[period]->GetViewInfo();
   }
   SaveChartSettings(app, charts);
+  // The data import tab's layout, when the program closes on that tab.
+  record->mainPanel->SaveImportLayoutOnExit();
   app->SaveCurrentScale();
   app->SaveScaleFile();
 

@@ -16,6 +16,10 @@
 #include <string>
 
 #include "DailyKabukaDownload.h"
+#include "BuckupFukugenP.h"
+#include "CSVTourokuP.h"
+#include "DataTorikomi.h"
+#include "ImportJobs.h"
 #include "VoFCResource.h"
 #include "BunsekiP2.h"
 #include "ColorP.h"
@@ -304,7 +308,8 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
       cancelFlag(0),
       jobThread(nullptr),
       restoreThread(nullptr),
-      codeSource(application) {
+      codeSource(application),
+      importJobs(nullptr) {
   (void)caption;
   homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, apli);
   codeSource.SetHomePanel(homePanel);
@@ -349,6 +354,13 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   // The palette's tool reaches the style page, whose other commands go to the workspace.
   stylePage->SetHomePanel(homePanel);
   homePanel->SetToolPropertyPage(stylePage);
+  // The data import tab's pages; the dialog owns them.
+  tourokuPage = new CSVTourokuP(VoTextArg("CSVデータを登録"), 0, 0, 650, 800, apli);
+  buckupPage = new BuckupFukugenP(VoTextArg("以前の株価データに復元"), 0, 0, 500, 400, apli);
+  oldDataPage = new OldDataFukugenP(VoTextArg("旧式データ取込み"), 0, 0, 550, 800, apli);
+  sidePages->AddControl(tourokuPage);
+  sidePages->AddControl(buckupPage);
+  sidePages->AddControl(oldDataPage);
 
   versionDialog = new VoVersionDialog2(VoTextArg(""), 0, 0, 600, 500, apli);
   char title[300];
@@ -358,6 +370,9 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
 
   printDialog = new DataPrintDialog(apli, charts);
   printDialog->SetModal(1);
+  dataTorikomi = new DataTorikomi(VoTextArg("データ取込み"), 0, 0, 0, 0, apli);
+  jobThread = restoreThread = nullptr;
+  importJobs = new ImportJobs(this);
 
   noticePopup = new VoApliPopup(VoTextArg(""), 0, 0, 0, 0);
   noticePopup->SetListenerCtrl(this);
@@ -382,6 +397,11 @@ MainPanel::~MainPanel() {
     for (UINT_PTR t : timers) KillTimer(hWnd, t);
   }
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(nullptr);
+  // The jobs use the panel, its pages and the application object: they end first.
+  cancelFlag.store(1);
+  importJobs->StopAll(&jobThread, &restoreThread, INFINITE);
+  delete importJobs;
+  DestroyAndDelete(dataTorikomi);
   DestroyAndDelete(printDialog);
   DestroyAndDelete(versionDialog);
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
@@ -402,6 +422,8 @@ HWND MainPanel::MainWindow() { return hWnd ? GetAncestor(hWnd, GA_ROOT) : nullpt
 int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   // The object learns its window only when creation returns; the children need it now.
   SetHWND(hwnd);
+  dataTorikomi->Show(hwnd, 1);
+  VoShowControl(dataTorikomi, false);
   homePanel->Show(hwnd, 1);
   if (homePanel->GetHomeHeadPanel()) favouritesFilter = homePanel->GetHomeHeadPanel()->GetFavouriteListButton();
   // The print tab's window comes with its first showing (ChangeTab): made here, its windows kept
@@ -457,6 +479,7 @@ int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   if (homePanel->GetHWND()) homePanel->Move(0, 0, c.right, paneHeight, 1);
   if (printPanel->GetHWND()) printPanel->Move(homePanel->GetLeft(), homePanel->GetTop(), c.right, paneHeight, 1);
   if (setteiPanel->GetHWND()) setteiPanel->Move(0, 0, c.right, paneHeight, 1);
+  if (dataTorikomi->GetHWND()) dataTorikomi->Move(0, 0, c.right, paneHeight, 1);
   if (IsWindowVisible(hwnd)) DockSideDialog(TRUE, 0);
   return 1;
 }
@@ -590,8 +613,19 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kPrintDialog:
       OpenPrintDialog();
       break;
+    case kTourokuPreview:
+    case kTouroku:
+    case kOldDataPage:
+    case kBuckupPage:
+    case kFukugen:
+    case kOldDataTake:
+    case kDownloadEnded:
+    case kJobProgress:
+    case kTourokuEnded:
+    case kFukugenEnded:
+      OnImportCommand(LOWORD(wParam), lParam);
+      break;
     default:
-      // 149 to 153 and 1124 serve the data import tab, which comes with its own work.
       break;
   }
   HWND parent = GetParent(hwnd);
@@ -717,9 +751,13 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       }
     }
   }
+  if (VoControlVisible(dataTorikomi) && strcmp(name, "データ取込") != 0) {
+    dataTorikomi->GetCsvyomikomiPanel()->SaveLayout();
+  }
   VoShowControl(homePanel, false);
   VoShowControl(printPanel, false);
   VoShowControl(setteiPanel, false);
+  VoShowControl(dataTorikomi, false);
   if (strcmp(name, "印刷") == 0) {
     if (!printPanel->GetHWND()) {
       printPanel->Show(hWnd, 1);
@@ -739,8 +777,10 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   } else if (strcmp(name, "設定") == 0) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
+  } else if (strcmp(name, "データ取込") == 0) {
+    VoShowControl(dataTorikomi, true);
+    dataTorikomi->InitPanel();
   }
-  // "データ取込" shows its panel once that exists; until then no panel shows.
   return 1;
 }
 

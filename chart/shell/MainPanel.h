@@ -46,6 +46,7 @@ class MemoProp;
 class CSVTourokuP;
 class OldDataFukugenP;
 class BuckupFukugenP;
+class ImportJobs;
 
 // The ten chart colours and two grid-line styles of the colour page, in the page's order:
 // background, date grid, price grid, text, rising body, rising outline, falling body, falling
@@ -203,6 +204,18 @@ class MainPanel : public VoPanelX {
   void SetFavouritesFilter(VoPanelControlElement* check) { favouritesFilter = check; }
   int GetCancelFlag() { return cancelFlag.load(); }
   void SetCancelFlag(int flag) { cancelFlag.store(flag); }
+  // The data import tab, its pages and its jobs' thread slots: the registration and the daily
+  // download share the job slot (see shell/ImportJobs.h), the restore has its own.
+  DataTorikomi* GetDataTorikomi() { return dataTorikomi; }
+  CSVTourokuP* GetTourokuPage() { return tourokuPage; }
+  BuckupFukugenP* GetBuckupPage() { return buckupPage; }
+  OldDataFukugenP* GetOldDataPage() { return oldDataPage; }
+  HANDLE* GetJobSlot() { return &jobThread; }
+  HANDLE* GetRestoreSlot() { return &restoreThread; }
+  ImportJobs* GetImportJobs() { return importJobs; }
+  // At the main window's destruction: the layout of the data import tab is saved when it is
+  // the selected tab.
+  void SaveImportLayoutOnExit();
 
  protected:
   HWND MainWindow();
@@ -235,6 +248,8 @@ class MainPanel : public VoPanelX {
   // Command 375: the print dialog over the main window, its options beside the preview,
   // recomputed from the current chart, then shown.
   void OpenPrintDialog();
+  // The data import tab's commands (MainPanelImport.cpp).
+  void OnImportCommand(int command, LPARAM lParam);
 
   ChartApliElement* apli;                    // not owned
   VoApliPopup* noticePopup;                  // owned
@@ -267,4 +282,5 @@ class MainPanel : public VoPanelX {
   HANDLE restoreThread;                      // the running restore
   ChartCodeSource codeSource;
   std::shared_ptr<JobControl> jobControl;  // shared with the job slot's running job; null when none
+  ImportJobs* importJobs;  // owned
 };

@@ -13,6 +13,7 @@
 #include "workspace/Bunseki.h"
 #include "workspace/CodeList.h"
 #include "workspace/DataServer.h"
+#include "workspace/KabukaDb.h"
 
 class TodayDataList;
 class VoYomikomiPopupX2;
@@ -189,6 +190,10 @@ class ChartApliElement : public VoApliElement {
   // 1 when taken: 0 <= min <= max <= 60000.
   int SetKabuPlusWait(int minMs, int maxMs);
 
+  // The gate of the price connection: chart loads hold it shared, the data import tab's jobs
+  // exclusive while they close, swap or write the database.
+  KabukaDbGate* GetKabukaDbGate() { return &kabukaDbGate; }
+
   // Logs in to the data server and fetches the start-up files: the "/marketday" mirror,
   // "bunkatsudata.csv" and "bunseki.csv" of "/others", and "yahoocode.csv" when the code list
   // is updated automatically ("codeauto_ch"). Returns 1 when the login succeeded.
@@ -258,6 +263,7 @@ class ChartApliElement : public VoApliElement {
   int kabuplusWaitMin;
   int kabuplusWaitMax;
   int closed;
+  KabukaDbGate kabukaDbGate;
 };
 
 // Each makes its folder below the parent (CreateVoDirectory) and copies the path into out

@@ -103,6 +103,7 @@ const int kTouroku = 150;         // its registration -> main panel
 const int kOldDataPage = 151;     // the old-data restore page -> main panel
 const int kBuckupPage = 152;      // the backup restore page -> main panel
 const int kFukugen = 153;         // restore -> main panel
+const int kOldDataTake = 154;     // the old-data page's 実行 -> main panel: says nothing was taken over
 const int kCodeListReload = 155;  // the settings code-list page saved -> main panel: lists read again
 const int kDailyDownload = 156;   // 株価ダウンロード (account checked) -> main panel: the download job
 const int kSetUserCsv = 158;      // the user-graph page sets a user CSV -> main panel
@@ -122,6 +123,11 @@ const int kJobNotice = 1125;
 // lParam of kJobNotice (not commands).
 const int kJobComment = 1;  // the job's status text changed: the status bar's comment shows it
 const int kJobEnded = 2;    // the job's thread is ending: its popup stops, its slot is reaped
+
+// Posted by the data import tab's jobs to the main panel (shell/ImportJobs.h).
+const int kJobProgress = 1126;   // new progress texts -> main panel: status bar, loading popup
+const int kTourokuEnded = 1127;  // the registration ended -> main panel: joined, reported
+const int kFukugenEnded = 1128;  // the restore ended -> main panel: joined, reported
 
 // ---- Side pages of the property dialog (PropertyDialog) ----
 // The analysis editor's buttons act in the editor and go no further; 130 and 131 also name the

@@ -52,6 +52,8 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
     ReadKabukaCsvFile(daily, path);
     return;
   }
+  // A registration or restore may have the connection closed or be writing: wait for it.
+  KabukaDbReadLock gate(apli->GetKabukaDbGate());
   ReadKabukaDb(daily, apli->GetKabukaDb(), code->GetCode());
 }
 

@@ -1,0 +1,37 @@
+// What the data import tab's panels and pages share: their section labels, plain labels,
+// command buttons (the accent ones in the theme's colours), drop-downs with fixed items,
+// showing every element of a form, and handing a command on to the parent window.
+#pragma once
+#include "base/VoCompat.h"
+
+#include "canvas/VoCanpusPanelX.h"
+#include "canvas/VoPanelCheckElements.h"
+#include "canvas/VoPanelComboBoxElements.h"
+#include "canvas/VoPanelLabelElements.h"
+
+class VoApliElement;
+
+const int kImportRowHeight = 25;
+
+// A bold label on the grey band that opens a section.
+VoPanelLabelElement* CreateImportSection(VoCanpusPanelX* form, VoApliElement* apli, const char* text);
+// A one-line label on the form's colour.
+VoPanelLabelElement* CreateImportLabel(VoCanpusPanelX* form, const char* text);
+// A push button that sends the command to the form; accent: drawn in the theme's colours.
+VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* apli, const char* caption, int command,
+                                         bool accent);
+// A drop-down whose list is the items, showing the first (or text when given).
+VoPanelComboBoxElement* CreateImportCombo(VoCanpusPanelX* form, VoApliElement* apli, const char* const* items, int n,
+                                          const char* text);
+// Replaces the drop-down's items.
+void SetComboItems(VoPanelComboBoxElement* box, const char* const* items, int n);
+// A radio button on the form's own colour, and the two of a pair made one group.
+VoPanelRadioButtonElement* CreateImportRadio(VoCanpusPanelX* form, VoApliElement* apli, const char* text);
+void GroupRadios(VoCanpusPanelX* form, VoPanelRadioButtonElement* a, VoPanelRadioButtonElement* b);
+// Shows every element of the form's list from `from` on (all when null) on its area, with the
+// command stored in the element (buttons) or id 1.
+void ShowImportElements(VoCanpusPanelX* form, VoPanelControlElement* after);
+// Replaces the label's text and redraws it when the form has a window.
+void SetImportText(VoCanpusPanelX* form, VoPanelControlElement* element, const char* text);
+// Sends the command on to the parent window; returns 1.
+int PassImportCommand(HWND hwnd, WPARAM wParam, LPARAM lParam);

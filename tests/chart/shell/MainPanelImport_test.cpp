@@ -1,0 +1,246 @@
+// The data import tab on real windows: the main panel under a tab control on a host window,
+// an application object with a real data root, price database, backup folder and settings
+// database, and the registration folder on disk. The jobs run on their real threads; their
+// end notices are pumped. Message boxes are read and answered through the dialog answerer.
+#include "base/VoCompat.h"
+#include "MainPanel.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BuckupFukugenP.h"
+#include "CSVTourokuP.h"
+#include "DataTorikomi.h"
+#include "ImportJobs.h"
+#include "KabukaJobs.h"
+#include "../../settings/SettingsRig.h"
+#include "DialogAnswerer.h"
+#include "DropFiles.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include "TestPaths.h"
+#include "base/VoCodePage.h"
+#include "base/VoTextArg.h"
+#include "canvas/VoPropertyDialog.h"
+#include "data/files/VoFileExproler.h"
+#include "lists/VoFileListX.h"
+#include "workspace/ChartApliElement.h"
+
+#include "ImportRig.h"
+
+using settings_rig::ReadKoumoku;
+using settings_rig::RunSql;
+using namespace import_rig;
+
+namespace {
+
+TEST(MainPanelImport, ThePreviewShowsTheFirstHundredRowsAndTheTotal) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  EXPECT_TRUE(IsWindowVisible(rig.panel->GetDataTorikomi()->GetHWND()));
+  UseSevenColumns(rig);
+  rig.Csv("a.csv", Lines(1000, 150, "2024/01/05"));
+  rig.Reload();
+  DialogAnswerer answers;
+  rig.Send(chart_cmd::kTourokuPreview);
+  EXPECT_EQ(answers.count(), 0);
+  CSVTourokuTable* table = rig.panel->GetTourokuPage()->GetTable();
+  EXPECT_STREQ(table->GetCellText(0, 0), "1000");
+  EXPECT_STREQ(table->GetCellText(0, 1), "2024-01-05");
+  EXPECT_STREQ(table->GetCellText(99, 0), "1099");
+  EXPECT_STREQ(table->GetCellText(99, 5), "1099");
+  EXPECT_STREQ(table->GetTotalLabel()->GetCaption(), "計 150件");
+  EXPECT_EQ(rig.panel->GetPropertyDialog()->GetPropertyPanel(), rig.panel->GetTourokuPage());
+
+  // A shorter file after it: the old rows are gone from the cells.
+  DeleteFileA((std::string(rig.apli.GetCreateCsvFolder()) + "\\a.csv").c_str());
+  rig.Csv("b.csv", Lines(2000, 2, "2024/01/05"));
+  rig.Reload();
+  rig.Send(chart_cmd::kTourokuPreview);
+  EXPECT_STREQ(table->GetCellText(1, 0), "2001");
+  EXPECT_STREQ(table->GetCellText(2, 0), "");
+  EXPECT_STREQ(table->GetTotalLabel()->GetCaption(), "計 2件");
+}
+
+TEST(MainPanelImport, AnEmptyFolderSaysHowToAddFilesAndOpensNothing) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  DialogAnswerer answers;
+  answers.Answer(IDOK);
+  rig.Send(chart_cmd::kTourokuPreview);
+  ASSERT_EQ(answers.count(), 1);
+  EXPECT_EQ(answers.last()->text, "csvファイルをドラッグアンドドロップで登録してください。");
+  EXPECT_EQ(answers.last()->caption, "");
+  EXPECT_EQ(rig.panel->GetPropertyDialog()->GetPropertyPanel(), nullptr);
+}
+
+TEST(MainPanelImport, DropsTakeOnlyCsvFilesButEveryFileInTheFolderIsRegistered) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  UseSevenColumns(rig);
+  std::string outside = rig.dir.File("out");
+  CreateDirectoryA(outside.c_str(), nullptr);
+  WriteText(outside + "\\a.txt", Lines(1301, 1, "2024/01/05"));
+  WriteText(outside + "\\b.csv", Lines(1332, 1, "2024/01/05"));
+  // Already in the folder under another name: listed and registered all the same.
+  rig.Csv("c.txt", Lines(1333, 1, "2024/01/05"));
+  rig.Reload();
+  VoFileExprolerBottom* list = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetExproler()->GetVoFileExprolerBottom();
+  SendMessageA(list->GetHWND(), WM_DROPFILES, (WPARAM)MakeDrop({outside + "\\a.txt", outside + "\\b.csv"}), 0);
+  std::vector<std::string> files = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetFiles();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(GetFileAttributesA((std::string(rig.apli.GetCreateCsvFolder()) + "\\a.txt").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+  DialogAnswerer answers;
+  rig.Send(chart_cmd::kTouroku);
+  ASSERT_TRUE(rig.WaitJobs());
+  EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"1332 2024-01-05 1000", "1333 2024-01-05 1000"}));
+  EXPECT_EQ(rig.panel->GetImportJobs()->GetLastComment(), "2 件登録");
+  EXPECT_EQ(answers.count(), 0);
+}
+
+TEST(MainPanelImport, RegistrationLaterFileWinsBadFilesNamedAndBackupsKeptToNine) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  UseSevenColumns(rig);
+  rig.Csv("1.csv", "コード,日付,始値,高値,安値,終値,出来高\r\n7203,2024/01/05,1,2,3,2650,100\r\n");
+  rig.Csv("2.csv", "コード,日付,始値,高値,安値,終値,出来高\r\n7203,2024/01/05,1,2,3,2700,100\r\n");
+  rig.Csv("3.csv", "コード,日付,始値,高値,安値,終値,出来高\r\n9984,2024/01/05,1,2,3,x,100\r\n");
+  rig.Reload();
+  std::vector<std::string> old;
+  for (int i = 1; i <= 8; ++i) {
+    char name[64];
+    snprintf(name, sizeof(name), "2024年01月%02d日 10時00分00秒", i);
+    old.push_back(name);
+    CreateDirectoryA((std::string(rig.apli.GetBuckupFolder()) + "\\" + name).c_str(), nullptr);
+  }
+  rig.apli.SetBuckupCreate(1);
+  DialogAnswerer answers;
+  answers.Answer(IDOK);
+  rig.Send(chart_cmd::kTouroku);
+  ASSERT_TRUE(rig.WaitJobs());
+  EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"7203 2024-01-05 2700"}));
+  EXPECT_EQ(rig.panel->GetImportJobs()->GetLastComment(), "2 件登録, 1 ファイル登録できませんでした");
+  ASSERT_EQ(answers.count(), 1);
+  EXPECT_EQ(answers.last()->caption, "CSV読み込みエラー");
+  EXPECT_NE(answers.last()->text.find("3.csv の 2 行目: 終値が数値ではありません（x）"), std::string::npos)
+      << answers.last()->text;
+  std::vector<std::string> backups = ListKabukaBackups(rig.apli.GetBuckupFolder());
+  ASSERT_EQ(backups.size(), 8u);
+  EXPECT_EQ(backups.front(), old[1]);
+  // The program's price connection is open again after the backup.
+  EXPECT_NE(*rig.apli.GetKabukaDb()->GetDb(), nullptr);
+}
+
+TEST(MainPanelImport, AnEmptyFolderRegistersNoRows) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  rig.Send(chart_cmd::kTouroku);
+  ASSERT_TRUE(rig.WaitJobs());
+  EXPECT_EQ(rig.panel->GetImportJobs()->GetLastComment(), "0 件登録");
+  EXPECT_EQ(rig.status.Text(), "0 件登録");
+}
+
+TEST(MainPanelImport, RestoreListsNewestFirstAsksForAChoiceAndRestores) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  UseSevenColumns(rig);
+  // A backup holding one row, made as the registration makes them.
+  rig.Csv("1.csv", Lines(1301, 1, "2024/01/05"));
+  rig.Reload();
+  rig.Send(chart_cmd::kTouroku);
+  ASSERT_TRUE(rig.WaitJobs());
+  std::string folder = rig.apli.GetBuckupFolder();
+  const char* names[] = {"2024年01月05日 10時00分00秒", "2024年01月06日 09時00分00秒"};
+  for (const char* n : names) {
+    CreateDirectoryA((folder + "\\" + n).c_str(), nullptr);
+    CopyFileA((std::string(rig.apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (folder + "\\" + n + "\\kabuka.db").c_str(),
+              FALSE);
+  }
+  CreateDirectoryA((folder + "\\my notes").c_str(), nullptr);
+  rig.Csv("2.csv", Lines(1332, 1, "2024/01/05"));
+  rig.Reload();
+  rig.Send(chart_cmd::kTouroku);
+  ASSERT_TRUE(rig.WaitJobs());
+  ASSERT_EQ(rig.Rows().size(), 2u);
+
+  BuckupFukugenP* page = rig.panel->GetBuckupPage();
+  page->InitPanel();
+  VoStringList* items = page->GetDateCombo()->GetStringList();
+  ASSERT_EQ(items->GetElmCount(), 2);
+  EXPECT_STREQ(items->GetFirstStringElm()->GetStr(), "2024年01月06日 09時00分00秒");
+
+  DialogAnswerer answers;
+  answers.Answer(IDOK);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFukugen, 0);
+  ASSERT_EQ(answers.count(), 1);
+  EXPECT_EQ(answers.last()->text, "復元日時が選択されていません。");
+
+  page->GetDateCombo()->SetCaption(VoTextArg(names[0]));
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFukugen, 0);
+  ASSERT_TRUE(rig.WaitJobs());
+  EXPECT_EQ(rig.panel->GetImportJobs()->GetLastComment(), "2024年01月05日 10時00分00秒 のデータに復元が成功しました");
+  EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"1301 2024-01-05 1000"}));
+  // The choice stays after the list is rebuilt.
+  page->InitPanel();
+  EXPECT_STREQ(page->GetDateCombo()->GetCaption(), names[0]);
+}
+
+TEST(MainPanelImport, OldDataListsTheCodeFoldersAndSaysNothingIsTakenOver) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  CreateDirectoryA((std::string(rig.apli.GetCodeFolder()) + "\\1301").c_str(), nullptr);
+  rig.Send(chart_cmd::kOldDataPage);
+  EXPECT_STREQ(rig.panel->GetOldDataPage()->GetTable()->GetCellText(0), "1301");
+  EXPECT_STREQ(rig.panel->GetOldDataPage()->GetTable()->GetCellText(1), "");
+  DialogAnswerer answers;
+  answers.Answer(IDOK);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kOldDataTake, 0);
+  ASSERT_EQ(answers.count(), 1);
+  EXPECT_NE(answers.last()->text.find("何も取り込まれていません"), std::string::npos);
+}
+
+TEST(MainPanelImport, LeavingTheTabOrClosingOnItWritesTheLayoutClosingElsewhereNot) {
+  ImportRig rig;
+  rig.Click("データ取込");
+  CsvyomikomiPanel* layout = rig.panel->GetDataTorikomi()->GetCsvyomikomiPanel();
+  EXPECT_EQ(rig.KeyCount("DT_"), 0);
+  // Closing from another tab writes nothing.
+  rig.Click("ホーム");
+  EXPECT_EQ(rig.KeyCount("DT_"), 26);
+  RunSql(rig.settei, "DELETE FROM koumokutb;");
+  rig.panel->SaveImportLayoutOnExit();
+  EXPECT_EQ(rig.KeyCount("DT_"), 0);
+  // Back on the tab: a change, then closing on the tab keeps it.
+  rig.Click("データ取込");
+  layout->GetTitleRadio()->isSelect(1);
+  layout->GetRetsuRadio()->isSelect(0);
+  layout->GetZeroEdit()->SetCaption(VoTextArg("--"));
+  layout->GetTitleEdit(1)->SetCaption(VoTextArg("銘柄"));
+  rig.panel->SaveImportLayoutOnExit();
+  EXPECT_EQ(rig.KeyCount("DT_"), 26);
+  EXPECT_EQ(ReadKoumoku(rig.settei, "DT_taiouretsu"), "title");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "DT_zero"), "--");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "DT_retsu_ed_1"), "銘柄");
+  EXPECT_EQ(ReadKoumoku(rig.settei, "DT_kugirimoji"), "カンマ");
+  // Shown again, the stored layout comes back over unsaved changes.
+  layout->GetZeroEdit()->SetCaption(VoTextArg("x"));
+  rig.Click("ホーム");
+  RunSql(rig.settei, "REPLACE INTO koumokutb (koumoku,value) VALUES ('DT_zero','*'),('DT_kugirimoji','タブ'),('DT_taiouretsu','odd');");
+  rig.Click("データ取込");
+  EXPECT_STREQ(layout->GetZeroEdit()->GetCaption(), "*");
+  EXPECT_EQ(layout->GetTabRadio()->isSelect(), 1);
+  // An unknown mode changes nothing.
+  EXPECT_EQ(layout->GetTitleRadio()->isSelect(), 1);
+  CsvKabukaLayout copy;
+  layout->GetLayout(&copy);
+  EXPECT_EQ(copy.delimiter, '\t');
+  EXPECT_EQ(copy.byTitle, 1);
+  EXPECT_STREQ(copy.zeroText, "*");
+}
+
+}  // namespace
