@@ -354,13 +354,10 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   // The palette's tool reaches the style page, whose other commands go to the workspace.
   stylePage->SetHomePanel(homePanel);
   homePanel->SetToolPropertyPage(stylePage);
-  // The data import tab's pages; the dialog owns them.
-  tourokuPage = new CSVTourokuP(VoTextArg("CSVデータを登録"), 0, 0, 650, 800, apli);
-  buckupPage = new BuckupFukugenP(VoTextArg("以前の株価データに復元"), 0, 0, 500, 400, apli);
-  oldDataPage = new OldDataFukugenP(VoTextArg("旧式データ取込み"), 0, 0, 550, 800, apli);
-  sidePages->AddControl(tourokuPage);
-  sidePages->AddControl(buckupPage);
-  sidePages->AddControl(oldDataPage);
+  // The data import tab's pages, in the dialog's slots.
+  tourokuPage = dialog->GetTourokuPage();
+  buckupPage = dialog->GetBuckupPage();
+  oldDataPage = dialog->GetOldDataPage();
 
   versionDialog = new VoVersionDialog2(VoTextArg(""), 0, 0, 600, 500, apli);
   char title[300];

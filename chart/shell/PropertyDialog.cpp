@@ -9,6 +9,8 @@
 #include "CtrlProp.h"
 #include "MemoProp.h"
 #include "UserGraphP.h"
+#include "BuckupFukugenP.h"
+#include "CSVTourokuP.h"
 #include "base/VoTextArg.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/ChartApliElement.h"
@@ -27,6 +29,10 @@ PropertyDialog::PropertyDialog(char* name, int x, int y, int width, int height, 
   pages[kUserGraphSlot] = userGraphPage =
       new UserGraphP(VoTextArg("ユーザーグラフの作成"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
   pages[kMemoSlot] = memoPage = new MemoProp(VoTextArg("メモの編集"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
+  // The data import tab's pages (they read no chart).
+  pages[kTourokuSlot] = tourokuPage = new CSVTourokuP(VoTextArg("CSVデータを登録"), 0, 0, 650, 800, app);
+  pages[kOldDataSlot] = oldDataPage = new OldDataFukugenP(VoTextArg("旧式データ取込み"), 0, 0, 550, 800, app);
+  pages[kBuckupSlot] = buckupPage = new BuckupFukugenP(VoTextArg("以前の株価データに復元"), 0, 0, 500, 400, app);
   for (VoPanelX* page : pages) {
     if (page) GetPropCtrlList()->AddControl(page);
   }

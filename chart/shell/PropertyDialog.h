@@ -14,6 +14,9 @@ class CtrlProp;
 class ColorP;
 class UserGraphP;
 class MemoProp;
+class CSVTourokuP;
+class OldDataFukugenP;
+class BuckupFukugenP;
 
 class PropertyDialog : public VoPropertyDialog {
  public:
@@ -48,6 +51,9 @@ class PropertyDialog : public VoPropertyDialog {
   ColorP* GetColourPage() { return colourPage; }
   UserGraphP* GetUserGraphPage() { return userGraphPage; }
   MemoProp* GetMemoPage() { return memoPage; }
+  CSVTourokuP* GetTourokuPage() { return tourokuPage; }
+  OldDataFukugenP* GetOldDataPage() { return oldDataPage; }
+  BuckupFukugenP* GetBuckupPage() { return buckupPage; }
 
  protected:
   ChartApliElement* app;        // not owned
@@ -58,4 +64,7 @@ class PropertyDialog : public VoPropertyDialog {
   ColorP* colourPage;
   UserGraphP* userGraphPage;
   MemoProp* memoPage;
+  CSVTourokuP* tourokuPage;
+  OldDataFukugenP* oldDataPage;
+  BuckupFukugenP* buckupPage;
 };

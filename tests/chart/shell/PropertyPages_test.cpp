@@ -2,6 +2,8 @@
 // pages, the pages fill themselves from the charts and the databases, and the main panel's
 // saves take what the pages hold. Message boxes are answered through the dialog answerer.
 #include "base/VoCompat.h"
+#include "BuckupFukugenP.h"
+#include "CSVTourokuP.h"
 #include "BunsekiP2.h"
 #include "ColorP.h"
 #include "CtrlProp.h"
@@ -84,9 +86,10 @@ TEST(PropertyDialog, HoldsTheChartsPagesInTheirOrderAndEachCommandOpensItsPage) 
   }
   std::vector<VoControl*> expected = {rig.dialog->GetBunsekiPage(), rig.dialog->GetStylePage(),
                                       rig.dialog->GetColourPage(), rig.dialog->GetUserGraphPage(),
-                                      rig.dialog->GetMemoPage()};
+                                      rig.dialog->GetMemoPage(),   rig.dialog->GetTourokuPage(),
+                                      rig.dialog->GetOldDataPage(), rig.dialog->GetBuckupPage()};
   EXPECT_EQ(listed, expected);
-  EXPECT_EQ(rig.dialog->GetPage(PropertyDialog::kTourokuSlot), nullptr) << "the data import's pages come with it";
+  EXPECT_EQ(rig.dialog->GetPage(PropertyDialog::kCodeCsvSlot), nullptr) << "the code CSV page is not built";
   struct {
     int command;
     VoPanelX* page;
