@@ -62,27 +62,9 @@ VoPanelCarenderElement* CreateDateField(VoCanpusPanelX* page, CollectorApliEleme
   return field;
 }
 
-void OnPageColour(VoCanpusPanelX* page, VoPanelControlElement* choice) {
-  COLORREF back = AreaBack(page);
-  for (Colorable* c : {choice->GetBackGroundC(), choice->GetPenC()}) {
-    c->SetDefCr(back);
-    c->SetOverCr(back);
-    c->SetSelectCr(back);
-    c->SetOnLbtDownCr(back);
-  }
-}
+void OnPageColour(VoCanpusPanelX* page, VoPanelControlElement* choice) { VoOnPageColour(page, choice); }
 
-void ShowOwnElements(VoPropertyPanelCanpusBase* page) {
-  HWND area = page->GetCanpusPanelArea()->GetHWND();
-  VoListXElement* e = page->GetPanelElmList()->GetFirstElement();
-  // The base made its head first and shows it itself.
-  while (e && e != static_cast<VoListXElement*>(page->GetModuruBt())) e = e->GetNextElement();
-  for (e = e ? e->GetNextElement() : nullptr; e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
-}
+void ShowOwnElements(VoPropertyPanelCanpusBase* page) { VoShowPageOwnElements(page); }
 
 void PlaceCommandButton(const RECT& c, VoPanelControlElement* explanation, VoPanelButtonElement* button) {
   button->Move(c.right - 110, explanation->GetBottom() + 10, 100, kSideRowHeight, 0);

@@ -52,27 +52,9 @@ VoPanelButtonElement* CreatePageButton(VoCanpusPanelX* page, VoApliElement* app,
   return button;
 }
 
-void OnPageBack(VoCanpusPanelX* page, VoPanelControlElement* choice) {
-  COLORREF back = AreaBack(page);
-  for (Colorable* c : {choice->GetBackGroundC(), choice->GetPenC()}) {
-    c->SetDefCr(back);
-    c->SetOverCr(back);
-    c->SetSelectCr(back);
-    c->SetOnLbtDownCr(back);
-  }
-}
+void OnPageBack(VoCanpusPanelX* page, VoPanelControlElement* choice) { VoOnPageColour(page, choice); }
 
-void ShowPageElements(VoPropertyPanelCanpusBase* page) {
-  HWND area = page->GetCanpusPanelArea()->GetHWND();
-  VoListXElement* e = page->GetPanelElmList()->GetFirstElement();
-  // The base made its head first and shows it itself.
-  while (e && e != static_cast<VoListXElement*>(page->GetModuruBt())) e = e->GetNextElement();
-  for (e = e ? e->GetNextElement() : nullptr; e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
-}
+void ShowPageElements(VoPropertyPanelCanpusBase* page) { VoShowPageOwnElements(page); }
 
 void EnablePageElement(VoCanpusPanelX* page, VoPanelControlElement* element, bool enable) {
   element->isEnable(enable ? 1 : 0);

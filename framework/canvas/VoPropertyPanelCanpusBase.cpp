@@ -146,3 +146,25 @@ int VoPropertYPanelHozonCanpusBase::OnSize(HWND hwnd, WPARAM wParam, LPARAM lPar
   hozonBt->Move(c.right - 70, c.top, hozonBt->GetWidth(), kButtonSize, TRUE);
   return 1;
 }
+
+void VoShowPageOwnElements(VoPropertyPanelCanpusBase* page) {
+  HWND area = page->GetCanpusPanelArea()->GetHWND();
+  VoListXElement* e = page->GetPanelElmList()->GetFirstElement();
+  // The base made its head first and shows it itself.
+  while (e && e != static_cast<VoListXElement*>(page->GetModuruBt())) e = e->GetNextElement();
+  for (e = e ? e->GetNextElement() : nullptr; e; e = e->GetNextElement()) {
+    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
+    int id = (int)(INT_PTR)element->GetHMenu();
+    element->Show(area, id != 0 ? id : 1);
+  }
+}
+
+void VoOnPageColour(VoCanpusPanelX* page, VoPanelControlElement* choice) {
+  COLORREF back = page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr();
+  for (Colorable* c : {choice->GetBackGroundC(), choice->GetPenC()}) {
+    c->SetDefCr(back);
+    c->SetOverCr(back);
+    c->SetSelectCr(back);
+    c->SetOnLbtDownCr(back);
+  }
+}

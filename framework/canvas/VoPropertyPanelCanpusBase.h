@@ -65,3 +65,9 @@ class VOFC_API VoPropertYPanelHozonCanpusBase : public VoPropertyPanelCanpusBase
  protected:
   VoPanelIconButtonElement* hozonBt;  // owned by the element list
 };
+
+// What the programs' side pages share: every element a page made after the base's head (which
+// ends with the back button) shown with the command stored in it, or id 1; and a choice element
+// (radio, check box) drawn on the page's own colour in every state.
+VOFC_API void VoShowPageOwnElements(VoPropertyPanelCanpusBase* page);
+VOFC_API void VoOnPageColour(VoCanpusPanelX* page, VoPanelControlElement* choice);

@@ -3,6 +3,7 @@
 // selected, copied or cut, and pasted into the document's history; the test reads the texts
 // back from the clipboard and the history with its own queries.
 #include "base/VoCompat.h"
+#include "SqlQuery.h"
 #include "app/VoSheetClipboard.h"
 #include "app/VoSheetDocument.h"
 #include "app/VoSheetStore.h"
@@ -25,22 +26,7 @@ using table_rig::TableForm;
 
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
 
-std::string Query(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    return std::string("<") + sqlite3_errmsg(db) + ">";
-  std::string out;
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    if (!out.empty()) out += ";";
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-      if (i) out += "|";
-      const unsigned char* t = sqlite3_column_text(stmt, i);
-      out += t ? (const char*)t : "NULL";
-    }
-  }
-  sqlite3_finalize(stmt);
-  return out;
-}
+std::string Query(sqlite3* db, const std::string& sql) { return SqlQueryText(db, sql); }
 
 void Exec(sqlite3* db, const std::string& sql) {
   char* err = nullptr;

@@ -5,6 +5,7 @@
 // step below the highest and at step 0, a new document, the rewrites' cases, a rewrite that
 // fails halfway, and the clearing of runs and references beyond a cell's new count.
 #include "base/VoCompat.h"
+#include "SqlQuery.h"
 #include "app/VoSheetDocument.h"
 #include "app/VoSheetStore.h"
 #include "app/FileOperater2.h"
@@ -21,22 +22,7 @@ namespace {
 
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
 
-std::string Query(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    return std::string("<") + sqlite3_errmsg(db) + ">";
-  std::string out;
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    if (!out.empty()) out += ";";
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-      if (i) out += "|";
-      const unsigned char* t = sqlite3_column_text(stmt, i);
-      out += t ? (const char*)t : "NULL";
-    }
-  }
-  sqlite3_finalize(stmt);
-  return out;
-}
+std::string Query(sqlite3* db, const std::string& sql) { return SqlQueryText(db, sql); }
 
 std::string QueryFile(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;

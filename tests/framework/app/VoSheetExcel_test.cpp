@@ -3,6 +3,7 @@
 // history, read back with the test's own queries, and an export of a document's state at its
 // step into a new workbook that openpyxl reads back.
 #include "base/VoCompat.h"
+#include "SqlQuery.h"
 #include "app/VoSheetExcel.h"
 #include "app/VoSheetStore.h"
 #include "base/VoCodePage.h"
@@ -34,22 +35,7 @@ std::string Field(const std::string& fact, int n) {
   return fact.substr(from, fact.find(',', from) - from);
 }
 
-std::string Query(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    return std::string("<") + sqlite3_errmsg(db) + ">";
-  std::string out;
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    if (!out.empty()) out += ";";
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-      if (i) out += "|";
-      const unsigned char* t = sqlite3_column_text(stmt, i);
-      out += t ? (const char*)t : "NULL";
-    }
-  }
-  sqlite3_finalize(stmt);
-  return out;
-}
+std::string Query(sqlite3* db, const std::string& sql) { return SqlQueryText(db, sql); }
 
 void Exec(sqlite3* db, const std::string& sql) {
   char* err = nullptr;

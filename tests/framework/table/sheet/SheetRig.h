@@ -4,6 +4,7 @@
 // holds with its own queries.
 #pragma once
 #include "base/VoCompat.h"
+#include "SqlQuery.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -20,22 +21,7 @@ namespace sheet_rig {
 
 inline char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
 
-inline std::string Query(sqlite3* db, const std::string& sql) {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-    return std::string("<") + sqlite3_errmsg(db) + ">";
-  std::string out;
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    if (!out.empty()) out += ";";
-    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-      if (i) out += "|";
-      const unsigned char* t = sqlite3_column_text(stmt, i);
-      out += t ? (const char*)t : "NULL";
-    }
-  }
-  sqlite3_finalize(stmt);
-  return out;
-}
+inline std::string Query(sqlite3* db, const std::string& sql) { return SqlQueryText(db, sql); }
 
 inline std::string QueryFile(const std::string& path, const std::string& sql) {
   sqlite3* db = nullptr;

@@ -1,0 +1,22 @@
+// What a test reads back from a SQLite database: every row of a query as text, rows joined by
+// ";", columns by "|", NULL as "NULL", or "<message>" when the query does not prepare.
+#pragma once
+#include <sqlite3.h>
+#include <string>
+
+inline std::string SqlQueryText(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+    return std::string("<") + sqlite3_errmsg(db) + ">";
+  std::string out;
+  while (sqlite3_step(stmt) == SQLITE_ROW) {
+    if (!out.empty()) out += ";";
+    for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+      if (i) out += "|";
+      const unsigned char* t = sqlite3_column_text(stmt, i);
+      out += t ? (const char*)t : "NULL";
+    }
+  }
+  sqlite3_finalize(stmt);
+  return out;
+}
