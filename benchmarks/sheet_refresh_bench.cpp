@@ -8,7 +8,7 @@
 #include "app/VoApliElement.h"
 #include "app/VoSheetDocument.h"
 #include "base/VoSjis.h"
-#include "table/VoTableCanpusPanelX.h"
+#include "sheet/VoTableCanpusPanelX.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 // The move-or-copy page on four tabs: where a moved tab lands, which tab then starts the strip,
 // the copy's id and name, and the tab database rewritten in the new order.
 #include "base/VoCompat.h"
-#include "table/MoveCopyTabPP.h"
+#include "sheet/MoveCopyTabPP.h"
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // name, another tab's name is refused with nothing written, the own name is accepted, and a
 // name longer than the data model's 260 bytes is cut at a character boundary.
 #include "base/VoCompat.h"
-#include "table/NamePP.h"
+#include "sheet/NamePP.h"
 #include "DialogAnswerer.h"
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // search text is kept to its 260 bytes.
 #include "base/VoCompat.h"
 #include "frame/VoStatusBar.h"
-#include "table/SearchPP.h"
+#include "sheet/SearchPP.h"
 #include "DialogAnswerer.h"
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>

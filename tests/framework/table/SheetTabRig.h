@@ -4,7 +4,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
-#include "table/VoTabBottomCanpusPanel.h"
+#include "sheet/VoTabBottomCanpusPanel.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"

@@ -2,7 +2,7 @@
 // every selected tab of the strip, no other, in the strip and in the tab database.
 #include "base/VoCompat.h"
 #include "input/VoColorPanel.h"
-#include "table/TabColorPP.h"
+#include "sheet/TabColorPP.h"
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 

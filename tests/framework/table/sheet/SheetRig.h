@@ -15,7 +15,7 @@
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
 #include "canvas/VoTableAndPaperXArea.h"
-#include "table/VoTableCanpusPanelX.h"
+#include "sheet/VoTableCanpusPanelX.h"
 
 namespace sheet_rig {
 

@@ -3,7 +3,7 @@
 // Tab ids must stay unique within a file (deleting a tab deletes every row with its id), so
 // the counter that gives out ids starts above the largest id loaded.
 #include "base/VoCompat.h"
-#include "table/VoTabBottomCanpusPanel.h"
+#include "sheet/VoTabBottomCanpusPanel.h"
 
 #include <cstdio>
 #include <cstring>

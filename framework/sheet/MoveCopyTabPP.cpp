@@ -2,14 +2,14 @@
 // order; the first shown tab follows the moves so that the strip never starts after a tab that
 // now stands before it.
 #include "base/VoCompat.h"
-#include "table/MoveCopyTabPP.h"
+#include "sheet/MoveCopyTabPP.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
-#include "table/SheetTabPageParts.h"
+#include "sheet/SheetTabPageParts.h"
 
 MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tabPanel(nullptr) {

@@ -1,11 +1,11 @@
 // The rename page of a sheet tab.
 #include "base/VoCompat.h"
-#include "table/NamePP.h"
+#include "sheet/NamePP.h"
 
 #include <cstring>
 
 #include "base/VoSjis.h"
-#include "table/SheetTabPageParts.h"
+#include "sheet/SheetTabPageParts.h"
 
 NamePP::NamePP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tabPanel(nullptr) {

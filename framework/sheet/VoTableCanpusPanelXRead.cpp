@@ -3,7 +3,7 @@
 // setup), one cell row applied to its cell, the scroll extents, and the document store's slots
 // that create the tables, drop the redo tail and write the state back before a save.
 #include "base/VoCompat.h"
-#include "table/VoTableCanpusPanelX.h"
+#include "sheet/VoTableCanpusPanelX.h"
 
 #include <stdio.h>
 #include <stdlib.h>

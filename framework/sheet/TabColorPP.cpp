@@ -1,12 +1,12 @@
 // The colour page of the sheet tabs.
 #include "base/VoCompat.h"
-#include "table/TabColorPP.h"
+#include "sheet/TabColorPP.h"
 
 #include "app/VoApliElement.h"
 #include "base/VoTextArg.h"
 #include "frame/VoOwnedWindow.h"
 #include "input/VoColorPanel.h"
-#include "table/SheetTabPageParts.h"
+#include "sheet/SheetTabPageParts.h"
 
 TabColorPP::TabColorPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli),

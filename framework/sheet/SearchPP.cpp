@@ -1,11 +1,11 @@
 // The search page of the sheet tabs.
 #include "base/VoCompat.h"
-#include "table/SearchPP.h"
+#include "sheet/SearchPP.h"
 
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
 #include "frame/VoStatusBar.h"
-#include "table/SheetTabPageParts.h"
+#include "sheet/SheetTabPageParts.h"
 
 namespace {
 const char kNotFoundOpen[] = "「";

@@ -4,7 +4,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
-#include "table/VoTabBottomCanpusPanel.h"
+#include "sheet/VoTabBottomCanpusPanel.h"
 
 const int kVoSheetTabRenameRun = 506;
 

@@ -1,13 +1,13 @@
 // The sheet-tab pages' shared pieces.
 #include "base/VoCompat.h"
-#include "table/SheetTabPageParts.h"
+#include "sheet/SheetTabPageParts.h"
 
 #include <cstring>
 
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
-#include "table/VoTabBottomCanpusPanel.h"
+#include "sheet/VoTabBottomCanpusPanel.h"
 
 namespace {
 const COLORREF kEditFrame = RGB(224, 224, 224);

@@ -4,7 +4,7 @@
 // the writers its pages call (ruled lines, runs, references, page setup), which record what
 // they write as history steps so that the sheet shows, undoes and saves it.
 #include "base/VoCompat.h"
-#include "table/VoTableCanpusPanelX.h"
+#include "sheet/VoTableCanpusPanelX.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -7,7 +7,7 @@
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
-#include "table/VoTabBottomCanpusPanel.h"
+#include "sheet/VoTabBottomCanpusPanel.h"
 
 const int kVoSheetTabMoveCopyRun = 507;
 // The drop-down's entry that means after the last tab.

@@ -3,7 +3,7 @@
 // go back to where they were, and the user is told. Scrolling renumbers the headers and reads
 // the visible range again; it makes no step.
 #include "base/VoCompat.h"
-#include "table/VoTableCanpusPanelX.h"
+#include "sheet/VoTableCanpusPanelX.h"
 
 #include <stdio.h>
 #include <string.h>

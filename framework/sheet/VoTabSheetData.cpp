@@ -2,7 +2,7 @@
 // tab pages' rewrite of the whole tab list. Names are Shift-JIS here and UTF-8 in the file
 // (the SQL layer converts); values always go in as bound parameters.
 #include "base/VoCompat.h"
-#include "table/VoTabBottomCanpusPanel.h"
+#include "sheet/VoTabBottomCanpusPanel.h"
 
 #include "text/VoColorText.h"
 

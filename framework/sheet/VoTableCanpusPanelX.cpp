@@ -3,7 +3,7 @@
 // outlines. The reading of the document is in VoTableCanpusPanelXRead.cpp, the row builders in
 // VoTableCanpusPanelXRows.cpp, the commands in VoTableCanpusPanelXCommands.cpp.
 #include "base/VoCompat.h"
-#include "table/VoTableCanpusPanelX.h"
+#include "sheet/VoTableCanpusPanelX.h"
 
 #include <stdio.h>
 #include <stdlib.h>
