@@ -727,9 +727,9 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   if (!tabControl) return 1;
   VoTabX* tab = tabControl->GetList()->GetTab((HWND)tabWindow);
   if (!tab) return 1;
-  // Told apart by caption, as the title bar's tab table shows them.
-  const char* name = tab->GetCaption();
-  if (strcmp(name, "ヘルプ") == 0) {
+  // Told apart by their row of the title bar's tab table; the caption is only shown.
+  const int row = tabControl->GetList()->GetIndexElementId(tab) - 1;
+  if (row == kTabHelp) {
     OpenHelpMenu(tab);
     return 1;
   }
@@ -737,32 +737,32 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     ReselectTab(tab, tabControl->GetPrevSelectTab());
     return 1;
   }
-  if (VoControlVisible(setteiPanel) && strcmp(name, "設定") != 0) {
+  if (VoControlVisible(setteiPanel) && row != kTabSettei) {
     VoSetteiPanelElement* shown = setteiPanel->GetSetteiRightPanel()->GetVoSetteiPanelElement();
     if (shown && shown->IsUpdate()) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
       if (!AskLeaveUnsaved(caption)) {
-        ReselectTab(tab, tabControl->GetList()->GetIndexTabName(VoTextArg("設定")));
+        ReselectTab(tab, static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabSettei + 1)));
         return 1;
       }
     }
   }
-  if (VoControlVisible(dataTorikomi) && strcmp(name, "データ取込") != 0) {
+  if (VoControlVisible(dataTorikomi) && row != kTabImport) {
     dataTorikomi->GetCsvyomikomiPanel()->SaveLayout();
   }
   VoShowControl(homePanel, false);
   VoShowControl(printPanel, false);
   VoShowControl(setteiPanel, false);
   VoShowControl(dataTorikomi, false);
-  if (strcmp(name, "印刷") == 0) {
+  if (row == kTabPrint) {
     if (!printPanel->GetHWND()) {
       printPanel->Show(hWnd, 1);
       if (hWnd) OnSize(hWnd, 0, 0);
     }
     VoShowControl(printPanel, true);
     printPanel->InitPanel();
-  } else if (strcmp(name, "ホーム") == 0) {
+  } else if (row == kTabHome) {
     for (int i = 0; i < 4; ++i) {
       GraphPanel* chart = homePanel->GetChart(i);
       if (chart && chart->GetCanvas() && chart->GetCanvas()->GetHWND()) {
@@ -771,10 +771,10 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
       }
     }
     VoShowControl(homePanel, true);
-  } else if (strcmp(name, "設定") == 0) {
+  } else if (row == kTabSettei) {
     VoShowControl(setteiPanel, true);
     setteiPanel->InitPanel();
-  } else if (strcmp(name, "データ取込") == 0) {
+  } else if (row == kTabImport) {
     VoShowControl(dataTorikomi, true);
     dataTorikomi->InitPanel();
   }
@@ -1205,7 +1205,7 @@ int MainPanel::OnNoticeClick() {
     OnMove(hWnd, 0, 0);
   }
   if (!tabControl) return 1;
-  VoTabX* help = tabControl->GetList()->GetIndexTabName(VoTextArg("ヘルプ"));
+  VoTabX* help = static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabHelp + 1));
   if (!help) return 1;
   ReselectTab(tabControl->GetSelectTab(), help);
   if (apli->GetMenuPop()) apli->GetMenuPop()->GetSelStr()[0] = '\0';

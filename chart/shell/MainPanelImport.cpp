@@ -106,5 +106,5 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
 
 void MainPanel::SaveImportLayoutOnExit() {
   VoTabX* tab = tabControl ? tabControl->GetSelectTab() : nullptr;
-  if (tab && strcmp(tab->GetCaption(), "データ取込") == 0) dataTorikomi->GetCsvyomikomiPanel()->SaveLayout();
+  if (tab && tabControl->GetList()->GetIndexElementId(tab) - 1 == kTabImport) dataTorikomi->GetCsvyomikomiPanel()->SaveLayout();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MainPanel.h"
+#include "workspace/ChartCommands.h"
 #include "DataTorikomi.h"
 #include "../../settings/SettingsRig.h"
 #include "MessagePump.h"
@@ -27,7 +28,6 @@ namespace import_rig {
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
-inline const char kTabs[][16] = {"ホーム", "データ取込", "設定", "ヘルプ"};
 
 inline void WriteText(const std::string& path, const std::string& text) {
   FILE* f = fopen(path.c_str(), "wb");
@@ -53,8 +53,9 @@ class ImportRig {
     tabs->GetList()->Release();
     tabs->GetList()->initialize();
     int x = 2;
-    for (const char* caption : kTabs) {
-      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(caption));
+    // The program's own tabs, in the order of its table: the panel knows a tab by its row.
+    for (const chart_cmd::ChartTabRow& row : chart_cmd::kChartTabs) {
+      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(row.caption));
       tab->SetLeft(x);
       tab->SetWidth(100);
       tab->SetHeight(kTabHeight);

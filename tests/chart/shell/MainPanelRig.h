@@ -5,6 +5,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "MainPanel.h"
+#include "workspace/ChartCommands.h"
 #include "frame/VoTabControlX.h"
 #include "graph/HomePanel.h"
 #include "workspace/ChartApliElement.h"
@@ -25,7 +26,6 @@ namespace mainpanel_rig {
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
-inline constexpr char kTabs[][16] = {"ホーム", "データ取込", "設定", "印刷", "ヘルプ"};
 
 // The main panel of a program with three codes, below a tab control on a host window.
 class PanelRig {
@@ -51,8 +51,9 @@ class PanelRig {
     tabs->GetList()->Release();
     tabs->GetList()->initialize();
     int x = 2;
-    for (const char* caption : kTabs) {
-      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(caption));
+    // The program's own tabs, in the order of its table: the panel knows a tab by its row.
+    for (const chart_cmd::ChartTabRow& row : chart_cmd::kChartTabs) {
+      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(row.caption));
       tab->SetLeft(x);
       tab->SetWidth(80);
       tab->SetHeight(kTabHeight);
