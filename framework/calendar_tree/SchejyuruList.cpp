@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "calendar_tree/SchejyuruList.h"
 #include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
 #include <string.h>
 
 namespace {
@@ -11,7 +12,6 @@ const COLORREF kDisabledTextCr = RGB(198, 198, 198);
 const COLORREF kKanryoCr = RGB(204, 0, 0);
 const int kIconSize = 16;
 
-void CopyWhole(char* out, const char* in) { strcpy(out, in ? in : ""); }
 }  // namespace
 
 SchejyuruElement::SchejyuruElement()
@@ -51,14 +51,14 @@ void SchejyuruElement::initialize() {
   sqrow = nullptr;
 }
 
-void SchejyuruElement::SetTempData(char* v) { CopyWhole(tempData, v); }
-void SchejyuruElement::SetTime(char* v) { CopyWhole(time, v); }
-void SchejyuruElement::SetKeikokubi(char* v) { CopyWhole(keikokubi, v); }
-void SchejyuruElement::SetKeikokued(char* v) { CopyWhole(keikokued, v); }
-void SchejyuruElement::SetKoukaihani(char* v) { CopyWhole(koukaihani, v); }
-void SchejyuruElement::SetTitle(char* v) { CopyWhole(title, v); }
-void SchejyuruElement::SetTantou(char* v) { CopyWhole(tantou, v); }
-void SchejyuruElement::SetHiduke(char* v) { CopyWhole(hiduke, v); }
+void SchejyuruElement::SetTempData(char* v) { VoStrCopyTo(tempData, v); }
+void SchejyuruElement::SetTime(char* v) { VoStrCopyTo(time, v); }
+void SchejyuruElement::SetKeikokubi(char* v) { VoStrCopyTo(keikokubi, v); }
+void SchejyuruElement::SetKeikokued(char* v) { VoStrCopyTo(keikokued, v); }
+void SchejyuruElement::SetKoukaihani(char* v) { VoStrCopyTo(koukaihani, v); }
+void SchejyuruElement::SetTitle(char* v) { VoStrCopyTo(title, v); }
+void SchejyuruElement::SetTantou(char* v) { VoStrCopyTo(tantou, v); }
+void SchejyuruElement::SetHiduke(char* v) { VoStrCopyTo(hiduke, v); }
 
 // ---- SchejyuruList ----
 

@@ -159,3 +159,16 @@ TEST_F(ScheduleGrid, AClickInThePopupReportsTheEntryOfItsLine) {
 }
 
 }  // namespace
+
+// An entry's texts are kept within their fields: a title longer than its field is cut, and never
+// in the middle of a double-byte character.
+TEST(SchejyuruCell, AnEntrysLongTitleIsCutOnACharacterBoundary) {
+  SchejyuruElement entry;
+  std::string title = "a";
+  for (int i = 0; i < 200; ++i) title += "\x93\xfa";  // 日 in Shift-JIS
+  entry.SetTitle(&title[0]);
+  std::string kept = entry.GetTitle();
+  EXPECT_LT(kept.size(), static_cast<size_t>(SchejyuruElement::kTextSize));
+  EXPECT_EQ(kept.size() % 2, 1u) << "the leading byte of a character was kept without its trail";
+  EXPECT_EQ(kept, title.substr(0, kept.size()));
+}
