@@ -4,6 +4,7 @@
 #include "app/VoApliElement.h"
 #include "calendar_tree/VoCarenderBox.h"
 #include "canvas/VoPanelButtonElements.h"
+#include "canvas/VoElementTheme.h"
 #include "canvas/VoPanelCarenderElement.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
@@ -443,3 +444,20 @@ void VoSetProgramColours(VoApliElement* app) {
   app->SetApliThema7Cr(RGB(176, 196, 222));
   app->SetBTabPenSelectCr(app->GetApliThema1Cr());
 }
+
+// ---- the theme for the forms below the application's area ----
+
+namespace {
+const VoElementTheme kElementTheme = {
+    [](VoApliElement* a) { return a->GetMenuCr(); },
+    [](VoApliElement* a) { return a->GetPanel2Cr(); },
+    [](VoApliElement* a) { return a->GetPanelInPanelCr(); },
+    [](VoApliElement* a) { return a->GetGray2Cr(); },
+    [](VoApliElement* a) { return a->GetApliThema1Cr(); },
+    [](VoApliElement* a) { return a->GetApliThema2Cr(); },
+    InitComboBoxElm,
+    InitCheckBoxElm,
+    InitUpDownButtonElm,
+};
+const bool kElementThemeSet = (VoSetElementTheme(&kElementTheme), true);
+}  // namespace

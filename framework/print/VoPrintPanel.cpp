@@ -2,9 +2,8 @@
 #include "base/VoCompat.h"
 #include "print/VoPrintPanel.h"
 
-#include "app/VoApliElement.h"
-#include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
+#include "canvas/VoElementTheme.h"
 #include "canvas/VoCanpusPanelXArea.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
@@ -99,7 +98,8 @@ bool VoPrintZoom(const char* name, float* scale) {
 VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height, VoApliElement* apliElement)
     : VoCanpusPanelX(caption, x, y, width, height, apliElement), apli(apliElement), printPaper(nullptr) {
   // Without an application object the bar takes the application's default menu grey.
-  COLORREF back = apli ? apli->GetMenuCr() : GetGray3Cr();
+  const VoElementTheme* theme = VoThemeOf(apli);
+  COLORREF back = theme ? theme->menuCr(apli) : GetGray3Cr();
   backGroundC->SetDefCr(back);
   penC->SetDefCr(back);
   area->GetBackGroundC()->SetDefCr(back);
@@ -115,7 +115,7 @@ VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height,
   auto combo = [&](char** items, int n, char* chosen) {
     VoPanelComboBoxElement* c = CreateVoPanelComboBoxElement(chosen, 0, 0, 60, kBandHeight);
     // The theme's looks come with an application object; without one the elements keep theirs.
-    if (apli) InitComboBoxElm(apli, c);
+    if (theme) theme->styleComboBox(apli, c);
     AllStates(c->GetBackGroundC(), RGB(255, 255, 255));
     c->GetPenC()->SetDefCr(GetGray2Cr());
     c->GetPenC()->SetOverCr(GetGray3Cr());
@@ -152,10 +152,10 @@ VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height,
   pageEdit = CreateVoPanelHankakuNumberEditElement(kOne, 0, 0, 30, kBandHeight);
   upBt = CreateVoPanelUpDownBtElement(kEmpty, 0, 0, 25, 13);
   upBt->SetPoint(VoPanelUpDownBtElement::kUp);
-  if (apli) InitUpDownButtonElm(apli, upBt);
+  if (theme) theme->styleUpDownButton(apli, upBt);
   downBt = CreateVoPanelUpDownBtElement(kEmpty, 0, 0, 25, 13);
   downBt->SetPoint(VoPanelUpDownBtElement::kDown);
-  if (apli) InitUpDownButtonElm(apli, downBt);
+  if (theme) theme->styleUpDownButton(apli, downBt);
   slashLb = label(kSlash, 0x8025);
   pageLastLb = label(kEmpty, 0x8024);
   kakudaiLb = label(kKakudai, 0x8026);
@@ -236,7 +236,8 @@ VoPrintBuck::VoPrintBuck(char* caption, int x, int y, int width, int height, VoA
     : VoPanelX(caption, x, y, width, height),
       apli(apliElement),
       paper(new VoBitMapPrintPaper(kEmpty, 0, 0, 0, 0, apliElement)) {
-  COLORREF back = apli ? apli->GetPanelInPanelCr() : kPreviewPenCr;
+  const VoElementTheme* theme = VoThemeOf(apli);
+  COLORREF back = theme ? theme->panelInPanelCr(apli) : kPreviewPenCr;
   backGroundC->SetDefCr(back);
   penC->SetDefCr(back);
 }

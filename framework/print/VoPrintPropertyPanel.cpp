@@ -2,8 +2,7 @@
 #include "base/VoCompat.h"
 #include "print/VoPrintPropertyPanel.h"
 
-#include "app/VoApliElement.h"
-#include "app/VoControlStyling.h"
+#include "canvas/VoElementTheme.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelEditElement.h"
@@ -58,10 +57,13 @@ template <typename Form>
 OptionElements BuildOptions(Form* form, VoApliElement* apli, VoControl* reportTo) {
   OptionElements o;
   COLORREF panel = form->GetBackGroundC()->GetDefCr();
+  // Without an application object the elements keep their own looks on the default greys.
+  const VoElementTheme* theme = VoThemeOf(apli);
+  COLORREF gray2 = theme ? theme->gray2Cr(apli) : GetGray2Cr();
   for (int i = 0; i < VoPrintPropertyPanel::kLabelCount; ++i) {
     VoPanelLabelElement* l = form->CreateVoPanelLabelElement(i < 3 ? kSectionNames[i] : kEmpty, 0, 0, 0, 0);
-    l->GetBackGroundC()->SetDefCr(apli->GetGray2Cr());
-    l->GetPenC()->SetDefCr(apli->GetGray2Cr());
+    l->GetBackGroundC()->SetDefCr(gray2);
+    l->GetPenC()->SetDefCr(gray2);
     l->GetFontable()->SetFontWeight(600);
     l->GetFontable()->SetFormat(0x8024);
     l->GetFontable()->SetLeftIndent(6);
@@ -74,7 +76,7 @@ OptionElements BuildOptions(Form* form, VoApliElement* apli, VoControl* reportTo
   char* startPosition[] = {kRight, kRight, kLeft};
   for (int i = 0; i < 3; ++i) {
     VoPanelCheckBoxElement* c = form->CreateVoPanelCheckBoxElement(kHyouji, 0, 0, kCheckWidth, kLabelHeight);
-    InitCheckBoxElm(apli, c);
+    if (theme) theme->styleCheckBox(apli, c);
     c->SetCheckBoxTitle(kHyouji);
     c->GetBackGroundC()->SetOverCr(panel);
     c->GetBackGroundC()->SetOnLbtDownCr(panel);
@@ -84,15 +86,19 @@ OptionElements BuildOptions(Form* form, VoApliElement* apli, VoControl* reportTo
     o.check[i] = c;
     o.area[i] = form->CreateVoPanelComboBoxElement(kEmpty, 0, 0, kBoxWidth, kLabelHeight);
     o.position[i] = form->CreateVoPanelComboBoxElement(kEmpty, 0, 0, kBoxWidth, kLabelHeight);
-    InitComboBoxElm(apli, o.area[i]);
-    InitComboBoxElm(apli, o.position[i]);
+    if (theme) {
+      theme->styleComboBox(apli, o.area[i]);
+      theme->styleComboBox(apli, o.position[i]);
+    }
     Refill(o.area[i], areas, 2, startArea[i]);
     Refill(o.position[i], positions, 3, startPosition[i]);
   }
   o.title = form->CreateVoPanelEditElement(kEmpty, 0, 0, 0, 0);
   o.title->GetPenC()->SetDefCr(GetGray2Cr());
-  o.title->GetPenC()->SetOverCr(apli->GetApliThema2Cr());
-  o.title->GetPenC()->SetFocusCr(apli->GetApliThema1Cr());
+  if (theme) {
+    o.title->GetPenC()->SetOverCr(theme->thema2Cr(apli));
+    o.title->GetPenC()->SetFocusCr(theme->thema1Cr(apli));
+  }
   o.title->GetFontable()->SetFormat(0x8024);
   o.title->GetFontable()->SetLeftIndent(2);
   VoPanelControlElement* all[] = {o.check[0],    o.area[0],  o.position[0], o.check[1],    o.area[1],

@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/VoApliElement.h"
 #include "base/VoCounters.h"
 #include "base/VoSjis.h"
+#include "canvas/VoElementTheme.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoPanelLabelElements.h"
 #include "data/files/VoFolderScan.h"
@@ -122,9 +122,9 @@ void VoFileExprolerBottom::PreapareCreateControl() {
     font->SetFormat(kHeaderFormat);
     font->SetVIchi(kHeaderVIchi);
     font->SetHIchi(kHeaderHIchi);
-    if (apliElm) {
-      h->GetBackGroundC()->SetDefCr(apliElm->GetPanel2Cr());
-      h->GetPenC()->SetDefCr(apliElm->GetPanelInPanelCr());
+    if (const VoElementTheme* theme = VoThemeOf(apliElm)) {
+      h->GetBackGroundC()->SetDefCr(theme->panel2Cr(apliElm));
+      h->GetPenC()->SetDefCr(theme->panelInPanelCr(apliElm));
     }
     // The headers stay at the top while the rows scroll; their widths are the explorer's.
     area->AddFixRowControlNonResize(h);

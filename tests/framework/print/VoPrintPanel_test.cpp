@@ -247,3 +247,19 @@ TEST(VoPrintPanel, OtherCommandsGoToTheParent) {
   ASSERT_NE(nullptr, m);
   EXPECT_EQ(5, m->lParam);
 }
+
+// The theme lives in the application object above this area: the bars take its colours when
+// they have one, and their own greys when they have none.
+TEST(VoPrintPanel, BarsTakeTheApplicationsThemeOrTheirOwnGreys) {
+  VoApliElement apli;
+  apli.SetMenuCr(RGB(1, 2, 3));
+  apli.SetPanelInPanelCr(RGB(4, 5, 6));
+  VoPrintHeader themedHeader(kEmpty, 0, 0, 0, 0, &apli);
+  VoPrintBuck themedBuck(kEmpty, 0, 0, 0, 0, &apli);
+  VoPrintHeader plainHeader(kEmpty, 0, 0, 0, 0, nullptr);
+  VoPrintBuck plainBuck(kEmpty, 0, 0, 0, 0, nullptr);
+  EXPECT_EQ(RGB(1, 2, 3), themedHeader.GetCanpusPanelArea()->GetBackGroundC()->GetDefCr());
+  EXPECT_EQ(RGB(4, 5, 6), themedBuck.GetBackGroundC()->GetDefCr());
+  EXPECT_EQ(GetGray3Cr(), plainHeader.GetCanpusPanelArea()->GetBackGroundC()->GetDefCr());
+  EXPECT_NE(RGB(4, 5, 6), plainBuck.GetBackGroundC()->GetDefCr());
+}

@@ -8,6 +8,7 @@
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelEditElement.h"
 #include "print/VoPrintPaper.h"
+#include "gdi/VoSharedResources.h"
 #include "ComboPopupTestSupport.h"
 #include "DibDC.h"
 #include "MessagePump.h"
@@ -176,4 +177,18 @@ TEST(VoPrintPropertyPanel, APaperReadingThePanelLeavesOutWhatIsUnticked) {
   DibDC hidden(793, 1122, RGB(255, 255, 255));
   paper.DrawHiduke(hidden.dc(), 96, kFace);
   EXPECT_EQ(793 * 1122, hidden.Image().Count(RGB(255, 255, 255)));
+}
+
+// The options take the application's theme colours when they have an application object, and
+// are still made, on the default greys, without one (they used to read through a null object).
+TEST(VoPrintPropertyPanel, TakesTheThemeOrItsOwnGreys) {
+  VoApliElement apli;
+  apli.SetApliThema1Cr(RGB(7, 8, 9));
+  apli.SetApliThema2Cr(RGB(10, 11, 12));
+  VoPrintPropertyPanel themed(kEmpty, 0, 0, 0, 0, &apli);
+  EXPECT_EQ(RGB(7, 8, 9), themed.GetTitleEd()->GetPenC()->GetFocusCr());
+  EXPECT_EQ(RGB(10, 11, 12), themed.GetTitleEd()->GetPenC()->GetOverCr());
+  VoPrintPropertyPanel plain(kEmpty, 0, 0, 0, 0, nullptr);
+  EXPECT_EQ(GetGray2Cr(), plain.GetLabel(0)->GetBackGroundC()->GetDefCr());
+  EXPECT_NE(RGB(7, 8, 9), plain.GetTitleEd()->GetPenC()->GetFocusCr());
 }
