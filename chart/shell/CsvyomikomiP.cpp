@@ -128,6 +128,9 @@ bool ReadWholeFile(const char* path, std::string* bytes, const char** message) {
 CsvyomikomiP::CsvyomikomiP(char* caption, int x, int y, int width, int height, ChartApliElement* apli,
                            GraphSettei*, GraphSettei*, GraphSettei*, GraphSettei*)
     : VoPropertyPanel(caption, x, y, width, height), app(apli), target(nullptr), constructed() {
+  // The side dialog slides to the page's own size.
+  SetViewWidth(kWidth);
+  SetViewHeight(kHeight);
   daimeiLb->SetCaption(VoTextArg("CSVファイルの読み込み"));
   setsumeiLb->SetCaption(VoTextArg("CSVファイルを読み込んで銘柄情報を作成します。"));
   fileLb = MakeSection(apli, "CSVファイル");

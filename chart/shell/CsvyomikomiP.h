@@ -52,6 +52,7 @@ class CsvyomikomiP : public VoPropertyPanel {
 
   VoCsvFileDroper* GetFileDroper() { return fileDroper; }
   VoButtonX* GetBrowseButton() { return browseBt; }
+  VoRadioButtonPanel* GetRadioPanel() { return radioPanel; }
   VoRadioButtonX* GetCommaRadio() { return commaRb; }
   VoRadioButtonX* GetTabRadio() { return tabRb; }
   VoComboBoxX* GetColumnCombo(int field) {

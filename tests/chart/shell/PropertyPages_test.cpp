@@ -6,6 +6,7 @@
 #include "CSVTourokuP.h"
 #include "BunsekiP2.h"
 #include "ColorP.h"
+#include "CsvyomikomiP.h"
 #include "CtrlProp.h"
 #include "MainPanelRig.h"
 #include "MemoProp.h"
@@ -84,12 +85,15 @@ TEST(PropertyDialog, HoldsTheChartsPagesInTheirOrderAndEachCommandOpensItsPage) 
   for (VoControlListElement* e = rig.dialog->GetPropCtrlList()->GetFirstControlElm(); e; e = e->GetNextElement()) {
     listed.push_back(e->GetControl());
   }
-  std::vector<VoControl*> expected = {rig.dialog->GetBunsekiPage(), rig.dialog->GetStylePage(),
-                                      rig.dialog->GetColourPage(), rig.dialog->GetUserGraphPage(),
-                                      rig.dialog->GetMemoPage(),   rig.dialog->GetTourokuPage(),
-                                      rig.dialog->GetOldDataPage(), rig.dialog->GetBuckupPage()};
+  std::vector<VoControl*> expected = {rig.dialog->GetBunsekiPage(),  rig.dialog->GetStylePage(),
+                                      rig.dialog->GetColourPage(),   rig.dialog->GetCodeCsvPage(),
+                                      rig.dialog->GetUserGraphPage(), rig.dialog->GetMemoPage(),
+                                      rig.dialog->GetTourokuPage(),  rig.dialog->GetOldDataPage(),
+                                      rig.dialog->GetBuckupPage()};
   EXPECT_EQ(listed, expected);
-  EXPECT_EQ(rig.dialog->GetPage(PropertyDialog::kCodeCsvSlot), nullptr) << "the code CSV page is not built";
+  for (int slot = 0; slot < PropertyDialog::kSlotCount; ++slot) {
+    EXPECT_NE(rig.dialog->GetPage((PropertyDialog::PageSlot)slot), nullptr) << "slot " << slot;
+  }
   struct {
     int command;
     VoPanelX* page;
