@@ -7,12 +7,14 @@
 #include <new>
 #include <string>
 
+#include "ChartPageParts.h"
 #include "app/VoControlStyling.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include "data/sql/VoSqlElement.h"
 #include "frame/VoOwnedWindow.h"
+#include "gdi/VoSharedResources.h"
 #include "table/VoTableControlX.h"
 #include "VoSetteiPageParts.h"
 #include "workspace/ChartApliElement.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-const int kRowHeight = 25;
+const int kRowHeight = kPageRowHeight;
 const int kGap = 10;
 const int kIndent = 20;
 const int kLabelWidth = 100;
@@ -31,17 +33,6 @@ const char* const kFieldTexts[kCodeCsvFields] = {"コード", "銘柄名", "市�
 const char* const kColumnItems[] = {"1列目", "2列目", "3列目", "4列目", "5列目", "6列目"};
 const char* const kStartRowItems[] = {"1行目", "2行目", "3行目"};
 const char* const kMojiCodeItems[] = {"UTF-16", "UTF-8", "Shift-JIS"};
-
-void Place(VoControl* c, int x, int y, int w, int h) {
-  if (c->GetHWND()) {
-    c->Move(x, y, w, h, TRUE);
-  } else {
-    c->SetLeft(x);
-    c->SetTop(y);
-    c->SetWidth(w);
-    c->SetHeight(h);
-  }
-}
 
 template <size_t N>
 VoComboBoxX* MakeCombo(ChartApliElement* app, const char* const (&items)[N], const char* chosen) {
@@ -60,17 +51,6 @@ VoLabelX* MakeLabel(ChartApliElement* app, const char* text) {
   VoLabelX* l = new VoLabelX(VoTextArg(text), 0, 0, kLabelWidth, kRowHeight);
   if (app) InitLabelPanel(app, l);
   l->GetFontable()->SetFormat(0x8024);
-  return l;
-}
-
-// A bold label on the theme colour that opens a section.
-VoLabelX* MakeSection(ChartApliElement* app, const char* text) {
-  VoLabelX* l = MakeLabel(app, text);
-  COLORREF theme = app ? app->GetApliThema1Cr() : RGB(0, 120, 215);
-  l->GetBackGroundC()->SetDefCr(theme);
-  l->GetPenC()->SetDefCr(theme);
-  l->GetFontable()->SetFontWeight(600);
-  l->GetFontable()->SetLeftIndent(6);
   return l;
 }
 
@@ -131,13 +111,14 @@ CsvyomikomiP::CsvyomikomiP(char* caption, int x, int y, int width, int height, C
   // The side dialog slides to the page's own size.
   SetViewWidth(kWidth);
   SetViewHeight(kHeight);
+  icon->SetMyIcon(GetFileOpenOnIcon());
   daimeiLb->SetCaption(VoTextArg("CSVファイルの読み込み"));
   setsumeiLb->SetCaption(VoTextArg("CSVファイルを読み込んで銘柄情報を作成します。"));
-  fileLb = MakeSection(apli, "CSVファイル");
+  fileLb = CreateBandLabelX(apli, "CSVファイル");
   fileDroper = new VoCsvFileDroper(VoTextArg(""), 0, 0, 0, kRowHeight);
   browseBt = new VoButtonX(VoTextArg("参照"), 0, 0, 60, kRowHeight);
   if (apli) InitButtonPanel(apli, browseBt);
-  kugiriLb = MakeSection(apli, "区切り文字");
+  kugiriLb = CreateBandLabelX(apli, "区切り文字");
   radioPanel = new VoRadioButtonPanel(VoTextArg(""), 0, 0, 0, 0);
   commaRb = new VoRadioButtonX(VoTextArg("コンマ"), 1, 1, 90, 23);
   tabRb = new VoRadioButtonX(VoTextArg("タブ"), 91, 1, 90, 23);
@@ -147,12 +128,12 @@ CsvyomikomiP::CsvyomikomiP(char* caption, int x, int y, int width, int height, C
   }
   commaRb->SetInitSelect(1);
   tabRb->SetInitSelect(0);
-  taiouLb = MakeSection(apli, "対応列");
+  taiouLb = CreateBandLabelX(apli, "対応列");
   for (int f = 0; f < kCodeCsvFields; ++f) {
     columnLb[f] = MakeLabel(apli, kFieldTexts[f]);
     columnCb[f] = MakeCombo(apli, kColumnItems, kColumnItems[f]);
   }
-  sonotaLb = MakeSection(apli, "その他");
+  sonotaLb = CreateBandLabelX(apli, "その他");
   startRowLb = MakeLabel(apli, "データ始まり行");
   startRowCb = MakeCombo(apli, kStartRowItems, kStartRowItems[0]);
   mojiCodeLb = MakeLabel(apli, "文字コード");
@@ -203,32 +184,32 @@ int CsvyomikomiP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const int width = c.right - 2 * kIndent > 200 ? c.right - 2 * kIndent : 200;
   const int inner = left + kIndent;
   int y = setsumeiLb->GetTop() + setsumeiLb->GetHeight() + kGap;
-  Place(fileLb, left, y, width, kRowHeight);
+  PlacePageControl(fileLb, left, y, width, kRowHeight);
   y += kRowHeight + kGap;
-  Place(fileDroper, inner, y, width - kIndent - 70, kRowHeight);
-  Place(browseBt, left + width - 60, y, 60, kRowHeight);
+  PlacePageControl(fileDroper, inner, y, width - kIndent - 70, kRowHeight);
+  PlacePageControl(browseBt, left + width - 60, y, 60, kRowHeight);
   y += kRowHeight + 2 * kGap;
-  Place(kugiriLb, left, y, width, kRowHeight);
+  PlacePageControl(kugiriLb, left, y, width, kRowHeight);
   y += kRowHeight + kGap;
-  Place(radioPanel, inner, y, commaRb->GetWidth() + tabRb->GetWidth() + 2, kRowHeight);
+  PlacePageControl(radioPanel, inner, y, commaRb->GetWidth() + tabRb->GetWidth() + 2, kRowHeight);
   y += kRowHeight + 2 * kGap;
-  Place(taiouLb, left, y, width, kRowHeight);
+  PlacePageControl(taiouLb, left, y, width, kRowHeight);
   y += kRowHeight + kGap;
   for (int f = 0; f < kCodeCsvFields; ++f) {
-    Place(columnLb[f], inner, y, kLabelWidth, kRowHeight);
-    Place(columnCb[f], inner + kLabelWidth + kGap, y, kComboWidth, kRowHeight);
+    PlacePageControl(columnLb[f], inner, y, kLabelWidth, kRowHeight);
+    PlacePageControl(columnCb[f], inner + kLabelWidth + kGap, y, kComboWidth, kRowHeight);
     y += kRowHeight + 5;
   }
   y += 2 * kGap;
-  Place(sonotaLb, left, y, width, kRowHeight);
+  PlacePageControl(sonotaLb, left, y, width, kRowHeight);
   y += kRowHeight + kGap;
-  Place(startRowLb, inner, y, kLabelWidth, kRowHeight);
-  Place(startRowCb, inner + kLabelWidth + kGap, y, kComboWidth, kRowHeight);
+  PlacePageControl(startRowLb, inner, y, kLabelWidth, kRowHeight);
+  PlacePageControl(startRowCb, inner + kLabelWidth + kGap, y, kComboWidth, kRowHeight);
   y += kRowHeight + 5;
-  Place(mojiCodeLb, inner, y, kLabelWidth, kRowHeight);
-  Place(mojiCodeCb, inner + kLabelWidth + kGap, y, kComboWidth, kRowHeight);
+  PlacePageControl(mojiCodeLb, inner, y, kLabelWidth, kRowHeight);
+  PlacePageControl(mojiCodeCb, inner + kLabelWidth + kGap, y, kComboWidth, kRowHeight);
   y += kRowHeight + 2 * kGap;
-  Place(readBt, left + width - 120, y, 120, 30);
+  PlacePageControl(readBt, left + width - 120, y, 120, 30);
   return 1;
 }
 

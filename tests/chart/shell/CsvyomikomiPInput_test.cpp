@@ -5,38 +5,18 @@
 #include "CsvyomikomiP.h"
 #include "MainPanelRig.h"
 #include "PropertyDialog.h"
+#include "CodeGridRig.h"
 #include "DialogAnswerer.h"
 #include "InputDriver.h"
 #include "ScreenShot.h"
-#include "table/VoTableControlX.h"
-#include "table/VoTableXDataRow.h"
 
 #include <cstdio>
 #include <string>
 
+using namespace code_grid;
 using namespace mainpanel_rig;
 
 namespace {
-
-std::string Utf16File(const char* sjis) {
-  int n = MultiByteToWideChar(932, 0, sjis, -1, nullptr, 0);
-  std::wstring w(n > 0 ? n - 1 : 0, L'\0');
-  if (n > 1) MultiByteToWideChar(932, 0, sjis, -1, &w[0], n);
-  return std::string("\xFF\xFE", 2) + std::string((const char*)w.data(), w.size() * 2);
-}
-
-std::string Cell(VoTableControlX* grid, int row, int column) {
-  VoTableXDataElement* cell = grid->GetDataList()->GetCell(row, column);
-  if (cell == nullptr) return "<none>";
-  if (cell->IsCheckKind()) return static_cast<VoTableXDataCheckElement*>(cell)->GetChecked() ? "[x]" : "[ ]";
-  return static_cast<VoTableXDataStrElement*>(cell)->GetStr();
-}
-
-std::string Row(VoTableControlX* grid, int row) {
-  std::string s;
-  for (int c = 1; c <= 6; ++c) s += (c > 1 ? "|" : "") + Cell(grid, row, c);
-  return s;
-}
 
 // The middle of a child window in the page's client coordinates.
 POINT MiddleIn(HWND page, VoControl* c) {
@@ -51,13 +31,12 @@ TEST(CsvyomikomiPInput, AFileChosenWithBrowseIsReadIntoTheGridAfterTheQuestion) 
   PanelRig rig(1000, 700);
   PropertyDialog* dialog = static_cast<PropertyDialog*>(rig.panel->GetPropertyDialog());
   CsvyomikomiP* page = dialog->GetCodeCsvPage();
-  // The grid the page fills, on the main window's left, clear of the side dialog.
-  VoTableControlX* grid = new VoTableControlX(VoTextArg(""), 0, 0, 420, 300);
-  grid->GetColumnHeaderList()->CreateColumnHeaderElm(60, VoTextArg("6"));
-  for (int r = 1; r <= grid->GetDataList()->GetCount(); ++r) grid->GetDataList()->GetRow(r)->CreateCheckElm(0);
-  grid->Show(rig.host.hwnd(), 900);
-  MoveWindow(grid->GetHWND(), 10, 60, 420, 300, TRUE);
-  SetWindowPos(grid->GetHWND(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // The grid the page fills, in a window of its own over the main window's left, clear of the
+  // side dialog.
+  RecordingWindow gridHost(40, 120, 440, 320);
+  VoTableControlX* grid = MakeCodeGrid("");
+  grid->Show(gridHost.hwnd(), 900);
+  MoveWindow(grid->GetHWND(), 0, 0, 420, 300, TRUE);
   grid->UpdateControl();
   page->SetTargetTable(grid);
 
@@ -65,7 +44,7 @@ TEST(CsvyomikomiPInput, AFileChosenWithBrowseIsReadIntoTheGridAfterTheQuestion) 
   {
     FILE* f = fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::string bytes = Utf16File("コード\t銘柄名\t市場\t業種\tカレンダ\t表示\r\n"
+    std::string bytes = "\xFF\xFE" + Utf16Bytes("コード\t銘柄名\t市場\t業種\tカレンダ\t表示\r\n"
                                   "1301\t極洋\t東証プライム\t水産・農林業\tjpn\t1\r\n"
                                   "6758\tソニーグループ\t東証プライム\t電気機器\tjpn\t0\r\n");
     fwrite(bytes.data(), 1, bytes.size(), f);
@@ -116,9 +95,12 @@ TEST(CsvyomikomiPInput, AFileChosenWithBrowseIsReadIntoTheGridAfterTheQuestion) 
   EXPECT_EQ(Row(grid, 1), "1301|極洋|東証プライム|水産・農林業|jpn|[x]");
   EXPECT_EQ(Row(grid, 2), "6758|ソニーグループ|東証プライム|電気機器|jpn|[ ]");
   EXPECT_EQ(Row(grid, 3), "|||||[x]");
+  SetWindowPos(gridHost.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   RedrawWindow(rig.host.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(gridHost.hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   PumpMessages(300);
   SaveScreenShotIfAsked("csvyomikomip-read");
+  SetWindowPos(gridHost.hwnd(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   // Leaving with the unsaved choices asks; No keeps the page.
   answerer.Clear();

@@ -7,24 +7,17 @@
 #include "CsvyomikomiP.h"
 #include "MainPanelRig.h"
 #include "PropertyDialog.h"
+#include "CodeGridRig.h"
 #include "DialogAnswerer.h"
-#include "table/VoTableControlX.h"
-#include "table/VoTableXDataRow.h"
 
 #include <cstdio>
 #include <string>
 
 using settings_rig::ReadKoumoku;
+using namespace code_grid;
 using namespace mainpanel_rig;
 
 namespace {
-
-std::string Wide(const char* sjis) {
-  int n = MultiByteToWideChar(932, 0, sjis, -1, nullptr, 0);
-  std::wstring w(n > 0 ? n - 1 : 0, L'\0');
-  if (n > 1) MultiByteToWideChar(932, 0, sjis, -1, &w[0], n);
-  return std::string((const char*)w.data(), w.size() * 2);
-}
 
 std::string Utf8(const char* sjis) {
   int n = MultiByteToWideChar(932, 0, sjis, -1, nullptr, 0);
@@ -53,31 +46,6 @@ std::string Joined(const CodeCsvRows& rows) {
   return s;
 }
 
-// A grid of ten rows: five text cells and a check cell each, every text cell holding "old".
-VoTableControlX* MakeCodeGrid() {
-  VoTableControlX* grid = new VoTableControlX(VoTextArg(""), 0, 0, 400, 300);
-  grid->GetColumnHeaderList()->CreateColumnHeaderElm(60, VoTextArg("6"));
-  VoTableXDataList* rows = grid->GetDataList();
-  for (int r = 1; r <= rows->GetCount(); ++r) {
-    for (int c = 1; c <= 5; ++c) static_cast<VoTableXDataStrElement*>(rows->GetCell(r, c))->SetStr(VoTextArg("old"));
-    rows->GetRow(r)->CreateCheckElm(0);
-  }
-  return grid;
-}
-
-std::string Cell(VoTableControlX* grid, int row, int column) {
-  VoTableXDataElement* cell = grid->GetDataList()->GetCell(row, column);
-  if (cell == nullptr) return "<none>";
-  if (cell->IsCheckKind()) return static_cast<VoTableXDataCheckElement*>(cell)->GetChecked() ? "[x]" : "[ ]";
-  return static_cast<VoTableXDataStrElement*>(cell)->GetStr();
-}
-
-std::string Row(VoTableControlX* grid, int row) {
-  std::string s;
-  for (int c = 1; c <= 6; ++c) s += (c > 1 ? "|" : "") + Cell(grid, row, c);
-  return s;
-}
-
 TEST(CsvyomikomiPModel, EachCharacterCodeDecodesAndSplitsIntoRowsAndCells) {
   const char* sjisText = "1301,極洋,東証プライム,水産\r\n6758,ソニー表示,東証,電気機器\r\n";
   struct {
@@ -87,11 +55,11 @@ TEST(CsvyomikomiPModel, EachCharacterCodeDecodesAndSplitsIntoRowsAndCells) {
     char delimiter;
     const char* rows;
   } cases[] = {
-      {"utf16-bom", "UTF-16", std::string("\xFF\xFE", 2) + Wide(sjisText), ',',
+      {"utf16-bom", "UTF-16", std::string("\xFF\xFE", 2) + Utf16Bytes(sjisText), ',',
        "1301|極洋|東証プライム|水産;6758|ソニー表示|東証|電気機器;"},
       // A file without the mark keeps its first character.
-      {"utf16-no-bom", "UTF-16", Wide("7203,トヨタ\r\n"), ',', "7203|トヨタ;"},
-      {"utf16-odd-byte", "UTF-16", std::string("\xFF\xFE", 2) + Wide("9984\r\n") + "x", ',', "9984;"},
+      {"utf16-no-bom", "UTF-16", Utf16Bytes("7203,トヨタ\r\n"), ',', "7203|トヨタ;"},
+      {"utf16-odd-byte", "UTF-16", std::string("\xFF\xFE", 2) + Utf16Bytes("9984\r\n") + "x", ',', "9984;"},
       {"utf8-bom", "UTF-8", "\xEF\xBB\xBF" + Utf8(sjisText), ',',
        "1301|極洋|東証プライム|水産;6758|ソニー表示|東証|電気機器;"},
       {"utf8-no-bom", "UTF-8", Utf8("7203,トヨタ\r\n"), ',', "7203|トヨタ;"},
@@ -124,7 +92,7 @@ TEST(CsvyomikomiPModel, ACellIsCutToItsFieldAtACharacterBoundary) {
 }
 
 TEST(CsvyomikomiPModel, TheGridIsClearedThenPairedFromTheStartRow) {
-  VoTableControlX* grid = MakeCodeGrid();
+  VoTableControlX* grid = MakeCodeGrid("old");
   CodeCsvRows rows;
   SplitCodeCsv("コード,名前,表示,市場\r\n1301,極洋,0,東証\r\n7203,トヨタ,1,名証\r\n9984,SBG,x\r\n", ',', &rows);
   CodeCsvChoice choice = {',', {1, 2, 4, 0, 6, 3}, 2};
@@ -223,7 +191,7 @@ TEST(CsvyomikomiP, TheReadAsksFirstAndRefusesWhatItCannotRead) {
   PageRig rig;
   CsvyomikomiP* page = rig.page;
   page->InitPanel();
-  VoTableControlX* grid = MakeCodeGrid();
+  VoTableControlX* grid = MakeCodeGrid("old");
   grid->Show(rig.host.hwnd(), 900);
   page->SetTargetTable(grid);
   std::string empty = rig.dir.File("empty.csv");
