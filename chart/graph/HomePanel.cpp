@@ -52,6 +52,7 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       toolPropertyPage(nullptr),
       reloadThread(nullptr),
       generation(0),
+      reloadStop(0),
       pending(nullptr),
       reloadCode(nullptr),
       todayThread(nullptr),

@@ -7,8 +7,9 @@
 // The chart load runs on the reload thread, which builds every list off-screen (KeisenLoad) and
 // posts WM_COMMAND 160 / 161; only then, on the user-interface thread, do the panels take the
 // lists over and redraw, so no panel ever draws a list being rebuilt. A newer reload raises the
-// generation number, which makes the older thread stop between its steps, and joins it before
-// starting: no thread is terminated inside SQLite or the heap. While a reload thread runs, the
+// generation number, which makes the older thread stop between its steps (and an index code's
+// mirror between its files and reads), and joins it before starting: no thread is terminated
+// inside SQLite or the heap. While a reload thread runs, the
 // application's status bar shows its wait picture; the thread clears it and posts the bar its
 // repaint (612) as it ends.
 // After each load the today's-price thread asks the collector for today's bar over the pipe;
@@ -250,6 +251,9 @@ class HomePanel : public VoPanelX {
   VoControl* toolPropertyPage;            // not owned: the main panel's
   HANDLE reloadThread;                    // owned
   std::atomic<int> generation;
+  // Set while a reload is being stopped: the data-server mirror of an index code looks at it
+  // between its files and reads, so the join does not wait for a long transfer.
+  std::atomic<int> reloadStop;
   std::mutex pendingLock;            // guards pending between the thread and the notice
   KeisenLoadResult* pending;         // owned; the finished load waiting for its notice
   CodeElm* reloadCode;               // not owned; the code the running reload builds

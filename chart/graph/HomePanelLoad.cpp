@@ -102,7 +102,8 @@ void HomePanel::SetChartsBusy(int flag) {
 void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
   KeisenLoadResult* result = new KeisenLoadResult();
   result->generation = myGeneration;
-  int done = BuildKeisenLoad(apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; });
+  int done = BuildKeisenLoad(apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; },
+                             &reloadStop);
   if (!done || generation.load() != myGeneration) {
     delete result;
     return;
@@ -136,9 +137,12 @@ int HomePanel::ReadKeisenData() {
 
 void HomePanel::StopReload() {
   if (reloadThread == nullptr) return;
-  // The thread sees the new generation between its steps and ends without posting.
+  // The thread sees the new generation between its steps and ends without posting; a mirror
+  // under way sees the stop flag between two reads.
   ++generation;
+  reloadStop.store(1);
   VoJoinThread(&reloadThread);
+  reloadStop.store(0);
 }
 
 void HomePanel::WaitReload() { VoJoinThread(&reloadThread); }

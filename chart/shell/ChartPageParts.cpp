@@ -38,6 +38,29 @@ VoPanelLabelElement* CreateBandLabel(VoCanpusPanelX* page, VoApliElement* app, c
   return label;
 }
 
+VoLabelX* CreateBandLabelX(VoApliElement* app, const char* text) {
+  VoLabelX* label = new VoLabelX(VoTextArg(text), 0, 0, 0, kPageRowHeight);
+  if (app) InitLabelPanel(app, label);
+  const COLORREF band = app ? app->GetGray2Cr() : RGB(224, 224, 224);
+  label->GetBackGroundC()->SetDefCr(band);
+  label->GetPenC()->SetDefCr(band);
+  label->GetFontable()->SetFontWeight(600);
+  label->GetFontable()->SetLeftIndent(6);
+  label->GetFontable()->SetFormat(kLeftLine);
+  return label;
+}
+
+void PlacePageControl(VoControl* c, int x, int y, int width, int height) {
+  if (c->GetHWND()) {
+    c->Move(x, y, width, height, TRUE);
+    return;
+  }
+  c->SetLeft(x);
+  c->SetTop(y);
+  c->SetWidth(width);
+  c->SetHeight(height);
+}
+
 VoPanelLabelElement* CreatePageLabel(VoCanpusPanelX* page, const char* text, bool right) {
   VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
   SetColours(label, AreaBack(page), AreaBack(page));
@@ -103,4 +126,21 @@ VoPanelSelectButtonElement* CreatePaletteButton(VoCanpusPanelX* page, VoApliElem
 
 void ClosePalette(PagePalette* palette) {
   if (palette->GetHWND() && IsWindowVisible(palette->GetHWND())) ShowWindow(palette->GetHWND(), SW_HIDE);
+}
+
+void CreatePalettePage(VoPropertyPanelCanpusBase* page, PagePalette* palette, HWND hwnd) {
+  ShowPageElements(page);
+  palette->Show(hwnd, 1);
+  palette->SetPage(page);
+  page->GetCanpusPanelArea()->SetColorPop(palette);
+}
+
+RECT LayOutPalettePageHead(VoPropertyPanelCanpusBase* page, VoPanelLabelElement* explanation, HWND hwnd,
+                           int titleWidth) {
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  VoPanelLabelElement* title = page->GetDaimeiLb();
+  title->Move(title->GetLeft(), title->GetTop(), titleWidth, kPageRowHeight, 0);
+  explanation->Move(0, 0, 0, 0, 0);
+  return c;
 }

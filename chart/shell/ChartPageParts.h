@@ -9,6 +9,7 @@
 #include "canvas/VoPanelSelectButtonElement.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "input/VoColorPanel.h"
+#include "input/VoLabelX.h"
 
 class VoApliElement;
 
@@ -16,6 +17,11 @@ const int kPageRowHeight = 25;
 
 // A bold label on the grey band that opens a section of a page.
 VoPanelLabelElement* CreateBandLabel(VoCanpusPanelX* page, VoApliElement* app, const char* text);
+// The same band as a label window, for the pages built of windows.
+VoLabelX* CreateBandLabelX(VoApliElement* app, const char* text);
+// Places a control of a page built of windows; before its window exists only its rectangle is
+// kept, which its Show then uses.
+void PlacePageControl(VoControl* c, int x, int y, int width, int height);
 // A one-line label on the page's colour; right-aligned when right is true.
 VoPanelLabelElement* CreatePageLabel(VoCanpusPanelX* page, const char* text, bool right);
 // A push button that sends the command to its form.
@@ -62,3 +68,12 @@ VoPanelSelectButtonElement* CreatePaletteButton(VoCanpusPanelX* page, VoApliElem
                                                 const char* caption);
 // Hides the palette as a choice in it does.
 void ClosePalette(PagePalette* palette);
+
+// A page that lends its palette to its palette buttons, made after the base's creation: its own
+// elements shown, the palette's window made and tied to the page and to the page's drawing area
+// (which opens it for the buttons).
+void CreatePalettePage(VoPropertyPanelCanpusBase* page, PagePalette* palette, HWND hwnd);
+// The first step of such a page's layout, after the base's: the title titleWidth wide where the
+// base put it and the explanation out of sight. Returns the page's client rectangle.
+RECT LayOutPalettePageHead(VoPropertyPanelCanpusBase* page, VoPanelLabelElement* explanation, HWND hwnd,
+                           int titleWidth);

@@ -63,19 +63,13 @@ void ColorP::Show(HWND parent, int id) { ShowAs("ColorP", parent, id); }
 
 int ColorP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowPageElements(this);
-  palette->Show(hwnd, 1);
-  palette->SetPage(this);
-  area->SetColorPop(palette);
+  CreatePalettePage(this, palette, hwnd);
   return 1;
 }
 
 int ColorP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  daimeiLb->Move(daimeiLb->GetLeft(), daimeiLb->GetTop(), 250, kPageRowHeight, 0);
-  setsumeiLb->Move(0, 0, 0, 0, 0);
+  const RECT c = LayOutPalettePageHead(this, setsumeiLb, hwnd, 250);
   heading->Move(c.left + 10, daimeiLb->GetBottom() + 10, c.right - 30, kPageRowHeight, 0);
   int top = heading->GetBottom() + 20;
   for (int i = 0; i < kRowCount; ++i) {

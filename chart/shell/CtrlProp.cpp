@@ -123,19 +123,13 @@ void CtrlProp::Show(HWND parent, int id) { ShowAs("CtrlProp", parent, id); }
 
 int CtrlProp::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowPageElements(this);
-  palette->Show(hwnd, 1);
-  palette->SetPage(this);
-  area->SetColorPop(palette);
+  CreatePalettePage(this, palette, hwnd);
   return 1;
 }
 
 int CtrlProp::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  daimeiLb->Move(daimeiLb->GetLeft(), daimeiLb->GetTop(), 450, kPageRowHeight, 0);
-  setsumeiLb->Move(0, 0, 0, 0, 0);
+  const RECT c = LayOutPalettePageHead(this, setsumeiLb, hwnd, 450);
   const int left = c.left + 10;
   const int width = c.right - 30;
   sizeLb->Move(left, daimeiLb->GetBottom() + 10, width, kPageRowHeight, 0);

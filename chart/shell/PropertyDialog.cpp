@@ -7,6 +7,7 @@
 #include "BunsekiP2.h"
 #include "ColorP.h"
 #include "CtrlProp.h"
+#include "CsvyomikomiP.h"
 #include "MemoProp.h"
 #include "UserGraphP.h"
 #include "BuckupFukugenP.h"
@@ -26,6 +27,8 @@ PropertyDialog::PropertyDialog(char* name, int x, int y, int width, int height, 
   pages[kStyleSlot] = stylePage =
       new CtrlProp(VoTextArg("コントロールの編集"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
   pages[kColourSlot] = colourPage = new ColorP(VoTextArg("色の変更"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
+  pages[kCodeCsvSlot] = codeCsvPage = new CsvyomikomiP(VoTextArg("CSVファイルの読み込み"), 0, 0, CsvyomikomiP::kWidth,
+                                                       CsvyomikomiP::kHeight, app, daily, weekly, monthly, yearly);
   pages[kUserGraphSlot] = userGraphPage =
       new UserGraphP(VoTextArg("ユーザーグラフの作成"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);
   pages[kMemoSlot] = memoPage = new MemoProp(VoTextArg("メモの編集"), 0, 0, 0, 0, app, daily, weekly, monthly, yearly);

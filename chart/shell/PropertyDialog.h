@@ -12,6 +12,7 @@ struct GraphSettei;
 class BunsekiP2;
 class CtrlProp;
 class ColorP;
+class CsvyomikomiP;
 class UserGraphP;
 class MemoProp;
 class CSVTourokuP;
@@ -20,9 +21,7 @@ class BuckupFukugenP;
 
 class PropertyDialog : public VoPropertyDialog {
  public:
-  // The pages in their order. The code-master CSV page and the data import's three pages
-  // (registration, old data, backup restore) come with the data import's work; their slots
-  // stay empty until then and are skipped in the page list.
+  // The pages in their order; a slot left empty would be skipped in the page list.
   enum PageSlot {
     kBunsekiSlot,
     kStyleSlot,
@@ -49,6 +48,7 @@ class PropertyDialog : public VoPropertyDialog {
   BunsekiP2* GetBunsekiPage() { return bunsekiPage; }
   CtrlProp* GetStylePage() { return stylePage; }
   ColorP* GetColourPage() { return colourPage; }
+  CsvyomikomiP* GetCodeCsvPage() { return codeCsvPage; }
   UserGraphP* GetUserGraphPage() { return userGraphPage; }
   MemoProp* GetMemoPage() { return memoPage; }
   CSVTourokuP* GetTourokuPage() { return tourokuPage; }
@@ -62,6 +62,7 @@ class PropertyDialog : public VoPropertyDialog {
   BunsekiP2* bunsekiPage;       // one of pages
   CtrlProp* stylePage;
   ColorP* colourPage;
+  CsvyomikomiP* codeCsvPage;
   UserGraphP* userGraphPage;
   MemoProp* memoPage;
   CSVTourokuP* tourokuPage;

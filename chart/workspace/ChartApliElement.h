@@ -26,6 +26,19 @@ void ChartOneYearBackText(int year, int month, int day, char* out, size_t outSiz
 // the text reads so with 0 <= min <= max <= 60000, else 0 and nothing written.
 int ChartParseWaitRange(const char* text, int* minMs, int* maxMs);
 
+// The code-master CSV page's values as last saved; the page starts from them. Nothing reads
+// the stored keys at start, so the copy is empty (saved 0) until the first save.
+struct CodeCsvSettei {
+  static const int kTextSize = 16;
+  int saved;
+  char filePath[260];
+  int conma;
+  int tab;
+  char retsu[6][kTextSize];  // code, name, market, sector, calendar, shown
+  char dataGyo[kTextSize];
+  char mojiCode[kTextSize];
+};
+
 class ChartApliElement : public VoApliElement {
  public:
   static const int kPathSize = 260;
@@ -193,6 +206,7 @@ class ChartApliElement : public VoApliElement {
   // The gate of the price connection: chart loads hold it shared, the data import tab's jobs
   // exclusive while they close, swap or write the database.
   KabukaDbGate* GetKabukaDbGate() { return &kabukaDbGate; }
+  CodeCsvSettei* GetCodeCsvSettei() { return &codeCsvSettei; }
 
   // Logs in to the data server and fetches the start-up files: the "/marketday" mirror,
   // "bunkatsudata.csv" and "bunseki.csv" of "/others", and "yahoocode.csv" when the code list
@@ -264,6 +278,7 @@ class ChartApliElement : public VoApliElement {
   int kabuplusWaitMax;
   int closed;
   KabukaDbGate kabukaDbGate;
+  CodeCsvSettei codeCsvSettei = {};
 };
 
 // Each makes its folder below the parent (CreateVoDirectory) and copies the path into out

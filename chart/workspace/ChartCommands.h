@@ -136,6 +136,11 @@ const int kBunsekiRegister = 130;  // 分析 editor's 登録 -> the editor: a ro
 const int kBunsekiDelete = 131;    // its 削除 -> the editor: the row removed
 const int kPageDefaults = 134;     // 初期値に戻す of the colour and style pages -> the page
 const int kMemoExport = 148;       // the memo page's メモ帳に書き出し -> the page: memo.txt in Notepad
+const int kCodeCsvRead = 137;       // the code-master CSV page's 読み込み実行 -> the page: its grid filled
+const int kCodeCsvBrowse = 272;     // its 参照 -> the page: the open-file dialog
+const int kCodeCsvSaved = 340;      // its save done (lParam the page) -> the page's listener
+const int kCodeCsvComma = 32830;    // its delimiter radios -> the page
+const int kCodeCsvTab = 32831;
 const int kPaletteOther = 370;     // a page palette's その他の色 chosen -> the page
 const int kPaletteSwatch = 372;    // a page palette's swatch (high word 455 for a click) -> the page
 

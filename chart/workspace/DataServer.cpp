@@ -58,6 +58,8 @@ bool PlainName(const char* name) {
 
 bool Join(const char* folder, const char* name, char* out) { return VoJoinPath(out, kPathSize, folder, name); }
 
+bool Stopped(const std::atomic<int>* stop) { return stop != nullptr && stop->load() != 0; }
+
 // The local file's size and write time (seconds since 1970); false when it is not a file.
 bool LocalFile(const char* path, unsigned long long* size, __int64* writeTime) {
   WIN32_FILE_ATTRIBUTE_DATA data;
@@ -81,7 +83,7 @@ bool NeedsFetch(FtpFileElement* entry, const char* localPath) {
 // Fetches the listed files that need it: the log names each, the status bar shows the share
 // of the bytes done, and the progress bar runs its animation thread meanwhile.
 int FetchMarked(ChartApliElement* apli, const char* remoteFolder, FtpFileList* list, const char* localFolder,
-                VoStatusBar* bar, in_addr* server) {
+                VoStatusBar* bar, in_addr* server, const std::atomic<int>* stop = nullptr) {
   DataServerLink* link = apli->GetDataServer();
   std::vector<FtpFileElement*> marked;
   unsigned long long total = 0;
@@ -107,12 +109,17 @@ int FetchMarked(ChartApliElement* apli, const char* remoteFolder, FtpFileList* l
   int result = 1;
   unsigned long long done = 0;
   for (FtpFileElement* entry : marked) {
+    if (Stopped(stop)) {
+      result = 0;
+      break;
+    }
     char text[64];
     snprintf(text, sizeof(text), "ダウンロード中%d％", total > 0 ? (int)(done * 100 / total) : 0);
     Status(bar, text);
     unsigned long long size = _strtoui64(entry->GetSize(), nullptr, 10);
-    if (SSL_DownLoadFTPFile(link->GetTls(), link->GetContext(), server, const_cast<char*>(remoteFolder),
-                            entry->GetName(), (int)size, const_cast<char*>(localFolder), nullptr, progress) != 1)
+    if (SSL_DownLoadFTPFileStoppable(link->GetTls(), link->GetContext(), server, const_cast<char*>(remoteFolder),
+                                     entry->GetName(), (int)size, const_cast<char*>(localFolder), nullptr, progress,
+                                     stop) != 1)
       result = 0;
     done += size;
   }
@@ -147,9 +154,9 @@ void DeleteUnlisted(const char* localFolder, FtpFileList* list) {
 }
 
 int MirrorDir(ChartApliElement* apli, const char* remoteFolder, const char* localFolder, VoStatusBar* bar,
-              in_addr* server, int depth) {
+              in_addr* server, int depth, const std::atomic<int>* stop) {
   DataServerLink* link = apli->GetDataServer();
-  if (link->GetTls() == nullptr) return 0;
+  if (link->GetTls() == nullptr || Stopped(stop)) return 0;
   FtpFileList list;
   if (SSL_PrepareFtpFileList(link->GetTls(), link->GetContext(), server, const_cast<char*>(remoteFolder), &list) != 1) {
     Log(apli, std::string("LIST_NG_") + remoteFolder);
@@ -171,9 +178,10 @@ int MirrorDir(ChartApliElement* apli, const char* remoteFolder, const char* loca
     if (depth + 1 >= kMaxDepth || !Join(localFolder, entry->GetName(), sub)) continue;
     CreateDirectoryA(sub, nullptr);
     std::string remoteSub = std::string(remoteFolder) + "/" + entry->GetName();
-    if (!MirrorDir(apli, remoteSub.c_str(), sub, bar, server, depth + 1)) result = 0;
+    if (!MirrorDir(apli, remoteSub.c_str(), sub, bar, server, depth + 1, stop)) result = 0;
+    if (Stopped(stop)) return 0;
   }
-  if (!FetchMarked(apli, remoteFolder, &list, localFolder, bar, server)) result = 0;
+  if (!FetchMarked(apli, remoteFolder, &list, localFolder, bar, server, stop)) result = 0;
   return result;
 }
 
@@ -336,9 +344,9 @@ int DownloadServerFile(ChartApliElement* apli, const char* remoteFolder, const c
 }
 
 int FtpDownloadDir(ChartApliElement* apli, const char* remoteFolder, const char* localFolder, VoStatusBar* bar,
-                   in_addr* server) {
+                   in_addr* server, const std::atomic<int>* stop) {
   if (apli == nullptr || remoteFolder == nullptr || localFolder == nullptr) return 0;
-  int result = MirrorDir(apli, remoteFolder, localFolder, bar, server, 0);
+  int result = MirrorDir(apli, remoteFolder, localFolder, bar, server, 0, stop);
   EndTransfer(apli, bar, remoteFolder);
   return result;
 }

@@ -6,6 +6,8 @@
 // temporary name and takes its own only when it is complete.
 #pragma once
 #include "base/VoCompat.h"
+
+#include <atomic>
 #include "net/VoSSL.h"
 
 class ChartApliElement;
@@ -82,9 +84,12 @@ int DownloadServerFile(ChartApliElement* apli, const char* remoteFolder, const c
 
 // The mirror of one folder and its sub-folders (at most 8 levels). Local files are deleted
 // only after a complete listing that lists at least one file; names that are not one plain
-// path element ("\", "/", ":", "." or "..") are never used. 1 when every step succeeded.
+// path element ("\", "/", ":", "." or "..") are never used. 1 when every step succeeded. A
+// stop flag (set by another thread; null for none) is looked at between folders, between files
+// and between the reads of a file: a stopped mirror leaves the session usable, keeps every
+// local file it had not replaced and returns 0.
 int FtpDownloadDir(ChartApliElement* apli, const char* remoteFolder, const char* localFolder, VoStatusBar* bar,
-                   in_addr* server);
+                   in_addr* server, const std::atomic<int>* stop = nullptr);
 // The fetch of remoteFolder/name into localFolder when it is needed; never deletes. 1 when
 // nothing failed (also when nothing was needed).
 int FtpDownloadFile(ChartApliElement* apli, const char* remoteFolder, const char* name, const char* localFolder,

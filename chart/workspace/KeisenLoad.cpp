@@ -25,7 +25,7 @@ namespace {
 const char* const kIndexCodes[] = {"NIKKEI225", "TPX", "DJI", "IXIC"};
 const char kUsaMarket[] = "米国指数";
 
-void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result) {
+void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result, const std::atomic<int>* stop) {
   KeisenList* daily = result->periods[kPeriodDaily].bars;
   char path[260];
   if (code->GetUserCsv()) {
@@ -47,7 +47,7 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
     if (link->GetTls() != nullptr) {
       std::string remote = std::string("/csv/") + code->GetCode();
       if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr))
-        FtpDownloadDir(apli, remote.c_str(), path, nullptr, link->GetAddress());
+        FtpDownloadDir(apli, remote.c_str(), path, nullptr, link->GetAddress(), stop);
     }
     ReadKabukaCsvFile(daily, path);
     return;
@@ -100,11 +100,11 @@ void ReadMarketdayCsv(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* r
 }
 
 int BuildKeisenLoad(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result,
-                    const std::function<bool()>& cancelled) {
+                    const std::function<bool()>& cancelled, const std::atomic<int>* stop) {
   if (code == nullptr) return 0;
   VoStrCopy(result->code, sizeof(result->code), code->GetCode());
   KeisenLoadPeriod* p = result->periods;
-  ReadDailySource(apli, code, result);
+  ReadDailySource(apli, code, result, stop);
   result->okini = code->GetOkini();
   if (cancelled()) return 0;
 

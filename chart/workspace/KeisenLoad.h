@@ -8,6 +8,7 @@
 #include "base/VoCompat.h"
 #include "workspace/KeisenPeriods.h"
 
+#include <atomic>
 #include <functional>
 
 class BunsekiGraphListList;
@@ -52,6 +53,8 @@ void ReadMarketdayCsv(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* r
 
 // Builds the load of the code into result, asking cancelled() between its steps. Returns 1
 // when complete, 0 when cancelled (the result's lists are then incomplete). The application
-// object is only read.
+// object is only read. An index code's mirror from the data server also watches stop (set by
+// another thread; null for none) between its files and reads, so that a load told to stop
+// does not wait for a long transfer.
 int BuildKeisenLoad(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result,
-                    const std::function<bool()>& cancelled);
+                    const std::function<bool()>& cancelled, const std::atomic<int>* stop = nullptr);

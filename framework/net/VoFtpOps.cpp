@@ -205,9 +205,10 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
 
 int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const char* name, long long size,
                       const char* localFolder, VoControl* caption, const VoFtpProgress& progress,
-                      int* replaceError) {
+                      int* replaceError, const VoFtpStopped& stopped) {
   if (replaceError != nullptr) *replaceError = 0;
   if (remoteFolder == nullptr || name == nullptr || localFolder == nullptr) return 0;
+  if (stopped && stopped()) return 0;
   std::string local;
   std::string temporary;
   if (!LocalChild(localFolder, name, &local) || !LocalPath(localFolder, (std::string("~$") + name).c_str(), &temporary))
@@ -233,6 +234,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
       if (progress) progress(1);
       std::unique_ptr<VoFtpLink> link = session.StartData(data);
       bool ended = link != nullptr && ReadToEnd(*link, kDataPiece, [&](const char* piece, int n) {
+                     if (stopped && stopped()) return false;
                      if (!VoWriteAll(file, piece, (size_t)n)) return false;
                      received += (unsigned long long)n;
                      if (progress && size > 0) {

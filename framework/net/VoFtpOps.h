@@ -25,6 +25,8 @@ class VoFtpSession {
 
 // Receives the percentage of a download (1 to 100).
 typedef std::function<void(int)> VoFtpProgress;
+// Asked before a transfer and between its reads; true ends the transfer there.
+typedef std::function<bool()> VoFtpStopped;
 
 int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list);
 int VoFtpDeleteFile(VoFtpSession& session, const char* path, VoControl* caption);
@@ -36,10 +38,13 @@ int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* 
 int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                      int* cancel, VoControl* caption, const VoFtpProgress& progress);
 // replaceError, when given, receives GetLastError() of a complete download whose temporary
-// file could not take the local name (the old copy is then kept), else 0.
+// file could not take the local name (the old copy is then kept), else 0. A stop (stopped
+// answering true) ends the transfer between two reads: the data connection is closed, the
+// server's closing reply read so that the control connection stays in step, the partial file
+// deleted, and 0 returned.
 int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const char* name, long long size,
                       const char* localFolder, VoControl* caption, const VoFtpProgress& progress,
-                      int* replaceError = nullptr);
+                      int* replaceError = nullptr, const VoFtpStopped& stopped = VoFtpStopped());
 int VoFtpMakeDir(VoFtpSession& session, const char* parent, const char* name);
 // Marks the entry for upload unless the server lists its copy with the same size and a write
 // time not older than the local file's.

@@ -66,6 +66,15 @@ int SSL_DownLoadFTPFile(SSL* connection, SSL_CTX* context, in_addr* server, char
   });
 }
 
+int SSL_DownLoadFTPFileStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
+                                 int size, char* localFolder, VoControl* caption, VoProgressBarX* bar,
+                                 const std::atomic<int>* stop) {
+  return WithSession(connection, context, server, [&](VoFtpSession& s) {
+    return VoFtpDownloadFile(s, remoteFolder, name, size, localFolder, caption, VoFtpBarProgress(bar), nullptr,
+                             [stop] { return stop != nullptr && stop->load() != 0; });
+  });
+}
+
 int SSL_MakeDirFTP(SSL* connection, char* parent, char* name) {
   return WithSession(connection, nullptr, nullptr, [&](VoFtpSession& s) { return VoFtpMakeDir(s, parent, name); });
 }

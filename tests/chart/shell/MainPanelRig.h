@@ -11,6 +11,7 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "../../settings/SettingsRig.h"
+#include "../graph/ChartTestData.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
@@ -94,6 +95,15 @@ class PanelRig {
     SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
   }
   bool Shown(VoControl* c) { return c->GetHWND() && IsWindowVisible(c->GetHWND()); }
+  // The first code (7203) charted from a price history of n weekday bars up to the latest
+  // weekday; false when the history could not be written whole.
+  bool ChartFirstCode(int n) {
+    if (charttest::WritePriceHistory(&apli, "7203", n, charttest::LatestWeekday(), 2500, 7) != n) return false;
+    apli.ChangeCode(code[0]);
+    panel->GetHomePanel()->ReadKeisenData();
+    Settle();
+    return true;
+  }
   // Lets a chart reload end and its notice be taken, so that nothing runs past the case.
   void Settle() {
     panel->GetHomePanel()->WaitReload();

@@ -1,15 +1,24 @@
 // The side pages under the real pointer: a colour row's palette opened and a swatch clicked on
-// the colour page, and a row of the analysis table double-clicked into the editor and its 表示
-// cell clicked.
+// the colour page, a row of the analysis table double-clicked into the editor and its 表示
+// cell clicked, and a memo placed on a chart with the memo tool and clicked again, which opens
+// the memo page with its text.
 #include "base/VoCompat.h"
 #include "BunsekiP2.h"
 #include "ColorP.h"
+#include "MemoProp.h"
 #include "MainPanelRig.h"
 #include "PropertyDialog.h"
 #include "InputDriver.h"
 #include "canvas/VoPanelElementHit.h"
+#include "graph/ChartDocument.h"
+#include "graph/GraphDrawElement.h"
 #include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "graph/GraphSettei.h"
+#include "workspace/KeisenList.h"
+#include "canvas/VoPanelIconElements.h"
+#include "../graph/ChartTestData.h"
 
 using namespace mainpanel_rig;
 
@@ -111,6 +120,76 @@ TEST(PropertyPagesInput, ADoubleClickedRowFillsTheEditorAndItsShownCellToggles) 
   EXPECT_EQ(table->GetRows()[1].cells[1], "1");
   EXPECT_EQ(table->GetRows()[0].cells[1], "1") << "the other row keeps its mark";
   EXPECT_EQ(page->IsUpdate(), 1);
+}
+
+TEST(PropertyPagesInput, AMemoClickedWithTheMemoToolOpensItsPageWithItsText) {
+  InputRig rig;
+  ASSERT_TRUE(rig.ChartFirstCode(120));
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  rig.panel->GetHomePanel()->ReadKeisenData();
+  rig.Settle();
+  GraphPlotAreaPanel* canvas = rig.panel->GetHomePanel()->GetChart(0)->GetCanvas();
+  ASSERT_TRUE(canvas->GetHWND() && IsWindowVisible(canvas->GetHWND()));
+  GraphDrawList* objects = canvas->GetGraphDrawList();
+  ASSERT_EQ(objects->GetCount(), 0);
+
+  // The palette's memo button, then a click on the chart places a memo there.
+  HomeLeftPanel* palette = rig.panel->GetHomePanel()->GetHomeLeftPanel();
+  VoPanelIconButtonElement* memoButton = palette->GetButton(chart_cmd::kMemo);
+  ASSERT_NE(memoButton, nullptr);
+  const POINT tool = {memoButton->GetLeft() + memoButton->GetWidth() / 2,
+                      memoButton->GetTop() + memoButton->GetHeight() / 2};
+  RECT plot;
+  GetClientRect(canvas->GetHWND(), &plot);
+  // A point over a drawn bar, in the left half of the plot.
+  GraphSettei* settei = canvas->GetSettei();
+  POINT place = {-1, plot.bottom / 3};
+  for (int x = plot.right / 2; x > 0 && place.x < 0; x -= 5) {
+    KeisenElm* bar = GetNthKeisenElm(x, settei->pitch, settei->firstBar, settei->bars);
+    if (bar != nullptr && bar != settei->bars->GetHead() && bar->Close().has) place.x = x;
+  }
+  ASSERT_GT(place.x, 0) << "pitch " << settei->pitch << ", first bar " << settei->firstBar;
+  {
+    InputDriver input(palette->GetCanpusPanelArea()->GetHWND());
+    input.StepGap(40);
+    input.Pause(GetDoubleClickTime() + 50).MoveTo(tool.x, tool.y).LeftDown().LeftUp().Pause(200);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  ASSERT_EQ(canvas->GetSettei()->memoTool, 1);
+  {
+    InputDriver input(canvas->GetHWND());
+    input.StepGap(40);
+    input.MoveTo(place.x - 20, place.y).MoveTo(place.x, place.y).Pause(100).LeftClick(place.x, place.y).Pause(200);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  PumpMessages(100);
+  ASSERT_EQ(objects->GetCount(), 1);
+  MemoElm* memo = dynamic_cast<MemoElm*>(objects->First());
+  ASSERT_NE(memo, nullptr);
+  canvas->Draw();
+  const std::string text = memo->text;
+  EXPECT_NE(text.find("メモ"), std::string::npos) << text;
+  MemoProp* page = rig.dialog->GetMemoPage();
+  EXPECT_NE(rig.dialog->GetPropertyPanel(), page) << "placing a memo opens nothing";
+
+  // A second click, later than a double click, on the memo's box opens its page.
+  const POINT box = {memo->left + 5, memo->top + 5};
+  {
+    InputDriver input(canvas->GetHWND());
+    input.StepGap(40);
+    input.Pause(GetDoubleClickTime() + 50).MoveTo(box.x + 10, box.y + 10).MoveTo(box.x, box.y).Pause(150);
+    input.LeftClick(box.x, box.y);
+    input.WaitUntil([&] { return IsWindowVisible(page->GetHWND()) != FALSE; }, 3000).Pause(100).MoveTo(5, 5);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  ASSERT_TRUE(PumpUntil([&] { return rig.dialog->GetPropertyPanel() == page && IsWindowVisible(page->GetHWND()); },
+                        3000));
+  EXPECT_STREQ(page->GetEdit()->GetCaption(), text.c_str());
+  EXPECT_EQ(objects->GetCount(), 1) << "the click on the memo placed no other";
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCloseSide, 0);
+  PumpUntil([&] { return rig.dialog->GetWidth() == 1; }, 3000);
 }
 
 }  // namespace

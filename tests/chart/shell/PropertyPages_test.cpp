@@ -6,6 +6,7 @@
 #include "CSVTourokuP.h"
 #include "BunsekiP2.h"
 #include "ColorP.h"
+#include "CsvyomikomiP.h"
 #include "CtrlProp.h"
 #include "MainPanelRig.h"
 #include "MemoProp.h"
@@ -84,12 +85,15 @@ TEST(PropertyDialog, HoldsTheChartsPagesInTheirOrderAndEachCommandOpensItsPage) 
   for (VoControlListElement* e = rig.dialog->GetPropCtrlList()->GetFirstControlElm(); e; e = e->GetNextElement()) {
     listed.push_back(e->GetControl());
   }
-  std::vector<VoControl*> expected = {rig.dialog->GetBunsekiPage(), rig.dialog->GetStylePage(),
-                                      rig.dialog->GetColourPage(), rig.dialog->GetUserGraphPage(),
-                                      rig.dialog->GetMemoPage(),   rig.dialog->GetTourokuPage(),
-                                      rig.dialog->GetOldDataPage(), rig.dialog->GetBuckupPage()};
+  std::vector<VoControl*> expected = {rig.dialog->GetBunsekiPage(),  rig.dialog->GetStylePage(),
+                                      rig.dialog->GetColourPage(),   rig.dialog->GetCodeCsvPage(),
+                                      rig.dialog->GetUserGraphPage(), rig.dialog->GetMemoPage(),
+                                      rig.dialog->GetTourokuPage(),  rig.dialog->GetOldDataPage(),
+                                      rig.dialog->GetBuckupPage()};
   EXPECT_EQ(listed, expected);
-  EXPECT_EQ(rig.dialog->GetPage(PropertyDialog::kCodeCsvSlot), nullptr) << "the code CSV page is not built";
+  for (int slot = 0; slot < PropertyDialog::kSlotCount; ++slot) {
+    EXPECT_NE(rig.dialog->GetPage((PropertyDialog::PageSlot)slot), nullptr) << "slot " << slot;
+  }
   struct {
     int command;
     VoPanelX* page;
@@ -274,15 +278,44 @@ TEST(BunsekiP2, SavingLeavesExactlyTheTablesRowsAndAnUnchangedTableWritesNothing
   EXPECT_EQ(n, 3) << "the definitions in use were read again";
 }
 
+// A line made on the page and saved is computed and drawn on the charts: its colour appears on
+// the daily canvas, where it was absent before.
+TEST(BunsekiP2, ANewLineSavedOnThePageIsDrawnOnTheChart) {
+  BunsekiRig r;
+  ASSERT_TRUE(r.ChartFirstCode(120));
+  const COLORREF lineCr = RGB(255, 0, 255);
+  GraphPlotAreaPanel* canvas = r.panel->GetHomePanel()->GetChart(0)->GetCanvas();
+  RECT area;
+  GetClientRect(canvas->GetHWND(), &area);
+  canvas->Draw();
+  ASSERT_EQ(ReadDC(canvas->GetMemHDC(), area).Count(lineCr), 0) << "the colour is the new line's alone";
+
+  ASSERT_TRUE(r.Open(chart_cmd::kAnalysis, r.page));
+  r.detail->GetNameEdit()->SetCaption(VoTextArg("私の十三日線"));
+  for (BunsekiKind kind : {kKindHanne, kKindChikou, kKindSenkou1, kKindSenkou2})
+    r.detail->GetKindRadio(kind)->isSelect(kind == kKindHanne ? 1 : 0);
+  r.detail->GetHanneEdit()->SetCaption(VoTextArg("13"));
+  r.detail->GetShownCheck()->isSelect(1);
+  r.detail->GetColourElement()->SetMyCR(lineCr);
+  r.detail->GetWidthCombo()->SetCaption(VoTextArg("3"));
+  SendMessageA(r.detail->GetHWND(), WM_COMMAND, chart_cmd::kBunsekiRegister, 0);
+  ASSERT_EQ(r.table->GetRowCount(), 4);
+  r.Confirm(r.page);
+  ASSERT_TRUE(r.Closed());
+  r.Settle();
+  EXPECT_EQ(Count(r.db, "SELECT count(*) FROM bunsekitb WHERE graphmei = '私の十三日線' AND cr = '255,0,255'"), "1");
+  canvas->Draw();
+  const int drawn = ReadDC(canvas->GetMemHDC(), area).Count(lineCr);
+  // 120 bars less the first twelve, three pixels thick.
+  EXPECT_GT(drawn, 100) << "the new line is drawn";
+  r.Shot("chart-new-analysis-line");
+}
+
 // ---- 色 ----
 
 TEST(ColorP, AChosenSwatchSavedReachesTheSettingsAndTheChartsBackground) {
   PagesRig rig;
-  const int lastDay = charttest::LatestWeekday();
-  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 120, lastDay, 2500, 7), 120);
-  rig.apli.ChangeCode(rig.code[0]);
-  rig.panel->GetHomePanel()->ReadKeisenData();
-  rig.Settle();
+  ASSERT_TRUE(rig.ChartFirstCode(120));
   ColorP* page = rig.dialog->GetColourPage();
   ASSERT_TRUE(rig.Open(chart_cmd::kColour, page));
   rig.Shot("page-colour");
