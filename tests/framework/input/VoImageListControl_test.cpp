@@ -10,13 +10,13 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
-#include "ThumbnailTestSupport.h"
+#include "PictureFiles.h"
 #include "LookPause.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-using thumbnail_test::WritePicture;
+using picture_files::WritePicture;
 
 namespace {
 char kEmpty[] = "";
@@ -114,10 +114,7 @@ TEST(VoImageListControl, TheCommentStandsUnderThePicture) {
   ASSERT_TRUE(rig.written);
   char comment[256];
   VoReadPictureComment(rig.files[1].c_str(), comment, sizeof comment);
-  if (std::string(comment).empty()) {
-    GTEST_SKIP() << "this platform's picture encoder wrote no comment into the JPEG";
-  }
-  EXPECT_STREQ("日経平均 月足", comment);
+  ASSERT_STREQ("日経平均 月足", comment);
   PixelImage image = ReadWindow(rig.strip.GetHWND());
   // Light text in the blue cell's comment rectangle (160, 120) to (290, 180), none in the others.
   auto lightIn = [&](int left) {

@@ -1,0 +1,122 @@
+// Picture files made in a test with GDI+: a PNG or JPEG of one colour, and for a JPEG
+// optionally the comment the programs' pictures carry (EXIF UserComment: the percent-escaped
+// UTF-8 bytes of the text as a NUL-ended UTF-16 string). Wine's GDI+ encoders write no
+// property items, so the comment's Exif segment is written here, after the JPEG's start.
+#pragma once
+#include "base/VoCompat.h"
+#include "gdi/VoGdiplusSession.h"
+#include "gdi/VoImageSave.h"
+#include <gdiplus.h>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace picture_files {
+
+inline std::wstring PercentEscapedUtf8(const std::wstring& text) {
+  int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8((size_t)(n > 0 ? n : 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &utf8[0], n, nullptr, nullptr);
+  utf8.resize(strlen(utf8.c_str()));
+  std::wstring out;
+  const wchar_t* hex = L"0123456789ABCDEF";
+  for (unsigned char b : utf8) {
+    out += L'%';
+    out += hex[b >> 4];
+    out += hex[b & 15];
+  }
+  return out;
+}
+
+// An APP1 Exif segment (little-endian TIFF) whose only entry is the Exif IFD pointer, and in
+// that IFD the UserComment (0x9286, undefined bytes) holding value.
+inline std::string ExifUserCommentSegment(const std::string& value) {
+  std::string t = "II";
+  auto u16 = [&t](unsigned v) {
+    t += (char)(v & 255);
+    t += (char)((v >> 8) & 255);
+  };
+  auto u32 = [&t](unsigned v) {
+    for (int i = 0; i < 4; ++i) t += (char)((v >> (8 * i)) & 255);
+  };
+  u16(42);
+  u32(8);
+  const unsigned exifIfd = 8 + 2 + 12 + 4;
+  u16(1);  // IFD0: the Exif IFD's place
+  u16(0x8769);
+  u16(4);
+  u32(1);
+  u32(exifIfd);
+  u32(0);
+  u16(1);  // Exif IFD: the comment, after the IFD
+  u16(0x9286);
+  u16(7);
+  u32((unsigned)value.size());
+  u32(exifIfd + 2 + 12 + 4);
+  u32(0);
+  t += value;
+  std::string body = std::string("Exif\0\0", 6) + t;
+  size_t length = body.size() + 2;
+  std::string segment = "\xFF\xE1";
+  segment += (char)((length >> 8) & 255);
+  segment += (char)(length & 255);
+  return segment + body;
+}
+
+// Puts the comment's Exif segment right after the JPEG's start-of-image marker.
+inline bool AddJpegComment(const std::string& path, const std::wstring& comment) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::string jpeg;
+  char buf[4096];
+  size_t got;
+  while ((got = fread(buf, 1, sizeof buf, f)) > 0) jpeg.append(buf, got);
+  fclose(f);
+  if (jpeg.size() < 2 || (unsigned char)jpeg[0] != 0xFF || (unsigned char)jpeg[1] != 0xD8) return false;
+  std::wstring escaped = PercentEscapedUtf8(comment);
+  std::string value((const char*)escaped.c_str(), (escaped.size() + 1) * sizeof(wchar_t));
+  std::string out = jpeg.substr(0, 2) + ExifUserCommentSegment(value) + jpeg.substr(2);
+  f = fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = fwrite(out.data(), 1, out.size(), f) == out.size();
+  return fclose(f) == 0 && ok;
+}
+
+// Writes a width x height picture of colour to path with the encoder of mime ("image/png",
+// "image/jpeg"); a non-empty comment (UTF-16) goes in as the UserComment (JPEG only). True
+// when the file was written.
+inline bool WritePicture(const std::string& path, int width, int height, COLORREF colour, const wchar_t* mime,
+                         const std::wstring& comment = L"") {
+  namespace gdi = Gdiplus::DllExports;
+  bool jpeg = wcscmp(mime, L"image/jpeg") == 0;
+  if (!comment.empty() && !jpeg) return false;
+  if (!VoStartGdiplus()) return false;
+  HDC screen = GetDC(nullptr);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HDC dc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT r = {0, 0, width, height};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &r, brush);
+  DeleteObject(brush);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  Gdiplus::GpBitmap* image = nullptr;
+  bool ok = gdi::GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &image) == Gdiplus::Ok && image;
+  CLSID encoder;
+  if (ok) ok = GetEncoderClsid(mime, &encoder) >= 0;
+  if (ok) {
+    int n = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+    std::wstring wide((size_t)n, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], n);
+    ok = gdi::GdipSaveImageToFile((Gdiplus::GpImage*)image, wide.c_str(), &encoder, nullptr) == Gdiplus::Ok;
+  }
+  if (image) gdi::GdipDisposeImage((Gdiplus::GpImage*)image);
+  DeleteObject(bitmap);
+  if (ok && !comment.empty()) ok = AddJpegComment(path, comment);
+  return ok;
+}
+
+}  // namespace picture_files
