@@ -6,6 +6,8 @@
 #include "ExcelModel.h"
 #include "StandinDispatch.h"
 
+#include <gdiplus.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -669,6 +671,31 @@ class PictureObject : public StandinDispatch {
   size_t index;
 };
 
+// The size, in points at the picture's own resolution, that a picture is inserted with; false
+// when the file holds no picture.
+bool PictureNaturalSize(const std::wstring& path, double* width, double* height) {
+  namespace gdi = Gdiplus::DllExports;
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  Gdiplus::GpImage* image = nullptr;
+  bool ok = gdi::GdipLoadImageFromFile(path.c_str(), &image) == Gdiplus::Ok && image != nullptr;
+  if (ok) {
+    UINT w = 0, h = 0;
+    Gdiplus::REAL dx = 0, dy = 0;
+    gdi::GdipGetImageWidth(image, &w);
+    gdi::GdipGetImageHeight(image, &h);
+    gdi::GdipGetImageHorizontalResolution(image, &dx);
+    gdi::GdipGetImageVerticalResolution(image, &dy);
+    *width = w * 72.0 / (dx > 0 ? dx : 96);
+    *height = h * 72.0 / (dy > 0 ? dy : 96);
+    ok = w > 0 && h > 0;
+    gdi::GdipDisposeImage(image);
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return ok;
+}
+
 class PicturesObject : public StandinDispatch {
  public:
   MEMBERS(L"Insert")
@@ -683,6 +710,9 @@ class PicturesObject : public StandinDispatch {
     auto& pictures = book->book->sheets[static_cast<size_t>(sheet)].pictures;
     XlsxPicture p;
     p.path = args.At(0)->bstrVal;
+    if (!PictureNaturalSize(p.path, &p.naturalWidth, &p.naturalHeight)) return StandinFail(e, L"not a picture");
+    p.width = p.naturalWidth;
+    p.height = p.naturalHeight;
     pictures.push_back(p);
     StandinSetObject(r, new PictureObject(book, sheet, pictures.size() - 1));
     return S_OK;
