@@ -5,6 +5,7 @@
 // The window shows the first cells of the workbook last opened or activated; Ctrl+S saves it.
 #include "ExcelModel.h"
 #include "StandinDispatch.h"
+#include "StandinServer.h"
 
 #include <shlobj.h>
 
@@ -16,11 +17,10 @@ static const CLSID kExcelStandinClsid = {0x7b0e4d1a, 0x3c52, 0x4f6b, {0x9a, 0x1d
 
 ExcelApp g_app;
 static DWORD g_mainThread = 0;
-static bool g_created = false;
 
 void StandinObjectsChanged() {
   // The last reference went: an invisible application has no one left to serve.
-  if (g_standinObjects == 0 && g_created && !g_app.visible) ExcelAppEnd();
+  if (g_standinObjects == 0 && g_standinCreated && !g_app.visible) ExcelAppEnd();
 }
 
 void ExcelAppEnd() { PostThreadMessageW(g_mainThread, WM_QUIT, 0, 0); }
@@ -243,32 +243,6 @@ static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-// ---- the class object ----
-
-class Factory : public IClassFactory {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
-    if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-      *out = static_cast<IClassFactory*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
-    *out = nullptr;
-    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    IDispatch* app = CreateExcelApplication();
-    HRESULT hr = app->QueryInterface(riid, out);
-    g_created = true;
-    app->Release();
-    return hr;
-  }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
-
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   g_mainThread = GetCurrentThreadId();
   if (FAILED(CoInitialize(nullptr))) return 1;
@@ -280,20 +254,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   RegisterClassW(&wc);
   g_app.window = CreateWindowExW(0, L"VoExcelStandin", L"Excel", WS_OVERLAPPEDWINDOW, 120, 80, 760, 520, nullptr,
                                  nullptr, instance, nullptr);
-  static Factory factory;
-  DWORD cookie = 0;
-  HRESULT hr = CoRegisterClassObject(kExcelStandinClsid, &factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &cookie);
-  if (SUCCEEDED(hr)) {
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    CoRevokeClassObject(cookie);
-  }
+  bool served = StandinServe(kExcelStandinClsid, CreateExcelApplication);
   if (g_app.window != nullptr) DestroyWindow(g_app.window);
   g_app.books.clear();
   g_app.shown.reset();
   CoUninitialize();
-  return SUCCEEDED(hr) ? 0 : 1;
+  return served ? 0 : 1;
 }
