@@ -87,10 +87,10 @@ inline bool AddJpegComment(const std::string& path, const std::wstring& comment)
 // "image/jpeg"); a non-empty comment (UTF-16) goes in as the UserComment (JPEG only). True
 // when the file was written.
 inline bool WritePicture(const std::string& path, int width, int height, COLORREF colour, const wchar_t* mime,
-                         const std::wstring& comment = L"") {
+                         const wchar_t* comment = nullptr) {
   namespace gdi = Gdiplus::DllExports;
-  bool jpeg = wcscmp(mime, L"image/jpeg") == 0;
-  if (!comment.empty() && !jpeg) return false;
+  bool commented = comment != nullptr && comment[0] != L'\0';
+  if (commented && wcscmp(mime, L"image/jpeg") != 0) return false;
   if (!VoStartGdiplus()) return false;
   HDC screen = GetDC(nullptr);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
@@ -115,7 +115,7 @@ inline bool WritePicture(const std::string& path, int width, int height, COLORRE
   }
   if (image) gdi::GdipDisposeImage((Gdiplus::GpImage*)image);
   DeleteObject(bitmap);
-  if (ok && !comment.empty()) ok = AddJpegComment(path, comment);
+  if (ok && commented) ok = AddJpegComment(path, comment);
   return ok;
 }
 

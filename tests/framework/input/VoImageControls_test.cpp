@@ -9,6 +9,7 @@
 #include "input/VoImageControls.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
+#include "PictureFiles.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
@@ -21,20 +22,7 @@ char kPathA[] = "C:\\pictures\\a.png";
 char kPathB[] = "C:\\pictures\\b.png";
 
 void WritePng(const std::string& path, int width, int height, COLORREF colour) {
-  ASSERT_TRUE(VoStartGdiplus());
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT r = {0, 0, width, height};
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  ASSERT_EQ(SaveBitmapAsPngFile(path.c_str(), bitmap), 1);
-  DeleteObject(bitmap);
+  ASSERT_TRUE(picture_files::WritePicture(path, width, height, colour, L"image/png"));
 }
 
 RECT PlaceIn(HWND child) {

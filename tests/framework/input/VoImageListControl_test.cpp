@@ -11,6 +11,7 @@
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include "PictureFiles.h"
+#include "ScreenShot.h"
 #include "LookPause.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -125,6 +126,7 @@ TEST(VoImageListControl, TheCommentStandsUnderThePicture) {
   };
   EXPECT_GT(lightIn(kCell), 20);
   EXPECT_EQ(0, lightIn(0));
+  SaveWindowShotIfAsked(rig.strip.GetHWND(), "thumbnail_strip_comment");
 }
 
 TEST(VoImageListControl, TheDrawStartChoosesTheFirstCellDrawn) {
