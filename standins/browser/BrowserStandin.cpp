@@ -192,14 +192,7 @@ static IDispatch* CreateBrowser() { return new BrowserObject(); }
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   g_mainThread = GetCurrentThreadId();
   if (FAILED(CoInitialize(nullptr))) return 1;
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = L"VoBrowserStandin";
-  RegisterClassW(&wc);
-  g_window = CreateWindowExW(0, L"VoBrowserStandin", L"Internet Explorer", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600,
-                             nullptr, nullptr, instance, nullptr);
+  g_window = StandinCreateWindow(instance, L"VoBrowserStandin", WindowProc, L"Internet Explorer", 100, 100, 800, 600);
   bool served = StandinServe(kBrowserStandinClsid, CreateBrowser);
   if (g_loader.joinable()) g_loader.join();
   if (g_window != nullptr) DestroyWindow(g_window);

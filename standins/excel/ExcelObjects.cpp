@@ -657,7 +657,6 @@ class PageSetupObject : public BookPart {
     if (m == 8) StandinSetI4(r, s.zoom);
     return S_OK;
   }
-
 };
 
 class PictureObject : public BookPart {
@@ -727,7 +726,6 @@ class PicturesObject : public BookPart {
     StandinSetObject(r, new PictureObject(book, sheet, pictures.size() - 1));
     return S_OK;
   }
-
 };
 
 class SheetObject : public BookPart {
@@ -775,7 +773,6 @@ class SheetObject : public BookPart {
     }
     return NotThatWay(e);
   }
-
 };
 
 class SheetsObject : public BookPart {
@@ -805,7 +802,6 @@ class SheetsObject : public BookPart {
     StandinSetObject(r, new SheetObject(book, static_cast<int>(n - 1)));
     return S_OK;
   }
-
 };
 
 class WindowObject : public BookPart {
@@ -826,7 +822,6 @@ class WindowObject : public BookPart {
     StandinSetI4(r, m == 0 ? g_app.scrollRow : g_app.scrollColumn);
     return S_OK;
   }
-
 };
 
 class WindowsObject : public BookPart {
@@ -844,7 +839,6 @@ class WindowsObject : public BookPart {
     StandinSetObject(r, new WindowObject(book));
     return S_OK;
   }
-
 };
 
 class WorkbookObject : public BookPart {
@@ -894,7 +888,6 @@ class WorkbookObject : public BookPart {
     }
     return NotThatWay(e);
   }
-
 };
 
 class WorkbooksObject : public StandinDispatch {

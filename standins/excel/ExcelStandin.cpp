@@ -246,14 +246,7 @@ static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   g_mainThread = GetCurrentThreadId();
   if (FAILED(CoInitialize(nullptr))) return 1;
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = L"VoExcelStandin";
-  RegisterClassW(&wc);
-  g_app.window = CreateWindowExW(0, L"VoExcelStandin", L"Excel", WS_OVERLAPPEDWINDOW, 120, 80, 760, 520, nullptr,
-                                 nullptr, instance, nullptr);
+  g_app.window = StandinCreateWindow(instance, L"VoExcelStandin", WindowProc, L"Excel", 120, 80, 760, 520);
   bool served = StandinServe(kExcelStandinClsid, CreateExcelApplication);
   if (g_app.window != nullptr) DestroyWindow(g_app.window);
   g_app.books.clear();

@@ -48,3 +48,14 @@ bool StandinServe(const CLSID& clsid, IDispatch* (*create)()) {
   CoRevokeClassObject(cookie);
   return true;
 }
+
+HWND StandinCreateWindow(HINSTANCE instance, const wchar_t* windowClass, WNDPROC proc, const wchar_t* title, int x,
+                         int y, int w, int h) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = windowClass;
+  RegisterClassW(&wc);
+  return CreateWindowExW(0, windowClass, title, WS_OVERLAPPEDWINDOW, x, y, w, h, nullptr, nullptr, instance, nullptr);
+}

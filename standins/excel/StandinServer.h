@@ -12,3 +12,8 @@ extern bool g_standinCreated;
 // thread's message loop until WM_QUIT and revokes the class object. False when the class
 // object could not be registered.
 bool StandinServe(const CLSID& clsid, IDispatch* (*create)());
+
+// Registers the window class of the stand-in's main window and makes the window, hidden, at
+// (x, y) in w x h; null when it could not be made.
+HWND StandinCreateWindow(HINSTANCE instance, const wchar_t* windowClass, WNDPROC proc, const wchar_t* title, int x,
+                         int y, int w, int h);
