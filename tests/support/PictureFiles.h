@@ -9,6 +9,7 @@
 #include <gdiplus.h>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -29,16 +30,27 @@ inline std::wstring PercentEscapedUtf8(const std::wstring& text) {
   return out;
 }
 
-// An APP1 Exif segment (little-endian TIFF) whose only entry is the Exif IFD pointer, and in
-// that IFD the UserComment (0x9286, undefined bytes) holding value.
-inline std::string ExifUserCommentSegment(const std::string& value) {
-  std::string t = "II";
-  auto u16 = [&t](unsigned v) {
-    t += (char)(v & 255);
-    t += (char)((v >> 8) & 255);
+// How an Exif segment is written: its byte order, the comment's tag and, when not 0, a count
+// that does not match the value (a damaged file).
+struct ExifForm {
+  bool bigEndian = false;
+  unsigned tag = 0x9286;
+  unsigned count = 0;
+};
+
+// An APP1 Exif segment whose IFD0 holds only the Exif IFD's place, and in that IFD one entry of
+// undefined bytes (the UserComment) holding value.
+inline std::string ExifUserCommentSegment(const std::string& value, const ExifForm& form = ExifForm()) {
+  std::string t = form.bigEndian ? "MM" : "II";
+  auto u16 = [&](unsigned v) {
+    char b[2] = {(char)(v & 255), (char)((v >> 8) & 255)};
+    if (form.bigEndian) std::swap(b[0], b[1]);
+    t.append(b, 2);
   };
-  auto u32 = [&t](unsigned v) {
-    for (int i = 0; i < 4; ++i) t += (char)((v >> (8 * i)) & 255);
+  auto u32 = [&](unsigned v) {
+    char b[4];
+    for (int i = 0; i < 4; ++i) b[form.bigEndian ? 3 - i : i] = (char)((v >> (8 * i)) & 255);
+    t.append(b, 4);
   };
   u16(42);
   u32(8);
@@ -50,9 +62,9 @@ inline std::string ExifUserCommentSegment(const std::string& value) {
   u32(exifIfd);
   u32(0);
   u16(1);  // Exif IFD: the comment, after the IFD
-  u16(0x9286);
+  u16(form.tag);
   u16(7);
-  u32((unsigned)value.size());
+  u32(form.count != 0 ? form.count : (unsigned)value.size());
   u32(exifIfd + 2 + 12 + 4);
   u32(0);
   t += value;
@@ -64,8 +76,15 @@ inline std::string ExifUserCommentSegment(const std::string& value) {
   return segment + body;
 }
 
-// Puts the comment's Exif segment right after the JPEG's start-of-image marker.
-inline bool AddJpegComment(const std::string& path, const std::wstring& comment) {
+// The comment's value as the programs store it: the percent-escaped UTF-8 text as NUL-ended
+// UTF-16 bytes.
+inline std::string UserCommentValue(const std::wstring& comment) {
+  std::wstring escaped = PercentEscapedUtf8(comment);
+  return std::string((const char*)escaped.c_str(), (escaped.size() + 1) * sizeof(wchar_t));
+}
+
+// Puts segment right after the JPEG's start-of-image marker.
+inline bool AddJpegSegment(const std::string& path, const std::string& segment) {
   FILE* f = fopen(path.c_str(), "rb");
   if (!f) return false;
   std::string jpeg;
@@ -74,9 +93,7 @@ inline bool AddJpegComment(const std::string& path, const std::wstring& comment)
   while ((got = fread(buf, 1, sizeof buf, f)) > 0) jpeg.append(buf, got);
   fclose(f);
   if (jpeg.size() < 2 || (unsigned char)jpeg[0] != 0xFF || (unsigned char)jpeg[1] != 0xD8) return false;
-  std::wstring escaped = PercentEscapedUtf8(comment);
-  std::string value((const char*)escaped.c_str(), (escaped.size() + 1) * sizeof(wchar_t));
-  std::string out = jpeg.substr(0, 2) + ExifUserCommentSegment(value) + jpeg.substr(2);
+  std::string out = jpeg.substr(0, 2) + segment + jpeg.substr(2);
   f = fopen(path.c_str(), "wb");
   if (!f) return false;
   bool ok = fwrite(out.data(), 1, out.size(), f) == out.size();
@@ -115,7 +132,7 @@ inline bool WritePicture(const std::string& path, int width, int height, COLORRE
   }
   if (image) gdi::GdipDisposeImage((Gdiplus::GpImage*)image);
   DeleteObject(bitmap);
-  if (ok && commented) ok = AddJpegComment(path, comment);
+  if (ok && commented) ok = AddJpegSegment(path, ExifUserCommentSegment(UserCommentValue(comment)));
   return ok;
 }
 
