@@ -670,6 +670,7 @@ class PictureObject : public BookPart {
       HRESULT hr = StandinExpect(args.PutValue(), VT_R8, e);
       if (FAILED(hr)) return hr;
       *fields[m] = args.PutValue()->dblVal;
+      ExcelAppChanged();
       return S_OK;
     }
     if (!StandinIsGet(flags)) return NotThatWay(e);
@@ -723,6 +724,7 @@ class PicturesObject : public BookPart {
     p.width = p.naturalWidth;
     p.height = p.naturalHeight;
     pictures.push_back(p);
+    ExcelAppChanged();
     StandinSetObject(r, new PictureObject(book, sheet, pictures.size() - 1));
     return S_OK;
   }

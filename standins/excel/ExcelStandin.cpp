@@ -7,6 +7,7 @@
 #include "StandinDispatch.h"
 #include "StandinServer.h"
 
+#include <gdiplus.h>
 #include <shlobj.h>
 
 #include <cstdio>
@@ -73,6 +74,28 @@ static std::wstring CellText(const XlsxCell& c) {
 }
 
 static COLORREF Colour(long c) { return static_cast<COLORREF>(c & 0xFFFFFF); }
+
+// The sheet's pictures over the cells, placed and sized in points from the sheet's corner
+// (x0, y0 on screen: where the sheet's first column and row would begin).
+static void PaintPictures(HDC dc, const XlsxSheet& s, int x0, int y0) {
+  if (s.pictures.empty()) return;
+  namespace gdi = Gdiplus::DllExports;
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return;
+  Gdiplus::GpGraphics* g = nullptr;
+  if (gdi::GdipCreateFromHDC(dc, &g) == Gdiplus::Ok && g != nullptr) {
+    for (const XlsxPicture& p : s.pictures) {
+      Gdiplus::GpImage* image = nullptr;
+      if (gdi::GdipLoadImageFromFile(p.path.c_str(), &image) != Gdiplus::Ok || image == nullptr) continue;
+      gdi::GdipDrawImageRectI(g, image, x0 + static_cast<int>(p.left * 4 / 3), y0 + static_cast<int>(p.top * 4 / 3),
+                              static_cast<int>(p.width * 4 / 3), static_cast<int>(p.height * 4 / 3));
+      gdi::GdipDisposeImage(image);
+    }
+    gdi::GdipDeleteGraphics(g);
+  }
+  Gdiplus::GdiplusShutdown(token);
+}
 
 static void PaintSheet(HDC dc, RECT client) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -204,6 +227,20 @@ static void PaintSheet(HDC dc, RECT client) {
       }
     }
   }
+  // Columns and rows scrolled out of sight move the pictures with the cells.
+  int x0 = kHeaderW, y0 = kHeaderH;
+  for (int c = 1; c < g_app.scrollColumn; ++c) {
+    auto it = s.colWidths.find(c);
+    x0 -= XlsxWidthToPixels(it != s.colWidths.end() ? it->second : XlsxDefaultWidth());
+  }
+  for (int r = 1; r < g_app.scrollRow; ++r) {
+    auto it = s.rowHeights.find(r);
+    y0 -= static_cast<int>((it != s.rowHeights.end() ? it->second : s.defaultRowHeight) * 4 / 3);
+  }
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, kHeaderW, kHeaderH, client.right, client.bottom);
+  PaintPictures(dc, s, x0, y0);
+  RestoreDC(dc, saved);
   SelectObject(dc, oldPen);
   SelectObject(dc, oldFont);
   DeleteObject(grid);
