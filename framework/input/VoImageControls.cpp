@@ -3,6 +3,8 @@
 #include "input/VoImageControls.h"
 
 #include <gdiplus.h>
+#include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,64 @@ void DrawFileStretched(HDC hdc, const char* path, const RECT* r) {
     gdi::GdipDeleteGraphics(g);
   }
   gdi::GdipDisposeImage(image);
+}
+
+// The value of the EXIF UserComment in a JPEG's Exif segment, read from the file itself: where
+// GDI+ gives a JPEG no property items (Wine's does not read Exif), the comment still shows.
+// Every offset is checked against the segment; false when there is no such entry.
+bool ReadJpegUserComment(const std::wstring& path, std::vector<unsigned char>* value) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  // The Exif segment comes before the picture data, within the first segments.
+  std::vector<unsigned char> head(256 * 1024);
+  DWORD got = 0;
+  BOOL read = ReadFile(file, head.data(), (DWORD)head.size(), &got, nullptr);
+  CloseHandle(file);
+  if (!read || got < 4 || head[0] != 0xFF || head[1] != 0xD8) return false;
+  size_t size = got, pos = 2;
+  while (pos + 4 <= size && head[pos] == 0xFF) {
+    unsigned char marker = head[pos + 1];
+    if (marker == 0xDA || marker == 0xD9) break;  // the picture data: no Exif after it
+    size_t length = ((size_t)head[pos + 2] << 8) | head[pos + 3];
+    if (length < 2 || pos + 2 + length > size) break;
+    const unsigned char* seg = &head[pos + 4];
+    size_t segSize = length - 2;
+    if (marker == 0xE1 && segSize > 14 && memcmp(seg, "Exif\0\0", 6) == 0) {
+      const unsigned char* t = seg + 6;
+      size_t tSize = segSize - 6;
+      bool little = t[0] == 'I' && t[1] == 'I';
+      if (!little && !(t[0] == 'M' && t[1] == 'M')) return false;
+      auto u16 = [&](size_t at) -> unsigned {
+        return little ? (unsigned)t[at] | ((unsigned)t[at + 1] << 8) : ((unsigned)t[at] << 8) | t[at + 1];
+      };
+      auto u32 = [&](size_t at) -> size_t {
+        return little ? (size_t)u16(at) | ((size_t)u16(at + 2) << 16) : ((size_t)u16(at) << 16) | u16(at + 2);
+      };
+      // The entry of tag in the IFD at ifd, or 0.
+      auto find = [&](size_t ifd, unsigned tag) -> size_t {
+        if (ifd + 2 > tSize) return 0;
+        size_t count = u16(ifd);
+        for (size_t i = 0; i < count; ++i) {
+          size_t entry = ifd + 2 + 12 * i;
+          if (entry + 12 > tSize) return 0;
+          if (u16(entry) == tag) return entry;
+        }
+        return 0;
+      };
+      if (u16(2) != 42) return false;
+      size_t pointer = find(u32(4), 0x8769);
+      if (pointer == 0) return false;
+      size_t entry = find(u32(pointer + 8), kUserComment);
+      if (entry == 0) return false;
+      size_t count = u32(entry + 4);
+      size_t at = count <= 4 ? entry + 8 : u32(entry + 8);
+      if (count > tSize || at > tSize - count) return false;
+      value->assign(t + at, t + at + count);
+      return true;
+    }
+    pos += 2 + length;
+  }
+  return false;
 }
 
 // The UTF-16 text to the thread's ANSI code page, whole (the caller cuts it to its field).
@@ -106,24 +166,27 @@ void VoReadPictureComment(const char* path, char* out, size_t cap) {
   Gdiplus::GpBitmap* bitmap = nullptr;
   if (wide.empty() || gdi::GdipCreateBitmapFromFile(wide.c_str(), &bitmap) != Gdiplus::Ok || !bitmap) return;
   UINT size = 0;
-  std::vector<unsigned char> buffer;
+  std::vector<unsigned char> buffer, value;
   if (gdi::GdipGetPropertyItemSize((Gdiplus::GpImage*)bitmap, kUserComment, &size) == Gdiplus::Ok &&
       size >= sizeof(Gdiplus::PropertyItem)) {
     buffer.resize(size);
     Gdiplus::PropertyItem* item = (Gdiplus::PropertyItem*)buffer.data();
-    if (gdi::GdipGetPropertyItem((Gdiplus::GpImage*)bitmap, kUserComment, size, item) == Gdiplus::Ok && item->value &&
-        item->length >= sizeof(wchar_t)) {
-      // The value is read as UTF-16 up to its terminator, never past its own length.
-      const wchar_t* value = (const wchar_t*)item->value;
-      size_t n = 0;
-      while (n < item->length / sizeof(wchar_t) && value[n] != L'\0') ++n;
-      std::wstring escaped(value, n);
-      std::vector<wchar_t> decoded(escaped.size() + 1, L'\0');
-      UrlDecode(escaped.c_str(), decoded.data());
-      VoStrCopy(out, cap, ToThreadAnsi(decoded.data()).c_str());
+    if (gdi::GdipGetPropertyItem((Gdiplus::GpImage*)bitmap, kUserComment, size, item) == Gdiplus::Ok && item->value) {
+      const unsigned char* bytes = (const unsigned char*)item->value;
+      value.assign(bytes, bytes + item->length);
     }
+  } else {
+    ReadJpegUserComment(wide, &value);
   }
   gdi::GdipDisposeImage((Gdiplus::GpImage*)bitmap);
+  if (value.size() < sizeof(wchar_t)) return;
+  // The value is read as UTF-16 up to its terminator, never past its own length.
+  std::wstring escaped(value.size() / sizeof(wchar_t), L'\0');
+  memcpy(&escaped[0], value.data(), escaped.size() * sizeof(wchar_t));
+  escaped.resize(wcsnlen(escaped.c_str(), escaped.size()));
+  std::vector<wchar_t> decoded(escaped.size() + 1, L'\0');
+  UrlDecode(escaped.c_str(), decoded.data());
+  VoStrCopy(out, cap, ToThreadAnsi(decoded.data()).c_str());
 }
 
 void VoDrawPictureFile(HDC hdc, const char* path, const RECT* r) {

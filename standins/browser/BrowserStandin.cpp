@@ -5,6 +5,7 @@
 // The process ends at Quit, when its last object goes while invisible, or when its window
 // closes.
 #include "StandinDispatch.h"
+#include "StandinServer.h"
 
 #include <wininet.h>
 
@@ -20,14 +21,13 @@ static const UINT kLoaded = WM_APP + 1;
 static DWORD g_mainThread = 0;
 static HWND g_window = nullptr;
 static bool g_visible = false;
-static bool g_created = false;
 static std::atomic<int> g_busy{0};
 static std::wstring g_url;
 static std::wstring g_page;  // the loaded text, shown in the window
 static std::thread g_loader;
 
 void StandinObjectsChanged() {
-  if (g_standinObjects == 0 && g_created && !g_visible) PostThreadMessageW(g_mainThread, WM_QUIT, 0, 0);
+  if (g_standinObjects == 0 && g_standinCreated && !g_visible) PostThreadMessageW(g_mainThread, WM_QUIT, 0, 0);
 }
 
 static void Record(const std::wstring& url) {
@@ -187,54 +187,15 @@ static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-class Factory : public IClassFactory {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
-    if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-      *out = static_cast<IClassFactory*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
-    *out = nullptr;
-    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    IDispatch* app = new BrowserObject();
-    HRESULT hr = app->QueryInterface(riid, out);
-    g_created = true;
-    app->Release();
-    return hr;
-  }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
+static IDispatch* CreateBrowser() { return new BrowserObject(); }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   g_mainThread = GetCurrentThreadId();
   if (FAILED(CoInitialize(nullptr))) return 1;
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = L"VoBrowserStandin";
-  RegisterClassW(&wc);
-  g_window = CreateWindowExW(0, L"VoBrowserStandin", L"Internet Explorer", WS_OVERLAPPEDWINDOW, 100, 100, 800, 600,
-                             nullptr, nullptr, instance, nullptr);
-  static Factory factory;
-  DWORD cookie = 0;
-  HRESULT hr = CoRegisterClassObject(kBrowserStandinClsid, &factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &cookie);
-  if (SUCCEEDED(hr)) {
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    CoRevokeClassObject(cookie);
-  }
+  g_window = StandinCreateWindow(instance, L"VoBrowserStandin", WindowProc, L"Internet Explorer", 100, 100, 800, 600);
+  bool served = StandinServe(kBrowserStandinClsid, CreateBrowser);
   if (g_loader.joinable()) g_loader.join();
   if (g_window != nullptr) DestroyWindow(g_window);
   CoUninitialize();
-  return SUCCEEDED(hr) ? 0 : 1;
+  return served ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #include "ExcelModel.h"
 #include "StandinDispatch.h"
 
+#include <gdiplus.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -601,14 +603,31 @@ class RangeObject : public StandinDispatch {
 
 // ---- Sheets ----
 
-class PageSetupObject : public StandinDispatch {
+// An object of one workbook (or of one of its sheets): every member fails once the workbook
+// is closed, so the members below see only open workbooks.
+class BookPart : public StandinDispatch {
+ public:
+  BookPart(const wchar_t* const* names, int count, BookRef b, int s = 0)
+      : StandinDispatch(names, count), book(b), sheet(s) {}
+  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) final {
+    if (book->closed) return Closed(e);
+    return CallOpen(m, flags, args, r, e);
+  }
+
+ protected:
+  virtual HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) = 0;
+  XlsxSheet& Sheet() { return book->book->sheets[static_cast<size_t>(sheet)]; }
+  BookRef book;
+  int sheet;  // counted from 0; unused by the workbook's own objects
+};
+
+class PageSetupObject : public BookPart {
  public:
   MEMBERS(L"PaperSize", L"Orientation", L"LeftMargin", L"TopMargin", L"RightMargin", L"BottomMargin",
           L"HeaderMargin", L"FooterMargin", L"Zoom")
-  PageSetupObject(BookRef b, int s) : StandinDispatch(Names(), NameCount()), book(b), sheet(s) {}
-  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
-    XlsxSheet& s = book->book->sheets[static_cast<size_t>(sheet)];
+  PageSetupObject(BookRef b, int s) : BookPart(Names(), NameCount(), b, s) {}
+  HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
+    XlsxSheet& s = Sheet();
     if (StandinIsPut(flags)) {
       VARIANT* v = args.PutValue();
       HRESULT hr;
@@ -638,24 +657,20 @@ class PageSetupObject : public StandinDispatch {
     if (m == 8) StandinSetI4(r, s.zoom);
     return S_OK;
   }
-
- private:
-  BookRef book;
-  int sheet;
 };
 
-class PictureObject : public StandinDispatch {
+class PictureObject : public BookPart {
  public:
   MEMBERS(L"Left", L"Top", L"Width", L"Height")
-  PictureObject(BookRef b, int s, size_t i) : StandinDispatch(Names(), NameCount()), book(b), sheet(s), index(i) {}
-  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
-    XlsxPicture& p = book->book->sheets[static_cast<size_t>(sheet)].pictures[index];
+  PictureObject(BookRef b, int s, size_t i) : BookPart(Names(), NameCount(), b, s), index(i) {}
+  HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
+    XlsxPicture& p = Sheet().pictures[index];
     double* fields[] = {&p.left, &p.top, &p.width, &p.height};
     if (StandinIsPut(flags)) {
       HRESULT hr = StandinExpect(args.PutValue(), VT_R8, e);
       if (FAILED(hr)) return hr;
       *fields[m] = args.PutValue()->dblVal;
+      ExcelAppChanged();
       return S_OK;
     }
     if (!StandinIsGet(flags)) return NotThatWay(e);
@@ -664,42 +679,63 @@ class PictureObject : public StandinDispatch {
   }
 
  private:
-  BookRef book;
-  int sheet;
   size_t index;
 };
 
-class PicturesObject : public StandinDispatch {
+// The size, in points at the picture's own resolution, that a picture is inserted with; false
+// when the file holds no picture.
+bool PictureNaturalSize(const std::wstring& path, double* width, double* height) {
+  namespace gdi = Gdiplus::DllExports;
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+  Gdiplus::GpImage* image = nullptr;
+  bool ok = gdi::GdipLoadImageFromFile(path.c_str(), &image) == Gdiplus::Ok && image != nullptr;
+  if (ok) {
+    UINT w = 0, h = 0;
+    Gdiplus::REAL dx = 0, dy = 0;
+    gdi::GdipGetImageWidth(image, &w);
+    gdi::GdipGetImageHeight(image, &h);
+    gdi::GdipGetImageHorizontalResolution(image, &dx);
+    gdi::GdipGetImageVerticalResolution(image, &dy);
+    *width = w * 72.0 / (dx > 0 ? dx : 96);
+    *height = h * 72.0 / (dy > 0 ? dy : 96);
+    ok = w > 0 && h > 0;
+    gdi::GdipDisposeImage(image);
+  }
+  Gdiplus::GdiplusShutdown(token);
+  return ok;
+}
+
+class PicturesObject : public BookPart {
  public:
   MEMBERS(L"Insert")
-  PicturesObject(BookRef b, int s) : StandinDispatch(Names(), NameCount()), book(b), sheet(s) {}
-  HRESULT Call(int, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
+  PicturesObject(BookRef b, int s) : BookPart(Names(), NameCount(), b, s) {}
+  HRESULT CallOpen(int, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
     if (!StandinIsCall(flags)) return NotThatWay(e);
     HRESULT hr = StandinExpect(args.At(0), VT_BSTR, e);
     if (FAILED(hr)) return hr;
     DWORD attrs = GetFileAttributesW(args.At(0)->bstrVal);
     if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY)) return StandinFail(e, L"picture not found");
-    auto& pictures = book->book->sheets[static_cast<size_t>(sheet)].pictures;
+    auto& pictures = Sheet().pictures;
     XlsxPicture p;
     p.path = args.At(0)->bstrVal;
+    if (!PictureNaturalSize(p.path, &p.naturalWidth, &p.naturalHeight)) return StandinFail(e, L"not a picture");
+    p.width = p.naturalWidth;
+    p.height = p.naturalHeight;
     pictures.push_back(p);
+    ExcelAppChanged();
     StandinSetObject(r, new PictureObject(book, sheet, pictures.size() - 1));
     return S_OK;
   }
-
- private:
-  BookRef book;
-  int sheet;
 };
 
-class SheetObject : public StandinDispatch {
+class SheetObject : public BookPart {
  public:
   MEMBERS(L"Name", L"Activate", L"PageSetup", L"Range", L"DisplayPageBreaks", L"Pictures")
-  SheetObject(BookRef b, int s) : StandinDispatch(Names(), NameCount()), book(b), sheet(s) {}
-  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
-    XlsxSheet& s = book->book->sheets[static_cast<size_t>(sheet)];
+  SheetObject(BookRef b, int s) : BookPart(Names(), NameCount(), b, s) {}
+  HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
+    XlsxSheet& s = Sheet();
     if (StandinIsPut(flags)) {
       if (m != 4) return NotThatWay(e);
       HRESULT hr = StandinExpect(args.PutValue(), VT_BOOL, e);
@@ -739,18 +775,13 @@ class SheetObject : public StandinDispatch {
     }
     return NotThatWay(e);
   }
-
- private:
-  BookRef book;
-  int sheet;
 };
 
-class SheetsObject : public StandinDispatch {
+class SheetsObject : public BookPart {
  public:
   MEMBERS(L"Count", L"Item")
-  explicit SheetsObject(BookRef b) : StandinDispatch(Names(), NameCount()), book(b) {}
-  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
+  explicit SheetsObject(BookRef b) : BookPart(Names(), NameCount(), b) {}
+  HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
     if (!StandinIsCall(flags)) return NotThatWay(e);
     auto& sheets = book->book->sheets;
     if (m == 0) {
@@ -773,17 +804,13 @@ class SheetsObject : public StandinDispatch {
     StandinSetObject(r, new SheetObject(book, static_cast<int>(n - 1)));
     return S_OK;
   }
-
- private:
-  BookRef book;
 };
 
-class WindowObject : public StandinDispatch {
+class WindowObject : public BookPart {
  public:
   MEMBERS(L"ScrollRow", L"ScrollColumn")
-  explicit WindowObject(BookRef b) : StandinDispatch(Names(), NameCount()), book(b) {}
-  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
+  explicit WindowObject(BookRef b) : BookPart(Names(), NameCount(), b) {}
+  HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
     if (StandinIsPut(flags)) {
       HRESULT hr = StandinExpect(args.PutValue(), VT_I4, e);
       if (FAILED(hr)) return hr;
@@ -797,17 +824,13 @@ class WindowObject : public StandinDispatch {
     StandinSetI4(r, m == 0 ? g_app.scrollRow : g_app.scrollColumn);
     return S_OK;
   }
-
- private:
-  BookRef book;
 };
 
-class WindowsObject : public StandinDispatch {
+class WindowsObject : public BookPart {
  public:
   MEMBERS(L"Item", L"Count")
-  explicit WindowsObject(BookRef b) : StandinDispatch(Names(), NameCount()), book(b) {}
-  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
+  explicit WindowsObject(BookRef b) : BookPart(Names(), NameCount(), b) {}
+  HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
     if (!StandinIsCall(flags)) return NotThatWay(e);
     if (m == 1) {
       StandinSetI4(r, 1);
@@ -818,17 +841,13 @@ class WindowsObject : public StandinDispatch {
     StandinSetObject(r, new WindowObject(book));
     return S_OK;
   }
-
- private:
-  BookRef book;
 };
 
-class WorkbookObject : public StandinDispatch {
+class WorkbookObject : public BookPart {
  public:
   MEMBERS(L"Windows", L"WorkSheets", L"Save", L"Close")
-  explicit WorkbookObject(BookRef b) : StandinDispatch(Names(), NameCount()), book(b) {}
-  HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
-    if (book->closed) return Closed(e);
+  explicit WorkbookObject(BookRef b) : BookPart(Names(), NameCount(), b) {}
+  HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
     if (!StandinIsCall(flags)) return NotThatWay(e);
     switch (m) {
       case 0:
@@ -871,9 +890,6 @@ class WorkbookObject : public StandinDispatch {
     }
     return NotThatWay(e);
   }
-
- private:
-  BookRef book;
 };
 
 class WorkbooksObject : public StandinDispatch {

@@ -5,7 +5,9 @@
 // The window shows the first cells of the workbook last opened or activated; Ctrl+S saves it.
 #include "ExcelModel.h"
 #include "StandinDispatch.h"
+#include "StandinServer.h"
 
+#include <gdiplus.h>
 #include <shlobj.h>
 
 #include <cstdio>
@@ -16,11 +18,10 @@ static const CLSID kExcelStandinClsid = {0x7b0e4d1a, 0x3c52, 0x4f6b, {0x9a, 0x1d
 
 ExcelApp g_app;
 static DWORD g_mainThread = 0;
-static bool g_created = false;
 
 void StandinObjectsChanged() {
   // The last reference went: an invisible application has no one left to serve.
-  if (g_standinObjects == 0 && g_created && !g_app.visible) ExcelAppEnd();
+  if (g_standinObjects == 0 && g_standinCreated && !g_app.visible) ExcelAppEnd();
 }
 
 void ExcelAppEnd() { PostThreadMessageW(g_mainThread, WM_QUIT, 0, 0); }
@@ -73,6 +74,28 @@ static std::wstring CellText(const XlsxCell& c) {
 }
 
 static COLORREF Colour(long c) { return static_cast<COLORREF>(c & 0xFFFFFF); }
+
+// The sheet's pictures over the cells, placed and sized in points from the sheet's corner
+// (x0, y0 on screen: where the sheet's first column and row would begin).
+static void PaintPictures(HDC dc, const XlsxSheet& s, int x0, int y0) {
+  if (s.pictures.empty()) return;
+  namespace gdi = Gdiplus::DllExports;
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartupInput input;
+  if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return;
+  Gdiplus::GpGraphics* g = nullptr;
+  if (gdi::GdipCreateFromHDC(dc, &g) == Gdiplus::Ok && g != nullptr) {
+    for (const XlsxPicture& p : s.pictures) {
+      Gdiplus::GpImage* image = nullptr;
+      if (gdi::GdipLoadImageFromFile(p.path.c_str(), &image) != Gdiplus::Ok || image == nullptr) continue;
+      gdi::GdipDrawImageRectI(g, image, x0 + static_cast<int>(p.left * 4 / 3), y0 + static_cast<int>(p.top * 4 / 3),
+                              static_cast<int>(p.width * 4 / 3), static_cast<int>(p.height * 4 / 3));
+      gdi::GdipDisposeImage(image);
+    }
+    gdi::GdipDeleteGraphics(g);
+  }
+  Gdiplus::GdiplusShutdown(token);
+}
 
 static void PaintSheet(HDC dc, RECT client) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -204,6 +227,20 @@ static void PaintSheet(HDC dc, RECT client) {
       }
     }
   }
+  // Columns and rows scrolled out of sight move the pictures with the cells.
+  int x0 = kHeaderW, y0 = kHeaderH;
+  for (int c = 1; c < g_app.scrollColumn; ++c) {
+    auto it = s.colWidths.find(c);
+    x0 -= XlsxWidthToPixels(it != s.colWidths.end() ? it->second : XlsxDefaultWidth());
+  }
+  for (int r = 1; r < g_app.scrollRow; ++r) {
+    auto it = s.rowHeights.find(r);
+    y0 -= static_cast<int>((it != s.rowHeights.end() ? it->second : s.defaultRowHeight) * 4 / 3);
+  }
+  int saved = SaveDC(dc);
+  IntersectClipRect(dc, kHeaderW, kHeaderH, client.right, client.bottom);
+  PaintPictures(dc, s, x0, y0);
+  RestoreDC(dc, saved);
   SelectObject(dc, oldPen);
   SelectObject(dc, oldFont);
   DeleteObject(grid);
@@ -243,57 +280,14 @@ static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-// ---- the class object ----
-
-class Factory : public IClassFactory {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
-    if (riid == IID_IUnknown || riid == IID_IClassFactory) {
-      *out = static_cast<IClassFactory*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID riid, void** out) override {
-    *out = nullptr;
-    if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    IDispatch* app = CreateExcelApplication();
-    HRESULT hr = app->QueryInterface(riid, out);
-    g_created = true;
-    app->Release();
-    return hr;
-  }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
-
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   g_mainThread = GetCurrentThreadId();
   if (FAILED(CoInitialize(nullptr))) return 1;
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  wc.lpszClassName = L"VoExcelStandin";
-  RegisterClassW(&wc);
-  g_app.window = CreateWindowExW(0, L"VoExcelStandin", L"Excel", WS_OVERLAPPEDWINDOW, 120, 80, 760, 520, nullptr,
-                                 nullptr, instance, nullptr);
-  static Factory factory;
-  DWORD cookie = 0;
-  HRESULT hr = CoRegisterClassObject(kExcelStandinClsid, &factory, CLSCTX_LOCAL_SERVER, REGCLS_SINGLEUSE, &cookie);
-  if (SUCCEEDED(hr)) {
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    CoRevokeClassObject(cookie);
-  }
+  g_app.window = StandinCreateWindow(instance, L"VoExcelStandin", WindowProc, L"Excel", 120, 80, 760, 520);
+  bool served = StandinServe(kExcelStandinClsid, CreateExcelApplication);
   if (g_app.window != nullptr) DestroyWindow(g_app.window);
   g_app.books.clear();
   g_app.shown.reset();
   CoUninitialize();
-  return SUCCEEDED(hr) ? 0 : 1;
+  return served ? 0 : 1;
 }

@@ -41,9 +41,12 @@ struct XlsxMerge {
   int row1, col1, row2, col2;
 };
 
+// A picture placed on a sheet: position and size in points, as the application gives them;
+// the natural size (points at the picture's own resolution) is what a save scales from.
 struct XlsxPicture {
   std::wstring path;
   double left = 0, top = 0, width = 0, height = 0;
+  double naturalWidth = 0, naturalHeight = 0;
 };
 
 struct XlsxSheet {

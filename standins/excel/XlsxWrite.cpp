@@ -187,6 +187,12 @@ bool XlsxWrite(const XlsxBook& book, const std::wstring& path, std::wstring* err
       lxw_image_options io = {};
       io.x_offset = static_cast<int32_t>(p.left * 4 / 3);
       io.y_offset = static_cast<int32_t>(p.top * 4 / 3);
+      // The library sizes a picture from its pixels and resolution: the size the picture was
+      // given is kept as a scale of that natural size.
+      if (p.naturalWidth > 0 && p.naturalHeight > 0) {
+        io.x_scale = p.width / p.naturalWidth;
+        io.y_scale = p.height / p.naturalHeight;
+      }
       char picture[MAX_PATH];
       if (WideCharToMultiByte(CP_ACP, 0, p.path.c_str(), -1, picture, MAX_PATH, nullptr, nullptr) > 0) {
         worksheet_insert_image_opt(ws, 0, 0, picture, &io);

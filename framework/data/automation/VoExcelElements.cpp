@@ -144,6 +144,8 @@ int VoExcel::SetFontStyle(VoPanelTableEditElement* element) {
 
 int VoExcel::SetBorder(VoPanelTableEditElement* element, int edge, IDispatch* range) {
   if (element == nullptr || range == nullptr) return 0;
+  // No call for an edge the range has not: the application would answer with its box.
+  if (edge != kXlEdgeLeft && edge != kXlEdgeTop && edge != kXlEdgeRight && edge != kXlEdgeBottom) return 0;
   ElementBorder b;
   ReadElementBorder(range, edge, &b);
   DWORD* pattern = nullptr;

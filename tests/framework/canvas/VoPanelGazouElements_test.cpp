@@ -13,6 +13,7 @@
 #include "DropFiles.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
+#include "PictureFiles.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
@@ -28,20 +29,7 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 // A width by height PNG of one colour.
 void WritePng(const std::string& path, int width, int height, COLORREF colour) {
-  ASSERT_TRUE(VoStartGdiplus());
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT r = {0, 0, width, height};
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  ASSERT_EQ(SaveBitmapAsPngFile(path.c_str(), bitmap), 1);
-  DeleteObject(bitmap);
+  ASSERT_TRUE(picture_files::WritePicture(path, width, height, colour, L"image/png"));
 }
 
 // LZW codes of 3 bits, packed from the low bit: a clear code before every two pixels keeps

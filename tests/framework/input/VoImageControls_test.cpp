@@ -1,7 +1,7 @@
 // Picture controls and the thumbnail strip on real windows: the cell and picture sizes by the
 // viewer's height, the scroll range of an empty strip, the panel sliding with the scroll
 // command, the cells' reports passed on to the parent, the cell list, a PNG stretched over a
-// picture control, and the comment of a file that has none.
+// picture control, and the comment of a picture file: none, or read from a JPEG's Exif segment.
 #include "base/VoCompat.h"
 #include "frame/VoScrollControl.h"
 #include "gdi/VoGdiplusSession.h"
@@ -9,6 +9,7 @@
 #include "input/VoImageControls.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
+#include "PictureFiles.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
@@ -21,20 +22,7 @@ char kPathA[] = "C:\\pictures\\a.png";
 char kPathB[] = "C:\\pictures\\b.png";
 
 void WritePng(const std::string& path, int width, int height, COLORREF colour) {
-  ASSERT_TRUE(VoStartGdiplus());
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT r = {0, 0, width, height};
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  ASSERT_EQ(SaveBitmapAsPngFile(path.c_str(), bitmap), 1);
-  DeleteObject(bitmap);
+  ASSERT_TRUE(picture_files::WritePicture(path, width, height, colour, L"image/png"));
 }
 
 RECT PlaceIn(HWND child) {
@@ -162,4 +150,41 @@ TEST(VoGDIImage, StretchesItsFileOverTheControlAndReadsNoCommentWhereThereIsNone
   EXPECT_GT(shown.Count(RGB(255, 0, 0), 8), 40 * 30 / 2);
   EXPECT_STREQ(image.GetUserComment(), "");
   DestroyWindow(image.GetHWND());
+}
+
+// The comment of a JPEG is read from its Exif segment in either byte order; a damaged or
+// foreign segment gives no comment and reads nothing past its end.
+TEST(VoReadPictureComment, TheExifCommentInEitherByteOrderAndNothingFromADamagedSegment) {
+  struct Case {
+    const char* id;
+    picture_files::ExifForm form;
+    const char* comment;
+  };
+  picture_files::ExifForm bigEndian, otherTag, countPastTheEnd;
+  bigEndian.bigEndian = true;
+  otherTag.tag = 0x9287;
+  countPastTheEnd.count = 5000;
+  const Case cases[] = {
+      {"little-endian", picture_files::ExifForm(), "日経平均 月足"},
+      {"big-endian", bigEndian, "日経平均 月足"},
+      {"another tag", otherTag, ""},
+      {"count past the segment", countPastTheEnd, ""},
+  };
+  ScopedTempDir dir("vocomment");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string jpeg = dir.File("写真.jpg");
+    ASSERT_TRUE(picture_files::WritePicture(jpeg, 8, 8, RGB(0, 0, 255), L"image/jpeg"));
+    std::string value = picture_files::UserCommentValue(L"日経平均 月足");
+    ASSERT_TRUE(picture_files::AddJpegSegment(jpeg, picture_files::ExifUserCommentSegment(value, c.form)));
+    char comment[64] = "kept?";
+    VoReadPictureComment(jpeg.c_str(), comment, sizeof comment);
+    EXPECT_STREQ(c.comment, comment);
+  }
+  // A comment longer than the field is cut on a character boundary.
+  std::string jpeg = dir.File("長い.jpg");
+  ASSERT_TRUE(picture_files::WritePicture(jpeg, 8, 8, RGB(0, 0, 255), L"image/jpeg", L"株価株価株価株価株価"));
+  char comment[8];
+  VoReadPictureComment(jpeg.c_str(), comment, sizeof comment);
+  EXPECT_STREQ("株価株", comment);
 }

@@ -7,7 +7,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
-#include "ThumbnailTestSupport.h"
+#include "PictureFiles.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -22,9 +22,9 @@ struct Rig {
   std::vector<std::string> files;
   Rig() {
     files = {dir.File("一.png"), dir.File("二.jpg"), dir.File("三.png")};
-    thumbnail_test::WritePicture(files[0], 20, 20, RGB(200, 0, 0), L"image/png");
-    thumbnail_test::WritePicture(files[1], 20, 20, RGB(0, 200, 0), L"image/jpeg");
-    thumbnail_test::WritePicture(files[2], 20, 20, RGB(0, 0, 200), L"image/png");
+    picture_files::WritePicture(files[0], 20, 20, RGB(200, 0, 0), L"image/png");
+    picture_files::WritePicture(files[1], 20, 20, RGB(0, 200, 0), L"image/jpeg");
+    picture_files::WritePicture(files[2], 20, 20, RGB(0, 0, 200), L"image/png");
     for (std::string& f : files) strip.GetImageList()->CreateElm(150, &f[0], 0);
     parent.Record(WM_COMMAND);
     strip.Show(parent.hwnd(), 5);

@@ -10,13 +10,14 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
-#include "ThumbnailTestSupport.h"
+#include "PictureFiles.h"
+#include "ScreenShot.h"
 #include "LookPause.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-using thumbnail_test::WritePicture;
+using picture_files::WritePicture;
 
 namespace {
 char kEmpty[] = "";
@@ -114,10 +115,7 @@ TEST(VoImageListControl, TheCommentStandsUnderThePicture) {
   ASSERT_TRUE(rig.written);
   char comment[256];
   VoReadPictureComment(rig.files[1].c_str(), comment, sizeof comment);
-  if (std::string(comment).empty()) {
-    GTEST_SKIP() << "this platform's picture encoder wrote no comment into the JPEG";
-  }
-  EXPECT_STREQ("日経平均 月足", comment);
+  ASSERT_STREQ("日経平均 月足", comment);
   PixelImage image = ReadWindow(rig.strip.GetHWND());
   // Light text in the blue cell's comment rectangle (160, 120) to (290, 180), none in the others.
   auto lightIn = [&](int left) {
@@ -128,6 +126,7 @@ TEST(VoImageListControl, TheCommentStandsUnderThePicture) {
   };
   EXPECT_GT(lightIn(kCell), 20);
   EXPECT_EQ(0, lightIn(0));
+  SaveWindowShotIfAsked(rig.strip.GetHWND(), "thumbnail_strip_comment");
 }
 
 TEST(VoImageListControl, TheDrawStartChoosesTheFirstCellDrawn) {
