@@ -60,9 +60,9 @@ TEST(DataTorikomiInput, TheTabThePreviewTheBackupBoxAndRun) {
     input.MoveTo(tabPoint.x, tabPoint.y).LeftDown().LeftUp().Pause(100).MoveTo(700, 700);
     ASSERT_TRUE(input.Run()) << input.error();
   }
-  PumpMessages(100);
   DataTorikomi* tabPanel = rig.panel->GetDataTorikomi();
-  ASSERT_TRUE(IsWindowVisible(tabPanel->GetHWND()));
+  // A busy machine can take longer than a few pumps to show the tab.
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tabPanel->GetHWND()) != FALSE; }, 5000));
   SaveScreenShotIfAsked("data_import_tab");
 
   CsvFilePanel* files = tabPanel->GetCsvFilePanel();
