@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "KabukaJobs.h"
+#include "text/VoFolder.h"
 #include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
@@ -26,23 +27,7 @@ namespace {
 const char kBackupName[] = "2024年01月01日 00時00分00秒";
 const int kRestoreRows = 100000;
 
-void RemoveFolder(const std::string& folder) {
-  WIN32_FIND_DATAA f;
-  HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &f);
-  if (h != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = f.cFileName;
-      if (name == "." || name == "..") continue;
-      if (f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveFolder(folder + "\\" + name);
-      } else {
-        DeleteFileA((folder + "\\" + name).c_str());
-      }
-    } while (FindNextFileA(h, &f));
-    FindClose(h);
-  }
-  RemoveDirectoryA(folder.c_str());
-}
+void RemoveFolder(const std::string& folder) { DeleteVoDirectory(const_cast<char*>(folder.c_str())); }
 
 KabukaDbPlace PlaceOf(const std::string& root, KabukaDbGate* gate, VoSqlElement* program) {
   KabukaDbPlace place;
@@ -169,8 +154,6 @@ void MakeDb(const std::string& path, int g) {
   sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
-
-double Now() { return GetTickCount64() / 1000.0; }
 
 // Starts the child; kills it after delayMs unless it ended. Returns whether it was killed
 // while still running.

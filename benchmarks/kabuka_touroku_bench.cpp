@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "KabukaJobs.h"
+#include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "workspace/KabukaDb.h"
@@ -42,23 +43,7 @@ std::string ProgramFolder() {
   return s.substr(0, s.find_last_of('\\'));
 }
 
-void RemoveFolder(const std::string& folder) {
-  WIN32_FIND_DATAA f;
-  HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &f);
-  if (h != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = f.cFileName;
-      if (name == "." || name == "..") continue;
-      if (f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        RemoveFolder(folder + "\\" + name);
-      } else {
-        DeleteFileA((folder + "\\" + name).c_str());
-      }
-    } while (FindNextFileA(h, &f));
-    FindClose(h);
-  }
-  RemoveDirectoryA(folder.c_str());
-}
+void RemoveFolder(const std::string& folder) { DeleteVoDirectory(const_cast<char*>(folder.c_str())); }
 
 // One market day per file, the same 4,000 codes in each.
 std::vector<std::string> MakeFiles(const std::string& folder, int files, int rows) {

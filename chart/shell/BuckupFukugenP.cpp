@@ -8,30 +8,14 @@
 #include "KabukaJobs.h"
 #include "app/VoApliElement.h"
 #include "base/VoTextArg.h"
+#include "frame/VoOwnedWindow.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/ChartCommands.h"
 
 namespace {
 char kNone[] = "";
-
-void DestroyAndDelete(VoControl* c) {
-  if (!c) return;
-  if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
-  delete c;
-}
-
-int PageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return page->VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-    case chart_cmd::kPageNext:
-      return PassImportCommand(hwnd, wParam, (LPARAM)page);
-    default:
-      return PassImportCommand(hwnd, wParam, lParam);
-  }
-}
+const int kRestoreWidth = 500, kRestoreHeight = 400;
+const int kOldDataWidth = 550, kOldDataHeight = 800;
 }  // namespace
 
 // ==== BuckupFukugenP ====
@@ -44,8 +28,8 @@ BuckupFukugenP::BuckupFukugenP(char* caption, int x, int y, int width, int heigh
   runBt = CreateImportButton(this, apli, "実行", chart_cmd::kFukugen, true);
   sectionLb = CreateImportSection(this, apli, "復元する日時");
   dateCb = CreateImportCombo(this, apli, nullptr, 0, "");
-  SetViewWidth(500);
-  SetViewHeight(400);
+  SetViewWidth(kRestoreWidth);
+  SetViewHeight(kRestoreHeight);
 }
 
 BuckupFukugenP::~BuckupFukugenP() {}
@@ -60,23 +44,18 @@ int BuckupFukugenP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int BuckupFukugenP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  if (c.right < 500) c.right = 500;
-  daimeiLb->Move(daimeiLb->GetLeft(), daimeiLb->GetTop(), 350, kImportRowHeight, 0);
-  setsumeiLb->Move(daimeiLb->GetLeft() + 10, daimeiLb->GetBottom() + 10, 300, 50, 0);
-  runBt->Move(c.right - 120, setsumeiLb->GetTop(), 100, kImportRowHeight, 0);
-  sectionLb->Move(20, setsumeiLb->GetBottom() + 10, c.right - 30, kImportRowHeight, 0);
+  RECT c = ImportPageRect(hwnd, kRestoreWidth, 0);
+  LayoutImportPageHead(c, daimeiLb, setsumeiLb, runBt, sectionLb, 50);
   dateCb->Move(40, sectionLb->GetBottom() + 20, 400, kImportRowHeight, 0);
   dateCb->SetComboPopWidth(400);
-  SetViewWidth(500);
-  SetViewHeight(400);
+  SetViewWidth(kRestoreWidth);
+  SetViewHeight(kRestoreHeight);
   AdjustControl();
   return 1;
 }
 
 int BuckupFukugenP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  return PageCommand(this, hwnd, wParam, lParam);
+  return ImportPageCommand(this, hwnd, wParam, lParam);
 }
 
 void BuckupFukugenP::InitPanel() {
@@ -97,15 +76,10 @@ CSVOldDataFukugenTable::CSVOldDataFukugenTable(VoApliElement* apli)
     : VoCanpusPanelX(VoTextArg("CSVOldDataFukugenTable"), 0, 0, 0, 0, apli) {
   GetVerticalScroll()->SetSridMovePower(kImportRowHeight);
   header = CreateVoPanelLabelElement(VoTextArg("取り込む旧式コード"), 0, 0, 0, 0);
-  header->GetBackGroundC()->SetDefCr(apli->GetPanel2Cr());
-  header->GetPenC()->SetDefCr(apli->GetGray2Cr());
-  header->GetFontable()->SetFormat(DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  StyleImportCell(header, apli, true);
   for (int r = 0; r < kRows; ++r) {
     rows[r] = CreateVoPanelLabelElement(kNone, 0, 0, 0, 0);
-    rows[r]->GetBackGroundC()->SetDefCr(RGB(255, 255, 255));
-    rows[r]->GetPenC()->SetDefCr(apli->GetGray2Cr());
-    rows[r]->GetFontable()->SetLeftIndent(3);
-    rows[r]->GetFontable()->SetFormat(DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    StyleImportCell(rows[r], apli, false);
   }
 }
 
@@ -151,11 +125,11 @@ OldDataFukugenP::OldDataFukugenP(char* caption, int x, int y, int width, int hei
   runBt = CreateImportButton(this, apli, "実行", chart_cmd::kOldDataTake, true);
   sectionLb = CreateImportSection(this, apli, "取り込むデータ");
   table = new CSVOldDataFukugenTable(apli);
-  SetViewWidth(550);
-  SetViewHeight(800);
+  SetViewWidth(kOldDataWidth);
+  SetViewHeight(kOldDataHeight);
 }
 
-OldDataFukugenP::~OldDataFukugenP() { DestroyAndDelete(table); }
+OldDataFukugenP::~OldDataFukugenP() { VoDestroyAndDelete(table); }
 
 void OldDataFukugenP::Show(HWND parent, int id) { ShowAs("OldDataFukugenP", parent, id); }
 
@@ -168,26 +142,20 @@ int OldDataFukugenP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int OldDataFukugenP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  if (c.right < 550) c.right = 550;
-  if (c.bottom < 800) c.bottom = 800;
-  daimeiLb->Move(daimeiLb->GetLeft(), daimeiLb->GetTop(), 250, kImportRowHeight, 0);
-  setsumeiLb->Move(daimeiLb->GetLeft(), daimeiLb->GetBottom(), 300, 75, 0);
-  runBt->Move(c.right - 120, setsumeiLb->GetTop(), 100, kImportRowHeight, 0);
-  sectionLb->Move(20, setsumeiLb->GetBottom() + 10, c.right - 30, kImportRowHeight, 0);
+  RECT c = ImportPageRect(hwnd, kOldDataWidth, kOldDataHeight);
+  LayoutImportPageHead(c, daimeiLb, setsumeiLb, runBt, sectionLb, 75);
   if (table->GetHWND()) {
     int top = sectionLb->GetBottom() + 10;
     MoveWindow(table->GetHWND(), 20, top, sectionLb->GetWidth(), c.bottom - 20 - top, TRUE);
   }
-  SetViewWidth(550);
-  SetViewHeight(800);
+  SetViewWidth(kOldDataWidth);
+  SetViewHeight(kOldDataHeight);
   AdjustControl();
   return 1;
 }
 
 int OldDataFukugenP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  return PageCommand(this, hwnd, wParam, lParam);
+  return ImportPageCommand(this, hwnd, wParam, lParam);
 }
 
 void OldDataFukugenP::InitPanel() {

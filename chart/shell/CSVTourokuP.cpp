@@ -8,6 +8,7 @@
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
+#include "frame/VoOwnedWindow.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/ChartCommands.h"
 
@@ -16,6 +17,7 @@ const int kWidths[CSVTourokuTable::kColumns] = {60, 80, 80, 80, 80, 80, 100};
 const char* const kHeaders[CSVTourokuTable::kColumns] = {"コード", "日付", "始値", "高値", "安値", "終値", "出来高"};
 const int kPageWidth = 650;
 const int kPageHeight = 800;
+const int kFieldOpenColumn = 2;
 char kNone[] = "";
 }  // namespace
 
@@ -40,18 +42,13 @@ void CSVTourokuTable::CreateTableControl() {
   VoApliElement* a = GetApliElement();
   for (int c = 0; c < kColumns; ++c) {
     header[c] = CreateVoPanelLabelElement(VoTextArg(kHeaders[c]), 0, 0, 0, 0);
-    header[c]->GetBackGroundC()->SetDefCr(a->GetPanel2Cr());
-    header[c]->GetPenC()->SetDefCr(a->GetGray2Cr());
-    header[c]->GetFontable()->SetFormat(DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    StyleImportCell(header[c], a, true);
   }
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) {
       cells[r][c] = CreateVoPanelLabelElement(kNone, 0, 0, 0, 0);
-      cells[r][c]->GetBackGroundC()->SetDefCr(RGB(255, 255, 255));
-      cells[r][c]->GetPenC()->SetDefCr(a->GetGray2Cr());
-      cells[r][c]->GetFontable()->SetLeftIndent(3);
-      cells[r][c]->GetFontable()->SetFormat(DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS |
-                                            (c >= 2 ? DT_RIGHT : DT_LEFT));
+      // Prices and volume right-aligned.
+      StyleImportCell(cells[r][c], a, false, c >= kFieldOpenColumn);
     }
   }
   totalLb = CreateImportLabel(this, "計");
@@ -132,10 +129,7 @@ CSVTourokuP::CSVTourokuP(char* caption, int x, int y, int width, int height, Cha
   SetViewHeight(kPageHeight);
 }
 
-CSVTourokuP::~CSVTourokuP() {
-  if (table->GetHWND() && IsWindow(table->GetHWND())) DestroyWindow(table->GetHWND());
-  delete table;
-}
+CSVTourokuP::~CSVTourokuP() { VoDestroyAndDelete(table); }
 
 void CSVTourokuP::Show(HWND parent, int id) { ShowAs("CSVTourokuP", parent, id); }
 
@@ -148,14 +142,8 @@ int CSVTourokuP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int CSVTourokuP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  if (c.right < kPageWidth) c.right = kPageWidth;
-  if (c.bottom < kPageHeight) c.bottom = kPageHeight;
-  daimeiLb->Move(daimeiLb->GetLeft(), daimeiLb->GetTop(), 250, kImportRowHeight, 0);
-  setsumeiLb->Move(setsumeiLb->GetLeft(), daimeiLb->GetBottom(), 300, kImportRowHeight, 0);
-  runBt->Move(c.right - 120, setsumeiLb->GetTop(), 100, kImportRowHeight, 0);
-  buckupLb->Move(20, setsumeiLb->GetBottom() + 10, c.right - 40, kImportRowHeight, 0);
+  RECT c = ImportPageRect(hwnd, kPageWidth, kPageHeight);
+  LayoutImportPageHead(c, daimeiLb, setsumeiLb, runBt, buckupLb, kImportRowHeight);
   buckupCh->Move(40, buckupLb->GetBottom() + 5, 400, kImportRowHeight, 0);
   formatLb->Move(20, buckupCh->GetBottom() + 20, c.right - 40, kImportRowHeight, 0);
   if (table->GetHWND()) {
@@ -169,22 +157,11 @@ int CSVTourokuP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int CSVTourokuP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-    case chart_cmd::kPageNext:
-      return PassImportCommand(hwnd, wParam, (LPARAM)this);
-    case vo_cmd::kValueChanged:
-      if (lParam == (LPARAM)buckupCh) {
-        app->SetBuckupCreate(buckupCh->isSelect() ? 1 : 0);
-        return 1;
-      }
-      return PassImportCommand(hwnd, wParam, lParam);
-    default:
-      return PassImportCommand(hwnd, wParam, lParam);
+  if (LOWORD(wParam) == vo_cmd::kValueChanged && lParam == (LPARAM)buckupCh) {
+    app->SetBuckupCreate(buckupCh->isSelect() ? 1 : 0);
+    return 1;
   }
+  return ImportPageCommand(this, hwnd, wParam, lParam);
 }
 
 void CSVTourokuP::InitPanel() {

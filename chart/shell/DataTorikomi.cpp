@@ -8,6 +8,7 @@
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
+#include "frame/VoOwnedWindow.h"
 #include "lists/VoFileListX.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/ChartCommands.h"
@@ -23,12 +24,6 @@ const int kButtonHeight = 50;
 const int kDeleteOnlyMenu = 572;
 const char kEmptyFolderText[] = "csvファイルをドラッグアンドドロップで登録してください。";
 const char kNoAccountText[] = "kabu+のid,パスワードが設定されていません。";
-
-void DestroyAndDelete(VoControl* c) {
-  if (!c) return;
-  if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
-  delete c;
-}
 }  // namespace
 
 // ==== CsvFilePanel ====
@@ -47,7 +42,7 @@ CsvFilePanel::CsvFilePanel(VoApliElement* apli, const char* path)
   list->SetRMenu(kDeleteOnlyMenu);
 }
 
-CsvFilePanel::~CsvFilePanel() { DestroyAndDelete(exproler); }
+CsvFilePanel::~CsvFilePanel() { VoDestroyAndDelete(exproler); }
 
 void CsvFilePanel::Show(HWND parent, int id) { ShowAs("CsvFilePanel", parent, id); }
 
@@ -122,8 +117,8 @@ DataTorikomi::DataTorikomi(char* caption, int x, int y, int width, int height, C
 }
 
 DataTorikomi::~DataTorikomi() {
-  DestroyAndDelete(layoutPanel);
-  DestroyAndDelete(filePanel);
+  VoDestroyAndDelete(layoutPanel);
+  VoDestroyAndDelete(filePanel);
   delete previewRows;
 }
 

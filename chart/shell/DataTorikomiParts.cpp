@@ -5,6 +5,7 @@
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
+#include "workspace/ChartCommands.h"
 
 namespace {
 const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
@@ -111,4 +112,43 @@ int PassImportCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND parent = hwnd ? GetParent(hwnd) : nullptr;
   if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
   return 1;
+}
+
+void StyleImportCell(VoPanelLabelElement* cell, VoApliElement* apli, bool header, bool right) {
+  SetColours(cell, header ? apli->GetPanel2Cr() : RGB(255, 255, 255), apli->GetGray2Cr());
+  if (header) {
+    cell->GetFontable()->SetFormat(DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    return;
+  }
+  cell->GetFontable()->SetLeftIndent(3);
+  cell->GetFontable()->SetFormat(kLeftLine | (right ? DT_RIGHT : DT_LEFT));
+}
+
+RECT ImportPageRect(HWND hwnd, int minWidth, int minHeight) {
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  if (c.right < minWidth) c.right = minWidth;
+  if (c.bottom < minHeight) c.bottom = minHeight;
+  return c;
+}
+
+void LayoutImportPageHead(const RECT& c, VoPanelLabelElement* title, VoPanelLabelElement* description,
+                          VoPanelButtonElement* runBt, VoPanelLabelElement* section, int descriptionHeight) {
+  title->Move(title->GetLeft(), title->GetTop(), 350, kImportRowHeight, 0);
+  description->Move(title->GetLeft(), title->GetBottom(), 300, descriptionHeight, 0);
+  runBt->Move(c.right - 120, description->GetTop(), 100, kImportRowHeight, 0);
+  section->Move(20, description->GetBottom() + 10, c.right - 40, kImportRowHeight, 0);
+}
+
+int ImportPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoCanpusVerticalBarId:
+    case kVoCanpusHorizonBarId:
+    case kVoElementRedraw:
+      return page->VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+    case chart_cmd::kPageNext:
+      return PassImportCommand(hwnd, wParam, (LPARAM)page);
+    default:
+      return PassImportCommand(hwnd, wParam, lParam);
+  }
 }

@@ -1,6 +1,7 @@
 // What the data import tab's panels and pages share: their section labels, plain labels,
-// command buttons (the accent ones in the theme's colours), drop-downs with fixed items,
-// showing every element of a form, and handing a command on to the parent window.
+// command buttons (the accent ones in the theme's colours), drop-downs with fixed items, the
+// cells of their tables, the head every page lays out alike, showing every element of a form,
+// and handing a command on to the parent window.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -35,3 +36,15 @@ void ShowImportElements(VoCanpusPanelX* form, VoPanelControlElement* after);
 void SetImportText(VoCanpusPanelX* form, VoPanelControlElement* element, const char* text);
 // Sends the command on to the parent window; returns 1.
 int PassImportCommand(HWND hwnd, WPARAM wParam, LPARAM lParam);
+// A table cell: a header (centred on the panel colour) or a row's cell (white, left or right).
+void StyleImportCell(VoPanelLabelElement* cell, VoApliElement* apli, bool header, bool right = false);
+
+// The page's client rectangle, at least minWidth x minHeight (the page scrolls past it).
+RECT ImportPageRect(HWND hwnd, int minWidth, int minHeight);
+// The head of a page of the tab: the title, the description of the given height under it,
+// "実行" at the right beside the description, and the section label across below.
+void LayoutImportPageHead(const RECT& c, VoPanelLabelElement* title, VoPanelLabelElement* description,
+                          VoPanelButtonElement* runBt, VoPanelLabelElement* section, int descriptionHeight);
+// A page's commands: the scroll bars' and redraws its own, 302 on to the parent with the page
+// as lParam, the rest on to the parent unchanged.
+int ImportPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam);

@@ -151,6 +151,13 @@ int VoCanpusPanelXArea::TrackHover(HWND hwnd) {
       if (GetCapture() == hwnd) ReleaseCapture();
       return 1;
     }
+    // Another top-level window over the area (the side dialog, a pop-up owned by the main
+    // window) has the pointer as much as if it had left: kept, the capture would take its clicks.
+    if (VoPointerOnOtherWindow(hwnd, screen)) {
+      if (mouseOnElement) ForgetHover(hwnd);
+      EndHover(hwnd);
+      return 1;
+    }
     // Near a header's far edge the capture stays, so that a press starts the resize.
     if ((columnResizeOn || rowResizeOn) && ResizeHover(hwnd, p)) {
       if (GetCapture() != hwnd) SetCapture(hwnd);

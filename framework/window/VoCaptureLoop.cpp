@@ -20,12 +20,18 @@ namespace {
 // Long enough to stay out of the way of real moves, short enough not to be seen.
 const DWORD kHoverIdleMs = 100;
 
-bool PointerOutside(HWND hwnd, POINT* client) {
-  if (!GetCursorPos(client) || !ScreenToClient(hwnd, client)) return false;
+// With covered, a point inside that another top-level window covers counts as outside: the
+// pointer is on that window.
+bool PointerOutside(HWND hwnd, POINT* client, bool covered) {
+  POINT screen;
+  if (!GetCursorPos(&screen)) return false;
+  *client = screen;
+  if (!ScreenToClient(hwnd, client)) return false;
   RECT area;
   if (!GetClientRect(hwnd, &area)) return false;
   // Edges count as inside, as in the loops' own tests.
-  return client->x < 0 || client->x > area.right || client->y < 0 || client->y > area.bottom;
+  if (client->x < 0 || client->x > area.right || client->y < 0 || client->y > area.bottom) return true;
+  return covered && VoPointerOnOtherWindow(hwnd, screen);
 }
 
 WPARAM MouseKeyState() {
@@ -53,7 +59,9 @@ bool HoverNext(HWND hwnd, MSG* msg, bool* idle) {
     if (rc != WAIT_TIMEOUT) continue;
     POINT client;
     if (!IsWindow(hwnd)) continue;
-    if (!PointerOutside(hwnd, &client)) {
+    // A loop that may go idle would keep the capture under a window laid over hwnd: it is
+    // given the move that ends it instead.
+    if (!PointerOutside(hwnd, &client, idle != nullptr)) {
       if (!idle) continue;
       *idle = true;
       return false;
@@ -69,6 +77,12 @@ bool HoverNext(HWND hwnd, MSG* msg, bool* idle) {
   }
 }
 }  // namespace
+
+bool VoPointerOnOtherWindow(HWND hwnd, POINT screen) {
+  HWND under = WindowFromPoint(screen);
+  if (!under) return false;
+  return GetAncestor(under, GA_ROOT) != GetAncestor(hwnd, GA_ROOT);
+}
 
 bool VoHoverLoopNext(HWND hwnd, MSG* msg) { return HoverNext(hwnd, msg, nullptr); }
 

@@ -13,6 +13,11 @@ bool VoCaptureLoopNext(HWND hwnd, MSG* msg);
 // afterwards, so that the loop returns without touching its object.
 bool VoCaptureLoopDispatch(HWND hwnd, const MSG* msg);
 
+// Whether the screen point, inside hwnd's client area, lies on another top-level window laid
+// over hwnd (an owned pop-up such as a side dialog, another program's window). A loop that kept
+// the capture there would take the presses meant for the window the person sees.
+bool VoPointerOnOtherWindow(HWND hwnd, POINT screen);
+
 // VoCaptureLoopNext for loops that track the hover and end when the pointer leaves. A move over
 // another program's window (or another thread's) goes to that window even while hwnd holds the
 // capture, so such a loop would wait for a move that never comes and keep its control lit.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DataTorikomi.h"
 #include "KabuPlusRig.h"
 #include "LookPause.h"
 #include "ScreenShot.h"
@@ -259,6 +260,9 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   EXPECT_EQ(KabuPlusPeer::Get().Paths(id), std::vector<std::string>{kPathPrefix + first + ".csv"});
   EXPECT_EQ(FilesIn(apli.GetCreateCsvFolder()), std::vector<std::string>{FileName(first)});
   ExpectWholeDayFile(std::string(apli.GetCreateCsvFolder()) + "\\" + FileName(first), first);
+  // 1124 had the file panel read its folder again: the downloaded file is listed for registering.
+  EXPECT_EQ(panel->GetDataTorikomi()->GetCsvFilePanel()->GetFiles(),
+            std::vector<std::string>{std::string(apli.GetCreateCsvFolder()) + "\\" + FileName(first)});
   EXPECT_EQ(popup->Isthread(), 0);
   EXPECT_EQ(panel->GetCancelFlag(), 0);
   // The popup has faded out: the status bar shows the download's last word.

@@ -60,9 +60,9 @@ TEST(DataTorikomiInput, TheTabThePreviewTheBackupBoxAndRun) {
     input.MoveTo(tabPoint.x, tabPoint.y).LeftDown().LeftUp().Pause(100).MoveTo(700, 700);
     ASSERT_TRUE(input.Run()) << input.error();
   }
-  PumpMessages(100);
   DataTorikomi* tabPanel = rig.panel->GetDataTorikomi();
-  ASSERT_TRUE(IsWindowVisible(tabPanel->GetHWND()));
+  // A busy machine can take longer than a few pumps to show the tab.
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(tabPanel->GetHWND()) != FALSE; }, 5000));
   SaveScreenShotIfAsked("data_import_tab");
 
   CsvFilePanel* files = tabPanel->GetCsvFilePanel();
@@ -96,10 +96,10 @@ TEST(DataTorikomiInput, TheTabThePreviewTheBackupBoxAndRun) {
   SetCursorPos(savedCursor.x, savedCursor.y);
 }
 
-// Disabled: under Wine 8 the pointer's clicks do not reach the pages of the side dialog (a
-// popup owned by the main window), as with the settings pages' real-input cases; the same
-// steps by messages are MainPanelImport's cases.
-TEST(DataTorikomiInput, DISABLED_TheBackupBoxAndRunOnTheRegistrationPage) {
+// The pointer last rested on the main panel's empty ground, whose hover loop kept the capture
+// there: the first click on the side dialog (a pop-up owned by the main window, lying over that
+// ground) went to the main panel. The box is that first click.
+TEST(DataTorikomiInput, TheBackupBoxAndRunOnTheRegistrationPage) {
   ImportRig rig;
   HangGuard guard("data import page input", kGuardMs);
   ShowWindow(rig.host.hwnd(), SW_SHOW);
@@ -123,10 +123,17 @@ TEST(DataTorikomiInput, DISABLED_TheBackupBoxAndRunOnTheRegistrationPage) {
   // The box: its square is at the element's left.
   ASSERT_EQ(rig.apli.GetBuckupCreate(), 0);
   POINT box = ElementPoint(reference.hwnd(), page, page->GetBuckupCheck(), 8);
+  // First a rest on the file panel's ground beside the dialog: the panel lies on under it, and
+  // its hover loop holds the capture while the pointer rests on its ground.
+  HWND fileArea = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetCanpusPanelArea()->GetHWND();
+  POINT ground = {5, 150};
+  ClientToScreen(fileArea, &ground);
+  ASSERT_EQ(WindowFromPoint(ground), fileArea);
+  ScreenToClient(reference.hwnd(), &ground);
   {
     InputDriver input(reference.hwnd());
     input.StepGap(40);
-    input.MoveTo(box.x, box.y).LeftDown().LeftUp().Pause(100).MoveTo(20, 20);
+    input.MoveTo(ground.x, ground.y).Pause(300).MoveTo(box.x, box.y).LeftDown().LeftUp().Pause(100).MoveTo(20, 20);
     ASSERT_TRUE(input.Run()) << input.error();
   }
   PumpMessages(100);
