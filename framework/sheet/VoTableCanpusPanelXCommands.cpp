@@ -207,6 +207,19 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       ClearSelectedCells();
       return 1;
     }
+    case kVoTableCopy: {
+      CopyClipboardData();
+      return 1;
+    }
+    case kVoTableCut: {
+      CutClipboardData();
+      return 1;
+    }
+    case kVoTablePaste: {
+      LoadingPopup loading(sheetApplication);
+      PasteAsStep();
+      return 1;
+    }
     case kVoAreaColumnResized: {
       RecordSize(true);
       return 1;
