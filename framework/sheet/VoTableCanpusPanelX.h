@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/FileOperater2.h"
+#include "app/VoSheetDocument.h"
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoPanelTableEditElement.h"
 #include "data/sql/SQLList.h"
@@ -275,4 +276,7 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   VoPanelColumnHeaderLabelElement* lastLabel;       // not owned
   VoPanelColumnHeaderLabelElement* prevLastLabel;   // not owned
   VoPanelControlWrapList* visibleCells;             // owned (entries only)
+  // The rows and columns the cells reached, counted as the history grows (the scroll extents);
+  // forgotten whenever history rows are dropped.
+  VoSheetExtents extents;
 };

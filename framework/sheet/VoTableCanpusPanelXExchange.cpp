@@ -119,7 +119,10 @@ void VoTableCanpusPanelX::ImportExcel(int rows, int columns, char* path, char* s
   area->InitMouseOnElm();
   InitEditList();
   if (hWnd) OnSize(hWnd, 0, 0);
-  if (VoSheetImportExcel(this, sheetApplication, rows, columns, path, sheet)) {
+  int imported = VoSheetImportExcel(this, sheetApplication, rows, columns, path, sheet);
+  // A failed import rolled its rows back.
+  VoSheetForgetExtents(&extents);
+  if (imported) {
     YomikomiTableDb();
     if (hWnd) OnSize(hWnd, 1, 1);
     if (hWnd) InvalidateRect(hWnd, nullptr, FALSE);

@@ -579,3 +579,24 @@ TEST(VoTableCanpusPanelX, TheViewOperationsMoveCellsAndFormulasAmongTheElementsO
   EXPECT_STREQ(rig.Cell("A", 2)->GetCaption(), "x");
   EXPECT_EQ(Steps(rig.Memory()), "") << "nothing of it is written to the document";
 }
+
+TEST(VoTableCanpusPanelX, TheScrollExtentsReachARowOfAStepThatReplacedAnUndoneOne) {
+  Rig rig;
+  rig.Seed("");
+  rig.OpenAndShow();
+  VoTableCanpusPanelX& s = rig.sheet();
+  // A step recorded as the commands record theirs; the redo tail it drops gives its rowids back.
+  auto record = [&](int row, int column) {
+    s.AddUpdCnt();
+    Exec(rig.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,suusikibl,updnum) VALUES ('" +
+                           std::to_string(row) + "-" + std::to_string(column) + "'," + std::to_string(row) + "," +
+                           std::to_string(column) + ",'x','0'," + std::to_string(s.GetUpdCnt()) + ");");
+    s.RefleshdUpdCnt();
+  };
+  record(500, 3);
+  EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 500);
+  s.ModoruHistory();
+  record(800, 40);
+  EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 800);
+  EXPECT_EQ(s.GetHorizonScroll()->GetMaxRimit(), 40);
+}
