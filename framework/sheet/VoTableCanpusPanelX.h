@@ -211,6 +211,17 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
 
  protected:
   VoTableCPXArea* TableArea();
+  // The document row and column of a placed table cell; false for anything else.
+  bool PlaceOf(VoPanelControlElement* element, int* row, int* column);
+  // The row builders' shared pieces: a cell's runs (or references) at a place, the clearing row
+  // of its first one, a merge's key row, a picture's row, the size rows of the selected (or the
+  // given) headers, and the runs (references) a page writes for one cell.
+  void AddEntryRowsAt(SQLList* list, bool references, VoPanelControlElement* element, int row, int column);
+  void AddClearingEntryRow(SQLList* list, bool references, VoPanelControlElement* element);
+  SQLListRow* MergeRow(SQLList* list, VoPanelTableEditElement* topLeft);
+  void AddPictureRow(SQLList* list, VoPanelControlElement* anchor, VoPanelGazouPngElement* picture, bool cleared);
+  void AddSizeRows(SQLList* list, VoPanelHeaderLabelElement* header, int size, bool columns);
+  void SetEntryInsertElm(VoPanelTableEditElement* cell, SQLList* list, bool references);
   // The number a title or label stands for.
   static int ColumnOf(VoPanelHeaderLabelElement* title);
   static int RowOf(VoPanelHeaderLabelElement* label);
