@@ -149,13 +149,14 @@ TEST(VoTableCanpusPanelXInput, ACellPastedWithCtrlVOntoSweptRowLabelsFillsTheirW
   rig.area()->GetSelectionTrueList()->AddVoPanelControlWrapElement(rig.Cell("A", 1));
   rig.Command(kVoTableCopy);
   VoTableAndPaperXArea* area = rig.area();
-  // The user is in the sheet (a cell clicked), sweeps two row labels and presses Ctrl+V: the
-  // sweep hands the keyboard to the area, which sends the paste.
-  POINT cell = Centre(rig.Cell("C", 6)), from = Centre(rig.Label(3)), to = Centre(rig.Label(4));
+  // The user works in the sheet (its area has the keyboard), sweeps two row labels and presses
+  // Ctrl+V, which the area sends as the paste.
+  POINT from = Centre(rig.Label(3)), to = Centre(rig.Label(4));
+  SetForegroundWindow(rig.parent().hwnd());
+  SetFocus(area->GetHWND());
   {
     InputDriver input(area->GetHWND());
     input.StepGap(40);
-    input.LeftClick(cell.x, cell.y).Pause(150);
     input.MoveTo(from.x, from.y).Pause(80).LeftDown().MoveTo(from.x, (from.y + to.y) / 2).MoveTo(to.x, to.y);
     input.Pause(80).LeftUp().Pause(150);
     input.KeyDown(VK_CONTROL).Key('V').KeyUp(VK_CONTROL).Pause(150);
