@@ -206,7 +206,7 @@ double ClipboardPaste(SheetHost& host, int* rows) {
     cell->SetRowS(label);
     cell->Show(window, 100);  // a cell is a table cell once shown
     VoTableCPXArea* area = static_cast<VoTableCPXArea*>(form.GetCanpusPanelArea());
-    area->GetSelectionList()->AddVoPanelControlWrapElement(cell);
+    area->GetSelectionTrueList()->AddVoPanelControlWrapElement(cell);
     VoSheetClipSheet sheet;
     sheet.window = window;
     sheet.area = area;

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   RegisterClassA(&wc);
   HWND host = CreateWindowA("sheet_refresh_bench", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1200, 800, nullptr,
                             nullptr, wc.hInstance, nullptr);
-  double bestBuild = 1e18, bestRefresh = 1e18, bestRaw = 1e18;
+  double bestBuild = 1e18, bestRefresh = 1e18, bestAgain = 1e18, bestRaw = 1e18;
   int rawRows = 0;
   for (int run = 0; run < runs; ++run) {
     std::string base = folder + "\\refresh.votsd";
@@ -146,13 +146,19 @@ int main(int argc, char** argv) {
     start = Now();
     sheet.RefleshdUpdCnt();
     double refresh = Now() - start;
+    // The next refresh (a scroll, an undo) of the same state.
+    start = Now();
+    sheet.RefleshdUpdCnt();
+    double again = Now() - start;
     int c1 = sheet.GetFirstColumnTitle()->GetHeadNum(), c2 = sheet.GetLastColumnTitle()->GetHeadNum();
     int r1 = atoi(sheet.GetFirstRowLabel()->GetCaption()), r2 = atoi(sheet.GetLastRowLabel()->GetCaption());
     double raw = RawQueries(db, StateQueries(c1, c2, r1, r2, sheet.GetUpdCnt()), &rawRows);
-    printf("run %d: build %.1f ms, refresh %.1f ms, raw queries %.1f ms (%d rows; columns %d-%d, rows %d-%d)\n",
-           run + 1, build, refresh, raw, rawRows, c1, c2, r1, r2);
+    printf("run %d: build %.1f ms, refresh %.1f ms (next %.1f ms), raw queries %.1f ms (%d rows; columns %d-%d, rows "
+           "%d-%d)\n",
+           run + 1, build, refresh, again, raw, rawRows, c1, c2, r1, r2);
     bestBuild = std::min(bestBuild, build);
     bestRefresh = std::min(bestRefresh, refresh);
+    bestAgain = std::min(bestAgain, again);
     bestRaw = std::min(bestRaw, raw);
     DestroyWindow(sheet.GetHWND());
   }
@@ -160,5 +166,6 @@ int main(int argc, char** argv) {
   printf("window of 19,968 cells built and read: %.1f ms\n", bestBuild);
   printf("refresh after the paste: %.1f ms, the eight state queries raw: %.1f ms, ratio %.2f\n", bestRefresh, bestRaw,
          bestRefresh / bestRaw);
+  printf("the next refresh of that state: %.1f ms, ratio %.2f\n", bestAgain, bestAgain / bestRaw);
   return 0;
 }

@@ -204,10 +204,12 @@ bool PlaceOf(VoPanelTableEditElement* cell, int* row, int* column) {
   return *row >= 1 && *row <= kSheetMaxRow && *column >= 1 && *column <= kSheetMaxColumn;
 }
 
+// The selected elements in selection order. The area's other list (GetSelectionList) holds
+// every element that can be selected: the whole window of cells of a sheet.
 std::vector<VoPanelControlElement*> Selected(VoTableCPXArea* area) {
   std::vector<VoPanelControlElement*> out;
-  if (area == nullptr || area->GetSelectionList() == nullptr) return out;
-  for (VoListXElement* n = area->GetSelectionList()->GetFirstElement(); n != nullptr; n = n->GetNextElement())
+  if (area == nullptr || area->GetSelectionTrueList() == nullptr) return out;
+  for (VoListXElement* n = area->GetSelectionTrueList()->GetFirstElement(); n != nullptr; n = n->GetNextElement())
     out.push_back(static_cast<VoPanelControlWrapElement*>(n)->GetVoPanelControlElement());
   return out;
 }
@@ -803,7 +805,6 @@ int VoSheetPasteClipboardFormat(const VoSheetClipSheet& sheet, UINT format) {
 }
 
 int VoSheetPasteClipboard(const VoSheetClipSheet& sheet) {
-  if (sheet.window != nullptr) SetFocus(sheet.window);
   UINT table = GetTableEditClipFormat();
   UINT column = GetTableEditColClipFormat();
   if (table != 0 && IsClipboardFormatAvailable(table)) return VoSheetPasteClipboardFormat(sheet, table);

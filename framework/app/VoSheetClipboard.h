@@ -16,7 +16,7 @@ class VoTableCPXArea;
 // What the clipboard operations work on: the sheet's parts, lent for the call.
 struct VoSheetClipSheet {
   HWND window = nullptr;              // the sheet's window: the clipboard is opened with it
-  VoTableCPXArea* area = nullptr;     // selection list (in selection order) and the cut flag
+  VoTableCPXArea* area = nullptr;     // the selected cells (in selection order) and the cut flag
   FileOperater2* document = nullptr;  // the in-memory copy and its current step
   // Whole columns and rows chosen by their headers: a copied single cell is pasted into every
   // cell of them (rows 1 to 65,536 of a column, columns 1 to 702 of a row).

@@ -615,3 +615,42 @@ int VoSheetCopyPasteLines(VoSqlElement* memory, VoSheetAxis axis, const int* sou
   memory->SetSqlRet(rc);
   return rc;
 }
+
+int VoSheetCountExtents(VoSqlElement* memory, VoSheetExtents* extents) {
+  sqlite3* db = memory != nullptr ? *memory->GetDb() : nullptr;
+  if (db == nullptr) return SQLITE_MISUSE;
+  auto one = [db](const char* sql, sqlite3_int64 bound, sqlite3_int64* a, sqlite3_int64* b) {
+    VoSqlStatement stmt;
+    int rc = sqlite3_prepare_v2(db, sql, -1, stmt.Out(), nullptr);
+    if (rc != SQLITE_OK) return rc;
+    if (sqlite3_bind_parameter_count(stmt) > 0) sqlite3_bind_int64(stmt, 1, bound);
+    rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW) return rc;
+    *a = sqlite3_column_int64(stmt, 0);
+    if (b != nullptr) *b = sqlite3_column_int64(stmt, 1);
+    return SQLITE_OK;
+  };
+  sqlite3_int64 last = 0;
+  int rc = one("SELECT IFNULL(MAX(rowid), 0) FROM history_tabledatatable;", 0, &last, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  // A count of another connection, or of rows the history no longer holds, starts again.
+  if (extents->db != db || last < extents->mark) VoSheetForgetExtents(extents);
+  sqlite3_int64 row = 0, column = 0;
+  if (extents->db == nullptr) {
+    rc = one("SELECT IFNULL(MAX(row), 0), IFNULL(MAX(column), 0) FROM tabledatatable;", 0, &row, &column);
+    if (rc != SQLITE_OK) return rc;
+    extents->db = db;
+    extents->row = (int)row;
+    extents->column = (int)column;
+  }
+  if (last > extents->mark) {
+    // The rowid range is searched on the table's own key: only the new rows are read.
+    rc = one("SELECT IFNULL(MAX(row), 0), IFNULL(MAX(column), 0) FROM history_tabledatatable WHERE rowid > ?1;",
+             extents->mark, &row, &column);
+    if (rc != SQLITE_OK) return rc;
+    if (row > extents->row) extents->row = (int)row;
+    if (column > extents->column) extents->column = (int)column;
+    extents->mark = last;
+  }
+  return SQLITE_OK;
+}

@@ -74,3 +74,19 @@ VOFC_API int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int so
 // history rows, so the sheet shows and saves them and an undo takes them back. All or nothing.
 VOFC_API int VoSheetCopyPasteLines(VoSqlElement* memory, VoSheetAxis axis, const int* sources, int count, int at,
                                    int step);
+
+// The rows and columns a sheet's cells ever reached while it is open, counted without reading
+// the whole history again: the first count (and one after Forget, on another connection, or
+// when the history lost rows) reads the document table and every history row, a later one only
+// the history rows added since (by rowid, which grows with every insert). An owner that drops
+// history rows (the redo tail, a rolled-back step) forgets the count first.
+struct VoSheetExtents {
+  sqlite3* db = nullptr;    // the in-memory copy counted; not owned
+  sqlite3_int64 mark = 0;   // rowid of the last history row counted
+  int row = 0;              // the greatest row counted
+  int column = 0;           // the greatest column counted
+};
+
+// Brings extents up to date with the cells of memory's document and history; an SQLite result.
+VOFC_API int VoSheetCountExtents(VoSqlElement* memory, VoSheetExtents* extents);
+inline void VoSheetForgetExtents(VoSheetExtents* extents) { *extents = VoSheetExtents(); }

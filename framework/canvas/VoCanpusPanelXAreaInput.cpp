@@ -31,6 +31,18 @@ bool IsEditKind(VoPanelControlElement* e) {
   }
   return false;
 }
+
+// A header label of either kind. Forms name the headers of their fixed row and column in both
+// ways: the table sheet pins "row header" labels (its column titles) into the fixed row, other
+// forms pin "column header" labels there; a sweep over a fixed band selects its labels either way.
+bool IsHeaderLabelKind(VoPanelControlElement* e) {
+  static const char* const kHeaderKinds[] = {"VoPanelColumnHeaderLabelElement", "VoPanelRowHeaderLabelElement",
+                                             "VoPanelRowHeaderSecondNameLabelElement"};
+  for (const char* kind : kHeaderKinds) {
+    if (strcmp(e->GetMyClassName(), kind) == 0) return true;
+  }
+  return false;
+}
 }  // namespace
 
 int VoCanpusPanelXArea::OnMouseWheel(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -148,10 +160,7 @@ void VoCanpusPanelXArea::PrepareMouseOnElmLbt(HWND hwnd, UINT, LPARAM) {
 
 void VoCanpusPanelXArea::CeheckSelectionMouseonElm() {
   if (!mouseOnElement || selectionTrueList->GetControlWrapElement(mouseOnElement)) return;
-  const char* kind = mouseOnElement->GetMyClassName();
-  if (strcmp(kind, "VoPanelColumnHeaderLabelElement") == 0 || strcmp(kind, "VoPanelRowHeaderLabelElement") == 0) {
-    return;
-  }
+  if (IsHeaderLabelKind(mouseOnElement)) return;
   if (VoCtrlHeld()) return;
   selectionTrueList->AddVoPanelControlWrapElement(mouseOnElement);
 }
@@ -181,12 +190,11 @@ void VoCanpusPanelXArea::DragAndRenewSelectionList(HWND hwnd) {
         any = true;
       }
     });
-    const char* kind = rows ? "VoPanelColumnHeaderLabelElement" : "VoPanelRowHeaderLabelElement";
     if (any) {
       VoForEachWrapped(headers, [&](VoPanelControlElement* e) {
         int a = rows ? e->GetLeft() : e->GetTop();
         int b = a + (rows ? e->GetWidth() : e->GetHeight());
-        if (strcmp(e->GetMyClassName(), kind) != 0 || a < lo || b > hi) return;
+        if (!IsHeaderLabelKind(e) || a < lo || b > hi) return;
         (rows ? resizeColumnFixList : resizeRowFixList)->AddVoPanelControlWrapElement(e);
         if (!rows) {
           e->isSelection(1);

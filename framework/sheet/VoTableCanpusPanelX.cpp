@@ -102,7 +102,8 @@ VoTableCanpusPanelX::VoTableCanpusPanelX(char* caption, int x, int y, int width,
       prevFirstLabel(nullptr),
       lastLabel(nullptr),
       prevLastLabel(nullptr),
-      visibleCells(new VoPanelControlWrapList()) {
+      visibleCells(new VoPanelControlWrapList()),
+      extents() {
   CreateVoTableAndPaperXArea();
   VoStrCopy(paperSize, sizeof(paperSize), kDefaultPaper);
   VoStrCopy(paperMuki, sizeof(paperMuki), kLandscape);
@@ -525,6 +526,7 @@ VoPanelTableEditElement* VoTableCanpusPanelX::PrepareSelectElm(SQLListElement* r
 }
 
 void VoTableCanpusPanelX::RefleshdCopydFile(int drop) {
+  VoSheetForgetExtents(&extents);
   PrepareCreateTableDb(drop);
   RefleshdUpdCnt();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/FileOperater2.h"
+#include "app/VoSheetDocument.h"
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoPanelTableEditElement.h"
 #include "data/sql/SQLList.h"
@@ -18,6 +19,7 @@
 
 class VoPanelGazouPngElement;
 class VoTableCPXArea;
+struct VoSheetViewParts;
 
 // The sheet's commands (lParam 0 unless said).
 const int kVoSheetRecordCell = 511;     // lParam the cell whose value was committed
@@ -62,17 +64,35 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   virtual int OnSizeControl(HWND hwnd, WPARAM wParam, LPARAM lParam);
   // Page outlines of the current paper over the laid-out headers.
   virtual void PreparePaper();
+  // The view operations insert count columns (rows) before, or delete them from, the place of
+  // the header in the window of elements only: nothing is written to the document.
+  virtual void InsertColumn(VoPanelHeaderLabelElement* header, int count);
   // The history rewrites of an insertion or deletion of count lines at the header; part of the
   // step the caller opened. Each is all or nothing; a failure leaves the document's last result.
   virtual void InsertColumnDb(VoPanelHeaderLabelElement* header, int count);
   // Inserts count columns and copies the copied columns into them, all as history rows.
   virtual void CopyPasteColumnDb(VoPanelHeaderLabelElement* header, int count);
+  virtual void InsertRow(VoPanelHeaderLabelElement* header, int count);
   virtual void InsertRowDb(VoPanelHeaderLabelElement* header, int count);
   virtual void CopyPasteRowDb(VoPanelHeaderLabelElement* header, int count);
+  virtual void DeleteColumn(VoPanelHeaderLabelElement* header, int count);
   virtual void DeleteColumnDb(VoPanelHeaderLabelElement* header, int count);
+  virtual void DeleteRow(VoPanelHeaderLabelElement* header, int count);
   virtual void DeleteRowDb(VoPanelHeaderLabelElement* header, int count);
   // Builds the 78 titles, 256 labels and their cells once.
   virtual void InitTable();
+  // The selected cells onto the clipboard as text and in the library's own format; 1.
+  virtual int CopyClipboardData();
+  // One format of the copy (empty non-zero empties the clipboard first); 0 when the clipboard
+  // did not take it.
+  virtual int CopyClipboardData(int format, int empty);
+  // The copy, then the cut mark: the next paste empties the copied places in its step; 1.
+  virtual int CutClipboardData();
+  // The paste into the step the caller opened, with the loading pop-up and the refresh; 1.
+  virtual int PasteClipboardData();
+  // The paste of one format as history rows of the current step: 1 when the format is not on
+  // the clipboard or after a paste, -2 without data, 0 when the rows could not be written.
+  virtual int PasteClipboardData(int format);
   // Rows for direct writes into the document tables (no step number).
   virtual void PasteEditTableDataBase(SQLListRow* row, char* key, int rowNumber, int column,
                                       VoPanelTableEditElement* element);
@@ -154,6 +174,13 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   void SetSuusikiRowColInsertElm(VoPanelTableEditElement* cell, SQLList* list);
   // Page setup as one history step: the sheet's fields, the outlines, and the seven keys.
   void PageSettei(char* orientation, char* paperSize, int left, int top, int right, int bottom, int drawPaper);
+  // The cell of the window whose element id is id, searched row by row; null when none.
+  VoPanelTableEditElement* GetVoPanelTableEditElementId(int id);
+  // Imports rows 1 to rows and columns 1 to columns of the worksheet named sheet of the
+  // workbook at path as one step, and shows it; nothing for an empty sheet name.
+  void ImportExcel(int rows, int columns, char* path, char* sheet);
+  // Writes the sheet as it shows at its step into a new workbook left open for the user.
+  void ExportExcel();
 
   char* GetPaperSize() { return paperSize; }
   void SetPaperSize(char* text);
@@ -184,6 +211,17 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
 
  protected:
   VoTableCPXArea* TableArea();
+  // The document row and column of a placed table cell; false for anything else.
+  bool PlaceOf(VoPanelControlElement* element, int* row, int* column);
+  // The row builders' shared pieces: a cell's runs (or references) at a place, the clearing row
+  // of its first one, a merge's key row, a picture's row, the size rows of the selected (or the
+  // given) headers, and the runs (references) a page writes for one cell.
+  void AddEntryRowsAt(SQLList* list, bool references, VoPanelControlElement* element, int row, int column);
+  void AddClearingEntryRow(SQLList* list, bool references, VoPanelControlElement* element);
+  SQLListRow* MergeRow(SQLList* list, VoPanelTableEditElement* topLeft);
+  void AddPictureRow(SQLList* list, VoPanelControlElement* anchor, VoPanelGazouPngElement* picture, bool cleared);
+  void AddSizeRows(SQLList* list, VoPanelHeaderLabelElement* header, int size, bool columns);
+  void SetEntryInsertElm(VoPanelTableEditElement* cell, SQLList* list, bool references);
   // The number a title or label stands for.
   static int ColumnOf(VoPanelHeaderLabelElement* title);
   static int RowOf(VoPanelHeaderLabelElement* label);
@@ -210,6 +248,12 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // the area touched no header.
   VoPanelHeaderLabelElement* TouchedHeader(bool* columns, int* count);
   void ReloadAfterLines();
+  // Command 516: the paste as one step of its own, then the refresh; false when not recorded.
+  bool PasteAsStep();
+  typedef void (*ViewLinesOperation)(const VoSheetViewParts& parts, VoPanelHeaderLabelElement* header, int count);
+  // A view operation over the sheet's lists, then the grid relinked and laid out again.
+  void ChangeViewLines(ViewLinesOperation operation, VoPanelHeaderLabelElement* header, int count);
+  void RelinkGrid();
   void ScrollRows(int first);
   void ScrollColumns(int first);
   void ClearSelectedCells();
@@ -243,4 +287,7 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   VoPanelColumnHeaderLabelElement* lastLabel;       // not owned
   VoPanelColumnHeaderLabelElement* prevLastLabel;   // not owned
   VoPanelControlWrapList* visibleCells;             // owned (entries only)
+  // The rows and columns the cells reached, counted as the history grows (the scroll extents);
+  // forgotten whenever history rows are dropped.
+  VoSheetExtents extents;
 };

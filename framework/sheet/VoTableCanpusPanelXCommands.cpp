@@ -86,6 +86,8 @@ bool VoTableCanpusPanelX::RecordStep(const char* what, const std::function<bool(
   if (began && ok) ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
   if (ok) return true;
   if (began && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  // Rolled-back rows leave their rowids to the next step's rows.
+  VoSheetForgetExtents(&extents);
   RestoreUpdCnt(before, highest);
   char text[512];
   snprintf(text, sizeof(text), "%sを記録できませんでした。この操作は取り消されました。", what);
@@ -205,6 +207,19 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case kVoTableDelete: {
       ClearSelectedCells();
+      return 1;
+    }
+    case kVoTableCopy: {
+      CopyClipboardData();
+      return 1;
+    }
+    case kVoTableCut: {
+      CutClipboardData();
+      return 1;
+    }
+    case kVoTablePaste: {
+      LoadingPopup loading(sheetApplication);
+      PasteAsStep();
       return 1;
     }
     case kVoAreaColumnResized: {

@@ -432,30 +432,20 @@ void VoTableCanpusPanelX::ReadPageSetup() {
   }
 }
 
-namespace {
-int Highest(VoSqlElement* memory, const char* sql) {
-  SQLList rows;
-  const Column columns[] = {{"m", kSqlTypeInt}};
-  Declare(&rows, columns);
-  Select(memory, sql, &rows);
-  SQLListRow* row = FirstRow(&rows);
-  SQLListElement* value = row ? Value(row, "m") : nullptr;
-  return value ? value->GetValue() : 0;
-}
-}  // namespace
-
 int VoTableCanpusPanelX::GetMaxRowYomikomiTableDb() {
   int highest = verticalBar->GetMaxRimit();
   if (!GetMMSqlElm() || !*GetMMSqlElm()->GetDb()) return highest;
-  highest = std::max(highest, Highest(GetMMSqlElm(), "SELECT max(row) AS m FROM tabledatatable;"));
-  return std::max(highest, Highest(GetMMSqlElm(), "SELECT max(row) AS m FROM history_tabledatatable;"));
+  // Only the history rows added since the last count are read: a refresh after a paste onto
+  // whole columns reads its window, not the 131,072 rows again.
+  if (VoSheetCountExtents(GetMMSqlElm(), &extents) != SQLITE_OK) VoSheetForgetExtents(&extents);
+  return std::max(highest, extents.row);
 }
 
 int VoTableCanpusPanelX::GetMaxColumnYomikomiTableDb() {
   int highest = horizonBar->GetMaxRimit();
   if (!GetMMSqlElm() || !*GetMMSqlElm()->GetDb()) return highest;
-  highest = std::max(highest, Highest(GetMMSqlElm(), "SELECT max(column) AS m FROM tabledatatable;"));
-  return std::max(highest, Highest(GetMMSqlElm(), "SELECT max(column) AS m FROM history_tabledatatable;"));
+  if (VoSheetCountExtents(GetMMSqlElm(), &extents) != SQLITE_OK) VoSheetForgetExtents(&extents);
+  return std::max(highest, extents.column);
 }
 
 void VoTableCanpusPanelX::PrepareCreateTableDb(int drop) {
@@ -466,7 +456,11 @@ void VoTableCanpusPanelX::PrepareCreateTableDb(int drop) {
   if (*file->GetDb() != nullptr) SQL_Close(file);
 }
 
-void VoTableCanpusPanelX::DeleteUpdNumDB(int n) { VoSheetDeleteFromStep(GetMMSqlElm(), n); }
+void VoTableCanpusPanelX::DeleteUpdNumDB(int n) {
+  // The rowids of the dropped rows come again with the next step's rows.
+  VoSheetForgetExtents(&extents);
+  VoSheetDeleteFromStep(GetMMSqlElm(), n);
+}
 
 void VoTableCanpusPanelX::UpdateCopydDbToMemoryDb() {
   VoSheetWriteBack(GetMMSqlElm(), GetCpSqlElm(), GetUpdCnt(), GetMaxUpdCnt());

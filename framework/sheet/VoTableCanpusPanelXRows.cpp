@@ -128,7 +128,100 @@ void AddCellValues(SQLListRow* row, VoPanelTableEditElement* cell, int copyRow, 
 }
 
 VoPanelTableEditElement* AsCell(VoPanelControlElement* e) { return dynamic_cast<VoPanelTableEditElement*>(e); }
+
+// A cell's numbered list, written as rows of one table: its coloured runs or its formula
+// references. Both lists number their entries from 1 in the key and in the index column.
+struct EntryRows {
+  const char* key;    // "<row>-<column>-<n>"
+  const char* index;  // n
+  VoListXElement* (*first)(VoPanelTableEditElement* cell);
+  void (*values)(SQLListRow* row, VoListXElement* entry);  // the entry's own columns
+};
+
+const EntryRows kRunRows = {
+    "rowcolumnf_ind_id", "f_ind",
+    [](VoPanelTableEditElement* cell) { return cell->GetFontInfoLi()->GetFirstElement(); },
+    [](SQLListRow* r, VoListXElement* e) {
+      VoFontInfoListXElement* run = static_cast<VoFontInfoListXElement*>(e);
+      AddColour(r, "fontcolor", run->GetCr());
+      AddText(r, "mojistr", run->GetModiStr());
+    }};
+
+const EntryRows kReferenceRows = {
+    "rowcolumns_ind_id", "s_ind",
+    [](VoPanelTableEditElement* cell) { return cell->GetSuusikiRowColList()->GetFirstElement(); },
+    [](SQLListRow* r, VoListXElement* e) {
+      VoSuusikiRowColElement* reference = static_cast<VoSuusikiRowColElement*>(e);
+      AddInt(r, "sansyorow", reference->GetRow());
+      AddInt(r, "sansyocol", reference->GetColumn());
+    }};
+
+// The key, place and number of one entry row.
+SQLListRow* EntryRow(SQLList* list, const EntryRows& kind, const char* rowText, const char* columnText, int row,
+                     int column, int index) {
+  SQLListRow* r = list->CreateElm();
+  char key[600];
+  snprintf(key, sizeof(key), "%s-%s-%d", rowText, columnText, index);
+  AddText(r, kind.key, key);
+  AddInt(r, "row", row);
+  AddInt(r, "column", column);
+  AddInt(r, kind.index, index);
+  return r;
+}
+
+// One row per entry of the cell's list at (row, column), keyed by the two texts; stamped with
+// the step unless it is a direct write (step below 0).
+void AddEntryRows(SQLList* list, const EntryRows& kind, VoPanelTableEditElement* cell, const char* rowText,
+                  const char* columnText, int row, int column, int step) {
+  int index = 0;
+  for (VoListXElement* e = kind.first(cell); e; e = e->GetNextElement()) {
+    SQLListRow* r = EntryRow(list, kind, rowText, columnText, row, column, ++index);
+    kind.values(r, e);
+    if (step >= 0) AddInt(r, "updnum", step);
+  }
+}
+
+// A copy of a history row at a new place: key, row, column and step overwritten where present.
+SQLListRow* CopiedRow(SQLList* list, SQLListRow* source, const char* keyName, const char* key, int row, int column,
+                      int updnum) {
+  SQLListRow* r = list->CreateElm();
+  CopySqlRow(source, r);
+  SetIfPresentText(r, keyName, key);
+  SetIfPresentInt(r, "row", row);
+  SetIfPresentInt(r, "column", column);
+  SetIfPresentInt(r, "updnum", updnum);
+  return r;
+}
 }  // namespace
+
+bool VoTableCanpusPanelX::PlaceOf(VoPanelControlElement* element, int* row, int* column) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return false;
+  *row = RowOf(cell->GetRowLb());
+  *column = ColumnOf(cell->GetColumnLb());
+  return true;
+}
+
+void VoTableCanpusPanelX::AddEntryRowsAt(SQLList* list, bool references, VoPanelControlElement* element, int row,
+                                         int column) {
+  VoPanelTableEditElement* cell = AsCell(element);
+  if (!list || !cell) return;
+  char rowText[16], columnText[16];
+  snprintf(rowText, sizeof(rowText), "%d", row);
+  snprintf(columnText, sizeof(columnText), "%d", column);
+  AddEntryRows(list, references ? kReferenceRows : kRunRows, cell, rowText, columnText, row, column, GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::AddClearingEntryRow(SQLList* list, bool references, VoPanelControlElement* element) {
+  int row = 0, column = 0;
+  if (!list || !PlaceOf(element, &row, &column)) return;
+  VoPanelTableEditElement* cell = AsCell(element);
+  char columnText[16];
+  snprintf(columnText, sizeof(columnText), "%d", column);
+  SQLListRow* r = EntryRow(list, references ? kReferenceRows : kRunRows, cell->GetRowLb()->GetCaption(), columnText,
+                           row, column, 1);
+  AddInt(r, "updnum", GetUpdCnt());
+}
 
 // ---- cells ----
 
@@ -147,9 +240,8 @@ void VoTableCanpusPanelX::CreateSQRowElm(SQLList* list, VoPanelControlElement* e
 }
 
 void VoTableCanpusPanelX::CreateSQRowElm(SQLList* list, VoPanelControlElement* element) {
-  VoPanelTableEditElement* cell = AsCell(element);
-  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
-  CreateSQRowElm(list, cell, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()));
+  int row = 0, column = 0;
+  if (PlaceOf(element, &row, &column)) CreateSQRowElm(list, element, row, column);
 }
 
 void VoTableCanpusPanelX::CreateSQRowElm(SQLList* list, char* text, int row, int column) {
@@ -161,99 +253,51 @@ void VoTableCanpusPanelX::CreateSQRowElm(SQLList* list, char* text, int row, int
 // ---- runs and references ----
 
 void VoTableCanpusPanelX::CreateSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element, int row, int column) {
-  VoPanelTableEditElement* cell = AsCell(element);
-  if (!list || !cell) return;
-  int index = 0;
-  for (VoListXElement* e = cell->GetFontInfoLi()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoFontInfoListXElement* run = static_cast<VoFontInfoListXElement*>(e);
-    ++index;
-    SQLListRow* r = list->CreateElm();
-    char key[48];
-    Key3(key, sizeof(key), row, column, index);
-    AddText(r, "rowcolumnf_ind_id", key);
-    AddInt(r, "row", row);
-    AddInt(r, "column", column);
-    AddInt(r, "f_ind", index);
-    AddColour(r, "fontcolor", run->GetCr());
-    AddText(r, "mojistr", run->GetModiStr());
-    AddInt(r, "updnum", GetUpdCnt());
-  }
+  AddEntryRowsAt(list, false, element, row, column);
 }
 
 void VoTableCanpusPanelX::CreateSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element) {
-  VoPanelTableEditElement* cell = AsCell(element);
-  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
-  CreateSQRowFontInfoElm(list, cell, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()));
+  int row = 0, column = 0;
+  if (PlaceOf(element, &row, &column)) AddEntryRowsAt(list, false, element, row, column);
 }
 
 void VoTableCanpusPanelX::CreateNullSQRowFontInfoElm(SQLList* list, VoPanelControlElement* element) {
-  VoPanelTableEditElement* cell = AsCell(element);
-  if (!list || !cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
-  int column = ColumnOf(cell->GetColumnLb());
-  SQLListRow* r = list->CreateElm();
-  char key[300];
-  snprintf(key, sizeof(key), "%s-%d-%d", cell->GetRowLb()->GetCaption(), column, 1);
-  AddText(r, "rowcolumnf_ind_id", key);
-  AddInt(r, "row", RowOf(cell->GetRowLb()));
-  AddInt(r, "column", column);
-  AddInt(r, "f_ind", 1);
-  AddInt(r, "updnum", GetUpdCnt());
+  AddClearingEntryRow(list, false, element);
 }
 
 void VoTableCanpusPanelX::CreateSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element, int row, int column) {
-  VoPanelTableEditElement* cell = AsCell(element);
-  if (!list || !cell) return;
-  int index = 0;
-  for (VoListXElement* e = cell->GetSuusikiRowColList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoSuusikiRowColElement* reference = static_cast<VoSuusikiRowColElement*>(e);
-    ++index;
-    SQLListRow* r = list->CreateElm();
-    char key[48];
-    Key3(key, sizeof(key), row, column, index);
-    AddText(r, "rowcolumns_ind_id", key);
-    AddInt(r, "row", row);
-    AddInt(r, "column", column);
-    AddInt(r, "s_ind", index);
-    AddInt(r, "sansyorow", reference->GetRow());
-    AddInt(r, "sansyocol", reference->GetColumn());
-    AddInt(r, "updnum", GetUpdCnt());
-  }
+  AddEntryRowsAt(list, true, element, row, column);
 }
 
 void VoTableCanpusPanelX::CreateSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element) {
-  VoPanelTableEditElement* cell = AsCell(element);
-  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
-  CreateSQRowSuusikiElm(list, cell, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()));
+  int row = 0, column = 0;
+  if (PlaceOf(element, &row, &column)) AddEntryRowsAt(list, true, element, row, column);
 }
 
 void VoTableCanpusPanelX::CreateNullSQRowSuusikiElm(SQLList* list, VoPanelControlElement* element) {
-  VoPanelTableEditElement* cell = AsCell(element);
-  if (!list || !cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
-  int column = ColumnOf(cell->GetColumnLb());
-  SQLListRow* r = list->CreateElm();
-  char key[300];
-  snprintf(key, sizeof(key), "%s-%d-%d", cell->GetRowLb()->GetCaption(), column, 1);
-  AddText(r, "rowcolumns_ind_id", key);
-  AddInt(r, "row", RowOf(cell->GetRowLb()));
-  AddInt(r, "column", column);
-  AddInt(r, "s_ind", 1);
-  AddInt(r, "updnum", GetUpdCnt());
+  AddClearingEntryRow(list, true, element);
 }
 
 // ---- merges, pictures, sizes ----
+
+SQLListRow* VoTableCanpusPanelX::MergeRow(SQLList* list, VoPanelTableEditElement* topLeft) {
+  SQLListRow* r = list->CreateElm();
+  char key[300];
+  int column = ColumnOf(topLeft->GetColumnLb());
+  snprintf(key, sizeof(key), "%s-%d", topLeft->GetRowLb()->GetCaption(), column);
+  AddText(r, "rowcolumn", key);
+  AddInt(r, "row", RowOf(topLeft->GetRowLb()));
+  AddInt(r, "column", column);
+  return r;
+}
 
 void VoTableCanpusPanelX::CreateSQRowConnectElm(SQLList* list, VoPanelTableEditElement* topLeft,
                                                 VoPanelControlElement* bottomRight) {
   VoPanelTableEditElement* last = AsCell(bottomRight);
   if (!list || !topLeft || !last || !topLeft->GetRowLb() || !last->GetRowLb()) return;
-  SQLListRow* r = list->CreateElm();
+  SQLListRow* r = MergeRow(list, topLeft);
   char key[300];
-  int column = ColumnOf(topLeft->GetColumnLb());
   int rbColumn = ColumnOf(last->GetColumnLb());
-  snprintf(key, sizeof(key), "%s-%d", topLeft->GetRowLb()->GetCaption(), column);
-  AddText(r, "rowcolumn", key);
-  AddInt(r, "row", RowOf(topLeft->GetRowLb()));
-  AddInt(r, "column", column);
   snprintf(key, sizeof(key), "%s-%d", last->GetRowLb()->GetCaption(), rbColumn);
   AddText(r, "rb_rowcolumn", key);
   AddInt(r, "rb_row", RowOf(last->GetRowLb()));
@@ -263,135 +307,102 @@ void VoTableCanpusPanelX::CreateSQRowConnectElm(SQLList* list, VoPanelTableEditE
 
 void VoTableCanpusPanelX::CreateSQRowUnConnectElm(SQLList* list, VoPanelTableEditElement* topLeft) {
   if (!list || !topLeft || !topLeft->GetRowLb()) return;
+  AddInt(MergeRow(list, topLeft), "updnum", GetUpdCnt());
+}
+
+void VoTableCanpusPanelX::AddPictureRow(SQLList* list, VoPanelControlElement* anchor, VoPanelGazouPngElement* picture,
+                                        bool cleared) {
+  VoPanelTableEditElement* cell = AsCell(anchor);
+  if (!list || !cell || !picture) return;
   SQLListRow* r = list->CreateElm();
-  char key[300];
-  int column = ColumnOf(topLeft->GetColumnLb());
-  snprintf(key, sizeof(key), "%s-%d", topLeft->GetRowLb()->GetCaption(), column);
-  AddText(r, "rowcolumn", key);
-  AddInt(r, "row", RowOf(topLeft->GetRowLb()));
-  AddInt(r, "column", column);
+  AddInt(r, "gazouid", picture->GetId());
+  AddInt(r, "row", RowOf(cell->GetRowLb()));
+  AddInt(r, "column", ColumnOf(cell->GetColumnLb()));
+  // A cleared picture has no path: the reading removes it.
+  AddText(r, "path", cleared ? "" : picture->GetPath());
+  AddInt(r, "range_left", cleared ? 0 : picture->GetRangeLeft());
+  AddInt(r, "range_top", cleared ? 0 : picture->GetRangeTop());
   AddInt(r, "updnum", GetUpdCnt());
 }
 
 void VoTableCanpusPanelX::CreateSQRowGazouElm(SQLList* list, VoPanelControlElement* anchor,
                                               VoPanelGazouPngElement* picture) {
-  VoPanelTableEditElement* cell = AsCell(anchor);
-  if (!list || !cell || !picture) return;
-  SQLListRow* r = list->CreateElm();
-  AddInt(r, "gazouid", picture->GetId());
-  AddInt(r, "row", RowOf(cell->GetRowLb()));
-  AddInt(r, "column", ColumnOf(cell->GetColumnLb()));
-  AddText(r, "path", picture->GetPath());
-  AddInt(r, "range_left", picture->GetRangeLeft());
-  AddInt(r, "range_top", picture->GetRangeTop());
-  AddInt(r, "updnum", GetUpdCnt());
+  AddPictureRow(list, anchor, picture, false);
 }
 
 void VoTableCanpusPanelX::CreateNullSQRowGazouElm(SQLList* list, VoPanelControlElement* anchor,
                                                   VoPanelGazouPngElement* picture) {
-  VoPanelTableEditElement* cell = AsCell(anchor);
-  if (!list || !cell || !picture) return;
-  SQLListRow* r = list->CreateElm();
-  AddInt(r, "gazouid", picture->GetId());
-  AddInt(r, "row", RowOf(cell->GetRowLb()));
-  AddInt(r, "column", ColumnOf(cell->GetColumnLb()));
-  AddText(r, "path", "");
-  AddInt(r, "range_left", 0);
-  AddInt(r, "range_top", 0);
-  AddInt(r, "updnum", GetUpdCnt());
+  AddPictureRow(list, anchor, picture, true);
+}
+
+void VoTableCanpusPanelX::AddSizeRows(SQLList* list, VoPanelHeaderLabelElement* header, int size, bool columns) {
+  if (!list) return;
+  auto take = [&](VoPanelControlElement* h) {
+    if (columns) {
+      h->Move(h->GetLeft(), h->GetTop(), size, h->GetHeight(), 1);
+    } else {
+      h->Move(h->GetLeft(), h->GetTop(), h->GetWidth(), size, 1);
+    }
+    VoPanelHeaderLabelElement* label = static_cast<VoPanelHeaderLabelElement*>(h);
+    SQLListRow* r = list->CreateElm();
+    AddInt(r, columns ? "column" : "row", columns ? ColumnOf(label) : RowOf(label));
+    AddInt(r, columns ? "width" : "height", size);
+    AddInt(r, "updnum", GetUpdCnt());
+  };
+  // Selected headers all take the size; the one dragged then only as one of them.
+  VoPanelControlWrapList* selected = columns ? area->GetResizeColumnFixList() : area->GetResizeRowFixList();
+  if (selected->GetCount() > 0) {
+    VoForEachWrapped(selected, take);
+  } else if (header) {
+    take(header);
+  }
 }
 
 void VoTableCanpusPanelX::CreateSQRowColumnWidth(SQLList* list, VoPanelRowHeaderLabelElement* header, int width) {
-  if (!list) return;
-  auto take = [&](VoPanelControlElement* title) {
-    title->Move(title->GetLeft(), title->GetTop(), width, title->GetHeight(), 1);
-    SQLListRow* r = list->CreateElm();
-    AddInt(r, "column", ColumnOf(static_cast<VoPanelHeaderLabelElement*>(title)));
-    AddInt(r, "width", width);
-    AddInt(r, "updnum", GetUpdCnt());
-  };
-  VoPanelControlWrapList* selected = area->GetResizeColumnFixList();
-  if (selected->GetCount() > 0) {
-    VoForEachWrapped(selected, take);
-  } else if (header) {
-    take(header);
-  }
+  AddSizeRows(list, header, width, true);
 }
 
 void VoTableCanpusPanelX::CreateSQRowRowHeight(SQLList* list, VoPanelColumnHeaderLabelElement* header, int height) {
-  if (!list) return;
-  auto take = [&](VoPanelControlElement* label) {
-    label->Move(label->GetLeft(), label->GetTop(), label->GetWidth(), height, 1);
-    SQLListRow* r = list->CreateElm();
-    AddInt(r, "row", RowOf(static_cast<VoPanelHeaderLabelElement*>(label)));
-    AddInt(r, "height", height);
-    AddInt(r, "updnum", GetUpdCnt());
-  };
-  VoPanelControlWrapList* selected = area->GetResizeRowFixList();
-  if (selected->GetCount() > 0) {
-    VoForEachWrapped(selected, take);
-  } else if (header) {
-    take(header);
-  }
+  AddSizeRows(list, header, height, false);
 }
 
 // ---- copies of history rows ----
 
 void VoTableCanpusPanelX::CopySetSqrow(SQLList* list, int row, int column, int updnum, SQLListRow* source) {
   if (!list || !source) return;
-  SQLListRow* r = list->CreateElm();
-  CopySqlRow(source, r);
   char key[32];
   Key2(key, sizeof(key), row, column);
-  SetIfPresentText(r, "rowcolumn", key);
-  SetIfPresentInt(r, "row", row);
-  SetIfPresentInt(r, "column", column);
-  SetIfPresentInt(r, "updnum", updnum);
+  CopiedRow(list, source, "rowcolumn", key, row, column, updnum);
 }
 
 void VoTableCanpusPanelX::CopySetSqrowFontInfo(SQLList* list, int row, int column, int index, int updnum,
                                                SQLListRow* source) {
   if (!list || !source) return;
-  SQLListRow* r = list->CreateElm();
-  CopySqlRow(source, r);
   char key[48];
   Key3(key, sizeof(key), row, column, index);
-  SetIfPresentText(r, "rowcolumnf_ind_id", key);
-  SetIfPresentInt(r, "row", row);
-  SetIfPresentInt(r, "column", column);
-  SetIfPresentInt(r, "updnum", updnum);
+  CopiedRow(list, source, "rowcolumnf_ind_id", key, row, column, updnum);
 }
 
 void VoTableCanpusPanelX::CopySetSqrowConnect(SQLList* list, int row, int column, int rbRow, int rbColumn, int updnum,
                                               SQLListRow* source) {
   if (!list || !source) return;
-  SQLListRow* r = list->CreateElm();
-  CopySqlRow(source, r);
   char key[32];
   Key2(key, sizeof(key), row, column);
-  SetIfPresentText(r, "rowcolumn", key);
-  SetIfPresentInt(r, "row", row);
-  SetIfPresentInt(r, "column", column);
+  SQLListRow* r = CopiedRow(list, source, "rowcolumn", key, row, column, updnum);
   Key2(key, sizeof(key), rbRow, rbColumn);
   SetIfPresentText(r, "rb_rowcolumn", key);
   SetIfPresentInt(r, "rb_row", rbRow);
   SetIfPresentInt(r, "rb_column", rbColumn);
-  SetIfPresentInt(r, "updnum", updnum);
 }
 
 void VoTableCanpusPanelX::CopySetSqrowSuusiki(SQLList* list, int row, int column, int index, int refRow, int refColumn,
                                               int updnum, SQLListRow* source) {
   if (!list || !source) return;
-  SQLListRow* r = list->CreateElm();
-  CopySqlRow(source, r);
   char key[48];
   Key3(key, sizeof(key), row, column, index);
-  SetIfPresentText(r, "rowcolumns_ind_id", key);
-  SetIfPresentInt(r, "row", row);
-  SetIfPresentInt(r, "column", column);
+  SQLListRow* r = CopiedRow(list, source, "rowcolumns_ind_id", key, row, column, updnum);
   SetIfPresentInt(r, "sansyorow", refRow);
   SetIfPresentInt(r, "sansyocol", refColumn);
-  SetIfPresentInt(r, "updnum", updnum);
 }
 
 // ---- statements ----
@@ -441,37 +452,14 @@ void VoTableCanpusPanelX::PasteEditSuusikiRowColDeleteDataBase(SQLListRow* row, 
 void VoTableCanpusPanelX::PasteEditFontInfoInsertDataBase(SQLList* list, int rowNumber, char* rowText, int column,
                                                           char* columnText, VoPanelTableEditElement* element) {
   if (!list || !element) return;
-  int index = 0;
-  for (VoListXElement* e = element->GetFontInfoLi()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoFontInfoListXElement* run = static_cast<VoFontInfoListXElement*>(e);
-    SQLListRow* r = list->CreateElm();
-    char key[600];
-    snprintf(key, sizeof(key), "%s-%s-%d", rowText ? rowText : "", columnText ? columnText : "", ++index);
-    AddText(r, "rowcolumnf_ind_id", key);
-    AddInt(r, "row", rowNumber);
-    AddInt(r, "column", column);
-    AddInt(r, "f_ind", index);
-    AddColour(r, "fontcolor", run->GetCr());
-    AddText(r, "mojistr", run->GetModiStr());
-  }
+  AddEntryRows(list, kRunRows, element, rowText ? rowText : "", columnText ? columnText : "", rowNumber, column, -1);
 }
 
 void VoTableCanpusPanelX::PasteEditSuusikiRowColInsertDataBase(SQLList* list, int rowNumber, char* rowText, int column,
                                                                char* columnText, VoPanelTableEditElement* element) {
   if (!list || !element) return;
-  int index = 0;
-  for (VoListXElement* e = element->GetSuusikiRowColList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoSuusikiRowColElement* reference = static_cast<VoSuusikiRowColElement*>(e);
-    SQLListRow* r = list->CreateElm();
-    char key[600];
-    snprintf(key, sizeof(key), "%s-%s-%d", rowText ? rowText : "", columnText ? columnText : "", ++index);
-    AddText(r, "rowcolumns_ind_id", key);
-    AddInt(r, "row", rowNumber);
-    AddInt(r, "column", column);
-    AddInt(r, "s_ind", index);
-    AddInt(r, "sansyorow", reference->GetRow());
-    AddInt(r, "sansyocol", reference->GetColumn());
-  }
+  AddEntryRows(list, kReferenceRows, element, rowText ? rowText : "", columnText ? columnText : "", rowNumber, column,
+               -1);
 }
 
 // ---- writers the pages call ----
@@ -506,22 +494,22 @@ void VoTableCanpusPanelX::SetKeisenListInsertElm() {
   });
 }
 
-void VoTableCanpusPanelX::SetFontInfoInsertElm(VoPanelTableEditElement* cell, SQLList* list) {
-  if (!cell || !list || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+void VoTableCanpusPanelX::SetEntryInsertElm(VoPanelTableEditElement* cell, SQLList* list, bool references) {
+  int row = 0, column = 0;
+  if (!list || !PlaceOf(cell, &row, &column)) return;
   list->Release();
   list->initialize();
-  VoSheetClearListBeyond(GetMMSqlElm(), kSheetRuns, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()),
-                         cell->GetFontInfoLi()->GetCount(), GetUpdCnt());
-  CreateSQRowFontInfoElm(list, cell);
+  int count = references ? cell->GetSuusikiRowColList()->GetCount() : cell->GetFontInfoLi()->GetCount();
+  VoSheetClearListBeyond(GetMMSqlElm(), references ? kSheetReferences : kSheetRuns, row, column, count, GetUpdCnt());
+  AddEntryRowsAt(list, references, cell, row, column);
+}
+
+void VoTableCanpusPanelX::SetFontInfoInsertElm(VoPanelTableEditElement* cell, SQLList* list) {
+  SetEntryInsertElm(cell, list, false);
 }
 
 void VoTableCanpusPanelX::SetSuusikiRowColInsertElm(VoPanelTableEditElement* cell, SQLList* list) {
-  if (!cell || !list || !cell->GetRowLb() || !cell->GetColumnLb()) return;
-  list->Release();
-  list->initialize();
-  VoSheetClearListBeyond(GetMMSqlElm(), kSheetReferences, RowOf(cell->GetRowLb()), ColumnOf(cell->GetColumnLb()),
-                         cell->GetSuusikiRowColList()->GetCount(), GetUpdCnt());
-  CreateSQRowSuusikiElm(list, cell);
+  SetEntryInsertElm(cell, list, true);
 }
 
 void VoTableCanpusPanelX::PageSettei(char* orientation, char* size, int left, int top, int right, int bottom,

@@ -94,9 +94,9 @@ class SheetClipboardTest : public testing::Test {
   }
 
   void Select(const std::vector<std::pair<int, int>>& cells) {
-    area_->GetSelectionList()->Release();
-    area_->GetSelectionList()->initialize();
-    for (auto& rc : cells) area_->GetSelectionList()->AddVoPanelControlWrapElement(form_.At(rc.first, rc.second));
+    area_->GetSelectionTrueList()->Release();
+    area_->GetSelectionTrueList()->initialize();
+    for (auto& rc : cells) area_->GetSelectionTrueList()->AddVoPanelControlWrapElement(form_.At(rc.first, rc.second));
   }
 
   // The shown state of a cell at step n: "caption/weight/copy source" or "" when absent.

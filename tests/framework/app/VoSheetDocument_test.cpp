@@ -522,3 +522,34 @@ TEST_F(SheetDocumentTest, CopiedLinesPastedAreHistoryOfTheStep) {
 }
 
 }  // namespace
+
+TEST_F(SheetDocumentTest, TheExtentsCountTheDocumentAndOnlyTheHistoryRowsAddedSince) {
+  Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('40-7',40,7,'d','0');");
+  SheetHost host(&me_);
+  Open(host);
+  auto add = [&](int row, int column, int step) {
+    Exec(host.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,updnum) VALUES ('" +
+                            std::to_string(row) + "-" + std::to_string(column) + "'," + std::to_string(row) + "," +
+                            std::to_string(column) + ",'x'," + std::to_string(step) + ");");
+  };
+  VoSheetExtents extents;
+  ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
+  EXPECT_EQ(extents.row, 40) << "the document's own table";
+  EXPECT_EQ(extents.column, 7);
+  add(300, 2, 1);
+  add(5, 90, 1);
+  ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
+  EXPECT_EQ(extents.row, 300);
+  EXPECT_EQ(extents.column, 90);
+  // The last step goes and another takes its rowids: counted again once forgotten.
+  Exec(host.Memory(), "DELETE FROM history_tabledatatable WHERE updnum = 1;");
+  VoSheetForgetExtents(&extents);
+  add(700, 3, 1);
+  ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
+  EXPECT_EQ(extents.row, 700);
+  EXPECT_EQ(extents.column, 7) << "the dropped rows no longer count";
+  // A history that lost rows since the count starts again by itself.
+  Exec(host.Memory(), "DELETE FROM history_tabledatatable;");
+  ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
+  EXPECT_EQ(extents.row, 40);
+}

@@ -1,6 +1,7 @@
 // The table sheet under the real pointer and keyboard: a column edge dragged to 3 pixels is
-// recorded as 6 in one step and undone to the default width, and the header menu's "挿入"
-// inserts a column at the right-clicked title.
+// recorded as 6 in one step and undone to the default width, the header menu's "挿入"
+// inserts a column at the right-clicked title, a sweep over column titles or row labels selects
+// their whole columns or rows, and Ctrl+V pastes a copied cell onto every cell of swept rows.
 #include "base/VoCompat.h"
 #include "SheetRig.h"
 
@@ -91,5 +92,84 @@ TEST(VoTableCanpusPanelXInput, TextTypedIntoACellIsRecordedAsOneStepWhenTheEditE
   // Saved, the text is in the file.
   ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile());
   EXPECT_EQ(QueryFile(rig.Base(), "SELECT caption FROM tabledatatable WHERE rowcolumn = '2-2';"), "xy");
+  SetCursorPos(0, 0);
+}
+
+namespace {
+
+// The client point at the middle of an element.
+POINT Centre(VoPanelControlElement* e) {
+  return POINT{e->GetLeft() - e->GetDrawLeft() + e->GetWidth() / 2, e->GetTop() - e->GetDrawTop() + e->GetHeight() / 2};
+}
+
+// Presses on one header and releases on another, with the real pointer.
+void SweepHeaders(Rig& rig, VoPanelControlElement* from, VoPanelControlElement* to) {
+  POINT a = Centre(from), b = Centre(to);
+  InputDriver input(rig.area()->GetHWND());
+  input.StepGap(40);
+  input.MoveTo(a.x, a.y).Pause(80).LeftDown().MoveTo((a.x + b.x) / 2, (a.y + b.y) / 2).MoveTo(b.x, b.y);
+  input.Pause(80).LeftUp().Pause(150);
+  ASSERT_TRUE(input.Run()) << input.error();
+}
+
+std::string Captions(VoPanelControlWrapList* list) {
+  std::string out;
+  for (VoListXElement* e = list->GetFirstElement(); e; e = e->GetNextElement())
+    out += std::string(out.empty() ? "" : ",") +
+           static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement()->GetCaption();
+  return out;
+}
+
+}  // namespace
+
+TEST(VoTableCanpusPanelXInput, ASweepOverColumnTitlesSelectsTheirWholeColumns) {
+  Rig rig;
+  rig.Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('1-2',1,2,'b','0');");
+  rig.OpenAndShow();
+  SweepHeaders(rig, rig.Title("B"), rig.Title("D"));
+  VoTableAndPaperXArea* area = rig.area();
+  EXPECT_EQ(Captions(area->GetResizeColumnFixList()), "B,C,D");
+  EXPECT_EQ(area->GetSelectionTrueList()->GetCount(), 3 * 256) << "every cell of the three columns";
+  for (const char* letters : {"B", "C", "D"}) {
+    EXPECT_EQ(rig.Cell(letters, 1)->isSelection(), 1) << letters;
+    EXPECT_EQ(rig.Cell(letters, 256)->isSelection(), 1) << letters;
+  }
+  EXPECT_EQ(rig.Cell("A", 1)->isSelection(), 0);
+  EXPECT_EQ(rig.Cell("E", 1)->isSelection(), 0);
+  rig.Command(kVoSheetInsertLines);
+  EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
+  EXPECT_EQ(rig.WindowShows().cells, "E1:b") << "three columns inserted at the first selected title";
+  SetCursorPos(0, 0);
+}
+
+TEST(VoTableCanpusPanelXInput, ACellPastedWithCtrlVOntoSweptRowLabelsFillsTheirWholeRows) {
+  Rig rig;
+  rig.Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('1-1',1,1,'a','0');");
+  rig.OpenAndShow();
+  rig.area()->GetSelectionTrueList()->AddVoPanelControlWrapElement(rig.Cell("A", 1));
+  rig.Command(kVoTableCopy);
+  VoTableAndPaperXArea* area = rig.area();
+  // The user works in the sheet (its area has the keyboard), sweeps two row labels and presses
+  // Ctrl+V, which the area sends as the paste.
+  POINT from = Centre(rig.Label(3)), to = Centre(rig.Label(4));
+  SetForegroundWindow(rig.parent().hwnd());
+  SetFocus(area->GetHWND());
+  {
+    InputDriver input(area->GetHWND());
+    input.StepGap(40);
+    input.MoveTo(from.x, from.y).Pause(80).LeftDown().MoveTo(from.x, (from.y + to.y) / 2).MoveTo(to.x, to.y);
+    input.Pause(80).LeftUp().Pause(150);
+    input.KeyDown(VK_CONTROL).Key('V').KeyUp(VK_CONTROL).Pause(150);
+    ASSERT_TRUE(input.Run()) << input.error();
+  }
+  EXPECT_EQ(Captions(area->GetResizeRowFixList()), "3,4");
+  PumpUntil([&] { return rig.sheet().GetUpdCnt() == 1; }, 5000);
+  EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
+  EXPECT_EQ(Query(rig.Memory(),
+                  "SELECT row||':'||COUNT(*)||':'||MIN(column)||'-'||MAX(column)||':'||MIN(caption)||MAX(caption) FROM "
+                  "history_tabledatatable WHERE updnum = 1 GROUP BY row ORDER BY row;"),
+            "3:702:1-702:aa;4:702:1-702:aa");
+  EXPECT_STREQ(rig.Cell("C", 4)->GetCaption(), "a");
+  EXPECT_STREQ(rig.Cell("C", 5)->GetCaption(), "");
   SetCursorPos(0, 0);
 }

@@ -542,3 +542,61 @@ TEST(VoTableCanpusPanelX, ScrollingRenumbersTheHeadersAndReadsTheRangeTheyName) 
   EXPECT_STREQ(rig.Cell("A", 1)->GetCaption(), "top");
   EXPECT_EQ(rig.Title("A")->GetWidth(), 60) << "the title that showed CB has the default width again";
 }
+
+TEST(VoTableCanpusPanelX, TheViewOperationsMoveCellsAndFormulasAmongTheElementsOnly) {
+  Rig rig;
+  rig.Seed(
+      "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('1-4',1,4,'=A1+B1','1'),"
+      "('2-1',2,1,'x','0');");
+  rig.OpenAndShow();
+  VoTableCanpusPanelX& s = rig.sheet();
+  auto firstKeyRow = [&] {
+    return static_cast<VoPanelControlWrapList*>(rig.area()->GetKeyDownListList()->GetFirstElement())->GetCount();
+  };
+  s.InsertColumn(rig.Title("C"), 1);
+  EXPECT_EQ(s.GetRowHeaderWrapList()->GetCount(), 79);
+  ASSERT_NE(rig.Cell("E", 1), nullptr);
+  EXPECT_STREQ(rig.Cell("E", 1)->GetCaption(), "=B1+C1") << "the moved formula's references move with it";
+  EXPECT_STREQ(rig.Cell("C", 1)->GetCaption(), "");
+  EXPECT_EQ(rig.Title("C")->GetLinkedList()->GetCount(), 256) << "the new title knows its cells";
+  EXPECT_EQ(rig.Label(1)->GetLinkedList()->GetCount(), 79);
+  EXPECT_EQ(firstKeyRow(), 79) << "the keys walk the new cell too";
+  EXPECT_EQ(rig.Cell("C", 1)->GetLeft(), rig.Title("C")->GetLeft() + 1) << "laid out under its title";
+  EXPECT_EQ(rig.Cell("B", 1)->GetRightElm(), rig.Cell("C", 1));
+  s.DeleteColumn(rig.Title("C"), 1);
+  EXPECT_EQ(s.GetRowHeaderWrapList()->GetCount(), 78);
+  EXPECT_STREQ(rig.Cell("D", 1)->GetCaption(), "=A1+B1");
+  EXPECT_EQ(firstKeyRow(), 78);
+  EXPECT_EQ(rig.Label(1)->GetLinkedList()->GetCount(), 78);
+
+  s.InsertRow(rig.Label(2), 2);
+  EXPECT_EQ(s.GetColumnHeaderWrapList()->GetCount(), 258);
+  EXPECT_STREQ(rig.Cell("A", 4)->GetCaption(), "x");
+  EXPECT_EQ(rig.Label(2)->GetLinkedList()->GetCount(), 78);
+  EXPECT_EQ(rig.Cell("A", 2)->GetTop(), rig.Label(2)->GetTop() + 1);
+  s.DeleteRow(rig.Label(2), 2);
+  EXPECT_EQ(s.GetColumnHeaderWrapList()->GetCount(), 256);
+  EXPECT_STREQ(rig.Cell("A", 2)->GetCaption(), "x");
+  EXPECT_EQ(Steps(rig.Memory()), "") << "nothing of it is written to the document";
+}
+
+TEST(VoTableCanpusPanelX, TheScrollExtentsReachARowOfAStepThatReplacedAnUndoneOne) {
+  Rig rig;
+  rig.Seed("");
+  rig.OpenAndShow();
+  VoTableCanpusPanelX& s = rig.sheet();
+  // A step recorded as the commands record theirs; the redo tail it drops gives its rowids back.
+  auto record = [&](int row, int column) {
+    s.AddUpdCnt();
+    Exec(rig.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,suusikibl,updnum) VALUES ('" +
+                           std::to_string(row) + "-" + std::to_string(column) + "'," + std::to_string(row) + "," +
+                           std::to_string(column) + ",'x','0'," + std::to_string(s.GetUpdCnt()) + ");");
+    s.RefleshdUpdCnt();
+  };
+  record(500, 3);
+  EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 500);
+  s.ModoruHistory();
+  record(800, 40);
+  EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 800);
+  EXPECT_EQ(s.GetHorizonScroll()->GetMaxRimit(), 40);
+}
