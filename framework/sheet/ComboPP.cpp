@@ -20,7 +20,7 @@ ComboPP::ComboPP(char* caption, int x, int y, int width, int height, VoApliEleme
   VoOnPageColour(this, comboCh);
   comboCh->SetListener(this);
   comboCm = CreateVoPanelComboBoxElement(VoTextArg(""), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, comboCm);
+  StyleSheetDropDown(apli, comboCm);
   comboCm->isEnable(0);
 }
 

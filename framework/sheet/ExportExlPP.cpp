@@ -12,7 +12,7 @@ ExportExlPP::ExportExlPP(char* caption, int x, int y, int width, int height, VoA
   runBt = CreateSheetRunButton(this, kVoSheetExportRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "エクスポートするシート");
   sheetCm = CreateVoPanelComboBoxElement(VoTextArg(""), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, sheetCm);
+  StyleSheetDropDown(apli, sheetCm);
   sheetCm->isEnable(0);
 }
 

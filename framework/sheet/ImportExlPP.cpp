@@ -65,11 +65,11 @@ ImportExlPP::ImportExlPP(char* caption, int x, int y, int width, int height, VoA
   if (apli) InitButtonElmPanel(apli, sansyouBt);
   sansyouBt->SetHMenu((HMENU)(INT_PTR)kVoSheetImportBrowse);
   sheetCm = CreateVoPanelComboBoxElement(VoTextArg(""), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, sheetCm);
+  StyleSheetDropDown(apli, sheetCm);
   sheetCm->isEnable(0);
   colLb = CreateVoPanelLabelElement(VoTextArg("列："), 0, 0, 0, 0);
   colCm = CreateVoPanelEditComboElement(VoTextArg("Z"), 0, 0, 0, 0);
-  if (apli) InitEditComboElm(apli, colCm);
+  StyleSheetDropDown(apli, colCm);
   char letters[4];
   for (int c = 1; c <= kVoSheetImportMaxColumn; ++c) {
     GetColumnAlphabetToCount(c, letters);
@@ -77,7 +77,7 @@ ImportExlPP::ImportExlPP(char* caption, int x, int y, int width, int height, VoA
   }
   rowLb = CreateVoPanelLabelElement(VoTextArg("行："), 0, 0, 0, 0);
   rowCm = CreateVoPanelEditComboElement(VoTextArg("1024"), 0, 0, 0, 0);
-  if (apli) InitEditComboElm(apli, rowCm);
+  StyleSheetDropDown(apli, rowCm);
   char number[8];
   for (int r = 1; r <= kVoSheetImportMaxRow; ++r) {
     snprintf(number, sizeof(number), "%d", r);

@@ -52,7 +52,7 @@ KeisenPP::KeisenPP(char* caption, int x, int y, int width, int height, VoApliEle
   sensyuLb = CreateSheetSectionLabel(this, apli, "線の種類");
   basyoLb = CreateSheetSectionLabel(this, apli, "線の場所");
   sensyuCm = CreateVoPanelFontComboBoxElement(VoTextArg(kPenKinds[0].name), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, sensyuCm);
+  StyleSheetDropDown(apli, sensyuCm);
   for (const PenKind& k : kPenKinds) {
     VoStringPenElement* pen = sensyuCm->GetStringList()->CreatePenStringElm(VoTextArg(k.name), k.style, k.width, 0);
     for (int i = 0; i < k.dashCount; ++i) pen->GetPStyle()[i] = (DWORD)k.dashes[i];

@@ -56,15 +56,15 @@ PagePP::PagePP(char* caption, int x, int y, int width, int height, VoApliElement
   hyoujiCh->SetCheckBoxTitle(VoTextArg("印刷範囲を表示する"));
   VoOnPageColour(this, hyoujiCh);
   mukiCb = CreateVoPanelComboBoxElement(VoTextArg("横"), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, mukiCb);
+  StyleSheetDropDown(apli, mukiCb);
   AddItems(mukiCb, {"縦", "横"});
   sizeYousiCb = CreateVoPanelComboBoxElement(VoTextArg("A4"), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, sizeYousiCb);
+  StyleSheetDropDown(apli, sizeYousiCb);
   StylePaperCombo(sizeYousiCb);
   sizeYousiCb->SetComboPopHeight(360);
   AddItems(sizeYousiCb, {"A4", "A3", "B5", "B4"});
   yohakuCb = CreateVoPanelComboBoxElement(VoTextArg("標準"), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, yohakuCb);
+  StyleSheetDropDown(apli, yohakuCb);
   StylePaperCombo(yohakuCb);
   yohakuCb->SetComboPopWidth(0);
   AddItems(yohakuCb, {"標準", "狭い", "広い", kUserDefined});
