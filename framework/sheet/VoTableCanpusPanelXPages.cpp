@@ -126,8 +126,7 @@ void VoTableCanpusPanelX::RecordKeisenListInStep() {
 void VoTableCanpusPanelX::ImportExcel(int rows, int columns, char* path, char* sheet) {
   if (!sheet || !sheet[0] || !path) return;
   if (VoSheetImportExcel(this, sheetApplication, rows, columns, path, sheet) != 1) return;
-  // The selection and the block name cells of the state before the import.
-  area->InitControl();
+  // Shown as an undo or redo shows a step: the cells keep their places and the selection.
   RefleshdUpdCnt();
   PreparePaper();
   if (area->GetHWND()) {
