@@ -202,7 +202,12 @@ int VoTableCPXArea::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 // ---- borders ----
 
-VoPanelControlWrapListList* VoTableCPXArea::CellRows() { return editListList ? editListList : keyDownListList; }
+VoPanelControlWrapListList* VoTableCPXArea::CellRows() {
+  // A table panel's edit lists hold its cells column by column: read as rows they turn every
+  // block past the first row into none.
+  if (keyDownListList && keyDownListList->GetCount() > 0) return keyDownListList;
+  return editListList ? editListList : keyDownListList;
+}
 
 void VoTableCPXArea::PrepareKeisenHensyuList(VoPanelControlWrapListList* block) {
   if (!block) return;

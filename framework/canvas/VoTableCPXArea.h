@@ -88,8 +88,8 @@ class VOFC_API VoTableCPXArea : public VoSimpleTableCPXArea {
   void ScrollBy(int command, int amount);
   // Ctrl+A: every selectable element becomes selected.
   void SelectAll(HWND hwnd);
-  // The rows of cells the block and value-end operations read: the form's rows of cells when
-  // set, else the key grid.
+  // The rows of cells the block and value-end operations read: the key grid, which holds the
+  // cells row by row; a form without one offers its edit lists.
   VoPanelControlWrapListList* CellRows();
   // The block is reset (both merge flags 0, both links null) and removed from both lists.
   void ForgetConnect(VoPanelTableEditElement* cell);

@@ -7,6 +7,8 @@
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
+#include "canvas/VoPanelComboBoxElements.h"
+#include "lists/VoStringList.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
 
 namespace {
@@ -48,6 +50,18 @@ VoPanelEditElement* CreateSheetEdit(VoPropertyPanelCanpusBase* page, VoApliEleme
   edit->GetPenC()->SetDefCr(kEditFrame);
   edit->GetFontable()->SetFormat(kLeftMiddle);
   return edit;
+}
+
+void StyleSheetDropDown(VoApliElement* apli, VoPanelComboBoxElement* combo) {
+  if (apli) InitComboBoxElm(apli, combo);
+  combo->GetStringList()->Release();
+  combo->GetStringList()->initialize();
+}
+
+void StyleSheetDropDown(VoApliElement* apli, VoPanelEditComboElement* combo) {
+  if (apli) InitEditComboElm(apli, combo);
+  combo->GetStringList()->Release();
+  combo->GetStringList()->initialize();
 }
 
 void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page) {

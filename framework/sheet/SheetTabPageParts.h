@@ -24,6 +24,10 @@ VoPanelButtonElement* CreateSheetRunButton(VoPropertyPanelCanpusBase* page, int 
 // with the focus.
 VoPanelEditElement* CreateSheetEdit(VoPropertyPanelCanpusBase* page, VoApliElement* apli);
 
+// The framework's drop-down styling without its sample rows: the page fills the list itself.
+void StyleSheetDropDown(VoApliElement* apli, VoPanelComboBoxElement* combo);
+void StyleSheetDropDown(VoApliElement* apli, VoPanelEditComboElement* combo);
+
 // Shows every element made after the base's head with the command stored in it, or id 1.
 void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page);
 // The page's drawing area in its own coordinates: the client less a shown scroll bar, so that

@@ -290,4 +290,15 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // The rows and columns the cells reached, counted as the history grows (the scroll extents);
   // forgotten whenever history rows are dropped.
   VoSheetExtents extents;
+
+  // What the cell, page and spreadsheet pages ask of the sheet (VoTableCanpusPanelXPages.cpp).
+ public:
+  // One new step of the cell rows build appends (stamped with the step); false when the step
+  // could not be written, which is then taken back and reported.
+  bool RecordCellRows(const char* what, const std::function<void(SQLList* cells)>& build);
+  // The ruled lines of the area's border-edit block, as the whole rows of its cells: into the
+  // current step when that step holds the block's cells and nothing else (the step the tool
+  // bar's "その他の線" opened, or an earlier run of the line page), whose rows of those cells
+  // they replace; otherwise as a new step of their own. Never outside the history.
+  void RecordKeisenListInStep();
 };

@@ -48,8 +48,8 @@ VoYomikomiPopupX2* SelectionIdListHave::BeginLongSelection(int rows) {
 }
 
 void SelectionIdListHave::EndLongSelection(VoYomikomiPopupX2* popup) {
-  // The animation thread ends by itself once it sees the flag down.
-  if (popup) popup->Isthread(0);
+  // Told to stop and waited for: the popup, and the table its owner may delete next, outlive it.
+  if (popup) popup->StopThread();
 }
 
 void SelectionIdListHave::SelectionData(int fromRow, int toRow, int fromCol, int toCol) {

@@ -48,7 +48,7 @@ class VOFC_API SelectionIdListHave {
   VoTableRowNumElementList* RowEntry(int row);
   static void AddColumn(VoTableRowNumElementList* entry, int column);
   // A selection over 101 rows or more shows the application's loading popup while it runs;
-  // the popup started, or null.
+  // the popup started, or null. The end stops its animation thread and joins it.
   VoYomikomiPopupX2* BeginLongSelection(int rows);
   static void EndLongSelection(VoYomikomiPopupX2* popup);
 

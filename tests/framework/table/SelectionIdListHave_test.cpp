@@ -2,15 +2,20 @@
 // header marks, everything, clearing, and the bounds each leaves.
 #include "base/VoCompat.h"
 #include "table/SelectionIdListHave.h"
+#include "RecordingWindow.h"
+#include "app/VoApliElement.h"
+#include "input/VoYomikomiPopupX2.h"
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
 // A table of a given size, as the class that mixes the selection in answers it.
 class Table : public SelectionIdListHave {
  public:
-  Table(int rows, int columns) : SelectionIdListHave(nullptr), rows_(rows), columns_(columns) {}
+  Table(int rows, int columns, VoApliElement* apli = nullptr)
+      : SelectionIdListHave(apli), rows_(rows), columns_(columns) {}
   void UpdateSelectionIdList() override { ++updates; }
   int GetSelectionRowCount() override { return rows_; }
   int GetSelectionColCount() override { return columns_; }
@@ -99,6 +104,58 @@ TEST(SelectionIdListHave, ClearingEmptiesButKeepsTheBoundsAndLongColumnsWork) {
   t.SelectionPaste();
   t.StartSelect();
   EXPECT_EQ(1, t.IsSelected(150, 4));
+}
+
+// The popup's animation thread fades it with posted opacity commands (610) and ends with 0:
+// every command it posted is taken from the queue, in order.
+std::vector<LPARAM> TakeOpacities(HWND popup) {
+  std::vector<LPARAM> out;
+  MSG m;
+  while (PeekMessageA(&m, popup, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+    if (LOWORD(m.wParam) == 610) out.push_back(m.lParam);
+  return out;
+}
+
+TEST(SelectionIdListHave, LongSelectionsShowTheLoadingPopupAndWaitForItsThread) {
+  struct Case {
+    const char* id;
+    int rows;
+    bool whole;  // everything rather than one column
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a column of 150 rows", 150, false, true},
+      {"a column of 100 rows", 100, false, false},
+      {"everything of 150 rows", 150, true, true},
+      {"everything of 100 rows", 100, true, false},
+  };
+  VoApliElement apli;
+  RecordingWindow owner;
+  VoYomikomiPopupX2* popup = apli.GetVoYomikomiPopupX2();
+  ASSERT_NE(nullptr, popup);
+  popup->Show(owner.hwnd(), 1);
+  ASSERT_NE(nullptr, popup->GetHWND());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    TakeOpacities(popup->GetHWND());
+    Table t(c.rows, 3, &apli);
+    if (c.whole) {
+      t.SelectionAllRowColumn();
+    } else {
+      t.SelectionColumn(2);
+    }
+    EXPECT_EQ(1, t.IsSelected(c.rows, 2));
+    EXPECT_EQ(0, popup->Isthread());
+    // Joined on return: the thread's last command, the fade to nothing, is already queued.
+    std::vector<LPARAM> opacities = TakeOpacities(popup->GetHWND());
+    if (c.shown) {
+      ASSERT_FALSE(opacities.empty());
+      EXPECT_EQ(0, opacities.back());
+    } else {
+      EXPECT_TRUE(opacities.empty());
+    }
+  }
+  DestroyWindow(popup->GetHWND());
 }
 
 }  // namespace
