@@ -14,6 +14,7 @@
 #include "ScreenShot.h"
 #include "LookPause.h"
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,59 @@ TEST(DrawImageListControlThread, HandsItsCellsToTheWindowAndEnds) {
   PixelImage image = ReadWindow(rig.strip.GetHWND());
   ExpectPictureAt(image, 0, kRed);
   ExpectPictureAt(image, kCell, kBlue);
+}
+
+namespace {
+// A strip whose hand-over the test can hold: while the test holds its lock, the drawing thread
+// waits at its first hand-over, so the flag can be cleared at a known point of its walk.
+class HeldStrip : public VoImageListControl {
+ public:
+  HeldStrip() : VoImageListControl(kEmpty, 0, 0, 400, 180) {}
+  std::mutex& HandOverLock() { return handOverLock; }
+  size_t CellsWaiting() {
+    std::lock_guard<std::mutex> hold(handOverLock);
+    return handedOver.size();
+  }
+};
+}  // namespace
+
+// The owner clears the drawing flag while the thread runs: no cell is prepared after it, the
+// thread ends with the flag down, and the strip is left to its next paint, which Draw makes.
+TEST(DrawImageListControlThread, ClearingTheFlagStopsItBeforeItsNextCell) {
+  ScopedTempDir dir("vothumbstop");
+  RecordingWindow parent(40, 40, 420, 200);
+  HeldStrip strip;
+  std::vector<std::string> files = {dir.File("赤.png"), dir.File("青.png")};
+  ASSERT_TRUE(WritePicture(files[0], 40, 60, kRed, L"image/png"));
+  ASSERT_TRUE(WritePicture(files[1], 90, 30, kBlue, L"image/png"));
+  for (std::string& f : files) strip.GetImageList()->CreateElm(kCell, &f[0], 0);
+  strip.Show(parent.hwnd(), 5);
+  UpdateWindow(strip.GetHWND());
+  PumpMessages(50);
+  ASSERT_FALSE(GetUpdateRect(strip.GetHWND(), nullptr, FALSE));
+  HANDLE thread = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(strip.HandOverLock());
+    thread = CreateThread(nullptr, 0, DrawImageListControlThread, &strip, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    strip.SetDrawThread(thread);
+    // The thread raises the flag first, then waits for the lock at its first hand-over.
+    DWORD until = GetTickCount() + 5000;
+    while (strip.IsDrawthBL() == 0 && GetTickCount() < until) Sleep(5);
+    ASSERT_EQ(1, strip.IsDrawthBL());
+    strip.IsDrawthBL(0);
+  }
+  // The thread needs nothing of this thread's queue: wait without pumping, so that what it
+  // prepared is still there to count.
+  ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 10000));
+  EXPECT_EQ(0u, strip.CellsWaiting());
+  EXPECT_EQ(0, strip.IsDrawthBL());
+  EXPECT_TRUE(GetUpdateRect(strip.GetHWND(), nullptr, FALSE)) << "the thread leaves the strip to its next paint";
+  PumpMessages(50);
+  PixelImage image = ReadWindow(strip.GetHWND());
+  ExpectPictureAt(image, 0, kRed);
+  ExpectPictureAt(image, kCell, kBlue);
+  DestroyWindow(strip.GetHWND());
 }
 
 TEST(VoImageListViewer, TheScrollBarUnderTheStripChoosesTheFirstElement) {
