@@ -102,8 +102,8 @@ TEST(SheetPagesInput, TheLinePageDrawsThePickedKindOnTheClickedPlacesInTheToolBa
   ASSERT_STREQ("点線2", page.GetSensyuCm()->GetCaption());
   // Each sample off its middle, where the inner ones cross; apart by more than a double click.
   HWND pageArea = page.GetCanpusPanelArea()->GetHWND();
-  for (VoPanelKeisenLineElement* s : {page.GetTopSen(), page.GetTopSen(), page.GetLeftSen(), page.GetBottomSen(),
-                                      page.GetNakaVerticalSen()}) {
+  for (VoPanelKeisenLineElement* s :
+       {page.GetTopSen(), page.GetTopSen(), page.GetLeftSen(), page.GetBottomSen(), page.GetNakaVerticalSen()}) {
     bool tall = s->GetHeight() > s->GetWidth();
     ClickAt(pageArea, s->GetLeft() - s->GetDrawLeft() + (tall ? s->GetWidth() / 2 : 20),
             s->GetTop() - s->GetDrawTop() + (tall ? 20 : s->GetHeight() / 2));
@@ -138,7 +138,7 @@ TEST(SheetPagesInput, ThePageSetupPagesChoicesChangeTheSheetsPaper) {
   EXPECT_STREQ("ユーザー定義", page.GetYohakuCb()->GetCaption());
   EXPECT_STREQ("254", page.GetUeEd()->GetCaption());
   EXPECT_EQ(1, page.GetUeEd()->isEnable());
-  PickFromDrop(&page, page.GetMukiCb(), 0);        // 縦
+  PickFromDrop(&page, page.GetMukiCb(), 0);       // 縦
   PickFromDrop(&page, page.GetSizeYousiCb(), 2);  // B5
   ClickElement(&page, page.GetHyoujiCh());
   SaveScreenShotIfAsked("page_setup");
@@ -202,7 +202,8 @@ TEST(SheetPagesInput, TheExportSavedInTheApplicationsWindowHoldsWhatTheSheetShow
   s.AddUpdCnt();
   std::string edges, border = ",'1',0,2,'0,0,255','" + VoSjisToUtf8("実線") + "'";
   for (const char* e : {"left", "top", "right", "bottom"})
-    edges += std::string(",") + e + "_sen," + e + "_penStyle," + e + "_penWidth," + e + "_pencr," + e + "_pstyle_cstyle";
+    edges +=
+        std::string(",") + e + "_sen," + e + "_penStyle," + e + "_penWidth," + e + "_pencr," + e + "_pstyle_cstyle";
   Exec(rig.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,fontweight" + edges +
                          ",updnum) VALUES ('2-2',2,2,'" + VoSjisToUtf8("売上") + "',700" + border + border + border +
                          border +
