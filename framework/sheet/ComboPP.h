@@ -31,11 +31,11 @@ class VOFC_API ComboPP : public VoPropertyPanelCanpusBase {
   // The selected cells take the page's choice, recorded as one step.
   void Apply();
 
-  VoApliElement* apliElement;       // not owned
-  VoPanelButtonElement* runBt;      // owned by the element list, as every element here
-  VoPanelLabelElement* addLb;       // "コンボボックスの追加"
-  VoPanelLabelElement* kindLb;      // "コンボボックスの内容"
-  VoPanelCheckBoxElement* comboCh;  // "コンボボックスを追加する"
-  VoPanelComboBoxElement* comboCm;  // the kinds; the host fills the list
+  VoApliElement* apliElement;        // not owned
+  VoPanelButtonElement* runBt;       // owned by the element list, as every element here
+  VoPanelLabelElement* addLb;        // "コンボボックスの追加"
+  VoPanelLabelElement* kindLb;       // "コンボボックスの内容"
+  VoPanelCheckBoxElement* comboCh;   // "コンボボックスを追加する"
+  VoPanelComboBoxElement* comboCm;   // the kinds; the host fills the list
   VoTableCanpusPanelX* tableCanpus;  // not owned
 };

@@ -46,13 +46,13 @@ class VOFC_API ImportExlPP : public VoPropertyPanelCanpusBase {
   // The open dialog; the chosen path into the file label and its worksheets into the list.
   void Browse(HWND hwnd);
 
-  VoApliElement* apliElement;         // not owned
-  VoPanelButtonElement* runBt;        // owned by the element list, as every element here
-  VoPanelLabelElement* fileSectionLb;  // "エクセルファイル"
+  VoApliElement* apliElement;           // not owned
+  VoPanelButtonElement* runBt;          // owned by the element list, as every element here
+  VoPanelLabelElement* fileSectionLb;   // "エクセルファイル"
   VoPanelLabelElement* sheetSectionLb;  // "シート"
   VoPanelLabelElement* rangeSectionLb;  // "最後の行、最後の列"
-  VoPanelLabelElement* fileLb;         // the chosen path
-  VoPanelButtonElement* sansyouBt;     // "参照"
+  VoPanelLabelElement* fileLb;          // the chosen path
+  VoPanelButtonElement* sansyouBt;      // "参照"
   VoPanelComboBoxElement* sheetCm;
   VoPanelLabelElement* colLb;  // "列："
   VoPanelEditComboElement* colCm;

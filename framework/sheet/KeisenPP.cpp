@@ -83,8 +83,16 @@ KeisenPP::KeisenPP(char* caption, int x, int y, int width, int height, VoApliEle
   nakaVerticalSen = CreateVoPanelKeisenLineElement(VoTextArg(""), 0, 0, 0, 0);
   rightSen = CreateVoPanelKeisenLineElement(VoTextArg(""), 0, 0, 0, 0);
   for (VoPanelKeisenLineElement* v : {leftSen, nakaVerticalSen, rightSen}) v->SetVertical(1);
-  for (VoPanelKeisenLineElement* s : {topSen, nakaHorizonSen, bottomSen, leftSen, nakaVerticalSen, rightSen})
+  // An off place shows as a grey bar to click, a place the block lacks as a faint one.
+  COLORREF hover = apli ? apli->GetApliThema2Cr() : RGB(224, 224, 224);
+  for (VoPanelKeisenLineElement* s : {topSen, nakaHorizonSen, bottomSen, leftSen, nakaVerticalSen, rightSen}) {
     s->SetListener(this);
+    for (Colorable* c : {s->GetBackGroundC(), s->GetPenC()}) {
+      c->SetDefCr(RGB(224, 224, 224));
+      c->SetOverCr(hover);
+      c->SetEnableCr(RGB(246, 246, 246));
+    }
+  }
 }
 
 KeisenPP::~KeisenPP() {

@@ -51,13 +51,13 @@ class VOFC_API KeisenPP : public VoPropertyPanelCanpusBase {
   // Every place drawn as its sample shows it, then recorded.
   void DrawLines();
 
-  VoApliElement* apliElement;        // not owned
-  VoPanelButtonElement* runBt;       // owned by the element list, as every element here
-  VoPanelLabelElement* iroLb;        // "線の色"
-  VoPanelLabelElement* sensyuLb;     // "線の種類"
-  VoPanelLabelElement* basyoLb;      // "線の場所"
+  VoApliElement* apliElement;            // not owned
+  VoPanelButtonElement* runBt;           // owned by the element list, as every element here
+  VoPanelLabelElement* iroLb;            // "線の色"
+  VoPanelLabelElement* sensyuLb;         // "線の種類"
+  VoPanelLabelElement* basyoLb;          // "線の場所"
   VoPanelFontComboBoxElement* sensyuCm;  // seven pen entries in its own list
-  VoColorPopup* colorPopup;          // owned, with its palette
+  VoColorPopup* colorPopup;              // owned, with its palette
   VoPanelSelectButtonElement* iroArrow;
   VoPanelColorChoseElement* iroCho;
   VoPanelKeisenLineElement* topSen;

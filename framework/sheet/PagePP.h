@@ -40,8 +40,8 @@ class VOFC_API PagePP : public VoPropertyPanelCanpusBase {
   // The margins of the set the drop-down shows; "ユーザー定義" opens the edits instead.
   void TakeMarginSet();
 
-  VoApliElement* apliElement;  // not owned
-  VoPanelButtonElement* runBt;  // owned by the element list, as every element here
+  VoApliElement* apliElement;     // not owned
+  VoPanelButtonElement* runBt;    // owned by the element list, as every element here
   VoPanelLabelElement* hyoujiLb;  // "印刷範囲の表示"
   VoPanelLabelElement* mukiLb;    // "用紙の向き"
   VoPanelLabelElement* sizeLb;    // "用紙のサイズ"

@@ -21,13 +21,15 @@ namespace {
 std::string GridSeed() {
   std::string edges, values;
   for (const char* e : {"left", "top", "right", "bottom"}) {
-    edges += std::string(",") + e + "_sen," + e + "_penStyle," + e + "_penWidth," + e + "_pencr," + e + "_pstyle_cstyle";
+    edges +=
+        std::string(",") + e + "_sen," + e + "_penStyle," + e + "_penWidth," + e + "_pencr," + e + "_pstyle_cstyle";
     values += ",'1',0,1,'0,0,0','" + VoSjisToUtf8("実線") + "'";
   }
   std::string sql = "INSERT INTO tabledatatable (rowcolumn,row,column,caption" + edges + ") VALUES ";
   const char* cells[][3] = {{"2-2", "2", "2"}, {"2-3", "2", "3"}, {"3-2", "3", "2"}, {"3-3", "3", "3"}};
   for (int i = 0; i < 4; ++i) {
-    sql += std::string(i ? "," : "") + "('" + cells[i][0] + "'," + cells[i][1] + "," + cells[i][2] + ",'x'" + values + ")";
+    sql +=
+        std::string(i ? "," : "") + "('" + cells[i][0] + "'," + cells[i][1] + "," + cells[i][2] + ",'x'" + values + ")";
   }
   return sql + "; INSERT INTO tabledatatable (rowcolumn,row,column,caption) VALUES ('5-4',5,4,'d');";
 }
@@ -103,10 +105,12 @@ TEST(KeisenPP, TheLinesGoIntoTheToolBarsStepUndoWithItAndSurviveASaveAndReload) 
   EXPECT_EQ("1", Steps(rig.Memory()));
   EXPECT_EQ(1, rig.sheet().sheet().GetUpdCnt());
   std::string dotted = VoSjisToUtf8("点線2");
-  EXPECT_EQ("1000:" + dotted, CellAt(rig.Memory(), "2-2", (std::string(kEdges) + "||':'||left_pstyle_cstyle").c_str(), 1));
+  EXPECT_EQ("1000:" + dotted,
+            CellAt(rig.Memory(), "2-2", (std::string(kEdges) + "||':'||left_pstyle_cstyle").c_str(), 1));
   EXPECT_EQ("1000", CellAt(rig.Memory(), "2-3", kEdges, 1));
   EXPECT_EQ("1100", CellAt(rig.Memory(), "3-2", kEdges, 1));
-  EXPECT_EQ("1", Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1 AND rowcolumn = '2-2';"));
+  EXPECT_EQ("1",
+            Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1 AND rowcolumn = '2-2';"));
   EXPECT_EQ("d", CellAt(rig.Memory(), "5-4", "caption", 1)) << "outside the block";
 
   // A second run replaces the step's rows again.

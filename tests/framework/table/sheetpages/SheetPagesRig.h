@@ -20,7 +20,7 @@ namespace sheet_pages_rig {
 using namespace sheet_rig;
 
 // The page's place on its host, beside the sheet.
-const int kPageLeft = 900;
+const int kPageLeft = 700;
 const int kPageWidth = 520;
 const int kPageHeight = 600;
 

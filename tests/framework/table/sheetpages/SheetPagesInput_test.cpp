@@ -1,0 +1,258 @@
+// The sheet's property pages used as a person would, with the real pointer and keyboard, on a
+// host beside a sheet of a real document: drop-down cells chosen and run, a line kind picked
+// and samples clicked, margin sets and paper picked from the drop-downs, a workbook chosen in
+// the open dialog with its sheet, last column and row picked, and an export saved with Ctrl+S
+// in the spreadsheet stand-in's window and read back by openpyxl. Each page is captured when
+// VO_SHOT_DIR asks for it.
+#include "base/VoCompat.h"
+#include "SheetPagesRig.h"
+
+#include <gtest/gtest.h>
+
+#include "DialogAnswerer.h"
+#include "ExcelTestSupport.h"
+#include "InputDriver.h"
+#include "MessagePump.h"
+#include "ScreenShot.h"
+#include "base/VoCodePage.h"
+#include "canvas/VoPanelLineElements.h"
+#include "frame/VoComboPopup.h"
+#include "lists/VoStringList.h"
+
+using namespace sheet_pages_rig;
+
+namespace {
+
+// Below the host, over no window of the test: a move there ends the hover loop of the element
+// just clicked.
+const POINT kAwayOnScreen = {1200, 940};
+
+void ClickAt(HWND window, int x, int y) {
+  POINT away = kAwayOnScreen;
+  ScreenToClient(window, &away);
+  InputDriver input(window);
+  input.StepGap(50).MoveTo(x - 2, y).MoveTo(x, y).LeftClick(x, y).Pause(120);
+  input.MoveTo(away.x, away.y).MoveTo(away.x + 5, away.y);
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(80);
+}
+
+// A click on an element of a page at its middle (dx from the middle).
+void ClickElement(VoCanpusPanelX* page, VoPanelControlElement* e, int dx = 0) {
+  ClickAt(page->GetCanpusPanelArea()->GetHWND(), e->GetLeft() - e->GetDrawLeft() + e->GetWidth() / 2 + dx,
+          e->GetTop() - e->GetDrawTop() + e->GetHeight() / 2);
+}
+
+// Opens a drop-down of the page with the pointer (at its arrow) and picks the row.
+void PickFromDrop(VoCanpusPanelX* page, VoPanelControlElement* drop, int row) {
+  ClickElement(page, drop, drop->GetWidth() / 2 - 6);
+  VoComboPopup* list = page->GetCanpusPanelArea()->GetComboPop();
+  HWND lw = list->GetHWND();
+  int want = list->GetRowHeight() * (row + 1);
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        RECT r;
+        return IsWindowVisible(lw) && GetWindowRect(lw, &r) && r.bottom - r.top >= want;
+      },
+      3000))
+      << "the list slides open";
+  PumpMessages(100);
+  ClickAt(lw, 20, list->GetRowHeight() * row + list->GetRowHeight() / 2);
+}
+
+void AddRows(VoStringList* list, std::initializer_list<const char*> rows) {
+  for (const char* r : rows) list->CreateStringElm(const_cast<char*>(r));
+}
+
+std::string CellEdges(sqlite3* db, const char* key, int step) {
+  return CellAt(db, key, "left_sen||top_sen||right_sen||bottom_sen", step);
+}
+
+}  // namespace
+
+TEST(SheetPagesInput, TheDropDownPageTurnsTheSelectedCellsIntoDropDownCells) {
+  PagesRig<ComboPP> rig;
+  rig.Open("");
+  ComboPP& page = rig.page();
+  AddRows(page.GetComboCm()->GetStringList(), {"銘柄", "市場"});
+  rig.Select("B", 2, "C", 3);
+  ClickElement(&page, page.GetComboCh());
+  ASSERT_EQ(1, page.GetComboCh()->isSelect());
+  ASSERT_EQ(1, page.GetComboCm()->isEnable());
+  PickFromDrop(&page, page.GetComboCm(), 1);
+  EXPECT_STREQ("市場", page.GetComboCm()->GetCaption());
+  SaveScreenShotIfAsked("page_combo");
+  ClickElement(&page, page.GetRunBt());
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetComboRun) == 1; }, 3000));
+  EXPECT_EQ("1", Steps(rig.Memory()));
+  std::string market = VoSjisToUtf8("市場");
+  for (const char* key : {"2-2", "2-3", "3-2", "3-3"})
+    EXPECT_EQ("1:" + market, CellAt(rig.Memory(), key, "comboadd_bl||':'||combo_syurui", 1)) << key;
+}
+
+TEST(SheetPagesInput, TheLinePageDrawsThePickedKindOnTheClickedPlacesInTheToolBarsStep) {
+  PagesRig<KeisenPP> rig;
+  rig.Open("");
+  KeisenPP& page = rig.page();
+  rig.Select("B", 2, "D", 4);
+  rig.OpenLinesStep();
+  page.InitPanel();
+  // "点線2" is the fifth kind.
+  PickFromDrop(&page, page.GetSensyuCm(), 4);
+  ASSERT_STREQ("点線2", page.GetSensyuCm()->GetCaption());
+  // Each sample off its middle, where the inner ones cross; apart by more than a double click.
+  HWND pageArea = page.GetCanpusPanelArea()->GetHWND();
+  for (VoPanelKeisenLineElement* s :
+       {page.GetTopSen(), page.GetTopSen(), page.GetLeftSen(), page.GetBottomSen(), page.GetNakaVerticalSen()}) {
+    bool tall = s->GetHeight() > s->GetWidth();
+    ClickAt(pageArea, s->GetLeft() - s->GetDrawLeft() + (tall ? s->GetWidth() / 2 : 20),
+            s->GetTop() - s->GetDrawTop() + (tall ? 20 : s->GetHeight() / 2));
+    Sleep(600);
+  }
+  EXPECT_EQ(0, page.GetTopSen()->isSelect());
+  EXPECT_EQ(1, page.GetLeftSen()->isSelect());
+  EXPECT_EQ(1, page.GetNakaVerticalSen()->isSelect());
+  EXPECT_EQ(7, page.GetNakaVerticalSen()->GetPenStyle());
+  SaveScreenShotIfAsked("page_lines");
+  ClickElement(&page, page.GetRunBt());
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetKeisenRun) == 1; }, 3000));
+  EXPECT_EQ("1", Steps(rig.Memory())) << "the tool bar's step holds the lines";
+  EXPECT_EQ("1010", CellEdges(rig.Memory(), "2-2", 1));  // left, and the line to C2
+  EXPECT_EQ("1011", CellEdges(rig.Memory(), "4-2", 1));
+  EXPECT_EQ("0001", CellEdges(rig.Memory(), "4-4", 1));
+  EXPECT_EQ(VoSjisToUtf8("点線2"), CellAt(rig.Memory(), "3-3", "right_pstyle_cstyle", 1));
+  PumpMessages(100);
+  SaveScreenShotIfAsked("page_lines_run");
+  rig.sheet().sheet().ModoruHistory();
+  EXPECT_EQ(0, rig.sheet().Cell("B", 2)->GetLeftSenBl());
+}
+
+TEST(SheetPagesInput, ThePageSetupPagesChoicesChangeTheSheetsPaper) {
+  PagesRig<PagePP> rig;
+  rig.Open("");
+  PagePP& page = rig.page();
+  PickFromDrop(&page, page.GetYohakuCb(), 2);  // 広い
+  EXPECT_STREQ("254", page.GetHidariEd()->GetCaption());
+  EXPECT_EQ(0, page.GetHidariEd()->isEnable());
+  PickFromDrop(&page, page.GetYohakuCb(), 3);  // ユーザー定義
+  EXPECT_STREQ("ユーザー定義", page.GetYohakuCb()->GetCaption());
+  EXPECT_STREQ("254", page.GetUeEd()->GetCaption());
+  EXPECT_EQ(1, page.GetUeEd()->isEnable());
+  PickFromDrop(&page, page.GetMukiCb(), 0);       // 縦
+  PickFromDrop(&page, page.GetSizeYousiCb(), 2);  // B5
+  ClickElement(&page, page.GetHyoujiCh());
+  SaveScreenShotIfAsked("page_setup");
+  ClickElement(&page, page.GetRunBt());
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetPageRun) == 1; }, 3000));
+  VoTableCanpusPanelX& s = rig.sheet().sheet();
+  EXPECT_STREQ("縦", s.GetPaperMuki());
+  EXPECT_STREQ("B5", s.GetPaperSize());
+  EXPECT_EQ(254, s.GetTopYohaku());
+  EXPECT_EQ(1, rig.sheet().area()->IsDrawPaperBl());
+  ASSERT_GT(s.GetPaperList()->GetCount(), 0);
+  VoPanelControlElement* paper =
+      static_cast<VoPanelControlWrapElement*>(s.GetPaperList()->GetFirstElement())->GetVoPanelControlElement();
+  EXPECT_LT(paper->GetWidth(), paper->GetHeight()) << "portrait";
+  PumpMessages(100);
+  SaveScreenShotIfAsked("page_setup_run");
+}
+
+TEST(SheetPagesInput, AWorkbookChosenInTheOpenDialogImportsItsPickedRectangle) {
+  DialogAnswerer answers;
+  PagesRig<ImportExlPP> rig;
+  rig.Open("");
+  ImportExlPP& page = rig.page();
+  std::string book = excel_test::Book("pages.xlsx");
+  ASSERT_FALSE(book.empty());
+  std::string title;
+  answers.AnswerWith([&](HWND dialog) {
+    char text[256] = "";
+    GetWindowTextA(dialog, text, sizeof text);
+    title = text;
+    // The file name field of either dialog style.
+    if (!SetDlgItemTextA(dialog, 1148, book.c_str())) SetDlgItemTextA(dialog, 1152, book.c_str());
+    return IDOK;
+  });
+  ClickElement(&page, page.GetSansyouBt());
+  ASSERT_TRUE(PumpUntil([&] { return page.GetSheetCm()->isEnable() == 1; }, 20000)) << "the sheets listed";
+  EXPECT_EQ("エクセルファイルをインポートします。", title);
+  EXPECT_STREQ(book.c_str(), page.GetFileLb()->GetCaption());
+  EXPECT_STREQ("一覧", page.GetSheetCm()->GetCaption());
+  PickFromDrop(&page, page.GetColCm(), 2);  // C
+  PickFromDrop(&page, page.GetRowCm(), 4);  // 5
+  EXPECT_STREQ("C", page.GetColCm()->GetCaption());
+  EXPECT_STREQ("5", page.GetRowCm()->GetCaption());
+  SaveScreenShotIfAsked("page_import");
+  ClickElement(&page, page.GetRunBt());
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetImportRun) == 1; }, 30000));
+  EXPECT_EQ("15", Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1;"));
+  EXPECT_STREQ("53", rig.sheet().Cell("C", 5)->GetCaption());
+  EXPECT_EQ(1, answers.count()) << "the open dialog only";
+  PumpMessages(100);
+  SaveScreenShotIfAsked("page_import_run");
+}
+
+// The sheet shows step 1 of its history, never saved: B2 "売上" bold framed in blue and
+// merged over B2:C3; the export, saved in the stand-in's window, holds what it showed.
+TEST(SheetPagesInput, TheExportSavedInTheApplicationsWindowHoldsWhatTheSheetShowed) {
+  DialogAnswerer answers;
+  PagesRig<ExportExlPP> rig;
+  rig.Open("INSERT INTO tabledatatable (rowcolumn,row,column,caption) VALUES ('1-1',1,1,'old');");
+  VoTableCanpusPanelX& s = rig.sheet().sheet();
+  s.AddUpdCnt();
+  std::string edges, border = ",'1',0,2,'0,0,255','" + VoSjisToUtf8("実線") + "'";
+  for (const char* e : {"left", "top", "right", "bottom"})
+    edges +=
+        std::string(",") + e + "_sen," + e + "_penStyle," + e + "_penWidth," + e + "_pencr," + e + "_pstyle_cstyle";
+  Exec(rig.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,fontweight" + edges +
+                         ",updnum) VALUES ('2-2',2,2,'" + VoSjisToUtf8("売上") + "',700" + border + border + border +
+                         border +
+                         ",1);"
+                         "INSERT INTO history_tableconnecttable (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,"
+                         "updnum) VALUES ('2-2',2,2,'3-3',3,3,1);");
+  s.RefleshdUpdCnt();
+  ASSERT_STREQ("売上", rig.sheet().Cell("B", 2)->GetCaption());
+  ExportExlPP& page = rig.page();
+  AddRows(page.GetSheetCm()->GetStringList(), {"Sheet1"});
+  page.GetSheetCm()->isEnable(1);
+  PickFromDrop(&page, page.GetSheetCm(), 0);
+  EXPECT_STREQ("Sheet1", page.GetSheetCm()->GetCaption());
+  std::string saved = excel_test::DocumentsBook("Book1.xlsx");
+  DeleteFileA(saved.c_str());
+  ClickElement(&page, page.GetRunBt());
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetExportRun) == 1; }, 30000));
+  HWND window = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (window = FindWindowA("VoExcelStandin", nullptr)) != nullptr; }, 10000));
+  PumpMessages(300);
+  SaveWindowShotIfAsked(window, "export_standin");
+  RECT r;
+  GetWindowRect(window, &r);
+  // The pointer first, then the keys: a move after Ctrl would lose it.
+  SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  Sleep(100);
+  SetForegroundWindow(window);
+  Sleep(200);
+  INPUT keys[4] = {};
+  WORD vks[4] = {VK_CONTROL, 'S', 'S', VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = vks[i];
+    keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+  }
+  ASSERT_EQ(4u, SendInput(4, keys, sizeof(INPUT)));
+  ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesA(saved.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000))
+      << "Ctrl+S saved nothing";
+  Sleep(300);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  std::map<std::string, std::string> f = excel_test::ReadWithOpenpyxl(saved);
+  ASSERT_FALSE(f.empty());
+  ASSERT_EQ(0u, f.count("error")) << f["error"];
+  EXPECT_EQ("old", f["Sheet1!A1.value"]);
+  EXPECT_EQ("売上", f["Sheet1!B2.value"]);
+  EXPECT_EQ("1", f["Sheet1!merge.B2:C3"]);
+  EXPECT_EQ("medium,0000FF", f["Sheet1!B2.left"]);
+  EXPECT_EQ("medium,0000FF", f["Sheet1!C3.bottom"]);
+  std::string font = f["Sheet1!B2.font"];  // name, size, bold, colour
+  EXPECT_NE(std::string::npos, font.find(",1,")) << font;
+  EXPECT_EQ(0, answers.count());
+}
