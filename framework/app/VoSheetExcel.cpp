@@ -58,8 +58,8 @@ class Busy {
     }
   }
   ~Busy() {
-    // The animation thread ends by itself once it sees the flag down.
-    if (popup_ != nullptr) popup_->Isthread(0);
+    // The thread is waited for, so that it never outlives the operation that showed it.
+    if (popup_ != nullptr) popup_->StopThread();
   }
 
  private:
