@@ -102,8 +102,8 @@ void HomePanel::SetChartsBusy(int flag) {
 void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
   KeisenLoadResult* result = new KeisenLoadResult();
   result->generation = myGeneration;
-  int done = BuildKeisenLoad(apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; },
-                             &reloadStop);
+  int done = BuildKeisenLoad(
+      apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; }, &reloadStop);
   if (!done || generation.load() != myGeneration) {
     delete result;
     return;

@@ -105,8 +105,8 @@ bool ReadWholeFile(const char* path, std::string* bytes, const char** message) {
 
 }  // namespace
 
-CsvyomikomiP::CsvyomikomiP(char* caption, int x, int y, int width, int height, ChartApliElement* apli,
-                           GraphSettei*, GraphSettei*, GraphSettei*, GraphSettei*)
+CsvyomikomiP::CsvyomikomiP(char* caption, int x, int y, int width, int height, ChartApliElement* apli, GraphSettei*,
+                           GraphSettei*, GraphSettei*, GraphSettei*)
     : VoPropertyPanel(caption, x, y, width, height), app(apli), target(nullptr), constructed() {
   // The side dialog slides to the page's own size.
   SetViewWidth(kWidth);
@@ -149,8 +149,8 @@ CsvyomikomiP::CsvyomikomiP(char* caption, int x, int y, int width, int height, C
 
 CsvyomikomiP::~CsvyomikomiP() {
   // Children first: the radios live in the radio panel's window.
-  VoControl* own[] = {commaRb, tabRb, radioPanel, fileLb, fileDroper, browseBt, kugiriLb, taiouLb, sonotaLb,
-                      startRowLb, startRowCb, mojiCodeLb, mojiCodeCb, readBt};
+  VoControl* own[] = {commaRb, tabRb,    radioPanel, fileLb,     fileDroper, browseBt,   kugiriLb,
+                      taiouLb, sonotaLb, startRowLb, startRowCb, mojiCodeLb, mojiCodeCb, readBt};
   for (VoControl* c : own) VoDestroyAndDelete(c);
   for (int f = 0; f < kCodeCsvFields; ++f) {
     VoDestroyAndDelete(columnLb[f]);
@@ -162,8 +162,8 @@ void CsvyomikomiP::Show(HWND parent, int id) { ShowAs("CsvyomikomiP", parent, id
 
 int CsvyomikomiP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanel::OnCreate(hwnd, wParam, lParam);
-  VoControl* plain[] = {fileLb, fileDroper, kugiriLb, radioPanel, taiouLb, sonotaLb, startRowLb, startRowCb,
-                        mojiCodeLb, mojiCodeCb};
+  VoControl* plain[] = {fileLb,   fileDroper, kugiriLb,   radioPanel, taiouLb,
+                        sonotaLb, startRowLb, startRowCb, mojiCodeLb, mojiCodeCb};
   for (VoControl* c : plain) c->Show(hwnd, 1);
   for (int f = 0; f < kCodeCsvFields; ++f) {
     columnLb[f]->Show(hwnd, 1);
@@ -242,8 +242,8 @@ void CsvyomikomiP::InitPanel() {
 void CsvyomikomiP::Update() {
   CodeCsvSettei values;
   TakeValues(&values);
-  static const char* const kRetsuKeys[kCodeCsvFields] = {"codecsvretsucode",    "codecsvretsumeigara",
-                                                         "codecsvretsusijyo",   "codecsvretsugyosyu",
+  static const char* const kRetsuKeys[kCodeCsvFields] = {"codecsvretsucode",     "codecsvretsumeigara",
+                                                         "codecsvretsusijyo",    "codecsvretsugyosyu",
                                                          "codecsvretsucarender", "codecsvretsuhyouji"};
   VoSetteiKoumoku rows[5 + kCodeCsvFields];
   int n = 0;

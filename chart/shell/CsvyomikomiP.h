@@ -55,9 +55,7 @@ class CsvyomikomiP : public VoPropertyPanel {
   VoRadioButtonPanel* GetRadioPanel() { return radioPanel; }
   VoRadioButtonX* GetCommaRadio() { return commaRb; }
   VoRadioButtonX* GetTabRadio() { return tabRb; }
-  VoComboBoxX* GetColumnCombo(int field) {
-    return field >= 0 && field < kCodeCsvFields ? columnCb[field] : nullptr;
-  }
+  VoComboBoxX* GetColumnCombo(int field) { return field >= 0 && field < kCodeCsvFields ? columnCb[field] : nullptr; }
   VoComboBoxX* GetStartRowCombo() { return startRowCb; }
   VoComboBoxX* GetMojiCodeCombo() { return mojiCodeCb; }
   VoButtonX* GetReadButton() { return readBt; }
@@ -69,9 +67,9 @@ class CsvyomikomiP : public VoPropertyPanel {
   int Browse(HWND hwnd);
   int ReadCommand(HWND hwnd);
 
-  ChartApliElement* app;        // not owned
-  VoTableControlX* target;      // not owned
-  CodeCsvSettei constructed;    // the values the page was built with
+  ChartApliElement* app;      // not owned
+  VoTableControlX* target;    // not owned
+  CodeCsvSettei constructed;  // the values the page was built with
   // Owned, destroyed with the page.
   VoLabelX* fileLb;
   VoCsvFileDroper* fileDroper;

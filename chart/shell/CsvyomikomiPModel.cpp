@@ -101,7 +101,8 @@ int FillCodeGrid(VoTableXDataList* grid, const CodeCsvRows& rows, const CodeCsvC
     VoTableXDataRow* row = grid->GetRow(r);
     for (int c = 1; c <= kCodeCsvShown; ++c) {
       VoTableXDataElement* cell = row->GetIndexElement(c);
-      if (cell != nullptr && cell->IsTextKind()) static_cast<VoTableXDataStrElement*>(cell)->SetStr(const_cast<char*>(""));
+      if (cell != nullptr && cell->IsTextKind())
+        static_cast<VoTableXDataStrElement*>(cell)->SetStr(const_cast<char*>(""));
     }
     VoTableXDataElement* shown = row->GetIndexElement(kCodeCsvShown + 1);
     if (shown != nullptr && shown->IsCheckKind()) static_cast<VoTableXDataCheckElement*>(shown)->SetChecked(1);

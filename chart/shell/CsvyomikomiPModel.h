@@ -11,13 +11,20 @@
 class VoTableXDataList;
 
 // The grid's cells in order, and the page's mapping rows in the same order.
-enum CodeCsvField { kCodeCsvCode, kCodeCsvName, kCodeCsvMarket, kCodeCsvSector, kCodeCsvCalendar, kCodeCsvShown,
-                    kCodeCsvFields };
+enum CodeCsvField {
+  kCodeCsvCode,
+  kCodeCsvName,
+  kCodeCsvMarket,
+  kCodeCsvSector,
+  kCodeCsvCalendar,
+  kCodeCsvShown,
+  kCodeCsvFields
+};
 
 struct CodeCsvChoice {
-  char delimiter;                // ',' or '\t'
-  int columns[kCodeCsvFields];   // 1-based CSV column of each field, 0 for none
-  int startRow;                  // the first CSV row paired with the grid's first row, from 1
+  char delimiter;               // ',' or '\t'
+  int columns[kCodeCsvFields];  // 1-based CSV column of each field, 0 for none
+  int startRow;                 // the first CSV row paired with the grid's first row, from 1
 };
 
 typedef std::vector<std::vector<std::string>> CodeCsvRows;

@@ -204,8 +204,8 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
 }
 
 int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const char* name, long long size,
-                      const char* localFolder, VoControl* caption, const VoFtpProgress& progress,
-                      int* replaceError, const VoFtpStopped& stopped) {
+                      const char* localFolder, VoControl* caption, const VoFtpProgress& progress, int* replaceError,
+                      const VoFtpStopped& stopped) {
   if (replaceError != nullptr) *replaceError = 0;
   if (remoteFolder == nullptr || name == nullptr || localFolder == nullptr) return 0;
   if (stopped && stopped()) return 0;

@@ -76,8 +76,8 @@ TEST(HomePanelMirror, ACodeSwitchStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string partial = folder + "\\~$NIKKEI225_big.csv";
   const std::string whole = folder + "\\NIKKEI225_big.csv";
-  HANDLE change = FindFirstChangeNotificationA(folder.c_str(), FALSE,
-                                               FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE);
+  HANDLE change =
+      FindFirstChangeNotificationA(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE);
   ASSERT_NE(change, INVALID_HANDLE_VALUE);
 
   apli.ChangeCode(apli.GetCodeList()->FindCode("NIKKEI225"));

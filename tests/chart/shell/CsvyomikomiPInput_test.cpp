@@ -44,16 +44,19 @@ TEST(CsvyomikomiPInput, AFileChosenWithBrowseIsReadIntoTheGridAfterTheQuestion) 
   {
     FILE* f = fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    std::string bytes = "\xFF\xFE" + Utf16Bytes("コード\t銘柄名\t市場\t業種\tカレンダ\t表示\r\n"
-                                  "1301\t極洋\t東証プライム\t水産・農林業\tjpn\t1\r\n"
-                                  "6758\tソニーグループ\t東証プライム\t電気機器\tjpn\t0\r\n");
+    std::string bytes = "\xFF\xFE" + Utf16Bytes(
+                                         "コード\t銘柄名\t市場\t業種\tカレンダ\t表示\r\n"
+                                         "1301\t極洋\t東証プライム\t水産・農林業\tjpn\t1\r\n"
+                                         "6758\tソニーグループ\t東証プライム\t電気機器\tjpn\t0\r\n");
     fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
   }
 
   rig.panel->OpenSidePanel(page, 0);
   ASSERT_TRUE(PumpUntil(
-      [&] { return dialog->GetWidth() == dialog->GetAccordWidth() && page->GetHWND() && IsWindowVisible(page->GetHWND()); },
+      [&] {
+        return dialog->GetWidth() == dialog->GetAccordWidth() && page->GetHWND() && IsWindowVisible(page->GetHWND());
+      },
       3000));
   page->GetStartRowCombo()->SetCaption(VoTextArg("2行目"));
 

@@ -155,11 +155,16 @@ TEST(CsvyomikomiP, SavingWritesTheElevenKeysAndThePageStartsAgainFromThem) {
   struct {
     const char* key;
     std::string value;
-  } stored[] = {{"codecsvfilepath", csv},           {"codecsvconma", "0"},
-                {"codecsvtab", "1"},                {"codecsvretsucode", "1列目"},
-                {"codecsvretsumeigara", "2列目"},   {"codecsvretsusijyo", "6列目"},
-                {"codecsvretsugyosyu", "4列目"},    {"codecsvretsucarender", "5列目"},
-                {"codecsvretsuhyouji", "6列目"},    {"codecsvretsudatagyo", "2行目"},
+  } stored[] = {{"codecsvfilepath", csv},
+                {"codecsvconma", "0"},
+                {"codecsvtab", "1"},
+                {"codecsvretsucode", "1列目"},
+                {"codecsvretsumeigara", "2列目"},
+                {"codecsvretsusijyo", "6列目"},
+                {"codecsvretsugyosyu", "4列目"},
+                {"codecsvretsucarender", "5列目"},
+                {"codecsvretsuhyouji", "6列目"},
+                {"codecsvretsudatagyo", "2行目"},
                 {"codecsvmojicode", "Shift-JIS"}};
   for (auto& s : stored) EXPECT_EQ(ReadKoumoku(rig.settei, s.key), s.value) << s.key;
   EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
@@ -220,7 +225,8 @@ TEST(CsvyomikomiP, TheReadAsksFirstAndRefusesWhatItCannotRead) {
     const AnsweredDialog& question = answerer.dialogs()[0];
     EXPECT_EQ(question.text, "CSVファイルを読み込みします。現在のテーブルデータを上書きします。よろしいですか?");
     std::string boxes;
-    for (int i = 1; i < answerer.count(); ++i) boxes += answerer.dialogs()[i].caption + ":" + answerer.dialogs()[i].text + ";";
+    for (int i = 1; i < answerer.count(); ++i)
+      boxes += answerer.dialogs()[i].caption + ":" + answerer.dialogs()[i].text + ";";
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(Row(grid, 1), "old|old|old|old|old|[ ]") << "nothing read, nothing changed";
   }

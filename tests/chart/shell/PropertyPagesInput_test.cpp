@@ -184,8 +184,8 @@ TEST(PropertyPagesInput, AMemoClickedWithTheMemoToolOpensItsPageWithItsText) {
     input.WaitUntil([&] { return IsWindowVisible(page->GetHWND()) != FALSE; }, 3000).Pause(100).MoveTo(5, 5);
     ASSERT_TRUE(input.Run()) << input.error();
   }
-  ASSERT_TRUE(PumpUntil([&] { return rig.dialog->GetPropertyPanel() == page && IsWindowVisible(page->GetHWND()); },
-                        3000));
+  ASSERT_TRUE(
+      PumpUntil([&] { return rig.dialog->GetPropertyPanel() == page && IsWindowVisible(page->GetHWND()); }, 3000));
   EXPECT_STREQ(page->GetEdit()->GetCaption(), text.c_str());
   EXPECT_EQ(objects->GetCount(), 1) << "the click on the memo placed no other";
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCloseSide, 0);

@@ -85,11 +85,10 @@ TEST(PropertyDialog, HoldsTheChartsPagesInTheirOrderAndEachCommandOpensItsPage) 
   for (VoControlListElement* e = rig.dialog->GetPropCtrlList()->GetFirstControlElm(); e; e = e->GetNextElement()) {
     listed.push_back(e->GetControl());
   }
-  std::vector<VoControl*> expected = {rig.dialog->GetBunsekiPage(),  rig.dialog->GetStylePage(),
-                                      rig.dialog->GetColourPage(),   rig.dialog->GetCodeCsvPage(),
-                                      rig.dialog->GetUserGraphPage(), rig.dialog->GetMemoPage(),
-                                      rig.dialog->GetTourokuPage(),  rig.dialog->GetOldDataPage(),
-                                      rig.dialog->GetBuckupPage()};
+  std::vector<VoControl*> expected = {
+      rig.dialog->GetBunsekiPage(), rig.dialog->GetStylePage(),     rig.dialog->GetColourPage(),
+      rig.dialog->GetCodeCsvPage(), rig.dialog->GetUserGraphPage(), rig.dialog->GetMemoPage(),
+      rig.dialog->GetTourokuPage(), rig.dialog->GetOldDataPage(),   rig.dialog->GetBuckupPage()};
   EXPECT_EQ(listed, expected);
   for (int slot = 0; slot < PropertyDialog::kSlotCount; ++slot) {
     EXPECT_NE(rig.dialog->GetPage((PropertyDialog::PageSlot)slot), nullptr) << "slot " << slot;
