@@ -1,7 +1,7 @@
 // The sheet's spreadsheet exchange through the stand-in "Excel.Application" over real .xlsx
 // files: an import of the fixture's workbooks (made by openpyxl) into a real document's
-// history, read back with the test's own queries, and an export of a document's state at its
-// step into a new workbook that openpyxl reads back.
+// history, read back with the test's own queries, also through the sheet panel, and an export
+// of a document's state at its step into a new workbook that openpyxl reads back.
 #include "base/VoCompat.h"
 #include "SqlQuery.h"
 #include "app/VoSheetExcel.h"
@@ -13,6 +13,7 @@
 #include "DialogAnswerer.h"
 #include "ExcelTestSupport.h"
 #include "TestPaths.h"
+#include "../table/sheet/SheetRig.h"
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include <sqlite3.h>
@@ -183,3 +184,22 @@ TEST_F(SheetExcelTest, TheExportWritesTheStateAtTheCurrentStep) {
 }
 
 }  // namespace
+
+// The sheet panel's own import: one step, shown in its window at once; nothing without a
+// sheet name.
+TEST(SheetExcelPanel, TheSheetImportsAWorkbookAsOneStepAndShowsIt) {
+  DialogAnswerer answers;
+  sheet_rig::Rig rig;
+  rig.Seed("");
+  rig.OpenAndShow();
+  std::string book = Book("formats.xlsx");
+  ASSERT_FALSE(book.empty());
+  rig.sheet().ImportExcel(3, 2, C(book), C(std::string("")));
+  EXPECT_EQ(0, rig.sheet().GetUpdCnt()) << "no sheet name, no import";
+  rig.sheet().ImportExcel(3, 2, C(book), C(std::string("Sheet1")));
+  EXPECT_EQ(1, rig.sheet().GetUpdCnt());
+  EXPECT_EQ("A1:left;A2:1234.5;A3:=A2/823;B1:centre;B2:7;B3:=B2-5", rig.WindowShows().cells);
+  EXPECT_EQ(0, answers.count());
+  rig.sheet().ModoruHistory();
+  EXPECT_EQ("", rig.WindowShows().cells) << "one undo takes the import back";
+}

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ClipboardGuard.h"
+#include "MessagePump.h"
+#include "ScreenShot.h"
 #include "canvas/VoTableCPXArea.h"
 #include "window/VoCommands.h"
 
@@ -140,6 +142,8 @@ TEST(VoTableCanpusPanelXClipboard, OneCellOnTwoWholeColumnsFillsEveryRowOfThemIn
             "4:65536:1-65536:bb;6:65536:1-65536:bb");
   EXPECT_EQ(Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1 AND column NOT IN (4, 6);"),
             "0");
+  PumpMessages(200);
+  SaveScreenShotIfAsked("table_sheet_whole_columns");
   EXPECT_STREQ(rig.Cell("D", 20)->GetCaption(), "b");
   EXPECT_STREQ(rig.Cell("E", 20)->GetCaption(), "");
 }
