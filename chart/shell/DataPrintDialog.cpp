@@ -124,9 +124,10 @@ DataPrintDialog::DataPrintDialog(ChartApliElement* apli, GraphPanel** periodChar
   dataOptions->SetListenerCtrl(dataPanel);
   dataPanel->GetDataPrintPaper()->SetVoPrintPropertyPanel(dataOptions);
   dataPanel->GetDataPrintPaper()->SetVoPrintHeader(dataHeader);
+  // The program's icon and the application's dialog colours on the title bar and its buttons.
+  HICON icon = (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_QUILLMARKET), IMAGE_ICON, 24, 24, 0);
+  InitDialogControl(apli, this, icon);
   if (VoApplicationTitleBar* bar = GetTitleBar()) {
-    bar->SetDefIcon(
-        (HICON)LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_QUILLMARKET), IMAGE_ICON, 24, 24, 0));
     bar->SetDefIconWidth(24);
     bar->SetDefIconHeight(24);
   }

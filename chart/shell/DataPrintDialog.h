@@ -9,6 +9,7 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include "ChartPrintSteps.h"
 #include "DataPrintPaper.h"
 #include "app/VoPrintDialog.h"
 #include "canvas/VoPanelCheckElements.h"
@@ -138,6 +139,8 @@ class DataPrintPanel : public VoPrintPanel {
   DataPrintBuck* GetDataPrintBuck() { return dataBuck; }
   // The chosen period's chart, or none.
   GraphPanel* ChosenChart();
+  // The year and month choices of the options page, 0 for an empty one.
+  ChartPrintMonthChoice Months();
   int LastPage();
 
  protected:

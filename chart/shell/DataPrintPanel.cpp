@@ -77,6 +77,12 @@ GraphPanel* DataPrintPanel::ChosenChart() {
   return period >= 0 ? charts[period] : nullptr;
 }
 
+ChartPrintMonthChoice DataPrintPanel::Months() {
+  if (!options) return {0, 0, 0, 0};
+  return {NumberOf(options->GetFromYearCb()), NumberOf(options->GetFromMonthCb()), NumberOf(options->GetToYearCb()),
+          NumberOf(options->GetToMonthCb())};
+}
+
 int DataPrintPanel::LastPage() { return header ? NumberOf(header->GetPageLastLb()) : 1; }
 
 void DataPrintPanel::PrepareYousi() {
@@ -93,30 +99,18 @@ void DataPrintPanel::PrepareYousi() {
 void DataPrintPanel::PrepareMuki() { PrepareYousi(); }
 
 void DataPrintPanel::PrepareKikan() {
-  ChartPrintState* state = dataPaper->GetState();
-  state->startDate[0] = '\0';
-  state->endDate[0] = '\0';
-  GraphPanel* chart = ChosenChart();
-  if (!chart || !options) return;
-  KeisenElm* start = nullptr;
-  KeisenElm* end = nullptr;
-  ChartPrintRange(chart->GetSettei()->bars, NumberOf(options->GetFromYearCb()), NumberOf(options->GetFromMonthCb()),
-                  NumberOf(options->GetToYearCb()), NumberOf(options->GetToMonthCb()), &start, &end);
-  if (!start || !end) return;
-  VoStrCopyTo(state->startDate, start->GetDate());
-  VoStrCopyTo(state->endDate, end->GetDate());
+  ChartPrintPrepareKikan(options ? ChosenChart() : nullptr, Months(), dataPaper->GetState());
 }
 
 void DataPrintPanel::PrepareGraphData() { dataPaper->SetGraphData(ChosenChart()); }
 
 void DataPrintPanel::PrepareKijunchi() {
-  GraphPanel* chart = ChosenChart();
-  if (!chart || !options) return;
-  char step[32];
-  snprintf(step, sizeof step, "%d", (int)chart->GetSettei()->priceStep);
-  SetKijunchiList(step);
-  options->GetKijunchiCb()->SetCaption(step);
-  dataPaper->GetState()->priceStep = atoi(step);
+  if (!options) return;
+  std::string step;
+  std::vector<std::string> choices;
+  if (!ChartPrintPrepareKijunchi(ChosenChart(), dataPaper->GetState(), &step, &choices)) return;
+  ChartPrintFill(options->GetKijunchiCb(), choices, nullptr);
+  options->GetKijunchiCb()->SetCaption(VoTextArg(step.c_str()));
 }
 
 void DataPrintPanel::SetKijunchiList(const char* step) {
@@ -127,40 +121,21 @@ void DataPrintPanel::SetKijunchiList(const char* step) {
 }
 
 void DataPrintPanel::PrepareSaiteichi() {
-  GraphPanel* chart = ChosenChart();
-  if (!chart || !options) return;
-  ChartPrintState* state = dataPaper->GetState();
-  GraphSettei* s = chart->GetSettei();
-  char period = s->periodCode[0];
-  if (period == 'm' || period == 'y') {
-    options->GetSaiteichiCb()->SetCaption(VoTextArg("0"));
-    state->lowest = 0;
-    return;
-  }
-  std::string date = ChartPrintReferenceDate(NumberOf(options->GetToYearCb()), NumberOf(options->GetToMonthCb()),
-                                             s->today);
-  KeisenElm* bar = s->bars ? s->bars->FindDataDate(date.c_str()) : nullptr;
-  int lowest = 0;
-  if (bar) {
-    int close = bar->Close().has ? (int)bar->Close().value : 0;
-    lowest = ChartPrintLowestPrice(close, state->priceStep, state->grid.rows);
-  }
+  if (!options) return;
+  std::string lowest;
   std::vector<std::string> choices;
-  for (int v : ChartPrintLowestChoices(lowest, state->priceStep)) choices.push_back(std::to_string(v));
-  ChartPrintFill(options->GetSaiteichiCb(), choices, std::to_string(lowest).c_str());
-  state->lowest = lowest;
+  bool keep = false;
+  if (!ChartPrintPrepareSaiteichi(ChosenChart(), Months(), dataPaper->GetState(), &lowest, &choices, &keep)) return;
+  if (keep) {
+    options->GetSaiteichiCb()->SetCaption(VoTextArg(lowest.c_str()));
+  } else {
+    ChartPrintFill(options->GetSaiteichiCb(), choices, lowest.c_str());
+  }
 }
 
 void DataPrintPanel::PrepareLastPage() {
   if (!header) return;
-  ChartPrintState* state = dataPaper->GetState();
-  GraphPanel* chart = ChosenChart();
-  int pages = 1;
-  if (chart && chart->GetSettei()->bars && state->startDate[0]) {
-    KeisenList* bars = chart->GetSettei()->bars;
-    pages = ChartPrintPageCount(bars->GetDateNo(state->startDate), bars->GetDateNo(state->endDate),
-                                state->cellsPerBar, state->grid.columns);
-  }
+  int pages = ChartPrintPrepareLastPage(ChosenChart(), *dataPaper->GetState());
   char count[16];
   snprintf(count, sizeof count, "%d", pages);
   header->GetPageLastLb()->SetCaption(count);
@@ -229,13 +204,9 @@ int DataPrintPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       if (scrollPanel->GetHWND()) scrollPanel->OnSize(scrollPanel->GetHWND(), 0, 0);
     } else if (e == header->GetPageEdit()) {
       int page = PageEditNumber();
-      int last = LastPage();
-      if (page < 1) {
-        SetPageEdit(1);
-      } else if (page > last) {
-        SetPageEdit(last);
-      }
-      paper->SetPageNum(PageEditNumber());
+      int held = ChartPrintHeldPage(page, LastPage());
+      if (held != page) SetPageEdit(held);
+      paper->SetPageNum(held);
       if (header->GetHWND()) header->OnSize(header->GetHWND(), 0, 0);
     } else if (e == options->GetSaiteichiCb()) {
       state->lowest = NumberOf(e);

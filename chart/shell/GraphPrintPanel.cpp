@@ -211,6 +211,11 @@ GraphPanel* GraphPrintPanel::ChosenChart() {
   return period >= 0 ? charts[period] : nullptr;
 }
 
+ChartPrintMonthChoice GraphPrintPanel::Months() {
+  return {NumberOf(printP->GetFromYearCb()), NumberOf(printP->GetFromMonthCb()), NumberOf(printP->GetToYearCb()),
+          NumberOf(printP->GetToMonthCb())};
+}
+
 int GraphPrintPanel::PageNumber() { return NumberOf(pageEdit); }
 int GraphPrintPanel::LastPage() { return NumberOf(pageLastLb); }
 
@@ -247,20 +252,7 @@ void GraphPrintPanel::PrepareMuki() { PrepareYousi(); }
 
 void GraphPrintPanel::PrepareGraphData() { paper->SetGraphPanel(ChosenChart()); }
 
-void GraphPrintPanel::PrepareKikan() {
-  ChartPrintState* state = paper->GetState();
-  state->startDate[0] = '\0';
-  state->endDate[0] = '\0';
-  GraphPanel* chart = ChosenChart();
-  if (!chart) return;
-  KeisenElm* start = nullptr;
-  KeisenElm* end = nullptr;
-  ChartPrintRange(chart->GetSettei()->bars, NumberOf(printP->GetFromYearCb()), NumberOf(printP->GetFromMonthCb()),
-                  NumberOf(printP->GetToYearCb()), NumberOf(printP->GetToMonthCb()), &start, &end);
-  if (!start || !end) return;
-  VoStrCopyTo(state->startDate, start->GetDate());
-  VoStrCopyTo(state->endDate, end->GetDate());
-}
+void GraphPrintPanel::PrepareKikan() { ChartPrintPrepareKikan(ChosenChart(), Months(), paper->GetState()); }
 
 void GraphPrintPanel::SetKijunchiList(const char* step) {
   GraphPanel* chart = ChosenChart();
@@ -270,48 +262,27 @@ void GraphPrintPanel::SetKijunchiList(const char* step) {
 }
 
 void GraphPrintPanel::PrepareKijunchi() {
-  GraphPanel* chart = ChosenChart();
-  if (!chart) return;
-  char step[32];
-  snprintf(step, sizeof step, "%d", (int)chart->GetSettei()->priceStep);
-  SetKijunchiList(step);
-  printP->GetKijunchiCb()->SetCaption(step);
-  paper->GetState()->priceStep = atoi(step);
+  std::string step;
+  std::vector<std::string> choices;
+  if (!ChartPrintPrepareKijunchi(ChosenChart(), paper->GetState(), &step, &choices)) return;
+  ChartPrintFillBox(printP->GetKijunchiCb(), choices, nullptr);
+  printP->GetKijunchiCb()->SetCaption(VoTextArg(step.c_str()));
 }
 
 void GraphPrintPanel::PrepareSaiteichi() {
-  GraphPanel* chart = ChosenChart();
-  if (!chart) return;
-  ChartPrintState* state = paper->GetState();
-  GraphSettei* s = chart->GetSettei();
-  if (s->periodCode[0] == 'm' || s->periodCode[0] == 'y') {
-    printP->GetSaiteichiCb()->SetCaption(VoTextArg("0"));
-    state->lowest = 0;
-    return;
-  }
-  std::string date =
-      ChartPrintReferenceDate(NumberOf(printP->GetToYearCb()), NumberOf(printP->GetToMonthCb()), s->today);
-  KeisenElm* bar = s->bars ? s->bars->FindDataDate(date.c_str()) : nullptr;
-  int lowest = 0;
-  if (bar) {
-    int close = bar->Close().has ? (int)bar->Close().value : 0;
-    lowest = ChartPrintLowestPrice(close, state->priceStep, state->grid.rows);
-  }
+  std::string lowest;
   std::vector<std::string> choices;
-  for (int v : ChartPrintLowestChoices(lowest, state->priceStep)) choices.push_back(std::to_string(v));
-  ChartPrintFillBox(printP->GetSaiteichiCb(), choices, std::to_string(lowest).c_str());
-  state->lowest = lowest;
+  bool keep = false;
+  if (!ChartPrintPrepareSaiteichi(ChosenChart(), Months(), paper->GetState(), &lowest, &choices, &keep)) return;
+  if (keep) {
+    printP->GetSaiteichiCb()->SetCaption(VoTextArg(lowest.c_str()));
+  } else {
+    ChartPrintFillBox(printP->GetSaiteichiCb(), choices, lowest.c_str());
+  }
 }
 
 void GraphPrintPanel::PrepareLastPage() {
-  ChartPrintState* state = paper->GetState();
-  GraphPanel* chart = ChosenChart();
-  int pages = 1;
-  if (chart && chart->GetSettei()->bars && state->startDate[0]) {
-    KeisenList* bars = chart->GetSettei()->bars;
-    pages = ChartPrintPageCount(bars->GetDateNo(state->startDate), bars->GetDateNo(state->endDate), 1,
-                                state->grid.columns);
-  }
+  int pages = ChartPrintPrepareLastPage(ChosenChart(), *paper->GetState());
   char count[16];
   snprintf(count, sizeof count, "%d", pages);
   pageLastLb->SetCaption(count);
@@ -345,13 +316,9 @@ int GraphPrintPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (Chosen(wParam, lParam, printP->GetSenHaisyokuCb())) {
   } else if (pageEdit->GetHWND() && sender && GetParent(sender) == pageEdit->GetHWND()) {
     int page = PageNumber();
-    int last = LastPage();
-    if (page < 1) {
-      SetPage(1);
-    } else if (page > last) {
-      SetPage(last);
-    }
-    paper->SetPreviewPage(PageNumber());
+    int held = ChartPrintHeldPage(page, LastPage());
+    if (held != page) SetPage(held);
+    paper->SetPreviewPage(held);
   } else if (Chosen(wParam, lParam, printP->GetSaiteichiCb())) {
     paper->GetState()->lowest = NumberOf(printP->GetSaiteichiCb());
   } else if (Chosen(wParam, lParam, printP->GetKijunchiCb())) {

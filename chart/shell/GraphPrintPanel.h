@@ -6,6 +6,7 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include "ChartPrintSteps.h"
 #include "GraphPrintPaper.h"
 #include "PrintP.h"
 #include "frame/VoMenuBar.h"
@@ -83,6 +84,8 @@ class GraphPrintPanel : public VoPanelX {
   VoComboBoxX* GetYousiCb() { return yousiCb; }
   // The chosen period's chart, or none.
   GraphPanel* ChosenChart();
+  // The year and month choices of the options page, 0 for an empty one.
+  ChartPrintMonthChoice Months();
   int PageNumber();
   int LastPage();
 

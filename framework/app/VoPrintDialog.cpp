@@ -11,6 +11,7 @@
 #include "print/VoPrintPaper.h"
 #include "window/VoWindowInstance.h"
 #include <cstdlib>
+#include <vector>
 
 namespace {
 char kEmpty[] = "";
@@ -38,6 +39,24 @@ void FadeShadowIn(ShadowPanel* shadow, const RECT& r, BOOL disable) {
   ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
   SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
   if (disable) EnableWindow(shadow->GetHWND(), FALSE);
+}
+// Brings a pop-up and the pop-ups it owns to the top of the screen's stacking as they stand in
+// Windows' order. Without a window manager Wine restacks a top-level X window only when it is
+// shown or moved in the order while no visible window stands before it; the pop-ups a window
+// owns (here the options dialog's loading pop-up and drop-down list at zero size, and its
+// shadow) always stand before it, so its X window stayed under the dialog that the input had
+// raised. Hidden for a moment, they let the window rise, and shown again from the lowest up,
+// each rises above the one before.
+void RaiseWithOwnedPopups(HWND window) {
+  if (!window || !IsWindowVisible(window)) return;
+  std::vector<HWND> owned;  // the visible ones above the window, nearest first
+  for (HWND h = GetWindow(window, GW_HWNDPREV); h; h = GetWindow(h, GW_HWNDPREV))
+    if (IsWindowVisible(h) && GetWindow(h, GW_OWNER) == window) owned.push_back(h);
+  const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOOWNERZORDER;
+  for (HWND h : owned) SetWindowPos(h, nullptr, 0, 0, 0, 0, keep | SWP_HIDEWINDOW);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, keep | SWP_HIDEWINDOW);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, keep | SWP_SHOWWINDOW);
+  for (HWND h : owned) SetWindowPos(h, nullptr, 0, 0, 0, 0, keep | SWP_SHOWWINDOW);
 }
 }  // namespace
 
@@ -95,8 +114,6 @@ void VoPrintDialog::PlaceOptions(BOOL repaint) {
   GetWindowRect(hWnd, &w);
   int width = propertyDialog->GetWidth();
   int height = IsWindowVisible(hWnd) ? w.bottom - w.top : 0;
-  // Raised as well: without a window manager (Wine on a bare X server) an owned popup mapped
-  // before its owner stays under it.
   SetWindowPos(options, HWND_TOP, w.right - width, w.top, width, height, SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
   propertyDialog->SetLeft(w.right - width);
   propertyDialog->SetTop(w.top);
@@ -139,6 +156,7 @@ void VoPrintDialog::OpenOptions(HWND hwnd) {
   propertyDialog->SetPropertyPanel(propertyPP);
   propertyDialog->SetAccordWidth(propertyPP->GetViewWidth() + kShadowGap);
   SetTimer(hwnd, kVoPrintDialogSlideIn, kSlideTickMs, nullptr);
+  RaiseWithOwnedPopups(propertyDialog->GetHWND());
 }
 
 void VoPrintDialog::CloseOptions(HWND hwnd) {
@@ -177,6 +195,7 @@ int VoPrintDialog::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       propertyDialog->SetWidth(accord);
       PlaceOptions(TRUE);
       KillTimer(hwnd, kVoPrintDialogSlideIn);
+      RaiseWithOwnedPopups(propertyDialog->GetHWND());
     } else {
       propertyDialog->SetWidth(w + (accord - w) / 2);
       PlaceOptions(FALSE);

@@ -35,8 +35,10 @@ void CALLBACK Watchdog(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   KillTimer(hwnd, id);
   fprintf(stderr, "[progress] watchdog\n");
   HWND d = gDialog.load();
+  SaveScreenShotIfAsked("printinput");
+  HWND any = FindWindowA("#32770", nullptr);
+  fprintf(stderr, "[progress] a dialog %p visible %d\n", (void*)any, any ? IsWindowVisible(any) : 0);
   if (d && IsWindow(d)) {
-    SaveScreenShotIfAsked("printinput");
     gWatchdogFired = 1;
     fprintf(stderr, "[progress] dialog %p visible %d class\n", (void*)d, IsWindowVisible(d));
     PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
@@ -56,30 +58,6 @@ POINT CentreIn(HWND window, HWND target) {
 
 void Place(HWND dialog) { SetWindowPos(dialog, HWND_TOPMOST, kDialogAt.x, kDialogAt.y, 0, 0, SWP_NOSIZE); }
 
-// The OK button of Wine's print dialog once placed, learnt from a dialog opened and cancelled.
-bool ProbeOk(HWND target, POINT* ok) {
-  DialogAnswerer answerer;
-  answerer.AnswerWith([&](HWND d) {
-    Place(d);
-    *ok = CentreIn(GetDlgItem(d, IDOK), target);
-    return IDCANCEL;
-  });
-  PRINTDLGA pd = {};
-  pd.lStructSize = sizeof pd;
-  pd.hwndOwner = target;
-  pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | PD_HIDEPRINTTOFILE;
-  pd.nFromPage = 1;
-  pd.nToPage = 1;
-  pd.nMinPage = 1;
-  pd.nMaxPage = 1;
-  pd.nCopies = 1;
-  PrintDlgA(&pd);
-  if (pd.hDevMode) GlobalFree(pd.hDevMode);
-  if (pd.hDevNames) GlobalFree(pd.hDevNames);
-  if (pd.hDC) DeleteDC(pd.hDC);
-  return answerer.count() == 1;
-}
-
 bool Reddish(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 90 && GetBValue(c) < 90; }
 
 struct Box {
@@ -95,9 +73,10 @@ struct Box {
 
 }  // namespace
 
-// Disabled: the clicks reach the 印刷 tab and the print button and Wine's print dialog opens, but
-// the dialog the hook placed is gone when the watchdog looks and the case then hangs until its
-// limit; not yet understood. The same print without the mouse passes in ChartPrintCups.
+// Disabled: the tab shows and a first click on its print button opens Wine's print dialog (the
+// case below passes), but after that first dialog, cancelled, the second click made while this
+// case pumps (PumpUntil, not a driver's Run) opens no dialog within 30 s and the case hangs;
+// not yet understood. The same print without the mouse passes in ChartPrintCups.
 TEST(ChartPrintInput, DISABLED_APersonPrintsTheTabsPagesWithTheMouse) {
   PrintPeers peers;
   ASSERT_TRUE(peers.Load()) << peers.error();
@@ -134,13 +113,36 @@ TEST(ChartPrintInput, DISABLED_APersonPrintsTheTabsPagesWithTheMouse) {
   text->visible = 1;
 
   HWND host = rig.host.hwnd();
-  POINT ok;
-  ASSERT_TRUE(ProbeOk(host, &ok));
   GraphPrintPanel* tab = rig.panel->GetPrintPanel();
   VoTabX* printTab = rig.tabs->GetList()->GetIndexTabName(VoTextArg("印刷"));
   ASSERT_NE(nullptr, printTab);
   POINT tabAt = CentreIn(printTab->GetHWND(), host);
+  // The tab's windows come with its first showing: its print button is found once it shows.
+  InputDriver tabClick(host);
+  tabClick.LeftClick(tabAt.x, tabAt.y).Pause(300).MoveTo(5, 5);
+  ASSERT_TRUE(tabClick.Run()) << tabClick.error();
+  ASSERT_TRUE(PumpUntil([&] { return rig.Shown(tab); }, 5000)) << "the print tab shows";
+  PumpMessages(300);
+  SaveScreenShotIfAsked("printtab_shown");
+  ASSERT_NE(nullptr, tab->GetPrintBt()->GetHWND());
   POINT buttonAt = CentreIn(tab->GetPrintBt()->GetHWND(), host);
+
+  // The person's first look at Wine's print dialog, cancelled, tells where its OK button lies
+  // once placed.
+  POINT ok = {0, 0};
+  {
+    DialogAnswerer look;
+    look.AnswerWith([&](HWND d) {
+      Place(d);
+      ok = CentreIn(GetDlgItem(d, IDOK), host);
+      return IDCANCEL;
+    });
+    InputDriver first(host);
+    first.StepGap(40).MoveTo(buttonAt.x - 2, buttonAt.y).LeftClick(buttonAt.x, buttonAt.y).Pause(200).MoveTo(5, 5);
+    ASSERT_TRUE(first.Run(20000)) << first.error();
+    ASSERT_TRUE(PumpUntil([&] { return look.count() == 1; }, 10000)) << "the print dialog opens";
+  }
+  EXPECT_TRUE(peers.Printed(name).empty()) << "a cancelled dialog prints nothing";
 
   std::atomic<int> placed{0};
   DialogAnswerer answerer;
@@ -154,15 +156,16 @@ TEST(ChartPrintInput, DISABLED_APersonPrintsTheTabsPagesWithTheMouse) {
   const UINT_PTR watchdog = 0x5157;
   SetTimer(host, watchdog, 30000, Watchdog);
   InputDriver driver(host);
-  driver.LeftClick(tabAt.x, tabAt.y)
-      .Pause(800)
+  driver.StepGap(40)
+      .MoveTo(buttonAt.x - 2, buttonAt.y)
       .LeftClick(buttonAt.x, buttonAt.y)
+      .Pause(200)
+      .MoveTo(5, 5)
       .WaitUntil([&] { return placed.load() != 0; }, 15000)
       .Pause(400)
+      .MoveTo(ok.x - 2, ok.y)
       .LeftClick(ok.x, ok.y)
-      .Pause(500)
-      .Key(VK_RETURN)
-      .Pause(200)
+      .Pause(300)
       .MoveTo(5, 5);
   driver.Start();
   bool done = PumpUntil([&] { return placed.load() != 0 && !peers.Printed(name).empty(); }, 45000);
@@ -225,4 +228,34 @@ TEST(ChartPrintInput, DISABLED_APersonPrintsTheTabsPagesWithTheMouse) {
   for (size_t i = 0; i < a.size(); ++i)
     if (std::abs(a[i] - b[i]) > 64) ++differing;
   EXPECT_LE(differing * 100, 2 * (int)a.size());
+}
+
+// The print button opens Wine's print dialog each time it is clicked; cancelled, it prints nothing.
+TEST(ChartPrintInput, ThePrintButtonOpensThePrintDialogAgainAfterACancel) {
+  PrintPeers peers;
+  ASSERT_TRUE(peers.Load()) << peers.error();
+  PanelRig rig(1100, 800);
+  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 300, charttest::LatestWeekday(), 2500, 7), 300);
+  rig.apli.ChangeCode(rig.code[0]);
+  rig.panel->GetHomePanel()->ReadKeisenData();
+  GraphPanel* daily = rig.panel->GetHomePanel()->GetChart(0);
+  ASSERT_TRUE(PumpUntil([&] { return daily->GetSettei()->bars->GetFirst() != nullptr; }, 5000));
+  rig.Click("印刷");
+  GraphPrintPanel* tab = rig.panel->GetPrintPanel();
+  ASSERT_TRUE(rig.Shown(tab));
+  PumpMessages(200);
+  HWND host = rig.host.hwnd();
+  POINT at = CentreIn(tab->GetPrintBt()->GetHWND(), host);
+  DialogAnswerer answerer;
+  for (int i = 1; i <= 2; ++i) {
+    answerer.AnswerWith([&](HWND d) {
+      Place(d);
+      return IDCANCEL;
+    });
+    InputDriver input(host);
+    input.StepGap(40).MoveTo(at.x - 2, at.y).LeftClick(at.x, at.y).Pause(200).MoveTo(5, 5).Pause(100);
+    ASSERT_TRUE(input.Run(20000)) << input.error();
+    ASSERT_TRUE(PumpUntil([&] { return answerer.count() >= i; }, 10000)) << "click " << i;
+  }
+  EXPECT_EQ(2, answerer.count());
 }

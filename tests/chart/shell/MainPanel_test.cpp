@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "MainPanel.h"
 #include "MainPanelRig.h"
+#include "PixelReader.h"
 #include "VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
 #include "base/VoSjis.h"
@@ -24,6 +25,7 @@
 #include "workspace/KeisenList.h"
 #include "app/VoVersionDialog.h"
 #include "input/VoApliPopup.h"
+#include "input/VoApplicationTitleBar.h"
 #include "input/VoMenuPopup.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
@@ -825,6 +827,16 @@ TEST(MainPanel, PrintCommandOpensTheDialogOnTheCurrentCode) {
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kPrintDialog, 0);
   ASSERT_NE(nullptr, dialog->GetHWND());
   EXPECT_TRUE(IsWindowVisible(dialog->GetHWND()));
+  // Its title bar and the bar's close button wear the application's dialog colours.
+  PumpMessages(50);
+  VoApplicationTitleBar* bar = dialog->GetTitleBar();
+  RECT barRect;
+  GetClientRect(bar->GetHWND(), &barRect);
+  HDC barDC = GetDC(bar->GetHWND());
+  EXPECT_EQ(rig.apli.GetDlgCr(), ReadPixel(barDC, barRect.right / 2, barRect.bottom - 3));
+  ReleaseDC(bar->GetHWND(), barDC);
+  EXPECT_EQ(rig.apli.GetDlgCr(), bar->GetCloseButton()->GetBackGroundC()->GetDefCr());
+  EXPECT_EQ(rig.apli.GetDlgCloseOverCr(), bar->GetCloseButton()->GetBackGroundC()->GetOverCr());
   EXPECT_STREQ("トヨタ自動車", dialog->GetDataPropertyPanel()->GetMeigaraLb()->GetCaption());
   EXPECT_EQ(rig.panel->GetHomePanel()->GetChart(0), dialog->GetDataPrintPanel()->GetDataPrintPaper()->GetGraphData());
   EXPECT_STREQ("1", dialog->GetDataPrintHeader()->GetPageEdit()->GetCaption());
