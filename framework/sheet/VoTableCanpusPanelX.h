@@ -259,4 +259,20 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // bottom-right cell, by their row and column numbers (the area's own builder reads the
   // column lists of this sheet as rows); false when nothing is selected.
   bool PrepareToolBlock();
+
+  // What the cell, page and spreadsheet pages ask of the sheet (VoTableCanpusPanelXPages.cpp).
+ public:
+  // One new step of the cell rows build appends (stamped with the step); false when the step
+  // could not be written, which is then taken back and reported.
+  bool RecordCellRows(const char* what, const std::function<void(SQLList* cells)>& build);
+  // The ruled lines of the area's border-edit block, as the whole rows of its cells: into the
+  // current step when that step holds the block's cells and nothing else (the step the tool
+  // bar's "その他の線" opened, or an earlier run of the line page), whose rows of those cells
+  // they replace; otherwise as a new step of their own. Never outside the history.
+  void RecordKeisenListInStep();
+  // The workbook's worksheet sheet, rows 1 to rows and columns 1 to columns, as one step, then
+  // shown; nothing for an empty sheet name.
+  void ImportExcel(int rows, int columns, char* path, char* sheet);
+  // The sheet as it shows now into a new workbook left open in the spreadsheet application.
+  void ExportExcel();
 };
