@@ -3,6 +3,8 @@
 #include "base/VoCompat.h"
 #include "sheet/VoTableToolHeader.h"
 
+#include <commctrl.h>
+
 #include "app/VoApliElement.h"
 #include "base/VoTextArg.h"
 #include "frame/VoComboPopup.h"
@@ -163,6 +165,8 @@ VoTableToolHeader::VoTableToolHeader(char* caption, int x, int y, int width, int
     SetStates(icon->GetPenC(), back);
   }
   for (VoPanelSelectButtonElement* a : {fontSbt, haikeiSbt}) {
+    // The arrow tells its listener that it opens: the palette then serves its icon.
+    a->SetListener(this);
     a->SetPopUp(colorPopup);
     if (apli) {
       a->SetComboPopWidth(apli->GetColorPopWidth());
@@ -232,6 +236,8 @@ int VoTableToolHeader::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   keisenSbt->SetComboPopHeight(keisenList->GetElmCount() * keisenPopup->GetRowHeight());
   keisenSbt->Show(areaWnd, 1);
   rule->Show(areaWnd, 1);
+  VoEdit* field = GetCellEd()->GetVoEdit();
+  if (field && field->GetHWND()) SetWindowSubclass(field->GetHWND(), FieldEnterProc, 1, (DWORD_PTR)this);
   return 1;
 }
 

@@ -108,6 +108,13 @@ class VOFC_API VoTableToolHeader : public VoSimpleTableToolHeader {
   void Merge();
   // Asks for a PNG file with the system open dialog; an empty text when cancelled.
   void AskPicture(HWND owner);
+  // Enter in the formula field's window ends its edit, as leaving the field does.
+  static LRESULT CALLBACK FieldEnterProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR data);
+  // The formula field's edit ended: the cell its label names takes the text as one step.
+  void RecordFieldCell();
+  // The bar takes the address of the sheet's focused cell, else of its first selected cell.
+  void TakeSheetCell();
   // Sends the command to the parent with the bar as lParam.
   void Forward(HWND hwnd, int id);
   // The colour icon that the palette, opened by this arrow, serves.

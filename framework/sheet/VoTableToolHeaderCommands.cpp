@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "sheet/VoTableToolHeader.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 #include <stdlib.h>
 #include <string.h>
@@ -16,6 +17,7 @@
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoPanelGazouElements.h"
 #include "canvas/VoPanelTableEditElement.h"
+#include "canvas/VoSimpleTableCPXArea.h"
 #include "canvas/VoTableCPXArea.h"
 #include "frame/VoComboPopup.h"
 #include "input/VoColorPanel.h"
@@ -99,11 +101,24 @@ VoTableCanpusPanelX* VoTableToolHeader::Sheet() {
 }
 
 int VoTableToolHeader::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  VoSimpleTableToolHeader::OnCommand(hwnd, wParam, lParam);
   const int id = LOWORD(wParam);
+  // A function goes into the cell the person is on: the bar names it before its list opens.
+  if ((id == kVoFunctionButton && lParam == (LPARAM)GetKansuBt()) ||
+      (id == vo_cmd::kSelectOpening && lParam == (LPARAM)GetKansuArrow())) {
+    TakeSheetCell();
+  }
+  VoSimpleTableToolHeader::OnCommand(hwnd, wParam, lParam);
   switch (id) {
     case vo_cmd::kSelectOpening: {
       TakeColourTarget(lParam);
+      return 1;
+    }
+    case vo_cmd::kEditNavigation: {
+      if (lParam != (LPARAM)GetCellEd()) return 1;
+      // Leaving the field hands its text to the cell it names; the cell then records it.
+      VoCanpusPanelXArea* sheetArea = Sheet() ? tableSheet->GetCanpusPanelArea() : nullptr;
+      if (sheetArea && sheetArea->GetHWND()) SetFocus(sheetArea->GetHWND());
+      RecordFieldCell();
       return 1;
     }
     case VoColorPanel::kSwatchCommand: {
@@ -187,6 +202,60 @@ int VoTableToolHeader::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
   }
+}
+
+LRESULT CALLBACK VoTableToolHeader::FieldEnterProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                                   DWORD_PTR data) {
+  VoTableToolHeader* bar = (VoTableToolHeader*)data;
+  switch (msg) {
+    case WM_KEYDOWN: {
+      if (wParam != VK_RETURN || !bar->GetHWND()) break;
+      SendMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kEditNavigation, (LPARAM)bar->GetCellEd());
+      return 0;
+    }
+    case WM_CHAR: {
+      // The Enter key's character is not typed into the formula.
+      if (wParam == '\r') return 0;
+      break;
+    }
+    case WM_NCDESTROY: {
+      RemoveWindowSubclass(hwnd, FieldEnterProc, id);
+      break;
+    }
+    default: {
+      break;
+    }
+  }
+  return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+
+void VoTableToolHeader::RecordFieldCell() {
+  if (!Sheet() || !tableSheet->GetHWND()) return;
+  // Only the cell at the label's address may take the field's text.
+  VoPanelTableEditElement* cell = dynamic_cast<VoPanelTableEditElement*>(CellAtAddress());
+  if (!cell) return;
+  if (strcmp(cell->GetCaption(), GetCellEd()->GetCaption()) != 0) cell->SetCaption(GetCellEd()->GetCaption());
+  // A formula keeps its references, as when it is typed in the cell itself.
+  if (cell->GetCaption()[0] == '=') {
+    cell->IsSuusikiBl(1);
+    cell->SubstringSuusikiRowColList();
+  }
+  SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
+  SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoElementRedraw, (LPARAM)cell);
+}
+
+void VoTableToolHeader::TakeSheetCell() {
+  if (!Sheet()) return;
+  VoSimpleTableCPXArea* table = dynamic_cast<VoSimpleTableCPXArea*>(tableSheet->GetCanpusPanelArea());
+  if (!table) return;
+  VoPanelControlWrapElement* focus = table->GetFocusWrapElement();
+  VoPanelControlElement* cell = focus ? focus->GetVoPanelControlElement() : nullptr;
+  if (!dynamic_cast<VoPanelTableEditElement*>(cell)) {
+    std::vector<VoPanelTableEditElement*> cells = SelectedCells(table);
+    cell = cells.empty() ? nullptr : cells.front();
+  }
+  VoPanelTableEditElement* tableCell = dynamic_cast<VoPanelTableEditElement*>(cell);
+  if (tableCell && tableCell->GetRowLb() && tableCell->GetColumnLb()) TakeEditedCell(tableCell);
 }
 
 void VoTableToolHeader::Forward(HWND hwnd, int id) {
