@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "DialogAnswerer.h"
+#include "MessagePump.h"
+#include "ScreenShot.h"
 #include "calendar_tree/VoTreeControlX.h"
 #include "calendar_tree/VoTreeXDataArea.h"
 #include "calendar_tree/VoTreeXDataElement.h"
@@ -147,6 +149,8 @@ TEST(MasterMentePanel4, ChoosingItemsMovesTheSheetAndOpensEachItemsFile) {
   EXPECT_EQ(m.Page(0)->GetHWND(), GetParent(m.sheet->GetHWND()));
   EXPECT_EQ("alpha", m.A1());
   EXPECT_EQ(m.Page(0)->GetToolHeader(), m.sheet->GetToolHeader());
+  PumpMessages(100);
+  SaveScreenShotIfAsked("master-panel");
 
   // The other page that wants the sheet takes it, with its own file.
   m.Choose(m.Item("商品"));
