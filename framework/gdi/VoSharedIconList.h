@@ -101,6 +101,7 @@
   X(Wakusenfutowaku, 16) \
   X(Wakusensitafutosen, 16) \
   X(Wakusenuefutosen, 16) \
+  X(Wakusensita, 16) \
   X(Gazou, 16) \
   X(GazouOn, 16) \
   X(Hiduke, 16) \

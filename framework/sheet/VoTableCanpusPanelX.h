@@ -291,6 +291,22 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // forgotten whenever history rows are dropped.
   VoSheetExtents extents;
 
+  // What the sheet's tool bar needs of it (VoTableCanpusPanelXTool.cpp): each records its
+  // command as one step in one transaction, rolled back whole when a row fails.
+ public:
+  bool RecordToolStep(const char* what, const std::function<bool()>& fn);
+  bool WriteToolRows(char* statement, SQLList* rows);
+  // Records, in the open step, clearing rows for the cell's coloured runs beyond kept.
+  bool ClearToolRunsBeyond(VoPanelTableEditElement* cell, int kept);
+  // A picture the bar created but could not load goes again, in every list that holds it.
+  void DiscardToolPicture(VoPanelGazouPngElement* picture);
+  // A picture number that no picture of the document or its history has used.
+  int NextToolPictureId();
+  // Fills the area's border block with the rows of cells from the selection's top-left to its
+  // bottom-right cell, by their row and column numbers (the area's own builder reads the
+  // column lists of this sheet as rows); false when nothing is selected.
+  bool PrepareToolBlock();
+
   // What the cell, page and spreadsheet pages ask of the sheet (VoTableCanpusPanelXPages.cpp).
  public:
   // One new step of the cell rows build appends (stamped with the step); false when the step

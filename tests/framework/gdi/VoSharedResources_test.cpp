@@ -265,6 +265,7 @@ const struct IconGroup {
       VO_ICON(GetWakusenfutowakuIcon),
       VO_ICON(GetWakusensitafutosenIcon),
       VO_ICON(GetWakusenuefutosenIcon),
+      VO_ICON(GetWakusensitaIcon),
       VO_ICON(GetGazouIcon),
       VO_ICON(GetGazouOnIcon),
       VO_ICON(GetHidukeIcon),

@@ -1,0 +1,238 @@
+// A host of the table sheet as a program builds one: the two-row tool bar, one sheet per tab
+// (each its own document "sheet<id>.votsd" in the host's folder), the tab strip with its tab
+// database "sheetdata.dbsd" in the same folder, and the property dialog, which opens the page
+// each forwarded command asks for (ruled lines 450, drop-down cells 470, page setup 487, import
+// 489, export 491) bound to the sheet shown; the pages carry out their runs on that sheet.
+// A second host on the same folder reopens what the first saved.
+#pragma once
+#include "base/VoCompat.h"
+#include "SheetRig.h"
+
+#include <sys/stat.h>
+
+#include <map>
+#include <string>
+
+#include "canvas/VoPropertyDialog.h"
+#include "canvas/VoSimpleTableCPXArea.h"
+#include "sheet/ComboPP.h"
+#include "sheet/ExportExlPP.h"
+#include "sheet/ImportExlPP.h"
+#include "sheet/KeisenPP.h"
+#include "sheet/PagePP.h"
+#include "sheet/VoTabBottomCanpusPanel.h"
+#include "sheet/VoTableToolHeader.h"
+
+namespace sheet_host {
+
+using sheet_rig::C;
+
+const int kWidth = 1000, kHeight = 680;
+const int kBarHeight = 70, kStripHeight = 28;
+
+class SheetHost {
+ public:
+  // folder holds the documents and the tab database; temp is the application's temporary folder.
+  SheetHost(const std::string& folder, const std::string& temp) : folder_(folder), window_(10, 10, kWidth, kHeight) {
+    VoStrCopy(apli_.GetCpUserName(), VoApliElement::kTextSize, "user");
+    apli_.SetTempFolder(C(temp));
+    window_.SetHandler([this](HWND, UINT msg, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+      if (msg != WM_COMMAND) return false;
+      *result = 0;
+      return OnCommand(wParam, lParam);
+    });
+    bar_ = new VoTableToolHeader(C(std::string("")), 0, 0, kWidth, kBarHeight, &apli_);
+    bar_->Show(window_.hwnd(), 60);
+    bar_->Move(0, 0, kWidth, kBarHeight, TRUE);
+    // Created at its size, the bar got no size message to lay itself out with.
+    SendMessageA(bar_->GetHWND(), WM_SIZE, 0, MAKELPARAM(kWidth, kBarHeight));
+    strip_ = new VoTabBottomCanpusPanel(C(std::string("")), 0, 0, 0, 0, &apli_);
+    std::string tabs = folder_ + "\\sheetdata.dbsd";
+    struct stat st;
+    bool reopen = stat(tabs.c_str(), &st) == 0;
+    strip_->SetSheetDataDbPath(C(tabs));
+    if (!reopen) strip_->PrepareCreateTableDb(1);
+    strip_->Show(window_.hwnd(), 61);
+    strip_->Move(0, kHeight - kStripHeight, kWidth, kStripHeight, TRUE);
+    SendMessageA(strip_->GetHWND(), WM_SIZE, 0, MAKELPARAM(kWidth, kStripHeight));
+    dialog_ = new VoPropertyDialog(C(std::string("プロパティ")), 0, 0, 420, kHeight, &apli_);
+    keisen_ = new KeisenPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    combo_ = new ComboPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    page_ = new PagePP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    import_ = new ImportExlPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    export_ = new ExportExlPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    for (VoPanelX* p : Pages()) dialog_->GetPropCtrlList()->AddControl(p);
+    dialog_->SetListener(window_.hwnd());
+    VoPanelTabBElement* selected = strip_->GetTabArea()->GetSelectTab();
+    ShowTab(selected ? selected->GetId() : 1);
+  }
+  ~SheetHost() {
+    if (dialog_->GetHWND()) DestroyWindow(dialog_->GetHWND());
+    delete dialog_;
+    for (auto& s : sheets_) {
+      if (s.second->GetHWND()) DestroyWindow(s.second->GetHWND());
+      delete s.second;
+    }
+    if (strip_->GetHWND()) DestroyWindow(strip_->GetHWND());
+    delete strip_;
+    if (bar_->GetHWND()) DestroyWindow(bar_->GetHWND());
+    delete bar_;
+  }
+  SheetHost(const SheetHost&) = delete;
+  SheetHost& operator=(const SheetHost&) = delete;
+
+  // The sheet of a tab, opened from its document the first time the tab is shown; it alone
+  // shows, the bars are bound to it.
+  void ShowTab(int id) {
+    VoTableCanpusPanelX*& sheet = sheets_[id];
+    if (!sheet) {
+      sheet = new VoTableCanpusPanelX(C(std::string("")), 0, 0, 0, 0, &apli_);
+      std::string name = "sheet" + std::to_string(id) + ".votsd";
+      sheet->SetBaseDirFile(C(folder_), C(name));
+      sheet->CopyBaseFileToTmpCopydFile();
+      sheet->PrepareCreateTableDb(0);
+      sheet->PrepareConnectMemoryDb();
+      sheet->Show(window_.hwnd(), 100 + id);
+      sheet->Move(0, kBarHeight, kWidth, kHeight - kBarHeight - kStripHeight, TRUE);
+      SendMessageA(sheet->GetHWND(), WM_SIZE, 0, MAKELPARAM(kWidth, kHeight - kBarHeight - kStripHeight));
+    }
+    for (auto& s : sheets_) {
+      if (s.second->GetHWND()) ShowWindow(s.second->GetHWND(), s.second == sheet ? SW_SHOW : SW_HIDE);
+    }
+    current_ = id;
+    bar_->SetListenerCtrl(sheet);
+    sheet->SetToolHeader(bar_);
+    if (VoSimpleTableCPXArea* table = dynamic_cast<VoSimpleTableCPXArea*>(sheet->GetCanpusPanelArea()))
+      table->SetVoPanelTableSansyoEditElement(bar_->GetCellEd());
+    for (VoPanelX* p : Pages()) SetPageSheet(p, sheet);
+  }
+
+  // The page a forwarded command asks for, bound to the shown sheet, in the dialog beside the
+  // host.
+  void OpenPage(VoPanelX* page) {
+    if (!dialog_->GetHWND()) {
+      dialog_->Show(window_.hwnd(), 0);
+      RECT r;
+      GetWindowRect(window_.hwnd(), &r);
+      MoveWindow(dialog_->GetHWND(), r.right, r.top, 420, kHeight, TRUE);
+      for (VoPanelX* p : Pages())
+        if (p->GetHWND()) ShowWindow(p->GetHWND(), SW_HIDE);
+    }
+    for (VoPanelX* p : Pages())
+      if (p != page && p->GetHWND()) ShowWindow(p->GetHWND(), SW_HIDE);
+    page->InitPanel();
+    dialog_->SetPropertyPanel(page);
+    if (page->GetHWND()) ShowWindow(page->GetHWND(), SW_SHOW);
+    ShowWindow(dialog_->GetHWND(), SW_SHOWNOACTIVATE);
+    opened_ = page;
+  }
+
+  VoTableCanpusPanelX* Sheet() { return sheets_[current_]; }
+  VoTableCanpusPanelX* SheetOf(int id) { return sheets_.count(id) ? sheets_[id] : nullptr; }
+  int CurrentTab() { return current_; }
+  VoTableToolHeader* bar() { return bar_; }
+  VoTabBottomCanpusPanel* strip() { return strip_; }
+  VoPropertyDialog* dialog() { return dialog_; }
+  VoPanelX* Opened() { return opened_; }
+  KeisenPP* keisen() { return keisen_; }
+  ComboPP* combo() { return combo_; }
+  PagePP* page() { return page_; }
+  ImportExlPP* import() { return import_; }
+  ExportExlPP* exporter() { return export_; }
+  RecordingWindow& window() { return window_; }
+  VoApliElement& apli() { return apli_; }
+
+  // The cell shown at a column's letters and a row number on the shown sheet.
+  VoPanelTableEditElement* Cell(const char* letters, int row) {
+    for (VoListXElement* e = Sheet()->GetVisibleCellList()->GetFirstElement(); e; e = e->GetNextElement()) {
+      VoPanelTableEditElement* c =
+          static_cast<VoPanelTableEditElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
+      if (strcmp(c->GetColumnLb()->GetCaption(), letters) == 0 && atoi(c->GetRowLb()->GetCaption()) == row) return c;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<VoPanelX*> Pages() { return {keisen_, combo_, page_, import_, export_}; }
+  void SetPageSheet(VoPanelX* p, VoTableCanpusPanelX* sheet) {
+    if (p == keisen_) keisen_->SetListenerCtrl(sheet);
+    if (p == combo_) combo_->SetListenerCtrl(sheet);
+    if (p == page_) page_->SetListenerCtrl(sheet);
+    if (p == import_) import_->SetListenerCtrl(sheet);
+    if (p == export_) export_->SetListenerCtrl(sheet);
+  }
+
+  bool OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+      case kVoToolBorders:
+        if (lParam == (LPARAM)bar_) OpenPage(keisen_);
+        return true;
+      case kVoToolDropDown:
+        if (lParam == (LPARAM)bar_) OpenPage(combo_);
+        return true;
+      case kVoToolPageSetup:
+        if (lParam == (LPARAM)bar_) OpenPage(page_);
+        return true;
+      case kVoToolImport:
+        if (lParam == (LPARAM)bar_) OpenPage(import_);
+        return true;
+      case kVoToolExport:
+        if (lParam == (LPARAM)bar_) OpenPage(export_);
+        return true;
+      case kVoSheetPageRun: {
+        VoTableCanpusPanelX* sheet = page_->GetListenerCtrl();
+        if (!sheet) return true;
+        sheet->PageSettei(page_->GetMukiCb()->GetCaption(), page_->GetSizeYousiCb()->GetCaption(),
+                          atoi(page_->GetHidariEd()->GetCaption()), atoi(page_->GetUeEd()->GetCaption()),
+                          atoi(page_->GetMigiEd()->GetCaption()), atoi(page_->GetSitaEd()->GetCaption()),
+                          page_->GetHyoujiCh()->isSelect());
+        return true;
+      }
+      case kVoSheetImportRun: {
+        int rows = 0, columns = 0;
+        VoTableCanpusPanelX* sheet = import_->GetListenerCtrl();
+        if (sheet && import_->GetImportRange(&rows, &columns))
+          sheet->ImportExcel(rows, columns, import_->GetFileLb()->GetCaption(), import_->GetSheetCm()->GetCaption());
+        return true;
+      }
+      case kVoSheetExportRun: {
+        // The tab chosen on the page, by its name.
+        for (VoListXElement* e = strip_->GetTabArea()->GetTabList()->GetFirstElement(); e; e = e->GetNextElement()) {
+          VoPanelTabBElement* tab =
+              static_cast<VoPanelTabBElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
+          if (strcmp(tab->GetCaption(), export_->GetSheetCm()->GetCaption()) != 0) continue;
+          int shown = current_;
+          ShowTab(tab->GetId());
+          Sheet()->ExportExcel();
+          ShowTab(shown);
+          break;
+        }
+        return true;
+      }
+      case 517: {
+        VoPanelTabBElement* tab = strip_->GetTabArea()->GetSelectTab();
+        if (tab && tab->GetId() != current_) ShowTab(tab->GetId());
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+
+  std::string folder_;
+  VoApliElement apli_;
+  RecordingWindow window_;
+  VoTableToolHeader* bar_;         // owned
+  VoTabBottomCanpusPanel* strip_;  // owned
+  VoPropertyDialog* dialog_;       // owned, with its pages
+  KeisenPP* keisen_;
+  ComboPP* combo_;
+  PagePP* page_;
+  ImportExlPP* import_;
+  ExportExlPP* export_;
+  VoPanelX* opened_ = nullptr;
+  std::map<int, VoTableCanpusPanelX*> sheets_;  // owned
+  int current_ = 0;
+};
+
+}  // namespace sheet_host

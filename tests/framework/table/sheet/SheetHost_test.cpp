@@ -1,0 +1,78 @@
+// The sheet host: each forwarded command of the tool bar opens its page in the property dialog,
+// bound to the sheet shown; a page's run acts on that sheet as a history step; every tab keeps
+// its own document.
+#include "base/VoCompat.h"
+#include "SheetHost.h"
+
+#include <gtest/gtest.h>
+
+#include "DialogAnswerer.h"
+#include "MessagePump.h"
+
+using namespace sheet_rig;
+using sheet_host::SheetHost;
+
+namespace {
+void Press(SheetHost& h, int id) {
+  SendMessageA(h.bar()->GetHWND(), WM_COMMAND, id, (LPARAM)h.bar()->GetToolButton(id));
+}
+
+// A cell's value as the person types it and leaves the cell.
+void Type(SheetHost& h, const char* at, int row, const char* text) {
+  VoPanelTableEditElement* cell = h.Cell(at, row);
+  ASSERT_NE(nullptr, cell);
+  cell->SetCaption(C(std::string(text)));
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
+}
+}  // namespace
+
+TEST(SheetHost, EachForwardedCommandOpensItsPageOnTheSheetShown) {
+  ScopedTempDir dir("sheethost");
+  SheetHost h(dir.path(), dir.File("tmp"));
+  struct Case {
+    int id;
+    VoPanelX* page;
+  };
+  const Case cases[] = {{kVoToolBorders, h.keisen()},
+                        {kVoToolDropDown, h.combo()},
+                        {kVoToolPageSetup, h.page()},
+                        {kVoToolImport, h.import()},
+                        {kVoToolExport, h.exporter()}};
+  for (const Case& c : cases) {
+    Press(h, c.id);
+    EXPECT_EQ(c.page, h.Opened()) << c.id;
+    EXPECT_EQ(c.page, h.dialog()->GetPropertyPanel()) << c.id;
+    EXPECT_TRUE(IsWindowVisible(c.page->GetHWND())) << c.id;
+  }
+  EXPECT_EQ(h.Sheet(), h.page()->GetListenerCtrl());
+
+  // The page setup page's run changes the shown sheet's page as one step.
+  h.page()->GetMukiCb()->SetCaption(C(std::string("縦")));
+  h.page()->GetSizeYousiCb()->SetCaption(C(std::string("B5")));
+  SendMessageA(h.page()->GetHWND(), WM_COMMAND, kVoSheetPageRun, (LPARAM)h.page()->GetRunBt());
+  EXPECT_STREQ("B5", h.Sheet()->GetPaperSize());
+  EXPECT_STREQ("縦", h.Sheet()->GetPaperMuki());
+  EXPECT_EQ(1, h.Sheet()->GetUpdCnt());
+}
+
+TEST(SheetHost, EveryTabKeepsItsOwnDocument) {
+  ScopedTempDir dir("sheethost");
+  {
+    SheetHost h(dir.path(), dir.File("tmp"));
+    Type(h, "A", 1, "one");
+    h.ShowTab(2);
+    EXPECT_EQ(nullptr, h.Cell("A", 1)->GetCaption()[0] ? h.Cell("A", 1) : nullptr);
+    Type(h, "A", 1, "two");
+    // The page opened now serves the second sheet.
+    Press(h, kVoToolPageSetup);
+    EXPECT_EQ(h.SheetOf(2), h.page()->GetListenerCtrl());
+    Press(h, kVoToolSave);
+    h.ShowTab(1);
+    EXPECT_STREQ("one", h.Cell("A", 1)->GetCaption());
+    Press(h, kVoToolSave);
+  }
+  EXPECT_EQ("one", QueryFile(dir.File("sheet1.votsd"), "SELECT caption FROM tabledatatable;"));
+  EXPECT_EQ("two", QueryFile(dir.File("sheet2.votsd"), "SELECT caption FROM tabledatatable;"));
+  SheetHost again(dir.path(), dir.File("tmp"));
+  EXPECT_STREQ("one", again.Cell("A", 1)->GetCaption());
+}
