@@ -298,8 +298,10 @@ int RewriteFormulas(sqlite3* db, VoSheetAxis axis, bool insert, const Params& p)
   {
     VoSqlStatement read;
     int rc = sqlite3_prepare_v2(db,
+                                // Only the keys that ever held a formula are grouped.
                                 "SELECT rowid, caption, updnum, MAX(updnum) FROM history_tabledatatable "
-                                "WHERE updnum <= ? GROUP BY rowcolumn;",
+                                "WHERE updnum <= ?1 AND rowcolumn IN (SELECT rowcolumn FROM history_tabledatatable "
+                                "WHERE updnum <= ?1 AND caption LIKE '=_%') GROUP BY rowcolumn;",
                                 -1, read.Out(), nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_bind_int(read, 1, p.n);
