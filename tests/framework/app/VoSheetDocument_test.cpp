@@ -375,6 +375,16 @@ TEST_F(SheetDocumentTest, AFailingRewriteKeepsNothing) {
                        "(SELECT COUNT(*) FROM history_tableconnecttable WHERE updnum = 1)"));
   ExpectShown(kOpened, ShownAt(host.Memory(), 1));
 
+  // The formula texts are rewritten last; a failure there takes the moves back too.
+  Exec(host.Memory(),
+       "DROP TRIGGER refuse; CREATE TEMP TRIGGER refuse BEFORE UPDATE OF caption ON history_tabledatatable "
+       "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  EXPECT_NE(SQLITE_OK, VoSheetInsertLines(host.GetMMSqlElm(), kSheetRows, 1, 1, host.GetUpdCnt()));
+  EXPECT_EQ("0", Query(host.Memory(),
+                       "SELECT (SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1) + "
+                       "(SELECT COUNT(*) FROM history_tablesuusikirowcoltable WHERE updnum = 1)"));
+  ExpectShown(kOpened, ShownAt(host.Memory(), 1));
+
   // Without the refusal the same step goes through, also inside a caller's transaction.
   Exec(host.Memory(), "DROP TRIGGER refuse; BEGIN;");
   EXPECT_EQ(SQLITE_OK, VoSheetInsertLines(host.GetMMSqlElm(), kSheetRows, 1, 1, host.GetUpdCnt()));
