@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/sql/VoSqlStatement.h"
+#include "text/VoCellFormula.h"
 
 namespace {
 
@@ -284,6 +285,60 @@ int RewriteTable(sqlite3* db, const SheetTable& t, VoSheetAxis axis, bool insert
   return SQLITE_OK;
 }
 
+// The formulas' texts follow their references: a formula shows what its text names, so every
+// formula cell of the state (moved or not) whose references cross the point is written again
+// with its text rewritten. A cell the step already moved is changed in its row of the step.
+int RewriteFormulas(sqlite3* db, VoSheetAxis axis, bool insert, const Params& p) {
+  struct Changed {
+    sqlite3_int64 rowid;
+    std::string caption;
+    bool ofStep;
+  };
+  std::vector<Changed> changed;
+  {
+    VoSqlStatement read;
+    int rc = sqlite3_prepare_v2(db,
+                                // Only the keys that ever held a formula are grouped.
+                                "SELECT rowid, caption, updnum, MAX(updnum) FROM history_tabledatatable "
+                                "WHERE updnum <= ?1 AND rowcolumn IN (SELECT rowcolumn FROM history_tabledatatable "
+                                "WHERE updnum <= ?1 AND caption LIKE '=_%') GROUP BY rowcolumn;",
+                                -1, read.Out(), nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_bind_int(read, 1, p.n);
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+      const char* caption = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
+      if (caption == nullptr || caption[0] != '=' || caption[1] == '\0') continue;
+      std::string after = VoFormulaAfterLines(caption, axis == kSheetColumns, p.c, p.a, insert);
+      if (after != caption)
+        changed.push_back({sqlite3_column_int64(read, 0), after, sqlite3_column_int(read, 2) == p.n});
+    }
+    if (rc != SQLITE_DONE) return rc;
+  }
+  if (changed.empty()) return SQLITE_OK;
+  std::vector<std::string> names = ColumnsOf(db, "history_tabledatatable");
+  std::string values;
+  for (const std::string& n : names)
+    values += (values.empty() ? "" : ",") + (n == "caption" ? std::string("?1") : n == "updnum" ? "?2" : n);
+  VoSqlStatement update, copy;
+  int rc = sqlite3_prepare_v2(db, "UPDATE history_tabledatatable SET caption = ?1 WHERE rowid = ?3;", -1,
+                              update.Out(), nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(db,
+                            ("INSERT INTO history_tabledatatable (" + Joined(names) + ") SELECT " + values +
+                             " FROM history_tabledatatable WHERE rowid = ?3;")
+                                .c_str(),
+                            -1, copy.Out(), nullptr);
+  for (size_t i = 0; rc == SQLITE_OK && i < changed.size(); ++i) {
+    sqlite3_stmt* stmt = changed[i].ofStep ? static_cast<sqlite3_stmt*>(update) : static_cast<sqlite3_stmt*>(copy);
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, changed[i].caption.c_str(), -1, SQLITE_TRANSIENT);
+    if (!changed[i].ofStep) sqlite3_bind_int(stmt, 2, p.n);
+    sqlite3_bind_int64(stmt, 3, changed[i].rowid);
+    rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+  }
+  return rc;
+}
+
 int RewriteAll(sqlite3* db, VoSheetAxis axis, bool insert, const Params& p) {
   int rc = SQLITE_OK;
   for (const SheetTable& t : kTables) {
@@ -293,6 +348,7 @@ int RewriteAll(sqlite3* db, VoSheetAxis axis, bool insert, const Params& p) {
     if (t.kind == (axis == kSheetColumns ? kHeights : kWidths)) continue;
     rc = RewriteTable(db, t, axis, insert, p);
   }
+  if (rc == SQLITE_OK) rc = RewriteFormulas(db, axis, insert, p);
   return rc;
 }
 

@@ -37,13 +37,15 @@ VOFC_API int VoSheetWriteBack(VoSqlElement* memory, VoSqlElement* file, int step
 
 // Records, as part of step, the insertion of count empty columns (or rows) before line at:
 // cells, runs, merges, formula references, pictures and the axis' sizes move, merges spanning
-// the point widen, references keep pointing at the same cells, and clearing rows empty what was
-// vacated. All of it or nothing: on a failure the step holds no row of this call.
+// the point widen, references keep pointing at the same cells (the formula texts are rewritten to
+// name them, "$" parts kept), and clearing rows empty what was vacated. All of it or nothing: on
+// a failure the step holds no row of this call.
 VOFC_API int VoSheetInsertLines(VoSqlElement* memory, VoSheetAxis axis, int at, int count, int step);
 
 // Records, as part of step, the deletion of the count lines from at on: their content is
 // cleared, what follows moves back, merges lose the deleted part, references keep their cells
-// (a reference into the deleted lines ends count lines further back), and a picture of a
+// (a reference into the deleted lines ends count lines further back; in the formula text it
+// reads "colmunerror" or "rowerror", and a range loses only its deleted part), and a picture of a
 // deleted line moves with the rest but never before line 1. All of it or nothing.
 VOFC_API int VoSheetDeleteLines(VoSqlElement* memory, VoSheetAxis axis, int at, int count, int step);
 

@@ -10,6 +10,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/VoSjis.h"
@@ -523,4 +525,149 @@ int SetSumValue(char* argument, VoStringList* values, SuusikiElm* cell) {
 
 int SetCountValue(char* argument, VoStringList* values, SuusikiElm* cell) {
   return CollectValues(argument, values, cell, nullptr);
+}
+
+// ---- references after inserted or deleted lines ----
+
+namespace {
+
+const char kColumnError[] = "colmunerror";
+const char kRowError[] = "rowerror";
+const int kMaxColumnNumber = 702;  // ZZ
+
+bool IsLetter(char c) { return IsUpper(c) || IsLower(c); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One reference of a formula: where it stands and its parts, "$" marks kept.
+struct FormulaReference {
+  size_t at = 0;
+  size_t length = 0;
+  std::string column;
+  std::string row;
+};
+
+// The length of the reference that starts at i ("$" letters "$" digits, the marks optional), 0
+// when none does; the same texts the sheet's reference pattern takes.
+size_t ReferenceLength(const std::string& text, size_t i) {
+  size_t j = i;
+  if (j < text.size() && text[j] == '$') ++j;
+  size_t k = j;
+  while (k < text.size() && IsLetter(text[k])) ++k;
+  if (k == j) return 0;
+  if (k < text.size() && text[k] == '$') ++k;
+  size_t d = k;
+  while (d < text.size() && IsDigit(text[d])) ++d;
+  return d == k ? 0 : d - i;
+}
+
+// The references of a formula from left to right; double-byte characters never start or hold one.
+std::vector<FormulaReference> References(const std::string& formula) {
+  std::vector<FormulaReference> out;
+  for (size_t i = 0; i < formula.size();) {
+    size_t n = VoSjisCharLength(formula.c_str() + i);
+    if (n == 2) {
+      i += 2;
+      continue;
+    }
+    size_t length = ReferenceLength(formula, i);
+    if (length == 0) {
+      ++i;
+      continue;
+    }
+    FormulaReference r;
+    r.at = i;
+    r.length = length;
+    std::string text = formula.substr(i, length);
+    size_t digits = text.find_first_of("0123456789");
+    size_t split = text[digits - 1] == '$' ? digits - 1 : digits;
+    r.column = text.substr(0, split);
+    r.row = text.substr(split);
+    out.push_back(r);
+    i += length;
+  }
+  return out;
+}
+
+bool Marked(const std::string& part) { return !part.empty() && part[0] == '$'; }
+
+// The line a part names, 0 when it names none (or is marked and so stays).
+int LineOf(const std::string& part, bool columns) {
+  if (part.empty() || Marked(part)) return 0;
+  if (columns) {
+    if (part.size() > 2) return 0;
+    std::string letters = part;
+    for (char& c : letters)
+      if (IsLower(c)) c = c - 'a' + 'A';
+    return GetCountToColumnAlphabet(&letters[0]);
+  }
+  if (part.size() > kMaxRowDigits) return 0;
+  return atoi(part.c_str());
+}
+
+std::string LineText(int line, bool columns) {
+  if (columns) {
+    if (line < 1 || line > kMaxColumnNumber) return kColumnError;
+    char letters[4] = "";
+    GetColumnAlphabetToCount(line, letters);
+    return letters;
+  }
+  if (line < 1) return kRowError;
+  return std::to_string(line);
+}
+
+}  // namespace
+
+std::string VoFormulaAfterLines(const char* formula, int columns, int at, int count, int insert) {
+  std::string text = Text(formula);
+  if (text.size() < 2 || text[0] != '=' || at < 1 || count < 1) return text;
+  bool byColumn = columns != 0;
+  int last = at + count - 1;  // the last deleted line
+  std::vector<FormulaReference> refs = References(text);
+  // The new text of each reference's part on the axis, "" where it stays.
+  std::vector<std::string> moved(refs.size());
+  auto part = [&](FormulaReference& r) -> std::string& { return byColumn ? r.column : r.row; };
+  auto shifted = [&](int line) {
+    if (insert) return line >= at ? line + count : line;
+    return line > last ? line - count : line;
+  };
+  auto deleted = [&](int line) { return !insert && line >= at && line <= last; };
+  for (size_t i = 0; i < refs.size(); ++i) {
+    int line = LineOf(part(refs[i]), byColumn);
+    if (line == 0) continue;
+    bool range = i + 1 < refs.size() && refs[i].at + refs[i].length < text.size() &&
+                 text[refs[i].at + refs[i].length] == ':' && refs[i + 1].at == refs[i].at + refs[i].length + 1;
+    int other = range ? LineOf(part(refs[i + 1]), byColumn) : 0;
+    if (!range || other == 0) {
+      if (deleted(line)) {
+        moved[i] = byColumn ? kColumnError : kRowError;
+      } else if (shifted(line) != line) {
+        moved[i] = LineText(shifted(line), byColumn);
+      }
+      continue;
+    }
+    // A range keeps the lines of it that are left: a corner in the deleted lines goes to the
+    // nearest line left inside the range.
+    int corners[2] = {line, other};
+    int low = std::min(line, other), high = std::max(line, other);
+    bool gone = deleted(low) && deleted(high);
+    for (int k = 0; k < 2; ++k) {
+      int c = corners[k];
+      std::string& out = moved[i + k];
+      if (gone) {
+        out = byColumn ? kColumnError : kRowError;
+      } else if (deleted(c)) {
+        out = LineText(c == low ? at : at - 1, byColumn);
+      } else if (shifted(c) != c) {
+        out = LineText(shifted(c), byColumn);
+      }
+    }
+    ++i;
+  }
+  // From the last reference back, so that the places of the earlier ones stay.
+  for (size_t i = refs.size(); i-- > 0;) {
+    if (moved[i].empty()) continue;
+    std::string replaced = byColumn ? moved[i] + refs[i].row : refs[i].column + moved[i];
+    text.replace(refs[i].at, refs[i].length, replaced);
+  }
+  return text;
 }

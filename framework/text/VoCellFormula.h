@@ -53,3 +53,12 @@ VOFC_API int SetMinValue(char* argument, double* minimum, int* seen, SuusikiElm*
 VOFC_API int SetSumValue(char* argument, VoStringList* values, SuusikiElm* cell);
 // Collects as SetSumValue, but nothing for an empty cell.
 VOFC_API int SetCountValue(char* argument, VoStringList* values, SuusikiElm* cell);
+
+// The formula after count lines were inserted before line at (insert non-zero) or deleted from
+// line at on; the lines are columns when columns is non-zero, else rows. Every column (or row)
+// part of a reference that is not "$"-marked and names a line at or after the point follows
+// its line, as the references of a cell that moves with its lines do. A reference into the
+// deleted lines becomes "colmunerror" (or "rowerror") in place of that part; a range's corner in
+// them shrinks the range to the lines that are left, and a range wholly deleted gets both. A
+// text that is not a formula comes back unchanged.
+VOFC_API std::string VoFormulaAfterLines(const char* formula, int columns, int at, int count, int insert);

@@ -167,25 +167,27 @@ const SeriesStep kSeries[] = {
      2,
      1,
      {"1-1:a;1-3:b;1-6:=A1;2-4:c", "1-3:2-4/2,4", "1-6-1:0,-5", "7@2,3+3,4 pic.png", "3=80", "2=30"}},
+    // The formula's text follows its reference down.
     {"insert two rows at 1",
      kSheetRows,
      true,
      1,
      2,
-     {"3-1:a;3-3:b;3-6:=A1;4-4:c", "3-3:4-4/4,4", "3-6-1:0,-5", "7@4,3+3,4 pic.png", "3=80", "4=30"}},
-    // Column A deleted: "a" goes; the reference into the deleted column ends one further left.
+     {"3-1:a;3-3:b;3-6:=A3;4-4:c", "3-3:4-4/4,4", "3-6-1:0,-5", "7@4,3+3,4 pic.png", "3=80", "4=30"}},
+    // Column A deleted: "a" goes; the reference into the deleted column ends one further left,
+    // and the formula's text says its column is gone.
     {"delete column A",
      kSheetColumns,
      false,
      1,
      1,
-     {"3-2:b;3-5:=A1;4-3:c", "3-2:4-3/4,3", "3-5-1:0,-5", "7@4,2+3,4 pic.png", "2=80", "4=30"}},
+     {"3-2:b;3-5:=colmunerror3;4-3:c", "3-2:4-3/4,3", "3-5-1:0,-5", "7@4,2+3,4 pic.png", "2=80", "4=30"}},
     {"delete row 1",
      kSheetRows,
      false,
      1,
      1,
-     {"2-2:b;2-5:=A1;3-3:c", "2-2:3-3/3,3", "2-5-1:0,-5", "7@3,2+3,4 pic.png", "2=80", "3=30"}},
+     {"2-2:b;2-5:=colmunerror2;3-3:c", "2-2:3-3/3,3", "2-5-1:0,-5", "7@3,2+3,4 pic.png", "2=80", "3=30"}},
 };
 
 void RunStep(SheetHost& host, const SeriesStep& s) {
@@ -373,11 +375,21 @@ TEST_F(SheetDocumentTest, AFailingRewriteKeepsNothing) {
                        "(SELECT COUNT(*) FROM history_tableconnecttable WHERE updnum = 1)"));
   ExpectShown(kOpened, ShownAt(host.Memory(), 1));
 
+  // The formula texts are rewritten last; a failure there takes the moves back too.
+  Exec(host.Memory(),
+       "DROP TRIGGER refuse; CREATE TEMP TRIGGER refuse BEFORE UPDATE OF caption ON history_tabledatatable "
+       "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  EXPECT_NE(SQLITE_OK, VoSheetInsertLines(host.GetMMSqlElm(), kSheetRows, 1, 1, host.GetUpdCnt()));
+  EXPECT_EQ("0", Query(host.Memory(),
+                       "SELECT (SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1) + "
+                       "(SELECT COUNT(*) FROM history_tablesuusikirowcoltable WHERE updnum = 1)"));
+  ExpectShown(kOpened, ShownAt(host.Memory(), 1));
+
   // Without the refusal the same step goes through, also inside a caller's transaction.
   Exec(host.Memory(), "DROP TRIGGER refuse; BEGIN;");
   EXPECT_EQ(SQLITE_OK, VoSheetInsertLines(host.GetMMSqlElm(), kSheetRows, 1, 1, host.GetUpdCnt()));
   Exec(host.Memory(), "COMMIT;");
-  EXPECT_EQ("2-1:a;2-2:b;2-5:=A1;3-3:c", ShownAt(host.Memory(), 1).cells);
+  EXPECT_EQ("2-1:a;2-2:b;2-5:=A2;3-3:c", ShownAt(host.Memory(), 1).cells);
 }
 
 // A cell with three runs and two references re-recorded with one run and no reference shows

@@ -220,12 +220,16 @@ TEST(SheetHostInput, UsedAsAPersonWould) {
   PumpUntil([&] { return h->Sheet()->GetUpdCnt() == beforeInsert + 1; }, 3000);
   EXPECT_EQ("10", Shows(*h, "B", 3));
   EXPECT_EQ("", Shows(*h, "B", 2));
+  // The formula moved down with its row and still sums the numbers it summed.
+  EXPECT_EQ("=SUM(B3:B5)", Shows(*h, "B", 6));
+  EXPECT_EQ(60.0, atof(h->Cell("B", 6)->GetElementStrValue())) << h->Cell("B", 6)->GetElementStrValue();
 
   // Undo step by step: the row, the merge, the lines; redo brings them back in order.
   const int top = h->Sheet()->GetUpdCnt();
   Click(*h, bar->GetToolButton(kVoToolUndo));
   EXPECT_EQ(top - 1, h->Sheet()->GetUpdCnt());
   EXPECT_EQ("10", Shows(*h, "B", 2));
+  EXPECT_EQ("=SUM(B2:B4)", Shows(*h, "B", 5));
   Click(*h, bar->GetToolButton(kVoToolUndo));
   EXPECT_FALSE(h->Cell("B", 7)->isConnectViewElm());
   Click(*h, bar->GetToolButton(kVoToolUndo));
@@ -269,7 +273,8 @@ TEST(SheetHostInput, UsedAsAPersonWould) {
   h = std::make_unique<SheetHost>(dir.path(), dir.File("tmp"));
   PumpMessages(200);
   EXPECT_EQ("10", Shows(*h, "B", 3));
-  EXPECT_EQ("=SUM(B2:B4)", Shows(*h, "B", 6)) << "the formula moved down with its row";
+  EXPECT_EQ("=SUM(B3:B5)", Shows(*h, "B", 6)) << "the formula moved down with its row";
+  EXPECT_EQ(60.0, atof(h->Cell("B", 6)->GetElementStrValue())) << h->Cell("B", 6)->GetElementStrValue();
   EXPECT_EQ(700, h->Cell("B", 3)->GetFontable()->GetFontWeight());
   EXPECT_TRUE(h->Cell("B", 8)->isConnectViewElm());
   ASSERT_NE(nullptr, h->strip()->GetTabArea()->GetTabOfId(2));

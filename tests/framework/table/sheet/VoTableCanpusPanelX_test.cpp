@@ -126,9 +126,9 @@ TEST(VoTableCanpusPanelX, ASeriesOfInsertionsAndDeletionsShowsInTheWindowAndUndo
   };
   const Step steps[] = {
       {"insert column B", true, true, 2, 1, {"A1:a;C1:b;D2:c;F1:=A1", "C1:D2", "C=80", "2=30", "7@C2+3,4"}},
-      {"insert two rows at 1", false, true, 1, 2, {"A3:a;C3:b;D4:c;F3:=A1", "C3:D4", "C=80", "4=30", "7@C4+3,4"}},
-      {"delete column A", true, false, 1, 1, {"B3:b;C4:c;E3:=A1", "B3:C4", "B=80", "4=30", "7@B4+3,4"}},
-      {"delete row 1", false, false, 1, 1, {"B2:b;C3:c;E2:=A1", "B2:C3", "B=80", "3=30", "7@B3+3,4"}},
+      {"insert two rows at 1", false, true, 1, 2, {"A3:a;C3:b;D4:c;F3:=A3", "C3:D4", "C=80", "4=30", "7@C4+3,4"}},
+      {"delete column A", true, false, 1, 1, {"B3:b;C4:c;E3:=colmunerror3", "B3:C4", "B=80", "4=30", "7@B4+3,4"}},
+      {"delete row 1", false, false, 1, 1, {"B2:b;C3:c;E2:=colmunerror2", "B2:C3", "B=80", "3=30", "7@B3+3,4"}},
   };
   for (const Step& step : steps) {
     VoPanelControlElement* first = step.columns ? (VoPanelControlElement*)rig.Title(Letters(step.at).c_str())
@@ -329,6 +329,70 @@ TEST(VoTableCanpusPanelX, PageOutlinesEndWhereThePrintableSizeEnds) {
     // Neighbouring headers share a line, so two of them span one pixel less than their sum.
     EXPECT_EQ(first->GetWidth(), c.wantWidth) << c.id;
     EXPECT_EQ(first->GetHeight(), c.wantHeight) << c.id;
+  }
+}
+
+// Inserted or deleted lines rewrite the texts of the formulas that name lines past the point,
+// moved or not, so a saved and reopened sheet shows the same sums; the references table agrees
+// with the new text, "$" parts stay, and an undo brings the old texts back.
+TEST(VoTableCanpusPanelX, FormulaTextsFollowInsertedAndDeletedLinesIntoTheSavedFile) {
+  struct Case {
+    const char* id;
+    bool columns, insert;
+    int at;
+    const char* formulas;  // the file's formula cells after the save, by column and row
+    const char* sum;       // the cell that sums B2:B4 as opened
+    double value;          // what it shows
+    const char* targets;   // its references' target cells, row/column
+  } cases[] = {
+      {"a row before the range", false, true, 1, "6-2:=SUM(B3:B5);6-3:=$B$2+B5;2-4:=B4*2", "B6", 60, "3/2,5/2"},
+      {"a row after the range", false, true, 5, "6-2:=SUM(B2:B4);6-3:=$B$2+B4;1-4:=B3*2", "B6", 60, "2/2,4/2"},
+      {"a row inside the range", false, true, 3, "6-2:=SUM(B2:B5);6-3:=$B$2+B5;1-4:=B4*2", "B6", 60, "2/2,5/2"},
+      {"a column before the range", true, true, 1, "5-3:=SUM(C2:C4);5-4:=$B$2+C4;1-5:=C3*2", "C5", 60, "2/3,4/3"},
+      {"a row of the range deleted", false, false, 3, "4-2:=SUM(B2:B3);4-3:=$B$2+B3;1-4:=Browerror*2", "B4", 40,
+       "2/2,3/2"},
+      {"the first row deleted", false, false, 1, "4-2:=SUM(B1:B3);4-3:=$B$2+B3", "B4", 60, "1/2,3/2"},
+  };
+  for (const Case& c : cases) {
+    Rig rig;
+    // B2:B4 10, 20, 30; B5 sums them, C5 adds a fixed and a moving reference, D1 doubles B3.
+    rig.Seed(
+        "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES "
+        "('2-2',2,2,'10','0'),('3-2',3,2,'20','0'),('4-2',4,2,'30','0'),('5-2',5,2,'=SUM(B2:B4)','1'),"
+        "('5-3',5,3,'=$B$2+B4','1'),('1-4',1,4,'=B3*2','1');"
+        "INSERT INTO tablesuusikirowcoltable VALUES ('5-2-1',5,2,1,-3,0,NULL,NULL,NULL),"
+        "('5-2-2',5,2,2,-1,0,NULL,NULL,NULL),('5-3-1',5,3,1,-3,-1,NULL,NULL,NULL),"
+        "('5-3-2',5,3,2,-1,-1,NULL,NULL,NULL),('1-4-1',1,4,1,2,-2,NULL,NULL,NULL);");
+    rig.OpenAndShow();
+    Touch(rig, c.columns ? (VoPanelControlElement*)rig.Title(Letters(c.at).c_str())
+                         : (VoPanelControlElement*)rig.Label(c.at));
+    rig.Command(c.insert ? kVoSheetInsertLines : kVoSheetDeleteLines);
+    ASSERT_EQ(rig.sheet().GetUpdCnt(), 1) << c.id;
+    std::string sumColumn(c.sum, 1);
+    int sumRow = atoi(c.sum + 1);
+    VoPanelTableEditElement* sum = rig.Cell(sumColumn.c_str(), sumRow);
+    ASSERT_NE(sum, nullptr) << c.id;
+    EXPECT_DOUBLE_EQ(atof(sum->GetElementStrValue()), c.value) << c.id << ": " << sum->GetCaption();
+
+    ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile()) << c.id;
+    EXPECT_EQ(QueryFile(rig.Base(),
+                        "SELECT group_concat(rowcolumn||':'||caption, ';') FROM (SELECT * FROM tabledatatable "
+                        "WHERE caption LIKE '=%' ORDER BY column, row);"),
+              c.formulas)
+        << c.id;
+    std::string key = std::to_string(sumRow) + "-" + std::to_string(sumColumn[0] - 'A' + 1);
+    EXPECT_EQ(QueryFile(rig.Base(),
+                        "SELECT group_concat((row+sansyorow)||'/'||(column+sansyocol)) FROM (SELECT * FROM "
+                        "tablesuusikirowcoltable WHERE row||'-'||column = '" +
+                            key + "' ORDER BY s_ind);"),
+              c.targets)
+        << c.id;
+
+    rig.sheet().ModoruHistory();
+    ASSERT_NE(rig.Cell("B", 5), nullptr) << c.id;
+    EXPECT_STREQ(rig.Cell("B", 5)->GetCaption(), "=SUM(B2:B4)") << c.id << ": undone";
+    EXPECT_STREQ(rig.Cell("C", 5)->GetCaption(), "=$B$2+B4") << c.id << ": undone";
+    EXPECT_STREQ(rig.Cell("D", 1)->GetCaption(), "=B3*2") << c.id << ": undone";
   }
 }
 
