@@ -58,24 +58,9 @@ KeisenPP::KeisenPP(char* caption, int x, int y, int width, int height, VoApliEle
     for (int i = 0; i < k.dashCount; ++i) pen->GetPStyle()[i] = (DWORD)k.dashes[i];
     pen->SetCStyle(k.dashCount);
   }
-  area->SetColorPop(colorPopup);
-  COLORREF back = area->GetBackGroundC()->GetDefCr();
-  COLORREF panel = apli ? apli->GetPanelCr() : back;
-  COLORREF inPanel = apli ? apli->GetPanelInPanelCr() : back;
-  iroArrow = CreateVoPanelSelectButtonElement(VoTextArg(""), 0, 0, 0, 0);
-  iroArrow->SetPopUp(colorPopup);
-  if (apli) {
-    iroArrow->SetComboPopWidth(apli->GetColorPopWidth());
-    iroArrow->SetComboPopHeight(apli->GetColorPopHeight());
-  }
-  iroArrow->GetBackGroundC()->SetDefCr(back);
-  iroArrow->GetBackGroundC()->SetOverCr(panel);
-  iroArrow->GetBackGroundC()->SetSelectCr(inPanel);
-  iroArrow->GetPenC()->SetDefCr(back);
-  iroCho = CreateVoPanelColorChoseElement(VoTextArg(""), 0, 0, 0, 0);
-  iroCho->SetMyCR(RGB(0, 0, 0));
-  iroCho->SetHMenu((HMENU)(INT_PTR)kVoSheetKeisenSwatch);
-  iroCho->GetPenC()->SetDefCr(inPanel);
+  SheetColourChoice colour = CreateSheetColourChoice(this, apli, colorPopup, RGB(0, 0, 0), kVoSheetKeisenSwatch);
+  iroArrow = colour.arrow;
+  iroCho = colour.swatch;
   topSen = CreateVoPanelKeisenLineElement(VoTextArg(""), 0, 0, 0, 0);
   nakaHorizonSen = CreateVoPanelKeisenLineElement(VoTextArg(""), 0, 0, 0, 0);
   bottomSen = CreateVoPanelKeisenLineElement(VoTextArg(""), 0, 0, 0, 0);

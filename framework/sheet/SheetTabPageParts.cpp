@@ -7,7 +7,10 @@
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
+#include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoPanelComboBoxElements.h"
+#include "canvas/VoPanelSelectButtonElement.h"
+#include "window/VoPanelColorChoseElement.h"
 #include "lists/VoStringList.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
 
@@ -121,4 +124,29 @@ int SendToPageParent(HWND page, WPARAM wParam, LPARAM lParam) {
   HWND parent = page ? GetParent(page) : nullptr;
   if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
   return 1;
+}
+
+SheetColourChoice CreateSheetColourChoice(VoPropertyPanelCanpusBase* page, VoApliElement* apli, VoColorPopup* popup,
+                                          COLORREF first, int swatchCommand) {
+  VoCanpusPanelXArea* area = page->GetCanpusPanelArea();
+  area->SetColorPop(popup);
+  COLORREF back = area->GetBackGroundC()->GetDefCr();
+  COLORREF panel = apli ? apli->GetPanelCr() : back;
+  COLORREF inPanel = apli ? apli->GetPanelInPanelCr() : back;
+  SheetColourChoice c;
+  c.arrow = page->CreateVoPanelSelectButtonElement(VoTextArg(""), 0, 0, 0, 0);
+  c.arrow->SetPopUp(popup);
+  if (apli) {
+    c.arrow->SetComboPopWidth(apli->GetColorPopWidth());
+    c.arrow->SetComboPopHeight(apli->GetColorPopHeight());
+  }
+  c.arrow->GetBackGroundC()->SetDefCr(back);
+  c.arrow->GetBackGroundC()->SetOverCr(panel);
+  c.arrow->GetBackGroundC()->SetSelectCr(inPanel);
+  c.arrow->GetPenC()->SetDefCr(back);
+  c.swatch = page->CreateVoPanelColorChoseElement(VoTextArg(""), 0, 0, 0, 0);
+  c.swatch->SetMyCR(first);
+  c.swatch->SetHMenu((HMENU)(INT_PTR)swatchCommand);
+  c.swatch->GetPenC()->SetDefCr(inPanel);
+  return c;
 }

@@ -28,6 +28,19 @@ VoPanelEditElement* CreateSheetEdit(VoPropertyPanelCanpusBase* page, VoApliEleme
 void StyleSheetDropDown(VoApliElement* apli, VoPanelComboBoxElement* combo);
 void StyleSheetDropDown(VoApliElement* apli, VoPanelEditComboElement* combo);
 
+// The colour arrow and swatch of a page that chooses a colour: the arrow opens the page's
+// palette pop-up in the application's palette size, the swatch starts at first and reports
+// with swatchCommand.
+class VoColorPopup;
+class VoPanelColorChoseElement;
+class VoPanelSelectButtonElement;
+struct SheetColourChoice {
+  VoPanelSelectButtonElement* arrow;
+  VoPanelColorChoseElement* swatch;
+};
+SheetColourChoice CreateSheetColourChoice(VoPropertyPanelCanpusBase* page, VoApliElement* apli, VoColorPopup* popup,
+                                          COLORREF first, int swatchCommand);
+
 // Shows every element made after the base's head with the command stored in it, or id 1.
 void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page);
 // The page's drawing area in its own coordinates: the client less a shown scroll bar, so that

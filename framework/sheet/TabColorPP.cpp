@@ -16,24 +16,9 @@ TabColorPP::TabColorPP(char* caption, int x, int y, int width, int height, VoApl
   StyleSheetTabPage(this, "シートの色");
   runBt = CreateSheetRunButton(this, kVoSheetTabColourRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "シートの色");
-  area->SetColorPop(colorPopup);
-  COLORREF back = area->GetBackGroundC()->GetDefCr();
-  COLORREF panel = apli ? apli->GetPanelCr() : back;
-  COLORREF inPanel = apli ? apli->GetPanelInPanelCr() : back;
-  iroArrow = CreateVoPanelSelectButtonElement(VoTextArg(""), 0, 0, 0, 0);
-  iroArrow->SetPopUp(colorPopup);
-  if (apli) {
-    iroArrow->SetComboPopWidth(apli->GetColorPopWidth());
-    iroArrow->SetComboPopHeight(apli->GetColorPopHeight());
-  }
-  iroArrow->GetBackGroundC()->SetDefCr(back);
-  iroArrow->GetBackGroundC()->SetOverCr(panel);
-  iroArrow->GetBackGroundC()->SetSelectCr(inPanel);
-  iroArrow->GetPenC()->SetDefCr(back);
-  iroCho = CreateVoPanelColorChoseElement(VoTextArg(""), 0, 0, 0, 0);
-  iroCho->SetMyCR(RGB(238, 238, 238));
-  iroCho->SetHMenu((HMENU)(INT_PTR)kVoSheetTabColourSwatch);
-  iroCho->GetPenC()->SetDefCr(inPanel);
+  SheetColourChoice colour = CreateSheetColourChoice(this, apli, colorPopup, RGB(238, 238, 238), kVoSheetTabColourSwatch);
+  iroArrow = colour.arrow;
+  iroCho = colour.swatch;
 }
 
 TabColorPP::~TabColorPP() {
