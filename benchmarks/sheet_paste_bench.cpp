@@ -9,7 +9,7 @@
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
-#include "app/VoSheetClipboard.h"
+#include "sheet/VoSheetClipboard.h"
 #include "app/VoSheetDocument.h"
 #include "app/VoSheetStore.h"
 #include "canvas/VoCanpusPanelX.h"

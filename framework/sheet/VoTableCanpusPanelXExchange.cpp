@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "app/VoSheetClipboard.h"
+#include "sheet/VoSheetClipboard.h"
 #include "app/VoSheetExcel.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoTableCPXArea.h"

@@ -5,7 +5,7 @@
 // tables in the in-memory copy: the targets, the copied rows, and one default cell; no
 // statement is built per cell, and one savepoint makes the paste all or nothing.
 #include "base/VoCompat.h"
-#include "app/VoSheetClipboard.h"
+#include "sheet/VoSheetClipboard.h"
 
 #include <sqlite3.h>
 #include <stdio.h>

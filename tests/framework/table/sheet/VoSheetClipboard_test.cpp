@@ -4,7 +4,7 @@
 // back from the clipboard and the history with its own queries.
 #include "base/VoCompat.h"
 #include "SqlQuery.h"
-#include "app/VoSheetClipboard.h"
+#include "sheet/VoSheetClipboard.h"
 #include "app/VoSheetDocument.h"
 #include "app/VoSheetStore.h"
 #include "base/VoCodePage.h"
@@ -13,7 +13,7 @@
 #include "gdi/VoSharedResources.h"
 #include "ClipboardGuard.h"
 #include "TestPaths.h"
-#include "../canvas/TableFormRig.h"
+#include "../../canvas/TableFormRig.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <tuple>
