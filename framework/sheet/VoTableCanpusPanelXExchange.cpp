@@ -1,5 +1,5 @@
 // What the sheet exchanges with the world outside its window: the clipboard (its copy, cut and
-// paste through app/VoSheetClipboard, whose paste records history rows only), workbooks (through
+// paste through sheet/VoSheetClipboard, whose paste records history rows only), workbooks (through
 // app/VoSheetExcel) and the view operations that insert or delete lines among its elements
 // (table/VoSheetViewLines), after which the sheet links its headers to their cells again.
 #include "base/VoCompat.h"
