@@ -270,11 +270,15 @@ void VoPanelTableEditElement::DrawCellBox(HDC dc, const RECT& r) {
       pen = fill = fills->GetDefCr();
     }
   }
-  VoGdiObject<HPEN> penObject(CreatePen(PS_SOLID, 1, pen));
-  VoGdiObject<HBRUSH> brushObject(CreateSolidBrush(fill));
-  VoSelectObject usePen(dc, penObject);
-  VoSelectObject useBrush(dc, brushObject);
+  // The device context's own pen and brush take the colours: a window of cells is drawn
+  // without making and deleting two objects for each of them.
+  VoSelectObject usePen(dc, GetStockObject(DC_PEN));
+  VoSelectObject useBrush(dc, GetStockObject(DC_BRUSH));
+  COLORREF oldPen = SetDCPenColor(dc, pen);
+  COLORREF oldFill = SetDCBrushColor(dc, fill);
   Rectangle(dc, r.left, r.top, r.right, r.bottom);
+  SetDCPenColor(dc, oldPen);
+  SetDCBrushColor(dc, oldFill);
 }
 
 void VoPanelTableEditElement::DrawBorders(HDC dc, const RECT& r) {
@@ -317,6 +321,13 @@ void VoPanelTableEditElement::Draw(HDC dc) {
   VoCellDisplayForm form = {GetKanmaBl(), GetYenBl(), GetKanmaIchi(), hidukeKeisiki};
   char* shown = new char[kVoCellDisplaySize];
   if (VoCellDisplayText(caption, formulaValue, form, shown, kVoCellDisplaySize)) textColour = kNegativeText;
+  if (shown[0] == '\0' && tableFontInfoLi->GetCount() == 0) {
+    // Most cells of a window are empty: no font is made for a text that draws nothing.
+    delete[] shown;
+    DrawBorders(dc, r);
+    DrawDropDownArrow(dc, r);
+    return;
+  }
 
   VoGdiObject<HFONT> fontObject(VoCreateFontFromFontable(dc, font));
   VoSelectObject useFont(dc, fontObject);
@@ -353,15 +364,18 @@ void VoPanelTableEditElement::Draw(HDC dc) {
   delete[] shown;
 
   DrawBorders(dc, r);
-  if (isMouseOver() && comoboAddBl) {
-    int m = r.top + (r.bottom - r.top) / 2;
-    POINT arrow[3] = {{r.right - 10, m - 2}, {r.right - 4, m - 2}, {r.right - 7, m + 1}};
-    VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, polpenC->GetDefCr()));
-    VoGdiObject<HBRUSH> brush(CreateSolidBrush(polbuckC->GetDefCr()));
-    VoSelectObject usePen(dc, pen);
-    VoSelectObject useBrush(dc, brush);
-    Polygon(dc, arrow, 3);
-  }
+  DrawDropDownArrow(dc, r);
+}
+
+void VoPanelTableEditElement::DrawDropDownArrow(HDC dc, const RECT& r) {
+  if (!isMouseOver() || !comoboAddBl) return;
+  int m = r.top + (r.bottom - r.top) / 2;
+  POINT arrow[3] = {{r.right - 10, m - 2}, {r.right - 4, m - 2}, {r.right - 7, m + 1}};
+  VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, polpenC->GetDefCr()));
+  VoGdiObject<HBRUSH> brush(CreateSolidBrush(polbuckC->GetDefCr()));
+  VoSelectObject usePen(dc, pen);
+  VoSelectObject useBrush(dc, brush);
+  Polygon(dc, arrow, 3);
 }
 
 // ---- mouse, keys and editing ----

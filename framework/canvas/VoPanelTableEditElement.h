@@ -169,6 +169,8 @@ class VOFC_API VoPanelTableEditElement : public VoPanelSuusikiEditElement {
   void DrawCellBox(HDC dc, const RECT& r);
   // The four borders, each when it is on.
   void DrawBorders(HDC dc, const RECT& r);
+  // The drop-down arrow of a drop-down cell under the pointer.
+  void DrawDropDownArrow(HDC dc, const RECT& r);
   // Sends the message to the rich-edit panel's window, when there is one.
   int ForwardToPanel(UINT message, WPARAM wParam, LPARAM lParam);
   // Opens the drop-down list under (or above) the cell.
