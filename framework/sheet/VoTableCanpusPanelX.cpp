@@ -321,13 +321,16 @@ void VoTableCanpusPanelX::InitEditList() {
   VoTableCPXArea* table = dynamic_cast<VoTableCPXArea*>(area);
   if (table) {
     for (VoPanelControlWrapList* list : {table->GetConnectPrevElmList(), table->GetConnectKeyElmList()}) {
-      VoForEachWrapped(list, [](VoPanelControlElement* e) {
+      VoForEachWrapped(list, [this](VoPanelControlElement* e) {
         VoPanelTableEditElement* cell = dynamic_cast<VoPanelTableEditElement*>(e);
         if (!cell) return;
         cell->isConnectHideElm(0);
         cell->isConnectViewElm(0);
         cell->SetLeftTopElement(nullptr);
         cell->SetRightBottomElement(nullptr);
+        // Back between its grid lines, also out of sight: the layout places those cells only
+        // when a header moved.
+        PlaceCell(cell);
       });
       list->Release();
       list->initialize();
@@ -368,10 +371,6 @@ int VoTableCanpusPanelX::OnSizeControl(HWND hwnd, WPARAM, LPARAM) {
     VoPanelHeaderLabelElement* label = HeaderAt(l);
     // Not repainted one by one: the layout ends with one drawing of the whole area.
     label->Move(corner->GetLeft(), y, label->GetWidth(), label->GetHeight(), 0);
-    for (VoPanelTableEditElement* c = static_cast<VoPanelTableEditElement*>(label->GetLinkedElm()); c;
-         c = c->GetRightElm()) {
-      c->Move(c->GetLeft(), y + 1, c->GetWidth(), label->GetHeight() - 2, 0);
-    }
     if (!firstLabel) firstLabel = static_cast<VoPanelColumnHeaderLabelElement*>(label);
     if (!rowsEnded) {
       if (label->GetTop() < client.bottom) lastLabel = static_cast<VoPanelColumnHeaderLabelElement*>(label);
@@ -387,10 +386,6 @@ int VoTableCanpusPanelX::OnSizeControl(HWND hwnd, WPARAM, LPARAM) {
   for (VoPanelControlWrapElement* t = GetRowHeaderWrapList()->GetFirstElement(); t; t = Next(t)) {
     VoPanelHeaderLabelElement* title = HeaderAt(t);
     title->Move(x, corner->GetTop(), title->GetWidth(), title->GetHeight(), 0);
-    for (VoPanelTableEditElement* c = static_cast<VoPanelTableEditElement*>(title->GetLinkedElm()); c;
-         c = c->GetBottomElm()) {
-      c->Move(x + 1, c->GetTop(), title->GetWidth() - 2, c->GetHeight(), 0);
-    }
     if (!firstTitle) firstTitle = static_cast<VoPanelRowHeaderLabelElement*>(title);
     if (!columnsEnded) {
       if (title->GetLeft() < client.right) lastTitle = static_cast<VoPanelRowHeaderLabelElement*>(title);
@@ -400,15 +395,59 @@ int VoTableCanpusPanelX::OnSizeControl(HWND hwnd, WPARAM, LPARAM) {
     x = x + title->GetWidth() - 1;
   }
 
+  // Only the cells of the visible range are placed every time (the reset before a reading put
+  // them at the default sizes). The others, 19,000 large elements that a refresh after a big
+  // paste finds cold, keep the places the last whole layout gave them, unless a header moved
+  // or changed its size since then. The last cell of every row and column tells: it lies
+  // beyond the window (unless the whole line shows and is placed anyway), so only a whole
+  // layout places it. A merge that hid one makes it disagree too: then all are placed again.
+  if (!CellsFollowHeaders()) {
+    for (VoPanelControlWrapElement* l = GetColumnHeaderWrapList()->GetFirstElement(); l; l = Next(l)) {
+      VoPanelHeaderLabelElement* label = HeaderAt(l);
+      for (VoPanelTableEditElement* c = static_cast<VoPanelTableEditElement*>(label->GetLinkedElm()); c;
+           c = c->GetRightElm()) {
+        PlaceCell(c);
+      }
+    }
+  }
+
   int columnIndex = 0;
   for (VoListXElement* column = editListList->GetFirstElement(); column && columnIndex < columns;
        column = column->GetNextElement(), ++columnIndex) {
     int rowIndex = 0;
     VoForEachWrapped(static_cast<VoPanelControlWrapList*>(column), [&](VoPanelControlElement* cell) {
-      if (rowIndex++ < rows) visibleCells->AddVoPanelControlWrapElement(cell);
+      if (rowIndex++ >= rows) return;
+      PlaceCell(static_cast<VoPanelTableEditElement*>(cell));
+      visibleCells->AddVoPanelControlWrapElement(cell);
     });
   }
   return 1;
+}
+
+void VoTableCanpusPanelX::PlaceCell(VoPanelTableEditElement* cell) {
+  VoPanelControlElement* title = cell->GetColumnLb();
+  VoPanelControlElement* label = cell->GetRowLb();
+  if (!title || !label) return;
+  cell->Move(title->GetLeft() + 1, label->GetTop() + 1, title->GetWidth() - 2, label->GetHeight() - 2, 0);
+}
+
+bool VoTableCanpusPanelX::CellsFollowHeaders() {
+  auto placed = [](VoPanelControlElement* cell) {
+    VoPanelTableEditElement* c = static_cast<VoPanelTableEditElement*>(cell);
+    VoPanelControlElement* title = c->GetColumnLb();
+    VoPanelControlElement* label = c->GetRowLb();
+    return title && label && c->GetLeft() == title->GetLeft() + 1 && c->GetWidth() == title->GetWidth() - 2 &&
+           c->GetTop() == label->GetTop() + 1 && c->GetHeight() == label->GetHeight() - 2;
+  };
+  for (VoPanelControlWrapList* headers : {GetRowHeaderWrapList(), GetColumnHeaderWrapList()}) {
+    for (VoPanelControlWrapElement* h = headers->GetFirstElement(); h; h = Next(h)) {
+      VoPanelControlWrapList* cells = HeaderAt(h)->GetLinkedList();
+      VoPanelControlWrapElement* last = cells->GetLastElement();
+      if (!last || last == cells->GetDummyElement() || !last->GetVoPanelControlElement()) return false;
+      if (!placed(last->GetVoPanelControlElement())) return false;
+    }
+  }
+  return true;
 }
 
 int VoTableCanpusPanelX::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {

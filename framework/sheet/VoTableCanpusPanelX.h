@@ -229,6 +229,11 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   void StyleCell(VoPanelTableEditElement* cell);
   // initialize() without losing the cell's place in the grid.
   void ResetCell(VoPanelTableEditElement* cell);
+  // The cell at its title's left and width and its label's top and height.
+  void PlaceCell(VoPanelTableEditElement* cell);
+  // Whether the cells outside the visible range still stand where the headers put them: the
+  // last cell of every row and column is where its headers say.
+  bool CellsFollowHeaders();
   // Opens the next step; runs the batches of fn in one transaction of the in-memory copy; on
   // a failure rolls everything of the step back, returns to the step before and says so.
   bool RecordStep(const char* what, const std::function<bool()>& fn);

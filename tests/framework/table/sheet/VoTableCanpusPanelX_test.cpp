@@ -664,3 +664,109 @@ TEST(VoTableCanpusPanelX, TheScrollExtentsReachARowOfAStepThatReplacedAnUndoneOn
   EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 800);
   EXPECT_EQ(s.GetHorizonScroll()->GetMaxRimit(), 40);
 }
+
+namespace {
+
+// Cells of the whole grid, also those out of sight, that do not stand between their headers'
+// lines; merged cells apart.
+int MisplacedCells(Rig& rig) {
+  int misplaced = 0;
+  for (VoListXElement* l = rig.sheet().GetColumnHeaderWrapList()->GetFirstElement(); l; l = l->GetNextElement()) {
+    VoPanelControlElement* label = static_cast<VoPanelControlWrapElement*>(l)->GetVoPanelControlElement();
+    for (VoPanelTableEditElement* c =
+             static_cast<VoPanelTableEditElement*>(static_cast<VoPanelHeaderLabelElement*>(label)->GetLinkedElm());
+         c; c = c->GetRightElm()) {
+      if (c->isConnectHideElm() || c->isConnectViewElm()) continue;
+      VoPanelControlElement* t = c->GetColumnLb();
+      if (c->GetLeft() != t->GetLeft() + 1 || c->GetWidth() != t->GetWidth() - 2 || c->GetTop() != label->GetTop() + 1 ||
+          c->GetHeight() != label->GetHeight() - 2)
+        ++misplaced;
+    }
+  }
+  return misplaced;
+}
+
+// The pixels of a cell's drawn box: its fill (a corner inside the frame) and how many of the
+// others differ from it (its text).
+struct Drawn {
+  COLORREF fill;
+  int ink;
+};
+Drawn DrawnCell(Rig& rig, VoPanelTableEditElement* c) {
+  HDC dc = rig.area()->GetMemHDC();
+  int x0 = c->GetLeft() - c->GetDrawLeft(), y0 = c->GetTop() - c->GetDrawTop();
+  Drawn d = {GetPixel(dc, x0 + c->GetWidth() - 3, y0 + 2), 0};
+  for (int y = y0 + 1; y < y0 + c->GetHeight() - 1; ++y)
+    for (int x = x0 + 1; x < x0 + c->GetWidth() - 1; ++x) d.ink += GetPixel(dc, x, y) != d.fill;
+  return d;
+}
+
+}  // namespace
+
+// The refresh after a paste onto two whole columns places only the cells in sight when no
+// header moved, and draws empty cells without a font: the window shows and draws the pasted
+// cells, undo and redo bring each state back, and every cell of the grid, also far out of
+// sight, stands under its headers after widths and a merge reaching out of sight come and go.
+TEST(VoTableCanpusPanelX, AfterAWholeColumnPasteTheWindowShowsAndDrawsEachStateThroughUndoAndRedo) {
+  Rig rig;
+  rig.Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,haikeicolor) VALUES "
+           "('1-1',1,1,'v','0','255,255,200');");
+  rig.OpenAndShow();
+  VoTableCanpusPanelX& s = rig.sheet();
+  ASSERT_EQ(MisplacedCells(rig), 0);
+  const int lastRow = atoi(s.GetLastRowLabel()->GetCaption());
+  ASSERT_GT(lastRow, 20);
+  std::string pasted = "A1:v";
+  for (const char* column : {"B", "C"})
+    for (int row = 1; row <= lastRow; ++row) pasted += std::string(";") + column + std::to_string(row) + ":v";
+  const COLORREF yellow = RGB(255, 255, 200);
+  const COLORREF white = rig.Cell("D", 5)->GetBackGroundC()->GetDefCr();
+  auto step = [&](const std::string& sql) {
+    s.AddUpdCnt();
+    Exec(rig.Memory(), sql + std::to_string(s.GetUpdCnt()) + ");");
+    s.RefleshdUpdCnt();
+  };
+  auto expectPasted = [&](bool shown, const char* where) {
+    EXPECT_EQ(rig.WindowShows().cells, shown ? pasted : std::string("A1:v")) << where;
+    Drawn b5 = DrawnCell(rig, rig.Cell("B", 5)), d5 = DrawnCell(rig, rig.Cell("D", 5));
+    EXPECT_EQ(b5.fill, shown ? yellow : white) << where;
+    EXPECT_EQ(b5.ink > 0, shown) << where << ": the text of B5";
+    EXPECT_EQ(d5.fill, white) << where;
+    EXPECT_EQ(d5.ink, 0) << where << ": D5 is empty";
+    EXPECT_EQ(MisplacedCells(rig), 0) << where;
+  };
+  expectPasted(false, "as opened");
+  EXPECT_GT(DrawnCell(rig, rig.Cell("A", 1)).ink, 0) << "A1's text";
+
+  const int lines[] = {2, 3};
+  s.AddUpdCnt();
+  ASSERT_EQ(SQLITE_OK, VoSheetPasteCellOnLines(s.GetMMSqlElm(), 1, 1, 0, kSheetColumns, lines, 2, s.GetUpdCnt()));
+  s.RefleshdUpdCnt();
+  expectPasted(true, "pasted");
+  EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 65536);
+  s.ModoruHistory();
+  expectPasted(false, "undone");
+  s.SusumuHistory();
+  expectPasted(true, "redone");
+
+  const int defaultWidth = s.GetRowHeaderWidth();
+  step("INSERT INTO history_tablecolwidthtable (column,width,updnum) VALUES (2,150,");
+  EXPECT_EQ(rig.Cell("B", 200)->GetWidth(), 148) << "a row far out of sight follows the wider title";
+  EXPECT_EQ(MisplacedCells(rig), 0) << "widened";
+  step("INSERT INTO history_tableconnecttable (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,updnum) VALUES "
+       "('20-2',20,2,'200-4',200,4,");
+  EXPECT_TRUE(rig.Cell("C", 150)->isConnectHideElm()) << "the merge reaches out of sight";
+  EXPECT_EQ(rig.WindowShows().merges, "B20:D200");
+  s.ModoruHistory();
+  EXPECT_FALSE(rig.Cell("C", 150)->isConnectHideElm());
+  EXPECT_EQ(MisplacedCells(rig), 0) << "the merge undone: its hidden cells out of sight are back in place";
+  s.ModoruHistory();
+  EXPECT_EQ(rig.Cell("B", 200)->GetWidth(), defaultWidth - 2);
+  expectPasted(true, "width undone");
+  s.ModoruHistory();
+  expectPasted(false, "all undone");
+  for (int i = 0; i < 3; ++i) s.SusumuHistory();
+  expectPasted(true, "all redone");
+  EXPECT_EQ(rig.WindowShows().merges, "B20:D200");
+  EXPECT_EQ(rig.WindowShows().widths, "B=150");
+}
