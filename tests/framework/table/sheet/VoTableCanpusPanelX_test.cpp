@@ -769,4 +769,6 @@ TEST(VoTableCanpusPanelX, AfterAWholeColumnPasteTheWindowShowsAndDrawsEachStateT
   expectPasted(true, "all redone");
   EXPECT_EQ(rig.WindowShows().merges, "B20:D200");
   EXPECT_EQ(rig.WindowShows().widths, "B=150");
+  PumpMessages(200);
+  SaveScreenShotIfAsked("table_sheet_paste");
 }
