@@ -1,9 +1,19 @@
 // The table sheet's refresh after one copied cell was pasted onto two whole columns (131,072
 // cells in one history step): the panel shows a window of the sheet, and RefleshdUpdCnt resets
-// its cells and reads the state at the step into them. Beside it, the same eight state queries
-// over the same visible range stepped raw. Also the time the panel takes to build its window
-// of 19,968 cells. Prints the best of the runs and the ratio.
-//   sheet_refresh_bench [runs] [folder]
+// its cells, reads the state at the step into them, lays them out and draws the window. Its
+// anchor is the same eight state queries over the same visible range, stepped raw on the same
+// in-memory document in the same run, alternating with the refreshes.
+//
+// Each run builds a fresh document and window, then pastes `pastes` times: paste (one step),
+// the first refresh after it, the next refresh of the same state (as a scroll or an undo makes
+// it), the raw queries beside each, then an undo; the next paste drops the undone step, so each
+// paste starts from the same state and its refresh counts the pasted rows afresh. The order
+// of refresh and raw queries alternates from paste to paste, so that neither always finds what
+// the other left in the caches. Each refresh is compared with the raw queries measured next to
+// it; the medians of these ratios over every paste are the figures. The load average is read
+// at each run's start and end (the machine is shared). Also timed: building the window of
+// 19,968 cells, and a refresh taken apart (reset and reading passes, layout, drawing).
+//   sheet_refresh_bench [runs [folder [pastes]]]
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "app/VoSheetDocument.h"
@@ -15,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -98,11 +109,51 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The machine's load average, read through Wine's view of the Unix root.
+std::string LoadAverage() {
+  char text[64] = "unknown";
+  FILE* f = fopen("Z:\\proc\\loadavg", "r");
+  if (f) {
+    if (!fgets(text, sizeof(text), f)) snprintf(text, sizeof(text), "unknown");
+    fclose(f);
+  }
+  std::string out(text);
+  size_t cut = 0;
+  for (int fields = 0; cut < out.size() && fields < 3; ++cut) {
+    if (out[cut] == ' ' && ++fields == 3) break;
+  }
+  return out.substr(0, cut);
+}
+
+// Every visible cell of column B holds a pasted formula, down to the window's last row.
+bool ShowsPaste(VoTableCanpusPanelX* sheet, int lastRow) {
+  int found = 0;
+  for (VoListXElement* e = sheet->GetVisibleCellList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelTableEditElement* cell = static_cast<VoPanelTableEditElement*>(
+        static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
+    VoPanelRowHeaderLabelElement* title = dynamic_cast<VoPanelRowHeaderLabelElement*>(cell->GetColumnLb());
+    if (!title || title->GetHeadNum() != 2) continue;
+    if (cell->GetCaption()[0] != '=') return false;
+    ++found;
+  }
+  return found == lastRow;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int runs = argc >= 2 ? atoi(argv[1]) : 3;
   std::string folder = argc >= 3 ? argv[2] : ".";
+  int pastes = argc >= 4 ? atoi(argv[3]) : 4;
+  if (runs < 1) runs = 1;
+  if (pastes < 1) pastes = 1;
   VoApliElement app;
   VoStrCopy(app.GetCpUserName(), VoApliElement::kTextSize, "bench");
   WNDCLASSA wc = {};
@@ -112,9 +163,10 @@ int main(int argc, char** argv) {
   RegisterClassA(&wc);
   HWND host = CreateWindowA("sheet_refresh_bench", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1200, 800, nullptr,
                             nullptr, wc.hInstance, nullptr);
-  double bestBuild = 1e18, bestRefresh = 1e18, bestAgain = 1e18, bestRaw = 1e18;
+  std::vector<double> builds, firstRatios, nextRatios, firsts, nexts, raws, reads, layouts, draws, onSizes;
   int rawRows = 0;
   for (int run = 0; run < runs; ++run) {
+    printf("run %d, load average %s\n", run + 1, LoadAverage().c_str());
     std::string base = folder + "\\refresh.votsd";
     DeleteFileA(base.c_str());
     DeleteFileA((folder + "\\~refresh.votsd").c_str());
@@ -136,36 +188,90 @@ int main(int argc, char** argv) {
     sheet.Show(host, 5);
     MoveWindow(sheet.GetHWND(), 0, 0, 1180, 760, TRUE);
     SendMessageA(sheet.GetHWND(), WM_SIZE, 0, MAKELPARAM(1180, 760));
-    double build = Now() - start;
-    sheet.AddUpdCnt();
-    if (VoSheetPasteCellOnLines(sheet.GetMMSqlElm(), 1, 1, 0, kSheetColumns, kLines, 2, sheet.GetUpdCnt()) !=
-        SQLITE_OK) {
-      printf("paste failed\n");
-      return 1;
-    }
-    start = Now();
-    sheet.RefleshdUpdCnt();
-    double refresh = Now() - start;
-    // The next refresh (a scroll, an undo) of the same state.
-    start = Now();
-    sheet.RefleshdUpdCnt();
-    double again = Now() - start;
+    builds.push_back(Now() - start);
     int c1 = sheet.GetFirstColumnTitle()->GetHeadNum(), c2 = sheet.GetLastColumnTitle()->GetHeadNum();
     int r1 = atoi(sheet.GetFirstRowLabel()->GetCaption()), r2 = atoi(sheet.GetLastRowLabel()->GetCaption());
-    double raw = RawQueries(db, StateQueries(c1, c2, r1, r2, sheet.GetUpdCnt()), &rawRows);
-    printf("run %d: build %.1f ms, refresh %.1f ms (next %.1f ms), raw queries %.1f ms (%d rows; columns %d-%d, rows "
-           "%d-%d)\n",
-           run + 1, build, refresh, again, raw, rawRows, c1, c2, r1, r2);
-    bestBuild = std::min(bestBuild, build);
-    bestRefresh = std::min(bestRefresh, refresh);
-    bestAgain = std::min(bestAgain, again);
-    bestRaw = std::min(bestRaw, raw);
+    for (int p = 0; p < pastes; ++p) {
+      sheet.AddUpdCnt();
+      if (VoSheetPasteCellOnLines(sheet.GetMMSqlElm(), 1, 1, 0, kSheetColumns, kLines, 2, sheet.GetUpdCnt()) !=
+          SQLITE_OK) {
+        printf("paste failed\n");
+        return 1;
+      }
+      std::vector<std::string> queries = StateQueries(c1, c2, r1, r2, sheet.GetUpdCnt());
+      auto refresh = [&sheet]() {
+        double t = Now();
+        sheet.RefleshdUpdCnt();
+        return Now() - t;
+      };
+      double first, next, rawFirst, rawNext;
+      if (p % 2 == 0) {
+        first = refresh();
+        rawFirst = RawQueries(db, queries, &rawRows);
+        next = refresh();
+        rawNext = RawQueries(db, queries, &rawRows);
+      } else {
+        rawFirst = RawQueries(db, queries, &rawRows);
+        first = refresh();
+        rawNext = RawQueries(db, queries, &rawRows);
+        next = refresh();
+      }
+      // The window must show the pasted cells, else the refresh read nothing worth timing.
+      if (!ShowsPaste(&sheet, r2)) {
+        printf("the window does not show the paste\n");
+        return 1;
+      }
+      // The same state once more, taken apart.
+      double t = Now();
+      sheet.InitEditList();
+      sheet.YomikomiTableDb();
+      double read = Now() - t;
+      t = Now();
+      sheet.OnSizeControl(sheet.GetHWND(), 1, 1);
+      double layout = Now() - t;
+      t = Now();
+      sheet.GetCanpusPanelArea()->Draw();
+      double draw = Now() - t;
+      // The panel's whole layout after a reading: outlines, extents, area and bars placed, one
+      // drawing of the area and of each bar.
+      t = Now();
+      sheet.OnSize(sheet.GetHWND(), 1, 1);
+      double onSize = Now() - t;
+      printf("  paste %d: refresh %.1f ms, raw %.1f ms (%.2f x); next refresh %.1f ms, raw %.1f ms (%.2f x); "
+             "reading %.1f, cells placed %.1f, drawing %.1f, whole layout with drawing %.1f ms\n",
+             p + 1, first, rawFirst, first / rawFirst, next, rawNext, next / rawNext, read, layout, draw, onSize);
+      firsts.push_back(first);
+      nexts.push_back(next);
+      raws.push_back(rawFirst);
+      raws.push_back(rawNext);
+      firstRatios.push_back(first / rawFirst);
+      nextRatios.push_back(next / rawNext);
+      reads.push_back(read);
+      layouts.push_back(layout);
+      draws.push_back(draw);
+      onSizes.push_back(onSize);
+      sheet.ModoruHistory();
+      if (ShowsPaste(&sheet, r2)) {
+        printf("the undone paste still shows\n");
+        return 1;
+      }
+    }
+    printf("  (columns %d-%d, rows %d-%d, %d rows from the raw queries) load average %s\n", c1, c2, r1, r2, rawRows,
+           LoadAverage().c_str());
     DestroyWindow(sheet.GetHWND());
   }
   DestroyWindow(host);
-  printf("window of 19,968 cells built and read: %.1f ms\n", bestBuild);
-  printf("refresh after the paste: %.1f ms, the eight state queries raw: %.1f ms, ratio %.2f\n", bestRefresh, bestRaw,
-         bestRefresh / bestRaw);
-  printf("the next refresh of that state: %.1f ms, ratio %.2f\n", bestAgain, bestAgain / bestRaw);
+  printf("window of 19,968 cells built and read: median %.1f ms\n", Median(builds));
+  printf("medians over %d pastes: refresh after the paste %.1f ms, the eight state queries raw %.1f ms\n",
+         (int)firstRatios.size(), Median(firsts), Median(raws));
+  printf("refresh after the paste / raw queries beside it: median %.2f (%.2f-%.2f)\n", Median(firstRatios),
+         *std::min_element(firstRatios.begin(), firstRatios.end()),
+         *std::max_element(firstRatios.begin(), firstRatios.end()));
+  printf("next refresh of that state / raw queries beside it: median %.2f (%.2f-%.2f), %.1f ms\n", Median(nextRatios),
+         *std::min_element(nextRatios.begin(), nextRatios.end()),
+         *std::max_element(nextRatios.begin(), nextRatios.end()), Median(nexts));
+  printf("a refresh taken apart (medians): reset and reading passes %.1f ms, cells placed %.1f ms, drawing %.1f ms, "
+         "whole layout with drawing %.1f ms\n",
+         Median(reads), Median(layouts), Median(draws), Median(onSizes));
   return 0;
 }
