@@ -232,6 +232,10 @@ TEST(ChartProgramPrint, APersonPrintsTheChartFromThePrintTabThroughWinesPrintDia
   ProgramFolder folder;
   ASSERT_TRUE(folder.ok());
   RemoveTree(DataRoot());
+  // The program's data goes after the case, after the program (declared below) has ended.
+  struct DataRootGone {
+    ~DataRootGone() { RemoveTree(DataRoot()); }
+  } gone;
   ScopedTempDir docs("progprint");
   std::string documentPath = docs.File("person.qmkt");
   std::string name = UniqueName("progprint");
@@ -256,6 +260,7 @@ TEST(ChartProgramPrint, APersonPrintsTheChartFromThePrintTabThroughWinesPrintDia
       },
       20000))
       << "the document's red line on the chart";
+  // The rest of the first show's work (the document's other charts) runs first.
   PumpMessages(1000);
 
   // The 印刷 tab, clicked.
@@ -382,5 +387,4 @@ TEST(ChartProgramPrint, APersonPrintsTheChartFromThePrintTabThroughWinesPrintDia
   EXPECT_LE(differing * 100, 2 * (int)a.size());
 
   EXPECT_TRUE(program.Close(main));
-  RemoveTree(DataRoot());
 }
