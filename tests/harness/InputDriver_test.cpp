@@ -8,6 +8,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
+#include <atomic>
 
 namespace {
 
@@ -138,6 +139,44 @@ TEST(InputDriver, DrivesAModalLoopOfTheUiThread) {
   KillTimer(nullptr, rescue);
   ASSERT_TRUE(driver.Finish()) << driver.error();
   EXPECT_EQ(rc, IDOK);
+}
+
+// A window's place known only once the script runs (a dialog an earlier click opened): the move
+// takes the point where the window is when the step comes, not where it was when the script
+// was written.
+TEST(InputDriver, AMoveToAFoundPointTakesThePlaceAtItsStep) {
+  RecordingWindow rec(60, 60, 200, 150);
+  rec.Record(WM_LBUTTONDOWN);
+  rec.Record(WM_LBUTTONUP);
+  std::atomic<int> moved{0};
+  InputDriver driver(rec.hwnd());
+  driver.WaitUntil([&] { return moved.load() != 0; })
+      .MoveToFound([&] {
+        RECT r;
+        GetWindowRect(rec.hwnd(), &r);
+        return POINT{r.right - 30, r.bottom - 20};
+      })
+      .LeftDown()
+      .LeftUp();
+  driver.Start();
+  SetWindowPos(rec.hwnd(), nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  moved = 1;
+  ASSERT_TRUE(driver.Finish()) << driver.error();
+  RECT client;
+  GetClientRect(rec.hwnd(), &client);
+  RECT frame;
+  GetWindowRect(rec.hwnd(), &frame);
+  POINT at = {frame.right - 30, frame.bottom - 20};
+  ScreenToClient(rec.hwnd(), &at);
+  ASSERT_EQ(rec.Count(WM_LBUTTONDOWN), 1) << rec.Dump();
+  EXPECT_EQ(rec.Find(WM_LBUTTONDOWN)->lParam, MAKELPARAM(at.x, at.y));
+
+  // No point found: the step fails instead of clicking somewhere.
+  InputDriver lost(rec.hwnd());
+  lost.MoveToFound([] { return POINT{-1, -1}; }).LeftDown().LeftUp();
+  EXPECT_FALSE(lost.Run());
+  EXPECT_NE(lost.error().find("step 0"), std::string::npos) << lost.error();
+  EXPECT_EQ(rec.Count(WM_LBUTTONDOWN), 1);
 }
 
 TEST(InputDriver, FailedScriptReleasesTheButton) {

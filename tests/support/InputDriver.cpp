@@ -68,6 +68,11 @@ InputDriver& InputDriver::Add(Step step) {
 InputDriver& InputDriver::MoveTo(int x, int y) {
   return Add({Step::kMove, x, y, 0, 0, 0, nullptr});
 }
+InputDriver& InputDriver::MoveToFound(std::function<POINT()> where) {
+  Step step = {Step::kMove, 0, 0, 0, 0, 0, nullptr};
+  step.where = std::move(where);
+  return Add(std::move(step));
+}
 InputDriver& InputDriver::LeftDown() {
   return Add({Step::kMouse, 0, 0, MOUSEEVENTF_LEFTDOWN, 0, 0, nullptr});
 }
@@ -342,6 +347,18 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
   switch (step.kind) {
     case Step::kMove: {
       point_ = {step.x, step.y};
+      if (step.where) {
+        POINT screen = step.where();
+        if (screen.x == -1 && screen.y == -1) {
+          *why = "no point found to move to";
+          return false;
+        }
+        point_ = screen;
+        if (!ScreenToClient(target_, &point_)) {
+          *why = "target window gone";
+          return false;
+        }
+      }
       hasPoint_ = true;
       return SendMouse(0, why);
     }

@@ -20,6 +20,12 @@ class InputDriver {
   InputDriver& operator=(const InputDriver&) = delete;
 
   InputDriver& MoveTo(int x, int y);
+  // A move to a screen point found when the step runs, on the driver thread: for a window
+  // that an earlier step makes appear (a dialog, a dropped list), whose place the script cannot
+  // know when it is written. where must only read what is safe from another thread
+  // (GetWindowRect, messages sent to the UI thread while it pumps). A point of (-1, -1) fails
+  // the step.
+  InputDriver& MoveToFound(std::function<POINT()> where);
   InputDriver& LeftDown();
   InputDriver& LeftUp();
   InputDriver& RightDown();
@@ -58,6 +64,7 @@ class InputDriver {
     WORD vk;       // kKey
     DWORD ms;      // kPause, kWait
     std::function<bool()> pred;  // kWait
+    std::function<POINT()> where;  // kMove: the screen point, when set
   };
 
   InputDriver& Add(Step step);

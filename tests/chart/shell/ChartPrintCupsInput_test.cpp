@@ -1,7 +1,7 @@
 // A person prints the chart from the print tab with the real mouse: a click on the "印刷" tab
 // shows page 1 of the current code's chart (read from a generated price database, with a red
 // line and a text on it), a click on the print button opens Wine's print dialog on the cups-pdf
-// queue, a click on OK prints. The PDF cups-pdf writes has the tab's page count in A4 pages, and
+// queue, where the person opens the printer box, picks that queue and clicks OK. The PDF cups-pdf writes has the tab's page count in A4 pages, and
 // its page 1 at 96 dpi matches the preview, the red line within 2 pixels of the preview's.
 #include "base/VoCompat.h"
 #include "ChartPrintRig.h"
@@ -27,26 +27,26 @@ using mainpanel_rig::PanelRig;
 
 namespace {
 
-// The print dialog the mouse should answer; closed by the watchdog when the mouse missed it.
-std::atomic<HWND> gDialog{nullptr};
-std::atomic<int> gWatchdogFired{0};
+// Wine's print dialog's printer box (its resource's id).
+const int kPrinterBox = 0x473;
 
-void CALLBACK Watchdog(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+// The print dialog the mouse should answer; closed by the rescue timer when the mouse missed it.
+std::atomic<HWND> gDialog{nullptr};
+std::atomic<int> gRescued{0};
+
+void CALLBACK Rescue(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   KillTimer(hwnd, id);
-  fprintf(stderr, "[progress] watchdog\n");
   HWND d = gDialog.load();
-  SaveScreenShotIfAsked("printinput");
-  HWND any = FindWindowA("#32770", nullptr);
-  fprintf(stderr, "[progress] a dialog %p visible %d\n", (void*)any, any ? IsWindowVisible(any) : 0);
   if (d && IsWindow(d)) {
-    gWatchdogFired = 1;
-    fprintf(stderr, "[progress] dialog %p visible %d class\n", (void*)d, IsWindowVisible(d));
+    gRescued = 1;
+    SaveScreenShotIfAsked("printinput_rescue");
     PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }
 }
 
-// Where the tests put Wine's print dialog: clear of the tab's tool bar and preview.
-const POINT kDialogAt = {620, 300};
+// Where the tests put Wine's print dialog: clear of the tab's tool bar, with room below its
+// printer box for the dropped list.
+const POINT kDialogAt = {620, 120};
 
 POINT CentreIn(HWND window, HWND target) {
   RECT r;
@@ -56,7 +56,48 @@ POINT CentreIn(HWND window, HWND target) {
   return p;
 }
 
+POINT CentreOnScreen(HWND window) {
+  RECT r;
+  if (!window || !GetWindowRect(window, &r)) return {-1, -1};
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Where the pointer rests between the steps: off the host, on no control of ours. A control
+// under a resting pointer runs its hover loop inside whatever wait dispatched the move (Wine
+// sends one when a window under the pointer goes, the print dialog too), and that loop ends
+// only when the pointer leaves: the test's own waits would never get their turn.
+POINT RestPoint(HWND host) {
+  POINT p = {GetSystemMetrics(SM_CXSCREEN) - 10, GetSystemMetrics(SM_CYSCREEN) - 10};
+  ScreenToClient(host, &p);
+  return p;
+}
+
 void Place(HWND dialog) { SetWindowPos(dialog, HWND_TOPMOST, kDialogAt.x, kDialogAt.y, 0, 0, SWP_NOSIZE); }
+
+// The dropped list of the dialog's printer box and the screen point of the row with this text,
+// read from the driver thread while the dialog's loop answers; (-1, -1) when it is not shown.
+POINT PrinterRow(HWND dialog, const std::string& printer) {
+  HWND box = dialog ? GetDlgItem(dialog, kPrinterBox) : nullptr;
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  if (!box || !GetComboBoxInfo(box, &info) || !IsWindowVisible(info.hwndList)) return {-1, -1};
+  LRESULT row = SendMessageA(box, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)printer.c_str());
+  RECT r;
+  if (row == CB_ERR || SendMessageA(info.hwndList, LB_GETITEMRECT, (WPARAM)row, (LPARAM)&r) == LB_ERR) return {-1, -1};
+  POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(info.hwndList, &p);
+  return p;
+}
+
+std::string ChosenPrinter(HWND dialog) {
+  HWND box = dialog ? GetDlgItem(dialog, kPrinterBox) : nullptr;
+  if (!box) return "";
+  LRESULT row = SendMessageA(box, CB_GETCURSEL, 0, 0);
+  char text[260] = "";
+  if (row == CB_ERR || SendMessageA(box, CB_GETLBTEXTLEN, (WPARAM)row, 0) >= (LRESULT)sizeof text) return "";
+  SendMessageA(box, CB_GETLBTEXT, (WPARAM)row, (LPARAM)text);
+  return text;
+}
 
 bool Reddish(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 90 && GetBValue(c) < 90; }
 
@@ -73,11 +114,8 @@ struct Box {
 
 }  // namespace
 
-// Disabled: the tab shows and a first click on its print button opens Wine's print dialog (the
-// case below passes), but after that first dialog, cancelled, the second click made while this
-// case pumps (PumpUntil, not a driver's Run) opens no dialog within 30 s and the case hangs;
-// not yet understood. The same print without the mouse passes in ChartPrintCups.
-TEST(ChartPrintInput, DISABLED_APersonPrintsTheTabsPagesWithTheMouse) {
+// A person's print from the tab with the real mouse, Wine's print dialog answered by clicks.
+TEST(ChartPrintInput, APersonPrintsTheTabsPagesWithTheMouse) {
   PrintPeers peers;
   ASSERT_TRUE(peers.Load()) << peers.error();
   PanelRig rig(1100, 800);
@@ -113,71 +151,82 @@ TEST(ChartPrintInput, DISABLED_APersonPrintsTheTabsPagesWithTheMouse) {
   text->visible = 1;
 
   HWND host = rig.host.hwnd();
+  const POINT rest = RestPoint(host);
   GraphPrintPanel* tab = rig.panel->GetPrintPanel();
   VoTabX* printTab = rig.tabs->GetList()->GetIndexTabName(VoTextArg("印刷"));
   ASSERT_NE(nullptr, printTab);
   POINT tabAt = CentreIn(printTab->GetHWND(), host);
-  // The tab's windows come with its first showing: its print button is found once it shows.
   InputDriver tabClick(host);
-  tabClick.LeftClick(tabAt.x, tabAt.y).Pause(300).MoveTo(5, 5);
+  tabClick.LeftClick(tabAt.x, tabAt.y).Pause(300).MoveTo(rest.x, rest.y);
   ASSERT_TRUE(tabClick.Run()) << tabClick.error();
   ASSERT_TRUE(PumpUntil([&] { return rig.Shown(tab); }, 5000)) << "the print tab shows";
   PumpMessages(300);
   SaveScreenShotIfAsked("printtab_shown");
+  EXPECT_STREQ("1", tab->GetPageEdit()->GetCaption());
+  // The tab's windows may come with its first showing: its print button is found once it shows.
   ASSERT_NE(nullptr, tab->GetPrintBt()->GetHWND());
   POINT buttonAt = CentreIn(tab->GetPrintBt()->GetHWND(), host);
 
-  // The person's first look at Wine's print dialog, cancelled, tells where its OK button lies
-  // once placed.
-  POINT ok = {0, 0};
-  {
-    DialogAnswerer look;
-    look.AnswerWith([&](HWND d) {
-      Place(d);
-      ok = CentreIn(GetDlgItem(d, IDOK), host);
-      return IDCANCEL;
-    });
-    InputDriver first(host);
-    first.StepGap(40).MoveTo(buttonAt.x - 2, buttonAt.y).LeftClick(buttonAt.x, buttonAt.y).Pause(200).MoveTo(5, 5);
-    ASSERT_TRUE(first.Run(20000)) << first.error();
-    ASSERT_TRUE(PumpUntil([&] { return look.count() == 1; }, 10000)) << "the print dialog opens";
-  }
-  EXPECT_TRUE(peers.Printed(name).empty()) << "a cancelled dialog prints nothing";
-
-  std::atomic<int> placed{0};
+  // The person clicks the print button; in Wine's print dialog they open the printer box, pick
+  // the cups-pdf queue and press OK. The dialog's controls are found where they are when each
+  // step comes.
   DialogAnswerer answerer;
   answerer.AnswerWith([&](HWND d) {
     Place(d);
     gDialog = d;
-    placed = 1;
     return 0;  // the mouse answers
   });
-  // A mouse that misses the dialog fails the test instead of leaving it open for ever.
-  const UINT_PTR watchdog = 0x5157;
-  SetTimer(host, watchdog, 30000, Watchdog);
-  InputDriver driver(host);
-  driver.StepGap(40)
+  auto dialog = [] { return gDialog.load(); };
+  std::string chosen;
+  InputDriver person(host);
+  person.StepGap(40)
       .MoveTo(buttonAt.x - 2, buttonAt.y)
       .LeftClick(buttonAt.x, buttonAt.y)
-      .Pause(200)
-      .MoveTo(5, 5)
-      .WaitUntil([&] { return placed.load() != 0; }, 15000)
-      .Pause(400)
-      .MoveTo(ok.x - 2, ok.y)
-      .LeftClick(ok.x, ok.y)
+      .WaitUntil([&] { return dialog() && IsWindowVisible(dialog()); }, 20000)
+      .Pause(500)
+      .WaitUntil([] {
+        SaveScreenShotIfAsked("printdialog");
+        return true;
+      })
+      .MoveToFound([&] { return CentreOnScreen(GetDlgItem(dialog(), kPrinterBox)); })
+      .LeftDown()
+      .LeftUp()
+      .WaitUntil([&] { return PrinterRow(dialog(), peers.Queue()).x >= 0; })
       .Pause(300)
-      .MoveTo(5, 5);
-  driver.Start();
-  bool done = PumpUntil([&] { return placed.load() != 0 && !peers.Printed(name).empty(); }, 45000);
-  KillTimer(host, watchdog);
-  EXPECT_EQ(0, gWatchdogFired.load()) << "the mouse did not answer the print dialog";
-  ASSERT_TRUE(done) << "nothing printed; " << driver.error();
-  EXPECT_TRUE(driver.Finish()) << driver.error();
-  KillTimer(host, watchdog);
-  EXPECT_EQ(0, gWatchdogFired.load());
-  EXPECT_EQ(1, answerer.count());
+      .WaitUntil([] {
+        SaveScreenShotIfAsked("printdialog_printers");
+        return true;
+      })
+      .MoveToFound([&] { return PrinterRow(dialog(), peers.Queue()); })
+      .LeftDown()
+      .LeftUp()
+      .Pause(300)
+      .WaitUntil([&] {
+        chosen = ChosenPrinter(dialog());
+        return true;
+      })
+      .MoveToFound([&] { return CentreOnScreen(GetDlgItem(dialog(), IDOK)); })
+      .LeftDown()
+      .LeftUp()
+      .Pause(200)
+      .MoveTo(rest.x, rest.y);
+  // A mouse that misses the dialog fails the test instead of leaving it open for ever.
+  const UINT_PTR rescue = 0x5157;
+  SetTimer(host, rescue, 60000, Rescue);
+  bool ran = person.Run(90000);
+  KillTimer(host, rescue);
+  EXPECT_TRUE(ran) << person.error();
+  EXPECT_EQ(0, gRescued.load()) << "the mouse did not answer the print dialog";
+  ASSERT_EQ(1, answerer.count());
+  EXPECT_FALSE(IsWindow(answerer.last()->hwnd));
+  EXPECT_EQ(peers.Queue(), chosen);
   EXPECT_TRUE(rig.Shown(tab));
   EXPECT_STREQ("1", tab->GetPageEdit()->GetCaption());
+  // The button the dialog came from is not left lit or held once the pointer went away.
+  PumpMessages(300);
+  SaveScreenShotIfAsked("printtab_printed");
+  EXPECT_FALSE(tab->GetPrintBt()->isMouseOver());
+  EXPECT_NE(tab->GetPrintBt()->GetHWND(), GetCapture());
 
   std::string pdf = peers.WaitPrinted(name);
   ASSERT_FALSE(pdf.empty()) << peers.error();
@@ -246,6 +295,7 @@ TEST(ChartPrintInput, ThePrintButtonOpensThePrintDialogAgainAfterACancel) {
   PumpMessages(200);
   HWND host = rig.host.hwnd();
   POINT at = CentreIn(tab->GetPrintBt()->GetHWND(), host);
+  const POINT rest = RestPoint(host);
   DialogAnswerer answerer;
   for (int i = 1; i <= 2; ++i) {
     answerer.AnswerWith([&](HWND d) {
@@ -253,7 +303,7 @@ TEST(ChartPrintInput, ThePrintButtonOpensThePrintDialogAgainAfterACancel) {
       return IDCANCEL;
     });
     InputDriver input(host);
-    input.StepGap(40).MoveTo(at.x - 2, at.y).LeftClick(at.x, at.y).Pause(200).MoveTo(5, 5).Pause(100);
+    input.StepGap(40).MoveTo(at.x - 2, at.y).LeftClick(at.x, at.y).Pause(200).MoveTo(rest.x, rest.y).Pause(100);
     ASSERT_TRUE(input.Run(20000)) << input.error();
     ASSERT_TRUE(PumpUntil([&] { return answerer.count() >= i; }, 10000)) << "click " << i;
   }
