@@ -325,13 +325,16 @@ int VoTableCanpusPanelX::PasteControl(VoPanelControlElement* target, VoStringEle
     font->SetVIchi(copied.vertical);
     font->SetFormat(copied.horizontal | copied.vertical | 0x8020);
     takeCaption(copied.caption.c_str(), source);
-    // The runs colour the characters of the copied text, which the cell now holds.
+    // The runs colour the characters of the copied text: they come along only where the cell
+    // holds that text unchanged, not a formula whose references moved.
     cell->GetFontInfoLi()->Release();
     cell->GetFontInfoLi()->initialize();
-    for (const auto& run : copied.runs) {
-      VoFontInfoListXElement* e = cell->GetFontInfoLi()->CreateElm();
-      e->SetCr(run.first);
-      e->SetModiStr(run.second.c_str());
+    if (copied.caption == cell->GetCaption()) {
+      for (const auto& run : copied.runs) {
+        VoFontInfoListXElement* e = cell->GetFontInfoLi()->CreateElm();
+        e->SetCr(run.first);
+        e->SetModiStr(run.second.c_str());
+      }
     }
     cell->SetYenBl(copied.yen);
     cell->SetKanmaBl(copied.separator);
@@ -387,9 +390,9 @@ int VoTableCanpusPanelX::PasteControl(VoPanelControlElement* target, VoStringEle
     ReloadAfterLines();
     return 0;
   }
-  if (area->GetMemHDC()) {
-    for (VoPanelTableEditElement* c : changed) area->RedrawElm(c);
-  }
+  // A line lies on the edge two cells share: redrawing the changed cells alone would leave the
+  // old lines on their neighbours' side.
+  area->Draw();
   if (area->GetHWND()) InvalidateRect(area->GetHWND(), nullptr, FALSE);
   return 1;
 }

@@ -11,6 +11,7 @@
 #include "ClipboardGuard.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
+#include "ScreenShot.h"
 #include "base/VoCodePage.h"
 #include "canvas/VoTableCPXArea.h"
 #include "gdi/VoSharedResources.h"
@@ -23,7 +24,8 @@ namespace {
 
 // B2 "=A1+B1": red text on yellow, bold, right and centred, yen and separator, two decimals,
 // date format 3, a drop-down, a red run, a blue right line, a black bottom and top line, no
-// left line; its left neighbour A2 has a green right line; B3 "below" shows under it.
+// left line; its left neighbour A2 has a green right line; B3 "below" shows under it; C3
+// "plain" is bold with a blue run.
 const char kSeed[] =
     "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,fontcolor,haikeicolor,fontweight,hichi,"
     "vichi,yen_bl,kanma_bl,kanmaichi,hiduke_keisiki,comboadd_bl,combo_syurui,"
@@ -36,7 +38,7 @@ const char kSeed[] =
     "right_pencr,right_pstyle_cstyle) VALUES ('2-1',2,1,'','0','1',0,1,'0,128,0','実線');"
     "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,fontweight) VALUES "
     "('3-2',3,2,'below','0',400),('3-3',3,3,'plain','0',700);"
-    "INSERT INTO tablefontcolortable VALUES ('2-2-1',2,2,1,'255,0,0','=A',NULL);";
+    "INSERT INTO tablefontcolortable VALUES ('2-2-1',2,2,1,'255,0,0','=A',NULL),('3-3-1',3,3,1,'0,0,255','p',NULL);";
 
 // The clipboard's data of a format, its last CR LF taken off: one cell's text.
 std::string OneCell(const ClipboardOwnerWindow& owner, UINT format) {
@@ -109,6 +111,19 @@ std::string StepRows(sqlite3* db, int n) {
                    step + ") ORDER BY t;");
 }
 
+// Whether the window shows a pixel of colour within two pixels of the cell's left (or right)
+// edge, at its middle height.
+bool EdgeShows(Rig& rig, VoPanelTableEditElement* c, bool right, COLORREF colour) {
+  HWND window = rig.area()->GetHWND();
+  HDC dc = GetDC(window);
+  int x = c->GetLeft() - c->GetDrawLeft() + (right ? c->GetWidth() : 0);
+  int y = c->GetTop() - c->GetDrawTop() + c->GetHeight() / 2;
+  bool found = false;
+  for (int dx = -2; dx <= 2 && !found; ++dx) found = GetPixel(dc, x + dx, y) == colour;
+  ReleaseDC(window, dc);
+  return found;
+}
+
 // The window reads the document again: down one row and back.
 void ReadAgain(Rig& rig) {
   rig.Command(kVoCanpusVerticalBarId, 2);
@@ -131,12 +146,12 @@ TEST(VoTableCanpusPanelXPasteControl, ACopiedCellTakesItsLookAndMovedFormulaAsOn
   ASSERT_EQ(1, Paste(rig, rig.Cell("D", 5), id, (int)GetTableEditClipFormat()));
   // The references move with the formula from B2 to D5: two columns right, three rows down.
   const std::string pasted =
-      "=C4+D4|f1|w700|h2 v4|fmt8026|yen1 sep1 dec2 date3|combo1 kind1|runs1|refs2|text 255,0,0|back 255,255,0|L0 T0 "
+      "=C4+D4|f1|w700|h2 v4|fmt8026|yen1 sep1 dec2 date3|combo1 kind1|runs0|refs2|text 255,0,0|back 255,255,0|L0 T0 "
       "R1 0,0,255 w2 B1";
   EXPECT_EQ(Look(rig.Cell("D", 5)), pasted);
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
-  EXPECT_EQ(StepRows(rig.Memory(), 1), "cell:5-4:=C4+D4:1:700:1:0,0,255;ref:5-4-1:-1,-1;ref:5-4-2:-1,0;run:5-4-1:=A")
-      << "the target's whole state, nothing else";
+  EXPECT_EQ(StepRows(rig.Memory(), 1), "cell:5-4:=C4+D4:1:700:1:0,0,255;ref:5-4-1:-1,-1;ref:5-4-2:-1,0")
+      << "the target's whole state, nothing else; the runs of the formula's old text stay behind";
   ReadAgain(rig);
   EXPECT_EQ(Look(rig.Cell("D", 5)), pasted) << "the document holds what the window showed";
 
@@ -144,6 +159,14 @@ TEST(VoTableCanpusPanelXPasteControl, ACopiedCellTakesItsLookAndMovedFormulaAsOn
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 0);
   ExpectShown(before, rig.WindowShows(), "one undo takes the paste back");
   EXPECT_EQ(Look(rig.Cell("D", 5)), d5Before);
+
+  // A text pasted unchanged takes its runs along.
+  std::string plain = CopyCell(rig, owner, "C", 3, kVoTableCopy);
+  ASSERT_EQ(1, Paste(rig, rig.Cell("E", 7), plain, (int)GetTableEditClipFormat()));
+  EXPECT_EQ(Query(rig.Memory(), "SELECT rowcolumn||':'||caption||':'||fontweight FROM history_tabledatatable WHERE "
+                                "updnum = 1 UNION ALL SELECT rowcolumnf_ind_id||':'||mojistr||':'||fontcolor FROM "
+                                "history_tablefontcolortable WHERE updnum = 1;"),
+            "7-5:plain:700;7-5-1:p:0,0,255");
 }
 
 TEST(VoTableCanpusPanelXPasteControl, FixedReferencePartsStayAndAFormulaMovedAboveRowOneSaysSo) {
@@ -258,6 +281,14 @@ TEST(VoTableCanpusPanelXPasteControl, ACutEmptiesTheCopiedCellAndTheLinesItGaveI
   ASSERT_EQ(rig.area()->IsCutMode(), 1);
   ASSERT_EQ(1, Paste(rig, rig.Cell("D", 5), id, (int)GetTableEditClipFormat(), 1, 0, 0, 0));
   EXPECT_STREQ(rig.Cell("D", 5)->GetCaption(), "=C4+D4");
+  PumpMessages(300);
+  SaveScreenShotIfAsked("table_sheet_paste_control_cut");
+  // On the screen the lines went with the cell: none of them stays at B2's edges.
+  const COLORREF green = RGB(0, 128, 0), blue = RGB(0, 0, 255);
+  EXPECT_TRUE(EdgeShows(rig, rig.Cell("D", 5), false, green));
+  EXPECT_TRUE(EdgeShows(rig, rig.Cell("D", 5), true, blue));
+  EXPECT_FALSE(EdgeShows(rig, rig.Cell("B", 2), false, green));
+  EXPECT_FALSE(EdgeShows(rig, rig.Cell("B", 2), true, blue));
   EXPECT_EQ(Look(rig.Cell("B", 2)), untouched) << "the cut cell is reset whole";
   EXPECT_EQ(rig.Cell("A", 2)->GetRightSenBl(), 0) << "the line B2 shared with A2 went with it";
   EXPECT_EQ(rig.Cell("C", 5)->GetRightSenBl(), 1) << "and came to D5's left neighbour";
@@ -267,7 +298,7 @@ TEST(VoTableCanpusPanelXPasteControl, ACutEmptiesTheCopiedCellAndTheLinesItGaveI
             "2-1::0;2-2::0;5-3::1;5-4:=C4+D4:1");
   EXPECT_EQ(Query(rig.Memory(), "SELECT rowcolumnf_ind_id||':'||IFNULL(mojistr,'<clear>') FROM "
                                 "history_tablefontcolortable WHERE updnum = 1 ORDER BY 1;"),
-            "2-2-1:<clear>;5-4-1:=A");
+            "2-2-1:<clear>");
   ReadAgain(rig);
   EXPECT_STREQ(rig.Cell("B", 2)->GetCaption(), "");
   EXPECT_EQ(rig.Cell("A", 2)->GetRightSenBl(), 0);
