@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -446,7 +447,23 @@ void VoPanelSuusikiEditElement::ConvertSuusikiCaptionColumn(int delta) { Convert
 
 void VoPanelSuusikiEditElement::ConvertSuusikiCaptionRow(int delta) { ConvertSuusikiCaption(delta, false); }
 
+void VoPanelSuusikiEditElement::ConvertSuusikiCaptionMoved(int fromColumn, int fromRow, int toColumn, int toRow) {
+  RewriteCaptionReferences([&](char* reference, char* out) {
+    ConvertSansyoCellToSuusiki(reference, out, fromColumn, fromRow, toColumn, toRow);
+  });
+}
+
 void VoPanelSuusikiEditElement::ConvertSuusikiCaption(int delta, bool columns) {
+  RewriteCaptionReferences([&](char* reference, char* out) {
+    if (columns) {
+      ConvertSansyoCellToSuusikiColumn(reference, out, delta);
+    } else {
+      ConvertSansyoCellToSuusikiRow(reference, out, delta);
+    }
+  });
+}
+
+void VoPanelSuusikiEditElement::RewriteCaptionReferences(const std::function<void(char*, char*)>& convert) {
   std::string caption = GetCaption();
   std::string text = BlankDoubleBytes(caption.c_str());
   struct Match {
@@ -465,11 +482,7 @@ void VoPanelSuusikiEditElement::ConvertSuusikiCaption(int delta, bool columns) {
   for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
     std::string reference = caption.substr(m->at, m->length);
     char out[kReferenceOutSize] = "";
-    if (columns) {
-      ConvertSansyoCellToSuusikiColumn(&reference[0], out, delta);
-    } else {
-      ConvertSansyoCellToSuusikiRow(&reference[0], out, delta);
-    }
+    convert(&reference[0], out);
     caption.replace(m->at, m->length, out);
   }
   SetCaption(&caption[0]);

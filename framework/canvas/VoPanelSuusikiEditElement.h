@@ -7,6 +7,8 @@
 // inserted or deleted. Field and virtual order are a contract: table cells derive from it.
 #pragma once
 #include "base/VoCompat.h"
+#include <functional>
+
 #include "canvas/VoPanelEditElement.h"
 #include "lists/VoListX.h"
 #include "text/SuusikiElm.h"
@@ -117,12 +119,17 @@ class VOFC_API VoPanelSuusikiEditElement : public VoPanelEditElement, public Suu
   // columns (rows) were inserted (or, negative, deleted) before this cell.
   void ConvertSuusikiCaptionColumn(int delta);
   void ConvertSuusikiCaptionRow(int delta);
+  // The caption's every reference rewritten in its own place for the formula's move from cell
+  // (fromColumn, fromRow) to cell (toColumn, toRow).
+  void ConvertSuusikiCaptionMoved(int fromColumn, int fromRow, int toColumn, int toRow);
 
  private:
   // This cell's column number and row number (0 when unknown).
   int OwnColumn();
   int OwnRow();
   void ConvertSuusikiCaption(int delta, bool columns);
+  // Replaces each reference of the caption, from the last back, by what convert writes for it.
+  void RewriteCaptionReferences(const std::function<void(char*, char*)>& convert);
 
   VoPanelHeaderLabelElement* rowLb;     // not owned
   VoPanelHeaderLabelElement* columnLb;  // not owned

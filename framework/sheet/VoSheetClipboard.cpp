@@ -760,7 +760,8 @@ int VoSheetCopyClipboardFormat(const VoSheetClipSheet& sheet, UINT format, int e
 }
 
 int VoSheetCopyClipboard(const VoSheetClipSheet& sheet) {
-  TheClip() = Clip();
+  // A copy the clipboard refuses leaves the record of the earlier copy: it is used only while
+  // the clipboard still holds that copy (its sequence number).
   if (!VoSheetCopyClipboardFormat(sheet, CF_TEXT, 1)) return 0;
   return VoSheetCopyClipboardFormat(sheet, GetTableEditClipFormat(), 0);
 }
@@ -811,4 +812,17 @@ int VoSheetPasteClipboard(const VoSheetClipSheet& sheet) {
   if (column != 0 && IsClipboardFormatAvailable(column)) return VoSheetPasteClipboardFormat(sheet, column);
   if (IsClipboardFormatAvailable(CF_TEXT)) return VoSheetPasteClipboardFormat(sheet, CF_TEXT);
   return 1;
+}
+
+int VoSheetCopiedPlace(const VoSheetClipSheet& sheet, int id, int* row, int* column) {
+  const Clip& clip = TheClip();
+  sqlite3* db = sheet.document != nullptr ? *sheet.document->GetMMSqlElm()->GetDb() : nullptr;
+  if (!clip.valid || db == nullptr || clip.document != db) return 0;
+  for (const Source& s : clip.sources) {
+    if (s.id != id) continue;
+    *row = s.row;
+    *column = s.column;
+    return 1;
+  }
+  return 0;
 }

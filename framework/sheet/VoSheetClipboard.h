@@ -43,3 +43,7 @@ VOFC_API int VoSheetPasteClipboard(const VoSheetClipSheet& sheet);
 // The paste of one format: 1 when the format is not on the clipboard (nothing done) or after a
 // paste, -2 without data, 0 on a failed write.
 VOFC_API int VoSheetPasteClipboardFormat(const VoSheetClipSheet& sheet, UINT format);
+// Where the cell element id stood when the library's last copy of this sheet's document took it
+// (a pasted id names the element, which shows another cell once the sheet scrolled): 1 with its
+// row and column, 0 when that copy holds no such cell.
+VOFC_API int VoSheetCopiedPlace(const VoSheetClipSheet& sheet, int id, int* row, int* column);

@@ -18,6 +18,7 @@
 #include "table/VoSimpleTableCanpusPanelX.h"
 
 class VoPanelGazouPngElement;
+class VoStringElement;
 class VoTableCPXArea;
 struct VoSheetViewParts;
 
@@ -176,6 +177,14 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   void PageSettei(char* orientation, char* paperSize, int left, int top, int right, int bottom, int drawPaper);
   // The cell of the window whose element id is id, searched row by row; null when none.
   VoPanelTableEditElement* GetVoPanelTableEditElementId(int id);
+  // One copied cell straight onto the cell target (VoTableCanpusPanelXExchange.cpp): text is the
+  // caption (CF_TEXT) or the copied cell's element id (the library's formats). left, top, right
+  // and bottom non-zero take that side's line over from the copied cell, the line it shares with
+  // its neighbour included; previous is the cell pasted just before in the same block, whose
+  // line shared with target stays as that paste left it. A cell of the sheet's window is
+  // recorded, with what a cut empties, as one step. 1 when pasted, 0 when nothing changed.
+  int PasteControl(VoPanelControlElement* target, VoStringElement* text, int format, int left, int top, int right,
+                   int bottom, VoPanelControlElement* previous);
   // Imports rows 1 to rows and columns 1 to columns of the worksheet named sheet of the
   // workbook at path as one step, and shows it; nothing for an empty sheet name.
   void ImportExcel(int rows, int columns, char* path, char* sheet);
@@ -263,6 +272,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   void ScrollColumns(int first);
   void ClearSelectedCells();
   void RecordCell(VoPanelTableEditElement* cell);
+  // Into the open step: the cell's whole row, its runs and references, and clearing rows for
+  // those it had beyond their new counts; false when a row failed.
+  bool WriteCellState(VoPanelTableEditElement* cell);
   void RecordSize(bool columns);
   void LinesCommand(int id);
 

@@ -311,29 +311,31 @@ void VoTableCanpusPanelX::ClearSelectedCells() {
 
 void VoTableCanpusPanelX::RecordCell(VoPanelTableEditElement* cell) {
   if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
-  RecordStep("セル", [&]() {
-    int row = RowOf(cell->GetRowLb()), column = ColumnOf(cell->GetColumnLb());
-    char statement[kStatementSize];
-    SQLList list;
-    CreateSQRowElm(&list, cell);
-    InsertElmText(statement);
-    if (!WriteRows(statement, &list)) return false;
-    list.Release();
-    list.initialize();
-    CreateSQRowFontInfoElm(&list, cell);
-    InsertElmFontColor(statement);
-    if (!WriteRows(statement, &list)) return false;
-    list.Release();
-    list.initialize();
-    CreateSQRowSuusikiElm(&list, cell);
-    InsertElmSuusiki(statement);
-    if (!WriteRows(statement, &list)) return false;
-    // Runs and references the cell had beyond its new counts would come back on reading.
-    return VoSheetClearListBeyond(GetMMSqlElm(), kSheetRuns, row, column, cell->GetFontInfoLi()->GetCount(),
-                                  GetUpdCnt()) == SQLITE_OK &&
-           VoSheetClearListBeyond(GetMMSqlElm(), kSheetReferences, row, column,
-                                  cell->GetSuusikiRowColList()->GetCount(), GetUpdCnt()) == SQLITE_OK;
-  });
+  RecordStep("セル", [&]() { return WriteCellState(cell); });
+}
+
+bool VoTableCanpusPanelX::WriteCellState(VoPanelTableEditElement* cell) {
+  int row = RowOf(cell->GetRowLb()), column = ColumnOf(cell->GetColumnLb());
+  char statement[kStatementSize];
+  SQLList list;
+  CreateSQRowElm(&list, cell);
+  InsertElmText(statement);
+  if (!WriteRows(statement, &list)) return false;
+  list.Release();
+  list.initialize();
+  CreateSQRowFontInfoElm(&list, cell);
+  InsertElmFontColor(statement);
+  if (!WriteRows(statement, &list)) return false;
+  list.Release();
+  list.initialize();
+  CreateSQRowSuusikiElm(&list, cell);
+  InsertElmSuusiki(statement);
+  if (!WriteRows(statement, &list)) return false;
+  // Runs and references the cell had beyond its new counts would come back on reading.
+  return VoSheetClearListBeyond(GetMMSqlElm(), kSheetRuns, row, column, cell->GetFontInfoLi()->GetCount(),
+                                GetUpdCnt()) == SQLITE_OK &&
+         VoSheetClearListBeyond(GetMMSqlElm(), kSheetReferences, row, column, cell->GetSuusikiRowColList()->GetCount(),
+                                GetUpdCnt()) == SQLITE_OK;
 }
 
 void VoTableCanpusPanelX::RecordSize(bool columns) {

@@ -16,6 +16,7 @@
 #include "../../canvas/TableFormRig.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -303,6 +304,36 @@ TEST_F(SheetClipboardTest, APasteAfterScrollingWritesWhatWasCopied) {
   EXPECT_EQ("/700/-,-", CellAt(1, 1, step));
   EXPECT_EQ("/400/-,-", CellAt(1, 2, step));
   EXPECT_EQ("other/400/-,-", CellAt(11, 1, step));
+}
+
+// While another program holds the clipboard open, a copy cannot put anything on it: it says so
+// (0), the clipboard keeps the earlier copy, and that copy still pastes with its formats.
+TEST_F(SheetClipboardTest, ACopyTheClipboardRefusesReturnsZeroAndLeavesTheEarlierCopy) {
+  Record({{1, 1, "first", 700}, {2, 2, "second", 400}});
+  Select({{1, 1}});
+  ASSERT_EQ(1, VoSheetCopyClipboard(sheet_));
+  HANDLE opened = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  bool held = false;
+  std::thread holder([&] {
+    held = OpenClipboard(nullptr) != 0;
+    SetEvent(opened);
+    if (!held) return;
+    WaitForSingleObject(release, 10000);
+    CloseClipboard();
+  });
+  WaitForSingleObject(opened, 5000);
+  EXPECT_TRUE(held);
+  Select({{2, 2}});
+  EXPECT_EQ(0, VoSheetCopyClipboard(sheet_));
+  SetEvent(release);
+  holder.join();
+  CloseHandle(opened);
+  CloseHandle(release);
+  EXPECT_EQ("first\r\n", ClipboardData(owner_, CF_TEXT));
+  Select({{3, 3}});
+  ASSERT_EQ(1, Paste());
+  EXPECT_EQ("first/700/1,1", CellAt(3, 3, host_.GetUpdCnt())) << "pasted as the earlier copy, format and source";
 }
 
 TEST_F(SheetClipboardTest, AClipboardTakenByAnotherCopyPastesItsTextOnly) {
