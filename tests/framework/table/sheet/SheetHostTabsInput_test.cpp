@@ -19,6 +19,7 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
+#include "frame/VoComboPopup.h"
 #include "input/VoColorPanel.h"
 
 using namespace sheet_rig;
@@ -169,20 +170,10 @@ TEST(SheetHostTabsInput, RenameActsOnTheRightClickedTabAndAnotherTabsNameIsRefus
   EXPECT_STREQ("Sheet2", h.name()->GetNameEd()->GetCaption());
   SaveScreenShotIfAsked("sheethost-page-name");
   TypeIntoEdit(h.name(), h.name()->GetNameEd(), "Uriage");
-  {
-    char focus[64] = "", fg[64] = "";
-    GetClassNameA(GetFocus(), focus, sizeof focus);
-    GetClassNameA(GetForegroundWindow(), fg, sizeof fg);
-    POINT cur;
-    GetCursorPos(&cur);
-    RECT d;
-    GetWindowRect(h.dialog()->GetHWND(), &d);
-    EXPECT_STREQ("Uriage", h.name()->GetNameEd()->GetCaption())
-        << "focus " << focus << " fg " << fg << " cursor " << cur.x << "," << cur.y << " dialog " << d.left << ","
-        << d.top << "," << d.right << "," << d.bottom;
-    SaveScreenShotIfAsked("sheethost-page-name-typed");
-  }
+  SaveScreenShotIfAsked("sheethost-page-name-typed");
+  // The edit hands its text over when the run button takes the focus.
   Click(h.name(), h.name()->GetRunBt());
+  EXPECT_STREQ("Uriage", h.name()->GetNameEd()->GetCaption());
   EXPECT_EQ("1|Sheet1;2|Uriage;3|Sheet3", Tabs(file));
   EXPECT_STREQ("Uriage", h.strip()->GetTabArea()->GetTabOfId(2)->GetCaption());
   EXPECT_EQ(0, answers.count());
@@ -317,6 +308,54 @@ TEST(SheetHostTabsInput, ThreeSelectedTabsTakeTheColourAndTheSearchScrollsTheStr
   EXPECT_EQ("3", QueryFile(file, "SELECT value FROM koumokutable WHERE koumoku='movetabid';"));
   EXPECT_EQ(1, h.strip()->GetTabArea()->GetSelectTab()->GetId()) << "the menu's right click selected Sheet1";
   SaveScreenShotIfAsked("sheethost-page-search");
+  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
+  SetCursorPos(0, 0);
+}
+
+// The formula bar keeps the address of the cell last clicked; after a tab switch a function
+// chosen from its list goes into the shown sheet's cell at that address, never into the cell
+// of the sheet left behind.
+TEST(SheetHostTabsInput, AfterATabSwitchTheFormulaBarWritesOnlyIntoTheShownSheetsCell) {
+  ScopedTempDir dir("sheethosttabs");
+  DialogAnswerer answers;
+  SheetHost h(dir.path(), dir.File("tmp"));
+  h.Cell("B", 2)->SetCaption(C(std::string("5")));
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)h.Cell("B", 2));
+  VoPanelTableEditElement* sheet1B2 = h.Cell("B", 2);
+  Click(h.Sheet(), sheet1B2);
+  ASSERT_STREQ("B2", h.bar()->GetCellLb()->GetCaption());
+  AddTabs(h, 1);
+  ClickTab(h, 2);
+  const std::string label = h.bar()->GetCellLb()->GetCaption();
+
+  VoTableToolHeader* bar = h.bar();
+  VoComboPopup* list = bar->GetKansuPopup();
+  {
+    POINT arrow = Middle(bar->GetKansuArrow());
+    InputDriver use(AreaOf(bar));
+    use.StepGap(60).MoveTo(arrow.x - 2, arrow.y).MoveTo(arrow.x, arrow.y).LeftDown().LeftUp().WaitUntil([&] {
+      RECT r;
+      return IsWindowVisible(list->GetHWND()) && GetWindowRect(list->GetHWND(), &r) && r.bottom - r.top > 90;
+    });
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  {
+    // "合計 SUM()" is the first row.
+    InputDriver use(list->GetHWND());
+    use.StepGap(80).MoveTo(40, 4).MoveTo(40, list->GetRowHeight() / 2).LeftDown().LeftUp().Pause(200);
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  PumpMessages(300);
+  EXPECT_STREQ("5", sheet1B2->GetCaption()) << "the sheet left behind";
+  // On the shown sheet only the cell the label names may have taken the call.
+  for (VoListXElement* e = h.Sheet()->GetVisibleCellList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelTableEditElement* c =
+        static_cast<VoPanelTableEditElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
+    if (c->GetCaption()[0] == '\0') continue;
+    std::string at = std::string(c->GetColumnLb()->GetCaption()) + c->GetRowLb()->GetCaption();
+    EXPECT_EQ(label, at) << "a cell the label does not name took " << c->GetCaption();
+  }
+  EXPECT_EQ(1, h.SheetOf(1)->GetUpdCnt()) << "Sheet1 kept its one step";
   for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
   SetCursorPos(0, 0);
 }
