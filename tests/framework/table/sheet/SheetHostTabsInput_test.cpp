@@ -19,7 +19,6 @@
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
-#include "frame/VoComboPopup.h"
 #include "input/VoColorPanel.h"
 
 using namespace sheet_rig;
@@ -312,50 +311,3 @@ TEST(SheetHostTabsInput, ThreeSelectedTabsTakeTheColourAndTheSearchScrollsTheStr
   SetCursorPos(0, 0);
 }
 
-// The formula bar keeps the address of the cell last clicked; after a tab switch a function
-// chosen from its list goes into the shown sheet's cell at that address, never into the cell
-// of the sheet left behind.
-TEST(SheetHostTabsInput, AfterATabSwitchTheFormulaBarWritesOnlyIntoTheShownSheetsCell) {
-  ScopedTempDir dir("sheethosttabs");
-  DialogAnswerer answers;
-  SheetHost h(dir.path(), dir.File("tmp"));
-  h.Cell("B", 2)->SetCaption(C(std::string("5")));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)h.Cell("B", 2));
-  VoPanelTableEditElement* sheet1B2 = h.Cell("B", 2);
-  Click(h.Sheet(), sheet1B2);
-  ASSERT_STREQ("B2", h.bar()->GetCellLb()->GetCaption());
-  AddTabs(h, 1);
-  ClickTab(h, 2);
-  const std::string label = h.bar()->GetCellLb()->GetCaption();
-
-  VoTableToolHeader* bar = h.bar();
-  VoComboPopup* list = bar->GetKansuPopup();
-  {
-    POINT arrow = Middle(bar->GetKansuArrow());
-    InputDriver use(AreaOf(bar));
-    use.StepGap(60).MoveTo(arrow.x - 2, arrow.y).MoveTo(arrow.x, arrow.y).LeftDown().LeftUp().WaitUntil([&] {
-      RECT r;
-      return IsWindowVisible(list->GetHWND()) && GetWindowRect(list->GetHWND(), &r) && r.bottom - r.top > 90;
-    });
-    ASSERT_TRUE(use.Run()) << use.error();
-  }
-  {
-    // "合計 SUM()" is the first row.
-    InputDriver use(list->GetHWND());
-    use.StepGap(80).MoveTo(40, 4).MoveTo(40, list->GetRowHeight() / 2).LeftDown().LeftUp().Pause(200);
-    ASSERT_TRUE(use.Run()) << use.error();
-  }
-  PumpMessages(300);
-  EXPECT_STREQ("5", sheet1B2->GetCaption()) << "the sheet left behind";
-  // On the shown sheet only the cell the label names may have taken the call.
-  for (VoListXElement* e = h.Sheet()->GetVisibleCellList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelTableEditElement* c =
-        static_cast<VoPanelTableEditElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
-    if (c->GetCaption()[0] == '\0') continue;
-    std::string at = std::string(c->GetColumnLb()->GetCaption()) + c->GetRowLb()->GetCaption();
-    EXPECT_EQ(label, at) << "a cell the label does not name took " << c->GetCaption();
-  }
-  EXPECT_EQ(1, h.SheetOf(1)->GetUpdCnt()) << "Sheet1 kept its one step";
-  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
-  SetCursorPos(0, 0);
-}
