@@ -3,6 +3,9 @@
 // database "sheetdata.dbsd" in the same folder, and the property dialog, which opens the page
 // each forwarded command asks for (ruled lines 450, drop-down cells 470, page setup 487, import
 // 489, export 491) bound to the sheet shown; the pages carry out their runs on that sheet.
+// The tab menu's pages (rename 503, move or copy 504, colour 505, search 527) open in the same
+// dialog bound to the strip and filled from the right-clicked tab; a copied tab gets a copy of
+// its original's saved document, and a deleted tab's document goes with it.
 // A second host on the same folder reopens what the first saved.
 #pragma once
 #include "base/VoCompat.h"
@@ -15,11 +18,16 @@
 
 #include "canvas/VoPropertyDialog.h"
 #include "canvas/VoSimpleTableCPXArea.h"
+#include "lists/VoStringList.h"
 #include "sheet/ComboPP.h"
 #include "sheet/ExportExlPP.h"
 #include "sheet/ImportExlPP.h"
 #include "sheet/KeisenPP.h"
+#include "sheet/MoveCopyTabPP.h"
+#include "sheet/NamePP.h"
 #include "sheet/PagePP.h"
+#include "sheet/SearchPP.h"
+#include "sheet/TabColorPP.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
 #include "sheet/VoTableToolHeader.h"
 
@@ -61,8 +69,21 @@ class SheetHost {
     page_ = new PagePP(C(std::string("")), 0, 0, 400, 600, &apli_);
     import_ = new ImportExlPP(C(std::string("")), 0, 0, 400, 600, &apli_);
     export_ = new ExportExlPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    name_ = new NamePP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    moveCopy_ = new MoveCopyTabPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    colour_ = new TabColorPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    search_ = new SearchPP(C(std::string("")), 0, 0, 400, 600, &apli_);
+    name_->SetListenerCtrl(strip_);
+    moveCopy_->SetListenerCtrl(strip_);
+    colour_->SetListenerCtrl(strip_);
+    search_->SetListenerCtrl(strip_);
     for (VoPanelX* p : Pages()) dialog_->GetPropCtrlList()->AddControl(p);
     dialog_->SetListener(window_.hwnd());
+    // Made with the host, hidden until a command asks for a page, as a program makes it.
+    dialog_->Show(window_.hwnd(), 0);
+    ShowWindow(dialog_->GetHWND(), SW_HIDE);
+    for (VoPanelX* p : Pages())
+      if (p->GetHWND()) ShowWindow(p->GetHWND(), SW_HIDE);
     VoPanelTabBElement* selected = strip_->GetTabArea()->GetSelectTab();
     ShowTab(selected ? selected->GetId() : 1);
   }
@@ -110,18 +131,16 @@ class SheetHost {
   // The page a forwarded command asks for, bound to the shown sheet, in the dialog beside the
   // host.
   void OpenPage(VoPanelX* page) {
-    if (!dialog_->GetHWND()) {
-      dialog_->Show(window_.hwnd(), 0);
-      RECT r;
-      GetWindowRect(window_.hwnd(), &r);
-      MoveWindow(dialog_->GetHWND(), r.right, r.top, 420, kHeight, TRUE);
-      for (VoPanelX* p : Pages())
-        if (p->GetHWND()) ShowWindow(p->GetHWND(), SW_HIDE);
-    }
     for (VoPanelX* p : Pages())
       if (p != page && p->GetHWND()) ShowWindow(p->GetHWND(), SW_HIDE);
     page->InitPanel();
     dialog_->SetPropertyPanel(page);
+    // As wide as the page asks, beside the host, or over its right edge where the screen ends.
+    RECT r;
+    GetWindowRect(window_.hwnd(), &r);
+    int width = dialog_->GetAccordWidth() > 1 ? dialog_->GetAccordWidth() : 420;
+    int left = r.right + width > GetSystemMetrics(SM_CXSCREEN) ? GetSystemMetrics(SM_CXSCREEN) - width : r.right;
+    MoveWindow(dialog_->GetHWND(), left, r.top, width, kHeight, TRUE);
     if (page->GetHWND()) ShowWindow(page->GetHWND(), SW_SHOW);
     ShowWindow(dialog_->GetHWND(), SW_SHOWNOACTIVATE);
     opened_ = page;
@@ -139,6 +158,11 @@ class SheetHost {
   PagePP* page() { return page_; }
   ImportExlPP* import() { return import_; }
   ExportExlPP* exporter() { return export_; }
+  NamePP* name() { return name_; }
+  MoveCopyTabPP* moveCopy() { return moveCopy_; }
+  TabColorPP* colour() { return colour_; }
+  SearchPP* search() { return search_; }
+  std::string Document(int id) { return folder_ + "\\sheet" + std::to_string(id) + ".votsd"; }
   RecordingWindow& window() { return window_; }
   VoApliElement& apli() { return apli_; }
 
@@ -153,7 +177,77 @@ class SheetHost {
   }
 
  private:
-  std::vector<VoPanelX*> Pages() { return {keisen_, combo_, page_, import_, export_}; }
+  std::vector<VoPanelX*> Pages() { return {keisen_, combo_, page_, import_, export_, name_, moveCopy_, colour_, search_}; }
+
+  // The strip's tabs in display order.
+  std::vector<VoPanelTabBElement*> Tabs() {
+    std::vector<VoPanelTabBElement*> tabs;
+    for (VoListXElement* e = strip_->GetTabArea()->GetTabList()->GetFirstElement(); e; e = e->GetNextElement())
+      tabs.push_back(
+          static_cast<VoPanelTabBElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement()));
+    return tabs;
+  }
+  // The first tab captioned text, as the pages find tabs by name.
+  VoPanelTabBElement* TabNamed(const char* text) {
+    for (VoPanelTabBElement* tab : Tabs())
+      if (strcmp(tab->GetCaption(), text) == 0) return tab;
+    return nullptr;
+  }
+
+  // The tab pages start from the tab whose menu was opened.
+  void OpenTabPage(VoPanelX* page) {
+    VoPanelTabBElement* tab = strip_->GetMenuTab();
+    if (page == name_ && tab) name_->GetNameEd()->SetCaption(tab->GetCaption());
+    if (page == moveCopy_) {
+      if (tab) moveCopy_->GetNameEd()->SetCaption(tab->GetCaption());
+      VoStringList* list = moveCopy_->GetSounyuCm()->GetStringList();
+      list->Release();
+      list->initialize();
+      for (VoPanelTabBElement* t : Tabs()) list->CreateStringElm(t->GetCaption());
+      list->CreateStringElm(C(std::string(VO_SHEET_TAB_AT_END)));
+      moveCopy_->GetSounyuCm()->SetCaption(C(std::string(VO_SHEET_TAB_AT_END)));
+    }
+    if (page == colour_ && tab) colour_->GetIroCho()->SetMyCR(tab->GetBackGroundC()->GetDefCr());
+    OpenPage(page);
+  }
+
+  // The export page offers the tabs by name, the shown one first chosen.
+  void FillExportSheets() {
+    VoStringList* list = export_->GetSheetCm()->GetStringList();
+    list->Release();
+    list->initialize();
+    for (VoPanelTabBElement* t : Tabs()) {
+      list->CreateStringElm(t->GetCaption());
+      if (t->GetId() == current_) export_->GetSheetCm()->SetCaption(t->GetCaption());
+    }
+    export_->GetSheetCm()->isEnable(1);
+  }
+
+  // A copy starts from what its original last saved; unsaved edits stay with the original.
+  void CopyDocument(int from, int to) {
+    std::string source = Document(from), target = Document(to);
+    std::string working = folder_ + "\\~sheet" + std::to_string(to) + ".votsd";
+    DeleteFileA(working.c_str());
+    if (GetFileAttributesA(source.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      DeleteFileA(target.c_str());
+      return;
+    }
+    CopyFileA(source.c_str(), target.c_str(), FALSE);
+  }
+
+  // The person confirmed that the tab's data goes: its sheet, document and working copy.
+  void DropTab(int id) {
+    auto it = sheets_.find(id);
+    if (it != sheets_.end()) {
+      if (it->second->GetHWND()) DestroyWindow(it->second->GetHWND());
+      delete it->second;
+      sheets_.erase(it);
+    }
+    DeleteFileA(Document(id).c_str());
+    DeleteFileA((folder_ + "\\~sheet" + std::to_string(id) + ".votsd").c_str());
+    VoPanelTabBElement* selected = strip_->GetTabArea()->GetSelectTab();
+    if (selected && (id == current_ || !sheets_.count(current_))) ShowTab(selected->GetId());
+  }
   void SetPageSheet(VoPanelX* p, VoTableCanpusPanelX* sheet) {
     if (p == keisen_) keisen_->SetListenerCtrl(sheet);
     if (p == combo_) combo_->SetListenerCtrl(sheet);
@@ -177,8 +271,41 @@ class SheetHost {
         if (lParam == (LPARAM)bar_) OpenPage(import_);
         return true;
       case kVoToolExport:
-        if (lParam == (LPARAM)bar_) OpenPage(export_);
+        if (lParam != (LPARAM)bar_) return true;
+        FillExportSheets();
+        OpenPage(export_);
         return true;
+      case kVoSheetTabRename:
+        if (lParam == (LPARAM)strip_) OpenTabPage(name_);
+        return true;
+      case kVoSheetTabMoveCopy:
+        if (lParam == (LPARAM)strip_) OpenTabPage(moveCopy_);
+        return true;
+      case kVoSheetTabColour:
+        if (lParam == (LPARAM)strip_) OpenTabPage(colour_);
+        return true;
+      case kVoSheetTabSearch:
+        if (lParam == (LPARAM)strip_) OpenTabPage(search_);
+        return true;
+      case kVoSheetTabRightClicked: {
+        // The strip selected the tab before its menu opens: its sheet shows.
+        if (lParam) menuTabId_ = reinterpret_cast<VoPanelTabBElement*>(lParam)->GetId();
+        VoPanelTabBElement* tab = strip_->GetTabArea()->GetSelectTab();
+        if (tab && tab->GetId() != current_) ShowTab(tab->GetId());
+        return false;
+      }
+      case kVoSheetTabDelete:
+        if (menuTabId_ && !strip_->GetTabArea()->GetTabOfId(menuTabId_)) DropTab(menuTabId_);
+        menuTabId_ = 0;
+        return false;
+      case kVoSheetTabMoveCopyRun: {
+        // The page made the copy as the strip's newest tab; its source is found by name.
+        if (!moveCopy_->GetCopyRb()->isSelect()) return true;
+        VoPanelTabBElement* source = TabNamed(moveCopy_->GetNameEd()->GetCaption());
+        VoPanelTabBElement* copy = strip_->GetTabArea()->GetTabOfId(strip_->GetTabCnt());
+        if (source && copy && source != copy) CopyDocument(source->GetId(), copy->GetId());
+        return true;
+      }
       case kVoSheetPageRun: {
         VoTableCanpusPanelX* sheet = page_->GetListenerCtrl();
         if (!sheet) return true;
@@ -197,19 +324,15 @@ class SheetHost {
       }
       case kVoSheetExportRun: {
         // The tab chosen on the page, by its name.
-        for (VoListXElement* e = strip_->GetTabArea()->GetTabList()->GetFirstElement(); e; e = e->GetNextElement()) {
-          VoPanelTabBElement* tab =
-              static_cast<VoPanelTabBElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
-          if (strcmp(tab->GetCaption(), export_->GetSheetCm()->GetCaption()) != 0) continue;
-          int shown = current_;
-          ShowTab(tab->GetId());
-          Sheet()->ExportExcel();
-          ShowTab(shown);
-          break;
-        }
+        VoPanelTabBElement* tab = TabNamed(export_->GetSheetCm()->GetCaption());
+        if (!tab) return true;
+        int shown = current_;
+        ShowTab(tab->GetId());
+        Sheet()->ExportExcel();
+        ShowTab(shown);
         return true;
       }
-      case 517: {
+      case kVoSheetTabClicked: {
         VoPanelTabBElement* tab = strip_->GetTabArea()->GetSelectTab();
         if (tab && tab->GetId() != current_) ShowTab(tab->GetId());
         return false;
@@ -230,7 +353,12 @@ class SheetHost {
   PagePP* page_;
   ImportExlPP* import_;
   ExportExlPP* export_;
+  NamePP* name_;
+  MoveCopyTabPP* moveCopy_;
+  TabColorPP* colour_;
+  SearchPP* search_;
   VoPanelX* opened_ = nullptr;
+  int menuTabId_ = 0;  // the tab whose menu opened last, by id: 502 comes after it is gone
   std::map<int, VoTableCanpusPanelX*> sheets_;  // owned
   int current_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
+#include "ScreenShot.h"
 
 using namespace sheet_rig;
 using sheet_host::SheetHost;
@@ -43,6 +44,8 @@ TEST(SheetHost, EachForwardedCommandOpensItsPageOnTheSheetShown) {
     EXPECT_EQ(c.page, h.Opened()) << c.id;
     EXPECT_EQ(c.page, h.dialog()->GetPropertyPanel()) << c.id;
     EXPECT_TRUE(IsWindowVisible(c.page->GetHWND())) << c.id;
+    PumpMessages(150);
+    SaveScreenShotIfAsked(("sheethost-page-" + std::to_string(c.id)).c_str());
   }
   EXPECT_EQ(h.Sheet(), h.page()->GetListenerCtrl());
 
