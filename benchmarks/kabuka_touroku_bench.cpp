@@ -3,9 +3,13 @@
 // code, date, open, high, low, close, volume) go into an empty price database with the
 // price table's primary key and both indexes, once through the registration the job runs
 // (each file parsed, checked and upserted in a transaction of its own, no backup) and once
-// through the shell (".import --csv --skip 1", one transaction per file as well), alternately,
-// in one run. Prints each run's times, the best of each and their ratio.
-// Usage: kabuka_touroku_bench [runs [files [rows]]] (default 3 runs, 250 files, 4000 rows);
+// through the shell (".import --csv --skip 1", one transaction per file as well), in pairs in
+// one run, the registration first in odd pairs and the shell first in even ones (whichever runs
+// second meets the disk still writing back the first one's files). Both are bound to the disk:
+// on a shared machine a side's time follows the others' load, so each side is printed with the
+// machine's load average as it started and ended, and the figure is the median of the pairs'
+// ratios (beside the best of each).
+// Usage: kabuka_touroku_bench [pairs [files [rows]]] (default 3 pairs, 250 files, 4000 rows);
 // the shell "sqlite3.exe" lies beside the program (built by scripts/setup.sh).
 #include "base/VoCompat.h"
 
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,17 @@ std::string ProgramFolder() {
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   std::string s = path;
   return s.substr(0, s.find_last_of('\\'));
+}
+
+// The host's one-minute load average (Wine shows the host's root as Z:), "?" when unreadable.
+std::string LoadNow() {
+  char text[64] = "?";
+  FILE* f = fopen("Z:\\proc\\loadavg", "rb");
+  if (f) {
+    if (fscanf(f, "%63s", text) != 1) strcpy(text, "?");
+    fclose(f);
+  }
+  return text;
 }
 
 void RemoveFolder(const std::string& folder) { DeleteVoDirectory(const_cast<char*>(folder.c_str())); }
@@ -169,20 +185,38 @@ int main(int argc, char** argv) {
   std::vector<std::string> paths = MakeFiles(csv, files, rows);
   printf("%d files of %d rows made in %.1f s\n", files, rows, Seconds() - t);
   double bestOurs = 1e9, bestShell = 1e9;
+  std::vector<double> ratios;
   for (int run = 0; run < runs; ++run) {
     long long oursRows = 0, shellRows = 0;
-    double ours = RunRegistration(root + "\\ours", paths, &oursRows);
-    printf("run %d: registration %.2f s\n", run + 1, ours);
-    double theirs = RunShell(shell, root + "\\shell", paths, &shellRows);
-    printf("run %d: registration %.2f s (%lld rows), shell .import %.2f s (%lld rows)\n", run + 1, ours, oursRows,
-           theirs, shellRows);
+    double ours = 0, theirs = 0;
+    std::string oursLoad, shellLoad;
+    for (int side = 0; side < 2; ++side) {
+      // Odd pairs start with the registration, even ones with the shell.
+      bool oursNow = (side == 0) == (run % 2 == 0);
+      std::string before = LoadNow();
+      if (oursNow) {
+        ours = RunRegistration(root + "\\ours", paths, &oursRows);
+        oursLoad = before + " -> " + LoadNow();
+        printf("pair %d: registration %.2f s (%lld rows), load %s\n", run + 1, ours, oursRows, oursLoad.c_str());
+      } else {
+        theirs = RunShell(shell, root + "\\shell", paths, &shellRows);
+        shellLoad = before + " -> " + LoadNow();
+        printf("pair %d: shell .import %.2f s (%lld rows), load %s\n", run + 1, theirs, shellRows, shellLoad.c_str());
+      }
+    }
     if (oursRows != (long long)files * rows || shellRows != oursRows) {
       fprintf(stderr, "row counts differ from %lld\n", (long long)files * rows);
       return 1;
     }
+    ratios.push_back(ours / theirs);
+    printf("pair %d: registration / shell = %.2f\n", run + 1, ours / theirs);
     bestOurs = std::min(bestOurs, ours);
     bestShell = std::min(bestShell, theirs);
   }
+  std::sort(ratios.begin(), ratios.end());
+  size_t n = ratios.size();
+  double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+  printf("median of %d pairs' ratios: registration / shell = %.2f\n", (int)n, median);
   printf("best: registration %.2f s, shell .import %.2f s, registration / shell = %.2f\n", bestOurs, bestShell,
          bestOurs / bestShell);
   RemoveFolder(root);
