@@ -226,6 +226,29 @@ HWND WaitCommonDialog(DWORD pid, DWORD ms) {
   return dialog;
 }
 
+// The shown common dialogs of the process: caption and the texts of their children, for a
+// failure's message.
+std::string ShownDialogs(DWORD pid) {
+  std::string all;
+  for (HWND d : WindowsOf(pid, "#32770")) {
+    if (!IsWindowVisible(d)) continue;
+    char caption[128] = "";
+    GetWindowTextA(d, caption, sizeof(caption));
+    all += std::string("[") + caption + "]";
+    EnumChildWindows(
+        d,
+        [](HWND child, LPARAM arg) -> BOOL {
+          char text[128] = "";
+          GetWindowTextA(child, text, sizeof(text));
+          if (text[0]) *reinterpret_cast<std::string*>(arg) += std::string(" ") + text;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    all += "\n";
+  }
+  return all;
+}
+
 // The part of a window's client area that its ancestors leave visible, on the screen.
 RECT VisiblePart(HWND window) {
   RECT part;
@@ -383,11 +406,7 @@ TEST_F(ChartProgramPrint, TheProgramStartsWithItsPrintTabAndDialogMadeAndHidden)
 // 2, its PDF icon writes pages 2 and 3 through "Microsoft Print to PDF", its printer icon prints
 // all three on the cups-pdf queue; the printed page 2 matches the preview's grid, candles and
 // volume.
-// Kept disabled: of two runs on the busy machine, one wrote the PDF of pages 2 and 3 but its
-// printer icon's job never reached cups-pdf (the dialog answered may have been another common
-// dialog, or the printer it kept the PDF printer's), the other waited 30 s for the save dialog
-// to go after its OK. Not yet known which.
-TEST_F(ChartProgramPrint, DISABLED_TheHomeToolBarsPrintWritesAPdfFromPageTwoAndPrintsEveryPage) {
+TEST_F(ChartProgramPrint, TheHomeToolBarsPrintWritesAPdfFromPageTwoAndPrintsEveryPage) {
   PrintPeers peers;
   ASSERT_TRUE(peers.Load()) << peers.error();
   std::string why;
@@ -433,7 +452,8 @@ TEST_F(ChartProgramPrint, DISABLED_TheHomeToolBarsPrintWritesAPdfFromPageTwoAndP
   SetDlgItemTextA(save, 0x480, path.c_str());
   PostMessageA(save, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitFileDone(path, 60000)) << path;
-  ASSERT_TRUE(PumpUntil([&] { return WaitCommonDialog(program.Id(), 0) == nullptr; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return WaitCommonDialog(program.Id(), 0) == nullptr; }, 30000))
+      << ShownDialogs(program.Id());
   ASSERT_TRUE(peers.PsToPdf(LinuxPathOf(path), LinuxPathOf(path) + ".gs.pdf")) << peers.error();
   EXPECT_EQ(2, peers.Pages(LinuxPathOf(path) + ".gs.pdf")) << "pages 2 and 3";
 
@@ -442,9 +462,19 @@ TEST_F(ChartProgramPrint, DISABLED_TheHomeToolBarsPrintWritesAPdfFromPageTwoAndP
   ClickAt(OnScreen(header, kHeaderPrintIcon));
   HWND print = WaitCommonDialog(program.Id(), 30000);
   ASSERT_NE(nullptr, print) << "the printer icon opens the print dialog";
+  // The cups-pdf queue chosen in the printer box (the dialog fills it as it opens).
+  const int kPrinterBox = 0x473;
+  HWND box = GetDlgItem(print, kPrinterBox);
+  ASSERT_NE(nullptr, box) << ShownDialogs(program.Id());
+  PumpUntil([&] { return SendMessageA(box, CB_GETCOUNT, 0, 0) > 0; }, 10000);
+  ASSERT_NE(CB_ERR, SendMessageA(box, CB_SELECTSTRING, (WPARAM)-1, (LPARAM)peers.Queue().c_str()))
+      << ShownDialogs(program.Id());
+  SendMessageA(print, WM_COMMAND, MAKEWPARAM(kPrinterBox, CBN_SELCHANGE), (LPARAM)box);
+  PumpMessages(500);
+  std::string chosen = ShownDialogs(program.Id());
   PostMessageA(print, WM_COMMAND, IDOK, 0);
   std::string pdf = peers.WaitPrinted(name);
-  ASSERT_FALSE(pdf.empty()) << peers.error();
+  ASSERT_FALSE(pdf.empty()) << peers.error() << "\nchosen: " << chosen << "\nnow: " << ShownDialogs(program.Id());
   EXPECT_EQ(3, peers.Pages(pdf));
   double w = 0, h = 0;
   ASSERT_TRUE(peers.PageSize(pdf, &w, &h));
