@@ -137,8 +137,8 @@ DataPrintDialog::~DataPrintDialog() {}
 
 void DataPrintDialog::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  // Made hidden: the main panel makes it while the main window is being created, and a popup
-  // shown then took the first start's activation (the main window never showed).
+  // Made hidden: the main panel makes it with the main window and hides it at once; shown, it
+  // would flash over the splash.
   hWnd = CreateVoControlWindow("DataPrintDialog", caption, WS_POPUP, left, top, width, height, parent, nullptr,
                                VoWindowInstance(parent), nullptr);
 }

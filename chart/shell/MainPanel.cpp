@@ -423,8 +423,8 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   VoShowControl(dataTorikomi, false);
   homePanel->Show(hwnd, 1);
   if (homePanel->GetHomeHeadPanel()) favouritesFilter = homePanel->GetHomeHeadPanel()->GetFavouriteListButton();
-  // The print tab's window comes with its first showing (ChangeTab): made here, its windows kept
-  // the first start's main window from showing (the end-to-end test's start timed out).
+  printPanel->Show(hwnd, 1);
+  VoShowControl(printPanel, false);
   setteiPanel->Show(hwnd, 1);
   HWND pageArea = setteiPanel->GetSetteiRightPanel()->GetCanpusPanelArea()->GetHWND();
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
@@ -441,9 +441,13 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
     SetWindowPos(versionDialog->GetHWND(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(versionDialog->GetHWND(), SW_HIDE);
   }
-  // The print dialog's window comes with its first opening (OpenPrintDialog): its popups made
-  // while the main window was still being created kept the first start's main window hidden.
   printDialog->SetBaseHWND(MainWindow());
+  printDialog->Show(MainWindow(), 0);
+  // Hidden before it was ever opened, it must not take the shared shadow with it: a modal
+  // hide starts the shadow's fade-out, which would later hide the side panel's shadow too.
+  printDialog->SetModal(0);
+  printDialog->HideDialog();
+  printDialog->SetModal(1);
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   if (noticePopup->GetHWND()) {
@@ -756,10 +760,6 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
   VoShowControl(setteiPanel, false);
   VoShowControl(dataTorikomi, false);
   if (row == kTabPrint) {
-    if (!printPanel->GetHWND()) {
-      printPanel->Show(hWnd, 1);
-      if (hWnd) OnSize(hWnd, 0, 0);
-    }
     VoShowControl(printPanel, true);
     printPanel->InitPanel();
   } else if (row == kTabHome) {
@@ -834,17 +834,7 @@ int MainPanel::FilterOn() { return favouritesFilter && favouritesFilter->isSelec
 
 void MainPanel::OpenPrintDialog() {
   HWND main = MainWindow();
-  if (!main) return;
-  if (!printDialog->GetHWND()) {
-    printDialog->SetBaseHWND(main);
-    printDialog->Show(main, 0);
-    // Hidden before it was ever opened, it must not take the shared shadow with it: a modal
-    // hide starts the shadow's fade-out, which would later hide the side panel's shadow too.
-    printDialog->SetModal(0);
-    printDialog->HideDialog();
-    printDialog->SetModal(1);
-  }
-  if (!printDialog->GetHWND()) return;
+  if (!main || !printDialog->GetHWND()) return;
   RECT w;
   GetWindowRect(main, &w);
   int width = w.right - w.left, height = w.bottom - w.top;

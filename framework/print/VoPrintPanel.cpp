@@ -171,6 +171,10 @@ VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height,
                                   downBt,      slashLb,  pageLastLb, kakudaiLb, yousiLb,  kakudaiCb,
                                   sizeYousiCb, yohakuLb, yohakuCb,   setteiBt,  pdfBt};
   for (VoPanelControlElement* e : all) e->SetListener(this);
+  // A pressed icon button tells its form, which is this header, and then its listener: were the
+  // header the listener too, one click would print (or ask for the PDF file) twice.
+  VoPanelControlElement* icons[] = {printBt, pdfBt, setteiBt};
+  for (VoPanelControlElement* e : icons) e->SetListener(nullptr);
 }
 
 VoPrintHeader::~VoPrintHeader() {}

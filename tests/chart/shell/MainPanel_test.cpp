@@ -795,6 +795,7 @@ TEST(MainPanel, ThePrintTabShowsPageOneOfTheCurrentChart) {
   ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
   GraphPrintPanel* tab = rig.panel->GetPrintPanel();
   ASSERT_NE(nullptr, tab);
+  ASSERT_NE(nullptr, tab->GetHWND()) << "made with the panel, hidden";
   EXPECT_FALSE(rig.Shown(tab));
   tab->GetPageEdit()->SetCaption(VoTextArg("2"));
   rig.Click("印刷");
@@ -824,8 +825,9 @@ TEST(MainPanel, PrintCommandOpensTheDialogOnTheCurrentCode) {
   ASSERT_TRUE(PumpUntil([&] { return rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); }, 5000));
   DataPrintDialog* dialog = rig.panel->GetPrintDialog();
   ASSERT_NE(nullptr, dialog);
+  ASSERT_NE(nullptr, dialog->GetHWND()) << "made with the panel, hidden";
+  EXPECT_FALSE(IsWindowVisible(dialog->GetHWND()));
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kPrintDialog, 0);
-  ASSERT_NE(nullptr, dialog->GetHWND());
   EXPECT_TRUE(IsWindowVisible(dialog->GetHWND()));
   // Its title bar and the bar's close button wear the application's dialog colours.
   PumpMessages(50);

@@ -1,11 +1,13 @@
 // The print preview's header under the real mouse: its spin buttons step the page shown on the
-// paper and stop at 1 and at the page count. With VO_DEMO_HOLD_MS set, the header and preview
+// paper and stop at 1 and at the page count; a click on an icon is one command to the listener.
+// With VO_DEMO_HOLD_MS set, the header and preview
 // stay on screen that long first.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "print/VoPrintPanel.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
+#include "ComboPopupTestSupport.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -55,5 +57,36 @@ TEST(VoPrintHeaderInput, SpinButtonsStepThePageWithinTheCount) {
     EXPECT_EQ(atoi(s.page), panel.GetPrintPaper()->GetPageNum());
   }
   DestroyWindow(panel.GetHWND());
+  DestroyWindow(header.GetHWND());
+}
+
+// Twice, the print dialog or the PDF file's question would open again after the first.
+TEST(VoPrintHeaderInput, AClickOnAnIconIsOneCommand) {
+  VoApliElement apli;
+  RecordingWindow window(40, 40, 600, 60);
+  RecordingWindow listenerWindow(40, 300, 100, 60);
+  combotest::ListenerStandIn listener(listenerWindow.hwnd());
+  VoPrintHeader header(kEmpty, 0, 0, 0, 0, &apli);
+  header.Show(window.hwnd(), 1);
+  header.Move(0, 0, 600, 30, 1);
+  header.SetListenerCtrl(&listener);
+  PumpMessages(30);
+  HWND area = header.GetCanpusPanelArea()->GetHWND();
+  ASSERT_NE(nullptr, area);
+  struct {
+    VoPanelControlElement* button;
+    int command;
+  } icons[] = {{header.GetPrintBt(), kVoPrintCommand},
+               {header.GetPdfBt(), kVoPdfCommand},
+               {header.GetSetteiBt(), kVoPrintSettingsCommand}};
+  for (const auto& icon : icons) {
+    int x = icon.button->GetLeft() + icon.button->GetWidth() / 2;
+    int y = icon.button->GetTop() + icon.button->GetHeight() / 2;
+    InputDriver input(area);
+    input.StepGap(40).MoveTo(x - 2, y).MoveTo(x, y).LeftClick(x, y).Pause(100).MoveTo(x, 200);
+    ASSERT_TRUE(input.Run()) << input.error();
+    PumpMessages(50);
+    EXPECT_EQ(1, listenerWindow.CountCommands(icon.command)) << icon.command;
+  }
   DestroyWindow(header.GetHWND());
 }
