@@ -24,12 +24,18 @@ vo_passed_on_second_run() {
 cleanup() {
   wineserver -k 2>/dev/null || true
   vo_stop_display
-  # A test entry killed on its time-out cannot stop its own display (scripts/wine-slot.sh).
+  # The slots' Wines serve entry after entry (scripts/wine-slot.sh); they end with the run, and
+  # so does a display that an entry killed on its time-out left.
   local f pid
+  for f in "$BUILD_DIR"/wineslots/*.keeper; do
+    [ -f "$f" ] || continue
+    WINEPREFIX=${f%.keeper} wineserver -k 2>/dev/null || true
+    rm -f "$f" "${f%.keeper}.clean" "${f%.keeper}.display"
+  done
   for f in "$BUILD_DIR"/wineslots/*.xvfb; do
     [ -f "$f" ] || continue
     pid=$(cat "$f")
-    if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null || true; fi
+    if tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null || true; fi
     rm -f "$f"
   done
 }
