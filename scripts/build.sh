@@ -15,5 +15,7 @@ fi
 if ! grep -qxF "VO_XLSX_ROOT:PATH=$VO_XLSX_ROOT" "$BUILD_DIR/CMakeCache.txt"; then
   cmake -DVO_XLSX_ROOT="$VO_XLSX_ROOT" "$BUILD_DIR" >/dev/null
 fi
-cmake --build "$BUILD_DIR" -- -k 0
+# Wall and processor seconds (the compilers' own, which a busy machine changes little).
+TIMEFORMAT='[build] project build: %0R s wall, %0U s user + %0S s sys processor'
+time cmake --build "$BUILD_DIR" -- -k 0
 bash "$VO_ROOT/scripts/prefix.sh"

@@ -12,6 +12,7 @@ packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w
           libz-mingw-w64-dev python3-openpyxl cups printer-driver-cups-pdf ghostscript poppler-utils qpdf)
 
 log() { printf '[setup] %s\n' "$*"; }
+started=$SECONDS
 
 need_install=()
 for p in "${packages[@]}"; do
@@ -53,6 +54,8 @@ if ! have_src; then
   apt-get update -qq
 fi
 
+log "packages: $((SECONDS - started)) s"
+started=$SECONDS
 mkdir -p "$cache"
 jobs=$(nproc)
 
@@ -181,6 +184,7 @@ if [ ! -f "$sqlite_dir/shell-done" ]; then
   touch "$sqlite_dir/shell-done"
 fi
 
+log "dependency builds: $((SECONDS - started)) s"
 cat > "$cache/deps.env" <<ENV
 VO_SQLITE_ROOT=$sqlite_dir/out
 VO_OPENSSL_ROOT=$ossl_dir/out

@@ -42,8 +42,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 vo_start_display
-# Each test entry has a Wine of its own (scripts/wine-slot.sh); this server and display serve
-# what runs the wrapper without a slot (its own test). Wine's own services start once,
+# Each running test entry has a Wine of its own (a slot, scripts/wine-slot.sh); this server and
+# display serve what runs the wrapper without a slot (its own test). Wine's own services start once,
 # detached, so that no test process inherits CTest's output pipe through them.
 # A server left behind by an interrupted run of this tree refuses a second one: stop it, and
 # give it a moment to let go of its socket.
@@ -72,6 +72,8 @@ set +e
 ctest --output-on-failure -j"$(( $(nproc) * 2 ))" --repeat until-pass:2 "$@" 2>&1 | tee "$log"
 rc=${PIPESTATUS[0]}
 set -e
+# Beside CTest's "Total Test time": how much of the slots the entries kept busy.
+bash "$VO_ROOT/scripts/test-times.sh" --entries 2>&1 >/dev/null | sed 's/^ *\([0-9.]*\) (sum of the entries)/[test] sum of the entries: \1 sec/' || true
 flaky=$(vo_passed_on_second_run "$log")
 rm -f "$log"
 if [ -n "$flaky" ]; then

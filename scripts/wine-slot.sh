@@ -6,16 +6,20 @@
 # copy (read, never written) are hard links, every other file (registry, profile, temporary
 # folders) is a copy.
 #
-# Starting a slot's Wine (server, services, desktop) cost 5-7 processor seconds, more than
-# most entries' own work, so a slot serves entry after entry: the next entry of the same kind
-# (the same fixtures, VO_WINE_SLOT) that finds it free takes it as the last one left it. Between
+# A slot is one of a pool per kind of entry (the same fixtures, VO_WINE_SLOT), taken by a lock.
+# By default every entry gets a new Wine in it and a fresh copy of the prefix, and the server
+# ends with the entry.
+#
+# Starting a slot's Wine (server, services, desktop) costs 5-7 processor seconds, more than
+# most entries' own work. With VO_REUSE_SLOTS=1 a slot serves entry after entry instead: the
+# next entry of the same kind that finds it free takes it as the last one left it. Between
 # two entries tests/harness/SlotGuard.cpp ends whatever the entry left running, checks that none
 # of its windows remain and that the registry did not change, lets go of held keys and
 # buttons, empties the clipboard and puts the pointer back; the files of the prefix's drive C
 # are put back as they were. A slot whose entry failed, or that any of this finds changed, is
 # stopped and copied afresh for the next entry, so a failure's state never reaches another
-# entry. VO_FRESH_SLOTS=1 starts a new Wine for every entry, as a check that a failure does not
-# depend on the entry run before it.
+# entry. (Not yet the default: one full run under a load of 35 failed seven window-moving and
+# timing entries that passed when run again alone; that needs runs on a quiet machine.)
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
@@ -104,7 +108,7 @@ vo_slot_up() {
   # entry runs the keeper does not end.
   recent=$(find "$slot_base.idle" -newermt '45 seconds ago' 2>/dev/null)
   rm -f "$slot_base.idle"
-  if [ "${VO_FRESH_SLOTS:-0}" != 1 ] && [ -n "$recent" ] && [ -f "$slot_base.clean" ] &&
+  if [ "${VO_REUSE_SLOTS:-0}" = 1 ] && [ -n "$recent" ] && [ -f "$slot_base.clean" ] &&
      ! [ "$stamp" -nt "$slot_prefix/.vo-copied" ] && vo_slot_alive; then
     rm -f "$slot_base.clean"
     DISPLAY=$(cat "$slot_base.display")
@@ -144,6 +148,9 @@ vo_slot_up() {
   # slot's last entry, and the server with it; its display follows.
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$WINELOADER" cmd /c exit \
     >/dev/null 2>&1 </dev/null 8>&-
+  # A Wine for this entry alone: the server ends with the entry (vo_slot_down), and the test
+  # starts the desktop itself.
+  [ "${VO_REUSE_SLOTS:-0}" = 1 ] || return 0
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX \
     "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.registry")" \
     >/dev/null 2>&1 </dev/null 8>&- &
@@ -163,10 +170,10 @@ vo_slot_up() {
 # vo_slot_down STATUS: after the entry; STATUS is the test's exit status. The slot is left ready
 # for the next entry when the test passed and the guard finds nothing of it left.
 vo_slot_down() {
-  if [ "${VO_FRESH_SLOTS:-0}" = 1 ]; then
+  if [ "${VO_REUSE_SLOTS:-0}" != 1 ]; then
     : >"$slot_base.log"
     vo_slot_stop
-    touch "$slot_base.idle"
+    touch "$slot_base.dirty" "$slot_base.idle"
     return 0
   fi
   ok=0

@@ -319,6 +319,37 @@ void AddWatches(HKEY key, const std::string& name, std::vector<Watch>* watches) 
   }
 }
 
+// Names the keys below KEY written after SINCE (a key's time is that of its last change).
+void ChangedBelow(HKEY key, const std::string& name, ULONGLONG since, FILE* log, int* left) {
+  FILETIME written;
+  if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       &written) == ERROR_SUCCESS) {
+    ULARGE_INTEGER t;
+    t.LowPart = written.dwLowDateTime;
+    t.HighPart = written.dwHighDateTime;
+    if (t.QuadPart >= since && (*left)-- > 0) fprintf(log, "%s\n", name.c_str());
+  }
+  char sub[256];
+  for (DWORD i = 0; *left > 0; ++i) {
+    DWORD size = sizeof sub;
+    if (RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    HKEY child;
+    if (RegOpenKeyExA(key, sub, 0, KEY_READ, &child) == ERROR_SUCCESS) {
+      ChangedBelow(child, name + "\\" + sub, since, log, left);
+      RegCloseKey(child);
+    }
+  }
+}
+
+ULONGLONG Now() {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER t;
+  t.LowPart = now.dwLowDateTime;
+  t.HighPart = now.dwHighDateTime;
+  return t.QuadPart;
+}
+
 bool Arm(const Watch& w) {
   return RegNotifyChangeKeyValue(w.key, w.subtree, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET, w.event,
                                  TRUE) == ERROR_SUCCESS;
@@ -343,7 +374,9 @@ int Hold(const char* idleFile, const char* changeLog) {
   }
   if (watches.size() > MAXIMUM_WAIT_OBJECTS) return 1;
   std::vector<HANDLE> events;
+  std::vector<ULONGLONG> armed;
   for (const Watch& w : watches) {
+    armed.push_back(Now());
     if (!Arm(w)) return 1;
     events.push_back(w.event);
   }
@@ -353,12 +386,20 @@ int Hold(const char* idleFile, const char* changeLog) {
     DWORD r = WaitForMultipleObjects(static_cast<DWORD>(events.size()), events.data(), FALSE, 2000);
     if (r >= WAIT_OBJECT_0 && r < WAIT_OBJECT_0 + events.size()) {
       const Watch& w = watches[r - WAIT_OBJECT_0];
-      // Named for the report before the entry's guard looks.
+      SetEvent(changed);
+      // Named for the report: the keys written since the watch was last set, or the key
+      // watched when a removal left no trace below it.
       if (FILE* f = fopen(changeLog, "a")) {
-        fprintf(f, "%s\n", w.name.c_str());
+        int left = 8;
+        HKEY key;
+        if (w.subtree && RegOpenKeyExA(w.key, "", 0, KEY_READ, &key) == ERROR_SUCCESS) {
+          ChangedBelow(key, w.name, armed[r - WAIT_OBJECT_0], f, &left);
+          RegCloseKey(key);
+        }
+        if (left == 8) fprintf(f, "%s\n", w.name.c_str());
         fclose(f);
       }
-      SetEvent(changed);
+      armed[r - WAIT_OBJECT_0] = Now();
       Arm(w);
     } else if (AgeSeconds(idleFile) > 60) {
       return 0;
