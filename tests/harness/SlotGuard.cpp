@@ -9,11 +9,12 @@
 //   vo_slot_guard reset FILE         after an entry: ends every process the entry left, then
 //                                    checks that none of its windows remain and the registry is
 //                                    as the slot began, lets go of held keys and buttons, empties
-//                                    the clipboard and puts the pointer back. Exit status 0 when
+//                                    the clipboard, frees and puts back the pointer. Exit status 0 when
 //                                    the slot may serve the next entry; otherwise it names why
 //                                    and the slot is started afresh.
 #include <windows.h>
 #include <tlhelp32.h>
+#include <wincrypt.h>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -232,7 +233,14 @@ int Reset(const char* path) {
     if (!emptied) Sleep(50);
   }
   if (!emptied) problems.push_back("the clipboard cannot be emptied");
+  // A pointer the entry confined (ClipCursor) would keep the next entry's moves inside.
+  ClipCursor(nullptr);
   SetCursorPos(b.cursor.x, b.cursor.y);
+  POINT at;
+  if (!GetCursorPos(&at) || at.x != b.cursor.x || at.y != b.cursor.y) {
+    problems.push_back("the pointer does not go back to " + std::to_string(b.cursor.x) + "," +
+                       std::to_string(b.cursor.y));
+  }
   for (const std::string& p : problems) fprintf(stderr, "slot guard: %s\n", p.c_str());
   return problems.empty() ? 0 : 1;
 }
@@ -358,6 +366,15 @@ bool Arm(const Watch& w) {
 int Hold(const char* idleFile, const char* changeLog) {
   // A thread on the desktop keeps it, and Wine's desktop process, from closing between entries.
   GetDesktopWindow();
+  // crypt32 makes its certificate stores' keys when a program first opens them (every entry
+  // that speaks TLS does): made before the watch begins, they are the slot's, and such an entry
+  // leaves the registry as it found it.
+  for (DWORD place : {CERT_SYSTEM_STORE_CURRENT_USER, CERT_SYSTEM_STORE_LOCAL_MACHINE}) {
+    for (const char* name : {"ROOT", "CA", "MY"}) {
+      HCERTSTORE store = CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, place, name);
+      if (store) CertCloseStore(store, 0);
+    }
+  }
   HANDLE changed = CreateEventA(nullptr, TRUE, FALSE, kChangedEvent);
   std::vector<Watch> watches;
   const struct {
