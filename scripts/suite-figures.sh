@@ -3,9 +3,10 @@
 #   bash scripts/suite-figures.sh [runs] [cpu-list...]   e.g. 3 all 0,1
 #       consecutive full runs of scripts/test.sh on all cores ("all") and pinned to the cores
 #       given (taskset): for each, the test phase (CTest's "Total Test time"), the sum of the
-#       entries' own times (how full the slots were kept), the processor time the tests took,
-#       and every entry that passed only on its second run. The runs build first, so the test
-#       phase is the tests' alone; a run that had to build shows its build line too.
+#       entries' own times (how full the slots were kept) and every entry that passed only on
+#       its second run. The runs build first, so the test phase is the tests' alone; a run that
+#       had to build shows its build line too. VO_REUSE_SLOTS=1 in the environment runs them
+#       with the slots' Wines reused (scripts/wine-slot.sh).
 #   bash scripts/suite-figures.sh --fresh
 #       a fresh machine's first run: ../shared/tools/fresh-machine-test (a new Debian root with
 #       nothing installed and empty caches, this checkout cloned into it) runs scripts/test.sh,
@@ -52,11 +53,10 @@ for cpus in "$@"; do
     rc=$?
     total=$(sed -n 's/^Total Test time (real) = *//p' "$log")
     sum=$(sed -n 's/^\[test\] sum of the entries: *//p' "$log")
-    cpu=$(sed -n 's/^\[test\] processor time: *//p' "$log")
     summary=$(grep -E '^[0-9]+% tests passed' "$log")
     flaky=$(sed -n '/^Passed only on the second run:/,$p' "$log" | tail -n +2 | tr -s ' \n' ' ')
-    printf 'cpus %-6s run %d: test phase %s; entries %s; %s; %s; exit %d; passed only on a second run: %s; load %s -> %s\n' \
-      "$cpus" "$run" "$total" "$sum" "$cpu" "$summary" "$rc" "${flaky:-none}" "$load" "$(cut -d' ' -f1-3 /proc/loadavg)"
+    printf 'cpus %-6s run %d: test phase %s; entries %s; %s; exit %d; passed only on a second run: %s; load %s -> %s\n' \
+      "$cpus" "$run" "$total" "$sum" "$summary" "$rc" "${flaky:-none}" "$load" "$(cut -d' ' -f1-3 /proc/loadavg)"
     grep -E '^\[build\] project build:' "$log" | sed 's/^/    /'
   done
 done
