@@ -39,7 +39,8 @@ relay=$!
 rc=$?
 # The slot's guard ends what the test left running, and with it their hold on the FIFO.
 [ -z "${VO_WINE_SLOT:-}" ] || vo_slot_down "$rc"
-(sleep 2; kill "$relay") >/dev/null 2>&1 &
+# Not holding the slot's lock (descriptor 8): the next entry may take the slot at once.
+(sleep 2; kill "$relay") >/dev/null 2>&1 8>&- &
 stopper=$!
 wait "$relay" 2>/dev/null
 kill "$stopper" 2>/dev/null

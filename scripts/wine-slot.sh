@@ -18,8 +18,17 @@
 # buttons, empties the clipboard and puts the pointer back; the files of the prefix's drive C
 # are put back as they were. A slot whose entry failed, or that any of this finds changed, is
 # stopped and copied afresh for the next entry, so a failure's state never reaches another
-# entry. (Not yet the default: one full run under a load of 35 failed seven window-moving and
-# timing entries that passed when run again alone; that needs runs on a quiet machine.)
+# entry. Not yet the default: no full run with it has been green. Full runs under loads of
+# 26-59 failed 11 and 16 entries, of the kinds that fail under such a load without it too
+# (window-moving and timing cases, the programs' first windows within their limits); run one
+# at a time in one slot, three times each with and without it at a load of about 34, the
+# failures were the same (the message box's drag failed only in a fresh slot), except a range
+# slider's one-pixel drag that failed once in three reused runs and never in three fresh ones:
+# unexplained. To tell the two apart, run the entry with VO_REUSE_SLOTS=1 and =0:
+#   ctest -j1 --repeat until-fail:3 -R 'ENTRY|ANOTHER'
+# A reused slot saves its Wine's start: vo_harness_tests took 37.6 s in a new slot and 13.1 s
+# in a reused one (load 34). Entries that print or speak TLS change the registry (printers,
+# certificate stores) and so leave their slot to be made afresh.
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
