@@ -1,17 +1,50 @@
 #!/usr/bin/env bash
-# The test suite's figures: the test phase's time (CTest's "Total Test time") of consecutive
-# full runs, on all cores and pinned to the cores given, and every entry that passed only on
-# its second run. Builds first (through scripts/test.sh), so the times are the tests' alone.
-#   bash scripts/suite-figures.sh [runs] [cpu-list...]     e.g. 3 all 0,1
+# The suite's figures, each beside the machine's load (the figures mean little on a busy machine):
+#   bash scripts/suite-figures.sh [runs] [cpu-list...]   e.g. 3 all 0,1
+#       consecutive full runs of scripts/test.sh on all cores ("all") and pinned to the cores
+#       given (taskset): for each, the test phase (CTest's "Total Test time"), the sum of the
+#       entries' own times (how full the slots were kept) and every entry that passed only on
+#       its second run. The runs build first, so the test phase is the tests' alone; a run that
+#       had to build shows its build line too. VO_REUSE_SLOTS=1 in the environment runs them
+#       with the slots' Wines reused (scripts/wine-slot.sh).
+#   bash scripts/suite-figures.sh --fresh
+#       a fresh machine's first run: ../shared/tools/fresh-machine-test (a new Debian root with
+#       nothing installed and empty caches, this checkout cloned into it) runs scripts/test.sh,
+#       and its four parts are read from the lines the scripts print: packages, dependency
+#       builds, the project build (wall and processor seconds) and the test phase.
 set -uo pipefail
 source "$(dirname "$0")/env.sh"
+logs=$(mktemp -d)
+
+parts() {
+  grep -E '^\[(setup|build)\] (packages|dependency builds|project build):|^\[test\] ' "$1"
+  sed -n 's/^Total Test time (real) = */test phase: /p' "$1"
+  grep -E '^[0-9]+% tests passed' "$1"
+  sed -n '/^Passed only on the second run:/,$p' "$1"
+}
+
+if [ "${1:-}" = --fresh ]; then
+  tool=$VO_ROOT/../shared/tools/fresh-machine-test
+  [ -x "$tool" ] || { echo "no $tool: run scripts/test.sh on a new machine and read its [setup], [build] and [test] lines" >&2; exit 1; }
+  log=$logs/fresh.log
+  echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  start=$(date +%s)
+  (cd "$VO_ROOT" && "$tool") >"$log" 2>&1
+  rc=$?
+  echo "fresh machine's first run: $(( $(date +%s) - start )) s in all (the new root's making included), exit $rc"
+  echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+  parts "$log"
+  echo "log in $log"
+  exit "$rc"
+fi
+
 runs=${1:-3}
 shift || true
 [ $# -gt 0 ] || set -- all
-logs=$(mktemp -d)
 for cpus in "$@"; do
   for run in $(seq 1 "$runs"); do
     log=$logs/$cpus-$run.log
+    load=$(cut -d' ' -f1-3 /proc/loadavg)
     if [ "$cpus" = all ]; then
       bash "$VO_ROOT/scripts/test.sh" >"$log" 2>&1
     else
@@ -19,10 +52,12 @@ for cpus in "$@"; do
     fi
     rc=$?
     total=$(sed -n 's/^Total Test time (real) = *//p' "$log")
+    sum=$(sed -n 's/^\[test\] sum of the entries: *//p' "$log")
     summary=$(grep -E '^[0-9]+% tests passed' "$log")
     flaky=$(sed -n '/^Passed only on the second run:/,$p' "$log" | tail -n +2 | tr -s ' \n' ' ')
-    printf 'cpus %-6s run %d: %s; %s; exit %d; passed only on a second run: %s\n' \
-      "$cpus" "$run" "$total" "$summary" "$rc" "${flaky:-none}"
+    printf 'cpus %-6s run %d: test phase %s; entries %s; %s; exit %d; passed only on a second run: %s; load %s -> %s\n' \
+      "$cpus" "$run" "$total" "$sum" "$summary" "$rc" "${flaky:-none}" "$load" "$(cut -d' ' -f1-3 /proc/loadavg)"
+    grep -E '^\[build\] project build:' "$log" | sed 's/^/    /'
   done
 done
 echo "logs in $logs"

@@ -6,6 +6,8 @@
 #   bash scripts/test-times.sh --entries  every entry (program or shard) and its own time,
 #                                         slowest first, then their sum: set beside CTest's
 #                                         "Total Test time" it shows how well the slots are packed
+#   bash scripts/test-times.sh --cases [N]  the N slowest GoogleTest cases (30 unless given), each
+#                                         with its entry: where an entry's time goes
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 log=$BUILD_DIR/Testing/Temporary/LastTest.log
@@ -14,6 +16,15 @@ if [ "${1:-}" = --entries ]; then
   awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; next }
        /^Test time = / && name != "" { printf "%8.2f %s\n", $4, name; sum += $4; name = "" }
        END { printf "%8.2f (sum of the entries)\n", sum > "/dev/stderr" }' "$log" | sort -rn
+  exit 0
+fi
+if [ "${1:-}" = --cases ]; then
+  # A case's line "[       OK ] Suite.Case (1234 ms)" (or FAILED) inside its entry's output.
+  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; next }
+       /^\[ +(OK|FAILED) +\] [^ ]+ \([0-9]+ ms\)$/ && name != "" {
+         ms = $(NF - 1); sub(/^\(/, "", ms)
+         printf "%8.2f %s %s\n", ms / 1000, $(NF - 2), name
+       }' "$log" | sort -rn | sed -n "1,${2:-30}p"
   exit 0
 fi
 awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; next }

@@ -24,20 +24,26 @@ vo_passed_on_second_run() {
 cleanup() {
   wineserver -k 2>/dev/null || true
   vo_stop_display
-  # A test entry killed on its time-out cannot stop its own display (scripts/wine-slot.sh).
+  # The slots' Wines serve entry after entry (scripts/wine-slot.sh); they end with the run, and
+  # so does a display that an entry killed on its time-out left.
   local f pid
+  for f in "$BUILD_DIR"/wineslots/*.keeper; do
+    [ -f "$f" ] || continue
+    WINEPREFIX=${f%.keeper} wineserver -k 2>/dev/null || true
+    rm -f "$f" "${f%.keeper}.clean" "${f%.keeper}.display"
+  done
   for f in "$BUILD_DIR"/wineslots/*.xvfb; do
     [ -f "$f" ] || continue
     pid=$(cat "$f")
-    if tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null || true; fi
+    if tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null || true; fi
     rm -f "$f"
   done
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 vo_start_display
-# Each test entry has a Wine of its own (scripts/wine-slot.sh); this server and display serve
-# what runs the wrapper without a slot (its own test). Wine's own services start once,
+# Each running test entry has a Wine of its own (a slot, scripts/wine-slot.sh); this server and
+# display serve what runs the wrapper without a slot (its own test). Wine's own services start once,
 # detached, so that no test process inherits CTest's output pipe through them.
 # A server left behind by an interrupted run of this tree refuses a second one: stop it, and
 # give it a moment to let go of its socket.
@@ -66,6 +72,8 @@ set +e
 ctest --output-on-failure -j"$(( $(nproc) * 2 ))" --repeat until-pass:2 "$@" 2>&1 | tee "$log"
 rc=${PIPESTATUS[0]}
 set -e
+# Beside CTest's "Total Test time": how much of the slots the entries kept busy.
+bash "$VO_ROOT/scripts/test-times.sh" --entries 2>&1 >/dev/null | sed 's/^ *\([0-9.]*\) (sum of the entries)/[test] sum of the entries: \1 sec/' || true
 flaky=$(vo_passed_on_second_run "$log")
 rm -f "$log"
 if [ -n "$flaky" ]; then
