@@ -9,6 +9,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace InputDriver_test {
+
 namespace {
 
 // Index of the first recorded msg, or -1.
@@ -199,3 +201,5 @@ TEST(InputDriver, AHoverLoopUnderTheRestingPointerEndsWithTheScript) {
   EXPECT_EQ(loops, 1);
   EXPECT_TRUE(leftByMove);
 }
+
+}  // namespace InputDriver_test

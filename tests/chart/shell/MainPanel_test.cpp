@@ -50,6 +50,8 @@
 #include <string>
 #include <vector>
 
+namespace MainPanel_test {
+
 using settings_rig::ReadKoumoku;
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
@@ -892,3 +894,5 @@ TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
 }
 
 }  // namespace
+
+}  // namespace MainPanel_test

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace VoPrintPanelInput_test {
+
 namespace {
 char kEmpty[] = "";
 }  // namespace
@@ -57,3 +59,5 @@ TEST(VoPrintHeaderInput, SpinButtonsStepThePageWithinTheCount) {
   DestroyWindow(panel.GetHWND());
   DestroyWindow(header.GetHWND());
 }
+
+}  // namespace VoPrintPanelInput_test

@@ -9,6 +9,8 @@
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 
+namespace SheetHost_test {
+
 using namespace sheet_rig;
 using sheet_host::SheetHost;
 
@@ -76,3 +78,5 @@ TEST(SheetHost, EveryTabKeepsItsOwnDocument) {
   SheetHost again(dir.path(), dir.File("tmp"));
   EXPECT_STREQ("one", again.Cell("A", 1)->GetCaption());
 }
+
+}  // namespace SheetHost_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSheetClipboard_test {
+
 namespace {
 
 using table_rig::TableForm;
@@ -327,3 +329,5 @@ TEST_F(SheetClipboardTest, AClipboardTakenByAnotherCopyPastesItsTextOnly) {
 }
 
 }  // namespace
+
+}  // namespace VoSheetClipboard_test

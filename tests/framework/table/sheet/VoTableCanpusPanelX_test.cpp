@@ -19,6 +19,8 @@
 #include "gdi/VoSharedResources.h"
 #include "lists/VoFontInfoListX.h"
 
+namespace VoTableCanpusPanelX_test {
+
 using namespace sheet_rig;
 
 namespace {
@@ -664,3 +666,5 @@ TEST(VoTableCanpusPanelX, TheScrollExtentsReachARowOfAStepThatReplacedAnUndoneOn
   EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 800);
   EXPECT_EQ(s.GetHorizonScroll()->GetMaxRimit(), 40);
 }
+
+}  // namespace VoTableCanpusPanelX_test

@@ -19,6 +19,8 @@
 #include "frame/VoComboPopup.h"
 #include "lists/VoStringList.h"
 
+namespace SheetPagesInput_test {
+
 using namespace sheet_pages_rig;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(SheetPagesInput, TheExportSavedInTheApplicationsWindowHoldsWhatTheSheetShow
   EXPECT_NE(std::string::npos, font.find(",1,")) << font;
   EXPECT_EQ(0, answers.count());
 }
+
+}  // namespace SheetPagesInput_test
