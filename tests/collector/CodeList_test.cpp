@@ -7,6 +7,8 @@
 #include "engine/CodeList.h"
 #include "engine/ReferenceImports.h"
 
+namespace CodeList_test {
+
 namespace {
 // The test's Shift-JIS literal as UTF-8 file bytes.
 std::string Utf8(const std::string& sjis) {
@@ -140,3 +142,5 @@ TEST(DayDBList, HoldsTheLast365DaysNewestFirst) {
   e.initialize();
   EXPECT_EQ(e.GetTime(), 0);
 }
+
+}  // namespace CodeList_test

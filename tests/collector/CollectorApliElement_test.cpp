@@ -9,6 +9,8 @@
 #include "engine/CollectorEngine.h"
 #include "engine/CollectorSettings.h"
 
+namespace CollectorApliElement_test {
+
 namespace {
 std::vector<std::string> Schema(sqlite3* db) {
   return TestKabukaDb::QueryRows(
@@ -312,3 +314,5 @@ TEST(CollectorStart, ASeedBesideTheProgramIsTakenOnceAndTheTemporaryFolderStarts
   DeleteTempFolder(&app);
   EXPECT_EQ(GetFileAttributesA(dir.File("tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+}  // namespace CollectorApliElement_test

@@ -12,6 +12,8 @@
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
 
+namespace CollectorDataServer_test {
+
 namespace {
 struct DataServer {
   std::string host, user, password, certName, caFile, root, port;
@@ -156,3 +158,5 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
   }
   EXPECT_EQ(middle.find(u8"できませんでした"), std::string::npos) << middle;
 }
+
+}  // namespace CollectorDataServer_test

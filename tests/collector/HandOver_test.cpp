@@ -6,6 +6,8 @@
 #include "CollectorTestSupport.h"
 #include "engine/HandOver.h"
 
+namespace HandOver_test {
+
 namespace {
 class HandOverTest : public testing::Test {
  protected:
@@ -95,3 +97,5 @@ TEST_F(HandOverTest, TheConnectionKeepsItsJournalAndSynchronousWrites) {
   EXPECT_EQ(collector.Rows("PRAGMA journal_mode"), std::vector<std::string>{"delete"});
   EXPECT_EQ(collector.Rows("PRAGMA synchronous"), std::vector<std::string>{"1"});
 }
+
+}  // namespace HandOver_test

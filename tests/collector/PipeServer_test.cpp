@@ -14,6 +14,8 @@
 #include "net/VoPipeClient.h"
 #include "text/VoPathText.h"
 
+namespace PipeServer_test {
+
 namespace {
 const char kConnectError[] = "ERROR: Pipe に接続できませんでした";
 const char kSizeError[] = "ERROR: レスポンスサイズ受信失敗";
@@ -242,3 +244,5 @@ TEST_F(PipeServerTest, StopsWithinItsBoundWhileAClientWaitsAndAProgramHangs) {
   EXPECT_EQ(reply, kSizeError);
   CloseHandle(silent);
 }
+
+}  // namespace PipeServer_test

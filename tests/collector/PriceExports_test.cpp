@@ -8,6 +8,8 @@
 #include "engine/CollectorApliElement.h"
 #include "engine/PriceExports.h"
 
+namespace PriceExports_test {
+
 namespace {
 class ExportTest : public testing::Test {
  protected:
@@ -147,3 +149,5 @@ TEST_F(ExportTest, AFailingQueryIsADatabaseError) {
   EXPECT_EQ(ExportCodeCsv(&app, "7203", choose).text, "エクスポート失敗：DBエラー");
   EXPECT_EQ(asked, 0);
 }
+
+}  // namespace PriceExports_test

@@ -8,6 +8,8 @@
 #include "CollectorTestSupport.h"
 #include "engine/PriceUpserts.h"
 
+namespace PriceUpserts_test {
+
 namespace {
 PriceRow Row(const char* date, double open, double close, double volume) {
   PriceRow row;
@@ -188,3 +190,5 @@ TEST_F(UpsertTest, IndexRowsOnlyOnNonMarketDaysStoreNothingButSucceed) {
   EXPECT_EQ(InsertIndexRows(kabuka.db(), "0000", SymbolQuotes()).stored, 0);
   EXPECT_EQ(kabuka.Rows("SELECT count(*) FROM kabukadb"), std::vector<std::string>{"0"});
 }
+
+}  // namespace PriceUpserts_test

@@ -11,6 +11,8 @@
 #include "engine/KabukaText.h"
 #include "engine/QuoteParsers.h"
 
+namespace QuoteParsers_test {
+
 namespace {
 // One expected row, as "symbol date open high low close volume".
 std::vector<std::string> Describe(const QuotesBySymbol& quotes) {
@@ -202,3 +204,5 @@ TEST(GetMarketDayTable, ForeignIndexesUseTheUnitedStatesCalendar) {
                {"", "marketday_jpn"}};
   for (const Case& c : cases) EXPECT_STREQ(GetMarketDayTable(c.market), c.table) << c.table;
 }
+
+}  // namespace QuoteParsers_test

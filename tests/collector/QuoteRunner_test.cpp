@@ -10,6 +10,8 @@
 #include "engine/QuoteRunner.h"
 #include "text/VoPathText.h"
 
+namespace QuoteRunner_test {
+
 namespace {
 std::string Program(const char* name) {
   char folder[MAX_PATH] = "";
@@ -227,3 +229,5 @@ TEST(RunGetQuotesB, ReadsTheIndexSeriesBehindItsBanner) {
   EXPECT_EQ(empty.fetched, 0);
   EXPECT_TRUE(empty.rows.empty());
 }
+
+}  // namespace QuoteRunner_test

@@ -7,6 +7,8 @@
 #include "engine/CodeList.h"
 #include "engine/ReferenceImports.h"
 
+namespace ReferenceImports_test {
+
 TEST(ImportMarketDayCsv, ReplacesTheCalendarWithTheFilesDates) {
   TestKabukaDb kabuka;
   kabuka.Exec("INSERT INTO marketday_jpn VALUES ('2023-12-29');");
@@ -115,3 +117,5 @@ TEST(ImportSplitCsv, TheTailOfALongLineIsNoSplitOfItsOwn) {
   EXPECT_EQ(kabuka.Rows("SELECT date, code, split_ratio FROM splitdb ORDER BY date"),
             (std::vector<std::string>{"2024-01-05|7203|0.5", "2024-01-09|6758|2.0"}));
 }
+
+}  // namespace ReferenceImports_test

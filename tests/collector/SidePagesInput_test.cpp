@@ -14,6 +14,8 @@
 #include "UploadTimerPP.h"
 #include "base/VoCodePage.h"
 
+namespace SidePagesInput_test {
+
 namespace {
 // The tool-bar button that sends the command.
 VoPanelControlElement* ToolButton(MainPanelRig* rig, int command) {
@@ -135,3 +137,5 @@ TEST(SidePagesInput, ACodeTypedIntoTheCsvPageIsExportedByItsRunButton) {
   EXPECT_EQ(ReadTextFile(path), "2025-08-18,2345.600000,2350.400000,2300.000000,2345.600000,12000\r\n");
   EXPECT_EQ(std::string(page->GetResultLabel()->GetCaption()), "CSVファイルに出力しました: \r\n" + path);
 }
+
+}  // namespace SidePagesInput_test

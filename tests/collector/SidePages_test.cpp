@@ -17,6 +17,8 @@
 #include "engine/UpdateThread.h"
 #include "text/VoDate.h"
 
+namespace SidePages_test {
+
 namespace {
 const int kBack = 302;
 const int kTimerPage = 274;
@@ -267,3 +269,5 @@ TEST(SidePages, AnExistingFileIsReplacedAfterTheOverwriteQuestion) {
   EXPECT_TRUE(answerer.dialogs()[1].expected);
   EXPECT_EQ(ReadTextFile(path), "7203,2025-08-18,2346,2350,2300,2346,12000\r\n");
 }
+
+}  // namespace SidePages_test

@@ -9,6 +9,8 @@
 #include "CollectorTestSupport.h"
 #include "engine/SplitFetch.h"
 
+namespace SplitFetch_test {
+
 namespace {
 PriceRow Bar(const char* date, double price, double volume, double ratio = 0) {
   PriceRow row;
@@ -189,3 +191,5 @@ TEST_F(FetchTest, AMissingProgramIsALaunchError) {
   FetchResult result = FetchAndStoreQuotes(&element, "7203.T", nullptr, nullptr, options);
   EXPECT_EQ(result.message, "error:[起動エラー] Pythonスクリプトの起動に失敗しました");
 }
+
+}  // namespace SplitFetch_test

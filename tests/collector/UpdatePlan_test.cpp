@@ -7,6 +7,8 @@
 #include "CollectorTestSupport.h"
 #include "engine/UpdatePlan.h"
 
+namespace UpdatePlan_test {
+
 namespace {
 const char kToday[] = "2024-03-05";
 const char kTomorrow[] = "2024-03-06";
@@ -137,3 +139,5 @@ TEST(PlanGroupFetch, ACodeWhoseHistoryCameBackEmptyIsAskedForItAgainOnlyAfterAWe
   EXPECT_EQ(PlanGroupFetch(kabuka.db(), {"7203", "2222"}, kToday, kTomorrow).rangeText,
             "start=2024-03-01 end=2024-03-06\r\n");
 }
+
+}  // namespace UpdatePlan_test

@@ -13,6 +13,8 @@
 #include "engine/CollectorSettings.h"
 #include "engine/UpdateScheduler.h"
 
+namespace UpdateScheduler_test {
+
 namespace {
 // 2024-03-03 is a Sunday.
 SYSTEMTIME At(int dayOfMarch, int hour, int minute) {
@@ -168,3 +170,5 @@ TEST(UpdateScheduler, RestartingTheTimerFollowsTheTimerSetting) {
   EXPECT_TRUE(RestartUpdateTimer(panel.hwnd(), &app));
   EXPECT_TRUE(KillTimer(panel.hwnd(), collector_cmd::kSchedulerTimer));
 }
+
+}  // namespace UpdateScheduler_test

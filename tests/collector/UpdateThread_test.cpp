@@ -16,6 +16,8 @@
 #include "engine/ReferenceImports.h"
 #include "engine/UpdateThread.h"
 
+namespace UpdateThread_test {
+
 namespace {
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -330,3 +332,5 @@ TEST(UpdateThreadText, DatesAndSymbolTexts) {
   // An empty symbol adds nothing while the text is empty, and a comma after it.
   EXPECT_EQ(JoinSymbols({"", "1301.T", "", "1332.T"}), "1301.T,,1332.T");
 }
+
+}  // namespace UpdateThread_test

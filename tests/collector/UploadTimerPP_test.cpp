@@ -13,6 +13,8 @@
 #include "UploadTimerPP.h"
 #include "base/VoSjis.h"
 
+namespace UploadTimerPP_test {
+
 namespace {
 const int kTimerPage = 274;
 const UINT_PTR kTimer640 = 640;
@@ -172,3 +174,5 @@ TEST(UploadTimerPP, LeavingThePageWithUnsavedEditsAsksFirst) {
   EXPECT_TRUE(PumpUntil([&] { return rig.side()->GetWidth() == 1; }, 5000));
   EXPECT_STREQ(rig.app.ji_cb, "16") << "leaving saves nothing";
 }
+
+}  // namespace UploadTimerPP_test

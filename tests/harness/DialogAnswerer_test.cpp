@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace DialogAnswerer_test {
+
 TEST(DialogAnswerer, AnswersMessageBoxesWithTheChosenButton) {
   struct Case {
     const char* id;
@@ -156,3 +158,5 @@ TEST(DialogAnswerer, CallbackFillsTheDialogBeforePressing) {
   EXPECT_EQ(answerer.last()->caption, "名前の入力");
   EXPECT_EQ(answerer.last()->pressed, IDOK);
 }
+
+}  // namespace DialogAnswerer_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace FixtureState_test {
+
 namespace {
 
 // Sends all of data on s, then reads until as many bytes came back (or the peer stops).
@@ -82,3 +84,5 @@ TEST(FixtureState, LinuxPathsBecomeDriveZPaths) {
     EXPECT_EQ(WinePath(c.in), c.out);
   }
 }
+
+}  // namespace FixtureState_test

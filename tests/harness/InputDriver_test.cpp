@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <atomic>
 
+namespace InputDriver_test {
+
 namespace {
 
 // Index of the first recorded msg, or -1.
@@ -238,3 +240,5 @@ TEST(InputDriver, AHoverLoopUnderTheRestingPointerEndsWithTheScript) {
   EXPECT_EQ(loops, 1);
   EXPECT_TRUE(leftByMove);
 }
+
+}  // namespace InputDriver_test

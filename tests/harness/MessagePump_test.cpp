@@ -7,6 +7,8 @@
 #include <atomic>
 #include <thread>
 
+namespace MessagePump_test {
+
 TEST(MessagePump, PumpUntilTimesOutWhenThePredicateNeverHolds) {
   DWORD start = GetTickCount();
   EXPECT_FALSE(PumpUntil([] { return false; }, 150));
@@ -47,3 +49,5 @@ TEST(MessagePump, LeavesQuitForTheCaller) {
   ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   EXPECT_EQ(msg.wParam, 7u);
 }
+
+}  // namespace MessagePump_test

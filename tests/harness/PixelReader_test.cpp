@@ -6,6 +6,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace PixelReader_test {
+
 namespace {
 
 HBITMAP MakeDib(int width, int height, int bits, bool topDown) {
@@ -165,3 +167,5 @@ TEST(PixelReader, ReadsAWindowCoveredByAnother) {
   EXPECT_EQ(image.Count(RGB(255, 0, 0)), 100 * 100);
   EXPECT_EQ(image.Count(RGB(0, 255, 0)), 100 * 100);
 }
+
+}  // namespace PixelReader_test

@@ -5,6 +5,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace RecordingWindow_test {
+
 TEST(RecordingWindow, RecordsPostedAndSentMessagesInOrder) {
   RecordingWindow rec;
   ASSERT_NE(rec.hwnd(), nullptr);
@@ -96,3 +98,5 @@ TEST(RecordingWindow, SurvivesBeingDestroyedByOthers) {
   EXPECT_EQ(rec.hwnd(), nullptr);
   EXPECT_FALSE(IsWindow(hwnd));
 }
+
+}  // namespace RecordingWindow_test

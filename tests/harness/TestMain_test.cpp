@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace TestMain_test {
+
 namespace {
 
 struct ChildRun {
@@ -93,3 +95,5 @@ TEST(TestMainProbe, DISABLED_Crashes) {
 }
 
 }  // namespace
+
+}  // namespace TestMain_test

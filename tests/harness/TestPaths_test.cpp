@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 
+namespace TestPaths_test {
+
 TEST(TestPaths, UniqueNamesDifferAndNameTheProcess) {
   std::string a = UniqueName("cls");
   std::string b = UniqueName("cls");
@@ -36,3 +38,5 @@ TEST(TestPaths, TempDirIsRemovedWithItsContents) {
   }
   EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+}  // namespace TestPaths_test

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+namespace ChartProgramFtp_test {
+
 using namespace chart_rig;
 
 namespace {
@@ -218,3 +220,5 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
   RemoveTree(DataRoot());
   WSACleanup();
 }
+
+}  // namespace ChartProgramFtp_test

@@ -13,6 +13,8 @@
 
 #include "workspace/ChartCommands.h"
 
+namespace ChartProgramKabuPlus_test {
+
 using namespace chart_rig;
 
 namespace {
@@ -91,3 +93,5 @@ TEST(ChartProgramKabuPlus, Command156FetchesWithTheConfiguredHostAndTheStoredAcc
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());
 }
+
+}  // namespace ChartProgramKabuPlus_test

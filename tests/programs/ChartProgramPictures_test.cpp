@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ChartProgramPictures_test {
+
 using namespace chart_rig;
 
 namespace {
@@ -210,3 +212,5 @@ TEST_F(ChartPictures, TheSplashShowsItsPictureAndItsTextsWhileTheProgramStarts) 
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(p.Close(main));
 }
+
+}  // namespace ChartProgramPictures_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace ChartProgramPrintCupsInput_test {
+
 using namespace chart_rig;
 
 namespace {
@@ -388,3 +390,5 @@ TEST(ChartProgramPrint, APersonPrintsTheChartFromThePrintTabThroughWinesPrintDia
 
   EXPECT_TRUE(program.Close(main));
 }
+
+}  // namespace ChartProgramPrintCupsInput_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace ChartProgramPrintDialogCupsInput_test {
+
 using namespace chart_rig;
 using program_rig::ClickAt;
 
@@ -488,3 +490,5 @@ TEST_F(ChartProgramPrintDialog, TheHomeToolBarsPrintWritesAPdfFromPageTwoAndPrin
   EXPECT_LE(DifferingPercent(part, preview), 3);
   EXPECT_TRUE(program.Close(main));
 }
+
+}  // namespace ChartProgramPrintDialogCupsInput_test

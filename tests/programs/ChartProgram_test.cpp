@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace ChartProgram_test {
+
 using namespace chart_rig;
 
 namespace {
@@ -224,3 +226,5 @@ TEST_F(ChartProgram, TheEndOfTheSessionIsLoggedEvenWhenTheSessionGoesOn) {
   EXPECT_FALSE(p.WaitEnd(300));
   EXPECT_TRUE(p.Close(main));
 }
+
+}  // namespace ChartProgram_test

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace ChartUpdaterFtpInput_test {
+
 using namespace chart_rig;
 
 namespace {
@@ -160,3 +162,5 @@ TEST(ChartUpdater, AnAcceptedUpdateStartsTheUpdaterWithTheAccountAndTheOutOfDate
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());
 }
+
+}  // namespace ChartUpdaterFtpInput_test

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+namespace CollectorNotice_test {
+
 using namespace collector_test;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(CollectorNoticeTest, OpeningTheNoticeHighlightsTheSoftwareUpdateEntry) {
   PumpMessages(500);
   EXPECT_TRUE(IsWindow(main)) << "No keeps the collector running";
 }
+
+}  // namespace CollectorNotice_test

@@ -8,6 +8,8 @@
 
 #include "net/VoPipeClient.h"
 
+namespace CollectorPipe_test {
+
 namespace {
 std::string BesideTest(const char* file) {
   char path[MAX_PATH];
@@ -55,3 +57,5 @@ TEST(CollectorProgram, AnswersOnItsPipeUntilItEnds) {
   ReleaseMutex(lock);
   CloseHandle(lock);
 }
+
+}  // namespace CollectorPipe_test

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace CollectorTray_test {
+
 using namespace collector_test;
 
 TEST(CollectorTray, StartsHiddenBehindItsTrayIconAndRefusesASecondInstance) {
@@ -111,3 +113,5 @@ TEST(CollectorTray, ATrayClickShowsTheWindowWithItsHomePaneLaidOut) {
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(p.WaitEnd(20000));
 }
+
+}  // namespace CollectorTray_test

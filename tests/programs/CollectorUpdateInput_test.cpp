@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace CollectorUpdateInput_test {
+
 using namespace collector_test;
 
 using program_rig::ClickAt;
@@ -48,3 +50,5 @@ TEST(CollectorUpdateInput, AClickOnTheUpdateButtonFillsThePriceDatabaseFromTheQu
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(p.WaitEnd(40000));
 }
+
+}  // namespace CollectorUpdateInput_test

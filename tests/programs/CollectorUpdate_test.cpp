@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace CollectorUpdate_test {
+
 using namespace collector_test;
 
 namespace {
@@ -279,3 +281,5 @@ TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable)
   ASSERT_TRUE(WaitSummary(60000)) << Log();
   EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos) << Log();
 }
+
+}  // namespace CollectorUpdate_test

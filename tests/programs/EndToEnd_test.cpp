@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace EndToEnd_test {
+
 namespace ct = collector_test;
 namespace cr = chart_rig;
 using namespace chart_pixels;
@@ -205,3 +207,5 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
     EXPECT_EQ(ct::RunningCopies(exe), 0) << exe << " left running";
   }
 }
+
+}  // namespace EndToEnd_test

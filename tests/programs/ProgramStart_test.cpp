@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace ProgramStart_test {
+
 namespace {
 // Programs lie beside the test executable in the build's bin folder.
 std::string BesideTest(const char* file) {
@@ -94,3 +96,5 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, false},
                     ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, true}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });
+
+}  // namespace ProgramStart_test

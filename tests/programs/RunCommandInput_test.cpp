@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace RunCommandInput_test {
+
 namespace ct = collector_test;
 namespace cr = chart_rig;
 using namespace chart_pixels;
@@ -248,3 +250,5 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   ASSERT_TRUE(collector.WaitEnd(40000));
   EXPECT_EQ(collector.ExitCode(), 0u);
 }
+
+}  // namespace RunCommandInput_test

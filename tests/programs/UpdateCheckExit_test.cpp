@@ -12,6 +12,8 @@
 #include <atomic>
 #include <string>
 
+namespace UpdateCheckExit_test {
+
 namespace {
 
 const DWORD kSlowReplyMs = 12000;
@@ -93,3 +95,5 @@ TEST(UpdateCheckExit, TheCollectorWaitsForASlowCheckAndEndsCleanly) {
   ASSERT_NE(main, nullptr);
   ExpectAWaitedCleanExit(&p, main, &peer, authAsked);
 }
+
+}  // namespace UpdateCheckExit_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace KaisyaNendo_test {
+
 using settings_rig::SettingsFiles;
 
 namespace {
@@ -241,3 +243,5 @@ TEST(KaisyaNendoPage, RowsLieUnderTheirHeadersAndScrollUnderAFixedTop) {
 }
 
 }  // namespace
+
+}  // namespace KaisyaNendo_test

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+namespace VoSetteiCodePanel_test {
+
 using settings_rig::SettingsFiles;
 
 namespace {
@@ -169,3 +171,5 @@ TEST(SetteiCodePanel, ACodeFileOfThreeLinesShowsThreeNumberedRows) {
 }
 
 }  // namespace
+
+}  // namespace VoSetteiCodePanel_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSetteiPagesInput_test {
+
 using settings_rig::SettingsFiles;
 
 namespace {
@@ -176,3 +178,5 @@ TEST(SetteiPagesInput, TheReportFilePageScrollsWithItsOwnBar) {
 }
 
 }  // namespace
+
+}  // namespace VoSetteiPagesInput_test

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace VoSetteiPages_test {
+
 using settings_rig::SettingsFiles;
 
 namespace {
@@ -341,3 +343,5 @@ INSTANTIATE_TEST_SUITE_P(Pages, SetteiExplanation, testing::ValuesIn(kExplanatio
                          });
 
 }  // namespace
+
+}  // namespace VoSetteiPages_test

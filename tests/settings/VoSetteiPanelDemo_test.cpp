@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSetteiPanelDemo_test {
+
 using settings_rig::SettingsFiles;
 
 namespace {
@@ -150,3 +152,5 @@ TEST(SetteiPanelDemo, TheLibrarysOwnPagesInTheTree) {
 }
 
 }  // namespace
+
+}  // namespace VoSetteiPanelDemo_test

@@ -8,6 +8,8 @@
 #include "SetteiPanelRig.h"
 #include <gtest/gtest.h>
 
+namespace VoSetteiPanelInput_test {
+
 using settings_rig::SetteiPanelRig;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(SetteiPanelInput, ClicksOnRowsChangePagesAndAskBeforeLeavingUnsavedEdits) {
 }
 
 }  // namespace
+
+}  // namespace VoSetteiPanelInput_test

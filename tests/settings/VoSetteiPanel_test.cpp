@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoSetteiPanel_test {
+
 using settings_rig::SetteiPanelRig;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(SetteiPanel, TheLayoutLeavesTenPixelsAndTheBarStartsAt270) {
 }
 
 }  // namespace
+
+}  // namespace VoSetteiPanel_test

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoSetteiRightPanel_test {
+
 using settings_rig::TestPage;
 
 namespace {
@@ -69,3 +71,5 @@ TEST(SetteiRightPanel, TheSaveButtonsCommandGoesToTheParent) {
 }
 
 }  // namespace
+
+}  // namespace VoSetteiRightPanel_test

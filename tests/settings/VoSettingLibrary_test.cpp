@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSettingLibrary_test {
+
 namespace {
 
 TEST(VoSettingEntry, TheTemplateLeftoversAnswerAsBefore) {
@@ -83,3 +85,5 @@ TEST(VoSettingExports, OnlyThePagesPanelsPagePartsFiscalYearsAndEntryAreExported
 }
 
 }  // namespace
+
+}  // namespace VoSettingLibrary_test

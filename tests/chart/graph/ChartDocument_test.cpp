@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace ChartDocument_test {
+
 namespace {
 
 typedef std::vector<std::vector<std::string>> Rows;
@@ -579,3 +581,5 @@ TEST(ChartCommandLine, PathLosesItsQuotes) {
 }
 
 }  // namespace
+
+}  // namespace ChartDocument_test

@@ -7,6 +7,8 @@
 #include "ThemedApli.h"
 #include <gtest/gtest.h>
 
+namespace GraphDialog_test {
+
 namespace {
 char kCaption[] = "日足";
 
@@ -82,3 +84,5 @@ TEST(GraphDialog, MinimiseAndCloseGoToTheBaseAndLeaveTheDialogOpen) {
     EXPECT_FALSE(IsIconic(h));
   }
 }
+
+}  // namespace GraphDialog_test

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace GraphDrawElement_test {
+
 namespace {
 
 const int W = 600;
@@ -333,3 +335,5 @@ TEST(GraphDrawList, CreatorsIdsSelectionAndReferences) {
 }
 
 }  // namespace
+
+}  // namespace GraphDrawElement_test

@@ -17,6 +17,8 @@
 
 #include <cstring>
 
+namespace GraphPanelInput_test {
+
 namespace {
 char kEmpty[] = "";
 const int kEdge = 3;
@@ -99,3 +101,5 @@ TEST(GraphPanelInput, ResizedAtTheNewestBarsTheChartKeepsShowingThem) {
 }
 
 }  // namespace
+
+}  // namespace GraphPanelInput_test

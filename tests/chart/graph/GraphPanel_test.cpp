@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+namespace GraphPanel_test {
+
 namespace {
 
 class PanelRig {
@@ -180,3 +182,5 @@ TEST(GraphPanel, ChosenStepRescalesAndCentres) {
 }
 
 }  // namespace
+
+}  // namespace GraphPanel_test

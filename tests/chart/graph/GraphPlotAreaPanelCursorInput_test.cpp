@@ -17,6 +17,8 @@
 #include <cstring>
 #include <string>
 
+namespace GraphPlotAreaPanelCursorInput_test {
+
 using cursortest::CursorCanvasRig;
 
 namespace {
@@ -169,3 +171,5 @@ TEST(GraphCursorInput, EnterInTheEditorStartsANewLine) {
   SetFocus(nullptr);
   SetCursorPos(saved.x, saved.y);
 }
+
+}  // namespace GraphPlotAreaPanelCursorInput_test

@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace GraphPlotAreaPanelInput_test {
+
 namespace {
 
 char kNoCaption[] = "";
@@ -223,3 +225,5 @@ TEST(GraphPlotAreaPanelInput, NearTheLeftEdgeADayCountScrollsAndALineDoesNot) {
 }
 
 }  // namespace
+
+}  // namespace GraphPlotAreaPanelInput_test

@@ -20,6 +20,8 @@
 
 #include <cstring>
 
+namespace GraphPlotAreaPanelMouse_test {
+
 namespace {
 
 char kNoCaption[] = "";
@@ -375,3 +377,5 @@ TEST(GraphPlotAreaPanelMouse, ADayCountEndsOnThePressedBarWithoutAMoveBefore) {
   EXPECT_EQ(rig.settei.toolInProgress, 0);
   EXPECT_EQ(rig.Commands(chart_cmd::kObjectCreated), 1);
 }
+
+}  // namespace GraphPlotAreaPanelMouse_test

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+namespace GraphPlotAreaPanelTextInput_test {
+
 using cursortest::CursorCanvasRig;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(GraphTextInput, ATextLeftEmptyCreatesNothing) {
   EXPECT_EQ(t.rig.settei.toolInProgress, 0);
   EXPECT_FALSE(t.rig.canvas->GetEditor()->IsOpen());
 }
+
+}  // namespace GraphPlotAreaPanelTextInput_test

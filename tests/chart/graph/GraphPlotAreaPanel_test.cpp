@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace GraphPlotAreaPanel_test {
+
 namespace {
 
 const COLORREF kBack = RGB(252, 252, 252);
@@ -336,3 +338,5 @@ TEST(GraphPlotAreaPanel, StartScreenWithoutACode) {
 }
 
 }  // namespace
+
+}  // namespace GraphPlotAreaPanel_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace GraphPlotEdit_test {
+
 using cursortest::CursorCanvasRig;
 
 namespace {
@@ -167,3 +169,5 @@ TEST(GraphPlotEdit, TextToolOpensTheEditorOnTheBarsSlotInTheTextLook) {
   EXPECT_FALSE(frame->IsOpen());
   SetFocus(nullptr);
 }
+
+}  // namespace GraphPlotEdit_test

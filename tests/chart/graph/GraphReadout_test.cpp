@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+namespace GraphReadout_test {
+
 using cursortest::CursorCanvasRig;
 
 namespace {
@@ -162,3 +164,5 @@ TEST(GraphReadout, MouseStepGoesOnWhenNothingFollows) {
   EXPECT_LT(GetTickCount() - start, 2000u);
   EXPECT_EQ(rig.canvas->GetMouseMoveFlag(), 0);
 }
+
+}  // namespace GraphReadout_test

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+namespace GraphScale_test {
+
 namespace {
 
 TEST(GraphScale, PriceStepByPeriodAndHighestPrice) {
@@ -169,3 +171,5 @@ TEST(GraphScale, HighestPrices) {
 }
 
 }  // namespace
+
+}  // namespace GraphScale_test

@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace HomeHeadPanelInput_test {
+
 namespace {
 
 char kNoCaption[] = "";
@@ -316,3 +318,5 @@ TEST(HomeHeadPanelInput, ToolBarButtonsAndTheSaveMenuReportToTheWorkspace) {
 }
 
 }  // namespace
+
+}  // namespace HomeHeadPanelInput_test

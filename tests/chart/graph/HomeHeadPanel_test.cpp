@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace HomeHeadPanel_test {
+
 namespace {
 
 char kNoCaption[] = "";
@@ -561,3 +563,5 @@ TEST(HomeHeadPanel, AChoiceOutlivesTheFoldingOfItsDropDown) {
     }
   }
 }
+
+}  // namespace HomeHeadPanel_test

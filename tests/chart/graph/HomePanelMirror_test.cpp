@@ -24,6 +24,8 @@
 #include <string>
 #include <thread>
 
+namespace HomePanelMirror_test {
+
 namespace {
 
 // The user-interface thread's answer to a message sent from another thread must come within
@@ -130,3 +132,5 @@ TEST(HomePanelMirror, ACodeSwitchStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace HomePanelMirror_test

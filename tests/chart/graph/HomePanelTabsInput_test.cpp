@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace HomePanelTabsInput_test {
+
 namespace {
 
 const DWORD kGuardMs = 60000;
@@ -169,3 +171,5 @@ TEST(HomePanelTabsInput, AllFourOutThenTheCloseItemDocksItsChart) {
   EXPECT_EQ(rig.home->GetShownPeriod(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsWindowVisible(rig.Dialog(i))) << i;
 }
+
+}  // namespace HomePanelTabsInput_test

@@ -39,6 +39,8 @@
 #include <thread>
 #include <vector>
 
+namespace HomePanelWorkspace_test {
+
 namespace {
 
 // The workspace on a host window that records what is passed on to it (the main panel's
@@ -798,3 +800,5 @@ TEST(HomeWorkspaceDemo, TheWorkspaceShowsACodeWithAFloatingChart) {
   delete home;
   apli.ChangeCode(nullptr);
 }
+
+}  // namespace HomePanelWorkspace_test

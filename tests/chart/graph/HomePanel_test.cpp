@@ -36,6 +36,8 @@
 #include <thread>
 #include <vector>
 
+namespace HomePanel_test {
+
 namespace {
 
 int CountBars(KeisenList* bars) {
@@ -899,3 +901,5 @@ TEST(HomePanelToday, TheRealCollectorAnswersWithItsQuoteProgramsPrice) {
     PumpMessages(static_cast<DWORD>(atoi(hold)));
   }
 }
+
+}  // namespace HomePanel_test

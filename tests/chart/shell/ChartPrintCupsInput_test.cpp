@@ -23,6 +23,8 @@
 #include <atomic>
 #include <commdlg.h>
 
+namespace ChartPrintCupsInput_test {
+
 using mainpanel_rig::PanelRig;
 
 namespace {
@@ -309,3 +311,5 @@ TEST(ChartPrintInput, ThePrintButtonOpensThePrintDialogAgainAfterACancel) {
   }
   EXPECT_EQ(2, answerer.count());
 }
+
+}  // namespace ChartPrintCupsInput_test

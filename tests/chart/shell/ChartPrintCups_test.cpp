@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+namespace ChartPrintCups_test {
+
 using chartprint::BarPrice;
 using chartprint::ChartsRig;
 using chartprint::FillBars;
@@ -289,3 +291,5 @@ TEST(ChartPrintCups, AReloadHandedOverDuringThePrintDialogPrintsTheNewBars) {
             2);
   DestroyWindow(tab.GetHWND());
 }
+
+}  // namespace ChartPrintCups_test

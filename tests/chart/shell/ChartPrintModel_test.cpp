@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ChartPrintModel_test {
+
 namespace {
 
 TEST(ChartPrintModel, GridGeometryAt96Dpi) {
@@ -85,3 +87,5 @@ TEST(ChartPrintModel, StepsLowestPricesAndPages) {
 }
 
 }  // namespace
+
+}  // namespace ChartPrintModel_test

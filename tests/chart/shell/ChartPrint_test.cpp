@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace ChartPrint_test {
+
 using chartprint::BarPrice;
 using chartprint::ChartsRig;
 using chartprint::FillBars;
@@ -404,3 +406,5 @@ TEST(GraphPrintPaper, AnAnalysisGraphWithoutAFirstValueIsSkipped) {
 }
 
 }  // namespace
+
+}  // namespace ChartPrint_test

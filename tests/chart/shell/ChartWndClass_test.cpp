@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace ChartWndClass_test {
+
 // The class the program registers: the name FindWindow looks for at a second start, the menu
 // name beside it, room for the window record and the arrow cursor.
 TEST(ChartWndClass, IsRegisteredUnderTheProgramsNameWithItsMenuName) {
@@ -25,3 +27,5 @@ TEST(ChartWndClass, IsRegisteredUnderTheProgramsNameWithItsMenuName) {
   EXPECT_EQ(got.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
   EXPECT_GE(got.cbWndExtra, static_cast<int>(sizeof(ChartWndData*)));
 }
+
+}  // namespace ChartWndClass_test

@@ -13,6 +13,8 @@
 #include "TestPaths.h"
 #include "base/VoSjis.h"
 
+namespace CsvKabukaParse_test {
+
 namespace {
 
 // The file's bytes as given (Shift-JIS from the literals).
@@ -297,3 +299,5 @@ TEST(CsvKabukaParse, UnreadableBytesRefuseTheFileWithTheirLine) {
 }
 
 }  // namespace
+
+}  // namespace CsvKabukaParse_test

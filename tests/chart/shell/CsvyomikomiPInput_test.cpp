@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string>
 
+namespace CsvyomikomiPInput_test {
+
 using namespace code_grid;
 using namespace mainpanel_rig;
 
@@ -129,3 +131,5 @@ TEST(CsvyomikomiPInput, AFileChosenWithBrowseIsReadIntoTheGridAfterTheQuestion) 
 }
 
 }  // namespace
+
+}  // namespace CsvyomikomiPInput_test

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <string>
 
+namespace CsvyomikomiP_test {
+
 using settings_rig::ReadKoumoku;
 using namespace code_grid;
 using namespace mainpanel_rig;
@@ -245,3 +247,5 @@ TEST(CsvyomikomiP, TheReadAsksFirstAndRefusesWhatItCannotRead) {
 }
 
 }  // namespace
+
+}  // namespace CsvyomikomiP_test

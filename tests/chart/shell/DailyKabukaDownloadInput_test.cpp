@@ -12,6 +12,8 @@
 #include "KabuPlusRig.h"
 #include "input/VoButtonX.h"
 
+namespace DailyKabukaDownloadInput_test {
+
 namespace {
 
 using namespace kabuplus_rig;
@@ -44,3 +46,5 @@ TEST_F(KabuPlusPanel, TheCancelButtonClickedStopsAfterTheCurrentFile) {
 }
 
 }  // namespace
+
+}  // namespace DailyKabukaDownloadInput_test

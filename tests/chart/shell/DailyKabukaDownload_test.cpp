@@ -17,6 +17,8 @@
 #include "LookPause.h"
 #include "ScreenShot.h"
 
+namespace DailyKabukaDownload_test {
+
 namespace {
 
 using namespace kabuplus_rig;
@@ -287,3 +289,5 @@ TEST_F(KabuPlusPanel, ClosingDuringAFileStopsTheJobAtOnceAndLeavesNoPart) {
 }
 
 }  // namespace
+
+}  // namespace DailyKabukaDownload_test

@@ -17,6 +17,8 @@
 #include "ScreenShot.h"
 #include "canvas/VoPropertyDialog.h"
 
+namespace DataTorikomiInput_test {
+
 using namespace import_rig;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(DataTorikomiInput, TheBackupBoxAndRunOnTheRegistrationPage) {
 }
 
 }  // namespace
+
+}  // namespace DataTorikomiInput_test

@@ -17,6 +17,8 @@
 #include "data/sql/VoSqlElement.h"
 #include "workspace/KabukaDb.h"
 
+namespace KabukaJobs_test {
+
 namespace {
 
 void WriteText(const std::string& path, const std::string& text) {
@@ -255,3 +257,5 @@ TEST(KabukaJobs, BackupNames) {
 }
 
 }  // namespace
+
+}  // namespace KabukaJobs_test

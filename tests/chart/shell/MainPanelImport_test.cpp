@@ -32,6 +32,8 @@
 
 #include "ImportRig.h"
 
+namespace MainPanelImport_test {
+
 using settings_rig::ReadKoumoku;
 using settings_rig::RunSql;
 using namespace import_rig;
@@ -244,3 +246,5 @@ TEST(MainPanelImport, LeavingTheTabOrClosingOnItWritesTheLayoutClosingElsewhereN
 }
 
 }  // namespace
+
+}  // namespace MainPanelImport_test

@@ -50,6 +50,8 @@
 #include <string>
 #include <vector>
 
+namespace MainPanel_test {
+
 using settings_rig::ReadKoumoku;
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
@@ -894,3 +896,5 @@ TEST(MainPanelDemo, TheMainPanelUnderItsTabs) {
 }
 
 }  // namespace
+
+}  // namespace MainPanel_test

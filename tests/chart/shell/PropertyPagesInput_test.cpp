@@ -20,6 +20,8 @@
 #include "canvas/VoPanelIconElements.h"
 #include "../graph/ChartTestData.h"
 
+namespace PropertyPagesInput_test {
+
 using namespace mainpanel_rig;
 
 namespace {
@@ -193,3 +195,5 @@ TEST(PropertyPagesInput, AMemoClickedWithTheMemoToolOpensItsPageWithItsText) {
 }
 
 }  // namespace
+
+}  // namespace PropertyPagesInput_test

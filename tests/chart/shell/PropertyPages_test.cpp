@@ -35,6 +35,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace PropertyPages_test {
+
 using settings_rig::ReadKoumoku;
 
 using namespace mainpanel_rig;
@@ -639,3 +641,5 @@ TEST(UserGraphP, RegisteringNoFileOrIntoADatabaseThatFailsChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace PropertyPages_test

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+namespace Bunseki_test {
+
 namespace {
 
 const char kCreate[] =
@@ -170,3 +172,5 @@ TEST(BunsekiGraphList, WrittenValueAndReadOutLineAreTheLibraryText) {
 }
 
 }  // namespace
+
+}  // namespace Bunseki_test

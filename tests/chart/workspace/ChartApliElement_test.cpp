@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ChartApliElement_test {
+
 namespace {
 
 bool IsFolder(const std::string& path) {
@@ -345,3 +347,5 @@ TEST(ChartApliElement, ScaleFileIsReplacedWholeOrNotAtAll) {
   EXPECT_EQ(app.SaveScaleFile(), 0);
   EXPECT_EQ(ScaleRows(file), (std::vector<std::string>{"1301=7"}));
 }
+
+}  // namespace ChartApliElement_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace CodeList_test {
+
 namespace {
 
 CodeElm* Add(CodeList* list, const char* code, const char* name, const char* market) {
@@ -124,3 +126,5 @@ TEST(CodeList, FieldsAreCutToTheirRoomOnACharacterBoundary) {
 }
 
 }  // namespace
+
+}  // namespace CodeList_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace DataServer_test {
+
 namespace {
 
 std::string ReadBytes(const std::string& path) {
@@ -267,3 +269,5 @@ TEST_F(ChartDataServer, AnIndexChartsLoadMirrorsItsFolderFirst) {
   EXPECT_TRUE(Logged("サーバー接続_/csv/NIKKEI225"));
   EXPECT_TRUE(Logged("サーバー接続完了_/csv/NIKKEI225"));
 }
+
+}  // namespace DataServer_test

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <string>
 
+namespace DateList_test {
+
 namespace {
 
 std::string DateOf(DateElm* e) { return e ? e->GetDate() : "(null)"; }
@@ -67,3 +69,5 @@ TEST(DateList, DefaultAxisEndsWithinAWeekBeforeFiveYearsAhead) {
 }
 
 }  // namespace
+
+}  // namespace DateList_test

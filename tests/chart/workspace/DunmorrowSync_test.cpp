@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace DunmorrowSync_test {
+
 namespace {
 
 std::vector<std::string> Rows(sqlite3* db, const std::string& sql) {
@@ -182,3 +184,5 @@ TEST_F(DunmorrowSyncTest, AFailedStartUpMergeIsLogged) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].rfind("同期失敗: INSERT error: ", 0), 0u) << log[0];
 }
+
+}  // namespace DunmorrowSync_test

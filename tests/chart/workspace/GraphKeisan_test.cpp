@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace GraphKeisan_test {
+
 namespace {
 
 // Bars 1 (oldest) .. n; dates 2000-01-01 onwards, one a day.
@@ -223,3 +225,5 @@ TEST(GraphKeisan, FullWindowsSlideOverManyBarsLikeAFreshScan) {
 }
 
 }  // namespace
+
+}  // namespace GraphKeisan_test

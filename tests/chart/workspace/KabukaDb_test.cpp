@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace KabukaDb_test {
+
 namespace {
 
 class KabukaDbTest : public ::testing::Test {
@@ -158,3 +160,5 @@ TEST_F(KabukaDbTest, ValuesReadAsTheResultListReadsThem) {
 }
 
 }  // namespace
+
+}  // namespace KabukaDb_test

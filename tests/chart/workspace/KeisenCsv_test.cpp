@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace KeisenCsv_test {
+
 namespace {
 
 void AddRows(VoStringListXList* table, const std::vector<std::vector<const char*>>& rows) {
@@ -101,3 +103,5 @@ TEST(KeisenCsv, SplitRowsGoToTheirCodes) {
 }
 
 }  // namespace
+
+}  // namespace KeisenCsv_test

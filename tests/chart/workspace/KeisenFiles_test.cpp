@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace KeisenFiles_test {
+
 namespace {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -115,3 +117,5 @@ TEST(KeisenFiles, MarketDaysAndTheDailySeries) {
 }
 
 }  // namespace
+
+}  // namespace KeisenFiles_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace KeisenList_test {
+
 namespace {
 
 // Appends bars for the dates, given newest first as the list keeps them.
@@ -354,3 +356,5 @@ TEST(KeisenFormatHundredths, SameTextAsTheLibrary) {
 }
 
 }  // namespace
+
+}  // namespace KeisenList_test

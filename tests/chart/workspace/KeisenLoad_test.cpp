@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <string>
 
+namespace KeisenLoad_test {
+
 namespace {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -164,3 +166,5 @@ TEST_F(LoadFixture, ACancelledLoadStopsBetweenSteps) {
 }
 
 }  // namespace
+
+}  // namespace KeisenLoad_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace KeisenPeriods_test {
+
 namespace {
 
 const double kNone = -1;  // a price the row does not have
@@ -320,3 +322,5 @@ TEST(KeisenPeriods, CalculationsSeePricedBarsOldestFirstUpToTheCut) {
 }
 
 }  // namespace
+
+}  // namespace KeisenPeriods_test

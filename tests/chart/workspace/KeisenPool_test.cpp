@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace KeisenPool_test {
+
 namespace {
 
 struct PoolThing {
@@ -132,3 +134,5 @@ TEST(KeisenBlockPool, BlocksMadeOnOneThreadAreFreedOnAnother) {
   EXPECT_EQ(pool.GetLiveCount(), 0u);
   EXPECT_EQ(pool.GetChunkCount(), 1u);
 }
+
+}  // namespace KeisenPool_test

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace ServicePassword_test {
+
 TEST(ServicePassword, StoredTextHidesThePasswordAndReadsBack) {
   const char* passwords[] = {"s3cret", "with blank", "日本語パス"};
   for (const char* p : passwords) {
@@ -42,3 +44,5 @@ TEST(ServicePassword, OlderPlainDamagedAndTooLongValues) {
     EXPECT_STREQ(out, c.value);
   }
 }
+
+}  // namespace ServicePassword_test

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace SikiKeisan_test {
+
 namespace {
 
 class SikiKeisanTest : public ::testing::Test {
@@ -126,3 +128,5 @@ TEST(SikiKeisanLong, ListsBeyondTheirRoomAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace SikiKeisan_test

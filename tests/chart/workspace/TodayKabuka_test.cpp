@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace TodayKabuka_test {
+
 namespace {
 
 struct Bar {
@@ -180,3 +182,5 @@ TEST(TodayKabuka, WithoutTodaysBarOrWithItsPriceNothingChanges) {
   EXPECT_EQ(Text(p.daily.GetFirst()), "2024-06-03 3000/3100/2900/3050 10");
   EXPECT_EQ(Text(p.yearly.GetFirst()), "2024-01-01 2500/3400/2400/3250 50000");
 }
+
+}  // namespace TodayKabuka_test

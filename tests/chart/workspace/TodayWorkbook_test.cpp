@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <string>
 
+namespace TodayWorkbook_test {
+
 using namespace excel_test;
 
 namespace {
@@ -119,3 +121,5 @@ TEST(TodayWorkbook, TheLoadFillsTheEmptyDailyBar) {
 }
 
 }  // namespace
+
+}  // namespace TodayWorkbook_test

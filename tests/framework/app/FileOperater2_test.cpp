@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace FileOperater2_test {
+
 namespace {
 
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
@@ -429,3 +431,5 @@ TEST_F(FileOperater2Test, LoadingRestartsTheOwnersWorkingCopyFromTheBase) {
 }
 
 }  // namespace
+
+}  // namespace FileOperater2_test

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+namespace VoApliElementLog_test {
+
 namespace {
 
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
@@ -190,3 +192,5 @@ TEST_F(VoApliElementLogTest, TwoWritersAndADumperLoseNoRow) {
   }
   EXPECT_EQ(2u * kRows, seen.size());
 }
+
+}  // namespace VoApliElementLog_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace VoApliElement_test {
+
 namespace {
 
 // Today as the C library sees it (TZ is set for the test run), "yyyy-mm-dd".
@@ -311,3 +313,5 @@ TEST(VoApliElementTest, AnUpdateCheckStillRunningIsWaitedFor) {
   EXPECT_EQ(9u, code);
   CloseHandle(mine);
 }
+
+}  // namespace VoApliElement_test

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoCarenderYearPanelInput_test {
+
 namespace {
 
 char kEmpty[] = "";
@@ -133,3 +135,5 @@ TEST(CarenderYearPanelInput, EverySecondMondayOverTwelveMonths) {
 }
 
 }  // namespace
+
+}  // namespace VoCarenderYearPanelInput_test

@@ -14,6 +14,8 @@
 #include <ctime>
 #include <vector>
 
+namespace VoCarenderYearPanel_test {
+
 namespace {
 
 char kEmpty[] = "";
@@ -213,3 +215,5 @@ TEST(CarenderHeader, NextAfterDecemberIsJanuaryOfTheNextYear) {
 }
 
 }  // namespace
+
+}  // namespace VoCarenderYearPanel_test

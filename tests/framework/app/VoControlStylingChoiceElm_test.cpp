@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoControlStylingChoiceElm_test {
+
 namespace {
 const COLORREF kTheme1 = RGB(10, 20, 30);
 const COLORREF kTheme2 = RGB(40, 50, 60);
@@ -134,3 +136,5 @@ TEST_F(ChoiceElmStyling, AChangedThemeIsTakenUpByTheNextCall) {
   EXPECT_EQ(RGB(1, 2, 3), radio.GetCheckC()->GetOverCr());
   EXPECT_EQ(RGB(4, 5, 6), radio.GetNakaC()->GetOnLbtDownCr());
 }
+
+}  // namespace VoControlStylingChoiceElm_test

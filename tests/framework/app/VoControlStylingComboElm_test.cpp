@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoControlStylingComboElm_test {
+
 namespace {
 char kName[] = "name";
 const COLORREF kTheme1 = RGB(10, 20, 30);
@@ -182,3 +184,5 @@ TEST(StylingComboElmList, TheListWidthFollowsTheElementAndTheSharedListStays) {
   EXPECT_EQ(e->GetComboPopWidth(), 90);
   EXPECT_EQ(e->GetPopUp(), &shared) << "the area's list the element was bound to";
 }
+
+}  // namespace VoControlStylingComboElm_test

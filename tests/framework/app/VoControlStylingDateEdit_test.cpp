@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoControlStylingDateEdit_test {
+
 namespace {
 const COLORREF kTheme1 = RGB(10, 20, 30);
 const COLORREF kTheme2 = RGB(40, 50, 60);
@@ -168,3 +170,5 @@ TEST(InitStylingThemes, AThemeChangedBetweenCallsIsTakenUp) {
   EXPECT_EQ(edit->GetPenC()->GetOverCr(), RGB(4, 5, 6));
   EXPECT_EQ(edit->GetPenC()->GetFocusCr(), RGB(1, 2, 3));
 }
+
+}  // namespace VoControlStylingDateEdit_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace VoControlStyling_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kTheme1 = RGB(10, 20, 30);
@@ -217,3 +219,5 @@ INSTANTIATE_TEST_SUITE_P(
                     // "\\." steps that name the folder itself, past the pattern's 260 bytes.
                     FolderCase{"path_beyond_pattern_refused", {"alpha"}, {}, LongSelfPath(), {}}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoControlStyling_test

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoDialogControlX_test {
+
 namespace {
 char kCaption[] = "ダイアログ";
 char kEmpty[] = "";
@@ -260,3 +262,5 @@ TEST(DataDrivePanel, BrowsingSetsTheChosenFolderAndCancelChangesNothing) {
   EXPECT_EQ((LPARAM)panel.GetHWND(), m->lParam);
   DestroyWindow(panel.GetHWND());
 }
+
+}  // namespace VoDialogControlX_test

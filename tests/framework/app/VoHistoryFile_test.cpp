@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoHistoryFile_test {
+
 namespace {
 
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
@@ -228,3 +230,5 @@ TEST_F(VoHistoryFileTest, ExitCleanUpDeletesOnlyThisUsersWorkingCopies) {
 }
 
 }  // namespace
+
+}  // namespace VoHistoryFile_test

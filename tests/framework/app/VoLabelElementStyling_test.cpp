@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoLabelElementStyling_test {
+
 namespace {
 const COLORREF kPanel = RGB(70, 80, 90);
 
@@ -84,3 +86,5 @@ INSTANTIATE_TEST_SUITE_P(
                                      [](VoApliElement* a, VoPanelControlElement* e) { InitFileLabelElm(a, e); },
                                      []() -> VoPanelControlElement* { return new VoPanelLabelButtonElement(); }}),
     [](const testing::TestParamInfo<LabelStylingCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoLabelElementStyling_test

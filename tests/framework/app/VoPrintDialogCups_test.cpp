@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoPrintDialogCups_test {
+
 namespace {
 char kCaption[] = "印刷";
 
@@ -137,3 +139,5 @@ TEST(VoPrintDialogCups, AnExistingPdfIsReplacedOnlyAfterAskingAndACancelPrintsNo
   EXPECT_EQ(0, d.GetYomikomiPopup()->Isthread());
   DestroyWindow(d.GetHWND());
 }
+
+}  // namespace VoPrintDialogCups_test

@@ -13,6 +13,8 @@
 #include "ThemedApli.h"
 #include <gtest/gtest.h>
 
+namespace VoPrintDialogInput_test {
+
 namespace {
 char kCaption[] = "印刷";
 // Below and right of the dialog, over no window of the test.
@@ -80,3 +82,5 @@ TEST(VoPrintDialogInput, TheOptionsSlideOutWhereAPersonSeesThemAndBack) {
   d.HideDialog();
   DestroyWindow(d.GetHWND());
 }
+
+}  // namespace VoPrintDialogInput_test

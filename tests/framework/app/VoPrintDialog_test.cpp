@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoPrintDialog_test {
+
 namespace {
 char kCaption[] = "印刷";
 
@@ -88,3 +90,5 @@ TEST(VoPrintDialog, TheVerticalVariantSplitsAt500) {
   EXPECT_EQ(divider.right, options.right);
   DestroyWindow(d.GetHWND());
 }
+
+}  // namespace VoPrintDialog_test

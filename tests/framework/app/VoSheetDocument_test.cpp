@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSheetDocument_test {
+
 namespace {
 
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
@@ -565,3 +567,5 @@ TEST_F(SheetDocumentTest, TheExtentsCountTheDocumentAndOnlyTheHistoryRowsAddedSi
   ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
   EXPECT_EQ(extents.row, 40);
 }
+
+}  // namespace VoSheetDocument_test

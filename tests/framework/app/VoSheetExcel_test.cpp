@@ -19,6 +19,8 @@
 #include <sqlite3.h>
 #include <string>
 
+namespace VoSheetExcel_test {
+
 using namespace excel_test;
 
 namespace {
@@ -203,3 +205,5 @@ TEST(SheetExcelPanel, TheSheetImportsAWorkbookAsOneStepAndShowsIt) {
   rig.sheet().ModoruHistory();
   EXPECT_EQ("", rig.WindowShows().cells) << "one undo takes the import back";
 }
+
+}  // namespace VoSheetExcel_test

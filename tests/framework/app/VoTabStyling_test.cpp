@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoTabStyling_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -134,3 +136,5 @@ TEST(TabStylingTheme, AColourChangedBetweenTwoCallsIsTakenUp) {
   EXPECT_EQ(RGB(8, 8, 8), bTab.GetPenC()->GetSelectCr());
   EXPECT_EQ(RGB(1, 0, 0), tab.GetBackGroundC()->GetDefCr());
 }
+
+}  // namespace VoTabStyling_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace VoUpDownStyling_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kTheme1 = RGB(10, 20, 30);
@@ -114,3 +116,5 @@ INSTANTIATE_TEST_SUITE_P(
                   "ffffff fcfbfa 3c3228 e0e0e0 eeeeee e0e0e0 fffffa",
                   "b2b2b2 1e140a 1e140a e0e0e0 e0e0e0 e0e0e0 fffffa"}),
     [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoUpDownStyling_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace VoUpdateCheck_test {
+
 namespace {
 
 char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
@@ -418,3 +420,5 @@ TEST(VoUpdateCheckStopTest, TheObjectGoingStopsTheCheckAtItsNextStep) {
   ASSERT_EQ(1u, peer.received.size());
   EXPECT_EQ(0u, peer.received[0].find("USER user"));
 }
+
+}  // namespace VoUpdateCheck_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoUpdater_test {
+
 namespace {
 
 struct QuoteCase {
@@ -117,3 +119,5 @@ TEST(VoUpdater, StartsTheUpdaterOfTheUploaderFolderWhichRecordsItsLine) {
   SetEnvironmentVariableA("VOUPDATER_RECORD", nullptr);
   EXPECT_EQ(ReadAll(record), "Quillmarket upd \"secret word\" update.example 60000 " + files);
 }
+
+}  // namespace VoUpdater_test

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoVersionDialog_test {
+
 namespace {
 char kCaption[] = "バージョン";
 char kTitle[] = "Quillmarket";
@@ -215,3 +217,5 @@ TEST(VoVersionDialog, ALongHistoryScrollsRowByRow) {
   EXPECT_TRUE(IsWindow(rig.dialog->GetHWND()));
   EXPECT_FALSE(IsWindowVisible(rig.dialog->GetHWND()));
 }
+
+}  // namespace VoVersionDialog_test

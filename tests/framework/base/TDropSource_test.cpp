@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace TDropSource_test {
+
 using namespace filelist_test;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(ShellDataObjectTest, WriteClipFileDropPutsTheListOnTheClipboardAndDragsTh
 }
 
 }  // namespace
+
+}  // namespace TDropSource_test

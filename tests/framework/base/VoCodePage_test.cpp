@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoCodePage_test {
+
 namespace {
 
 struct RoundTripCase {
@@ -169,3 +171,5 @@ TEST(VoCodePage, UrlDecode) {
 }
 
 }  // namespace
+
+}  // namespace VoCodePage_test

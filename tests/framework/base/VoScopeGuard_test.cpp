@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+namespace VoScopeGuard_test {
+
 namespace {
 
 // Whether a second thread could take the section at this moment (it leaves it again at once).
@@ -30,3 +32,5 @@ TEST(VoScopeGuard, CriticalSectionIsHeldForTheScopeOnly) {
 }
 
 }  // namespace
+
+}  // namespace VoScopeGuard_test

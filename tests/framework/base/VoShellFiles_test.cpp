@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace VoShellFiles_test {
+
 namespace {
 struct EndingCase {
   const char* id;
@@ -70,3 +72,5 @@ TEST(VoShellOpener, AReplacedOpenerReceivesWhatWouldBeOpened) {
   VoShellOpener shell = VoSetShellOpener(nullptr);
   EXPECT_EQ(VoSetShellOpener(shell), shell);
 }
+
+}  // namespace VoShellFiles_test

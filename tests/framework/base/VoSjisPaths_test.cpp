@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+namespace VoSjisPaths_test {
+
 namespace {
 
 const std::string kPath = "C:\\データ\\表示\\ソフト_表.txt";
@@ -102,3 +104,5 @@ TEST(VoSjisPaths, EveryHelperKeepsDoubleByteCharacters) {
 }
 
 }  // namespace
+
+}  // namespace VoSjisPaths_test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoSjis_test {
+
 namespace {
 
 TEST(VoSjisTest, LeadBytesOfCodePage932) {
@@ -92,3 +94,5 @@ TEST(VoSjisTest, SubstringSearchIgnoresTrailBytes) {
 }
 
 }  // namespace
+
+}  // namespace VoSjis_test

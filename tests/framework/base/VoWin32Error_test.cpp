@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+namespace VoWin32Error_test {
+
 namespace {
 
 std::string Text(int code) {
@@ -118,3 +120,5 @@ TEST(VoWin32Error, OnlyTheEmptyMessagesEndAtTheColon) {
 }
 
 }  // namespace
+
+}  // namespace VoWin32Error_test

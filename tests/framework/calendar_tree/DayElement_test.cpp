@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace DayElement_test {
+
 namespace {
 
 struct DateTextCase {
@@ -290,3 +292,5 @@ TEST(DayCheckElementPaint, TickOnlyWhenChecked) {
 }
 
 }  // namespace
+
+}  // namespace DayElement_test

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace DayRowList_test {
+
 namespace {
 
 struct Ymd {
@@ -139,3 +141,5 @@ TEST(VoDaysXList, CreatesClearedRecordsInOrder) {
 }
 
 }  // namespace
+
+}  // namespace DayRowList_test

@@ -8,6 +8,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoCarenderBoxInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -83,3 +85,5 @@ TEST_F(BoxInput, HoveringADayAndClickingWritesIt) {
 }
 
 }  // namespace
+
+}  // namespace VoCarenderBoxInput_test

@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoCarenderBox_test {
+
 namespace {
 char kEmpty[] = "";
 const int kBoxId = 77;
@@ -240,3 +242,5 @@ TEST_F(BoxFixture, RightClickOffersDelete) {
 }
 
 }  // namespace
+
+}  // namespace VoCarenderBox_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoCarenderPopup_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -535,3 +537,5 @@ TEST(VoCarenderColumn, DrawsSevenCellsWithTheirEdgesAndWeekdayColours) {
 }
 
 }  // namespace
+
+}  // namespace VoCarenderPopup_test

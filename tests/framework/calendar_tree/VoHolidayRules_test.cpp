@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoHolidayRules_test {
+
 namespace {
 
 char* W(const char* s) { return const_cast<char*>(s); }
@@ -204,3 +206,5 @@ TEST(KikanEndDate, StartPlusTheDaysLessOne) {
 }
 
 }  // namespace
+
+}  // namespace VoHolidayRules_test

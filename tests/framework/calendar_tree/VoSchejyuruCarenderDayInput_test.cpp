@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoSchejyuruCarenderDayInput_test {
+
 namespace {
 
 char kEmpty[] = "";
@@ -69,3 +71,5 @@ TEST(ScheduleGridInput, RestingInACellOpensItsPopupAndAClickChoosesAnEntry) {
 }
 
 }  // namespace
+
+}  // namespace VoSchejyuruCarenderDayInput_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoSchejyuruCarenderDay_test {
+
 namespace {
 
 char kEmpty[] = "";
@@ -172,3 +174,5 @@ TEST(SchejyuruCell, AnEntrysLongTitleIsCutOnACharacterBoundary) {
   EXPECT_EQ(kept.size() % 2, 1u) << "the leading byte of a character was kept without its trail";
   EXPECT_EQ(kept, title.substr(0, kept.size()));
 }
+
+}  // namespace VoSchejyuruCarenderDay_test

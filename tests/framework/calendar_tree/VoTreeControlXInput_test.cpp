@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTreeControlXInput_test {
+
 namespace {
 
 char kEmpty[] = "";
@@ -126,3 +128,5 @@ TEST_F(TreeInput, TheLastRowHoveredStaysLitAfterThePointerLeaves) {
   EXPECT_EQ(0, a->isMouseOn());
   EXPECT_NE(area()->GetHWND(), GetCapture());
 }
+
+}  // namespace VoTreeControlXInput_test

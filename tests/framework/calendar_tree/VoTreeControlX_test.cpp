@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTreeControlX_test {
+
 namespace {
 
 char kEmpty[] = "";
@@ -359,3 +361,5 @@ TEST_F(FileTree, DeleteAsksAndRefreshesTheParent) {
   EXPECT_EQ((std::vector<std::string>{"one.txt", "sub"}), ChildTexts(src));
   EXPECT_EQ(2, answers.count());
 }
+
+}  // namespace VoTreeControlX_test

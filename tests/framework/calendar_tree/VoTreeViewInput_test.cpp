@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoTreeViewInput_test {
+
 namespace {
 
 char kEmpty[] = "";
@@ -214,3 +216,5 @@ TEST(NaviTree, TheChosenBranchShowsItsLeavesInTheReefPanel) {
 }
 
 }  // namespace
+
+}  // namespace VoTreeViewInput_test

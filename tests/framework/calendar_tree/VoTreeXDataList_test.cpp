@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTreeXDataList_test {
+
 namespace {
 
 char* T(const char* s) { return const_cast<char*>(s); }
@@ -268,3 +270,5 @@ TEST(VoTreeXDataUpdateElement, ChangedMarkShowsWhileTheNumbersDiffer) {
   DeleteObject(bitmap);
   DeleteDC(dc);
 }
+
+}  // namespace VoTreeXDataList_test

@@ -8,6 +8,8 @@
 #include "PixelReader.h"
 #include <gtest/gtest.h>
 
+namespace VoTree_test {
+
 namespace {
 
 char* T(const char* s) { return const_cast<char*>(s); }
@@ -108,3 +110,5 @@ TEST(VoTreeDraw, OnlyANodeWithBoughsDrawsTheExpandMark) {
 }
 
 }  // namespace
+
+}  // namespace VoTree_test

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoCanpusPanelMenuBar_test {
+
 namespace {
 char kEmpty[] = "";
 const int kBarId = 91;
@@ -87,3 +89,5 @@ TEST(VoCanpusPanelMenuBar, PaintsBlackInsideAndLeavesTheCutCornerToItsParent) {
   EXPECT_TRUE(SameColour(RGB(0, 0, 0), image.At(20, 40)));
   DestroyWindow(bar.GetHWND());
 }
+
+}  // namespace VoCanpusPanelMenuBar_test

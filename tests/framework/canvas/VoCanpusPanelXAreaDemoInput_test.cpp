@@ -18,6 +18,8 @@
 #include <stdlib.h>
 #include <string>
 
+namespace VoCanpusPanelXAreaDemoInput_test {
+
 namespace {
 using canvas_rig::Listener;
 char kEmpty[] = "";
@@ -96,3 +98,5 @@ TEST(VoCanpusPanelXAreaDemo, AFormUsedWithTheRealMouseAndKeyboard) {
   SetCursorPos(0, 0);
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoCanpusPanelXAreaDemoInput_test

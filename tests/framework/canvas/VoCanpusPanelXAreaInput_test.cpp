@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoCanpusPanelXAreaInput_test {
+
 namespace {
 char kEmpty[] = "";
 char kName[] = "value";
@@ -169,3 +171,5 @@ TEST(VoCanpusPanelXAreaSelect, APressAddsTheElementUnderTheMouseUnlessItIsAHeade
   rig.area.CeheckSelectionMouseonElm();
   EXPECT_EQ(rig.Selected().size(), 1u);
 }
+
+}  // namespace VoCanpusPanelXAreaInput_test

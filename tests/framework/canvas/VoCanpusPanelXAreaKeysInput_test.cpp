@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace VoCanpusPanelXAreaKeysInput_test {
+
 namespace {
 char kEmpty[] = "";
 char kA[] = "a";
@@ -134,3 +136,5 @@ INSTANTIATE_TEST_SUITE_P(
                   [](VoCanpusPanelXArea* a) { return a->GeVoRichEdit()->GetEdit()->GetHWND(); }, true},
         FocusCase{"reference_keeps_it", [](VoCanpusPanelXArea* a) { return a->GetVoSansyoEdit()->GetHWND(); }, false}),
     [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoCanpusPanelXAreaKeysInput_test

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace VoCanpusPanelXAreaKeys_test {
+
 namespace {
 char kEmpty[] = "";
 char kOld[] = "old";
@@ -351,3 +353,5 @@ TEST(VoCanpusPanelXAreaCorners, LeftTopAndRightBottomOfTheSelection) {
   EXPECT_NE(area->GetSelectionRightBottomElm(), middle);
   EXPECT_EQ(area->GetSelectionRightBottomElm()->GetLeft(), 90);
 }
+
+}  // namespace VoCanpusPanelXAreaKeys_test

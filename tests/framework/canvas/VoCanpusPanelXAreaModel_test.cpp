@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoCanpusPanelXAreaModel_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -257,3 +259,5 @@ TEST(VoElementCopyText, ASmallBufferIsCutAtACharacter) {
   EXPECT_EQ(VoElementCopyText(&selection, out, sizeof(out)), 8u);
   EXPECT_EQ(std::string(out), Kanji(2));
 }
+
+}  // namespace VoCanpusPanelXAreaModel_test

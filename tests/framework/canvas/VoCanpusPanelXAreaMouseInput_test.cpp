@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace VoCanpusPanelXAreaMouseInput_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::Listener;
@@ -492,3 +494,5 @@ TEST(VoCanpusPanelXAreaHoverLoop, AWindowDestroyedWhileLoopingEndsTheLoop) {
   rig.parent.SetHandler(nullptr);
   SetCursorPos(0, 0);
 }
+
+}  // namespace VoCanpusPanelXAreaMouseInput_test

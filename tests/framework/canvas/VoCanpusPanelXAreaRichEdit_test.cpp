@@ -12,6 +12,8 @@
 #include "input/VoRichEditPanel.h"
 #include "window/VoPanelControlElement.h"
 
+namespace VoCanpusPanelXAreaRichEdit_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -91,3 +93,5 @@ TEST(VoCanpusPanelXAreaRichEdit, TypingInTheEditorReachesTheCellThroughTheArea) 
 }
 
 }  // namespace
+
+}  // namespace VoCanpusPanelXAreaRichEdit_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoCanpusPanelXArea_test {
+
 namespace {
 char kEmpty[] = "";
 char kName[] = "value";
@@ -650,3 +652,5 @@ TEST(VoCanpusPanelXAreaEditsRoute, TheEditsChangeNotificationGoesBackToTheEdit) 
   EXPECT_EQ(parent.FindCommand(454), nullptr) << parent.Dump();
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoCanpusPanelXArea_test

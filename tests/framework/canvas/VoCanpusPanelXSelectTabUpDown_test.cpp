@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoCanpusPanelXSelectTabUpDown_test {
+
 namespace {
 char kEmpty[] = "";
 char kName[] = "Sheet1";
@@ -111,3 +113,5 @@ TEST(VoCanpusPanelXSelectTabUpDownFactories, TheListsOwnFactoriesLeaveTheOffsets
   EXPECT_EQ(select->GetComboPopHeight(), 100);
   EXPECT_EQ(select->GetPopUp(), nullptr);
 }
+
+}  // namespace VoCanpusPanelXSelectTabUpDown_test

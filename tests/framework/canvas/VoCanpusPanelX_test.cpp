@@ -27,6 +27,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoCanpusPanelX_test {
+
 namespace {
 char kEmpty[] = "";
 char kName[] = "value";
@@ -494,3 +496,5 @@ TEST(VoCanpusPanelXReset, TableAreasForgetTheReferenceCellAndFieldWithTheElement
     area->SetVoPanelTableSansyoEditElement(nullptr);
   }
 }
+
+}  // namespace VoCanpusPanelX_test

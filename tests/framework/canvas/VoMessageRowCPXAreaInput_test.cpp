@@ -14,6 +14,8 @@
 #include "canvas/VoMessageRowCPXArea.h"
 #include "canvas/VoPanelMessageRowElement.h"
 
+namespace VoMessageRowCPXAreaInput_test {
+
 namespace {
 using Form = canvas_rig::CommandForm<320, 200>;
 
@@ -105,3 +107,5 @@ TEST(VoMessageRowCPXAreaBand, AClickInARowsLastPixelsSelectsThatRow) {
 }
 
 }  // namespace
+
+}  // namespace VoMessageRowCPXAreaInput_test

@@ -12,6 +12,8 @@
 #include "canvas/VoMessageRowCPXArea.h"
 #include "canvas/VoPanelMessageRowElement.h"
 
+namespace VoMessageRowCPXArea_test {
+
 namespace {
 using Form = canvas_rig::CommandForm<320, 200>;
 
@@ -75,3 +77,5 @@ TEST(VoMessageRowCPXArea, ABandTouchingRowsSelectsThemWholeAndCtrlKeepsTheRest) 
 }
 
 }  // namespace
+
+}  // namespace VoMessageRowCPXArea_test

@@ -9,6 +9,8 @@
 #include "canvas/VoMouseOnFocusCPXArea.h"
 #include "canvas/VoPanelButtonElements.h"
 
+namespace VoMouseOnFocusCPXAreaInput_test {
+
 namespace {
 using Form = canvas_rig::CommandForm<>;
 
@@ -54,3 +56,5 @@ TEST(VoMouseOnFocusCPXArea, ReachingANewElementMovesTheKeyboardFocusToTheArea) {
 }
 
 }  // namespace
+
+}  // namespace VoMouseOnFocusCPXAreaInput_test

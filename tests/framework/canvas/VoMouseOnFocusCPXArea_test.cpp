@@ -9,6 +9,8 @@
 #include "RecordingWindow.h"
 #include "canvas/VoMouseOnFocusCPXArea.h"
 
+namespace VoMouseOnFocusCPXArea_test {
+
 namespace {
 using Form = canvas_rig::CommandForm<>;
 
@@ -59,3 +61,5 @@ TEST(VoMouseOnFocusCPXArea, OtherMessagesGoToTheirWindows) {
 }
 
 }  // namespace
+
+}  // namespace VoMouseOnFocusCPXArea_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelBitmapElement_test {
+
 namespace {
 using canvas_rig::BoxOf;
 char kName[] = "";
@@ -139,3 +141,5 @@ TEST(VoPanelBitmapElement, APressFocusesItAndTellsTheListener) {
   PumpMessages(10);
   EXPECT_EQ(canvas_rig::CountCommand(parent, 32918, e), 1) << parent.Dump();
 }
+
+}  // namespace VoPanelBitmapElement_test

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelButtonElementsInput_test {
+
 struct EdgeCase {
   const char* id;
   POINT cursor;  // element at (20, 30), 40 x 20
@@ -104,3 +106,5 @@ TEST(VoPanelScrollSlider, ReleaseReportsWithZeroWhereverTheCursorWent) {
   ASSERT_EQ(area.CountCommands(32782), 1);
   EXPECT_EQ(area.FindCommand(32782)->lParam, 0);
 }
+
+}  // namespace VoPanelButtonElementsInput_test

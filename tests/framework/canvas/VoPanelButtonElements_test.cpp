@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelButtonElements_test {
+
 namespace {
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kNormal = RGB(178, 178, 178);
@@ -109,3 +111,5 @@ TEST(VoPanelButtonElements, ShowWritesTheKindsName) {
   EXPECT_EQ(push.GetTopC()->GetDefCr(), RGB(250, 250, 250));
   EXPECT_EQ(push.GetBottomC()->GetOverCr(), RGB(224, 224, 224));
 }
+
+}  // namespace VoPanelButtonElements_test

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelCarenderElementInput_test {
+
 namespace {
 using canvas_rig::CursorAt;
 char kEmpty[] = "";
@@ -128,3 +130,5 @@ TEST(VoPanelCarenderPressOpen, AfterAChoiceAPressOpensOnTheChosenDaysMonth) {
   EXPECT_EQ(rig.popup->GetDays()->GetMonth(), 4);
   EXPECT_EQ(rig.popup->GetTodayDays()->GetDay(), 6);
 }
+
+}  // namespace VoPanelCarenderElementInput_test

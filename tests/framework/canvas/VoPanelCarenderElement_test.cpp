@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelCarenderElement_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::Listener;
@@ -483,3 +485,5 @@ TEST(VoPanelCarenderDrawText, ThePlaceholderShowsOnlyForAnEmptyDate) {
   EXPECT_EQ(dated.first, 0);
   EXPECT_GT(dated.second, 0);
 }
+
+}  // namespace VoPanelCarenderElement_test

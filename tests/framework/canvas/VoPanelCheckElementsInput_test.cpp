@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelCheckElementsInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -85,3 +87,5 @@ TEST(VoPanelCheckBoxMenuGrey, ADisabledOpeningDoesNotGreyTheNextOne) {
   }
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoPanelCheckElementsInput_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelCheckElements_test {
+
 namespace {
 char kEmpty[] = "";
 char kOne[] = "1";
@@ -577,3 +579,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelRadioDraw,
                                          RadioDrawCase{"held_before_over", {true, true, true, true, false}, 40, 30},
                                          RadioDrawCase{"disabled", {true, true, false, true, false}, 50, 50}),
                          [](const testing::TestParamInfo<RadioDrawCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoPanelCheckElements_test

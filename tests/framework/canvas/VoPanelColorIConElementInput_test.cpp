@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelColorIConElementInput_test {
+
 namespace {
 using canvas_rig::CursorAt;
 char kName[] = "";
@@ -59,3 +61,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelColorIConRelease,
                                          ToggleCase{"outside", 1, {100, 100}, 0},
                                          ToggleCase{"disabled_still_toggles", 0, {20, 20}, 1}),
                          [](const testing::TestParamInfo<ToggleCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoPanelColorIConElementInput_test

@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelColorIConElement_test {
+
 namespace {
 using canvas_rig::BoxOf;
 using canvas_rig::SolidIcon;
@@ -80,3 +82,5 @@ TEST(VoPanelColorIConElement, MadeByTheFactoriesAsAMouseElement) {
   EXPECT_STREQ(e->GetKoumokuValue(), "0,0,0");
   canvas_rig::ExpectFollowsTheFormAndIsNamedOnShow(form, e, nullptr, "VoPanelColorIConElement");
 }
+
+}  // namespace VoPanelColorIConElement_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelComboBoxElementsInput_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::CursorAt;
@@ -281,3 +283,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelComboMenu,
                                          MenuCase{"edit_combo_allowed", true, 0, 1, true, 1, {{256, false}}},
                                          MenuCase{"edit_combo_disabled", true, 0, 1, false, 1, {{256, true}}}),
                          [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoPanelComboBoxElementsInput_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelComboBoxElements_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::DropForm;
@@ -672,3 +674,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelEditComboBack,
                                          StateCase{"selection_before_focus_is_normal", {1, 0, 1, 1, 1}, 7, 1},
                                          StateCase{"focus", {1, 0, 1, 1, 0}, 6, 6}),
                          [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoPanelComboBoxElements_test

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelDividerElements_test {
+
 namespace {
 using canvas_rig::BoxOf;
 char kName[] = "";
@@ -118,3 +120,5 @@ TEST(VoPanelDividerElements, NamedAtConstructionAndListedAsDividersByTheForm) {
   form.SetDrawTop(9);
   EXPECT_EQ(c->GetDrawTop(), 9);
 }
+
+}  // namespace VoPanelDividerElements_test

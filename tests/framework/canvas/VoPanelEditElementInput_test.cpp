@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelEditElementInput_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::CursorAt;
@@ -172,3 +174,5 @@ TEST(VoPanelEditEditing, ElementsDeletedWhileEditingLeaveTheEditUnbound) {
   EXPECT_EQ(PlaceOf(shared->GetHWND()).h, 0);
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoPanelEditElementInput_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelEditElement_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::EditChildren;
@@ -218,3 +220,5 @@ TEST(VoPanelEditDraw, AZeroValueAndAHiddenElementDrawNoText) {
   auto hidePass = [](VoPanelPassEditElement* e) { e->isHidden(1); };
   EXPECT_EQ(Drawn<VoPanelPassEditElement>("5", hidePass), untouched);
 }
+
+}  // namespace VoPanelEditElement_test

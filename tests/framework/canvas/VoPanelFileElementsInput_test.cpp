@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelFileElementsInput_test {
+
 namespace {
 char kName[] = "";
 
@@ -124,3 +126,5 @@ TEST(VoPanelFileReleases, LabelsReportOnlyEnabledReleasesInside) {
   EXPECT_EQ(label->isSelect(), 1);
   EXPECT_EQ(rig.form.Count(44, label), 1);
 }
+
+}  // namespace VoPanelFileElementsInput_test

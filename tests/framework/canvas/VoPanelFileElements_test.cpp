@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelFileElements_test {
+
 namespace {
 char kName[] = "";
 char kOld[] = "C:\\old\\kept.csv";
@@ -231,3 +233,5 @@ TEST(VoPanelFileElementFactories, DropTargetsJoinThePictureMouseListLabelsTheMou
   kaiwa->Show(nullptr, 2);
   EXPECT_STREQ(kaiwa->GetMyClassName(), "VoPanelFileKaiwaLabelElement");
 }
+
+}  // namespace VoPanelFileElements_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelGazouElements_test {
+
 namespace {
 char kName[] = "";
 const COLORREF kRed = RGB(255, 0, 0);
@@ -333,3 +335,5 @@ TEST(VoPanelGazouFactories, PicturesAreNumberedInThePictureListImagesJoinTheMous
     EXPECT_EQ(e->GetDrawTop(), 8);
   }
 }
+
+}  // namespace VoPanelGazouElements_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelIconElements_test {
+
 namespace {
 using canvas_rig::BoxOf;
 using canvas_rig::CommandForm;
@@ -319,3 +321,5 @@ TEST(VoPanelIconElementsFactories, EachKindIsWiredAsItsFactorySays) {
   EXPECT_STREQ(label->GetMyClassName(), "VoPanelIconLabelElement");
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoPanelIconElements_test

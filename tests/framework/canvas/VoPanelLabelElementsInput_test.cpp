@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelLabelElementsInput_test {
+
 namespace {
 using canvas_rig::Listener;
 char kEmpty[] = "";
@@ -218,3 +220,5 @@ TEST(VoPanelHeaderSweep, RowHeadersSelectThemselvesThenTheirCells) {
   EXPECT_EQ(form.cells[0][0]->isSelection(), 0);
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoPanelLabelElementsInput_test

@@ -18,6 +18,8 @@
 #include <typeinfo>
 #include <vector>
 
+namespace VoPanelLabelElements_test {
+
 namespace {
 char* Text(const char* s) { return const_cast<char*>(s); }
 
@@ -664,3 +666,5 @@ TEST(VoPanelHeaderBands, HeadersStayInTheirBandsWithTheirColours) {
   EXPECT_FALSE(SameColour(kRowFill, img.At(10, 35)));
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoPanelLabelElements_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelLineRectElements_test {
+
 using canvas_rig::CommandForm;
 using canvas_rig::Listener;
 
@@ -348,3 +350,5 @@ TEST(VoPanelLineRectFactories, OnlyRuledLinesAndMouseOnRectanglesTakeTheMouse) {
   EXPECT_NE(dynamic_cast<VoPanelMouseOnRectElement*>(mouseOn), nullptr);
   EXPECT_NE(dynamic_cast<VoPanelRectElement*>(mouseOn), nullptr);
 }
+
+}  // namespace VoPanelLineRectElements_test

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelMessageRowElementInput_test {
+
 namespace {
 char kName[] = "";
 
@@ -98,3 +100,5 @@ TEST(VoPanelMessageRowDoubleClick, ClearsTheSelectFlagAndReportsTheRowWhenInside
   EXPECT_EQ(rig.row->isSelect(), 1);
   EXPECT_EQ(rig.form.Count(kVoMessageRowDoubleClicked, rig.row), 1);
 }
+
+}  // namespace VoPanelMessageRowElementInput_test

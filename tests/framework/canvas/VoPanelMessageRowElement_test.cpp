@@ -15,6 +15,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelMessageRowElement_test {
+
 namespace {
 char kName[] = "";
 const COLORREF kRed = RGB(255, 0, 0);
@@ -284,3 +286,5 @@ TEST(VoPanelListXElement, IsAPanelThatMakesNoWindowOfItsOwn) {
   EXPECT_EQ(entry.GetHWND(), nullptr);
   EXPECT_EQ(GetWindow(parent.hwnd(), GW_CHILD), nullptr);
 }
+
+}  // namespace VoPanelMessageRowElement_test

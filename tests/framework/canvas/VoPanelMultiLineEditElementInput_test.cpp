@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelMultiLineEditElementInput_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::CursorAt;
@@ -203,3 +205,5 @@ TEST(VoPanelMultiLineEditing, AnElementDeletedWhileEditingLeavesTheEditUnbound) 
   PumpMessages(10);
   EXPECT_EQ(PlaceOf(rig.shared->GetHWND()).h, 0);
 }
+
+}  // namespace VoPanelMultiLineEditElementInput_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelMultiLineEditElement_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::EditChildren;
@@ -184,3 +186,5 @@ TEST(VoPanelMultiLineDrawText, LinesOfTheValueAndThePlaceholder) {
   EXPECT_GT(inkRows("", RGB(255, 0, 255), "memo here"), 0);
   EXPECT_EQ(inkRows("x", RGB(255, 0, 255), "memo here"), 0);
 }
+
+}  // namespace VoPanelMultiLineEditElement_test

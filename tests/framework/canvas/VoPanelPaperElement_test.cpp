@@ -5,6 +5,8 @@
 #include "PixelReader.h"
 #include <gtest/gtest.h>
 
+namespace VoPanelPaperElement_test {
+
 TEST(VoPanelPaperElement, OutlinesColumnsXToXPlusWidthLessOne) {
   DibDC dib(60, 60, RGB(255, 255, 255));
   VoPanelPaperElement paper;
@@ -34,3 +36,5 @@ TEST(VoPanelPaperElement, OutlinesColumnsXToXPlusWidthLessOne) {
   paper.Show(nullptr, 3);
   EXPECT_STREQ(paper.GetMyClassName(), "VoPanelPaperElement");
 }
+
+}  // namespace VoPanelPaperElement_test

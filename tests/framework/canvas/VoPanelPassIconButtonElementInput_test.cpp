@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelPassIconButtonElementInput_test {
+
 namespace {
 using canvas_rig::CommandForm;
 using canvas_rig::CursorAt;
@@ -104,3 +106,5 @@ TEST(VoPanelPassIconButtonElementInput, TheFocusLeavingTheHostWhileHeldHidesTheP
   rig.eye->OnKillFocus(rig.area, 0, 0);
   EXPECT_EQ(rig.password->GetViewPass(), 0);
 }
+
+}  // namespace VoPanelPassIconButtonElementInput_test

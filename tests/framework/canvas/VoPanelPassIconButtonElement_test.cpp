@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoPanelPassIconButtonElement_test {
+
 namespace {
 using canvas_rig::BoxOf;
 using canvas_rig::CommandForm;
@@ -142,3 +144,5 @@ TEST(VoPanelPassIconButtonElement, TheListFactoryMakesTheKindAndTheFormRegisters
   form.SetDrawLeft(6);
   EXPECT_EQ(eye->GetDrawLeft(), 6);
 }
+
+}  // namespace VoPanelPassIconButtonElement_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelSearchEditElementInput_test {
+
 namespace {
 using canvas_rig::CursorAt;
 using canvas_rig::PlaceOf;
@@ -193,3 +195,5 @@ TEST(VoPanelSearchEditElementInput, APickedSuggestionGivesTheCodeThenSearchRedra
   EXPECT_EQ(WindowHeight(lw), 0) << "the list is folded";
   EXPECT_EQ(PlaceOf(rig.edit->GetHWND()).h, 0) << "the edit is folded";
 }
+
+}  // namespace VoPanelSearchEditElementInput_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <string.h>
 
+namespace VoPanelSearchEditElement_test {
+
 namespace {
 using canvas_rig::BoxOf;
 using canvas_rig::CommandForm;
@@ -143,3 +145,5 @@ TEST(VoPanelSearchEditElement, TheFormsFactoryBindsTheSharedEditAndList) {
   EXPECT_EQ(e->GetRMenu(), 259);
   canvas_rig::ExpectFollowsTheFormAndIsNamedOnShow(form, e, nullptr, "VoPanelSearchEditElement");
 }
+
+}  // namespace VoPanelSearchEditElement_test

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelSelectButtonElementInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -264,3 +266,5 @@ TEST(VoPanelSelectButtonNoPopup, OnlyMarksItselfOpenAndClosedAndSends371) {
   EXPECT_EQ(rig.Heard(371), 1);
   EXPECT_EQ(rig.Heard(vo_cmd::kValueChanged), 0);
 }
+
+}  // namespace VoPanelSelectButtonElementInput_test

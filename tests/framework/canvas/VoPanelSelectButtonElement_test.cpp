@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelSelectButtonElement_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kBlack = RGB(0, 0, 0);
@@ -157,3 +159,5 @@ TEST(VoPanelSelectButtonReports, ThePopupLosingTheFocusWhileHiddenOnlyMarksItClo
   EXPECT_EQ(rig.form.CountCommands(vo_cmd::kElementRedraw), 1);
   EXPECT_EQ(rig.ToListener(MAKEWPARAM(vo_cmd::kValueChanged, 399)), 0);
 }
+
+}  // namespace VoPanelSelectButtonElement_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelSuusikiComboEditElement_test {
+
 namespace {
 char kEmpty[] = "";
 char kName[] = "=1+2";
@@ -238,3 +240,5 @@ TEST(VoPanelSuusikiComboEdit, TheArrowTakesTheColoursOfTheState) {
     EXPECT_FALSE(SameColour(c.fill, image.At(108, 15))) << c.id;
   }
 }
+
+}  // namespace VoPanelSuusikiComboEditElement_test

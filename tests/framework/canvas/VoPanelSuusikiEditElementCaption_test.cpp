@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoPanelSuusikiEditElementCaption_test {
+
 namespace {
 
 struct Case {
@@ -45,3 +47,5 @@ TEST(VoPanelSuusikiEditElementCaption, ReferencesMoveInTheirOwnPlaces) {
 }
 
 }  // namespace
+
+}  // namespace VoPanelSuusikiEditElementCaption_test

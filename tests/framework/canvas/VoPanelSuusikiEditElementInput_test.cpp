@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoPanelSuusikiEditElementInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -61,3 +63,5 @@ TEST(VoPanelSuusikiEditEditing, TheTextHandedBackSetsTheFormulaData) {
     DestroyWindow(form.GetHWND());
   }
 }
+
+}  // namespace VoPanelSuusikiEditElementInput_test

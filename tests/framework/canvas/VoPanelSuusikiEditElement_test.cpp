@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace VoPanelSuusikiEditElement_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -545,3 +547,5 @@ TEST(VoPanelSuusikiEditFactory, TheAreaDrawsTheCellsValue) {
   }
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoPanelSuusikiEditElement_test

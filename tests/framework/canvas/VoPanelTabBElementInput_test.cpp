@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelTabBElementInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -131,3 +133,5 @@ TEST(VoPanelTabBMenu, AChosenItemReachesTheAreaWhichPassesItOn) {
   EXPECT_TRUE(PumpUntil([&] { return rig.parent.CountCommands(503) == 1; }, 2000)) << rig.parent.Dump();
   EXPECT_EQ(rig.FromTab(522), 1);
 }
+
+}  // namespace VoPanelTabBElementInput_test

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelTabBElement_test {
+
 struct CaptionCase {
   const char* id;
   int sheetId;  // 0: caption set instead
@@ -183,3 +185,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelTabBText,
                                          TextCase{"over", 0, 1, 1, RGB(0, 150, 0), kOver},
                                          TextCase{"disabled", 1, 0, 0, RGB(120, 120, 0), kGrey}),
                          [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoPanelTabBElement_test

@@ -19,6 +19,8 @@
 #include "input/VoRichEditPanel.h"
 #include "window/VoCommands.h"
 
+namespace VoPanelTableEditElementInput_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::Listener;
@@ -214,3 +216,5 @@ TEST(VoPanelTableCheckElement, AClickTogglesBetweenOneAndEmpty) {
 }
 
 }  // namespace
+
+}  // namespace VoPanelTableEditElementInput_test

@@ -20,6 +20,8 @@
 #include "window/VoPanelControlWrapList.h"
 #include "window/VoCommands.h"
 
+namespace VoPanelTableEditElement_test {
+
 namespace {
 char* Text(const char* s) { return const_cast<char*>(s); }
 
@@ -339,3 +341,5 @@ TEST(VoPanelTableEditElement, InitializeForConnectLeavesABlankCellWithoutSampleR
 }
 
 }  // namespace
+
+}  // namespace VoPanelTableEditElement_test

@@ -15,6 +15,8 @@
 #include "window/VoPanelControlWrapList.h"
 #include "window/VoCommands.h"
 
+namespace VoPanelTableSansyoEditElementInput_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::Listener;
@@ -84,3 +86,5 @@ TEST(VoPanelTableSansyoEditElement, EditingTakesAReferenceAndHandsTheTextBack) {
 }
 
 }  // namespace
+
+}  // namespace VoPanelTableSansyoEditElementInput_test

@@ -13,6 +13,8 @@
 #include "input/VoSansyoEditInCanpus.h"
 #include "window/VoPanelControlWrapList.h"
 
+namespace VoPanelTableSansyoEditElement_test {
+
 namespace {
 using canvas_rig::CountCommand;
 using canvas_rig::Listener;
@@ -51,3 +53,5 @@ TEST(VoPanelTableSansyoEditElement, WithoutAReferenceFieldFocusOnlyTurnsTheFlag)
 }
 
 }  // namespace
+
+}  // namespace VoPanelTableSansyoEditElement_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelUpDownBtElement_test {
+
 namespace {
 char kEmpty[] = "";
 const int kStepId = 41;
@@ -250,3 +252,5 @@ INSTANTIATE_TEST_SUITE_P(
                  {29, 16},
                  {29, 18}}),
     [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoPanelUpDownBtElement_test

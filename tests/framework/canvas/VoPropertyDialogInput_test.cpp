@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace VoPropertyDialogInput_test {
+
 namespace {
 char kCaption[] = "プロパティ";
 
@@ -102,3 +104,5 @@ TEST(VoPropertyDialogInput, ACanvasPageKeepsItsBackButtonAndPassesItsSaveButton)
   EXPECT_EQ((LPARAM)hozon, m->lParam);
   DestroyWindow(h);
 }
+
+}  // namespace VoPropertyDialogInput_test

@@ -9,6 +9,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoPropertyDialog_test {
+
 namespace {
 char kCaption[] = "プロパティ";
 
@@ -127,3 +129,5 @@ TEST(VoPropertyDialog, DeletesTheListedPagesOnly) {
   EXPECT_EQ(2, listedDeleted);
   EXPECT_EQ(0, keptDeleted);
 }
+
+}  // namespace VoPropertyDialog_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPropertyPanelCanpusBase_test {
+
 namespace {
 // A program page that keeps its commands and notes when its hooks run.
 template <class Base>
@@ -122,3 +124,5 @@ TEST(VoPropertyPanelCanpusBase, InitPanelLaysOutTellsTheListenerThenChecks) {
   listenerWnd.SetHandler(nullptr);
   DestroyWindow(page.GetHWND());
 }
+
+}  // namespace VoPropertyPanelCanpusBase_test

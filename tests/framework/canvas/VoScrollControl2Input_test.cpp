@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace VoScrollControl2Input_test {
+
 namespace {
 char kEmpty[] = "";
 const int kBarId = vo_cmd::kVerticalBar;
@@ -185,3 +187,5 @@ TEST(VoScrollControl2Input, ThumbDraggedPastEitherEndGivesTheEnds) {
   EXPECT_EQ(b.bar.GetSriderPosition(), 1);
   EXPECT_EQ(b.parent.values.back(), 1);
 }
+
+}  // namespace VoScrollControl2Input_test

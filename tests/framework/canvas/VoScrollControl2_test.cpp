@@ -14,6 +14,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoScrollControl2_test {
+
 namespace {
 char kEmpty[] = "";
 const int kBarId = vo_cmd::kVerticalBar;
@@ -288,3 +290,5 @@ TEST(VoPanelScrollElements, ArrowDrawnThroughTheHostOffsets) {
   EXPECT_TRUE(SameColour(RGB(138, 138, 138), img.At(20 + 13, 20 + 8)));
   EXPECT_TRUE(SameColour(RGB(244, 244, 244), img.At(20 + 8, 20 + 8)));
 }
+
+}  // namespace VoScrollControl2_test

@@ -10,6 +10,8 @@
 #include "canvas/VoPanelTabBElement.h"
 #include "canvas/VoTabCPXArea.h"
 
+namespace VoTabCPXArea_test {
+
 namespace {
 using Form = canvas_rig::CommandForm<>;
 
@@ -99,3 +101,5 @@ TEST(VoTabCPXArea, TabsAreFoundByIdAndInitControlForgetsThem) {
 }
 
 }  // namespace
+
+}  // namespace VoTabCPXArea_test

@@ -15,6 +15,8 @@
 #include "RecordingWindow.h"
 #include "canvas/VoTableAndCanpasCPXArea.h"
 
+namespace VoTableAndCanpasCPXArea_test {
+
 namespace {
 using Form = table_rig::TableForm<VoPanelTableEditElement>;
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -217,3 +219,5 @@ TEST(VoSplitTableText, CellsEndAtTabsRowsAtCrLfAndCellsAreBounded) {
 }
 
 }  // namespace
+
+}  // namespace VoTableAndCanpasCPXArea_test

@@ -8,6 +8,8 @@
 #include "RecordingWindow.h"
 #include "canvas/VoTableAndPaperXArea.h"
 
+namespace VoTableAndPaperXArea_test {
+
 namespace {
 using Form = canvas_rig::CommandForm<300, 200>;
 const COLORREF kOutline = RGB(255, 0, 0);
@@ -45,3 +47,5 @@ TEST(VoTableAndPaperXArea, PapersAreDrawnOnlyWithTheFlagAndAList) {
 }
 
 }  // namespace
+
+}  // namespace VoTableAndPaperXArea_test

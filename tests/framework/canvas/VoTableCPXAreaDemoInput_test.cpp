@@ -14,6 +14,8 @@
 #include "canvas/VoPanelTableSansyoEditElement.h"
 #include "canvas/VoTableCPXArea.h"
 
+namespace VoTableCPXAreaDemoInput_test {
+
 TEST(VoTableCPXAreaDemo, ATableWithAMergeBordersAndAClickedReference) {
   SetCursorPos(0, 0);
   RecordingWindow parent(60, 60, 440, 240);
@@ -68,3 +70,5 @@ TEST(VoTableCPXAreaDemo, ATableWithAMergeBordersAndAClickedReference) {
   SetCursorPos(0, 0);
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoTableCPXAreaDemoInput_test

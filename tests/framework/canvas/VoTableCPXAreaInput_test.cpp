@@ -21,6 +21,8 @@
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
 
+namespace VoTableCPXAreaInput_test {
+
 namespace {
 using canvas_rig::TextOf;
 
@@ -175,3 +177,5 @@ TEST(VoTableCPXAreaReferenceField, WhileAFormulaIsTypedThereAClickedCellGoesInAt
 }
 
 }  // namespace
+
+}  // namespace VoTableCPXAreaInput_test

@@ -14,6 +14,8 @@
 #include "canvas/VoPanelLineElements.h"
 #include "canvas/VoTableCPXArea.h"
 
+namespace VoTableCPXArea_test {
+
 namespace {
 using canvas_rig::Rect4;
 using Form = table_rig::TableForm<VoPanelTableEditElement>;
@@ -321,3 +323,5 @@ TEST(VoTableCPXAreaValueEnds, TheFurthestElementWithAValueWins) {
 }
 
 }  // namespace
+
+}  // namespace VoTableCPXArea_test

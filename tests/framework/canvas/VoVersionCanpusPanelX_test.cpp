@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoVersionCanpusPanelX_test {
+
 namespace {
 char kEmpty[] = "";
 const int kFormId = 90;
@@ -115,3 +117,5 @@ TEST(VoVersionCanpusPanelX, RowsSetTheContentHeightAndScrollUnderTheHeaderRow) {
   EXPECT_EQ(rowBefore.top - 59, rowAfter.top);
   DestroyWindow(form.GetHWND());
 }
+
+}  // namespace VoVersionCanpusPanelX_test

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace DialogCreater_test {
+
 namespace {
 char kDialogCaption[] = "データ";
 char kBoxCaption[] = "読込中";
@@ -132,3 +134,5 @@ TEST(DialogCreater, ASearchCreatorShowsAndHidesTheBoxAndOpensNothing) {
   EXPECT_EQ(0, CountThreadWindowsOfClass("vodialogcontrol"));
   DestroyWindow(box.GetHWND());
 }
+
+}  // namespace DialogCreater_test

@@ -7,6 +7,8 @@
 #include "frame/VoSetsumeiPopup.h"
 #include "window/VoControl.h"
 
+namespace Popupable_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -120,3 +122,5 @@ TEST(Popupable, LeavingDuringTheWaitOpensNothing) {
   DestroyWindow(hwnd);
 }
 }  // namespace
+
+}  // namespace Popupable_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace ShadowPanel_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -120,3 +122,5 @@ TEST(ShadowPanelTest, ViewPanelCoversTheStoredAreaDisabledAndHidesAgain) {
   EXPECT_TRUE(IsWindowEnabled(hwnd));
   DestroyWindow(hwnd);
 }
+
+}  // namespace ShadowPanel_test

@@ -6,6 +6,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoCheckbox_test {
+
 namespace {
 char kCaption[] = "日時印刷";
 const int kId = 91;
@@ -46,3 +48,5 @@ TEST(VoCheckbox, EveryCheckIsToldAndInvertFlips) {
   }
   DestroyWindow(hwnd);
 }
+
+}  // namespace VoCheckbox_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoComboControl_test {
+
 namespace {
 char kCaption[] = "大きさ:";  // 7 bytes: the box starts at 7 * 7 + 10 - 10 = 49
 const int kId = 70;
@@ -130,3 +132,5 @@ TEST(VoComboControl, AMoveWithoutAWindowShowsTheErrorBoxAndChangesNothing) {
   EXPECT_EQ(3, c.GetLeft());
   EXPECT_EQ(4, c.GetTop());
 }
+
+}  // namespace VoComboControl_test

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+namespace VoComboPopupInput_test {
+
 using namespace combotest;
 
 TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
@@ -95,3 +97,5 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MenuCase{"default_358", 0, {{357, "以上同値"}, {354, "以下同値"}}},
                     MenuCase{"product_360", 360, {{357, "以上同値"}, {354, "以下同値"}, {359, "製品番号で以下同値"}}}),
     [](const testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoComboPopupInput_test

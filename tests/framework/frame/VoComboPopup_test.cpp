@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoComboPopup_test {
+
 using namespace combotest;
 
 struct SlideCase {
@@ -554,3 +556,5 @@ TEST(VoComboCheckPopupElement, ClickRedrawsTheElementAndRowMenuOnlySetsIt) {
   DestroyWindow(pop.GetHWND());
   DeleteDC(dc);
 }
+
+}  // namespace VoComboPopup_test

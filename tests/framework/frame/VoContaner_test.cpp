@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoContaner_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -157,3 +159,5 @@ TEST(VoPanel, ForgetsItsContentAndCountsDownOnceWhenItsWindowGoes) {
   EXPECT_EQ(nullptr, panel.GetControl());
   EXPECT_EQ(before, GetHandleCount());
 }
+
+}  // namespace VoContaner_test

@@ -7,6 +7,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoDialogControlInput_test {
+
 namespace {
 char kCaption[] = "モーダル";
 }
@@ -42,3 +44,5 @@ TEST(VoDialogControlInput, TheBaseTakesNoClickWhileAModalDialogLives) {
   EXPECT_TRUE(IsWindowEnabled(base.hwnd()));
   EXPECT_EQ(2, base.Count(WM_LBUTTONDOWN)) << base.Dump();
 }
+
+}  // namespace VoDialogControlInput_test

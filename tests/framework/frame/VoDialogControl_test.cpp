@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace VoDialogControl_test {
+
 namespace {
 char kCaption[] = "ダイアログ";
 
@@ -159,3 +161,5 @@ TEST(VoDialogControl, TheObjectIsUnboundWhenItsWindowGoes) {
   EXPECT_EQ((LONG_PTR)owner.hwnd(), extraAfter);
   owner.SetHandler(nullptr);
 }
+
+}  // namespace VoDialogControl_test

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoDividerInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -153,3 +155,5 @@ TEST(VoDividerFold, SecondKindFoldsToTheRightEdgeAndItsMarkTurns) {
   EXPECT_EQ(bar->IsCloseBl(), 0);
   EXPECT_EQ(s.Released(), 2);
 }
+
+}  // namespace VoDividerInput_test

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoDividerPanel_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -146,3 +148,5 @@ TEST(VoDividerLoop, BarDestroyedDuringHoverEndsTheLoop) {
     panel = nullptr;
   });
 }
+
+}  // namespace VoDividerPanel_test

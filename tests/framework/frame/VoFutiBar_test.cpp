@@ -5,6 +5,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoFutiBar_test {
+
 namespace {
 char kEmpty[] = "";
 }
@@ -25,3 +27,5 @@ TEST(VoFutiBar, ShowsItsBackgroundColourAndKeepsItsEdgeColours) {
   EXPECT_EQ(img.Count(RGB(10, 200, 30)), 50 * 3);
   DestroyWindow(bar.GetHWND());
 }
+
+}  // namespace VoFutiBar_test

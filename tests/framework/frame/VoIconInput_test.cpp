@@ -10,6 +10,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoIconInput_test {
+
 namespace {
 char kTip[] = "自動更新";
 
@@ -62,3 +64,5 @@ TEST(VoCheckInButtonInput, AClickTicksSelectsAndReportsOnce) {
   EXPECT_EQ(2, parent.CountCommands(70));
   DestroyWindow(button.GetHWND());
 }
+
+}  // namespace VoIconInput_test

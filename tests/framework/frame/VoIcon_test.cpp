@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoIcon_test {
+
 using canvas_rig::BoxOf;
 using canvas_rig::SolidIcon;
 
@@ -141,3 +143,5 @@ TEST(VoCheckInButton, TheBoxSitsInsideAndTheFaceFollowsTheSelection) {
   EXPECT_EQ(0, parent.CountCommands(70));
   DestroyWindow(button.GetHWND());
 }
+
+}  // namespace VoIcon_test

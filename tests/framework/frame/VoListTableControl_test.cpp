@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoListTableControl_test {
+
 namespace {
 
 char* T(const char* s) { return const_cast<char*>(s); }
@@ -163,3 +165,5 @@ TEST(Win32Combos, EditComboAndSimpleBoxStylesAndFonts) {
 }
 
 }  // namespace
+
+}  // namespace VoListTableControl_test

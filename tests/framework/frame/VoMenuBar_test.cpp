@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoMenuBar_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kBack = RGB(0, 0, 0);
@@ -120,3 +122,5 @@ TEST(VoMenuLine, VerticalLineDownTheMiddleOverTheBackground) {
     EXPECT_EQ(img.Count(RGB(238, 238, 238)), c.w * c.h - c.h);
   }
 }
+
+}  // namespace VoMenuBar_test

@@ -6,6 +6,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoMessageBoxInput_test {
+
 namespace {
 char kMessage[] = "Message";
 }
@@ -41,3 +43,5 @@ TEST(VoMessageBoxInput, TitleBarDragMovesTheBox) {
   EXPECT_TRUE(IsWindowEnabled(base.hwnd()));
   DestroyWindow(box.GetHWND());
 }
+
+}  // namespace VoMessageBoxInput_test

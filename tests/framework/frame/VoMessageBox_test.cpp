@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoMessageBox_test {
+
 namespace {
 char kEmpty[] = "";
 char kMessage[] = "Message";
@@ -252,3 +254,5 @@ TEST(VoMessageBox, BoxDestroyedWhileUpGivesTheBaseBack) {
   // The box took its shadow with it.
   EXPECT_FALSE(IsWindow(shadow));
 }
+
+}  // namespace VoMessageBox_test

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoOperateDialog_test {
+
 namespace {
 char kCaption[] = "操作";
 
@@ -150,3 +152,5 @@ TEST(VoOperateDialog, TheProgressRoutineEndsAtOnce) {
   GetExitCodeThread(d.Worker(), &code);
   EXPECT_EQ(0u, code);
 }
+
+}  // namespace VoOperateDialog_test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace VoPanelX_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -167,3 +169,5 @@ TEST(VoRoundPanelXDraw, CentreCornerAndBorderInAnyDC) {
   EXPECT_TRUE(SameColour(RGB(0, 0, 200), img.At(50, 0)));  // border
   EXPECT_TRUE(SameColour(RGB(0, 0, 200), img.At(0, 30)));
 }
+
+}  // namespace VoPanelX_test

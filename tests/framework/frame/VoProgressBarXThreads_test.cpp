@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoProgressBarXThreads_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -144,3 +146,5 @@ TEST(UpdaterHandOver, KeepsCopiesInTheLibrarysBuffers) {
   SetUpdUpSoft(&savedSoft[0]);
   SetUpdDoUpdate(savedFlag);
 }
+
+}  // namespace VoProgressBarXThreads_test

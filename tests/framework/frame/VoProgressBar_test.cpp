@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoProgressBar_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -112,3 +114,5 @@ TEST(VoProgressBarXPopup, BlackIsTheColourKey) {
   EXPECT_EQ(bar.GetBackGroundC()->GetDefCr(), RGB(0, 0, 0));
   DestroyWindow(bar.GetHWND());
 }
+
+}  // namespace VoProgressBar_test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoRangeSliderInput_test {
+
 namespace {
 using tabtest::ChildRect;
 char kEmpty[] = "";
@@ -132,3 +134,5 @@ TEST(VoRangeSliderInput, VerticalDragFollowsYToBothEnds) {
   EXPECT_EQ(50, ChildRect(handle).top);
   EXPECT_EQ(0.25f, parent.fractions.back());
 }
+
+}  // namespace VoRangeSliderInput_test

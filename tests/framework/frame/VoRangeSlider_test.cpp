@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoRangeSlider_test {
+
 namespace {
 using tabtest::ChildRect;
 using tabtest::RectText;
@@ -285,3 +287,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoRangeSliderLoop,
                                          LoopCase{"plus", NewButton, kVoRangePlusId},
                                          LoopCase{"band", NewBand, kVoRangeHorizonBandId}),
                          [](const testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoRangeSlider_test

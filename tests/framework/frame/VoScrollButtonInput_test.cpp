@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoScrollButtonInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -46,3 +48,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoScrollButtonArrow,
                          [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.id); });
 
 }  // namespace
+
+}  // namespace VoScrollButtonInput_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoScrollControlInput_test {
+
 namespace {
 char kEmpty[] = "";
 const int kBarId = 55;
@@ -100,3 +102,5 @@ TEST(VoScrollControlInput, ThumbDraggedPastEitherEndGivesTheEnds) {
   EXPECT_EQ(parent.positions.back(), 1);
   DestroyWindow(bar.GetHWND());
 }
+
+}  // namespace VoScrollControlInput_test

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoScrollControl_test {
+
 namespace {
 char kEmpty[] = "";
 const int kBarId = 55;
@@ -238,3 +240,5 @@ TEST(VoScrollButton, PressReportsAtOnceAndRepeatTickStopsWhenButtonIsUp) {
   EXPECT_NE(GetCapture(), button.GetHWND());
   DestroyWindow(button.GetHWND());
 }
+
+}  // namespace VoScrollControl_test

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoScrollMath_test {
+
 struct ThumbCase {
   const char* id;
   int track, minimum, maximum, position;
@@ -53,3 +55,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoScrollPosition,
                                          PositionCase{"no_free_track", 0, 0, 1, 1, 1},
                                          PositionCase{"negative_free_track", 5, -20, 3, 9, 3}),
                          [](const testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoScrollMath_test

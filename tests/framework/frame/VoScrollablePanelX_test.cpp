@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoScrollablePanelX_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -158,3 +160,5 @@ TEST(VoScrollablePanelX, OtherCommandsGoToTheParent) {
   rig.Wheel(-1);
   EXPECT_EQ(0, rig.parent.CountCommands(32783)) << "the bar's report stays in the panel";
 }
+
+}  // namespace VoScrollablePanelX_test

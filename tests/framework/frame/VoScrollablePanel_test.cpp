@@ -6,6 +6,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoScrollablePanel_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -83,3 +85,5 @@ TEST(VoFocusableContaner, ClickHandsTheFocusToTheListenerWindow) {
   DestroyWindow(box.GetHWND());
   DestroyWindow(target.GetHWND());
 }
+
+}  // namespace VoScrollablePanel_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoSelectButtonInput_test {
+
 namespace {
 char kEmpty[] = "";
 const int kButtonId = 82;
@@ -96,3 +98,5 @@ TEST(VoSelectButtonInput, PressOnTheOpenButtonCollapsesThePopupAndOnItsEdgeOrInn
   SetCursorPos(0, 0);
   DestroyWindow(label.GetHWND());
 }
+
+}  // namespace VoSelectButtonInput_test

@@ -13,6 +13,8 @@
 #include "TabTestSupport.h"
 #include <gtest/gtest.h>
 
+namespace VoSelectButton_test {
+
 namespace {
 using tabtest::ChildRect;
 using tabtest::RectText;
@@ -208,3 +210,5 @@ TEST(VoSelectButton, HoverLoopKeepsAQuitRequestAndEndsWhenTheButtonIsDestroyed) 
   });
   EXPECT_EQ(nullptr, button);
 }
+
+}  // namespace VoSelectButton_test

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace VoSizeBarInput_test {
+
 namespace {
 char kEmpty[] = "";
 const int kEdge = 3;
@@ -284,3 +286,5 @@ TEST(VoSizeBarInput, APressAndReleaseWithoutMovementLeavesTheOwnerWhereItIs) {
   EXPECT_EQ(r.bottom, 400);
   SetCursorPos(0, 0);
 }
+
+}  // namespace VoSizeBarInput_test

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace VoSizeBar_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -175,3 +177,5 @@ TEST(VoSizeBar, EdgeLinesFollowTheirEdgeOnlyWhenTheFlagIsSet) {
   ShadowAppli shadow(kEmpty, 0, 0, 10, 10);
   EXPECT_EQ(shadow.GetBackGroundC()->GetDefCr(), RGB(0, 0, 0));
 }
+
+}  // namespace VoSizeBar_test

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace VoSplashWindow_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kPicture = RGB(0, 160, 0);
@@ -266,3 +268,5 @@ TEST_F(SplashTest, LabelIsDrawnIntoThePictureOnlyWhileItsFlagIsSet) {
     DestroyWindow(splash.GetHWND());
   }
 }
+
+}  // namespace VoSplashWindow_test

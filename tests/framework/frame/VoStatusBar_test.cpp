@@ -13,6 +13,8 @@
 #include <memory>
 #include <set>
 
+namespace VoStatusBar_test {
+
 namespace {
 char kEmpty[] = "";
 char kComment[] = "■■■■■■";
@@ -239,3 +241,5 @@ TEST_F(OperateBarTest, CommentIsCopiedIntoItsField) {
   EXPECT_STREQ("", bar->GetMessageA());
   DestroyWindow(bar->GetHWND());
 }
+
+}  // namespace VoStatusBar_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSurroundPanelInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -126,3 +128,5 @@ TEST(VoTourokuRadioButtonInput, ClicksSwitchTheModeItsColoursAndReportTheCheck) 
   SaveWindowShotIfAsked(selector.GetHWND(), "touroku_selector");
   DestroyWindow(selector.GetHWND());
 }
+
+}  // namespace VoSurroundPanelInput_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSurroundPanel_test {
+
 namespace {
 char kEmpty[] = "";
 char kEightWide[] = "文字コードの種別";  // 8 double-byte characters, 16 bytes
@@ -277,3 +279,5 @@ TEST(VoIconButton, TheToolTipButtonShowsItsIconAndTipAtOnce) {
   // The tip goes with its button.
   EXPECT_FALSE(IsWindow(tool));
 }
+
+}  // namespace VoSurroundPanel_test

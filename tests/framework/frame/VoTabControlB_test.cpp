@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTabControlB_test {
+
 namespace {
 using tabtest::ChildRect;
 using tabtest::RectText;
@@ -245,3 +247,5 @@ TEST(VoTabControlB, DrawsTheTopLineAndTheEdgeLeftOfTheFirstTab) {
   EXPECT_EQ(0, image.Count(kPen, RECT{0, 1, 19, 30}));
   DestroyWindow(control.GetHWND());
 }
+
+}  // namespace VoTabControlB_test

@@ -9,6 +9,8 @@
 #include "TabTestSupport.h"
 #include <gtest/gtest.h>
 
+namespace VoTabControlInput_test {
+
 namespace {
 using tabtest::ChildRect;
 char kEmpty[] = "";
@@ -60,3 +62,5 @@ TEST(VoTabControlInput, HeldRightButtonShiftsTheRowStepAfterStep) {
   EXPECT_EQ(0, control.GetTabStartLeft() % 10);
   DestroyWindow(control.GetHWND());
 }
+
+}  // namespace VoTabControlInput_test

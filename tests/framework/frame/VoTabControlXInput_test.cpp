@@ -21,6 +21,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace VoTabControlXInput_test {
+
 namespace {
 char kEmpty[] = "";
 char kBlocks[] = "■■";
@@ -362,3 +364,5 @@ TEST(VoTabMoveXInput, DragOffReportsOnlyOffTheTabAndShowsTheFrameCursorOverIt) {
   EXPECT_EQ(nullptr, GetCapture());
   DestroyWindow(control.GetHWND());
 }
+
+}  // namespace VoTabControlXInput_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTabControlX_test {
+
 namespace {
 using tabtest::ChildRect;
 using tabtest::RectText;
@@ -594,3 +596,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoTabDragLoop,
                          testing::Values(LoopCase{"movable_tab", NewMoveTab}, LoopCase{"movable_b_tab", NewMoveBTab},
                                          LoopCase{"move_icon", NewMoveIcon}),
                          [](const testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoTabControlX_test

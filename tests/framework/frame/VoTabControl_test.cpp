@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTabControl_test {
+
 namespace {
 using tabtest::ChildRect;
 using tabtest::RectText;
@@ -341,3 +343,5 @@ TEST(VoTab, HoverLoopKeepsAQuitRequestAndEndsWhenTheTabIsDestroyed) {
   // The list owns its tabs: the window goes, the list deletes the tab with itself.
   looptest::ExpectLoopEndsWhenDestroyed(tab->GetHWND(), [&] { DestroyWindow(tab->GetHWND()); });
 }
+
+}  // namespace VoTabControl_test

@@ -12,6 +12,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoTableInButtonInput_test {
+
 namespace {
 
 char* T(const char* s) { return const_cast<char*>(s); }
@@ -118,3 +120,5 @@ TEST_F(ButtonsInput, TheIconRadioShowsItsIconAndTheLabelItsText) {
 }
 
 }  // namespace
+
+}  // namespace VoTableInButtonInput_test

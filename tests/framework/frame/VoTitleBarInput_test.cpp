@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoTitleBarInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -213,3 +215,5 @@ TEST(VoMoveTitleBarInput, DragStepMovesTheParentAndMarksExitRectangles) {
     DestroyWindow(bar.GetHWND());
   }
 }
+
+}  // namespace VoTitleBarInput_test

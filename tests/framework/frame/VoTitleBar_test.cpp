@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoTitleBar_test {
+
 namespace {
 char kEmpty[] = "";
 char kWide[] = "WWWWWWWW";
@@ -84,3 +86,5 @@ TEST(VoMoveTitleBar, DragLoopEndsWhenItsBarIsDestroyed) {
   });
   EXPECT_EQ(bar, nullptr);
 }
+
+}  // namespace VoTitleBar_test

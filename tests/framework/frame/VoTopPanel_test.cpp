@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace VoTopPanel_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -47,3 +49,5 @@ TEST(VoTopPanel, KeepsItsValuesAndRelaysCommandsToTheListener) {
   EXPECT_EQ(m->lParam, (LPARAM)0x1234);
   DestroyWindow(panel.GetHWND());
 }
+
+}  // namespace VoTopPanel_test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoToumeiPopup_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -109,3 +111,5 @@ TEST(VoSetsumeiPopup, LongExplanationWrapsInsideATenPixelMarginOnEverySide) {
   EXPECT_EQ(inside, img.Count(yellow, RECT{0, 0, 120, 60}, 60)) << "no text in the margin";
   DestroyWindow(popup.GetHWND());
 }
+
+}  // namespace VoToumeiPopup_test

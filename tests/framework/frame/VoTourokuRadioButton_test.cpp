@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoTourokuRadioButton_test {
+
 namespace {
 char kEmpty[] = "";
 }
@@ -137,3 +139,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoButtonKeys,
                                          ButtonKeyCase{"tab_with_object", VK_TAB, VK_TAB, true, false},
                                          ButtonKeyCase{"f4_with_key_data", VK_F4, VK_F4, false, false}),
                          [](const testing::TestParamInfo<ButtonKeyCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoTourokuRadioButton_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace VoUpDownBt_test {
+
 namespace {
 char kEmpty[] = "";
 const int kPairId = 77;
@@ -197,3 +199,5 @@ TEST(VoTusinProgress, GreyBoxFramedWithTheSharedGreyPen) {
   EXPECT_TRUE(SameColour(kGrey2, img.At(39, 19)));
   EXPECT_EQ(img.Count(RGB(178, 178, 178), RECT{1, 1, 39, 19}), 38 * 18);
 }
+
+}  // namespace VoUpDownBt_test

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoYomikomiPopupX_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kLit = RGB(138, 138, 138);
@@ -101,3 +103,5 @@ TEST(VoYomikomiPopupX, ShowElementCentresOnTheArea) {
   EXPECT_EQ(1, r.right - r.left);
   DestroyWindow(popup.GetHWND());
 }
+
+}  // namespace VoYomikomiPopupX_test

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoYomikomiPopup_test {
+
 namespace {
 char kCaption[] = "読込中";
 }
@@ -92,3 +94,5 @@ TEST(VoYomikomiPopup, RunCreepsTheBarToFullAndStops) {
   EXPECT_EQ(0, img.Count(RGB(0, 0, 0), 80));
   DestroyWindow(popup.GetHWND());
 }
+
+}  // namespace VoYomikomiPopup_test

@@ -5,6 +5,8 @@
 
 #include "gdi/VoBrushPen.h"
 
+namespace VoBrushPen_test {
+
 namespace {
 
 struct PenCase {
@@ -63,3 +65,5 @@ TEST(BrushPenTest, DefaultsAndStyleArrayBounds) {
 }
 
 }  // namespace
+
+}  // namespace VoBrushPen_test

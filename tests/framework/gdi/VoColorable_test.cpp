@@ -4,6 +4,8 @@
 
 #include "gdi/VoColorable.h"
 
+namespace VoColorable_test {
+
 namespace {
 
 TEST(ColorableTest, Defaults) {
@@ -18,3 +20,5 @@ TEST(ColorableTest, Defaults) {
 }
 
 }  // namespace
+
+}  // namespace VoColorable_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace VoDibBits_test {
+
 namespace {
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path) {
@@ -177,3 +179,5 @@ TEST(VoDibBits, SetDibBitsCopiesAtOwnBitCount) {
 }
 
 }  // namespace
+
+}  // namespace VoDibBits_test

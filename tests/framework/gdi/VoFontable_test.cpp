@@ -5,6 +5,8 @@
 
 #include "gdi/VoFontable.h"
 
+namespace VoFontable_test {
+
 namespace {
 
 TEST(FontableTest, Defaults) {
@@ -86,3 +88,5 @@ TEST(FontableTest, FontHeightFollowsLogPixels) {
 }
 
 }  // namespace
+
+}  // namespace VoFontable_test

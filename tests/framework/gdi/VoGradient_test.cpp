@@ -6,6 +6,8 @@
 #include "PixelReader.h"
 #include "gdi/VoGradient.h"
 
+namespace VoGradient_test {
+
 namespace {
 
 struct MixCase {
@@ -69,3 +71,5 @@ TEST(GradientTest, GlossGradientOddHeightGivesUpperPartTheSmallerHalf) {
 }
 
 }  // namespace
+
+}  // namespace VoGradient_test

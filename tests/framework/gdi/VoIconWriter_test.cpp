@@ -4,6 +4,8 @@
 
 #include "gdi/VoIconWriter.h"
 
+namespace VoIconWriter_test {
+
 namespace {
 
 TEST(IconWriterTest, IconRectAndDefaults) {
@@ -27,3 +29,5 @@ TEST(IconWriterTest, IconRectAndDefaults) {
 }
 
 }  // namespace
+
+}  // namespace VoIconWriter_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace VoImageSave_test {
+
 namespace gdi = Gdiplus::DllExports;
 
 namespace {
@@ -152,3 +154,5 @@ TEST_F(VoImageSaveTest, EncoderLookupByMimeType) {
 }
 
 }  // namespace
+
+}  // namespace VoImageSave_test

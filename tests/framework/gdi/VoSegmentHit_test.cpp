@@ -4,6 +4,8 @@
 #include "gdi/VoSegmentHit.h"
 #include <gtest/gtest.h>
 
+namespace VoSegmentHit_test {
+
 namespace {
 
 struct CircleCase {
@@ -55,3 +57,5 @@ TEST(VoSegmentHit, PointOnSegment) {
 }
 
 }  // namespace
+
+}  // namespace VoSegmentHit_test

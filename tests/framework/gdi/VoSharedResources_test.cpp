@@ -12,6 +12,8 @@
 #include "VoFCResource.h"
 #include "gdi/VoSharedResources.h"
 
+namespace VoSharedResources_test {
+
 namespace {
 
 const char kMeiryo[] = "メイリオ";
@@ -598,3 +600,5 @@ TEST(VoSharedResources, ProgramIconsCarryBothSizes) {
 }
 
 }  // namespace
+
+}  // namespace VoSharedResources_test

@@ -6,6 +6,8 @@
 #include "PixelReader.h"
 #include <gtest/gtest.h>
 
+namespace VoStateColour_test {
+
 namespace {
 
 const COLORREF kNormal = RGB(1, 1, 1);
@@ -99,3 +101,5 @@ TEST(VoStateColour, ArrowFaceFramesFillsAndDrawsTheArrowInOneState) {
 }
 
 }  // namespace
+
+}  // namespace VoStateColour_test

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace DragArea_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -94,3 +96,5 @@ TEST(DragWindowsLabel, WritesItsCaptionWhiteOnBlack) {
   EXPECT_GT(image.Count(RGB(0, 0, 0)), image.width() * image.height() / 2);
   DestroyWindow(label.GetHWND());
 }
+
+}  // namespace DragArea_test

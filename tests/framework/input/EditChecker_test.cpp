@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace EditChecker_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -72,3 +74,5 @@ TEST(EditChecker, ReadsEveryTextAndEmptiesEveryEdit) {
   EXPECT_EQ(0, checker.CheckEditNull(row.ptrs.data(), 3));
   for (VoEdit* e : row.ptrs) EXPECT_EQ(0, GetWindowTextLengthA(e->GetHWND()));
 }
+
+}  // namespace EditChecker_test

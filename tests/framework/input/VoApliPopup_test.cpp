@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoApliPopup_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kCommentCr = RGB(0, 255, 0);
@@ -150,3 +152,5 @@ TEST(VoApliPopup, DeletingThroughTheIconPartReachesTheDestructor) {
   delete icons;
   EXPECT_EQ(1, deleted);
 }
+
+}  // namespace VoApliPopup_test

@@ -9,6 +9,8 @@
 #include "ScreenAnchor.h"
 #include <gtest/gtest.h>
 
+namespace VoApplicationTitleBarInput_test {
+
 namespace {
 char kCaption[] = "Quillmarket";
 
@@ -156,3 +158,5 @@ TEST(VoApplicationTitleBarInput, AReleaseOverTheExitWindowReportsTheDragEnd) {
   EXPECT_EQ((HWND)m->lParam, bar.GetHWND());
   DestroyWindow(bar.GetHWND());
 }
+
+}  // namespace VoApplicationTitleBarInput_test

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoApplicationTitleBar_test {
+
 namespace {
 char kEmpty[] = "";
 char kCaption[] = "Quillmarket";
@@ -289,3 +291,5 @@ TEST(VoTabHaveApplicationTitleBar, TheFileNameStaysBetweenTheTabsAndTheItems) {
     DestroyWindow(bar.GetHWND());
   }
 }
+
+}  // namespace VoApplicationTitleBar_test

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
+namespace VoBitmap_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -129,3 +131,5 @@ TEST_F(VoBitmapBox, PastedPictureIsTheBoxsOwnCopy) {
   image = ReadWindow(h);
   EXPECT_TRUE(SameColour(RGB(253, 253, 253), image.At(70, 60)));
 }
+
+}  // namespace VoBitmap_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoButtonXInput_test {
+
 struct ReleaseCase {
   const char* id;
   int x;  // release point in the button's client coordinates (button 80 x 30)
@@ -73,3 +75,5 @@ TEST(VoMaruButtonXMovable, FollowsTheDragInsideItsParentOnly) {
   EXPECT_EQ(nullptr, GetCapture());
   DestroyWindow(button.GetHWND());
 }
+
+}  // namespace VoButtonXInput_test

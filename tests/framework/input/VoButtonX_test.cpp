@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoButtonX_test {
+
 namespace {
 char kOk[] = "OK";
 
@@ -222,3 +224,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoMasterMenteList,
                          testing::Values(ListCase{"twelve_rows_scroll", 12, 100, true, 8},
                                          ListCase{"three_rows_fit", 3, 60, false, 0}),
                          [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoButtonX_test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoCheckBoxXInput_test {
+
 namespace {
 char kCaption[] = "check";
 
@@ -85,3 +87,5 @@ TEST(VoCheckBoxXPress, InitialValueAndTwoClicksLeaveNoUpdate) {
   EXPECT_EQ(2, parent.CountCommands(5));
   DestroyWindow(h);
 }
+
+}  // namespace VoCheckBoxXInput_test

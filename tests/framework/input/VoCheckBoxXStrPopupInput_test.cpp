@@ -9,6 +9,8 @@
 #include "HoverBalloonRig.h"
 #include "input/VoCheckBoxX.h"
 
+namespace VoCheckBoxXStrPopupInput_test {
+
 namespace {
 char kCaption[] = "表示する";
 char kExplanation[] = "チェックすると表示します";
@@ -88,3 +90,5 @@ TEST(VoCheckBoxXStrPopupInput, ComingBackWhileItClosesWaitsAgainBeforeReopening)
   EXPECT_LE(waited, (DWORD)Popupable::kShowDelay + 1500) << waited;
   EXPECT_EQ(f.control.IsVisiblePopup(), 0);
 }
+
+}  // namespace VoCheckBoxXStrPopupInput_test

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoCheckBoxX_test {
+
 namespace {
 char kCaption[] = "■■■■";
 char kEmpty[] = "";
@@ -215,3 +217,5 @@ TEST(VoCheckBoxX, MouseLoopsHandTheQuitRequestBack) {
   DestroyWindow(box.GetHWND());
   DestroyWindow(round.GetHWND());
 }
+
+}  // namespace VoCheckBoxX_test

@@ -15,6 +15,8 @@
 #include "input/VoColorPasswordEditBox.h"
 #include "window/VoCommands.h"
 
+namespace VoColorEditBox_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -212,3 +214,5 @@ TEST(VoColorPasswordEditBox, EveryWayOfEndingThePressMasksTheTextAgain) {
 }
 
 }  // namespace
+
+}  // namespace VoColorEditBox_test

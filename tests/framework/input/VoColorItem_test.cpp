@@ -10,6 +10,8 @@
 #include "RecordingWindow.h"
 #include "input/VoColorItem.h"
 
+namespace VoColorItem_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -210,3 +212,5 @@ TEST(VoColorItemChooser, RealDialogIsAnsweredFromItsModalLoop) {
 }
 
 }  // namespace
+
+}  // namespace VoColorItem_test

@@ -5,6 +5,8 @@
 #include "RecordingWindow.h"
 #include "input/VoColorPanel.h"
 
+namespace VoColorPanelInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -60,3 +62,5 @@ TEST(VoColorPanel, HoverAndClickReachTheListener) {
 }
 
 }  // namespace
+
+}  // namespace VoColorPanelInput_test

@@ -5,6 +5,8 @@
 #include "RecordingWindow.h"
 #include "input/VoColorPanel.h"
 
+namespace VoColorPanel_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -79,3 +81,5 @@ TEST(VoColorPanel, ExtraSwatchesAreNotPresets) {
 }
 
 }  // namespace
+
+}  // namespace VoColorPanel_test

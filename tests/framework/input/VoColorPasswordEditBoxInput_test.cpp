@@ -7,6 +7,8 @@
 #include "RecordingWindow.h"
 #include "input/VoColorPasswordEditBox.h"
 
+namespace VoColorPasswordEditBoxInput_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -89,3 +91,5 @@ TEST(VoColorPasswordEditBoxInput, TextShowsOnlyWhileTheEyeButtonIsHeld) {
 }
 
 }  // namespace
+
+}  // namespace VoColorPasswordEditBoxInput_test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace VoComboBoxXInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -59,3 +61,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoComboboxTypeButtonRelease,
                                          TypeButtonCase{"dragged_out", 150, 50, 1, 0},
                                          TypeButtonCase{"disabled_inside", 50, 12, 0, 0}),
                          [](const testing::TestParamInfo<TypeButtonCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoComboBoxXInput_test

@@ -8,6 +8,8 @@
 #include "HoverBalloonRig.h"
 #include "input/VoComboBoxX.h"
 
+namespace VoComboBoxXPopupInput_test {
+
 namespace {
 char kCaption[] = "日足";
 char kExplanation[] = "表示する期間を選びます";
@@ -57,3 +59,5 @@ TEST(VoComboBoxXPopupInput, AfterAClickLeavingForAnotherWindowStillEndsTheHover)
   BalloonFixture f;
   f.AfterAClickLeavingForAnotherWindowStillEndsTheHover(kOffThread, kAway);
 }
+
+}  // namespace VoComboBoxXPopupInput_test

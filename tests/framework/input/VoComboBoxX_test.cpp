@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoComboBoxX_test {
+
 namespace {
 char kEmpty[] = "";
 }  // namespace
@@ -226,3 +228,5 @@ TEST_F(ComboFixture, RenewPopupReturnsTheListToItsFirstRow) {
   EXPECT_EQ(1, popup->GetVertScroll()->GetSriderPosition());
   DestroyWindow(h);
 }
+
+}  // namespace VoComboBoxX_test

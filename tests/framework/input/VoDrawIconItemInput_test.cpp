@@ -4,6 +4,8 @@
 #include "RecordingWindow.h"
 #include "input/VoDrawIconItem.h"
 
+namespace VoDrawIconItemInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -41,3 +43,5 @@ TEST(VoDrawIconItem, CloseItemSendsOnlyForAReleaseInside) {
 }
 
 }  // namespace
+
+}  // namespace VoDrawIconItemInput_test

@@ -7,6 +7,8 @@
 #include "RecordingWindow.h"
 #include "input/VoDrawIconItem.h"
 
+namespace VoDrawIconItem_test {
+
 namespace {
 char kEmpty[] = "";
 const COLORREF kLine = RGB(138, 138, 138);
@@ -55,3 +57,5 @@ TEST(VoDrawIconItem, StrokesOnWrittenPixels) {
 }
 
 }  // namespace
+
+}  // namespace VoDrawIconItem_test

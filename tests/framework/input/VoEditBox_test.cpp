@@ -12,6 +12,8 @@
 #include "input/VoMultiLineEdit.h"
 #include "window/VoPanelControlElement.h"
 
+namespace VoEditBox_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -169,3 +171,5 @@ TEST(VoMultiLineEdit, LeavingIsReportedToTheParentAndEnterStaysInTheField) {
 }
 
 }  // namespace
+
+}  // namespace VoEditBox_test

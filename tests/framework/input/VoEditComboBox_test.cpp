@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoEditComboBox_test {
+
 using combotest::FillRows;
 
 namespace {
@@ -132,3 +134,5 @@ TEST_F(ComboFixture, ComboWithEditWritesTheChoiceIntoItsEdit) {
     DestroyWindow(h);
   }
 }
+
+}  // namespace VoEditComboBox_test

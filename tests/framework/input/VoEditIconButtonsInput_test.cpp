@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoEditIconButtonsInput_test {
+
 TEST(VoPassWordButtonInput, TheTextShowsOnlyWhileTheButtonIsHeld) {
   SetCursorPos(0, 0);
   RecordingWindow parent(40, 40, 300, 100);
@@ -126,3 +128,5 @@ TEST(VoFolderComboButtonInput, AClickBrowsesKeepsTheFolderAndReports) {
   EXPECT_EQ(11u, parent.Find(WM_LBUTTONUP)->wParam);
   DestroyWindow(button.GetHWND());
 }
+
+}  // namespace VoEditIconButtonsInput_test

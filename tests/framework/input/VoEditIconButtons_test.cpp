@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoEditIconButtons_test {
+
 namespace {
 char kEmpty[] = "";
 }
@@ -80,3 +82,5 @@ TEST(VoFolderComboButton, AChosenFolderIsKeptAndTheClickReported) {
   EXPECT_EQ(chosen, button.GetFolderPath());
   DestroyWindow(button.GetHWND());
 }
+
+}  // namespace VoEditIconButtons_test

@@ -13,6 +13,8 @@
 #include "HeldKeys.h"
 #include "window/VoCommands.h"
 
+namespace VoEditInCanpus_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -169,3 +171,5 @@ TEST(VoEditInCanpus, CutZeroStillAppliesAfterTheValueWasHandedOver) {
 }
 
 }  // namespace
+
+}  // namespace VoEditInCanpus_test

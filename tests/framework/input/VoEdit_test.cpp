@@ -11,6 +11,8 @@
 #include "RecordingWindow.h"
 #include "input/VoEdit.h"
 
+namespace VoEdit_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -342,3 +344,5 @@ TEST(VoEdit, WholeTextOfARichEditKeepsEveryJapaneseCharacter) {
     DestroyWindow(hwnd);
   }
 }
+
+}  // namespace VoEdit_test

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoFileDroper_test {
+
 namespace {
 char kOld[] = "C:\\old\\kept.csv";
 
@@ -119,3 +121,5 @@ TEST(VoFileDroperDraw, WhiteBoxWithGreyFrameAndTheShownFile) {
   EXPECT_LT(shown.Count(RGB(255, 255, 255), inside), 198 * 22);
   DestroyWindow(droper.GetHWND());
 }
+
+}  // namespace VoFileDroper_test

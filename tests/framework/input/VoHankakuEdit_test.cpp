@@ -11,6 +11,8 @@
 #include "input/VoFuriganaEdit.h"
 #include "input/VoHankakuEdit.h"
 
+namespace VoHankakuEdit_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -137,3 +139,5 @@ TEST(VoFuriganaEdit, KeepsHalfWidthKatakanaWhileFocusedAndHiraganaAfter) {
 }
 
 }  // namespace
+
+}  // namespace VoHankakuEdit_test

@@ -5,6 +5,8 @@
 #include "RecordingWindow.h"
 #include "input/VoIconButtonX.h"
 
+namespace VoIconButtonXClickInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -51,3 +53,5 @@ TEST(VoIconButtonX, ToggleSwitchDecidesTheSelection) {
 }
 
 }  // namespace
+
+}  // namespace VoIconButtonXClickInput_test

@@ -9,6 +9,8 @@
 #include "HoverBalloonRig.h"
 #include "input/VoIconButtonX.h"
 
+namespace VoIconButtonXInput_test {
+
 namespace {
 char kEmpty[] = "";
 char kExplanation[] = "表示を更新します";
@@ -56,3 +58,5 @@ TEST(VoIconOverButtonXInput, DragOutWithTheLeftButtonKeepsTheMouse) {
   EXPECT_EQ(f.control.isSelect(), 0);
 }
 }  // namespace
+
+}  // namespace VoIconButtonXInput_test

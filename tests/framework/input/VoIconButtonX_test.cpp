@@ -6,6 +6,8 @@
 #include "RecordingWindow.h"
 #include "input/VoIconButtonX.h"
 
+namespace VoIconButtonX_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -37,3 +39,5 @@ TEST(VoIconButtonX, CaptionRectangleFollowsTheIconAndStaysPut) {
   EXPECT_EQ(r->left, 3);
 }
 }  // namespace
+
+}  // namespace VoIconButtonX_test

@@ -7,6 +7,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoImageControlsInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -82,3 +84,5 @@ TEST(VoGDIImageCellHover, EnteringReportsOnceLeavingReleasesTheCapture) {
   EXPECT_EQ(rig.cell.isMouseOver(), 0);
   EXPECT_NE(GetCapture(), rig.cell.GetHWND());
 }
+
+}  // namespace VoImageControlsInput_test

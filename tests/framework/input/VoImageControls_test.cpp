@@ -16,6 +16,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoImageControls_test {
+
 namespace {
 char kEmpty[] = "";
 char kPathA[] = "C:\\pictures\\a.png";
@@ -188,3 +190,5 @@ TEST(VoReadPictureComment, TheExifCommentInEitherByteOrderAndNothingFromADamaged
   VoReadPictureComment(jpeg.c_str(), comment, sizeof comment);
   EXPECT_STREQ("株価株", comment);
 }
+
+}  // namespace VoImageControls_test

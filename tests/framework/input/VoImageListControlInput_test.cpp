@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoImageListControlInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -78,3 +80,5 @@ TEST(VoImageListControlInput, AScrolledStripCountsTheCellsFromTheFirstElement) {
   EXPECT_EQ((Heard{{261, (LPARAM)second}}), rig.Heard());
   EXPECT_EQ(1, second->GetSelect());
 }
+
+}  // namespace VoImageListControlInput_test

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace VoImageListControl_test {
+
 using picture_files::WritePicture;
 
 namespace {
@@ -262,3 +264,5 @@ TEST(VoImageListViewer, TheScrollBarUnderTheStripChoosesTheFirstElement) {
   EXPECT_EQ(1, parent.CountCommands(261));
   DestroyWindow(viewer.GetHWND());
 }
+
+}  // namespace VoImageListControl_test

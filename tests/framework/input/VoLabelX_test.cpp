@@ -9,6 +9,8 @@
 #include "PixelReader.h"
 #include "RecordingWindow.h"
 
+namespace VoLabelX_test {
+
 namespace {
 char kCaption[] = "constructed";
 
@@ -110,3 +112,5 @@ TEST(VoLabelX, DefaultsAreBlackNinePointsIndentTwo) {
 }
 
 }  // namespace
+
+}  // namespace VoLabelX_test

@@ -9,6 +9,8 @@
 #include "RecordingWindow.h"
 #include "input/VoLogEdit.h"
 
+namespace VoLogEdit_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -91,3 +93,5 @@ TEST(VoLogEdit, PastTheLimitOnlyTheNewestTextIsKept) {
 }
 
 }  // namespace
+
+}  // namespace VoLogEdit_test

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+namespace VoMainChromeDemoInput_test {
+
 namespace {
 char kTitle[] = "Quillmarket";
 char kEmpty[] = "";
@@ -333,3 +335,5 @@ TEST(VoMainChromeDemo, AFramelessMainWindowUsedWithTheRealMouse) {
   EXPECT_EQ(GetCapture(), nullptr);
   SetCursorPos(0, 0);
 }
+
+}  // namespace VoMainChromeDemoInput_test

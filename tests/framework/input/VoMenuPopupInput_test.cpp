@@ -11,6 +11,8 @@
 #include "RecordingWindow.h"
 #include "input/VoMenuPopup.h"
 
+namespace VoMenuPopupInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -129,3 +131,5 @@ TEST(VoMenuPopupInput, QuitTakenByTheLoopIsPostedAgain) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 }  // namespace
+
+}  // namespace VoMenuPopupInput_test

@@ -5,6 +5,8 @@
 #include "RecordingWindow.h"
 #include "input/VoMenuPopup.h"
 
+namespace VoMenuPopup_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -90,3 +92,5 @@ TEST(VoMenuPopup, FocusShowsAndHides) {
   EXPECT_TRUE(IsWindowVisible(hwnd));
 }
 }  // namespace
+
+}  // namespace VoMenuPopup_test

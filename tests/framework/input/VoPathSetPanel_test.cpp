@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace VoPathSetPanel_test {
+
 namespace {
 char kCaption[] = "ファイル設定";
 char kEmpty[] = "";
@@ -236,3 +238,5 @@ TEST(VoPathSetPanel, MoveBeforeTheWindowExistsShowsThePanelsBox) {
     EXPECT_EQ(3, panel->GetWidth());
   }
 }
+
+}  // namespace VoPathSetPanel_test

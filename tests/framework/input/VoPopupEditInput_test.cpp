@@ -6,6 +6,8 @@
 #include "RecordingWindow.h"
 #include "input/VoPopupEditX.h"
 
+namespace VoPopupEditInput_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -40,3 +42,5 @@ TEST(VoPopupEditX, HoverLoopStartsTheWaitInsideAndTheClosingWhenThePointerLeaves
 }
 
 }  // namespace
+
+}  // namespace VoPopupEditInput_test

@@ -10,6 +10,8 @@
 #include "input/VoPopupEdit.h"
 #include "input/VoPopupEditX.h"
 
+namespace VoPopupEdit_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -65,3 +67,5 @@ TEST(VoPopupEditX, QuitRequestTakenByTheHoverLoopIsPostedAgain) {
 }
 
 }  // namespace
+
+}  // namespace VoPopupEdit_test

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoProgressMessageBox_test {
+
 namespace {
 char kMessage[] = "Message";
 
@@ -81,3 +83,5 @@ TEST(VoProgressMessageBox, LineTakesTheBoxColoursWhenShown) {
   EXPECT_EQ(box.GetLabel()->GetPenC()->GetDefCr(), RGB(1, 2, 3));
   DestroyWindow(box.GetHWND());
 }
+
+}  // namespace VoProgressMessageBox_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPropertyPanelBase_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -150,3 +152,5 @@ TEST(VoPropertyPanelBase, InitPanelTellsTheListenerThenChecks) {
   listenerWnd.SetHandler(nullptr);
   DestroyWindow(page.GetHWND());
 }
+
+}  // namespace VoPropertyPanelBase_test

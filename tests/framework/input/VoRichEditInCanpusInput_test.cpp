@@ -12,6 +12,8 @@
 #include "input/VoRichEditPanel.h"
 #include "window/VoPanelControlElement.h"
 
+namespace VoRichEditInCanpusInput_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -65,3 +67,5 @@ TEST(VoRichEditInCanpus, FocusTakesTheCellValueAndLeavingGivesItBackAndEndsFormu
 }
 
 }  // namespace
+
+}  // namespace VoRichEditInCanpusInput_test

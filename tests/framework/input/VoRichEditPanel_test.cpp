@@ -19,6 +19,8 @@
 #include "HeldKeys.h"
 #include "window/VoCommands.h"
 
+namespace VoRichEditPanel_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -321,3 +323,5 @@ TEST(VoRichEditInCanpus, ColourListHoldsOneEntryPerCharacterOnlyWhenTheCellHasCo
 }
 
 }  // namespace
+
+}  // namespace VoRichEditPanel_test

@@ -14,6 +14,8 @@
 #include "window/VoPanelControlElement.h"
 #include "window/VoCommands.h"
 
+namespace VoSuusikiEdit_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -207,3 +209,5 @@ TEST(VoSansyoEditInCanpus, ShowsTheCellValueTakesReferencesAndHandsTheTextBack) 
 }
 
 }  // namespace
+
+}  // namespace VoSuusikiEdit_test

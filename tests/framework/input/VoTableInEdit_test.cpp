@@ -9,6 +9,8 @@
 #include "input/VoHyounoEdit.h"
 #include "input/VoTableInEdit.h"
 
+namespace VoTableInEdit_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -79,3 +81,5 @@ TEST(VoHyounoEdit, ParentsAnswerDecidesWhetherTheFieldProcessesTheKeyToo) {
 }
 
 }  // namespace
+
+}  // namespace VoTableInEdit_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoUserNinsyoBoxInput_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -69,3 +71,5 @@ TEST(VoUserNinsyoBoxInput, TypedFieldsAreReadableWhenOkIsClicked) {
   EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
   DestroyWindow(box.GetHWND());
 }
+
+}  // namespace VoUserNinsyoBoxInput_test

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoUserNinsyoBox_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -133,3 +135,5 @@ TEST(VoUserNinsyoBox, OwnerReadsTheFieldsWhenOkArrives) {
   EXPECT_NE(SendMessageA(box.GetPassEdit()->GetHWND(), EM_GETPASSWORDCHAR, 0, 0), 0);
   DestroyWindow(box.GetHWND());
 }
+
+}  // namespace VoUserNinsyoBox_test

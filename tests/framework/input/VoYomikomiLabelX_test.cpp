@@ -8,6 +8,8 @@
 #include <string>
 #include <string.h>
 
+namespace VoYomikomiLabelX_test {
+
 struct CaptionCase {
   const char* id;
   std::string text;
@@ -39,3 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoYomikomiLabelXCaption,
                                          CaptionCase{"double_byte_fits", std::string(4093, 'a') + "あ", 4095},
                                          CaptionCase{"empty", "", 0}),
                          [](const testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoYomikomiLabelX_test

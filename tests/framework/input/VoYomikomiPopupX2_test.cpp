@@ -10,6 +10,8 @@
 #include <ostream>
 #include <vector>
 
+namespace VoYomikomiPopupX2_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -325,3 +327,5 @@ TEST(VoYomikomiPopupX2, ColourKeysRestyleChildren) {
   DeleteDC(mem);
   ReleaseDC(nullptr, screen);
 }
+
+}  // namespace VoYomikomiPopupX2_test

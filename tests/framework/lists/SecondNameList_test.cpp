@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace SecondNameList_test {
+
 namespace {
 char* Text(const char* s) { return const_cast<char*>(s); }
 }  // namespace
@@ -59,3 +61,5 @@ TEST(SecondNameList, InitializeEmptiesBothTextsAndTheLinks) {
   EXPECT_EQ(e.GetNextElement(), nullptr);
   EXPECT_EQ(e.GetPrevElement(), nullptr);
 }
+
+}  // namespace SecondNameList_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoBigStringList_test {
+
 namespace {
 
 TEST(VoBigStringListTest, LongTextsAndCapacity) {
@@ -39,3 +41,5 @@ TEST(VoBigStringListTest, LongTextsAndCapacity) {
 }
 
 }  // namespace
+
+}  // namespace VoBigStringList_test

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace VoFileListX_test {
+
 using namespace filelist_test;
 
 namespace {
@@ -579,3 +581,5 @@ TEST(VoFileListXTest, EveryDrawingAreaHasAnEmptySelectedFileListOfItsOwn) {
   EXPECT_EQ(list->GetCount(), 1);
   EXPECT_EQ(list->SearchFilePath(path), entry);
 }
+
+}  // namespace VoFileListX_test

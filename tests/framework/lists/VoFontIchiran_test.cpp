@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+namespace VoFontIchiran_test {
+
 namespace {
 
 int CALLBACK CollectFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM param) {
@@ -49,3 +51,5 @@ TEST(VoFontIchiran, ListsHorizontalShiftJisFaces) {
 }
 
 }  // namespace
+
+}  // namespace VoFontIchiran_test

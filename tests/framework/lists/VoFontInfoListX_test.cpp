@@ -4,6 +4,8 @@
 #include "lists/VoFontInfoListX.h"
 #include <gtest/gtest.h>
 
+namespace VoFontInfoListX_test {
+
 TEST(VoFontInfoListX, EntriesStartZeroedAndAreKeptInOrder) {
   VoFontInfoListX list;
   VoFontInfoListXElement* a = list.CreateElm();
@@ -38,3 +40,5 @@ TEST(VoFontInfoListX, ModifierTextIsCutAtACharacterBoundary) {
     EXPECT_STREQ(e.GetModiStr(), c.kept) << c.id;
   }
 }
+
+}  // namespace VoFontInfoListX_test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoIdListX_test {
+
 namespace {
 
 struct LookupStep {
@@ -95,3 +97,5 @@ TEST(VoIdListXTest, CreateAndRenumber) {
 }
 
 }  // namespace
+
+}  // namespace VoIdListX_test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoIntListX_test {
+
 TEST(VoIntListX, AppendsNumbersInOrderAndEmpties) {
   VoIntListX list;
   EXPECT_EQ(list.CreateElm()->GetNum(), 0);
@@ -20,3 +22,5 @@ TEST(VoIntListX, AppendsNumbersInOrderAndEmpties) {
   EXPECT_EQ(list.GetCount(), 0);
   EXPECT_EQ(list.GetFirstElement(), nullptr);
 }
+
+}  // namespace VoIntListX_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoIntList_test {
+
 namespace {
 
 std::vector<int> Numbers(VoIntListYOKO* row) {
@@ -55,3 +57,5 @@ TEST(VoIntListTest, RowsOfNumbers) {
 }
 
 }  // namespace
+
+}  // namespace VoIntList_test

@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+namespace VoListX_test {
+
 namespace {
 
 // Appends numbered elements; the append itself is the protected operation of the base.
@@ -233,3 +235,5 @@ TEST(VoListXTest, CopiesAreShallow) {
 }
 
 }  // namespace
+
+}  // namespace VoListX_test

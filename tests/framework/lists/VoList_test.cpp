@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoList_test {
+
 namespace {
 
 int g_destroyed = 0;
@@ -85,3 +87,5 @@ TEST(VohInstanceListTest, HandleListsOwnTheirElements) {
 }
 
 }  // namespace
+
+}  // namespace VoList_test

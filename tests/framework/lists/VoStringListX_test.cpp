@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace VoStringListX_test {
+
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
@@ -209,3 +211,5 @@ TEST(VoStringListXTest, ReleaseAndInitializeOfRowsAndTables) {
 }
 
 }  // namespace
+
+}  // namespace VoStringListX_test

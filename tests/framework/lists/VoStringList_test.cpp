@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace VoStringList_test {
+
 namespace {
 
 std::vector<std::string> Texts(VoStringList& list) {
@@ -204,3 +206,5 @@ TEST(VoStringListTest, ElementKindsAndTheirInitialize) {
 }
 
 }  // namespace
+
+}  // namespace VoStringList_test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoTypedListElements_test {
+
 namespace {
 
 int g_wrappedDestroyed = 0;
@@ -163,3 +165,5 @@ TEST(VoTypedListElementsTest, FontableElementOwnsADefaultFontable) {
 }
 
 }  // namespace
+
+}  // namespace VoTypedListElements_test

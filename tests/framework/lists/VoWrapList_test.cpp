@@ -7,6 +7,8 @@
 #include "lists/VoTableRowColList.h"
 #include "lists/VoWrapList.h"
 
+namespace VoWrapList_test {
+
 namespace {
 // An element that tells when it is deleted.
 class Watched : public VoListXElement {
@@ -72,3 +74,5 @@ TEST(VoTableRowColList, RowsHoldColumnNumbersAndOwnThem) {
 }
 
 }  // namespace
+
+}  // namespace VoWrapList_test

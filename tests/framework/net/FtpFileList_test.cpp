@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace FtpFileList_test {
+
 TEST(FtpFileList, SearchFindsTheExactName) {
   FtpFileList list;
   list.CreateFileElm()->SetName((char*)"other.csv");
@@ -82,3 +84,5 @@ TEST(FtpFileList, ReleaseThenInitializeEmptiesForReuse) {
   EXPECT_EQ(list.GetFirstElement(), e);
   EXPECT_STREQ(e->GetName(), "");
 }
+
+}  // namespace FtpFileList_test

@@ -6,6 +6,8 @@
 #include <string.h>
 #include <string>
 
+namespace FtpPathFileList_test {
+
 namespace {
 
 TEST(FtpPathFileListTest, EachFolderOwnsItsListingAndIsFoundByPath) {
@@ -60,3 +62,5 @@ TEST(FtpPathFileListTest, EachFolderOwnsItsListingAndIsFoundByPath) {
 }
 
 }  // namespace
+
+}  // namespace FtpPathFileList_test

@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+namespace VoFtpFile_test {
+
 namespace {
 
 class VoFtpFileTest : public testing::Test {
@@ -348,3 +350,5 @@ TEST_F(VoFtpFileTest, UploadNeedComparesSizeAndTime) {
     }
   }
 }
+
+}  // namespace VoFtpFile_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoFtpListing_test {
+
 namespace {
 
 // The local date and time (run-time library's view, as every file time of the library) that a
@@ -232,3 +234,5 @@ TEST(VoFtpListing, MonthAbbreviations) {
     EXPECT_STREQ(out, c.out);
   }
 }
+
+}  // namespace VoFtpListing_test

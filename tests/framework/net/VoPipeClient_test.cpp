@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPipeClient_test {
+
 namespace {
 
 const std::string kPipeNameText = "\\\\.\\pipe\\VoPipeClientTest" + std::to_string(GetCurrentProcessId());
@@ -279,3 +281,5 @@ TEST(VoPipeClient, CancelEndsTheWaitAtOnce) {
   EXPECT_GE(elapsed, 250u);
   EXPECT_LT(elapsed, 3000u);
 }
+
+}  // namespace VoPipeClient_test

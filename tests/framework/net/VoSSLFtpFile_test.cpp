@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+namespace VoSSLFtpFile_test {
+
 namespace {
 
 class VoSSLFtpFileTest : public testing::Test {
@@ -183,3 +185,5 @@ TEST_F(VoSSLFtpFileTest, UploadNeedOverTls) {
   EXPECT_EQ(absent.GetCopyModifiTime(), 777);
   EXPECT_EQ(absent.GetCopyFileSizeInt64(), 5u);
 }
+
+}  // namespace VoSSLFtpFile_test

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace VoSSL_test {
+
 namespace {
 
 const char* const kTimeout = "サーバーがタイムアウトしました";
@@ -188,3 +190,5 @@ TEST_F(VoSSLTest, EachContextIsVerifiedAgainstItsOwnServersName) {
   VoSSLFreeContext(context);
   VoSSLSetServerName((char*)servers.certName.c_str());
 }
+
+}  // namespace VoSSL_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSocket_test {
+
 namespace {
 
 const char* const kTimeout = "サーバーがタイムアウトしました";
@@ -478,3 +480,5 @@ TEST_F(VoSocketTest, ClosingASocketThatNeverConnected) {
   // It is closed all the same.
   EXPECT_EQ(closesocket(s), SOCKET_ERROR);
 }
+
+}  // namespace VoSocket_test

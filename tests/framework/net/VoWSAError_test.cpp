@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VoWSAError_test {
+
 TEST(VoWSAError, TextsOfCodes) {
   struct Case {
     const char* id;
@@ -26,3 +28,5 @@ TEST(VoWSAError, TextsOfCodes) {
     EXPECT_STREQ(text, c.text);
   }
 }
+
+}  // namespace VoWSAError_test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace PageControlInput_test {
+
 namespace {
 char kEmpty[] = "";
 const int kId = 40;
@@ -111,3 +113,5 @@ TEST(PageControlInput, APageTypedPastTheCountBecomesTheCountWhenTheFocusLeaves) 
   DestroyWindow(other);
   DestroyWindow(pc.GetHWND());
 }
+
+}  // namespace PageControlInput_test

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace PageControl_test {
+
 namespace {
 char kEmpty[] = "";
 const int kId = 40;
@@ -181,3 +183,5 @@ TEST(PageControl, OtherCommandsAreNotPages) {
   EXPECT_EQ(0, rig.Reports());
   EXPECT_EQ("1", Text(rig.control.GetNowEdit()->GetHWND()));
 }
+
+}  // namespace PageControl_test

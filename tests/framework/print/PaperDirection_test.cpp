@@ -9,6 +9,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace PaperDirection_test {
+
 namespace {
 char kEmpty[] = "";
 const int kId = 60;
@@ -95,3 +97,5 @@ TEST(PaperDirection, TheCheckedButtonBecomesTheChoiceAndTheListenerHearsIt) {
   EXPECT_EQ(3, ChecksTold(listenerWindow, d.GetHWND()));
   DestroyWindow(d.GetHWND());
 }
+
+}  // namespace PaperDirection_test

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
+namespace PreviewPaper_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -210,3 +212,5 @@ TEST(PreviewBuckPanel, PaintsItsBackgroundColour) {
   panel.Draw(dc.dc(), &r);
   EXPECT_EQ(50 * 50, dc.Image().Count(RGB(10, 120, 30)));
 }
+
+}  // namespace PreviewPaper_test

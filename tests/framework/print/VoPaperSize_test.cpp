@@ -5,6 +5,8 @@
 #include "print/VoPrintDevice.h"
 #include <gtest/gtest.h>
 
+namespace VoPaperSize_test {
+
 TEST(VoPaperSize, PaperCodesOfTheFourNamesAndNoneForOthers) {
   struct {
     const char* name;
@@ -76,3 +78,5 @@ TEST(VoPrintDevice, OneLogicalUnitIsOneScreenPixelAndThePreviousExtentIsTheDevic
   EXPECT_EQ(GetDeviceCaps(dc, VERTSIZE) * 10, previous.cy);
   DeleteDC(dc);
 }
+
+}  // namespace VoPaperSize_test

@@ -7,6 +7,8 @@
 #include "PrintPeers.h"
 #include <gtest/gtest.h>
 
+namespace VoPdfPageCountCups_test {
+
 namespace {
 class PdfPageCount : public ::testing::Test {
  protected:
@@ -51,3 +53,5 @@ TEST(PdfPageCountBytes, StaysWithinTheBytesItIsGiven) {
   const char pageNotPages[] = "<< /Type /Page /Count 3 >>";
   EXPECT_EQ(0, VoPdfPageCountOf(pageNotPages, sizeof pageNotPages - 1));
 }
+
+}  // namespace VoPdfPageCountCups_test

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace VoPrintPanelInput_test {
+
 namespace {
 char kEmpty[] = "";
 }  // namespace
@@ -90,3 +92,5 @@ TEST(VoPrintHeaderInput, AClickOnAnIconIsOneCommand) {
   }
   DestroyWindow(header.GetHWND());
 }
+
+}  // namespace VoPrintPanelInput_test

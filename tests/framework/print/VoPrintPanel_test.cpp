@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoPrintPanel_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -263,3 +265,5 @@ TEST(VoPrintPanel, BarsTakeTheApplicationsThemeOrTheirOwnGreys) {
   EXPECT_EQ(GetGray3Cr(), plainHeader.GetCanpusPanelArea()->GetBackGroundC()->GetDefCr());
   EXPECT_NE(RGB(4, 5, 6), plainBuck.GetBackGroundC()->GetDefCr());
 }
+
+}  // namespace VoPrintPanel_test

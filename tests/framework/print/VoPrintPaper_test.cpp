@@ -18,6 +18,8 @@
 #include <cstring>
 #include <string>
 
+namespace VoPrintPaper_test {
+
 namespace {
 char kEmpty[] = "";
 char kFace[] = "ＭＳ Ｐゴシック";
@@ -333,3 +335,5 @@ TEST(VoBitMapPrintPaper, TheTimeTextIsKeptWithinItsField) {
   EXPECT_EQ(255u, strlen(paper.GetTime()));
   EXPECT_EQ(0, memcmp(paper.GetTime(), longer.data(), 255));
 }
+
+}  // namespace VoPrintPaper_test

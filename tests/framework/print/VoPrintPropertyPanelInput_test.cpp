@@ -14,6 +14,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoPrintPropertyPanelInput_test {
+
 namespace {
 char kEmpty[] = "";
 char kFace[] = "ＭＳ Ｐゴシック";
@@ -71,3 +73,5 @@ TEST(VoPrintPropertyPPInput, TheBackButtonHandsThePageToTheParent) {
   EXPECT_EQ((LPARAM)(VoControl*)&page, m->lParam);
   DestroyWindow(page.GetHWND());
 }
+
+}  // namespace VoPrintPropertyPanelInput_test

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoPrintPropertyPanel_test {
+
 namespace {
 char kEmpty[] = "";
 char kFace[] = "ＭＳ Ｐゴシック";
@@ -192,3 +194,5 @@ TEST(VoPrintPropertyPanel, TakesTheThemeOrItsOwnGreys) {
   EXPECT_EQ(GetGray2Cr(), plain.GetLabel(0)->GetBackGroundC()->GetDefCr());
   EXPECT_NE(RGB(7, 8, 9), plain.GetTitleEd()->GetPenC()->GetFocusCr());
 }
+
+}  // namespace VoPrintPropertyPanel_test

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace VoPrintableCupsInput_test {
+
 namespace {
 char kPortrait[] = "縦";
 char kLandscape[] = "横";
@@ -305,3 +307,5 @@ TEST_F(PrintingInput, ThePdfHoldsTheRunItWasAskedForUnderTheConfirmedName) {
   ASSERT_TRUE(peers.PsToPdf(written, converted)) << peers.error();
   EXPECT_EQ(PageRun(3, 5), MarksOf(converted));
 }
+
+}  // namespace VoPrintableCupsInput_test

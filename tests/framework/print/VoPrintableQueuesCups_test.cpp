@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPrintableQueuesCups_test {
+
 namespace {
 char kPortrait[] = "縦";
 char kA4[] = "A4";
@@ -164,3 +166,5 @@ TEST(PrintableQueues, AJobTheQueueRefusesIsReportedAndWritesNothing) {
   Sleep(2000);
   EXPECT_TRUE(peers.Printed(doc).empty()) << "nothing reaches the PDF folder";
 }
+
+}  // namespace VoPrintableQueuesCups_test

@@ -4,6 +4,8 @@
 #include "print/VoPrintable.h"
 #include <gtest/gtest.h>
 
+namespace VoPrintable_test {
+
 namespace {
 const DWORD kPageNums = 0x2;  // PD_PAGENUMS, set when the user picks the range
 }
@@ -67,3 +69,5 @@ TEST(VoPrintable, NothingIsShownWithoutPagesOrWithoutThePdfPrinter) {
   p.OutputPDF(nullptr, nullptr, 1, 3, orientation, paper, name);
   SUCCEED();
 }
+
+}  // namespace VoPrintable_test

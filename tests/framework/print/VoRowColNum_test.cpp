@@ -3,6 +3,8 @@
 #include "print/VoRowColNum.h"
 #include <gtest/gtest.h>
 
+namespace VoRowColNum_test {
+
 TEST(VoRowColNum, MembersStartAtZeroAndAreFoundFirstFromTheHead) {
   VoRowColNumList list;
   EXPECT_EQ(nullptr, list.GetIndexRowColNum(2, 3));
@@ -38,3 +40,5 @@ TEST(VoRowColNum, ThePageIsComparedToo) {
   EXPECT_EQ(0, m->GetPageNum());
   EXPECT_EQ(0, m->GetRowNum());
 }
+
+}  // namespace VoRowColNum_test

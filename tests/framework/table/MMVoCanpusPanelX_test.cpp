@@ -6,6 +6,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace MMVoCanpusPanelX_test {
+
 namespace {
 char* T(const char* s) { return const_cast<char*>(s); }
 }  // namespace
@@ -46,3 +48,5 @@ TEST(MMVoCanpusPanelX, WithoutElementsTheContentSizeStays) {
   EXPECT_EQ(nullptr, panel.GetVerticalScroll()->GetHWND());
   DestroyWindow(panel.GetHWND());
 }
+
+}  // namespace MMVoCanpusPanelX_test

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+namespace MasterMenteTable_test {
+
 using namespace table_rig;
 
 namespace {
@@ -205,3 +207,5 @@ TEST(MasterMenteControl, HoldsATableTheOwnerShows) {
 }
 
 }  // namespace
+
+}  // namespace MasterMenteTable_test

@@ -5,6 +5,8 @@
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 
+namespace MoveCopyTabPP_test {
+
 using namespace sheet_tab_rig;
 
 namespace {
@@ -82,3 +84,5 @@ TEST(MoveCopyTabPP, TheCopyTakesTheNextIdOfTheCounter) {
   EXPECT_EQ(FileIds(path), (std::vector<int>{1, 2, 4, 3}));
   EXPECT_EQ(4, rig.strip->GetTabCnt());
 }
+
+}  // namespace MoveCopyTabPP_test

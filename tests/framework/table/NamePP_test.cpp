@@ -7,6 +7,8 @@
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 
+namespace NamePP_test {
+
 using namespace sheet_tab_rig;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(NamePP, ALongNameIsCutAtACharacterBoundary) {
   std::string stored = FileNames(rig.path)[0];
   EXPECT_EQ(1u + 129 * 3, stored.size()) << "129 characters, three bytes each in UTF-8";
 }
+
+}  // namespace NamePP_test

@@ -8,6 +8,8 @@
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 
+namespace SearchPP_test {
+
 using namespace sheet_tab_rig;
 
 namespace {
@@ -70,3 +72,5 @@ TEST(SearchPP, ALongSearchTextIsCutAtACharacterBoundary) {
   std::string inner = shown.substr(2, shown.size() - 2 - std::string("」はみつかりませんでした").size());
   EXPECT_EQ(text.substr(0, 259), inner);
 }
+
+}  // namespace SearchPP_test

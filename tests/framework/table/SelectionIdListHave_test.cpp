@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace SelectionIdListHave_test {
+
 namespace {
 
 // A table of a given size, as the class that mixes the selection in answers it.
@@ -159,3 +161,5 @@ TEST(SelectionIdListHave, LongSelectionsShowTheLoadingPopupAndWaitForItsThread) 
 }
 
 }  // namespace
+
+}  // namespace SelectionIdListHave_test

@@ -12,6 +12,8 @@
 #include "TestPaths.h"
 #include <gtest/gtest.h>
 
+namespace SheetHostInput_test {
+
 namespace {
 POINT Middle(VoPanelControlElement* e) {
   return POINT{e->GetLeft() - e->GetDrawLeft() + e->GetWidth() / 2, e->GetTop() - e->GetDrawTop() + e->GetHeight() / 2};
@@ -87,3 +89,5 @@ TEST(SheetHostInput, AFormulaInACellAndASecondTabOnOneHost) {
   ASSERT_TRUE(away.Run());
   DestroyWindow(strip.GetHWND());
 }
+
+}  // namespace SheetHostInput_test

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace SheetTabPagesInput_test {
+
 using namespace sheet_tab_rig;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(SheetTabPagesInput, TheMoveCopyAndSearchPagesAsShown) {
     DestroyWindow(bar.GetHWND());
   }
 }
+
+}  // namespace SheetTabPagesInput_test

@@ -6,6 +6,8 @@
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 
+namespace TabColorPP_test {
+
 using namespace sheet_tab_rig;
 
 TEST(TabColorPP, ThreeSelectedTabsTakeThePickedColour) {
@@ -34,3 +36,5 @@ TEST(TabColorPP, ThreeSelectedTabsTakeThePickedColour) {
   EXPECT_EQ(RGB(238, 238, 238), StripTab(*rig.strip, 3)->GetBackGroundC()->GetDefCr());
   EXPECT_EQ(1, rig.parent.CountCommands(kVoSheetTabColourRun));
 }
+
+}  // namespace TabColorPP_test

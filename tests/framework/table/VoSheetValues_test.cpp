@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSheetValues_test {
+
 namespace {
 
 TEST(VoSheetValues, LineStylesBothWays) {
@@ -58,3 +60,5 @@ TEST(VoSheetValues, PrintablePageInScreenPixels) {
 }
 
 }  // namespace
+
+}  // namespace VoSheetValues_test

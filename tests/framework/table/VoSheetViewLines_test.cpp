@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSheetViewLines_test {
+
 namespace {
 
 char kNone[] = "";
@@ -212,3 +214,5 @@ TEST_F(SheetViewLinesTest, RowsInsertedAndDeleted) {
 }
 
 }  // namespace
+
+}  // namespace VoSheetViewLines_test

@@ -10,6 +10,8 @@
 #include "ScreenShot.h"
 #include <gtest/gtest.h>
 
+namespace VoSimpleTableToolHeaderInput_test {
+
 using namespace formula_bar_rig;
 
 namespace {
@@ -59,3 +61,5 @@ TEST(VoSimpleTableToolHeaderInput, AClickedCellAndAFunctionChosenFromTheList) {
   away.MoveTo(590, 30);
   ASSERT_TRUE(away.Run());
 }
+
+}  // namespace VoSimpleTableToolHeaderInput_test

@@ -7,6 +7,8 @@
 #include "FormulaBarRig.h"
 #include <gtest/gtest.h>
 
+namespace VoSimpleTableToolHeader_test {
+
 using namespace formula_bar_rig;
 
 namespace {
@@ -131,3 +133,5 @@ TEST(VoSimpleTableToolHeader, LaidOutAsABar) {
   EXPECT_EQ(600 - 4, rig.bar.GetCellEd()->GetRight());
   EXPECT_STREQ("A1", rig.bar.GetCellLb()->GetCaption());
 }
+
+}  // namespace VoSimpleTableToolHeader_test

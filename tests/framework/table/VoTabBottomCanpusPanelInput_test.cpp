@@ -9,6 +9,8 @@
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 
+namespace VoTabBottomCanpusPanelInput_test {
+
 using namespace sheet_tab_rig;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(VoTabBottomCanpusPanelInput, PlusClickArrowsAndTheMenusDeleteWithTheRealPoi
   away.MoveTo(350, 28);
   ASSERT_TRUE(away.Run());
 }
+
+}  // namespace VoTabBottomCanpusPanelInput_test

@@ -7,6 +7,8 @@
 #include "SheetTabRig.h"
 #include <gtest/gtest.h>
 
+namespace VoTabBottomCanpusPanel_test {
+
 using namespace sheet_tab_rig;
 
 TEST(VoTabBottomCanpusPanel, ANewStripShowsSheet1SelectedAndFirstAndResetsItsFile) {
@@ -282,3 +284,5 @@ TEST(VoTabBottomCanpusPanel, AFileThatCannotBeOpenedLeavesTheStripWorking) {
   EXPECT_EQ(1, rig.CommandsOf(521));
   EXPECT_EQ(0, RewriteTabSheetDataDb(rig.strip));
 }
+
+}  // namespace VoTabBottomCanpusPanel_test

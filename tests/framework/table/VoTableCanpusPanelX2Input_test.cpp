@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTableCanpusPanelX2Input_test {
+
 using x2_rig::NumberTable;
 
 namespace {
@@ -128,3 +130,5 @@ TEST(TableX2NarrowInputTest, RightOntoAHiddenCellScrollsByItsWidthThenMovesTheFo
 }
 
 }  // namespace
+
+}  // namespace VoTableCanpusPanelX2Input_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace VoTableCanpusPanelX2_test {
+
 using x2_rig::NumberTable;
 
 namespace {
@@ -82,3 +84,5 @@ TEST_F(TableX2Test, TheLayoutAndTheScrollRange) {
 }
 
 }  // namespace
+
+}  // namespace VoTableCanpusPanelX2_test

@@ -12,6 +12,8 @@
 #include "TableRig.h"
 #include <gtest/gtest.h>
 
+namespace VoTableControlXInput_test {
+
 using namespace table_rig;
 
 namespace {
@@ -196,3 +198,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RowDragCase>& i) { return std::string(i.param.id); });
 
 }  // namespace
+
+}  // namespace VoTableControlXInput_test

@@ -9,6 +9,8 @@
 #include "TableRig.h"
 #include <gtest/gtest.h>
 
+namespace VoTableControlX_test {
+
 using namespace table_rig;
 
 namespace {
@@ -245,3 +247,5 @@ TEST(TableXGrid, TheContextMenuOffersTheRowCommandsItIsAllowed) {
 }
 
 }  // namespace
+
+}  // namespace VoTableControlX_test

@@ -8,6 +8,8 @@
 #include "TableRig.h"
 #include <gtest/gtest.h>
 
+namespace VoTableControl_test {
+
 using namespace table_rig;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(TableBasicRows, MoveWithoutAWindowShowsTheBoxAndChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace VoTableControl_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+namespace VoTableDemoInput_test {
+
 using namespace table_rig;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(TableDemo, AMaintenanceTableWithADeletedAndAModifiedRow) {
 }
 
 }  // namespace
+
+}  // namespace VoTableDemoInput_test

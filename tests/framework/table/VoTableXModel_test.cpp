@@ -8,6 +8,8 @@
 #include "TableRig.h"
 #include <gtest/gtest.h>
 
+namespace VoTableXModel_test {
+
 using namespace table_rig;
 
 namespace {
@@ -145,3 +147,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberOnlyShows,
                          [](const testing::TestParamInfo<ShownCase>& i) { return std::string(i.param.id); });
 
 }  // namespace
+
+}  // namespace VoTableXModel_test

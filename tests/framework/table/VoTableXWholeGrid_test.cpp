@@ -6,6 +6,8 @@
 #include "TableRig.h"
 #include <gtest/gtest.h>
 
+namespace VoTableXWholeGrid_test {
+
 using namespace table_rig;
 
 namespace {
@@ -110,3 +112,5 @@ TEST(TableXWholeGrid, ComparisonFindsEachKindOfDifference) {
 }
 
 }  // namespace
+
+}  // namespace VoTableXWholeGrid_test

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+namespace DateCalc_test {
+
 namespace {
 
 enum class Op { Nengou, IsYear, IsMonth, IsDay, MonthDays, Leap, Difference, Upper, NextDay };
@@ -188,3 +190,5 @@ TEST(DateCalcCopy, CopyKeepsTheReferenceDate) {
 }
 
 }  // namespace
+
+}  // namespace DateCalc_test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoBase64_test {
+
 namespace {
 
 struct Case {
@@ -34,3 +36,5 @@ TEST(VoBase64, LongInputHasNoLineBreaks) {
 }
 
 }  // namespace
+
+}  // namespace VoBase64_test

@@ -8,6 +8,8 @@
 
 #include "text/VoCellDisplay.h"
 
+namespace VoCellDisplay_test {
+
 namespace {
 
 struct DisplayCase {
@@ -69,3 +71,5 @@ TEST(VoCellDisplayText, SmallBufferIsCutOnACharacterBoundary) {
 }
 
 }  // namespace
+
+}  // namespace VoCellDisplay_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace VoCellFormula_test {
+
 namespace {
 
 class Sheet;
@@ -347,3 +349,5 @@ TEST(VoCellFormula, FormulaTextsFollowInsertedAndDeletedLines) {
         << c.insert;
   }
 }
+
+}  // namespace VoCellFormula_test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoCellText_test {
+
 namespace {
 
 struct CharsCase {
@@ -80,3 +82,5 @@ TEST(VoCellText, LettersToCountEdgeCases) {
 }
 
 }  // namespace
+
+}  // namespace VoCellText_test

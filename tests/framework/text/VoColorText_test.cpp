@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoColorText_test {
+
 namespace {
 
 struct ReadCase {
@@ -47,3 +49,5 @@ TEST(VoColorText, WritesRedGreenBlueAndReadsItBack) {
 }
 
 }  // namespace
+
+}  // namespace VoColorText_test

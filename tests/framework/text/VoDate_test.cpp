@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace VoDate_test {
+
 namespace {
 
 struct YmdCase {
@@ -610,3 +612,5 @@ TEST_F(VoDate, NowTextBuffersBelongToTheThread) {
   EXPECT_EQ(std::string(myYear), keptYear);
   EXPECT_EQ(strlen(kept.c_str()), 8u);
 }
+
+}  // namespace VoDate_test

@@ -5,6 +5,8 @@
 #include "text/VoEra.h"
 #include <gtest/gtest.h>
 
+namespace VoEra_test {
+
 namespace {
 
 struct EraCase {
@@ -110,3 +112,5 @@ TEST(VoEra, LongInputWritesOnlyTheErrorWord) {
   EXPECT_STREQ(out, kErrLength);
   EXPECT_EQ(out[sizeof(kErrLength)], '#');
 }
+
+}  // namespace VoEra_test

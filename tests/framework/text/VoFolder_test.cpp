@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace VoFolder_test {
+
 using namespace filelist_test;
 
 namespace {
@@ -471,3 +473,5 @@ TEST_F(VoFolderTest, FolderBrowserWritesTheChosenFolderOnlyOnOk) {
 }
 
 }  // namespace
+
+}  // namespace VoFolder_test

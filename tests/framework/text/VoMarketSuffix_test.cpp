@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoMarketSuffix_test {
+
 namespace {
 
 struct SuffixCase {
@@ -41,3 +43,5 @@ TEST(VoMarketSuffix, SuffixOfEveryMarketKind) {
 }
 
 }  // namespace
+
+}  // namespace VoMarketSuffix_test

@@ -7,6 +7,8 @@
 #include <string.h>
 #include <string>
 
+namespace VoNumberText_test {
+
 namespace {
 
 struct TestCase {
@@ -259,3 +261,5 @@ TEST(VoNumberText, LongNumbersStayInside256Bytes) {
 }
 
 }  // namespace
+
+}  // namespace VoNumberText_test

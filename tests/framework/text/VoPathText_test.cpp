@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+namespace VoPathText_test {
+
 namespace {
 
 struct JoinCase {
@@ -165,3 +167,5 @@ TEST(VoPathText, PathIsWithinAFolderOnlyOnANameBoundary) {
   EXPECT_FALSE(VoPathIsWithin(nullptr, "C:\\a"));
   EXPECT_FALSE(VoPathIsWithin("C:\\a", nullptr));
 }
+
+}  // namespace VoPathText_test

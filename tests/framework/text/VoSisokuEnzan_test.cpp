@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoSisokuEnzan_test {
+
 namespace {
 
 // What every caller does: reduce groups at the last "(" until none is left, then evaluate
@@ -190,3 +192,5 @@ TEST(VoEvaluateArithmetic, ReducesLastGroupFirst) {
 }
 
 }  // namespace
+
+}  // namespace VoSisokuEnzan_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoTextChars_test {
+
 namespace {
 
 struct SubCase {
@@ -85,3 +87,5 @@ TEST(VoTextChars, ReplaceCharacterSkipsTrailBytes) {
 }
 
 }  // namespace
+
+}  // namespace VoTextChars_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace VoTextSplit_test {
+
 namespace {
 
 // The pieces of a row joined with '|'.
@@ -105,3 +107,5 @@ TEST(VoTextSplit, RecyncCheckStringListMarksNamedElements) {
 }
 
 }  // namespace
+
+}  // namespace VoTextSplit_test

@@ -13,6 +13,8 @@
 #include "window/VoBitMapControl.h"
 #include "base/VoCounters.h"
 
+namespace VoBitMapControl_test {
+
 namespace {
 
 // Fills its whole picture with one colour and counts its Draw() calls.
@@ -224,3 +226,5 @@ TEST_F(VoBitMapControlTest, ReNewWithoutBitmapShowsBoxAndFillsNothing) {
 }
 
 }  // namespace
+
+}  // namespace VoBitMapControl_test

@@ -8,6 +8,8 @@
 #include "window/VoStateControlListXElement.h"
 #include <gtest/gtest.h>
 
+namespace VoControlListXElement_test {
+
 namespace {
 
 int g_controlsDestroyed = 0;
@@ -91,3 +93,5 @@ TEST(VoControlListable, ListHoldsWithoutOwning) {
   delete a;
   delete b;
 }
+
+}  // namespace VoControlListXElement_test

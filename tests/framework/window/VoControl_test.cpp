@@ -18,6 +18,8 @@
 #include "base/VoCounters.h"
 #include "gdi/VoSharedResources.h"
 
+namespace VoControl_test {
+
 namespace {
 
 // A control that only knows how to create its window: child of a parent, or top-level.
@@ -463,3 +465,5 @@ TEST(VoControlListTest, ReleaseThenReuseOrDelete) {
 }
 
 }  // namespace
+
+}  // namespace VoControl_test

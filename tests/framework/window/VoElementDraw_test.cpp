@@ -13,6 +13,8 @@
 #include "window/VoElementDraw.h"
 #include "window/VoPanelControlElement.h"
 
+namespace VoElementDraw_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -599,3 +601,5 @@ TEST(VoElementDraw, EditTextOverflowRunsPastTheBoxOnTheAlignedSide) {
 }
 
 }  // namespace
+
+}  // namespace VoElementDraw_test

@@ -5,6 +5,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoHitTestInput_test {
+
 namespace {
 class CursorPlaced {
  public:
@@ -42,3 +44,5 @@ TEST(VoHitTest, TheCursorInClientCoordinatesAndStrictlyInsideTheSize) {
     EXPECT_EQ(c.inside, VoCursorStrictlyInside(window.hwnd(), 80, 40)) << c.id;
   }
 }
+
+}  // namespace VoHitTestInput_test

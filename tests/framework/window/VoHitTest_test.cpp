@@ -3,6 +3,8 @@
 #include "window/VoHitTest.h"
 #include <gtest/gtest.h>
 
+namespace VoHitTest_test {
+
 namespace {
 struct PointCase {
   const char* id;
@@ -29,3 +31,5 @@ TEST(VoHitTest, EdgesAndCornersAreOutside) {
   const RECT empty = {10, 10, 10, 10};
   EXPECT_FALSE(VoStrictlyInside(empty, POINT{10, 10}));
 }
+
+}  // namespace VoHitTest_test

@@ -4,6 +4,8 @@
 #include "MainWindowShape.h"
 #include <gtest/gtest.h>
 
+namespace VoMainWindow_test {
+
 namespace {
 LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 }  // namespace
@@ -38,3 +40,5 @@ TEST(VoMainWindow, DoEventsReturnsOnEmptyQueue) {
   VoDoEvents();
   EXPECT_LT(GetTickCount() - start, 500u);
 }
+
+}  // namespace VoMainWindow_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoMessageMap_test {
+
 namespace {
 
 int OnPaintHandler(HWND, UINT, LPARAM lParam, LONG* result) {
@@ -38,3 +40,5 @@ TEST(VoMessageMapTest, HandlersInOrder) {
 }
 
 }  // namespace
+
+}  // namespace VoMessageMap_test

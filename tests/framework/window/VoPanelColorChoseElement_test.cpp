@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoPanelColorChoseElement_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -161,3 +163,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoPanelColorChoseDraw,
                                          // The pen set's select colour, the Colorable default.
                                          LookCase{"pressed_wins", true, true, RGB(0xEE, 0xEE, 0xEE)}),
                          [](const testing::TestParamInfo<LookCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoPanelColorChoseElement_test

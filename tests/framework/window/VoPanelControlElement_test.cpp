@@ -20,6 +20,8 @@
 #include "window/VoSuusikiListX.h"
 #include "window/VoCommands.h"
 
+namespace VoPanelControlElement_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -619,3 +621,5 @@ TEST(VoPanelControlElement, ToolRegistrationCoversTheAreaThenTheElement) {
 }
 
 }  // namespace
+
+}  // namespace VoPanelControlElement_test

@@ -6,6 +6,8 @@
 #include "window/VoPanelControlElement.h"
 #include "window/VoPanelControlWrapList.h"
 
+namespace VoPanelControlWrapListLookup_test {
+
 namespace {
 struct Box {
   int left, top, width, height;
@@ -216,3 +218,5 @@ TEST(VoPanelControlWrapListNull, RowsRefuseNullAndSearchesSkipEmptiedEntries) {
   EXPECT_EQ(rows.GetControlWrapElementListEqualTop(nullptr), nullptr);
 }
 }  // namespace
+
+}  // namespace VoPanelControlWrapListLookup_test

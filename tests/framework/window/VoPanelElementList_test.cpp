@@ -12,6 +12,8 @@
 #include "window/VoPanelElementList.h"
 #include "window/VoSuusikiListX.h"
 
+namespace VoPanelElementList_test {
+
 namespace {
 
 char* Text(const char* s) { return const_cast<char*>(s); }
@@ -147,3 +149,5 @@ TEST(VoSuusikiListX, ReferenceEntersTheOwnerAsDependant) {
 }
 
 }  // namespace
+
+}  // namespace VoPanelElementList_test

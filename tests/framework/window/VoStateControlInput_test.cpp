@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace VoStateControlInput_test {
+
 using namespace statetest;
 
 struct ClickCase {
@@ -177,3 +179,5 @@ TEST(VoStateControlInput, HoverEndsWhenThePointerGoesOntoAnotherThreadsWindow) {
   EXPECT_NE(GetCapture(), ctrl.GetHWND());
   DestroyWindow(ctrl.GetHWND());
 }
+
+}  // namespace VoStateControlInput_test

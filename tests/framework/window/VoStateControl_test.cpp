@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+namespace VoStateControl_test {
+
 using namespace statetest;
 
 TEST(VoStateControl, HoverLoopPassesQuitOnAndStopsForDestroyedWindow) {
@@ -87,3 +89,5 @@ TEST(VoStateControl, InitialSelectionAndUpdate) {
   ctrl.isSelect(0);
   EXPECT_NE(ctrl.isSelect(), ctrl.GetInitSelect());
 }
+
+}  // namespace VoStateControl_test

@@ -7,6 +7,8 @@
 #include "window/VoControl.h"
 #include "window/VoWindowCallbacks.h"
 
+namespace VoWindowCallbacks_test {
+
 // Pop-up test windows with one pointer-sized extra value (the modal base) and user data.
 class ModalWindows : public testing::Test {
  protected:
@@ -122,3 +124,5 @@ TEST(VoWindowCallbacks, FlashControlBlocksForTheEightFlashes) {
   VoSetHandleCount(0);
   FlashControl(nullptr);  // no window to flash: returns without touching anything
 }
+
+}  // namespace VoWindowCallbacks_test

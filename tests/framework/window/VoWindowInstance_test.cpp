@@ -4,6 +4,8 @@
 #include "window/VoWindowInstance.h"
 #include <gtest/gtest.h>
 
+namespace VoWindowInstance_test {
+
 TEST(VoWindowInstance, TheParentsInstanceOrTheProgramsModuleWithoutOne) {
   EXPECT_EQ(GetModuleHandleA(nullptr), VoWindowInstance(nullptr));
   // A window created with the library's instance, so that the answer cannot be the program's.
@@ -15,3 +17,5 @@ TEST(VoWindowInstance, TheParentsInstanceOrTheProgramsModuleWithoutOne) {
   EXPECT_EQ(library, VoWindowInstance(window));
   DestroyWindow(window);
 }
+
+}  // namespace VoWindowInstance_test

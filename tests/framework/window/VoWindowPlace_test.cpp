@@ -4,6 +4,8 @@
 #include "window/VoWindowPlace.h"
 #include <gtest/gtest.h>
 
+namespace VoWindowPlace_test {
+
 namespace {
 
 struct DockCase {
@@ -39,3 +41,5 @@ TEST(VoWindowPlace, SideDialogDocksAtTheRightEdgeWithItsShadowOverTheRest) {
     EXPECT_EQ(c.shadow.height, d.shadow.height);
   }
 }
+
+}  // namespace VoWindowPlace_test

@@ -10,6 +10,8 @@
 #include "data/automation/VoAutoWrap.h"
 #include "data/automation/VoExcel.h"
 
+namespace VoAutoWrap_test {
+
 using namespace excel_test;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(VoExcelOpen, APathOrPasswordTooLongIsRefusedNotCut) {
 }
 
 }  // namespace
+
+}  // namespace VoAutoWrap_test

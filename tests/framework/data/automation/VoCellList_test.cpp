@@ -11,6 +11,8 @@
 
 #include <shlobj.h>
 
+namespace VoCellList_test {
+
 using namespace excel_test;
 
 namespace {
@@ -111,3 +113,5 @@ TEST(VoCellList, ARowIsWrittenIntoTheWorkbook) {
 }
 
 }  // namespace
+
+}  // namespace VoCellList_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace VoExcelElements_test {
+
 using namespace excel_test;
 
 namespace {
@@ -308,3 +310,5 @@ TEST(VoExcelElements, BordersSizesAndPicturesAsTheSavedWorkbookHoldsThem) {
 }
 
 }  // namespace
+
+}  // namespace VoExcelElements_test

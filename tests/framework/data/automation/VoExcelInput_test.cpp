@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+namespace VoExcelInput_test {
+
 using namespace excel_test;
 
 namespace {
@@ -53,3 +55,5 @@ TEST(VoExcel, CtrlSInTheApplicationsWindowSavesTheNewWorkbook) {
 }
 
 }  // namespace
+
+}  // namespace VoExcelInput_test

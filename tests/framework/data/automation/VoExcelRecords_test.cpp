@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace VoExcelRecords_test {
+
 using namespace excel_test;
 
 namespace {
@@ -275,3 +277,5 @@ TEST(VoExcelExport, RecordsAsOpenpyxlReadsThem) {
 }
 
 }  // namespace
+
+}  // namespace VoExcelRecords_test

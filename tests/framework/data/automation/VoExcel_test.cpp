@@ -10,6 +10,8 @@
 
 #include <shlobj.h>
 
+namespace VoExcel_test {
+
 using namespace excel_test;
 
 namespace {
@@ -195,3 +197,5 @@ TEST(VoExcel, OpenWithAPasswordTakesPlainWorkbooksAndRefusesEncryptedOnes) {
 }
 
 }  // namespace
+
+}  // namespace VoExcel_test

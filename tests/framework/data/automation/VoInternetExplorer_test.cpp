@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <thread>
 
+namespace VoInternetExplorer_test {
+
 using namespace excel_test;
 
 namespace {
@@ -122,3 +124,5 @@ TEST(VoInternetExplorer, AnAddressTooLongIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace VoInternetExplorer_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace FileOperaterSaveFile_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -153,3 +155,5 @@ TEST(HasRadioFileOperaterSave, ListStopsAtTheFirstEntryWithoutASelector) {
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(pb.c_str()));
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(pc.c_str()));
 }
+
+}  // namespace FileOperaterSaveFile_test

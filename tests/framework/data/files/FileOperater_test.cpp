@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace FileOperater_test {
+
 namespace {
 
 // A form keeping (key, value) records; SaveFile saves with the form's current mode and key,
@@ -187,3 +189,5 @@ TEST(FileOperaterList, RunsEntriesInOrderUntilOneReturnsZero) {
 }
 
 }  // namespace
+
+}  // namespace FileOperater_test

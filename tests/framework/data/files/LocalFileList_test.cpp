@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace LocalFileList_test {
+
 namespace {
 
 std::vector<std::string> Names(LocalFileList& list) {
@@ -65,3 +67,5 @@ TEST(LocalFileListTest, FieldsAreBoundedAndInitializeClearsThem) {
 }
 
 }  // namespace
+
+}  // namespace LocalFileList_test

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoCsvFile_test {
+
 namespace {
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
@@ -236,3 +238,5 @@ TEST(VoCsvFile, WrittenFilesReadBack) {
 }
 
 }  // namespace
+
+}  // namespace VoCsvFile_test

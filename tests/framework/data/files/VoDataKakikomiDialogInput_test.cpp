@@ -13,6 +13,8 @@
 #include <shlobj.h>
 #include <string>
 
+namespace VoDataKakikomiDialogInput_test {
+
 using namespace kakikomi_test;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(KakikomiDialogInput, APressHeldPastTheHoldTimeOpensNoBrowser) {
   EXPECT_EQ(0, answerer.count());
   EXPECT_EQ(before, WindowText(FolderEdit(dialog_)));
 }
+
+}  // namespace VoDataKakikomiDialogInput_test

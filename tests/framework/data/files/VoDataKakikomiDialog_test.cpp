@@ -16,6 +16,8 @@
 #include <shlobj.h>
 #include <string>
 
+namespace VoDataKakikomiDialog_test {
+
 using namespace kakikomi_test;
 
 namespace {
@@ -401,3 +403,5 @@ TEST(DataKakikomiDialogCreater, TwoCreationsLeaveExactlyOneDialog) {
   }
   EXPECT_EQ(0, CountThreadWindowsOfClass("vodatakakikomidialog"));
 }
+
+}  // namespace VoDataKakikomiDialog_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoDataSetFile_test {
+
 namespace {
 
 const DWORD kRW = GENERIC_READ | GENERIC_WRITE;
@@ -477,3 +479,5 @@ TEST(VoTwoArrayFile, PicksTwoColumnsByRowNumber) {
 }
 
 }  // namespace
+
+}  // namespace VoDataSetFile_test

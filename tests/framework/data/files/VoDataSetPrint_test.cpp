@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace VoDataSetPrint_test {
+
 namespace {
 const int kRight = 793;
 const int kBottom = 1122;
@@ -190,3 +192,5 @@ TEST(VoDataSetPrint, TheContextsPenBrushFontAndModeArePutBack) {
   DeleteObject(brush);
   DeleteObject(font);
 }
+
+}  // namespace VoDataSetPrint_test

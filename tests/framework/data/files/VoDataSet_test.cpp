@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace VoDataSet_test {
+
 namespace {
 
 // The cell ids of a row in list order, with their texts: "1=a 3=b".
@@ -543,3 +545,5 @@ TEST(VoDataSetTest, LentListsReplaceOwnedOnes) {
 }
 
 }  // namespace
+
+}  // namespace VoDataSet_test

@@ -8,6 +8,8 @@
 #include "MenuProbe.h"
 #include <gtest/gtest.h>
 
+namespace VoFileExprolerInput_test {
+
 using explorer_test::ExplorerRig;
 using filelist_test::Exists;
 
@@ -94,3 +96,5 @@ TEST(VoFileExprolerInput, CtrlChosenFilesGoToTheRecycleBinOnlyAfterYes) {
   }
   EXPECT_EQ(2u, rig.Names().size());
 }
+
+}  // namespace VoFileExprolerInput_test

@@ -14,6 +14,8 @@
 #include <shellapi.h>
 #include <algorithm>
 
+namespace VoFileExproler_test {
+
 using explorer_test::ExplorerRig;
 using explorer_test::Text;
 using filelist_test::Exists;
@@ -297,3 +299,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, VoFileExprolerDrop,
                                          DropCase{"no_parts_accept_all", {}, "", "m_何でも.exe", true},
                                          DropCase{"any_part_will_do", {".txt", ".csv"}, "", "n_両方.txt", true}),
                          [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.id); });
+
+}  // namespace VoFileExproler_test

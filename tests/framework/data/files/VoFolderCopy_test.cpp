@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace VoFolderCopy_test {
+
 namespace {
 
 void MakeFile(const std::string& path, const std::string& bytes) {
@@ -277,3 +279,5 @@ TEST(VoFolderCopy, ResyncReportsAFileItCannotDelete) {
 }
 
 }  // namespace
+
+}  // namespace VoFolderCopy_test

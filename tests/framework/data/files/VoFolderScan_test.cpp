@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace VoFolderScan_test {
+
 using namespace filelist_test;
 
 namespace {
@@ -274,3 +276,5 @@ TEST_F(FolderScanTest, LocalFileListTakesFilesWithGroupedSizes) {
 }
 
 }  // namespace
+
+}  // namespace VoFolderScan_test

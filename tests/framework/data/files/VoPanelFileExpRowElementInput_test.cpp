@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace VoPanelFileExpRowElementInput_test {
+
 namespace {
 char kName[] = "";
 
@@ -77,3 +79,5 @@ TEST(VoPanelFileExpRowRelease, ReportsOnlyEnabledReleasesInside) {
   rig.row->OnLButtonUp(rig.area, 0, 0);
   EXPECT_EQ(rig.form.clicks, 1);
 }
+
+}  // namespace VoPanelFileExpRowElementInput_test

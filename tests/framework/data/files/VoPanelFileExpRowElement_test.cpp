@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPanelFileExpRowElement_test {
+
 namespace {
 char kEmpty[] = "";
 
@@ -141,3 +143,5 @@ TEST(VoPanelFileExpRow, DrawsItsColumnsAndKeepsTheLastColumnsFont) {
   EXPECT_TRUE(SameColour(RGB(224, 224, 224), img.At(0, 15)));
   EXPECT_TRUE(SameColour(RGB(238, 238, 238), img.At(150, 2)));
 }
+
+}  // namespace VoPanelFileExpRowElement_test

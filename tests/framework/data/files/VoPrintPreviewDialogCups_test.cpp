@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace VoPrintPreviewDialogCups_test {
+
 namespace {
 std::string Text(HWND hwnd) {
   char text[64] = "";
@@ -97,3 +99,5 @@ TEST(PrintPreviewCups, PrintedPagesMatchThePageControlAndThePreview) {
   EXPECT_LE(differing * 100, 2 * (int)a.size()) << "cells differing by more than 64 levels";
   DestroyWindow(dialog.GetHWND());
 }
+
+}  // namespace VoPrintPreviewDialogCups_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
+namespace VoPrintPreviewDialogInput_test {
+
 using namespace preview_test;
 
 namespace {
@@ -100,3 +102,5 @@ TEST_F(PrintPreviewInput, ThePageButtonsBringAFreshSheetForEveryNewPage) {
     EXPECT_EQ(s.updates, dialog_->updates);
   }
 }
+
+}  // namespace VoPrintPreviewDialogInput_test

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace VoPrintPreviewDialog_test {
+
 using namespace preview_test;
 
 namespace {
@@ -382,3 +384,5 @@ TEST(PrintPreviewDialogCreater, TwoCreationsLeaveExactlyOnePreviewForTheDataSet)
   }
   EXPECT_EQ(0, CountThreadWindowsOfClass("voprintpreviewdialog"));
 }
+
+}  // namespace VoPrintPreviewDialog_test

@@ -7,6 +7,8 @@
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
 
+namespace VoSakuhyoDialog_test {
+
 namespace {
 char kCaption[] = "帳票";
 
@@ -72,3 +74,5 @@ TEST(VoSakuhyoDialog, OnlyTheLibrarysPrintHandlerShowsSomething) {
   EXPECT_EQ("OnJikkouBt", answerer.last()->text);
   DestroyWindow(d.GetHWND());
 }
+
+}  // namespace VoSakuhyoDialog_test

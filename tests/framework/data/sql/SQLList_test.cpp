@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace SQLList_test {
+
 namespace {
 
 char* C(const char* text) { return const_cast<char*>(text); }
@@ -253,3 +255,5 @@ TEST(SQLListList, NamedListsAreFoundAndOwned) {
 }
 
 }  // namespace
+
+}  // namespace SQLList_test

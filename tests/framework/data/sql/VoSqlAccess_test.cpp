@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace VoSqlAccess_test {
+
 namespace {
 
 const char kCreateTable[] = "CREATE TABLE t (code TEXT PRIMARY KEY, n INTEGER, price REAL, memo TEXT)";
@@ -741,3 +743,5 @@ TEST(SqlClose, BusyConnectionShowsCloseErrorAndStaysSet) {
 }
 
 }  // namespace
+
+}  // namespace VoSqlAccess_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace VoSqlErrorText_test {
+
 namespace {
 
 TEST(SqliteErrorMessage, TextsByCode) {
@@ -55,3 +57,5 @@ TEST(SqliteRowErrorText, BoxTextsByPrimaryCode) {
 }
 
 }  // namespace
+
+}  // namespace VoSqlErrorText_test

@@ -12,6 +12,8 @@
 #include <climits>
 #include <string>
 
+namespace VoSqlSafeText_test {
+
 namespace {
 char* C(const char* text) { return const_cast<char*>(text); }
 
@@ -86,3 +88,5 @@ TEST(SafeText, ANullColumnOfAQueryGivesEmptyFields) {
   sqlite3_close(db);
 }
 }  // namespace
+
+}  // namespace VoSqlSafeText_test

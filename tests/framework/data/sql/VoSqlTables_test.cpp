@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSqlTables_test {
+
 namespace {
 
 void Exec(sqlite3* db, const char* sql) {
@@ -269,3 +271,5 @@ TEST_F(VoSqlTablesTest, BackupCopiesOneDatabaseOverAnother) {
 }
 
 }  // namespace
+
+}  // namespace VoSqlTables_test

@@ -24,6 +24,8 @@
 #include "window/VoCommands.h"
 #include "window/VoControlList.h"
 
+namespace MasterMentePanel4_test {
+
 using namespace sheet_rig;
 
 namespace {
@@ -224,3 +226,5 @@ TEST(MasterMentePanel4, SaveWritesTheFileAndUnsavedEditsAreNotDroppedWithoutAski
   EXPECT_EQ("取引先", m.Shown());
   EXPECT_EQ("0", QueryFile(m.dir.File("b.votsd"), "SELECT coalesce(yen_bl,'0') FROM tabledatatable;"));
 }
+
+}  // namespace MasterMentePanel4_test

@@ -19,6 +19,8 @@
 #include "frame/VoComboPopup.h"
 #include "input/VoColorPanel.h"
 
+namespace SheetHostInput_test {
+
 using namespace sheet_rig;
 using sheet_host::SheetHost;
 
@@ -289,3 +291,5 @@ TEST(SheetHostInput, UsedAsAPersonWould) {
   SetCursorPos(0, 0);
   for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
 }
+
+}  // namespace SheetHostInput_test

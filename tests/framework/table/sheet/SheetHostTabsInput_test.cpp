@@ -21,6 +21,8 @@
 #include "ScreenShot.h"
 #include "input/VoColorPanel.h"
 
+namespace SheetHostTabsInput_test {
+
 using namespace sheet_rig;
 using sheet_host::SheetHost;
 
@@ -311,3 +313,4 @@ TEST(SheetHostTabsInput, ThreeSelectedTabsTakeTheColourAndTheSearchScrollsTheStr
   SetCursorPos(0, 0);
 }
 
+}  // namespace SheetHostTabsInput_test

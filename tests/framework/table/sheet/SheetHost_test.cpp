@@ -10,6 +10,8 @@
 #include "MessagePump.h"
 #include "ScreenShot.h"
 
+namespace SheetHost_test {
+
 using namespace sheet_rig;
 using sheet_host::SheetHost;
 
@@ -79,3 +81,5 @@ TEST(SheetHost, EveryTabKeepsItsOwnDocument) {
   SheetHost again(dir.path(), dir.File("tmp"));
   EXPECT_STREQ("one", again.Cell("A", 1)->GetCaption());
 }
+
+}  // namespace SheetHost_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace VoSheetClipboard_test {
+
 namespace {
 
 using table_rig::TableForm;
@@ -358,3 +360,5 @@ TEST_F(SheetClipboardTest, AClipboardTakenByAnotherCopyPastesItsTextOnly) {
 }
 
 }  // namespace
+
+}  // namespace VoSheetClipboard_test

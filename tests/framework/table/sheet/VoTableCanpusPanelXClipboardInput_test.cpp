@@ -11,6 +11,8 @@
 #include "MessagePump.h"
 #include "canvas/VoTableCPXArea.h"
 
+namespace VoTableCanpusPanelXClipboardInput_test {
+
 using namespace sheet_rig;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(VoTableCanpusPanelXClipboardInput, CtrlXOnACellAndCtrlVOnAnotherMoveItInOne
   EXPECT_EQ(rig.Cell("B", 2)->GetFontInfoLi()->GetCount(), 1);
   SetCursorPos(0, 0);
 }
+
+}  // namespace VoTableCanpusPanelXClipboardInput_test

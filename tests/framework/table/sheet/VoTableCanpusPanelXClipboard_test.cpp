@@ -13,6 +13,8 @@
 #include "canvas/VoTableCPXArea.h"
 #include "window/VoCommands.h"
 
+namespace VoTableCanpusPanelXClipboard_test {
+
 using namespace sheet_rig;
 
 namespace {
@@ -147,3 +149,5 @@ TEST(VoTableCanpusPanelXClipboard, OneCellOnTwoWholeColumnsFillsEveryRowOfThemIn
   EXPECT_STREQ(rig.Cell("D", 20)->GetCaption(), "b");
   EXPECT_STREQ(rig.Cell("E", 20)->GetCaption(), "");
 }
+
+}  // namespace VoTableCanpusPanelXClipboard_test

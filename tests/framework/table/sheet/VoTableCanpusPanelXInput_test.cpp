@@ -11,6 +11,8 @@
 #include "MenuProbe.h"
 #include "MessagePump.h"
 
+namespace VoTableCanpusPanelXInput_test {
+
 using namespace sheet_rig;
 
 TEST(VoTableCanpusPanelXInput, AColumnEdgeDraggedToThreePixelsIsRecordedAsSixInOneStep) {
@@ -173,3 +175,5 @@ TEST(VoTableCanpusPanelXInput, ACellPastedWithCtrlVOntoSweptRowLabelsFillsTheirW
   EXPECT_STREQ(rig.Cell("C", 5)->GetCaption(), "");
   SetCursorPos(0, 0);
 }
+
+}  // namespace VoTableCanpusPanelXInput_test

@@ -18,6 +18,8 @@
 #include "lists/VoStringElement.h"
 #include "window/VoCommands.h"
 
+namespace VoTableCanpusPanelXPasteControl_test {
+
 using namespace sheet_rig;
 
 namespace {
@@ -366,3 +368,5 @@ TEST(VoTableCanpusPanelXPasteControl, APasteTheHistoryCannotTakeLeavesTheWindowA
   EXPECT_EQ(Look(rig.Cell("D", 5)), d5Before);
   EXPECT_STREQ(rig.Cell("B", 2)->GetCaption(), "=A1+B1") << "the cut cell is not emptied either";
 }
+
+}  // namespace VoTableCanpusPanelXPasteControl_test

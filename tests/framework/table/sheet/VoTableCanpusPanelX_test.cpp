@@ -19,6 +19,8 @@
 #include "gdi/VoSharedResources.h"
 #include "lists/VoFontInfoListX.h"
 
+namespace VoTableCanpusPanelX_test {
+
 using namespace sheet_rig;
 
 namespace {
@@ -772,3 +774,5 @@ TEST(VoTableCanpusPanelX, AfterAWholeColumnPasteTheWindowShowsAndDrawsEachStateT
   PumpMessages(200);
   SaveScreenShotIfAsked("table_sheet_paste");
 }
+
+}  // namespace VoTableCanpusPanelX_test

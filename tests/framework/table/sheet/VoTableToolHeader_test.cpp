@@ -16,6 +16,8 @@
 #include "lists/VoFontInfoListX.h"
 #include "sheet/VoTableToolHeader.h"
 
+namespace VoTableToolHeader_test {
+
 using namespace sheet_rig;
 
 namespace {
@@ -368,3 +370,5 @@ TEST(VoTableToolHeader, SaveReportsToTheParentOnlyAfterTheDocumentWasWritten) {
   EXPECT_EQ(step, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ(1, t.rig.Cell("B", 2)->GetYenBl());
 }
+
+}  // namespace VoTableToolHeader_test

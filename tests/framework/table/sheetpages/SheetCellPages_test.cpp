@@ -13,6 +13,8 @@
 #include "lists/VoStringElement.h"
 #include "window/VoPanelControlWrapList.h"
 
+namespace SheetCellPages_test {
+
 using namespace sheet_pages_rig;
 
 namespace {
@@ -293,3 +295,5 @@ TEST(PagePP, PortraitB5ChangesTheSheetsPageOutlineAndThePageShowsTheSheetsSettin
 }
 
 }  // namespace
+
+}  // namespace SheetCellPages_test

@@ -11,6 +11,8 @@
 #include "ExcelTestSupport.h"
 #include "lists/VoStringList.h"
 
+namespace SheetExcelPages_test {
+
 using namespace sheet_pages_rig;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(ImportExlPP, ColumnCAndRow5ImportFifteenCellsAsOneStepThatOneUndoRemoves) {
 }
 
 }  // namespace
+
+}  // namespace SheetExcelPages_test

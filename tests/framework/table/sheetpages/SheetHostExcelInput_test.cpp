@@ -20,6 +20,8 @@
 #include "ScreenShot.h"
 #include "lists/VoStringList.h"
 
+namespace SheetHostExcelInput_test {
+
 using namespace page_clicks;
 using namespace sheet_rig;
 using sheet_host::SheetHost;
@@ -165,3 +167,5 @@ TEST(SheetHostExcelInput, TheExportPageOffersTheTabsAndSendsThePickedOneUnsaved)
   EXPECT_EQ(0, answers.count());
   SetCursorPos(0, 0);
 }
+
+}  // namespace SheetHostExcelInput_test

@@ -20,6 +20,8 @@
 #include "frame/VoComboPopup.h"
 #include "lists/VoStringList.h"
 
+namespace SheetPagesInput_test {
+
 using namespace page_clicks;
 using namespace sheet_pages_rig;
 
@@ -221,3 +223,5 @@ TEST(SheetPagesInput, TheExportSavedInTheApplicationsWindowHoldsWhatTheSheetShow
   EXPECT_NE(std::string::npos, font.find(",1,")) << font;
   EXPECT_EQ(0, answers.count());
 }
+
+}  // namespace SheetPagesInput_test
