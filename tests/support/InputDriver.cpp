@@ -2,8 +2,7 @@
 // converts points (absolute units, 0..65535 over the primary screen), paces the steps and
 // remembers what it holds down. What other test programs on the same desktop do to the cursor
 // and the foreground is repaired step by step: every mouse event carries its point, and every
-// key, and every move to the UI thread's windows, is confirmed by a hook on the UI thread or
-// sent again.
+// key is confirmed by a keyboard hook on the UI thread or sent again.
 #include "base/VoCompat.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
@@ -26,9 +25,6 @@ const DWORD kSettleMs = 30;
 const DWORD kRedeliverGraceMs = 150;
 const DWORD kUntakenMs = 1000;
 const int kKeyAttempts = 5;
-// A move the UI thread has not taken this long after it was sent is left to arrive on its own
-// (the thread is busy, or the point's window is disabled and gets no moves).
-const DWORD kMoveUntakenMs = 500;
 
 // The driver whose UI thread the keyboard hook reports to (one run at a time per process:
 // the desktop lock serialises runs).
@@ -146,9 +142,7 @@ void InputDriver::Start() {
   hasPoint_ = false;
   for (auto& n : taken_) n = 0;
   sHooked = this;
-  moveTaken_ = 0;
   keyHook_ = SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, uiThread_);
-  mouseHook_ = SetWindowsHookExA(WH_MOUSE, MouseHook, nullptr, uiThread_);
   if (root_) {
     wasTopmost_ = (GetWindowLongA(root_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     SetWindowPos(root_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -189,21 +183,9 @@ LRESULT CALLBACK InputDriver::KeyboardHook(int code, WPARAM wParam, LPARAM lPara
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-LRESULT CALLBACK InputDriver::MouseHook(int code, WPARAM wParam, LPARAM lParam) {
-  InputDriver* self = sHooked;
-  if (code == HC_ACTION && self && (wParam == WM_MOUSEMOVE || wParam == WM_NCMOUSEMOVE)) {
-    const MOUSEHOOKSTRUCT* m = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-    long long count = (self->moveTaken_.load() >> 32) + 1;
-    self->moveTaken_ = (count << 32) | ((long long)(m->pt.y & 0xFFFF) << 16) | (m->pt.x & 0xFFFF);
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 void InputDriver::Release() {
   if (keyHook_) UnhookWindowsHookEx(keyHook_);
   keyHook_ = nullptr;
-  if (mouseHook_) UnhookWindowsHookEx(mouseHook_);
-  mouseHook_ = nullptr;
   InputDriver* self = this;
   sHooked.compare_exchange_strong(self, nullptr);
   if (root_ && lockHeld_ && !wasTopmost_ && IsWindow(root_)) {
@@ -322,36 +304,9 @@ bool InputDriver::SendKey(WORD vk, bool up, std::string* why) {
   return false;
 }
 
-// Whether a move to the screen point goes to the UI thread: its window is there, or it holds
-// the capture.
-bool InputDriver::MoveIsUiThreads(POINT screen) const {
-  GUITHREADINFO gti;
-  ZeroMemory(&gti, sizeof(gti));
-  gti.cbSize = sizeof(gti);
-  if (GetGUIThreadInfo(uiThread_, &gti) && gti.hwndCapture) return true;
-  HWND under = WindowFromPoint(screen);
-  return under && GetWindowThreadProcessId(under, nullptr) == uiThread_;
-}
-
-// Whether the UI thread took a move at the point since the hook's count was before;
-// *otherTaken tells that it took one elsewhere meanwhile.
-bool InputDriver::MoveTaken(POINT screen, long long before, bool* otherTaken) const {
-  long long now = moveTaken_;
-  if ((now >> 32) == (before >> 32)) return false;
-  if ((SHORT)(now & 0xFFFF) == screen.x && (SHORT)((now >> 16) & 0xFFFF) == screen.y) return true;
-  *otherTaken = true;
-  return false;
-}
-
 // Every mouse event carries the point of the last MoveTo. Other programs' windows that appear
 // under the X pointer make Wine move the cursor to where X last saw it, so a bare button event
 // could land somewhere else; and a move that such an event undid is sent again.
-// A window of the UI thread shown under the X pointer just before the script (the target
-// itself) gets a move to where X saw the pointer when the UI thread next reads its X events;
-// read after the script's first move, it takes that move's place in the queue (the server
-// merges moves the thread has not taken yet) and the target never sees the script's point.
-// So a move to the UI thread's window waits until the thread has taken it, and is sent again
-// when the thread took a move elsewhere and the cursor left the point.
 bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
   INPUT in;
   ZeroMemory(&in, sizeof(in));
@@ -368,7 +323,6 @@ bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
   }
   in.mi.dwFlags |= buttonFlags;
   for (int attempt = 1; attempt <= kMoveAttempts; ++attempt) {
-    long long before = moveTaken_;
     if (SendInput(1, &in, sizeof(INPUT)) != 1) {
       *why = "SendInput failed, error " + std::to_string(GetLastError());
       return false;
@@ -376,20 +330,7 @@ bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
     // Button events are never repeated: a second press would be a double click.
     if (buttonFlags || !hasPoint_) break;
     POINT now;
-    bool there = GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
-    if (there && MoveIsUiThreads(screen)) {
-      DWORD sent = GetTickCount();
-      bool otherTaken = false;
-      bool taken = false;
-      while (!abort_ && !(taken = MoveTaken(screen, before, &otherTaken)) && GetTickCount() - sent < kMoveUntakenMs) {
-        if (otherTaken && GetCursorPos(&now) && (now.x != screen.x || now.y != screen.y)) break;
-        Sleep(1);
-      }
-      if (taken) break;
-      // Not taken in time (left to arrive on its own) or another move took its place.
-      there = !(GetCursorPos(&now) && (now.x != screen.x || now.y != screen.y));
-    }
-    if (there) break;
+    if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) break;
     Sleep(5);
   }
   if (buttonFlags == MOUSEEVENTF_LEFTDOWN || buttonFlags == MOUSEEVENTF_RIGHTDOWN) {

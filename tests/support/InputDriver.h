@@ -75,9 +75,6 @@ class InputDriver {
   bool KeysReachUiThread() const;
   bool EnsureForeground();
   static LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam);
-  bool MoveIsUiThreads(POINT screen) const;
-  bool MoveTaken(POINT screen, long long before, bool* otherTaken) const;
   void ReleaseHeld();
   void Fail(const std::string& why);
   void Release();
@@ -86,7 +83,6 @@ class InputDriver {
   HWND root_;                 // not owned: the target's top-level window
   HANDLE lock_ = nullptr;     // owned: desktop input mutex
   HHOOK keyHook_ = nullptr;   // owned: sees the keys the UI thread takes from its queue
-  HHOOK mouseHook_ = nullptr; // owned: sees the mouse moves the UI thread takes
   DWORD uiThread_ = 0;
   bool lockHeld_ = false;
   bool wasTopmost_ = false;
@@ -96,8 +92,6 @@ class InputDriver {
   std::atomic<int> done_{0};
   std::atomic<int> abort_{0};
   std::atomic<int> taken_[512] = {};  // keys taken by the UI thread: vk, vk + 256 for key-up
-  // The last move the UI thread took: a count in the high half, its screen point below.
-  std::atomic<long long> moveTaken_{0};
   POINT point_ = {0, 0};            // driver thread: client point of the last MoveTo
   bool hasPoint_ = false;
   std::vector<DWORD> heldButtons_;  // driver thread: MOUSEEVENTF_*DOWN still down
