@@ -5,8 +5,7 @@
 #       given (taskset): for each, the test phase (CTest's "Total Test time"), the sum of the
 #       entries' own times (how full the slots were kept) and every entry that passed only on
 #       its second run. The runs build first, so the test phase is the tests' alone; a run that
-#       had to build shows its build line too. VO_REUSE_SLOTS=1 in the environment runs them
-#       with the slots' Wines reused (scripts/wine-slot.sh).
+#       had to build shows its build line too.
 #   bash scripts/suite-figures.sh --fresh
 #       a fresh machine's first run: ../shared/tools/fresh-machine-test (a new Debian root with
 #       nothing installed and empty caches, this checkout cloned into it) runs scripts/test.sh,

@@ -24,14 +24,8 @@ vo_passed_on_second_run() {
 cleanup() {
   wineserver -k 2>/dev/null || true
   vo_stop_display
-  # The slots' Wines serve entry after entry (scripts/wine-slot.sh); they end with the run, and
-  # so does a display that an entry killed on its time-out left.
+  # A test entry killed on its time-out cannot stop its own display (scripts/wine-slot.sh).
   local f pid
-  for f in "$BUILD_DIR"/wineslots/*.keeper; do
-    [ -f "$f" ] || continue
-    WINEPREFIX=${f%.keeper} wineserver -k 2>/dev/null || true
-    rm -f "$f" "${f%.keeper}.clean" "${f%.keeper}.display"
-  done
   for f in "$BUILD_DIR"/wineslots/*.xvfb; do
     [ -f "$f" ] || continue
     pid=$(cat "$f")
@@ -42,8 +36,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 vo_start_display
-# Each running test entry has a Wine of its own (a slot, scripts/wine-slot.sh); this server and
-# display serve what runs the wrapper without a slot (its own test). Wine's own services start once,
+# Each test entry has a Wine of its own (scripts/wine-slot.sh); this server and display serve
+# what runs the wrapper without a slot (its own test). Wine's own services start once,
 # detached, so that no test process inherits CTest's output pipe through them.
 # A server left behind by an interrupted run of this tree refuses a second one: stop it, and
 # give it a moment to let go of its socket.

@@ -21,32 +21,28 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
   . "$here/scripts/display.sh"
   . "$here/scripts/wine-slot.sh"
   vo_slot_up "$VO_WINE_SLOT" || exit 1
-  trap 'vo_slot_stop; touch "$slot_base.dirty" "$slot_base.idle"; exit 143' TERM INT
+  trap vo_slot_down EXIT
+  trap 'exit 143' TERM INT
 fi
 # Wine hands every process it starts the starter's Unix standard error, whatever standard
 # handles the starter gave it: a program a test started and that outlives the test would keep
 # CTest's output pipe open, and CTest waits for that pipe up to the time-out although the test
 # has ended. So the test writes into a FIFO that a relay copies to CTest; once the test has
 # ended, the relay gets a moment to drain and is then stopped.
-dir=$(mktemp -d "${TMPDIR:-/tmp}/vo-wine-run.XXXXXX") || exit 1
+dir=$(mktemp -d "${TMPDIR:-/tmp}/vo-wine-run.XXXXXX") || exec "$WINELOADER" "$@"
 if ! mkfifo "$dir/out"; then
   rmdir "$dir"
-  exit 1
+  exec "$WINELOADER" "$@"
 fi
-cat "$dir/out" 8>&- &
+cat "$dir/out" &
 relay=$!
-"$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
+"$WINELOADER" "$@" >"$dir/out" 2>&1
 rc=$?
-# The slot's guard ends what the test left running, and with it their hold on the FIFO.
-[ -z "${VO_WINE_SLOT:-}" ] || vo_slot_down "$rc"
-# Not holding the slot's lock (descriptor 8): the next entry may take the slot at once.
-(sleep 2; kill "$relay") >/dev/null 2>&1 8>&- &
+(sleep 2; kill "$relay") >/dev/null 2>&1 &
 stopper=$!
 wait "$relay" 2>/dev/null
 kill "$stopper" 2>/dev/null
 rm -rf "$dir"
-# What the guard ended or found belongs to the entry's output.
-[ -z "${VO_WINE_SLOT:-}" ] || grep -v '^$' "$slot_base.log" >&2
 # Rarely a Wine process ends at once without a word: its status is the only trace it leaves.
 [ "$rc" = 0 ] || echo "wine-run: $(basename "$1") ended with status $rc" >&2
 exit "$rc"
