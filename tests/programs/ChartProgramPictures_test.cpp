@@ -34,29 +34,6 @@ int CountOnScreen(const RECT& r, COLORREF colour, int step = 2) {
   return count;
 }
 
-std::vector<HWND> WindowsOf(DWORD pid, const char* cls, bool children_of_main = false, HWND main = nullptr) {
-  struct Walk {
-    DWORD pid;
-    const char* cls;
-    std::vector<HWND> found;
-  } walk{pid, cls, {}};
-  WNDENUMPROC each = [](HWND hwnd, LPARAM arg) -> BOOL {
-    Walk* w = reinterpret_cast<Walk*>(arg);
-    DWORD owner = 0;
-    char name[64] = "";
-    GetWindowThreadProcessId(hwnd, &owner);
-    GetClassNameA(hwnd, name, sizeof(name));
-    if (owner == w->pid && strcmp(name, w->cls) == 0) w->found.push_back(hwnd);
-    return TRUE;
-  };
-  if (children_of_main) {
-    EnumChildWindows(main, each, reinterpret_cast<LPARAM>(&walk));
-  } else {
-    EnumWindows(each, reinterpret_cast<LPARAM>(&walk));
-  }
-  return walk.found;
-}
-
 class ChartPictures : public testing::Test {
  protected:
   static void SetUpTestSuite() { folder_ = new ProgramFolder(); }
@@ -156,7 +133,7 @@ TEST_F(ChartPictures, TheStartedProgramShowsTheLogoOnTheEmptyChartAndHidesTheSha
 
   // No code list yet: the daily chart shows the start screen with the logo in its middle.
   HWND daily = nullptr;
-  for (HWND canvas : WindowsOf(p.Id(), "GraphPlotAreaPanel", true, main)) {
+  for (HWND canvas : WindowsOf(p.Id(), "GraphPlotAreaPanel", main)) {
     if (IsWindowVisible(canvas)) daily = canvas;
   }
   ASSERT_NE(daily, nullptr);

@@ -60,24 +60,10 @@ std::string TextOf(HWND w) {
 
 // The visible windows of a class: below parent, or the process's top-level ones.
 std::vector<HWND> Visible(HWND parent, DWORD pid, const char* cls) {
-  struct Walk {
-    DWORD pid;
-    const char* cls;
-    std::vector<HWND> found;
-  } walk{pid, cls, {}};
-  WNDENUMPROC each = [](HWND w, LPARAM arg) -> BOOL {
-    Walk* k = reinterpret_cast<Walk*>(arg);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    if (owner == k->pid && ClassOf(w) == k->cls && IsWindowVisible(w)) k->found.push_back(w);
-    return TRUE;
-  };
-  if (parent) {
-    EnumChildWindows(parent, each, reinterpret_cast<LPARAM>(&walk));
-  } else {
-    EnumWindows(each, reinterpret_cast<LPARAM>(&walk));
-  }
-  return walk.found;
+  std::vector<HWND> shown;
+  for (HWND w : WindowsOf(pid, cls, parent))
+    if (IsWindowVisible(w)) shown.push_back(w);
+  return shown;
 }
 
 HWND FirstVisible(HWND parent, DWORD pid, const char* cls) {

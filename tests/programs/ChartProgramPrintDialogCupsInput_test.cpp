@@ -101,30 +101,6 @@ void WritePriceData(int bars, const std::string& name) {
   sqlite3_close(db);
 }
 
-// The windows of a process with a class, children of `parent` or top-level when it is null.
-std::vector<HWND> WindowsOf(DWORD pid, const char* cls, HWND parent = nullptr) {
-  struct Walk {
-    DWORD pid;
-    const char* cls;
-    std::vector<HWND> found;
-  } walk{pid, cls, {}};
-  WNDENUMPROC each = [](HWND hwnd, LPARAM arg) -> BOOL {
-    Walk* w = reinterpret_cast<Walk*>(arg);
-    DWORD owner = 0;
-    char name[64] = "";
-    GetWindowThreadProcessId(hwnd, &owner);
-    GetClassNameA(hwnd, name, sizeof(name));
-    if (owner == w->pid && strcmp(name, w->cls) == 0) w->found.push_back(hwnd);
-    return TRUE;
-  };
-  if (parent) {
-    EnumChildWindows(parent, each, reinterpret_cast<LPARAM>(&walk));
-  } else {
-    EnumWindows(each, reinterpret_cast<LPARAM>(&walk));
-  }
-  return walk.found;
-}
-
 // Every top-level window of the process: class, caption and visibility, for a failure's message.
 std::string TopLevelWindows(DWORD pid) {
   struct Walk {

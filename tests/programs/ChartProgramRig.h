@@ -20,6 +20,7 @@ namespace chart_rig {
 using program_rig::BesideTest;
 using program_rig::BoxText;
 using program_rig::FindBox;
+using program_rig::WindowsOf;
 
 inline std::string AppData() {
   char appData[MAX_PATH] = "";

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "MessagePump.h"
 
@@ -15,6 +16,31 @@ inline std::string BesideTest(const char* file) {
   DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
   std::string dir(path, n);
   return dir.substr(0, dir.find_last_of('\\') + 1) + file;
+}
+
+// The windows of a process with a class: children of parent, or its top-level ones when parent
+// is null.
+inline std::vector<HWND> WindowsOf(DWORD pid, const char* cls, HWND parent = nullptr) {
+  struct Walk {
+    DWORD pid;
+    const char* cls;
+    std::vector<HWND> found;
+  } walk{pid, cls, {}};
+  WNDENUMPROC each = [](HWND hwnd, LPARAM arg) -> BOOL {
+    Walk* w = reinterpret_cast<Walk*>(arg);
+    DWORD owner = 0;
+    char name[64] = "";
+    GetWindowThreadProcessId(hwnd, &owner);
+    GetClassNameA(hwnd, name, sizeof(name));
+    if (owner == w->pid && strcmp(name, w->cls) == 0) w->found.push_back(hwnd);
+    return TRUE;
+  };
+  if (parent) {
+    EnumChildWindows(parent, each, reinterpret_cast<LPARAM>(&walk));
+  } else {
+    EnumWindows(each, reinterpret_cast<LPARAM>(&walk));
+  }
+  return walk.found;
 }
 
 // The Win32 message box of a process with this caption.
