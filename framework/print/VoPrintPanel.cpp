@@ -167,14 +167,12 @@ VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height,
   setteiBt = iconButton(kEmpty, GetSetteiIcon(), GetSetteiOnIcon());
   pdfBt = iconButton(kPdf, GetPdf32Icon(), GetPdf32OnIcon());
 
-  VoPanelControlElement* all[] = {printBt,     mukiLb,   mukiCb,     pageLb,    pageEdit, upBt,
-                                  downBt,      slashLb,  pageLastLb, kakudaiLb, yousiLb,  kakudaiCb,
-                                  sizeYousiCb, yohakuLb, yohakuCb,   setteiBt,  pdfBt};
-  for (VoPanelControlElement* e : all) e->SetListener(this);
-  // A pressed icon button tells its form, which is this header, and then its listener: were the
-  // header the listener too, one click would print (or ask for the PDF file) twice.
-  VoPanelControlElement* icons[] = {printBt, pdfBt, setteiBt};
-  for (VoPanelControlElement* e : icons) e->SetListener(nullptr);
+  // The icon buttons (print, PDF, settings) get no listener: a pressed icon button tells its
+  // form, which is this header, and then its listener; were the header the listener too, one
+  // click would print (or ask for the PDF file) twice.
+  VoPanelControlElement* listened[] = {mukiLb,     mukiCb,    pageLb,  pageEdit,  upBt,     downBt, slashLb,
+                                       pageLastLb, kakudaiLb, yousiLb, kakudaiCb, sizeYousiCb, yohakuLb, yohakuCb};
+  for (VoPanelControlElement* e : listened) e->SetListener(this);
 }
 
 VoPrintHeader::~VoPrintHeader() {}
