@@ -193,8 +193,9 @@ int main(int argc, char** argv) {
     int r1 = atoi(sheet.GetFirstRowLabel()->GetCaption()), r2 = atoi(sheet.GetLastRowLabel()->GetCaption());
     for (int p = 0; p < pastes; ++p) {
       sheet.AddUpdCnt();
-      if (VoSheetPasteCellOnLines(sheet.GetMMSqlElm(), 1, 1, 0, kSheetColumns, kLines, 2, sheet.GetUpdCnt()) !=
-          SQLITE_OK) {
+      // As the sheet's own paste does, the paste hands the sheet's count how far it reaches.
+      if (VoSheetPasteCellOnLines(sheet.GetMMSqlElm(), 1, 1, 0, kSheetColumns, kLines, 2, sheet.GetUpdCnt(),
+                                  sheet.GetExtents()) != SQLITE_OK) {
         printf("paste failed\n");
         return 1;
       }

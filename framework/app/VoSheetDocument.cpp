@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -526,7 +527,7 @@ int VoSheetClearListBeyond(VoSqlElement* memory, VoSheetCellList list, int row, 
 }
 
 int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int sourceColumn, int sourceStep, VoSheetAxis axis,
-                            const int* lines, int nLines, int step) {
+                            const int* lines, int nLines, int step, VoSheetExtents* extents) {
   sqlite3* db = memory != nullptr ? *memory->GetDb() : nullptr;
   if (db == nullptr || lines == nullptr) return SQLITE_MISUSE;
   bool columns = axis == kSheetColumns;
@@ -588,6 +589,9 @@ int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int sourceColum
   p.s = sourceStep;
   p.r = sourceRow;
   p.c = sourceColumn;
+  sqlite3_int64 before = extents != nullptr ? VoSheetLastCellRowid(db) : 0;
+  // How far the value rows reach; the clearing rows restate keys the history held already.
+  int reachRow = 0, reachColumn = 0;
   Savepoint save(db, "sheet_paste");
   int rc = save.rc();
   for (int i = 0; i < nLines && rc == SQLITE_OK; ++i) {
@@ -596,11 +600,20 @@ int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int sourceColum
     // Clearing first: it reads the targets' state before this step's own rows.
     for (const std::string& sql : clearing)
       if (rc == SQLITE_OK) rc = Run(db, sql, p);
-    for (const std::string& sql : statements)
-      if (rc == SQLITE_OK) rc = Run(db, sql, p);
+    for (const std::string& sql : statements) {
+      if (rc != SQLITE_OK) break;
+      rc = Run(db, sql, p);
+      // The first statement writes the value rows: the whole line, or nothing when the source is empty.
+      if (rc == SQLITE_OK && &sql == &statements[0] && sqlite3_changes(db) > 0) {
+        reachRow = std::max(reachRow, columns ? kSheetMaxRow : p.t);
+        reachColumn = std::max(reachColumn, columns ? p.t : kSheetMaxColumn);
+      }
+    }
   }
   rc = save.End(rc);
   memory->SetSqlRet(rc);
+  if (rc == SQLITE_OK && extents != nullptr)
+    VoSheetExtendExtents(extents, db, before, VoSheetLastCellRowid(db), reachRow, reachColumn);
   return rc;
 }
 
@@ -709,4 +722,28 @@ int VoSheetCountExtents(VoSqlElement* memory, VoSheetExtents* extents) {
     extents->mark = last;
   }
   return SQLITE_OK;
+}
+
+sqlite3_int64 VoSheetLastCellRowid(sqlite3* db) {
+  VoSqlStatement stmt;
+  if (db == nullptr ||
+      sqlite3_prepare_v2(db, "SELECT IFNULL(MAX(rowid), 0) FROM history_tabledatatable;", -1, stmt.Out(), nullptr) !=
+          SQLITE_OK)
+    return 0;
+  return sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+}
+
+void VoSheetExtendExtents(VoSheetExtents* extents, sqlite3* db, sqlite3_int64 before, sqlite3_int64 after, int row,
+                          int column) {
+  // Rows between the count and the writer's start are not in the reach handed over.
+  if (extents == nullptr || db == nullptr || extents->db != db || extents->mark != before || after < before) return;
+  extents->row = std::max(extents->row, row);
+  extents->column = std::max(extents->column, column);
+  extents->mark = after;
+}
+
+void VoSheetTrimExtents(VoSheetExtents* extents) {
+  if (extents == nullptr || extents->db == nullptr) return;
+  sqlite3_int64 last = VoSheetLastCellRowid(extents->db);
+  if (last < extents->mark) extents->mark = last;
 }

@@ -61,13 +61,17 @@ enum VoSheetCellList {
 VOFC_API int VoSheetClearListBeyond(VoSqlElement* memory, VoSheetCellList list, int row, int column, int kept,
                                     int step);
 
+struct VoSheetExtents;
+
 // Records, as part of step, one copied cell pasted onto whole lines: every cell of the given
 // columns (rows 1 to 65,536) or rows (columns 1 to 702) takes the source cell's value, formats,
 // runs and references as they were at sourceStep, with the source's place as copy source; runs
 // and references the targets had beyond the source's count are cleared. An empty source empties
-// the targets. All of it or nothing.
+// the targets. All of it or nothing. With extents, a count that was up to date before the paste
+// takes the pasted lines' reach from it and is up to date after it, without reading its rows.
 VOFC_API int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int sourceColumn, int sourceStep,
-                                     VoSheetAxis axis, const int* lines, int nLines, int step);
+                                     VoSheetAxis axis, const int* lines, int nLines, int step,
+                                     VoSheetExtents* extents = nullptr);
 
 // Records, as one part of step, the paste of copied columns (or rows): count empty lines are
 // inserted before line at (as VoSheetInsertLines), and the cells, runs and references of the
@@ -92,3 +96,17 @@ struct VoSheetExtents {
 // Brings extents up to date with the cells of memory's document and history; an SQLite result.
 VOFC_API int VoSheetCountExtents(VoSqlElement* memory, VoSheetExtents* extents);
 inline void VoSheetForgetExtents(VoSheetExtents* extents) { *extents = VoSheetExtents(); }
+
+// The rowid of the cells' last history row (0 when none): what a writer notes before and after
+// it adds rows, to hand their reach to the count.
+VOFC_API sqlite3_int64 VoSheetLastCellRowid(sqlite3* db);
+// A writer added the cells' history rows after rowid before up to rowid after, reaching at most
+// row and column (0 for rows that only restate cells the history held already). A count of db
+// that stood at before takes the reach and stands at after; any other count is left to read
+// those rows itself.
+VOFC_API void VoSheetExtendExtents(VoSheetExtents* extents, sqlite3* db, sqlite3_int64 before, sqlite3_int64 after,
+                                   int row, int column);
+// The history of extents' connection lost its newest rows (the redo tail was dropped): the
+// reach counted stays, as a sheet's extents never shrink while it is open, and the count goes
+// back to the last row kept, so that rows taking the dropped rowids are counted.
+VOFC_API void VoSheetTrimExtents(VoSheetExtents* extents);

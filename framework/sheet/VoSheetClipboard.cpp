@@ -636,6 +636,20 @@ int ClearCutSources(sqlite3* db, int step, const std::vector<Source>& sources) {
   return SQLITE_OK;
 }
 
+// How far the targets reach that the paste wrote a cell row into: every target for a text,
+// those whose source holds a cell for a copy (the others only clear cells the history held).
+int TargetReach(sqlite3* db, bool copied, int* row, int* column) {
+  VoSqlStatement stmt;
+  std::string sql = "SELECT IFNULL(MAX(row), 0), IFNULL(MAX(column), 0) FROM temp.clip_targets t";
+  if (copied) sql += " WHERE EXISTS (SELECT 1 FROM temp.clip_cells s WHERE s.clip_id = t.clip_id)";
+  int rc = sqlite3_prepare_v2(db, (sql + ";").c_str(), -1, stmt.Out(), nullptr);
+  if (rc != SQLITE_OK) return rc;
+  if (sqlite3_step(stmt) != SQLITE_ROW) return sqlite3_errcode(db);
+  *row = sqlite3_column_int(stmt, 0);
+  *column = sqlite3_column_int(stmt, 1);
+  return SQLITE_OK;
+}
+
 void DropTemps(sqlite3* db) {
   for (const char* t : {"clip_targets", "clip_cells", "clip_runs", "clip_refs", "clip_default"})
     Exec(db, std::string("DROP TABLE IF EXISTS temp.") + t + ";");
@@ -657,7 +671,7 @@ bool TopLeft(const std::vector<VoPanelControlElement*>& selection, int* row, int
 }
 
 int PasteText(const VoSheetClipSheet& sheet, sqlite3* db, int step, const std::string& text, bool registered,
-              bool* cutDone) {
+              bool* cutDone, int* reachRow, int* reachColumn) {
   Clip& clip = TheClip();
   Parsed parsed = Parse(text.c_str());
   std::vector<VoPanelControlElement*> selection = Selected(sheet.area);
@@ -705,12 +719,17 @@ int PasteText(const VoSheetClipSheet& sheet, sqlite3* db, int step, const std::s
     }
   }
   if (rc != SQLITE_OK) return rc;
-  if (!registered) return WriteTexts(db, step, !several);
+  if (!registered) {
+    rc = WriteTexts(db, step, !several);
+    return rc == SQLITE_OK ? TargetReach(db, false, reachRow, reachColumn) : rc;
+  }
 
   rc = Materialize(db, "clip_cells", "history_tabledatatable", clip.cells);
   if (rc == SQLITE_OK) rc = Materialize(db, "clip_runs", "history_tablefontcolortable", clip.runs);
   if (rc == SQLITE_OK) rc = Materialize(db, "clip_refs", "history_tablesuusikirowcoltable", clip.references);
   if (rc == SQLITE_OK) rc = WriteCopied(db, step);
+  // Before the cut's sources take the targets' table; they only restate cells that were set.
+  if (rc == SQLITE_OK) rc = TargetReach(db, true, reachRow, reachColumn);
   if (rc != SQLITE_OK) return rc;
 
   if (sheet.area != nullptr && sheet.area->IsCutMode() && !used.empty()) {
@@ -790,8 +809,10 @@ int VoSheetPasteClipboardFormat(const VoSheetClipSheet& sheet, UINT format) {
   }
   int step = sheet.document->GetUpdCnt();
   bool cutDone = false;
+  sqlite3_int64 before = VoSheetLastCellRowid(db);
+  int reachRow = 0, reachColumn = 0;
   int rc = Exec(db, "SAVEPOINT sheet_clip;");
-  if (rc == SQLITE_OK) rc = PasteText(sheet, db, step, text, registered, &cutDone);
+  if (rc == SQLITE_OK) rc = PasteText(sheet, db, step, text, registered, &cutDone, &reachRow, &reachColumn);
   if (rc == SQLITE_OK) {
     rc = Exec(db, "RELEASE sheet_clip;");
   } else {
@@ -801,6 +822,7 @@ int VoSheetPasteClipboardFormat(const VoSheetClipSheet& sheet, UINT format) {
   DropTemps(db);
   sheet.document->GetMMSqlElm()->SetSqlRet(rc);
   if (rc != SQLITE_OK) return 0;
+  VoSheetExtendExtents(sheet.extents, db, before, VoSheetLastCellRowid(db), reachRow, reachColumn);
   if (cutDone) sheet.area->IsCutMode(0);
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "app/FileOperater2.h"
 
 class VoTableCPXArea;
+struct VoSheetExtents;
 
 // What the clipboard operations work on: the sheet's parts, lent for the call.
 struct VoSheetClipSheet {
@@ -24,6 +25,9 @@ struct VoSheetClipSheet {
   int wholeColumnCount = 0;
   const int* wholeRows = nullptr;
   int wholeRowCount = 0;
+  // The sheet's count behind its scroll extents, when it has one: a paste hands it how far the
+  // pasted cells reach instead of leaving their rows to be read again.
+  VoSheetExtents* extents = nullptr;
 };
 
 // Copy (command 514): the selection in CF_TEXT (emptying the clipboard first), then in

@@ -213,6 +213,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   VoIntListX* GetCopyColumnList() { return copyColumnList; }
   VoIntListX* GetCopyRowList() { return copyRowList; }
   VoPanelControlWrapList* GetVisibleCellList() { return visibleCells; }
+  // The count behind the scroll extents: a writer that knows how far its rows reach hands it
+  // over here, so that the next refresh need not read them.
+  VoSheetExtents* GetExtents() { return &extents; }
   VoPanelRowHeaderLabelElement* GetFirstColumnTitle() { return firstTitle; }
   VoPanelRowHeaderLabelElement* GetLastColumnTitle() { return lastTitle; }
   VoPanelColumnHeaderLabelElement* GetFirstRowLabel() { return firstLabel; }
@@ -305,7 +308,7 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   VoPanelColumnHeaderLabelElement* prevLastLabel;   // not owned
   VoPanelControlWrapList* visibleCells;             // owned (entries only)
   // The rows and columns the cells reached, counted as the history grows (the scroll extents);
-  // forgotten whenever history rows are dropped.
+  // forgotten when a step is rolled back, set back to the last row kept when the redo tail goes.
   VoSheetExtents extents;
 
   // What the sheet's tool bar needs of it (VoTableCanpusPanelXTool.cpp): each records its

@@ -50,6 +50,7 @@ VoSheetClipSheet ClipPartsOf(VoTableCanpusPanelX* sheet, WholeLines* lines) {
   parts.wholeColumnCount = (int)lines->columns.size();
   parts.wholeRows = lines->rows.data();
   parts.wholeRowCount = (int)lines->rows.size();
+  parts.extents = sheet->GetExtents();
   return parts;
 }
 

@@ -457,9 +457,12 @@ void VoTableCanpusPanelX::PrepareCreateTableDb(int drop) {
 }
 
 void VoTableCanpusPanelX::DeleteUpdNumDB(int n) {
-  // The rowids of the dropped rows come again with the next step's rows.
-  VoSheetForgetExtents(&extents);
-  VoSheetDeleteFromStep(GetMMSqlElm(), n);
+  // The rowids of the dropped rows come again with the next step's rows: the count goes back
+  // to the last row kept (what it reached stays, as the extents never shrink while open).
+  if (VoSheetDeleteFromStep(GetMMSqlElm(), n) == SQLITE_OK)
+    VoSheetTrimExtents(&extents);
+  else
+    VoSheetForgetExtents(&extents);
 }
 
 void VoTableCanpusPanelX::UpdateCopydDbToMemoryDb() {

@@ -569,3 +569,82 @@ TEST_F(SheetDocumentTest, TheExtentsCountTheDocumentAndOnlyTheHistoryRowsAddedSi
 }
 
 }  // namespace VoSheetDocument_test
+
+namespace VoSheetDocument_test {
+
+// A cell pasted onto whole lines hands an up-to-date count how far it reaches, so that the
+// refresh after it reads none of its rows: what it hands over equals a count made afresh, lines
+// nearer than the cells already further out leave the extents where they were, and a paste
+// that writes no cell (an empty source onto empty lines) reaches nowhere.
+TEST_F(SheetDocumentTest, APasteOntoWholeLinesHandsTheCountItsReach) {
+  struct Case {
+    const char* what;
+    int sourceRow, sourceColumn;
+    VoSheetAxis axis;
+    std::vector<int> lines;
+    int row, column;
+  };
+  const Case cases[] = {
+      {"A1 onto columns B and C", 1, 1, kSheetColumns, {2, 3}, kSheetMaxRow, 7},
+      {"A1 onto row 3", 1, 1, kSheetRows, {3}, 40, kSheetMaxColumn},
+      {"A1 onto column J and a column past ZZ", 1, 1, kSheetColumns, {10, kSheetMaxColumn + 1}, kSheetMaxRow, 10},
+      {"empty E5 onto column J", 5, 5, kSheetColumns, {10}, 40, 7},
+      {"empty E5 onto row 70", 5, 5, kSheetRows, {70}, 40, 7},
+  };
+  // Each case opens the document afresh (its pastes stay in memory).
+  Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('40-7',40,7,'d','0'),"
+       "('1-1',1,1,'a','0');");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SheetHost host(&me_);
+    Open(host);
+    VoSheetExtents extents;
+    ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
+    host.AddUpdCnt();
+    ASSERT_EQ(SQLITE_OK, VoSheetPasteCellOnLines(host.GetMMSqlElm(), c.sourceRow, c.sourceColumn, 0, c.axis,
+                                                 c.lines.data(), (int)c.lines.size(), 1, &extents));
+    EXPECT_EQ(extents.mark, VoSheetLastCellRowid(host.Memory())) << "the pasted rows are left to no count";
+    EXPECT_EQ(extents.row, c.row);
+    EXPECT_EQ(extents.column, c.column);
+    VoSheetExtents afresh;
+    ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &afresh));
+    EXPECT_EQ(afresh.row, extents.row);
+    EXPECT_EQ(afresh.column, extents.column);
+  }
+}
+
+// A count that had not yet read every row when the paste began takes nothing from it (the
+// rows before the paste would be lost) and reads them all itself; the redo tail dropped sets
+// the count back so that the rows of the next step, on the same rowids, are read or handed.
+TEST_F(SheetDocumentTest, APasteHandsItsReachOnlyToACountThatWasUpToDate) {
+  Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('1-1',1,1,'a','0');");
+  SheetHost host(&me_);
+  Open(host);
+  VoSheetExtents extents;
+  ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
+  host.AddUpdCnt();
+  Exec(host.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,updnum) "
+                      "VALUES ('5-90',5,90,'x',1);");
+  const int columnB[] = {2};
+  sqlite3_int64 mark = extents.mark;
+  ASSERT_EQ(SQLITE_OK, VoSheetPasteCellOnLines(host.GetMMSqlElm(), 1, 1, 0, kSheetColumns, columnB, 1, 1, &extents));
+  EXPECT_EQ(extents.mark, mark) << "not handed over";
+  EXPECT_EQ(extents.row, 1);
+  ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
+  EXPECT_EQ(extents.row, kSheetMaxRow);
+  EXPECT_EQ(extents.column, 90) << "the row added before the paste";
+
+  // Step 1 undone and dropped by step 1 again: the new rows take the dropped rowids.
+  host.ModoruHistory();
+  host.AddUpdCnt();
+  EXPECT_LT(VoSheetLastCellRowid(host.Memory()), extents.mark);
+  VoSheetTrimExtents(&extents);
+  EXPECT_EQ(extents.mark, VoSheetLastCellRowid(host.Memory()));
+  EXPECT_EQ(extents.row, kSheetMaxRow) << "the extents never shrink while the sheet is open";
+  const int row300[] = {300};
+  ASSERT_EQ(SQLITE_OK, VoSheetPasteCellOnLines(host.GetMMSqlElm(), 1, 1, 0, kSheetRows, row300, 1, 1, &extents));
+  EXPECT_EQ(extents.mark, VoSheetLastCellRowid(host.Memory())) << "handed over after the trim";
+  EXPECT_EQ(extents.column, kSheetMaxColumn);
+}
+
+}  // namespace VoSheetDocument_test

@@ -10,6 +10,7 @@
 #include "ClipboardGuard.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
+#include "app/VoSheetDocument.h"
 #include "canvas/VoTableCPXArea.h"
 #include "window/VoCommands.h"
 
@@ -148,6 +149,78 @@ TEST(VoTableCanpusPanelXClipboard, OneCellOnTwoWholeColumnsFillsEveryRowOfThemIn
   SaveScreenShotIfAsked("table_sheet_whole_columns");
   EXPECT_STREQ(rig.Cell("D", 20)->GetCaption(), "b");
   EXPECT_STREQ(rig.Cell("E", 20)->GetCaption(), "");
+}
+
+// The scroll extents after the sheet's own paste onto whole lines, which hands the sheet how far
+// it reaches: they reach the last row at once, keep a column already further out, stay while
+// the sheet is open (undo, redo, and the redo tail dropped by the next paste, whose rows take
+// the dropped rows' places in the history), and a reopened document reaches as far as its saved
+// cells only.
+TEST(VoTableCanpusPanelXClipboard, TheScrollExtentsFollowAWholeLinePasteWhileOpenAndAfterReopening) {
+  ClipboardLock lock;
+  Rig rig;
+  rig.Seed(std::string(kSeed) + "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES "
+                                "('300-40',300,40,'far','0');");
+  rig.OpenAndShow();
+  VoTableCanpusPanelX& s = rig.sheet();
+  auto bars = [&]() {
+    return std::to_string(s.GetVerticalScroll()->GetMaxRimit()) + "," +
+           std::to_string(s.GetHorizonScroll()->GetMaxRimit());
+  };
+  const std::string opened = bars();
+  EXPECT_EQ(opened, "300,40");
+  auto pasteOnto = [&](std::vector<VoPanelControlElement*> lines, bool columns) {
+    VoPanelControlWrapList* whole = columns ? rig.area()->GetResizeColumnFixList() : rig.area()->GetResizeRowFixList();
+    whole->Release();
+    whole->initialize();
+    for (VoPanelControlElement* line : lines) {
+      ASSERT_NE(line, nullptr);
+      whole->AddVoPanelControlWrapElement(line);
+    }
+    Select(rig, {{"B", 3}});
+    rig.Command(kVoTablePaste);
+    whole->Release();
+    whole->initialize();
+  };
+  Select(rig, {{"B", 1}});
+  rig.Command(kVoTableCopy);
+
+  pasteOnto({rig.Title("D")}, true);
+  ASSERT_EQ(s.GetUpdCnt(), 1);
+  EXPECT_EQ(bars(), "65536,40") << "column D is nearer than the far cell";
+  EXPECT_EQ(s.GetExtents()->mark, VoSheetLastCellRowid(rig.Memory())) << "the paste's rows were handed over";
+  s.ModoruHistory();
+  EXPECT_EQ(rig.WindowShows().cells, "A1:a;A2:c;B1:b;B2:=A1");
+  EXPECT_EQ(bars(), "65536,40") << "undone: the extents never shrink while the sheet is open";
+  s.SusumuHistory();
+  EXPECT_EQ(bars(), "65536,40") << "redone";
+  s.ModoruHistory();
+
+  // The next paste drops the undone one; its first column's rows take the dropped rows'
+  // rowids, and still count: AZ widens the extent.
+  pasteOnto({rig.Title("AZ"), rig.Title("D")}, true);
+  ASSERT_EQ(s.GetUpdCnt(), 1);
+  ASSERT_EQ(s.GetMaxUpdCnt(), 1);
+  EXPECT_EQ(Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1 AND column = 52;"),
+            "65536");
+  EXPECT_EQ(bars(), "65536,52");
+  pasteOnto({rig.Label(3)}, false);
+  EXPECT_EQ(bars(), "65536,702") << "a whole row reaches the last column";
+  EXPECT_EQ(s.GetExtents()->mark, VoSheetLastCellRowid(rig.Memory()));
+
+  // Saved with only the row pasted (step 2 of 2 undone to 0 and the row pasted again).
+  s.ModoruHistory();
+  s.ModoruHistory();
+  pasteOnto({rig.Label(3)}, false);
+  ASSERT_EQ(s.GetUpdCnt(), 1);
+  ASSERT_EQ(1, s.CopyTmpCopydToBaseFileFile());
+  Rig again;
+  ASSERT_TRUE(CopyFileA(rig.Base().c_str(), again.Base().c_str(), FALSE));
+  again.OpenAndShow();
+  EXPECT_EQ(std::to_string(again.sheet().GetVerticalScroll()->GetMaxRimit()) + "," +
+                std::to_string(again.sheet().GetHorizonScroll()->GetMaxRimit()),
+            "300,702")
+      << "reopened: the saved cells' reach";
 }
 
 }  // namespace VoTableCanpusPanelXClipboard_test
