@@ -13,7 +13,10 @@
 // it; the medians of these ratios over every paste are the figures. The load average is read
 // at each run's start and end (the machine is shared). Also timed: building the window of
 // 19,968 cells, and a refresh taken apart (reset and reading passes, layout, drawing).
-//   sheet_refresh_bench [runs [folder [pastes]]]
+// With `counted` 1 the paste hands the sheet nothing and the refresh counts the pasted rows
+// for the scroll extents itself, as it did before the paste handed its reach over; 2 alternates
+// the two from window to window (handed over first), for a comparison in one sitting.
+//   sheet_refresh_bench [runs [folder [pastes [counted]]]]
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "app/VoSheetDocument.h"
@@ -152,6 +155,7 @@ int main(int argc, char** argv) {
   int runs = argc >= 2 ? atoi(argv[1]) : 3;
   std::string folder = argc >= 3 ? argv[2] : ".";
   int pastes = argc >= 4 ? atoi(argv[3]) : 4;
+  int counted = argc >= 5 ? atoi(argv[4]) : 0;
   if (runs < 1) runs = 1;
   if (pastes < 1) pastes = 1;
   VoApliElement app;
@@ -164,9 +168,13 @@ int main(int argc, char** argv) {
   HWND host = CreateWindowA("sheet_refresh_bench", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1200, 800, nullptr,
                             nullptr, wc.hInstance, nullptr);
   std::vector<double> builds, firstRatios, nextRatios, firsts, nexts, raws, reads, layouts, draws, onSizes;
+  // The refresh right after the paste when the pasted rows were counted by it (`counted`).
+  std::vector<double> countedRatios;
   int rawRows = 0;
   for (int run = 0; run < runs; ++run) {
-    printf("run %d, load average %s\n", run + 1, LoadAverage().c_str());
+    bool handed = counted == 0 || (counted == 2 && run % 2 == 0);
+    printf("run %d (%s), load average %s\n", run + 1, handed ? "reach handed over" : "pasted rows counted",
+           LoadAverage().c_str());
     std::string base = folder + "\\refresh.votsd";
     DeleteFileA(base.c_str());
     DeleteFileA((folder + "\\~refresh.votsd").c_str());
@@ -195,7 +203,7 @@ int main(int argc, char** argv) {
       sheet.AddUpdCnt();
       // As the sheet's own paste does, the paste hands the sheet's count how far it reaches.
       if (VoSheetPasteCellOnLines(sheet.GetMMSqlElm(), 1, 1, 0, kSheetColumns, kLines, 2, sheet.GetUpdCnt(),
-                                  sheet.GetExtents()) != SQLITE_OK) {
+                                  handed ? sheet.GetExtents() : nullptr) != SQLITE_OK) {
         printf("paste failed\n");
         return 1;
       }
@@ -241,21 +249,55 @@ int main(int argc, char** argv) {
       printf("  paste %d: refresh %.1f ms, raw %.1f ms (%.2f x); next refresh %.1f ms, raw %.1f ms (%.2f x); "
              "reading %.1f, cells placed %.1f, drawing %.1f, whole layout with drawing %.1f ms\n",
              p + 1, first, rawFirst, first / rawFirst, next, rawNext, next / rawNext, read, layout, draw, onSize);
-      firsts.push_back(first);
-      nexts.push_back(next);
-      raws.push_back(rawFirst);
-      raws.push_back(rawNext);
-      firstRatios.push_back(first / rawFirst);
-      nextRatios.push_back(next / rawNext);
-      reads.push_back(read);
-      layouts.push_back(layout);
-      draws.push_back(draw);
-      onSizes.push_back(onSize);
+      if (handed) {
+        firsts.push_back(first);
+        nexts.push_back(next);
+        raws.push_back(rawFirst);
+        raws.push_back(rawNext);
+        firstRatios.push_back(first / rawFirst);
+        nextRatios.push_back(next / rawNext);
+        reads.push_back(read);
+        layouts.push_back(layout);
+        draws.push_back(draw);
+        onSizes.push_back(onSize);
+      } else {
+        countedRatios.push_back(first / rawFirst);
+      }
       sheet.ModoruHistory();
       if (ShowsPaste(&sheet, r2)) {
         printf("the undone paste still shows\n");
         return 1;
       }
+    }
+    // One more paste, whose first refresh is taken apart: RefleshdUpdCnt's steps timed one by
+    // one, the scroll extents on their own before the layout (which then finds them counted).
+    sheet.AddUpdCnt();
+    if (VoSheetPasteCellOnLines(sheet.GetMMSqlElm(), 1, 1, 0, kSheetColumns, kLines, 2, sheet.GetUpdCnt(),
+                                handed ? sheet.GetExtents() : nullptr) != SQLITE_OK) {
+      printf("paste failed\n");
+      return 1;
+    }
+    {
+      std::vector<std::string> queries = StateQueries(c1, c2, r1, r2, sheet.GetUpdCnt());
+      double t = Now();
+      sheet.InitEditList();
+      double reset = Now() - t;
+      t = Now();
+      sheet.YomikomiTableDb();
+      double read = Now() - t;
+      t = Now();
+      sheet.GetMaxRowYomikomiTableDb();
+      sheet.GetMaxColumnYomikomiTableDb();
+      double extentsTime = Now() - t;
+      t = Now();
+      sheet.OnSize(sheet.GetHWND(), 1, 1);
+      InvalidateRect(sheet.GetHWND(), nullptr, FALSE);
+      double rest = Now() - t;
+      double raw = RawQueries(db, queries, &rawRows);
+      printf("  first refresh after a paste taken apart: reset %.1f, reading passes %.1f, scroll extents %.1f, layout "
+             "and drawing %.1f ms (sum %.1f); raw queries after it %.1f ms\n",
+             reset, read, extentsTime, rest, reset + read + extentsTime + rest, raw);
+      sheet.ModoruHistory();
     }
     printf("  (columns %d-%d, rows %d-%d, %d rows from the raw queries) load average %s\n", c1, c2, r1, r2, rawRows,
            LoadAverage().c_str());
@@ -263,6 +305,12 @@ int main(int argc, char** argv) {
   }
   DestroyWindow(host);
   printf("window of 19,968 cells built and read: median %.1f ms\n", Median(builds));
+  if (!countedRatios.empty())
+    printf("refresh after the paste with the pasted rows counted by it / raw queries: median %.2f (%.2f-%.2f) over "
+           "%d pastes\n",
+           Median(countedRatios), *std::min_element(countedRatios.begin(), countedRatios.end()),
+           *std::max_element(countedRatios.begin(), countedRatios.end()), (int)countedRatios.size());
+  if (firstRatios.empty()) return 0;
   printf("medians over %d pastes: refresh after the paste %.1f ms, the eight state queries raw %.1f ms\n",
          (int)firstRatios.size(), Median(firsts), Median(raws));
   printf("refresh after the paste / raw queries beside it: median %.2f (%.2f-%.2f)\n", Median(firstRatios),

@@ -196,9 +196,9 @@ TEST(VoTableCanpusPanelXClipboard, TheScrollExtentsFollowAWholeLinePasteWhileOpe
   EXPECT_EQ(bars(), "65536,40") << "redone";
   s.ModoruHistory();
 
-  // The next paste drops the undone one; its first column's rows take the dropped rows'
-  // rowids, and still count: AZ widens the extent.
-  pasteOnto({rig.Title("AZ"), rig.Title("D")}, true);
+  // The next paste drops the undone one, and its rows take exactly the dropped rows' rowids:
+  // they still count, AZ widens the extent.
+  pasteOnto({rig.Title("AZ")}, true);
   ASSERT_EQ(s.GetUpdCnt(), 1);
   ASSERT_EQ(s.GetMaxUpdCnt(), 1);
   EXPECT_EQ(Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1 AND column = 52;"),
