@@ -85,7 +85,8 @@ VOFC_API int VoSheetCopyPasteLines(VoSqlElement* memory, VoSheetAxis axis, const
 // the whole history again: the first count (and one after Forget, on another connection, or
 // when the history lost rows) reads the document table and every history row, a later one only
 // the history rows added since (by rowid, which grows with every insert). An owner that drops
-// history rows (the redo tail, a rolled-back step) forgets the count first.
+// history rows trims the count (the redo tail) or forgets it (a rolled-back step); a writer that
+// knows how far its rows reach hands that over instead of leaving them to the next count.
 struct VoSheetExtents {
   sqlite3* db = nullptr;    // the in-memory copy counted; not owned
   sqlite3_int64 mark = 0;   // rowid of the last history row counted

@@ -257,6 +257,55 @@ TEST_F(SheetClipboardTest, OneCopiedCellFillsAWholeRowUpToTheLastColumn) {
                                      "updnum = " + std::to_string(host_.GetUpdCnt()) + " AND row = 3 AND caption = 'w'"));
 }
 
+TEST_F(SheetClipboardTest, APasteHandsAnUpToDateCountTheReachOfTheCellsItWrote) {
+  // What a paste hands over must be what a count made afresh finds, with none of its rows left
+  // to be read again: an empty cell onto a whole column writes no cell there, a text and a
+  // copy reach their targets, a cut's emptied source lies where a cell already was.
+  Record({{1, 1, "k", 400}, {300, 40, "far", 400}});
+  VoSheetExtents extents;
+  ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host_.GetMMSqlElm(), &extents));
+  sheet_.extents = &extents;
+  auto expectHanded = [&](const char* what, int row, int column) {
+    EXPECT_EQ(extents.mark, VoSheetLastCellRowid(Db())) << what;
+    EXPECT_EQ(std::make_pair(extents.row, extents.column), std::make_pair(row, column)) << what;
+    VoSheetExtents afresh;
+    ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host_.GetMMSqlElm(), &afresh));
+    EXPECT_EQ(std::make_pair(afresh.row, afresh.column), std::make_pair(row, column)) << what << ", counted afresh";
+  };
+  int columnI[] = {9};
+  Select({{2, 2}});
+  ASSERT_EQ(1, VoSheetCopyClipboard(sheet_));
+  sheet_.wholeColumns = columnI;
+  sheet_.wholeColumnCount = 1;
+  Select({{1, 2}});
+  ASSERT_EQ(1, Paste());
+  expectHanded("an empty cell onto column I", 300, 40);
+  sheet_.wholeColumnCount = 0;
+
+  form_.rows[5]->SetCaption(C(std::string("400")));
+  ASSERT_TRUE(PutClipboardText(owner_, "x\ty\r\n"));
+  Select({{5, 1}});
+  ASSERT_EQ(1, Paste());
+  expectHanded("a text at A400", 400, 40);
+
+  form_.columns[5]->SetCaption(C(std::string("AX")));
+  Select({{1, 1}});
+  ASSERT_EQ(1, VoSheetCutClipboard(sheet_));
+  Select({{5, 5}});
+  ASSERT_EQ(1, Paste());
+  ASSERT_EQ("k/400/1,1", CellAt(400, 50, host_.GetUpdCnt()));
+  expectHanded("A1 cut onto AX400", 400, 50);
+
+  int row3[] = {3};
+  Select({{5, 5}});
+  ASSERT_EQ(1, VoSheetCopyClipboard(sheet_));
+  sheet_.wholeRows = row3;
+  sheet_.wholeRowCount = 1;
+  Select({{1, 1}});
+  ASSERT_EQ(1, Paste());
+  expectHanded("AX400 onto row 3", 400, kSheetMaxColumn);
+}
+
 TEST_F(SheetClipboardTest, CutAndPasteMoveACellInOneStepThatOneUndoTakesBack) {
   Record({{2, 2, "=A1", 700}, {3, 3, "kept", 400}});
   Exec(Db(),
