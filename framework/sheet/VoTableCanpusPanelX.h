@@ -213,6 +213,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   VoIntListX* GetCopyColumnList() { return copyColumnList; }
   VoIntListX* GetCopyRowList() { return copyRowList; }
   VoPanelControlWrapList* GetVisibleCellList() { return visibleCells; }
+  // Whether the document, at the current step, gives a placed cell this caption (a cell it
+  // never recorded has ""): an edit that changes nothing needs no step.
+  bool RecordsCaption(VoPanelTableEditElement* cell, const char* caption);
   VoPanelRowHeaderLabelElement* GetFirstColumnTitle() { return firstTitle; }
   VoPanelRowHeaderLabelElement* GetLastColumnTitle() { return lastTitle; }
   VoPanelColumnHeaderLabelElement* GetFirstRowLabel() { return firstLabel; }
