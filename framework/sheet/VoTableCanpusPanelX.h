@@ -216,6 +216,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // The count behind the scroll extents: a writer that knows how far its rows reach hands it
   // over here, so that the next refresh need not read them.
   VoSheetExtents* GetExtents() { return &extents; }
+  // Whether the document, at the current step, gives a placed cell this caption (a cell it
+  // never recorded has ""): an edit that changes nothing needs no step.
+  bool RecordsCaption(VoPanelTableEditElement* cell, const char* caption);
   VoPanelRowHeaderLabelElement* GetFirstColumnTitle() { return firstTitle; }
   VoPanelRowHeaderLabelElement* GetLastColumnTitle() { return lastTitle; }
   VoPanelColumnHeaderLabelElement* GetFirstRowLabel() { return firstLabel; }

@@ -17,6 +17,7 @@
 #include "canvas/VoPanelGazouElements.h"
 #include "canvas/VoSimpleTableCPXArea.h"
 #include "canvas/VoTableCPXArea.h"
+#include "data/sql/VoSqlStatement.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "lists/SecondNameList.h"
 #include "lists/VoFontInfoListX.h"
@@ -312,6 +313,25 @@ void VoTableCanpusPanelX::ClearSelectedCells() {
 void VoTableCanpusPanelX::RecordCell(VoPanelTableEditElement* cell) {
   if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
   RecordStep("セル", [&]() { return WriteCellState(cell); });
+}
+
+bool VoTableCanpusPanelX::RecordsCaption(VoPanelTableEditElement* cell, const char* caption) {
+  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb() || !GetMMSqlElm() || !*GetMMSqlElm()->GetDb()) return false;
+  VoSqlStatement stmt;
+  if (sqlite3_prepare_v2(*GetMMSqlElm()->GetDb(),
+                         "SELECT coalesce(caption, '') FROM history_tabledatatable WHERE row = ?1 AND column = ?2 AND "
+                         "updnum <= ?3 ORDER BY updnum DESC LIMIT 1;",
+                         -1, stmt.Out(), nullptr) != SQLITE_OK) {
+    return false;
+  }
+  sqlite3_bind_int(stmt, 1, RowOf(cell->GetRowLb()));
+  sqlite3_bind_int(stmt, 2, ColumnOf(cell->GetColumnLb()));
+  sqlite3_bind_int(stmt, 3, GetUpdCnt());
+  int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_DONE) return caption[0] == '\0';
+  if (rc != SQLITE_ROW) return false;
+  const unsigned char* held = sqlite3_column_text(stmt, 0);
+  return strcmp(held ? (const char*)held : "", caption) == 0;
 }
 
 bool VoTableCanpusPanelX::WriteCellState(VoPanelTableEditElement* cell) {

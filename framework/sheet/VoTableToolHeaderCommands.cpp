@@ -136,6 +136,11 @@ int VoTableToolHeader::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         ApplyFont((VoPanelComboBoxElement*)lParam);
       } else if (lParam == (LPARAM)keisenSbt && HIWORD(wParam) != vo_cmd::kClosedWithoutChoice) {
         ApplyBorder(ChosenRow(keisenPopup, keisenList));
+      } else if (lParam == (LPARAM)GetCellEd()) {
+        // The field lost the focus to a click elsewhere (another tab, a button, a cell): its
+        // text already shows in the cell, so the document takes it too, as an edit ended in
+        // the cell itself is recorded.
+        RecordFieldCell();
       }
       return 1;
     }
@@ -240,7 +245,10 @@ void VoTableToolHeader::RecordFieldCell() {
     cell->IsSuusikiBl(1);
     cell->SubstringSuusikiRowColList();
   }
-  SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
+  // Enter ends the field's editing twice (the focus leaves it, then the key itself), and a
+  // click into the field and out again changes nothing: neither makes a step.
+  if (!tableSheet->RecordsCaption(cell, cell->GetCaption()))
+    SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
   SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoElementRedraw, (LPARAM)cell);
 }
 

@@ -242,6 +242,8 @@ void VoSimpleTableToolHeader::InsertFunction(const char* choice) {
   if (caption[0] != '=') VoStrCopyTo(text, "=");
   VoStrAppend(text, sizeof text, caption);
   const size_t n = strlen(text);
+  // A call that no longer fits whole is left out: a cut one would be a name no formula knows.
+  if (chosen && n + strlen(chosen->call) >= sizeof text) chosen = nullptr;
   if (chosen) VoStrAppend(text, sizeof text, chosen->call);
   size_t caret = n + (chosen ? (size_t)chosen->caret : 0);
   if (caret > strlen(text)) caret = strlen(text);

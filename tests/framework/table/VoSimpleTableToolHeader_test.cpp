@@ -1,7 +1,8 @@
 // The formula bar over a table of formula cells: the function insertion and its caret, the
 // bar following the cell that begins editing, the link between field and cell by address
 // (and never through a cell element that now stands elsewhere), the selection of a rectangle,
-// and the formula field's text kept to its 1,024 bytes.
+// and the formula field's text kept to its 1,024 bytes and the address texts to 64, never
+// half a character.
 #include "base/VoCompat.h"
 #include "input/VoEdit.h"
 #include "FormulaBarRig.h"
@@ -122,6 +123,70 @@ TEST(VoSimpleTableToolHeader, ALongFormulaIsKeptToTheFieldsSizeWithoutSplittingA
   std::string shown = rig.bar.GetCellEd()->GetCaption();
   EXPECT_LE(shown.size(), 1023u);
   EXPECT_EQ(formula.substr(0, 1023), shown);
+}
+
+namespace {
+std::string Repeated(const char* text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+struct CutCase {
+  const char* id;
+  std::string given;
+  std::string kept;
+};
+}  // namespace
+
+// The field's text is read into 1,024 bytes: where the last double-byte character would only
+// half fit, it is left out whole, whatever the bytes before it; the function's call goes in only
+// when it fits whole, never cut to a name no formula knows.
+TEST(VoSimpleTableToolHeader, AFormulaLongerThanTheFieldIsCutBeforeTheCharacterThatWouldSplit) {
+  const CutCase cases[] = {
+      {"equals_then_odd", "=A" + Repeated("表", 600), "=A" + Repeated("表", 510)},
+      {"equals_then_even", "=AB" + Repeated("表", 600), "=AB" + Repeated("表", 510)},
+      {"equals_added", Repeated("表", 600), "=" + Repeated("表", 511)},
+      {"single_bytes", "=" + std::string(1500, '1'), "=" + std::string(1022, '1')},
+      {"call_one_byte_short", "=" + std::string(1018, '1'), "=" + std::string(1018, '1')},
+      {"call_just_fits", "=" + std::string(1017, '1'), "=" + std::string(1017, '1') + "SUM()"},
+  };
+  for (const CutCase& c : cases) {
+    FormulaBarRig rig;
+    rig.bar.GetCellEd()->SetCaption(T(c.given.c_str()));
+    rig.bar.InsertFunction("合計 SUM()");
+    EXPECT_EQ(c.kept, std::string(rig.bar.GetCellEd()->GetCaption())) << c.id;
+  }
+}
+
+// The address texts keep at most 63 bytes, never half a character, and the label shows the two
+// kept texts; an address cut that way names no cell, so a function goes into none.
+TEST(VoSimpleTableToolHeader, LongAddressTextsAreCutOnCharacterBoundariesAndNameNoCell) {
+  const CutCase cases[] = {
+      {"double_byte", Repeated("表", 40), Repeated("表", 31)},
+      {"one_byte_first", "1" + Repeated("表", 40), "1" + Repeated("表", 31)},
+      {"single_bytes", std::string(100, '9'), std::string(63, '9')},
+      {"short", "12", "12"},
+  };
+  for (const CutCase& c : cases) {
+    FormulaBarRig rig;
+    rig.bar.SetRowS(T(c.given.c_str()));
+    rig.bar.SetColumnS(T(c.given.c_str()));
+    EXPECT_EQ(c.kept, std::string(rig.bar.GetRowS())) << c.id;
+    EXPECT_EQ(c.kept, std::string(rig.bar.GetColumnS())) << c.id;
+  }
+
+  // A cell whose column and row read as long texts starts editing.
+  FormulaBarRig rig;
+  const std::string column = Repeated("表", 40), row = "1" + Repeated("表", 40);
+  rig.columns[1]->SetCaption(T(column.c_str()));
+  rig.rows[1]->SetCaption(T(row.c_str()));
+  rig.Activated(rig.Cell(1, 1));
+  EXPECT_EQ(Repeated("表", 31) + "1" + Repeated("表", 31), std::string(rig.bar.GetCellLb()->GetCaption()));
+  rig.bar.InsertFunction("合計 SUM()");
+  EXPECT_EQ(nullptr, rig.bar.GetCellEd()->GetSansyoEdit());
+  for (auto& cells : rig.cells)
+    for (VoPanelSuusikiEditElement* cell : cells) EXPECT_STRNE("=", cell->GetCaption());
 }
 
 TEST(VoSimpleTableToolHeader, LaidOutAsABar) {

@@ -3,8 +3,9 @@
 // chosen in the open dialog, its sheet, last column and row picked, and the import lands on the
 // tab shown as one step that the tool bar's 元に戻す removes; the export page offers the host's
 // tabs, and the tab picked there (not the one shown, never saved) appears in the spreadsheet
-// stand-in's window, is saved there with Ctrl+S and read back by openpyxl. VO_SHOT_DIR asks for
-// the screenshots.
+// stand-in's window, is saved there with Ctrl+S and read back by openpyxl. After an import over
+// the cell the formula bar names, the bar's field writes that cell and no other. VO_SHOT_DIR asks
+// for the screenshots.
 #include "base/VoCompat.h"
 #include "PageClicks.h"
 #include "SheetHost.h"
@@ -15,6 +16,7 @@
 
 #include "DialogAnswerer.h"
 #include "ExcelTestSupport.h"
+#include "FormulaBarInput.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
@@ -166,6 +168,63 @@ TEST(SheetHostExcelInput, TheExportPageOffersTheTabsAndSendsThePickedOneUnsaved)
   EXPECT_EQ("", f["Sheet1!A1.value"]) << "the shown tab's cells stayed home";
   EXPECT_EQ(0, answers.count());
   SetCursorPos(0, 0);
+}
+
+// The bar names B4, holding a sum; a workbook imported over A1:C5 gives B4 42. A text typed into
+// the bar's field then writes B4, which the label names, and no cell the import wrote.
+TEST(SheetHostExcelInput, AfterAnImportTheFormulaFieldWritesOnlyTheCellItsLabelNames) {
+  namespace bar_input = formula_bar_input;
+  ScopedTempDir dir("sheethostexcel");
+  DialogAnswerer answers;
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  std::string book = excel_test::Book("pages.xlsx");
+  ASSERT_FALSE(book.empty());
+  bar_input::Put(h, "A", 7, "5");
+  bar_input::Put(h, "A", 8, "6");
+  bar_input::SumThroughTheBar(h, "B", 4, 'A', '7', 'A', '8');
+  VoTableToolHeader* bar = h.bar();
+  ASSERT_STREQ("B4", bar->GetCellLb()->GetCaption());
+  ASSERT_EQ("=SUM(A7:A8)", Shows(h, "B", 4));
+  ASSERT_EQ(3, h.Sheet()->GetUpdCnt());
+
+  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolImport));
+  ImportExlPP* in = h.import();
+  ASSERT_EQ(in, h.Opened());
+  answers.AnswerWith([&](HWND dialog) {
+    if (!SetDlgItemTextA(dialog, 1148, book.c_str())) SetDlgItemTextA(dialog, 1152, book.c_str());
+    return IDOK;
+  });
+  ClickElement(in, in->GetSansyouBt());
+  ASSERT_TRUE(PumpUntil([&] { return in->GetSheetCm()->isEnable() == 1; }, 30000)) << "the sheets listed";
+  PickFromDrop(in, in->GetColCm(), 2);  // C
+  PickFromDrop(in, in->GetRowCm(), 4);  // 5
+  ClickElement(in, in->GetRunBt());
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 4; }, 60000)) << "the import as one step";
+  PumpMessages(200);
+  ASSERT_EQ("42", Shows(h, "B", 4));
+  EXPECT_STREQ("B4", bar->GetCellLb()->GetCaption());
+
+  bar_input::TypeIntoTheField(h, "55");
+  EXPECT_STREQ("B4", bar->GetCellLb()->GetCaption());
+  EXPECT_EQ(5, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("4-2", bar_input::StepCells(h.Sheet(), 5));
+  EXPECT_EQ("55", Shows(h, "B", 4));
+  EXPECT_EQ("41", Shows(h, "A", 4));
+  EXPECT_EQ("43", Shows(h, "C", 4));
+  EXPECT_EQ("32", Shows(h, "B", 3));
+  EXPECT_EQ("52", Shows(h, "B", 5));
+  SaveScreenShotIfAsked("formulabar-after-import");
+  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  EXPECT_EQ("55", bar_input::Saved(h.Document(1), "4-2"));
+  EXPECT_EQ("32", bar_input::Saved(h.Document(1), "3-2"));
+  EXPECT_EQ("52", bar_input::Saved(h.Document(1), "5-2"));
+  EXPECT_EQ("5", bar_input::Saved(h.Document(1), "7-1"));
+
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs())
+    if (d.caption != "エクセルファイルをインポートします。") ADD_FAILURE() << "unexpected box: " << d.text;
 }
 
 }  // namespace SheetHostExcelInput_test

@@ -1,0 +1,232 @@
+// The formula bar of the sheet host after what it names moved under it, used with the real
+// pointer and keyboard: a sum is built for a cell through the bar, then an undo moves the rows
+// back, or another tab is shown; a text typed into the bar's field must land in the cell the
+// bar's label names on the sheet shown, and in no other cell, on screen, in the history and in
+// the saved document, whether Enter or a click elsewhere ends the edit. Beside it the tab
+// menu's search on the host, where "Sheet1" finds a Sheet10 standing before Sheet1. VO_SHOT_DIR
+// asks for the screenshots.
+#include "base/VoCompat.h"
+#include "FormulaBarInput.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "DialogAnswerer.h"
+#include "InputDriver.h"
+#include "MenuProbe.h"
+#include "MessagePump.h"
+#include "ScreenShot.h"
+#include "../SheetTabRig.h"
+
+namespace SheetHostFormulaBarInput_test {
+
+using namespace sheet_rig;
+using sheet_host::SheetHost;
+
+namespace {
+using namespace formula_bar_input;
+
+// The row label of a row number on the shown sheet.
+VoPanelControlElement* RowLabel(SheetHost& h, const char* number) {
+  for (VoListXElement* x = h.Sheet()->GetColumnHeaderWrapList()->GetFirstElement(); x; x = x->GetNextElement()) {
+    VoPanelControlElement* l = static_cast<VoPanelControlWrapElement*>(x)->GetVoPanelControlElement();
+    if (strcmp(l->GetCaption(), number) == 0) return l;
+  }
+  return nullptr;
+}
+
+// A click into a page's edit, its text removed with End and Backspace, the text typed (capitals
+// with Shift, the rest as the keys' own characters).
+void TypeIntoPageEdit(VoCanpusPanelX* page, VoPanelControlElement* edit, const char* text) {
+  POINT p = Middle(edit);
+  InputDriver use(AreaOf(page));
+  use.StepGap(40).MoveTo(p.x - 2, p.y).Pause(100).MoveTo(p.x, p.y).Pause(100).LeftDown().LeftUp().Pause(300);
+  use.Key(VK_END);
+  for (int i = 0; i < 12; ++i) use.Key(VK_BACK);
+  for (const char* c = text; *c; ++c) {
+    if (*c >= 'A' && *c <= 'Z') {
+      use.KeyDown(VK_SHIFT).Key((WORD)*c).KeyUp(VK_SHIFT);
+    } else if (*c >= 'a' && *c <= 'z') {
+      use.Key((WORD)(*c - 'a' + 'A'));
+    } else {
+      use.Key((WORD)*c);
+    }
+  }
+  use.Pause(100);
+  ASSERT_TRUE(use.Run()) << use.error();
+}
+}  // namespace
+
+// A row inserted above two values and a sum built in the bar for B5, then both undone: the
+// values stand a row higher again and B5 is empty. The text typed into the field then goes to
+// B5, which the label names, and not to where the summed values or the sum went; a text typed
+// and then undone goes with no step but its own.
+TEST(SheetHostFormulaBarInput, AfterAnUndoMovedTheRowsTheFieldWritesTheCellItsLabelNames) {
+  ScopedTempDir dir("formulabarundo");
+  DialogAnswerer answers;
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  Put(h, "B", 2, "10");
+  Put(h, "B", 3, "20");
+  ASSERT_EQ(2, h.Sheet()->GetUpdCnt());
+
+  // A row before row 1 from the row label's menu: 10 and 20 move to B3 and B4.
+  VoPanelControlElement* label1 = RowLabel(h, "1");
+  ASSERT_NE(nullptr, label1);
+  POINT lp = Middle(label1);
+  MenuSeen seen = ReadMenuWhile(
+      [&] {
+        InputDriver use(AreaOf(h.Sheet()));
+        use.StepGap(40).MoveTo(lp.x, lp.y).Pause(80).RightClick(lp.x, lp.y).Pause(300);
+        EXPECT_TRUE(use.Run()) << use.error();
+      },
+      1);
+  ASSERT_TRUE(seen.opened);
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 3; }, 3000)) << h.Sheet()->GetUpdCnt();
+  ASSERT_EQ("20", Shows(h, "B", 4));
+
+  // B5 = SUM(B3:B4), built in the bar: the label names B5.
+  SumThroughTheBar(h, "B", 5, 'B', '3', 'B', '4');
+  VoTableToolHeader* bar = h.bar();
+  ASSERT_STREQ("B5", bar->GetCellLb()->GetCaption());
+  ASSERT_EQ("=SUM(B3:B4)", Shows(h, "B", 5));
+  ASSERT_EQ(4, h.Sheet()->GetUpdCnt());
+
+  // 元に戻す twice: the sum goes, then the row; 10 and 20 are back in B2 and B3.
+  ClickOn(bar, bar->GetToolButton(kVoToolUndo));
+  ClickOn(bar, bar->GetToolButton(kVoToolUndo));
+  ASSERT_EQ(2, h.Sheet()->GetUpdCnt());
+  ASSERT_EQ("10", Shows(h, "B", 2));
+  ASSERT_EQ("20", Shows(h, "B", 3));
+  ASSERT_EQ("", Shows(h, "B", 5));
+  EXPECT_STREQ("B5", bar->GetCellLb()->GetCaption()) << "the label keeps the address it named";
+
+  // 99 typed into the field, then 元に戻す: the typing goes, the steps before it stay.
+  TypeIntoTheField(h, "99", false);
+  ClickOn(bar, bar->GetToolButton(kVoToolUndo));
+  EXPECT_EQ(2, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("", Shows(h, "B", 5));
+  EXPECT_EQ("20", Shows(h, "B", 3));
+  TypeIntoTheField(h, "55");
+  EXPECT_STREQ("B5", bar->GetCellLb()->GetCaption());
+  EXPECT_EQ(3, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("5-2", StepCells(h.Sheet(), 3));
+  EXPECT_EQ("55", Shows(h, "B", 5));
+  EXPECT_EQ("", Shows(h, "B", 4));
+  EXPECT_EQ("", Shows(h, "B", 6));
+  EXPECT_EQ("10", Shows(h, "B", 2));
+  EXPECT_EQ("20", Shows(h, "B", 3));
+  SaveScreenShotIfAsked("formulabar-after-undo");
+
+  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  EXPECT_EQ("55", Saved(h.Document(1), "5-2"));
+  EXPECT_EQ("10", Saved(h.Document(1), "2-2"));
+  EXPECT_EQ("20", Saved(h.Document(1), "3-2"));
+  EXPECT_EQ("", Saved(h.Document(1), "4-2"));
+  EXPECT_EQ("", Saved(h.Document(1), "6-2"));
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
+}
+
+// The bar names B4 of Sheet1. Typing into its field and leaving it for another tab ends the
+// edit there: Sheet1's B4 takes the text as a step, in the document as on screen. On Sheet2 the
+// label still reads B4: the field writes Sheet2's B4, the cell it names on the sheet the person
+// sees, and Sheet1 keeps what it had.
+TEST(SheetHostFormulaBarInput, AcrossATabSwitchTheFieldWritesOnlyTheShownSheetsCellItsLabelNames) {
+  ScopedTempDir dir("formulabartabs");
+  DialogAnswerer answers;
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  Put(h, "B", 2, "10");
+  Put(h, "B", 3, "20");
+  SumThroughTheBar(h, "B", 4, 'B', '2', 'B', '3');
+  VoTableToolHeader* bar = h.bar();
+  ASSERT_STREQ("B4", bar->GetCellLb()->GetCaption());
+  ASSERT_EQ("=SUM(B2:B3)", Shows(h, "B", 4));
+  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "Sheet1 saved";
+  VoTableCanpusPanelX* sheet1 = h.Sheet();
+
+  // 12 typed into the field, no Enter; + adds Sheet2 and its tab is clicked.
+  TypeIntoTheField(h, "12", false);
+  VoTabBottomCanpusPanel* strip = h.strip();
+  ClickOn(strip, strip->GetPlusBt());
+  ASSERT_TRUE(PumpUntil([&] { return strip->GetTabArea()->GetTabOfId(2) != nullptr; }, 3000));
+  PumpMessages(300);
+  ClickOn(strip, strip->GetTabArea()->GetTabOfId(2));
+  ASSERT_TRUE(PumpUntil([&] { return h.CurrentTab() == 2; }, 3000));
+  EXPECT_EQ(1, sheet1->GetUpdCnt()) << "the edit left for another tab is one step of Sheet1";
+  EXPECT_EQ("4-2", StepCells(sheet1, 1));
+  EXPECT_EQ("12", Query(*sheet1->GetMMSqlElm()->GetDb(), "SELECT caption FROM history_tabledatatable WHERE updnum = 1;"));
+  ASSERT_EQ("", Shows(h, "B", 4));
+  EXPECT_STREQ("B4", bar->GetCellLb()->GetCaption());
+
+  TypeIntoTheField(h, "77");
+  EXPECT_STREQ("B4", bar->GetCellLb()->GetCaption());
+  EXPECT_EQ(1, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("4-2", StepCells(h.Sheet(), 1));
+  EXPECT_EQ("77", Shows(h, "B", 4));
+  EXPECT_EQ(1, sheet1->GetUpdCnt()) << "Sheet1 took no further step";
+  SaveScreenShotIfAsked("formulabar-after-tab-switch");
+  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "Sheet2 saved";
+  EXPECT_EQ("77", Saved(h.Document(2), "4-2"));
+  EXPECT_EQ("", Saved(h.Document(2), "2-2"));
+
+  // Back on Sheet1: 12 in B4, on screen and, once saved, in its document.
+  ClickOn(strip, strip->GetTabArea()->GetTabOfId(1));
+  ASSERT_TRUE(PumpUntil([&] { return h.CurrentTab() == 1; }, 3000));
+  EXPECT_EQ("12", Shows(h, "B", 4));
+  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "Sheet1 saved";
+  EXPECT_EQ("12", Saved(h.Document(1), "4-2"));
+  EXPECT_EQ("10", Saved(h.Document(1), "2-2"));
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
+}
+
+// Tabs Sheet2, Sheet10, Sheet1 in that order: 検索 from the tab menu with "Sheet1" finds the
+// first tab whose name holds it, Sheet10; the strip starts there, Sheet2 stays selected, and the
+// tab database keeps it.
+TEST(SheetHostFormulaBarInput, TheTabSearchForSheet1FindsSheet10StandingBeforeIt) {
+  ScopedTempDir dir("formulabarsearch");
+  DialogAnswerer answers;
+  const std::string file = dir.File("sheetdata.dbsd");
+  sheet_tab_rig::WriteTabFile(file, sheet_tab_rig::PlainTabs({2, 10, 1}), {{"movetabid", "2"}, {"selecttabid", "2"}});
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  VoTabCPXArea* tabs = h.strip()->GetTabArea();
+  ASSERT_NE(nullptr, tabs->GetTabOfId(10));
+  ASSERT_EQ(2, h.CurrentTab());
+
+  // The menu of Sheet2's tab: 検索 is its fifth item.
+  POINT at = Middle(tabs->GetTabOfId(2));
+  MenuSeen seen = ReadMenuWhile(
+      [&] {
+        InputDriver use(AreaOf(h.strip()));
+        use.StepGap(60).MoveTo(at.x, at.y).Pause(80).RightDown().RightUp().Pause(300);
+        EXPECT_TRUE(use.Run()) << use.error();
+      },
+      5);
+  ASSERT_TRUE(seen.opened);
+  ASSERT_TRUE(PumpUntil([&] { return h.Opened() == h.search(); }, 10000)) << "the search page opened";
+  PumpMessages(300);
+  TypeIntoPageEdit(h.search(), h.search()->GetSearchEd(), "Sheet1");
+  // The press on 実行 takes the focus from the edit, which then hands over its text.
+  ClickOn(h.search(), h.search()->GetRunBt());
+  PumpMessages(300);
+  EXPECT_STREQ("Sheet1", h.search()->GetSearchEd()->GetCaption());
+  ASSERT_NE(nullptr, h.search()->GetFindTabElm());
+  EXPECT_STREQ("Sheet10", h.search()->GetFindTabElm()->GetCaption());
+  EXPECT_EQ(10, tabs->GetMoveTab()->GetId()) << "the strip starts at the tab found";
+  EXPECT_EQ(2, tabs->GetSelectTab()->GetId()) << "found, not selected";
+  EXPECT_EQ("10", sheet_tab_rig::FileItem(file, "movetabid"));
+  EXPECT_EQ("2", sheet_tab_rig::FileItem(file, "selecttabid"));
+  SaveScreenShotIfAsked("formulabar-tab-search");
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
+}
+
+}  // namespace SheetHostFormulaBarInput_test
