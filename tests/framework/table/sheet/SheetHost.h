@@ -88,6 +88,9 @@ class SheetHost {
     ShowTab(selected ? selected->GetId() : 1);
   }
   ~SheetHost() {
+    // The bar's field records its text into the sheet when it loses the focus: its window goes
+    // before the sheets it would write to.
+    if (bar_->GetHWND()) DestroyWindow(bar_->GetHWND());
     if (dialog_->GetHWND()) DestroyWindow(dialog_->GetHWND());
     delete dialog_;
     for (auto& s : sheets_) {
@@ -96,7 +99,6 @@ class SheetHost {
     }
     if (strip_->GetHWND()) DestroyWindow(strip_->GetHWND());
     delete strip_;
-    if (bar_->GetHWND()) DestroyWindow(bar_->GetHWND());
     delete bar_;
   }
   SheetHost(const SheetHost&) = delete;
