@@ -34,6 +34,10 @@ const int kRenameTries = 10;
 const DWORD kRenameWaitMs = 200;
 const int kCancelEveryRows = 4096;
 const char kCacheSizeSql[] = "PRAGMA cache_size = -131072";  // 128 MB, the job's own connection only
+// A file's savepoint keeps the pages it changes as they were before it, for taking the file
+// back: nearly every index page again for each file. In a temporary file that was as much
+// writing as the journal the savepoints were meant to spare; in memory it costs a copy.
+const char kTempStoreSql[] = "PRAGMA temp_store = MEMORY";
 const int kProgressEveryRows = 256;
 
 const char kUpsertSql[] =
@@ -398,6 +402,7 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
   // Each file's rows spread over the whole of the code-and-date key: every commit touches most
   // of its pages. A page cache that holds them spares reading them again for every file.
   sqlite3_exec(db, kCacheSizeSql, nullptr, nullptr, nullptr);
+  sqlite3_exec(db, kTempStoreSql, nullptr, nullptr, nullptr);
   const char* schema[] = {kKabukaTableSql, kKabukaCodeIndexSql, kKabukaDateIndexSql};
   for (const char* s : schema) sqlite3_exec(db, s, nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
