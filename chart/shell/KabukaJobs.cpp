@@ -300,8 +300,9 @@ int RegisterOneFile(sqlite3* db, sqlite3_stmt* upsert, const std::string& path, 
 }
 
 // The files written into the open transaction and not yet committed, and the gate held for
-// it. A file's rows go in under a savepoint of their own, so a bad or cancelled file is taken
-// back alone and the files before it in the group stay.
+// it (the chart's loads read through the program's own connection: they wait for the group's
+// commit instead of meeting a busy database). A file's rows go in under a savepoint of their
+// own, so a bad or cancelled file is taken back alone and the files before it stay.
 class TourokuGroup {
  public:
   TourokuGroup(sqlite3* db, KabukaDbGate* gate, KabukaTourokuResult* result) : db_(db), gate_(gate), result_(result) {}

@@ -258,6 +258,48 @@ TEST(KabukaJobs, ACancelInTheMiddleOfAFileKeepsTheFilesBeforeIt) {
   }
 }
 
+// Ends a reader's transaction on the price database when the named file starts.
+class EndReadAt : public KabukaJobListener {
+ public:
+  EndReadAt(const std::string& path, sqlite3* reader) : path_(path), reader_(reader) {}
+  void OnComment(const char*) override {}
+  void OnFile(const char* path) override {
+    if (path_ == path) sqlite3_exec(reader_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  void OnProgress(int) override {}
+
+ private:
+  std::string path_;
+  sqlite3* reader_;
+};
+
+// A commit the database refuses (here another program's reader holds it past the busy wait)
+// takes back every file of its group: each is named, none is counted, and the job goes on with
+// the next group once the reader is gone.
+TEST(KabukaJobs, ACommitThatFailsNamesEveryFileOfItsGroupAndCountsNone) {
+  DbRig rig;
+  rig.request.groupRows = 5;
+  std::string a = rig.Csv("a.csv", CodeRows("1301", 3)), b = rig.Csv("b.csv", CodeRows("1332", 3)),
+              c = rig.Csv("c.csv", CodeRows("1333", 5));
+  rig.request.files = {a, b, c};
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((rig.folder + "\\kabuka.db").c_str()).c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM kabukadb;", nullptr, nullptr, nullptr), SQLITE_OK);
+  EndReadAt listener(c, reader);
+  KabukaTourokuResult r;
+  RunKabukaTouroku(rig.place, rig.request, &rig.cancel, &listener, &r);
+  sqlite3_close(reader);
+  EXPECT_EQ(r.stored, 5);
+  EXPECT_EQ(r.files, 1);
+  ASSERT_EQ(r.failed.size(), 2u);
+  EXPECT_EQ(r.failed[0].path, a);
+  EXPECT_EQ(r.failed[1].path, b);
+  EXPECT_EQ(r.failed[0].reason.rfind("データベースに書き込めません: ", 0), 0u) << r.failed[0].reason;
+  std::vector<std::string> rows = rig.Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows.front(), "1333 2000-01-01 100 10");
+}
+
 // The child of the kill case: registers six files of three rows, two files to a transaction,
 // and ends its own process hard (as TerminateProcess from outside would) when the fourth file
 // starts, the third written into the open transaction.
