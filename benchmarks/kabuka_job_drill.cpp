@@ -4,8 +4,9 @@
 // price database afresh and checks it: PRAGMA integrity_check is "ok", every registered file's
 // rows are all there or none (each file holds codes of its own), and after a restore the
 // database is the old one or the chosen backup, never missing or mixed.
-// Usage: kabuka_job_drill [kills [files [rows]]] (default 20 kills of each job, 40 files of
-// 2,000 rows). Prints each kill and the counts.
+// Usage: kabuka_job_drill [kills [files [rows [restore|register]]]] (default 20 kills of each
+// job, 40 files of 2,000 rows; the fourth argument drills one job alone). Prints each kill and
+// the counts.
 #include "base/VoCompat.h"
 
 #include <sqlite3.h>
@@ -184,8 +185,9 @@ int main(int argc, char** argv) {
   int kills = argc > 1 ? atoi(argv[1]) : 20;
   int files = argc > 2 ? atoi(argv[2]) : 40;
   int rows = argc > 3 ? atoi(argv[3]) : 2000;
-  // "restore" as a fourth argument drills the restore alone.
+  // "restore" as a fourth argument drills the restore alone, "register" the registration alone.
   const bool restoreOnly = argc > 4 && std::string(argv[4]) == "restore";
+  const bool registerOnly = argc > 4 && std::string(argv[4]) == "register";
   char self[MAX_PATH];
   GetModuleFileNameA(nullptr, self, MAX_PATH);
   char temp[MAX_PATH];
@@ -243,6 +245,10 @@ int main(int argc, char** argv) {
            backupsOk ? "ok" : "BROKEN", ok ? "ok" : "FAULT");
   }
   printf("registration: %d kills, %d mid-run, %d faults\n", kills, midRun, bad);
+  }
+  if (registerOnly) {
+    RemoveFolder(root);
+    return 0;
   }
 
   // The restore: the live database holds group 0, the backup group 1.

@@ -2,13 +2,13 @@
 // price files of 4,000 rows (one market day of 4,000 codes each, a title line, the columns
 // code, date, open, high, low, close, volume) go into an empty price database with the
 // price table's primary key and both indexes, once through the registration the job runs
-// (each file parsed, checked and upserted in a transaction of its own, no backup) and once
-// through the shell (".import --csv --skip 1", one transaction per file as well), in pairs in
-// one run, the registration first in odd pairs and the shell first in even ones (whichever runs
-// second meets the disk still writing back the first one's files). Both are bound to the disk:
-// on a shared machine a side's time follows the others' load, so each side is printed with the
-// machine's load average as it started and ended, and the figure is the median of the pairs'
-// ratios (beside the best of each).
+// (each file parsed, checked and upserted under a savepoint of its own, the files committed in
+// groups, no backup) and once through the shell (".import --csv --skip 1", one transaction per
+// file), in pairs in one run, the registration first in odd pairs and the shell first in even
+// ones (whichever runs second meets the disk still writing back the first one's files). Both
+// are bound to the disk: on a shared machine a side's time follows the others' load, so each
+// side is printed with the machine's load average as it started and ended, and the figure is
+// the median of the pairs' ratios (beside the best of each).
 // Usage: kabuka_touroku_bench [pairs [files [rows]]] (default 3 pairs, 250 files, 4000 rows);
 // the shell "sqlite3.exe" lies beside the program (built by scripts/setup.sh).
 #include "base/VoCompat.h"

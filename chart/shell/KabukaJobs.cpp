@@ -1,5 +1,6 @@
 // Registration, backup and restore of the price database. Each promise has its hazard named
-// where it is kept: a file is one transaction (a kill rolls it back through SQLite's journal);
+// where it is kept: a file is one savepoint in a transaction of several files (a kill rolls the
+// open transaction back through SQLite's journal, so every file is there whole or not at all);
 // a backup is made under a temporary name and renamed only when complete, so an interrupted one
 // is never offered for restoring; a restore renames a checked copy over "kabuka.db" in its own
 // folder, which replaces the file in one step, so there is never no database.
@@ -33,6 +34,10 @@ const int kRenameTries = 10;
 const DWORD kRenameWaitMs = 200;
 const int kCancelEveryRows = 4096;
 const char kCacheSizeSql[] = "PRAGMA cache_size = -131072";  // 128 MB, the job's own connection only
+// A file's savepoint keeps the pages it changes as they were before it, for taking the file
+// back: nearly every index page again for each file. In a temporary file that was as much
+// writing as the journal the savepoints were meant to spare; in memory it costs a copy.
+const char kTempStoreSql[] = "PRAGMA temp_store = MEMORY";
 const int kProgressEveryRows = 256;
 
 const char kUpsertSql[] =
@@ -215,16 +220,12 @@ bool MakeKabukaBackup(const KabukaDbPlace& place, const std::string& name, std::
 
 namespace {
 
-// One file in one transaction. Returns the rows stored, or -1 with the failure filled (the
-// transaction rolled back), or -2 when cancelled in the middle (rolled back).
+// One file's rows, written into the open transaction. Returns the rows written, or -1 with the
+// failure filled, or -2 when cancelled in the middle; the caller takes the file back then.
 int RegisterOneFile(sqlite3* db, sqlite3_stmt* upsert, const std::string& path, const KabukaTourokuRequest& request,
                     std::atomic<int>* cancel, KabukaJobListener* listener, KabukaFileFailure* failure) {
   failure->path = path;
   failure->line = 0;
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    failure->reason = "データベースに書き込めません: " + SqliteText(db);
-    return -1;
-  }
   int stored = 0;
   bool bad = false, cancelled = false;
   std::vector<SeenRow> seen;
@@ -294,18 +295,90 @@ int RegisterOneFile(sqlite3* db, sqlite3_stmt* upsert, const std::string& path, 
       }
     }
   }
-  if (bad || cancelled) {
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return cancelled ? -2 : -1;
-  }
-  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    failure->line = 0;
-    failure->reason = "データベースに書き込めません: " + SqliteText(db);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return -1;
-  }
+  if (bad || cancelled) return cancelled ? -2 : -1;
   return stored;
 }
+
+// The files written into the open transaction and not yet committed, and the gate held for
+// it (the chart's loads read through the program's own connection: they wait for the group's
+// commit instead of meeting a busy database). A file's rows go in under a savepoint of their
+// own, so a bad or cancelled file is taken back alone and the files before it stay.
+class TourokuGroup {
+ public:
+  TourokuGroup(sqlite3* db, KabukaDbGate* gate, KabukaTourokuResult* result) : db_(db), gate_(gate), result_(result) {}
+  ~TourokuGroup() { Commit(); }
+
+  bool IsOpen() const { return open_; }
+  int Rows() const { return rows_; }
+
+  // Starts the group's transaction, or gives the reason it cannot be started.
+  bool Begin(std::string* reason) {
+    gate_->LockWrite();
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      *reason = "データベースに書き込めません: " + SqliteText(db_);
+      gate_->UnlockWrite();
+      return false;
+    }
+    open_ = true;
+    return true;
+  }
+  void BeginFile() { sqlite3_exec(db_, "SAVEPOINT kabuka_file", nullptr, nullptr, nullptr); }
+  void KeepFile(const std::string& path, int stored) {
+    sqlite3_exec(db_, "RELEASE kabuka_file", nullptr, nullptr, nullptr);
+    pending_.push_back({path, stored});
+    rows_ += stored;
+  }
+  // Takes the file back. An I/O error, a full disk or memory running out can make SQLite end
+  // the whole transaction itself: the group's earlier files are then gone as well, and are
+  // named with the reason.
+  void DropFile(const std::string& reason) {
+    if (!sqlite3_get_autocommit(db_)) {
+      sqlite3_exec(db_, "ROLLBACK TO kabuka_file", nullptr, nullptr, nullptr);
+      sqlite3_exec(db_, "RELEASE kabuka_file", nullptr, nullptr, nullptr);
+      return;
+    }
+    Lose(reason);
+  }
+  // Commits the group: its files are counted only now. A commit that fails takes them all
+  // back, and each is named.
+  void Commit() {
+    if (!open_) return;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      for (const Pending& p : pending_) {
+        result_->stored += p.rows;
+        ++result_->files;
+      }
+      Close();
+      return;
+    }
+    std::string reason = "データベースに書き込めません: " + SqliteText(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    Lose(reason);
+  }
+
+ private:
+  struct Pending {
+    std::string path;
+    int rows;
+  };
+  void Lose(const std::string& reason) {
+    for (const Pending& p : pending_) result_->failed.push_back({p.path, 0, reason});
+    Close();
+  }
+  void Close() {
+    pending_.clear();
+    rows_ = 0;
+    if (open_) gate_->UnlockWrite();
+    open_ = false;
+  }
+
+  sqlite3* db_;
+  KabukaDbGate* gate_;
+  KabukaTourokuResult* result_;
+  std::vector<Pending> pending_;
+  int rows_ = 0;
+  bool open_ = false;
+};
 
 }  // namespace
 
@@ -330,6 +403,7 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
   // Each file's rows spread over the whole of the code-and-date key: every commit touches most
   // of its pages. A page cache that holds them spares reading them again for every file.
   sqlite3_exec(db, kCacheSizeSql, nullptr, nullptr, nullptr);
+  sqlite3_exec(db, kTempStoreSql, nullptr, nullptr, nullptr);
   const char* schema[] = {kKabukaTableSql, kKabukaCodeIndexSql, kKabukaDateIndexSql};
   for (const char* s : schema) sqlite3_exec(db, s, nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
@@ -338,33 +412,40 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
     sqlite3_close(db);
     return;
   }
-  for (const std::string& path : request.files) {
-    if (cancel && cancel->load()) {
-      result->cancelled = true;
-      break;
+  {
+    TourokuGroup group(db, place.gate, result);
+    for (const std::string& path : request.files) {
+      if (cancel && cancel->load()) {
+        result->cancelled = true;
+        break;
+      }
+      if (listener) {
+        listener->OnFile(path.c_str());
+        listener->OnProgress(0);
+      }
+      KabukaFileFailure failure;
+      if (!group.IsOpen() && !group.Begin(&failure.reason)) {
+        failure.path = path;
+        failure.line = 0;
+        result->failed.push_back(failure);
+        continue;
+      }
+      group.BeginFile();
+      int stored = RegisterOneFile(db, upsert, path, request, cancel, listener, &failure);
+      if (stored < 0) {
+        group.DropFile(failure.reason);
+        if (stored == -2) {
+          result->cancelled = true;
+          break;
+        }
+        result->failed.push_back(failure);
+        continue;
+      }
+      group.KeepFile(path, stored);
+      if (group.Rows() >= request.groupRows) group.Commit();
     }
-    if (listener) {
-      listener->OnFile(path.c_str());
-      listener->OnProgress(0);
-    }
-    KabukaFileFailure failure;
-    int stored;
-    {
-      // Loads read the committed state through the program's own connection: they wait for
-      // the file's commit instead of meeting a busy database.
-      KabukaDbWriteLock lock(place.gate);
-      stored = RegisterOneFile(db, upsert, path, request, cancel, listener, &failure);
-    }
-    if (stored == -2) {
-      result->cancelled = true;
-      break;
-    }
-    if (stored < 0) {
-      result->failed.push_back(failure);
-      continue;
-    }
-    result->stored += stored;
-    ++result->files;
+    // The files done before a cancel are kept.
+    group.Commit();
   }
   sqlite3_finalize(upsert);
   sqlite3_close(db);

@@ -1,6 +1,6 @@
 // The work of the data import tab's background jobs, without windows: registering price CSV
-// files into the price table (each file in one transaction: all its rows or none, refused whole
-// with its line and reason when any row is bad), making and pruning backups of the price
+// files into the price table (each file all its rows or none, refused whole with its line and
+// reason when any row is bad), making and pruning backups of the price
 // database, and restoring one. The price database is only ever replaced by a complete, checked
 // copy renamed over it, so a job killed at any point leaves the old or the new database. The
 // main panel's threads run these and report what they return (MainPanelImport.cpp).
@@ -66,18 +66,30 @@ struct KabukaTourokuResult {
   bool cancelled = false;
 };
 
+// Rows committed together, about a dozen market days of every stock. Each commit journals
+// nearly every index page the database already has (a day's rows spread over all codes), so a
+// transaction per file made the journal, not the rows, the cost of a registration: at a
+// million rows 30 MB journaled and synced per file of 4,000 rows. The bound keeps what a kill
+// loses (the open group, to be registered again) and how long the chart's loads wait for a
+// group small, while the journal is paid once per dozen files instead of once per file.
+const int kKabukaTourokuGroupRows = 50000;
+
 struct KabukaTourokuRequest {
   std::vector<std::string> files;  // in the order they are registered (a later file wins)
   CsvKabukaLayout layout;          // copied when the job starts
   bool backup = false;
   std::string today;  // "yyyy-mm-dd": rows after it are refused
+  // Files are committed together once they hold this many rows (a file is never split).
+  int groupRows = kKabukaTourokuGroupRows;
 };
 
-// Registers the files: the backup first when asked (its failure registers nothing), then each
-// file in one transaction of its own on a connection of the job's own. A file with a bad row
-// (see CheckKabukaRow), or one code and date twice with different values, is rolled back
-// whole and named in the result. cancel is read between files and every few thousand rows; a
-// file cancelled in the middle is rolled back.
+// Registers the files: the backup first when asked (its failure registers nothing), then the
+// files on a connection of the job's own, in transactions of request.groupRows rows or more,
+// each file under a savepoint of its own. A file with a bad row (see CheckKabukaRow), or one
+// code and date twice with different values, is rolled back to its savepoint and named in the
+// result; the others stay. Rows and files are counted when committed; a commit that fails
+// names every file of its group. cancel is read between files and every few thousand rows: a
+// file cancelled in the middle is rolled back, the files before it are committed.
 void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& request, std::atomic<int>* cancel,
                       KabukaJobListener* listener, KabukaTourokuResult* result);
 

@@ -161,6 +161,238 @@ TEST(KabukaJobs, NoFilesStoreNothingAndACancelStopsBeforeTheNextFile) {
   EXPECT_TRUE(rig.Rows().empty());
 }
 
+// Sets the cancel flag when the named file starts, as the popup's cancel button would while
+// the job reads it.
+class CancelAt : public KabukaJobListener {
+ public:
+  CancelAt(const std::string& path, std::atomic<int>* cancel) : path_(path), cancel_(cancel) {}
+  void OnComment(const char*) override {}
+  void OnFile(const char* path) override {
+    if (path_ == path) *cancel_ = 1;
+  }
+  void OnProgress(int) override {}
+
+ private:
+  std::string path_;
+  std::atomic<int>* cancel_;
+};
+
+// n rows of one code, a day each from 2024-01-01 on.
+std::string CodeRows(const char* code, int n) {
+  std::string body;
+  char line[96];
+  for (int i = 0; i < n; ++i) {
+    snprintf(line, sizeof(line), "%s,%04d/%02d/%02d,1,2,3,%d,10\r\n", code, 2000 + i / 336, i / 28 % 12 + 1,
+             i % 28 + 1, 100 + i % 50);
+    body += line;
+  }
+  return body;
+}
+
+// Several files share a transaction: whether they are committed one by one, a few at a time or
+// all together, a bad file among them is taken back alone, and the good ones before and after
+// it stay and are counted.
+TEST(KabukaJobs, ABadFileAmongGoodOnesInOneTransactionIsTakenBackAlone) {
+  struct Bad {
+    const char* id;
+    const char* body;
+  } bads[] = {
+      // Written rows and then a bad one: the written rows must go again.
+      {"bad row after written rows", "1332,2024/01/05,1,2,3,4,5\r\n1333,2024/01/05,1,2,3,4,5\r\n1334,2024/01/05,1,x,3,4,5\r\n"},
+      // Found only after every row was written.
+      {"one code and date twice", "1332,2024/01/05,1,2,3,4,5\r\n1332,2024/01/05,1,2,3,9,5\r\n"},
+  };
+  const int groups[] = {1, 3, kKabukaTourokuGroupRows};
+  for (const Bad& b : bads) {
+    for (int group : groups) {
+      DbRig rig;
+      rig.request.groupRows = group;
+      std::string bad = rig.Csv("bad.csv", b.body);
+      rig.request.files = {rig.Csv("a.csv", "1301,2024/01/05,1,2,3,4,5\r\n1301,2024/01/06,1,2,3,5,5\r\n"), bad,
+                           rig.Csv("c.csv", "9984,2024/01/05,1,2,3,8000,10\r\n"),
+                           rig.Csv("d.csv", "1332,2024/01/04,1,2,3,7,5\r\n")};
+      KabukaTourokuResult r = rig.Run();
+      std::string id = std::string(b.id) + ", groups of " + std::to_string(group);
+      EXPECT_EQ(r.stored, 4) << id;
+      EXPECT_EQ(r.files, 3) << id;
+      EXPECT_FALSE(r.cancelled) << id;
+      ASSERT_EQ(r.failed.size(), 1u) << id;
+      EXPECT_EQ(r.failed[0].path, bad) << id;
+      EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"1301 2024-01-05 4 5", "1301 2024-01-06 5 5",
+                                                      "1332 2024-01-04 7 5", "9984 2024-01-05 8000 10"}))
+          << id;
+      // Nothing is left open: the price database takes a writer at once.
+      sqlite3* db = nullptr;
+      sqlite3_open(VoSjisToUtf8((rig.folder + "\\kabuka.db").c_str()).c_str(), &db);
+      EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK) << id;
+      sqlite3_close(db);
+      EXPECT_EQ(GetFileAttributesA((rig.folder + "\\kabuka.db-journal").c_str()), INVALID_FILE_ATTRIBUTES) << id;
+    }
+  }
+}
+
+// A cancel in the middle of a file takes that file back whole; the files before it, committed
+// or still in the open transaction, stay and are counted, and no later file is read.
+TEST(KabukaJobs, ACancelInTheMiddleOfAFileKeepsTheFilesBeforeIt) {
+  const int groups[] = {1, 5, kKabukaTourokuGroupRows};
+  for (int group : groups) {
+    DbRig rig;
+    rig.request.groupRows = group;
+    // The cancel is read every few thousand rows: the third file is long enough to be stopped
+    // inside.
+    std::string third = rig.Csv("c.csv", CodeRows("1333", 6000));
+    rig.request.files = {rig.Csv("a.csv", CodeRows("1301", 3)), rig.Csv("b.csv", CodeRows("1332", 4)), third,
+                         rig.Csv("d.csv", CodeRows("1334", 2))};
+    CancelAt listener(third, &rig.cancel);
+    KabukaTourokuResult r;
+    RunKabukaTouroku(rig.place, rig.request, &rig.cancel, &listener, &r);
+    std::string id = "groups of " + std::to_string(group);
+    EXPECT_TRUE(r.cancelled) << id;
+    EXPECT_EQ(r.stored, 7) << id;
+    EXPECT_EQ(r.files, 2) << id;
+    EXPECT_TRUE(r.failed.empty()) << id;
+    std::vector<std::string> rows = rig.Rows();
+    ASSERT_EQ(rows.size(), 7u) << id;
+    EXPECT_EQ(rows.front(), "1301 2000-01-01 100 10") << id;
+    EXPECT_EQ(rows.back(), "1332 2000-01-04 103 10") << id;
+  }
+}
+
+// Ends a reader's transaction on the price database when the named file starts.
+class EndReadAt : public KabukaJobListener {
+ public:
+  EndReadAt(const std::string& path, sqlite3* reader) : path_(path), reader_(reader) {}
+  void OnComment(const char*) override {}
+  void OnFile(const char* path) override {
+    if (path_ == path) sqlite3_exec(reader_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  void OnProgress(int) override {}
+
+ private:
+  std::string path_;
+  sqlite3* reader_;
+};
+
+// A commit the database refuses (here another program's reader holds it past the busy wait)
+// takes back every file of its group: each is named, none is counted, and the job goes on with
+// the next group once the reader is gone.
+TEST(KabukaJobs, ACommitThatFailsNamesEveryFileOfItsGroupAndCountsNone) {
+  DbRig rig;
+  rig.request.groupRows = 5;
+  std::string a = rig.Csv("a.csv", CodeRows("1301", 3)), b = rig.Csv("b.csv", CodeRows("1332", 3)),
+              c = rig.Csv("c.csv", CodeRows("1333", 5));
+  rig.request.files = {a, b, c};
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((rig.folder + "\\kabuka.db").c_str()).c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM kabukadb;", nullptr, nullptr, nullptr), SQLITE_OK);
+  EndReadAt listener(c, reader);
+  KabukaTourokuResult r;
+  RunKabukaTouroku(rig.place, rig.request, &rig.cancel, &listener, &r);
+  sqlite3_close(reader);
+  EXPECT_EQ(r.stored, 5);
+  EXPECT_EQ(r.files, 1);
+  ASSERT_EQ(r.failed.size(), 2u);
+  EXPECT_EQ(r.failed[0].path, a);
+  EXPECT_EQ(r.failed[1].path, b);
+  EXPECT_EQ(r.failed[0].reason.rfind("データベースに書き込めません: ", 0), 0u) << r.failed[0].reason;
+  std::vector<std::string> rows = rig.Rows();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows.front(), "1333 2000-01-01 100 10");
+}
+
+// The child of the kill case: registers six files of three rows, two files to a transaction,
+// and ends its own process hard (as TerminateProcess from outside would) when the fourth file
+// starts, the third written into the open transaction.
+TEST(KabukaJobsKillProbe, DISABLED_RegistersUntilKilled) {
+  char root[MAX_PATH] = "";
+  ASSERT_GT(GetEnvironmentVariableA("KABUKA_KILL_ROOT", root, sizeof(root)), 0u);
+  class KillAt : public KabukaJobListener {
+   public:
+    explicit KillAt(const std::string& path) : path_(path) {}
+    void OnComment(const char*) override {}
+    void OnFile(const char* path) override {
+      if (path_ == path) TerminateProcess(GetCurrentProcess(), 9);
+    }
+    void OnProgress(int) override {}
+
+   private:
+    std::string path_;
+  };
+  KabukaDbGate gate;
+  KabukaDbPlace place;
+  place.folder = std::string(root) + "\\kabukadb";
+  place.buckupFolder = std::string(root) + "\\buckup";
+  place.gate = &gate;
+  KabukaTourokuRequest request;
+  DefaultCsvKabukaLayout(&request.layout);
+  for (int k = 0; k < kKabukaFields; ++k) request.layout.columns[k] = k + 1;
+  request.today = "2024-12-31";
+  request.groupRows = 6;
+  for (int f = 1; f <= 6; ++f) request.files.push_back(std::string(root) + "\\f" + std::to_string(f) + ".csv");
+  KillAt killer(request.files[3]);
+  std::atomic<int> cancel{0};
+  KabukaTourokuResult result;
+  RunKabukaTouroku(place, request, &cancel, &killer, &result);
+  ADD_FAILURE() << "the registration ended without being killed";
+}
+
+TEST(KabukaJobs, AKillInTheMiddleOfATransactionLeavesEveryFileWholeOrAbsent) {
+  DbRig rig;
+  for (int f = 1; f <= 6; ++f) {
+    char code[8];
+    snprintf(code, sizeof(code), "%d", 1300 + f);
+    rig.Csv(("f" + std::to_string(f) + ".csv").c_str(), CodeRows(code, 3));
+  }
+  SQL_Close(&rig.program);
+  char self[MAX_PATH];
+  ASSERT_GT(GetModuleFileNameA(nullptr, self, sizeof(self)), 0u);
+  std::string command = "\"" + std::string(self) +
+                        "\" --gtest_also_run_disabled_tests --gtest_filter=KabukaJobsKillProbe.DISABLED_RegistersUntilKilled";
+  // The child must run its case whatever shard this process is.
+  char shards[16] = "", index[16] = "";
+  GetEnvironmentVariableA("GTEST_TOTAL_SHARDS", shards, sizeof(shards));
+  GetEnvironmentVariableA("GTEST_SHARD_INDEX", index, sizeof(index));
+  SetEnvironmentVariableA("GTEST_TOTAL_SHARDS", nullptr);
+  SetEnvironmentVariableA("GTEST_SHARD_INDEX", nullptr);
+  SetEnvironmentVariableA("KABUKA_KILL_ROOT", rig.dir.path().c_str());
+  STARTUPINFOA si = {};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi = {};
+  BOOL started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+  SetEnvironmentVariableA("KABUKA_KILL_ROOT", nullptr);
+  if (shards[0]) SetEnvironmentVariableA("GTEST_TOTAL_SHARDS", shards);
+  if (index[0]) SetEnvironmentVariableA("GTEST_SHARD_INDEX", index);
+  ASSERT_TRUE(started);
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, 60000), WAIT_OBJECT_0);
+  DWORD code = 0;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  ASSERT_EQ(code, 9u);
+  // Killed with a transaction open: its journal is left beside the database.
+  EXPECT_NE(GetFileAttributesA((rig.folder + "\\kabuka.db-journal").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  // The first open rolls the journal back.
+  sqlite3* db = nullptr;
+  sqlite3_open(VoSjisToUtf8((rig.folder + "\\kabuka.db").c_str()).c_str(), &db);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ((const char*)sqlite3_column_text(st, 0), "ok");
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+
+  // The first two files were committed, the third was in the open transaction.
+  EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"1301 2000-01-01 100 10", "1301 2000-01-02 101 10",
+                                                  "1301 2000-01-03 102 10", "1302 2000-01-01 100 10",
+                                                  "1302 2000-01-02 101 10", "1302 2000-01-03 102 10"}));
+  // Registered again, the lost files go in and the kept ones are not doubled.
+  for (int f = 1; f <= 6; ++f) rig.request.files.push_back(rig.dir.File(("f" + std::to_string(f) + ".csv").c_str()));
+  KabukaTourokuResult r = rig.Run();
+  EXPECT_EQ(r.stored, 18);
+  EXPECT_EQ(rig.Rows().size(), 18u);
+}
+
 TEST(KabukaJobs, BackupsAreMadeWholeAndTheOldestGoes) {
   DbRig rig;
   rig.request.files = {rig.Csv("a.csv", "1301,2024/01/05,1,2,3,4,5\r\n")};
