@@ -81,6 +81,8 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, Collect
   codePanel->SetListener(this);
   setteiPages->AddControl(codePanel);
   setteiPanel->GetSetteiRightPanel()->SetVoControlList(setteiPages);
+  // The tree starts with a row of its own; the settings window lists only its page.
+  setteiPanel->GetTreeControl()->GetDataArea()->initialize();
   setteiPanel->GetTreeControl()->GetDataArea()->GetDataList()->CreateRootTree(VoTextArg("銘柄コード"));
   sideDialog = new PropertyDialog(VoTextArg(""), 0, 0, 1, 0, app);
   sidePages = sideDialog->GetPropCtrlList();

@@ -8,6 +8,7 @@
 #include "window/VoPanelControlElement.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoStandbyPopup.h"
 #include <stdio.h>
 
 namespace {
@@ -77,8 +78,9 @@ VoCarenderPopup::~VoCarenderPopup() {
 void VoCarenderPopup::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   HINSTANCE instance = VoWindowInstance(parent);
-  hWnd = CreateVoControlWindow("vocarenderpopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
-                               nullptr, instance, nullptr);
+  hWnd = CreateVoControlWindow("vocarenderpopup", caption, WS_POPUP, left, top, width, height, parent, nullptr,
+                               instance, nullptr);
+  VoShowStandbyPopup(hWnd);
 }
 
 int VoCarenderPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

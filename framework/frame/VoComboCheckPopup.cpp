@@ -8,6 +8,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoPanelControlElement.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoStandbyPopup.h"
 
 namespace {
 const int kSameBelow = 354;
@@ -32,8 +33,9 @@ VoComboCheckPopup::~VoComboCheckPopup() {}
 
 void VoComboCheckPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("VoComboCheckPopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner,
-                               nullptr, VoWindowInstance(owner), nullptr);
+  hWnd = CreateVoControlWindow("VoComboCheckPopup", caption, WS_POPUP, left, top, width, height, owner, nullptr,
+                               VoWindowInstance(owner), nullptr);
+  VoShowStandbyPopup(hWnd);
 }
 
 void VoComboCheckPopup::Draw() { DrawRows(kCheckRows); }

@@ -11,6 +11,7 @@
 #include "window/VoPanelControlElement.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoStandbyPopup.h"
 
 namespace {
 char kBarName[] = "verticalscroll";
@@ -89,8 +90,9 @@ VoComboPopup::~VoComboPopup() {
 
 void VoComboPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("vocombopopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, owner, nullptr,
+  hWnd = CreateVoControlWindow("vocombopopup", caption, WS_POPUP, left, top, width, height, owner, nullptr,
                                VoWindowInstance(owner), nullptr);
+  VoShowStandbyPopup(hWnd);
 }
 
 int VoComboPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

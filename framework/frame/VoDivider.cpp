@@ -10,6 +10,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoStandbyPopup.h"
 
 namespace {
 char kEmpty[] = "";
@@ -52,9 +53,10 @@ ShadowDivider::~ShadowDivider() { DeleteObject(brush); }
 
 void ShadowDivider::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowdivider", caption, WS_POPUP | WS_VISIBLE, left, top, width,
-                                 height, parent, nullptr, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowdivider", caption, WS_POPUP, left, top, width, height, parent,
+                                 nullptr, VoWindowInstance(parent), nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, 0, kAlpha, LWA_ALPHA);
+  VoShowStandbyPopup(hWnd);
 }
 
 // ---- bar ----

@@ -4,13 +4,16 @@
 #include "input/DragArea.h"
 #include "base/VoScopeGuard.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoStandbyPopup.h"
 
 namespace {
 HWND CreateLayered(VoControl* c, const char* className, const char* caption, HWND parent, COLORREF key, BYTE alpha) {
   HWND hwnd =
-      c->CreateVoControlWindowEx(WS_EX_LAYERED, className, caption, WS_POPUP | WS_VISIBLE, c->GetLeft(), c->GetTop(),
-                                 c->GetWidth(), c->GetHeight(), parent, nullptr, VoWindowInstance(parent), nullptr);
-  if (hwnd) SetLayeredWindowAttributes(hwnd, key, alpha, LWA_ALPHA);
+      c->CreateVoControlWindowEx(WS_EX_LAYERED, className, caption, WS_POPUP, c->GetLeft(), c->GetTop(), c->GetWidth(),
+                                 c->GetHeight(), parent, nullptr, VoWindowInstance(parent), nullptr);
+  if (!hwnd) return hwnd;
+  SetLayeredWindowAttributes(hwnd, key, alpha, LWA_ALPHA);
+  VoShowStandbyPopup(hwnd);
   return hwnd;
 }
 }  // namespace

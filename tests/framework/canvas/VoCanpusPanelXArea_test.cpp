@@ -260,6 +260,28 @@ TEST_P(VoCanpusPanelXAreaShared, CreatedWhenFlaggedAndCollapsedOnResize) {
   EXPECT_FALSE(IsWindow(hwnd));
 }
 
+// A form is made while the person works in its window (a sheet opened from its tab): its
+// pop-ups must not take the foreground or the keys from that window.
+TEST_P(VoCanpusPanelXAreaShared, MadeWithoutTakingTheForegroundOrTheFocus) {
+  const SharedCase& c = GetParam();
+  RecordingWindow parent(40, 40, 300, 250);
+  SetForegroundWindow(parent.hwnd());
+  SetFocus(parent.hwnd());
+  PumpMessages(50);
+  ASSERT_EQ(parent.hwnd(), GetForegroundWindow());
+  ProbeForm form(100, 80);
+  c.raise(form.GetCanpusPanelArea());
+  form.Show(parent.hwnd(), 7);
+  VoControl* shared = c.window(form.GetCanpusPanelArea());
+  ASSERT_TRUE(shared->GetHWND());
+  PumpMessages(50);
+  EXPECT_TRUE(IsWindowVisible(shared->GetHWND()));
+  EXPECT_EQ(parent.hwnd(), GetForegroundWindow());
+  EXPECT_EQ(parent.hwnd(), GetActiveWindow());
+  EXPECT_EQ(parent.hwnd(), GetFocus());
+  DestroyWindow(form.GetHWND());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, VoCanpusPanelXAreaShared,
     testing::Values(SharedCase{"drop_down", [](VoCanpusPanelXArea* a) { a->IsComboCreateBl(1); },

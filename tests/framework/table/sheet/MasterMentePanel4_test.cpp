@@ -10,6 +10,7 @@
 
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
+#include "PixelReader.h"
 #include "ScreenShot.h"
 #include "calendar_tree/VoTreeControlX.h"
 #include "calendar_tree/VoTreeXDataArea.h"
@@ -45,6 +46,8 @@ class MasterRig {
     MakeFile("a.votsd", "alpha");
     MakeFile("b.votsd", "beta");
     panel = new MasterMentePanel4(C(std::string("master")), 0, 0, 900, 600, &apli);
+    // A new tree holds a root "1" of its own until its owner empties it.
+    panel->GetTreeControl()->GetDataArea()->initialize();
     VoTreeXDataList* items = panel->GetTreeControl()->GetDataArea()->GetDataList();
     folder = items->CreateRootTree(C(std::string("マスター")));
     folder->SetIcon(GetCloseFolderIcon());
@@ -63,8 +66,10 @@ class MasterRig {
     orphan = items->CreateRootTree(C(std::string("ページなし")));
     orphan->SetIcon(GetFileIcon());
     panel->GetMMRightPanel()->SetVoControlList(&pages);
-    sheet = new VoTableCanpusPanelX(C(std::string("sheet")), 0, 0, 600, 400, &apli);
-    canvas = new MMVoCanpusPanelX(C(std::string("canvas")), 0, 0, 600, 400, &apli);
+    // Lent without a size: until a page takes them and lays them out, they would lie over the
+    // panel.
+    sheet = new VoTableCanpusPanelX(C(std::string("sheet")), 0, 0, 0, 0, &apli);
+    canvas = new MMVoCanpusPanelX(C(std::string("canvas")), 0, 0, 0, 0, &apli);
     panel->SetVoTableCanpusPanelX(sheet);
     panel->SetVoCanpusPanelX(canvas);
     panel->Show(host.hwnd(), 7);
@@ -153,6 +158,20 @@ TEST(MasterMentePanel4, ChoosingItemsMovesTheSheetAndOpensEachItemsFile) {
   EXPECT_EQ(m.Page(0)->GetToolHeader(), m.sheet->GetToolHeader());
   PumpMessages(100);
   SaveScreenShotIfAsked("master-panel");
+  // What the person sees: the tree starts with the folder, and nothing lies over the panel's
+  // margin, which shows the panel's own colour all round.
+  EXPECT_EQ(0, m.folder->GetTop());
+  RECT onScreen;
+  GetWindowRect(m.panel->GetHWND(), &onScreen);
+  HDC screen = GetDC(nullptr);
+  PixelImage shown = ReadDC(screen, onScreen);
+  ReleaseDC(nullptr, screen);
+  const int w = shown.width(), h = shown.height();
+  const RECT margins[] = {{0, 0, w, 10}, {0, 0, 10, h}, {0, h - 10, w, h}, {w - 10, 0, w, h}};
+  for (const RECT& r : margins) {
+    EXPECT_EQ((r.right - r.left) * (r.bottom - r.top), shown.Count(m.apli.GetPanel2Cr(), r))
+        << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  }
 
   // The other page that wants the sheet takes it, with its own file.
   m.Choose(m.Item("商品"));

@@ -251,10 +251,10 @@ TEST(SheetHostTabsInput, ACopiedTabShowsItsOriginalsCellsAndADeletedTabsDocument
   SetCursorPos(0, 0);
 }
 
-// Disabled: on a quiet machine the Ctrl clicks on the second and fourth tab select only that tab
-// (the strip reads Ctrl with GetKeyState when the click arrives, and finds it up); it passed
-// under a load average of 37. Not yet understood.
-TEST(SheetHostTabsInput, DISABLED_ThreeSelectedTabsTakeTheColourAndTheSearchScrollsTheStrip) {
+// The Ctrl clicks also show that opening a tab's sheet leaves the host in the foreground: when
+// it did not, the next click brought the host back, and Wine then set its Ctrl up from X's own
+// keyboard state, which never saw the injected Ctrl.
+TEST(SheetHostTabsInput, ThreeSelectedTabsTakeTheColourAndTheSearchScrollsTheStrip) {
   ScopedTempDir dir("sheethosttabs");
   DialogAnswerer answers;
   SheetHost h(dir.path(), dir.File("tmp"));
@@ -274,6 +274,7 @@ TEST(SheetHostTabsInput, DISABLED_ThreeSelectedTabsTakeTheColourAndTheSearchScro
     }
     ASSERT_TRUE(use.Run(90000)) << use.error();
   }
+  EXPECT_EQ(GetAncestor(h.strip()->GetHWND(), GA_ROOT), GetForegroundWindow()) << "the opened sheets took the keys";
   ASSERT_EQ(3, h.strip()->GetTabArea()->GetSelectionTabList()->GetCount());
 
   // Sheet4's menu, "シートの色": the swatch starts at Sheet4's colour; the arrow opens the palette.
