@@ -236,13 +236,15 @@ TEST(VoSizeBarInput, TheShadowShowsTheNewRectangleWhileTheButtonIsHeld) {
   InputDriver input(anchor.window.hwnd());
   input.StepGap(40);
   input.MoveTo(798, 400).LeftDown().MoveTo(820, 400).MoveTo(860, 400).Pause(60);
+  // Under load the last move can still be on its way: wait for the shadow to follow it, and
+  // keep what was seen last for the checks below.
   input.WaitUntil(
       [&] {
         visible = IsWindowVisible(shadow) != FALSE;
         GetWindowRect(shadow, &seen);
-        return true;
+        return visible && seen.right == 860;
       },
-      1000);
+      3000);
   input.LeftUp().Pause(60).MoveTo(1000, 900).Pause(100);
   ASSERT_TRUE(input.Run()) << input.error();
   EXPECT_TRUE(visible);
