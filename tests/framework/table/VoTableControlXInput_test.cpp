@@ -18,12 +18,23 @@ using namespace table_rig;
 
 namespace {
 
+// Moves the pointer off the screen's windows when made: a fixture member declared before the
+// windows it shows.
+struct PointerParked {
+  PointerParked() { SetCursorPos(0, 0); }
+};
+
 struct GridInput : testing::Test {
-  void SetUp() override { SetCursorPos(0, 0); }
   void TearDown() override { SetCursorPos(0, 0); }
   VoTableControlX& grid() { return g.grid; }
   HWND area() { return g.area(); }
   HWND editor() { return grid().GetData()->GetEdit()->GetHWND(); }
+  // The grid is shown while the fixture is made, before SetUp: the pointer must be parked
+  // first. Left where the previous case ended (on the spot a formula-bar case clicked last), it
+  // lay over the new grid: the control under it (the grid's state controls follow the pointer
+  // in a hover loop) entered its loop on the first move message and held the fixture's pumping
+  // for as long as the pointer rested there, that is for ever.
+  PointerParked parked;
   ShownGrid g;
 };
 
