@@ -8,6 +8,16 @@
 #                                         "Total Test time" it shows how well the slots are packed
 #   bash scripts/test-times.sh --cases [N]  the N slowest GoogleTest cases (30 unless given), each
 #                                         with its entry: where an entry's time goes
+#   bash scripts/test-times.sh --split    where the entries' time went, added up over the run:
+#                                         the slots' start (prefix copy, display, wineserver,
+#                                         Wine's services), the programs' own start and end,
+#                                         their cases, the slots' end and the output's drain
+#                                         (scripts/wine-run.sh prints each entry's parts)
+#
+# A program's line is the time it takes run whole: its cases' time in all its shards plus one
+# entry's fixed cost (the mean over its entries of what was not its cases), not each shard's
+# fixed cost again: a program split into many shards would otherwise look longer each time and
+# be split further.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 log=$BUILD_DIR/Testing/Temporary/LastTest.log
@@ -27,12 +37,42 @@ if [ "${1:-}" = --cases ]; then
        }' "$log" | sort -rn | sed -n "1,${2:-30}p"
   exit 0
 fi
-awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; next }
+if [ "${1:-}" = --split ]; then
+  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; cases = 0; next }
+       /^\[==========\] .* ran\. \([0-9]+ ms total\)$/ && name != "" {
+         ms = $(NF - 2); sub(/^\(/, "", ms); cases = ms / 1000
+       }
+       /^wine-run: split: / && name != "" {
+         line = $0; gsub(/[(),]/, " ", line); n = split(line, w, " ")
+         for (i = 1; i < n; i++) if (w[i + 1] ~ /^[0-9.]+$/) v[w[i]] = w[i + 1]
+         up += v["up"]; prefix += v["prefix"]; display += v["display"]; server += v["server"]
+         services += v["services"]; program += v["program"]; casesum += cases
+         down += v["down"]; output += v["output"]; parted++
+       }
+       /^Test time = / && name != "" { total += $4; entries++; name = "" }
+       END {
+         printf "%d entries, %d with their parts; their times add up to %.1f s\n", entries, parted, total
+         printf "%10.1f s  slot start, of which:\n", up
+         printf "%10.1f s    prefix copy\n%10.1f s    display\n%10.1f s    wineserver\n%10.1f s    Wine services (wineboot, services.exe)\n", prefix, display, server, services
+         printf "%10.1f s  programs, of which:\n", program
+         printf "%10.1f s    their own start and end\n%10.1f s    their cases\n", program - casesum, casesum
+         printf "%10.1f s  slot end\n%10.1f s  output drained\n", down, output
+         if (parted) printf "per entry: %.2f s fixed (slot, start, end), %.2f s cases\n", (total - casesum) / entries, casesum / entries
+       }' "$log"
+  exit 0
+fi
+# Per program: its cases' time over its shards, plus the mean of what each entry spent besides.
+awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; cases = 0; next }
+     /^\[==========\] .* ran\. \([0-9]+ ms total\)$/ && name != "" {
+       ms = $(NF - 2); sub(/^\(/, "", ms); cases = ms / 1000
+     }
      /^Test time = / && name ~ /^vo_.*_tests/ {
        sub(/\.[0-9]+$/, "", name)
        sub(/^vo_/, "", name); sub(/_tests$/, "", name)
-       t[name] += $4
+       c[name] += cases
+       fixed[name] += $4 - cases
+       n[name]++
        name = ""
      }
-     END { for (n in t) printf "set(VO_SECONDS_%s %d)\n", n, t[n] + 0.999 }' "$log" |
+     END { for (p in c) printf "set(VO_SECONDS_%s %d)\n", p, c[p] + fixed[p] / n[p] + 0.999 }' "$log" |
   sort -t' ' -k2 -n -r

@@ -17,6 +17,10 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree,mshtm
 export LC_ALL=ja_JP.UTF-8
 # msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
 export TZ=JST-9
+# Where an entry's wall time goes, printed at its end (scripts/test-times.sh --split adds the
+# lines of a run up): the slot's start, the program, the wait for its output, the slot's end.
+vo_now() { date +%s.%N; }
+t_start=$(vo_now)
 if [ -n "${VO_WINE_SLOT:-}" ]; then
   . "$here/scripts/display.sh"
   . "$here/scripts/wine-slot.sh"
@@ -24,6 +28,7 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
   trap vo_slot_down EXIT
   trap 'exit 143' TERM INT
 fi
+t_up=$(vo_now)
 # Wine hands every process it starts the starter's Unix standard error, whatever standard
 # handles the starter gave it: a program a test started and that outlives the test would keep
 # CTest's output pipe open, and CTest waits for that pipe up to the time-out although the test
@@ -38,11 +43,26 @@ cat "$dir/out" &
 relay=$!
 "$WINELOADER" "$@" >"$dir/out" 2>&1
 rc=$?
+t_ran=$(vo_now)
+# A slot's Wine serves this entry alone: what the test left running (the desktop, services, a
+# program it started) ends with it now rather than holding the output for the relay's moment.
+if [ -n "${VO_WINE_SLOT:-}" ]; then
+  vo_slot_down
+  trap - EXIT
+fi
+t_down=$(vo_now)
 (sleep 2; kill "$relay") >/dev/null 2>&1 &
 stopper=$!
 wait "$relay" 2>/dev/null
 kill "$stopper" 2>/dev/null
 rm -rf "$dir"
+if [ -n "${VO_WINE_SLOT:-}" ]; then
+  awk -v a="$t_start" -v b="$t_up" -v c="$t_ran" -v d="$t_down" -v e="$(vo_now)" \
+    -v p="$slot_t_copied" -v q="$slot_t_display" -v r="$slot_t_server" 'BEGIN {
+    printf "wine-run: split: slot up %.2f s (prefix %.2f, display %.2f, server %.2f, services %.2f),",
+      b - a, p - a, q - p, r - q, b - r
+    printf " program %.2f s, slot down %.2f s, output %.2f s\n", c - b, d - c, e - d }' >&2
+fi
 # Rarely a Wine process ends at once without a word: its status is the only trace it leaves.
 [ "$rc" = 0 ] || echo "wine-run: $(basename "$1") ended with status $rc" >&2
 exit "$rc"

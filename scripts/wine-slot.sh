@@ -25,7 +25,9 @@ vo_slot_up() {
       -exec sh -c 'for f; do cp -p "$f" "$f.vo-copy" && mv -f "$f.vo-copy" "$f"; done' sh {} + || return 1
     touch "$slot_prefix/.vo-copied"
   fi
+  slot_t_copied=$(date +%s.%N)
   vo_start_display || return 1
+  slot_t_display=$(date +%s.%N)
   # Known to scripts/test.sh, which stops a display that an entry killed on its time-out left.
   slot_xvfb=$BUILD_DIR/wineslots/$1.xvfb
   echo "$VO_XVFB_PID" >"$slot_xvfb"
@@ -44,6 +46,7 @@ vo_slot_up() {
     wineserver -k 2>/dev/null
     sleep 0.3
   done
+  slot_t_server=$(date +%s.%N)
   # Wine's services start here, detached, rather than from the test, whose output they would hold.
   "$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null
   return 0

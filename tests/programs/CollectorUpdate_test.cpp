@@ -7,6 +7,7 @@
 #include "engine/CollectorCommands.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -139,8 +140,11 @@ TEST_F(CollectorUpdateTest, ClosingWhileAnUpdateRunsEndsItsQuoteProgramAndWaitsF
   EXPECT_EQ(QueryOne(KabukaPath(), "PRAGMA integrity_check"), "ok");
 }
 
-// Timer 640's tick (posted here instead of waiting for it) starts the update when the settings
-// name this day and this minute, and not otherwise.
+// Timer 640's tick (sent here instead of waiting for it) starts the update when the settings
+// name this day and this minute, and not otherwise. The tick decides inside its handler, so
+// the sent tick has returned once the decision is made; a started update's quote program
+// shows in the record a little later. A case that must not start watches the record twice as
+// long as the cases that started took to show it (2 to 6 s), rather than a fixed 6 s.
 TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnScheduledDaysOnly) {
   struct Case {
     const char* id;
@@ -161,12 +165,14 @@ TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnSched
       WriteSettings({{"active_ch", "1"}, {"day_radio", "1"}, {"youbi_radio", "0"}, {"ji_cb", "16"}, {"pun_cb", "30"}});
     }
   } restore;
+  DWORD startShown = 0;
   for (const Case& c : cases) {
     for (int attempt = 0; attempt < 3; ++attempt) {
-      // Far enough from the minute's end for the start and the tick to fall in it.
+      // Far enough from the minute's end for the start and the tick to fall in it (a start
+      // takes a few seconds, up to 15 under a heavy load); a tick past the minute is tried again.
       SYSTEMTIME now;
       GetLocalTime(&now);
-      if (now.wSecond > 35) {
+      if (now.wSecond > 45) {
         PumpMessages((60 - now.wSecond) * 1000 + 200);
         GetLocalTime(&now);
       }
@@ -183,15 +189,19 @@ TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnSched
       ASSERT_TRUE(WriteSettings(rows)) << c.id;
       DeleteFileA(recordPath.c_str());
       Start(3, "");
-      PostMessageA(panel, WM_TIMER, 640, 0);
-      bool started = PumpUntil([&] { return Runs() > 0; }, 6000);
+      DWORD_PTR answer = 0;
+      ASSERT_NE(SendMessageTimeoutA(panel, WM_TIMER, 640, 0, SMTO_NORMAL, 30000, &answer), 0) << c.id;
       SYSTEMTIME after;
       GetLocalTime(&after);
+      DWORD ticked = GetTickCount();
+      DWORD watch = c.starts || startShown == 0 ? 6000 : std::min<DWORD>(6000, std::max<DWORD>(2000, 2 * startShown));
+      bool started = PumpUntil([&] { return Runs() > 0; }, watch);
+      if (started && c.starts) startShown = std::max<DWORD>(startShown, GetTickCount() - ticked);
       PostMessageA(main, WM_CLOSE, 0, 0);
       EXPECT_TRUE(process->WaitEnd(40000)) << c.id;
       main = nullptr;
       if (after.wMinute != now.wMinute && !started) continue;  // the minute passed: try again
-      EXPECT_EQ(started, c.starts) << c.id;
+      EXPECT_EQ(started, c.starts) << c.id << " (watched " << watch << " ms)";
       break;
     }
   }
