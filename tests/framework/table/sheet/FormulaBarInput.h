@@ -1,6 +1,6 @@
-// The sheet host's formula bar used by a person with the real pointer and keyboard: a sum built
-// for a cell through the bar's function list and field, a text typed into the field, and what
-// the cells, the history and a saved document then hold.
+// The sheet host used by a person with the real pointer and keyboard: clicks and typing into its
+// pages, a sum built for a cell through the formula bar's function list and field, a text typed
+// into the field, and what the cells, the history and a saved document then hold.
 #pragma once
 #include "base/VoCompat.h"
 #include "SheetHost.h"
@@ -25,6 +25,28 @@ inline POINT Middle(VoPanelControlElement* e) {
 }
 
 inline HWND AreaOf(VoCanpusPanelX* form) { return form->GetCanpusPanelArea()->GetHWND(); }
+
+// A click into a page's edit, its text removed with End and Backspace, the text typed (capitals
+// with Shift, the rest as the keys' own characters).
+inline void TypeIntoPageEdit(VoCanpusPanelX* page, VoPanelControlElement* edit, const char* text) {
+  POINT p = Middle(edit);
+  InputDriver use(AreaOf(page));
+  // The pointer comes to rest on the edit before the click, as a person's does.
+  use.StepGap(40).MoveTo(p.x - 2, p.y).Pause(100).MoveTo(p.x, p.y).Pause(100).LeftDown().LeftUp().Pause(300);
+  use.Key(VK_END);
+  for (int i = 0; i < 12; ++i) use.Key(VK_BACK);
+  for (const char* c = text; *c; ++c) {
+    if (*c >= 'A' && *c <= 'Z') {
+      use.KeyDown(VK_SHIFT).Key((WORD)*c).KeyUp(VK_SHIFT);
+    } else if (*c >= 'a' && *c <= 'z') {
+      use.Key((WORD)(*c - 'a' + 'A'));
+    } else {
+      use.Key((WORD)*c);
+    }
+  }
+  use.Pause(100);
+  ASSERT_TRUE(use.Run()) << use.error();
+}
 
 inline void ClickOn(VoCanpusPanelX* form, VoPanelControlElement* e) {
   POINT p = Middle(e);

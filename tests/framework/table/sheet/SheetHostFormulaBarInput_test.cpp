@@ -36,26 +36,6 @@ VoPanelControlElement* RowLabel(SheetHost& h, const char* number) {
   return nullptr;
 }
 
-// A click into a page's edit, its text removed with End and Backspace, the text typed (capitals
-// with Shift, the rest as the keys' own characters).
-void TypeIntoPageEdit(VoCanpusPanelX* page, VoPanelControlElement* edit, const char* text) {
-  POINT p = Middle(edit);
-  InputDriver use(AreaOf(page));
-  use.StepGap(40).MoveTo(p.x - 2, p.y).Pause(100).MoveTo(p.x, p.y).Pause(100).LeftDown().LeftUp().Pause(300);
-  use.Key(VK_END);
-  for (int i = 0; i < 12; ++i) use.Key(VK_BACK);
-  for (const char* c = text; *c; ++c) {
-    if (*c >= 'A' && *c <= 'Z') {
-      use.KeyDown(VK_SHIFT).Key((WORD)*c).KeyUp(VK_SHIFT);
-    } else if (*c >= 'a' && *c <= 'z') {
-      use.Key((WORD)(*c - 'a' + 'A'));
-    } else {
-      use.Key((WORD)*c);
-    }
-  }
-  use.Pause(100);
-  ASSERT_TRUE(use.Run()) << use.error();
-}
 }  // namespace
 
 // A row inserted above two values and a sum built in the bar for B5, then both undone: the

@@ -5,6 +5,7 @@
 // A copied tab shows its original's cells; a deleted tab's document goes with it.
 // VO_SHOT_DIR asks for the screenshots of the pages.
 #include "base/VoCompat.h"
+#include "FormulaBarInput.h"
 #include "SheetHost.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,9 @@ using namespace sheet_rig;
 using sheet_host::SheetHost;
 
 namespace {
-POINT Middle(VoPanelControlElement* e) {
-  return POINT{e->GetLeft() - e->GetDrawLeft() + e->GetWidth() / 2, e->GetTop() - e->GetDrawTop() + e->GetHeight() / 2};
-}
-
-HWND AreaOf(VoCanpusPanelX* form) { return form->GetCanpusPanelArea()->GetHWND(); }
+using formula_bar_input::AreaOf;
+using formula_bar_input::Middle;
+using formula_bar_input::TypeIntoPageEdit;
 
 // The tab menu's items from the top.
 enum MenuItem { kDelete, kRename, kMoveCopy, kColour, kSearch };
@@ -107,27 +106,6 @@ void Click(VoCanpusPanelX* form, VoPanelControlElement* e) {
   PumpMessages(100);
 }
 
-// A click into the page's edit, its text removed with End and Backspace, then the keys. Capitals
-// are typed with Shift; the other letters arrive small.
-void TypeIntoEdit(VoCanpusPanelX* page, VoPanelEditElement* edit, const char* text) {
-  POINT p = Middle(edit);
-  InputDriver use(AreaOf(page));
-  // The pointer comes to rest on the edit before the click, as a person's does.
-  use.StepGap(40).MoveTo(p.x - 2, p.y).Pause(100).MoveTo(p.x, p.y).Pause(100).LeftDown().LeftUp().Pause(300);
-  use.Key(VK_END);
-  for (int i = 0; i < 12; ++i) use.Key(VK_BACK);
-  for (const char* c = text; *c; ++c) {
-    if (*c >= 'A' && *c <= 'Z') {
-      use.KeyDown(VK_SHIFT).Key((WORD)*c).KeyUp(VK_SHIFT);
-    } else if (*c >= 'a' && *c <= 'z') {
-      use.Key((WORD)(*c - 'a' + 'A'));
-    } else {
-      use.Key((WORD)*c);
-    }
-  }
-  use.Key(VK_TAB).Pause(100);
-  ASSERT_TRUE(use.Run()) << use.error();
-}
 
 std::string Tabs(const std::string& file) {
   return QueryFile(file, "SELECT sheet_id, sheet_name FROM sheetdata ORDER BY id;");
@@ -170,7 +148,7 @@ TEST(SheetHostTabsInput, RenameActsOnTheRightClickedTabAndAnotherTabsNameIsRefus
   EXPECT_TRUE(IsWindowVisible(h.name()->GetHWND()));
   EXPECT_STREQ("Sheet2", h.name()->GetNameEd()->GetCaption());
   SaveScreenShotIfAsked("sheethost-page-name");
-  TypeIntoEdit(h.name(), h.name()->GetNameEd(), "Uriage");
+  TypeIntoPageEdit(h.name(), h.name()->GetNameEd(), "Uriage");
   SaveScreenShotIfAsked("sheethost-page-name-typed");
   // The edit hands its text over when the run button takes the focus.
   Click(h.name(), h.name()->GetRunBt());
@@ -185,7 +163,7 @@ TEST(SheetHostTabsInput, RenameActsOnTheRightClickedTabAndAnotherTabsNameIsRefus
   const std::string before = Bytes(file);
   EXPECT_STREQ("Sheet3", h.name()->GetNameEd()->GetCaption());
   answers.Answer(IDOK);
-  TypeIntoEdit(h.name(), h.name()->GetNameEd(), "Sheet1");
+  TypeIntoPageEdit(h.name(), h.name()->GetNameEd(), "Sheet1");
   Click(h.name(), h.name()->GetRunBt());
   ASSERT_EQ(1, answers.count());
   EXPECT_NE(std::string::npos, answers.last()->text.find("同じ名前のシートが既に存在します")) << answers.last()->text;
@@ -305,7 +283,7 @@ TEST(SheetHostTabsInput, ThreeSelectedTabsTakeTheColourAndTheSearchScrollsTheStr
   // "検索" with "Sheet3": the strip starts at Sheet3, the selection stays on Sheet4.
   ChooseFromTabMenu(h, 1, 2, kSearch);
   ASSERT_EQ(h.search(), h.Opened());
-  TypeIntoEdit(h.search(), h.search()->GetSearchEd(), "Sheet3");
+  TypeIntoPageEdit(h.search(), h.search()->GetSearchEd(), "Sheet3");
   Click(h.search(), h.search()->GetRunBt());
   ASSERT_NE(nullptr, h.search()->GetFindTabElm());
   EXPECT_EQ(3, h.search()->GetFindTabElm()->GetId());

@@ -46,6 +46,20 @@ std::string Shows(SheetHost& h, const char* col, int row) {
   return c ? c->GetCaption() : "<none>";
 }
 
+// 取込 from the tool bar opens the import page; 参照, answered with the workbook in the open
+// dialog, fills the page's list of its sheets.
+void OpenImportPage(SheetHost& h, DialogAnswerer& answers, const std::string& book) {
+  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolImport));
+  ImportExlPP* in = h.import();
+  ASSERT_EQ(in, h.Opened());
+  answers.AnswerWith([&book](HWND dialog) {
+    if (!SetDlgItemTextA(dialog, 1148, book.c_str())) SetDlgItemTextA(dialog, 1152, book.c_str());
+    return IDOK;
+  });
+  ClickElement(in, in->GetSansyouBt());
+  ASSERT_TRUE(PumpUntil([&] { return in->GetSheetCm()->isEnable() == 1; }, 30000)) << "the sheets listed";
+}
+
 // Ctrl+S in the stand-in's window, keys after the pointer rests on it.
 void SaveInWindow(HWND window) {
   RECT r;
@@ -74,15 +88,8 @@ TEST(SheetHostExcelInput, TheToolBarsImportLandsOnTheShownTabAsOneStepThatUndoRe
   ASSERT_FALSE(book.empty());
 
   // 取込 opens the import page; the workbook's sheets fill its list.
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolImport));
+  ASSERT_NO_FATAL_FAILURE(OpenImportPage(h, answers, book));
   ImportExlPP* in = h.import();
-  ASSERT_EQ(in, h.Opened());
-  answers.AnswerWith([&](HWND dialog) {
-    if (!SetDlgItemTextA(dialog, 1148, book.c_str())) SetDlgItemTextA(dialog, 1152, book.c_str());
-    return IDOK;
-  });
-  ClickElement(in, in->GetSansyouBt());
-  ASSERT_TRUE(PumpUntil([&] { return in->GetSheetCm()->isEnable() == 1; }, 30000)) << "the sheets listed";
   EXPECT_STREQ("一覧", in->GetSheetCm()->GetCaption());
   EXPECT_EQ(Offered(in->GetSheetCm()), (std::vector<std::string>{"一覧", "売上2024", "メモ"}));
   PickFromDrop(in, in->GetColCm(), 2);  // C
@@ -188,15 +195,8 @@ TEST(SheetHostExcelInput, AfterAnImportTheFormulaFieldWritesOnlyTheCellItsLabelN
   ASSERT_EQ("=SUM(A7:A8)", Shows(h, "B", 4));
   ASSERT_EQ(3, h.Sheet()->GetUpdCnt());
 
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolImport));
+  ASSERT_NO_FATAL_FAILURE(OpenImportPage(h, answers, book));
   ImportExlPP* in = h.import();
-  ASSERT_EQ(in, h.Opened());
-  answers.AnswerWith([&](HWND dialog) {
-    if (!SetDlgItemTextA(dialog, 1148, book.c_str())) SetDlgItemTextA(dialog, 1152, book.c_str());
-    return IDOK;
-  });
-  ClickElement(in, in->GetSansyouBt());
-  ASSERT_TRUE(PumpUntil([&] { return in->GetSheetCm()->isEnable() == 1; }, 30000)) << "the sheets listed";
   PickFromDrop(in, in->GetColCm(), 2);  // C
   PickFromDrop(in, in->GetRowCm(), 4);  // 5
   ClickElement(in, in->GetRunBt());
