@@ -13,6 +13,10 @@
 #                                         Wine's services), the programs' own start and end,
 #                                         their cases, the slots' end and the output's drain
 #                                         (scripts/wine-run.sh prints each entry's parts)
+#   bash scripts/test-times.sh --cpu [N]  the N entries (all unless given) that used the most
+#                                         processor time (everything each started, Xvfb and
+#                                         Wine included), beside their wall time, then the sum:
+#                                         on a loaded machine the budget that decides the phase
 #
 # A program's line is the time it takes run whole: its cases' time in all its shards plus one
 # entry's fixed cost (the mean over its entries of what was not its cases), not each shard's
@@ -37,6 +41,17 @@ if [ "${1:-}" = --cases ]; then
        }' "$log" | sort -rn | sed -n "1,${2:-30}p"
   exit 0
 fi
+if [ "${1:-}" = --cpu ]; then
+  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; cpu = ""; next }
+       /^wine-run: cpu [0-9.]+ s$/ && name != "" { cpu = $3 }
+       /^Test time = / && name != "" {
+         if (cpu != "") { printf "%8.2f cpu %8.2f wall %s\n", cpu, $4, name; sum += cpu; wall += $4; n++ }
+         name = ""
+       }
+       END { printf "%8.2f cpu %8.2f wall (sum of %d entries)\n", sum, wall, n > "/dev/stderr" }' "$log" |
+    sort -rn | sed -n "1,${2:-\$}p"
+  exit 0
+fi
 if [ "${1:-}" = --split ]; then
   awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; cases = 0; next }
        /^\[==========\] .* ran\. \([0-9]+ ms total\)$/ && name != "" {
@@ -49,6 +64,7 @@ if [ "${1:-}" = --split ]; then
          services += v["services"]; program += v["program"]; casesum += cases
          down += v["down"]; output += v["output"]; parted++
        }
+       /^wine-run: cpu [0-9.]+ s$/ && name != "" { cpu += $3; cpus++ }
        /^Test time = / && name != "" { total += $4; entries++; name = "" }
        END {
          printf "%d entries, %d with their parts; their times add up to %.1f s\n", entries, parted, total
@@ -58,6 +74,7 @@ if [ "${1:-}" = --split ]; then
          printf "%10.1f s    their own start and end\n%10.1f s    their cases\n", program - casesum, casesum
          printf "%10.1f s  slot end\n%10.1f s  output drained\n", down, output
          if (parted) printf "per entry: %.2f s fixed (slot, start, end), %.2f s cases\n", (total - casesum) / entries, casesum / entries
+         if (cpus) printf "processor time of %d entries: %.1f s (%.2f s per entry)\n", cpus, cpu, cpu / cpus
        }' "$log"
   exit 0
 fi

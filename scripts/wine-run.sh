@@ -21,6 +21,15 @@ export TZ=JST-9
 # lines of a run up): the slot's start, the program, the wait for its output, the slot's end.
 vo_now() { date +%s.%N; }
 t_start=$(vo_now)
+# The processor time of everything the entry starts (Xvfb, the wineserver, every Wine process)
+# is counted in a cpuacct group of the entry's own where the machine lets us make one: the
+# suite's budget is processor time, and an entry's wall time says little on a loaded machine.
+vo_cg=
+if [ -n "${VO_WINE_SLOT:-}" ] && [ -w /sys/fs/cgroup/cpuacct ]; then
+  vo_cg=/sys/fs/cgroup/cpuacct/vo-tests/$VO_WINE_SLOT
+  if mkdir -p "$vo_cg" 2>/dev/null && echo 0 >"$vo_cg/cpuacct.usage" 2>/dev/null &&
+     echo $$ >"$vo_cg/tasks" 2>/dev/null; then :; else vo_cg=; fi
+fi
 if [ -n "${VO_WINE_SLOT:-}" ]; then
   . "$here/scripts/display.sh"
   . "$here/scripts/wine-slot.sh"
@@ -62,6 +71,12 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
     printf "wine-run: split: slot up %.2f s (prefix %.2f, display %.2f, server %.2f, services %.2f),",
       b - a, p - a, q - p, r - q, b - r
     printf " program %.2f s, slot down %.2f s, output %.2f s\n", c - b, d - c, e - d }' >&2
+fi
+if [ -n "$vo_cg" ]; then
+  awk '{ printf "wine-run: cpu %.2f s\n", $1 / 1e9 }' "$vo_cg/cpuacct.usage" >&2
+  # The group goes once its last process has left; a program the entry left running keeps it.
+  echo $$ >/sys/fs/cgroup/cpuacct/tasks 2>/dev/null
+  rmdir "$vo_cg" 2>/dev/null
 fi
 # Rarely a Wine process ends at once without a word: its status is the only trace it leaves.
 [ "$rc" = 0 ] || echo "wine-run: $(basename "$1") ended with status $rc" >&2
