@@ -60,12 +60,32 @@ TEST(InputDriver, ClicksArriveAtTheClientPoint) {
   }
 }
 
+// Set on the UI thread when it takes the move to (10, 10) from its queue, read by the driver.
+std::atomic<bool> gFirstMoveTaken{false};
+
+LRESULT CALLBACK NoteFirstMove(int code, WPARAM removed, LPARAM lParam) {
+  const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+  if (code == HC_ACTION && removed == PM_REMOVE && msg->message == WM_MOUSEMOVE &&
+      msg->lParam == MAKELPARAM(10, 10)) {
+    gFirstMoveTaken = true;
+  }
+  return CallNextHookEx(nullptr, code, removed, lParam);
+}
+
 TEST(InputDriver, MovesArriveAtTheClientPointsInOrder) {
   RecordingWindow rec(100, 80, 200, 150);
   rec.Record(WM_MOUSEMOVE);
+  // Moves that reach a queue before the thread takes the first are merged into the last, as
+  // Windows does: on two busy cores the move to (10, 10) was merged away. The script holds the
+  // second move until the first was taken, which is the order this case is about.
+  gFirstMoveTaken = false;
+  HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, NoteFirstMove, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
   InputDriver driver(rec.hwnd());
-  driver.MoveTo(10, 10).MoveTo(150, 120);
-  ASSERT_TRUE(driver.Run()) << driver.error();
+  driver.MoveTo(10, 10).WaitUntil([] { return gFirstMoveTaken.load(); }).MoveTo(150, 120);
+  bool ran = driver.Run();
+  UnhookWindowsHookEx(hook);
+  ASSERT_TRUE(ran) << driver.error();
   int first = -1;
   int second = -1;
   const auto& log = rec.messages();

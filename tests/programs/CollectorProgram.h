@@ -98,8 +98,8 @@ inline bool PipeAnswers() { return SendCommandToPipe(kPipe, "SELECT 1") != "ERRO
 
 inline HWND FindChildOfClass(HWND parent, const char* cls);
 
-// The collector has finished its start when its pipe answers and its status bar has moved
-// into the main panel, the last of its windows' steps.
+// The collector has finished its start when its pipe answers, its status bar has moved into
+// the main panel and its window holds its data, the last of its start's steps.
 inline HWND WaitReady(CollectorProcess* p) {
   HWND main = nullptr;
   PumpUntil([&] { return (main = FindWindowA("dunmorrow", "dunmorrow")) != nullptr; }, 20000);
@@ -112,6 +112,9 @@ inline HWND WaitReady(CollectorProcess* p) {
         return strcmp(cls, "mainpanel") == 0;
       },
       20000);
+  // The window's data is set last, after the tray icon (which waits on the desktop's process):
+  // until then the window ignores its sizes, and a case that moved it would race its start.
+  PumpUntil([&] { return main != nullptr && GetWindowLongPtrA(main, 0) != 0; }, 20000);
   DWORD pid = 0;
   if (main) GetWindowThreadProcessId(main, &pid);
   return pid == p->Id() ? main : nullptr;

@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "MainWindowShape.h"
+#include <shlobj.h>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -45,6 +46,9 @@ struct ProgramCase {
   // The chart program moves its window to the saved rectangle on its first show (checked by
   // its own tests), so the shape at creation is gone; the collector's stays, shown or not.
   bool keepsCreatedShape;
+  // The program's settings file under the user's application data: a first start writes the
+  // default rectangle (100,100 to 1000,800) there and every later start moves the window to it.
+  const char* settings;
 };
 
 inline void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.id; }
@@ -54,6 +58,16 @@ class ProgramStart : public testing::TestWithParam<ProgramCase> {};
 TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   const ProgramCase& c = GetParam();
   ProgramLock lock(c.windowClass);
+  // The created shape is seen on a first start only, and the cases of a program share its
+  // folder: a case before this one may have started it already.
+  if (c.keepsCreatedShape) {
+    char appData[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
+    std::string settings = std::string(appData) + "\\" + c.settings;
+    ASSERT_TRUE(DeleteFileA(settings.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
+                GetLastError() == ERROR_PATH_NOT_FOUND)
+        << settings << " " << GetLastError();
+  }
   std::string exe = BesideTest(c.exe);
   STARTUPINFOA si = {};
   si.cb = sizeof(si);
@@ -93,8 +107,9 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramStart,
-    testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, false},
-                    ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, true}),
+    testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, false, nullptr},
+                    ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, true,
+                                "dunmorrow\\settei.db"}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });
 
 }  // namespace ProgramStart_test
