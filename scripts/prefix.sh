@@ -4,7 +4,7 @@
 # not depend on Wine's font mapper.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
-stamp=$WINEPREFIX/.vo-prepared-4
+stamp=$WINEPREFIX/.vo-prepared-5
 [ -f "$stamp" ] && exit 0
 source "$VO_ROOT/scripts/display.sh"
 vo_start_display
@@ -38,13 +38,13 @@ Excel.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B90} VoExcelStandin.exe
 InternetExplorer.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B91} VoBrowserStandin.exe
 SERVERS
   # Every test entry starts this prefix's Wine afresh, and with it every service set to start
-  # with the system. The Plug and Play service and the event log serve nothing the programs
-  # use (no device notifications, no event log): they start when asked. The root devices of
-  # Wine's HID and USB buses (joysticks, USB devices) are removed: a process of their own
-  # loaded their drivers at every start. Measured per entry: about 0.4 CPU-s on a loaded machine.
-  for service in PlugPlay Eventlog; do
-    printf '\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\%s]\n"Start"=dword:00000003\n' "$service"
-  done
+  # with the system. The event log serves nothing the programs use: it starts when asked. The
+  # Plug and Play service starts with the system, as Wine sets it up: the chart program's
+  # start waits for it (its window did not come within 30 s while the service started only
+  # when asked). The root devices of Wine's HID and USB buses (joysticks, USB devices) are
+  # removed: a process of their own loaded their drivers at every start.
+  printf '\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Eventlog]\n"Start"=dword:00000003\n'
+  printf '\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\PlugPlay]\n"Start"=dword:00000002\n'
   printf '\n[-HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Enum\\ROOT\\WINE]\n'
 } >"$regfile"
 "$WINELOADER" regedit /S 'C:\vo-prefix.reg' >/dev/null 2>&1 </dev/null

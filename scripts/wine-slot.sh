@@ -9,7 +9,7 @@
 # vo_slot_up NAME: starts the slot's display and server; exports DISPLAY and WINEPREFIX.
 vo_slot_up() {
   template=$BUILD_DIR/wineprefix
-  stamp=$template/.vo-prepared-4
+  stamp=$template/.vo-prepared-5
   if [ ! -f "$stamp" ]; then
     echo "wine-slot: the build tree's prefix is not prepared (run scripts/build.sh)" >&2
     return 1
