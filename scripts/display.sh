@@ -5,11 +5,17 @@
 # Starts Xvfb in a session of its own; sets VO_XVFB_PID and DISPLAY once it accepts
 # connections. Several runs may start displays at the same moment: a display is ours only
 # when its lock file names our server (the loser of a race for one number exits).
+# Nothing here draws with OpenGL: without GLX the server does not load Mesa's software
+# renderer, half of its own start's processor time (0.8 -> 0.4 CPU-s on a loaded machine).
+# -noreset: otherwise the server starts over (and compiles its keymap again) when its last
+# client, the slot's Wine, goes away, just before it is stopped itself: 0.6 s of every test
+# entry's end.
 vo_start_display() {
   local n i pid
   for n in $(seq 90 190); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -nolisten local </dev/null >/dev/null 2>&1 &
+    setsid Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -nolisten local -extension GLX -noreset \
+      </dev/null >/dev/null 2>&1 &
     pid=$!
     for i in $(seq 1 200); do
       kill -0 "$pid" 2>/dev/null || break

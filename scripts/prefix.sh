@@ -4,7 +4,7 @@
 # not depend on Wine's font mapper.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
-stamp=$WINEPREFIX/.vo-prepared-3
+stamp=$WINEPREFIX/.vo-prepared-5
 [ -f "$stamp" ] && exit 0
 source "$VO_ROOT/scripts/display.sh"
 vo_start_display
@@ -25,7 +25,7 @@ done
 # the browser's replaces Wine's own. Local servers are found through LocalServer32. One import
 # of a .reg file: each "reg add" is a Wine start of its own, seconds apiece on a busy machine.
 bin="Z:$(printf '%s' "$BUILD_DIR/bin" | sed 's#/#\\\\#g')"
-regfile=$WINEPREFIX/drive_c/vo-standins.reg
+regfile=$WINEPREFIX/drive_c/vo-prefix.reg
 {
   echo 'REGEDIT4'
   while read -r progid clsid exe; do
@@ -37,8 +37,17 @@ regfile=$WINEPREFIX/drive_c/vo-standins.reg
 Excel.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B90} VoExcelStandin.exe
 InternetExplorer.Application {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B91} VoBrowserStandin.exe
 SERVERS
+  # Every test entry starts this prefix's Wine afresh, and with it every service set to start
+  # with the system. The event log serves nothing the programs use: it starts when asked. The
+  # Plug and Play service starts with the system, as Wine sets it up: the chart program's
+  # start waits for it (its window did not come within 30 s while the service started only
+  # when asked). The root devices of Wine's HID and USB buses (joysticks, USB devices) are
+  # removed: a process of their own loaded their drivers at every start.
+  printf '\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\Eventlog]\n"Start"=dword:00000003\n'
+  printf '\n[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Services\\PlugPlay]\n"Start"=dword:00000002\n'
+  printf '\n[-HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Enum\\ROOT\\WINE]\n'
 } >"$regfile"
-"$WINELOADER" regedit /S 'C:\vo-standins.reg' >/dev/null 2>&1 </dev/null
+"$WINELOADER" regedit /S 'C:\vo-prefix.reg' >/dev/null 2>&1 </dev/null
 rm -f "$regfile"
 wineserver -w
 # Wine links the user's Documents to the Unix home folder, which every prefix and run would

@@ -47,7 +47,7 @@ for try in $(seq 1 20); do
   wineserver -k 2>/dev/null || true
   sleep 0.3
 done
-"$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null || true
+"$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit >/dev/null 2>&1 </dev/null || true
 # The first window of a run starts Wine's desktop process (explorer.exe /desktop), which lives
 # until the server ends. Started from a test, it keeps that test's output pipe open and CTest
 # waits for it up to the time-out although the test has passed; one window made here, with

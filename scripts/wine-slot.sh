@@ -9,7 +9,7 @@
 # vo_slot_up NAME: starts the slot's display and server; exports DISPLAY and WINEPREFIX.
 vo_slot_up() {
   template=$BUILD_DIR/wineprefix
-  stamp=$template/.vo-prepared-3
+  stamp=$template/.vo-prepared-5
   if [ ! -f "$stamp" ]; then
     echo "wine-slot: the build tree's prefix is not prepared (run scripts/build.sh)" >&2
     return 1
@@ -48,7 +48,9 @@ vo_slot_up() {
   done
   slot_t_server=$(date +%s.%N)
   # Wine's services start here, detached, rather than from the test, whose output they would hold.
-  "$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null
+  # The command interpreter by its path: by its bare name, Wine first starts start.exe to look
+  # for it, a process start of its own (0.2-0.4 CPU-s).
+  "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit >/dev/null 2>&1 </dev/null
   return 0
 }
 
