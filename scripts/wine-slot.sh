@@ -49,6 +49,9 @@ vo_slot_up() {
   slot_t_server=$(date +%s.%N)
   # Wine's services start here, detached, rather than from the test, whose output they would hold.
   "$WINELOADER" cmd /c exit >/dev/null 2>&1 </dev/null
+  if [ -n "${CUPS_SERVER:-}" ]; then
+    "$WINELOADER" "$BUILD_DIR/bin/vo_slot_guard.exe" printers >/dev/null 2>&1 </dev/null
+  fi
   return 0
 }
 
