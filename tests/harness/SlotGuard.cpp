@@ -6,6 +6,7 @@
 //                                    slot unused, or its run ended without stopping it)
 //   vo_slot_guard printers           has the prefix learn the printers of the CUPS server it
 //                                    sees (CUPS_SERVER), so that the entry finds them known
+//                                    (hold does this first too)
 //   vo_slot_guard baseline FILE      records the slot's own processes, visible windows and
 //                                    pointer place once its Wine has started
 //   vo_slot_guard reset FILE         after an entry: ends every process the entry left, then
@@ -55,11 +56,10 @@ int DescribedResolution(HANDLE printer) {
 // its preference whatever resolution its description names as the default; a process then keeps
 // the preferences it first read, so a test that set a printer's resolution printed at 300 dpi
 // in a prefix that had just learned its printers, and at its own resolution in one that had
-// learned them in an earlier process. A slot that serves printing tests learns them here,
-// before any entry, each with its description's default resolution as its preference, as the
-// printer's own driver would give it.
+// learned them in an earlier process. A slot learns them here, before any entry (and before its
+// keeper watches the registry: an entry that only prints leaves it as it was), each with its
+// description's default resolution as its preference, as the printer's own driver would give it.
 bool LearnPrinters() {
-  if (!getenv("CUPS_SERVER")) return true;
   DWORD need = 0, count = 0;
   EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &need, &count);
   std::vector<BYTE> buffer(need ? need : 1);
@@ -87,7 +87,7 @@ bool LearnPrinters() {
     ClosePrinter(h);
     if (!ok) return false;
   }
-  return count > 0;
+  return true;
 }
 
 struct Proc {
