@@ -18,8 +18,15 @@
 # pointer; the files of the prefix's drive C are put back as they were. A slot whose entry
 # failed or was killed, or in which any of this finds a leftover, is stopped, and the next entry
 # that takes it starts it afresh from a fresh copy of the prefix: a failure's state never
-# reaches another entry. VO_REUSE_SLOTS=0 gives every entry a Wine of its own again, in a slot
-# named after the entry whose prefix copy is kept from run to run.
+# reaches another entry.
+#
+# Reuse is taken with VO_REUSE_SLOTS=1; by default every entry has a Wine of its own, in a slot
+# named after the entry whose prefix copy is kept from run to run. It is not yet the default: its
+# only full run, at loads of 25-67 from other builds, failed entries of the kinds that fail under
+# such load (a program's window later than its 30 s, a 3 s limit, an FTP connection), most of
+# them in freshly started slots, and was not set beside a run without reuse at the same load. To
+# tell a fault of reuse from load, run the entry and the entries of its pool one at a time
+# (-j1), a few times with VO_REUSE_SLOTS=1 and as many without.
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
@@ -63,7 +70,7 @@ vo_slot_up() {
     echo "wine-slot: the build tree's prefix is not prepared (run scripts/build.sh)" >&2
     return 1
   fi
-  if [ -n "${2:-}" ] && [ "${VO_REUSE_SLOTS:-1}" = 1 ]; then
+  if [ -n "${2:-}" ] && [ "${VO_REUSE_SLOTS:-0}" = 1 ]; then
     vo_pool_up "$2"
     return
   fi

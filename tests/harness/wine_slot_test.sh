@@ -37,7 +37,7 @@ fail=0
 entry() {
   local name=$1
   shift
-  VO_WINE_SLOT="$pool-$name" VO_WINE_POOL=$pool sh "$root/scripts/wine-run.sh" "$@" >"$work/$name" 2>&1 </dev/null
+  VO_REUSE_SLOTS=1 VO_WINE_SLOT="$pool-$name" VO_WINE_POOL=$pool sh "$root/scripts/wine-run.sh" "$@" >"$work/$name" 2>&1 </dev/null
   echo $? >"$work/$name.rc"
 }
 # expect NAME STATUS SLOT-LINE: the entry ended with STATUS and its wrapper printed the slot line.
@@ -98,7 +98,7 @@ wait "$busy"
 expect busy 0 '0 reused, left clean'
 expect beside 0 '1 started (new), left clean'
 # An entry ended by a signal (CTest's time-out) leaves its slot to start afresh.
-(VO_WINE_SLOT="$pool-killed" VO_WINE_POOL=$pool exec sh "$root/scripts/wine-run.sh" cmd /c 'ping -n 30 127.0.0.1 >nul' \
+(VO_REUSE_SLOTS=1 VO_WINE_SLOT="$pool-killed" VO_WINE_POOL=$pool exec sh "$root/scripts/wine-run.sh" cmd /c 'ping -n 30 127.0.0.1 >nul' \
   >"$work/killed" 2>&1 </dev/null) &
 killed=$!
 for _ in $(seq 1 100); do
