@@ -26,7 +26,12 @@
 # such load (a program's window later than its 30 s, a 3 s limit, an FTP connection), most of
 # them in freshly started slots, and was not set beside a run without reuse at the same load. To
 # tell a fault of reuse from load, run the entry and the entries of its pool one at a time
-# (-j1), a few times with VO_REUSE_SLOTS=1 and as many without.
+# (-j1), a few times with VO_REUSE_SLOTS=1 and as many without. Measured at loads 30-45 on 21
+# entries: a reused slot saved its entry 4-5 processor seconds (vo_base_tests 5.7 against 10.8),
+# but a pooled slot's own start cost 8-10 more than an entry's own Wine (vo_lists_tests 18.3
+# against 9.8), so the two came out even; the keeper's start (printers, certificate stores, the
+# registry watches, which walk the changed key's subtree on every change) is the suspect. Most
+# slots that start afresh were left unclean by a file dialog's list of recent folders (ComDlg32).
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
