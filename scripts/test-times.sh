@@ -12,7 +12,8 @@
 #                                         the slots' start (prefix copy, display, wineserver,
 #                                         Wine's services), the programs' own start and end,
 #                                         their cases, the slots' end and the output's drain
-#                                         (scripts/wine-run.sh prints each entry's parts)
+#                                         (scripts/wine-run.sh prints each entry's parts), and
+#                                         how often a slot's Wine started (and why) or was reused
 #   bash scripts/test-times.sh --cpu [N]  the N entries (all unless given) that used the most
 #                                         processor time (everything each started, Xvfb and
 #                                         Wine included), beside their wall time, then the sum:
@@ -65,6 +66,10 @@ if [ "${1:-}" = --split ]; then
          down += v["down"]; output += v["output"]; parted++
        }
        /^wine-run: cpu [0-9.]+ s$/ && name != "" { cpu += $3; cpus++ }
+       /^wine-run: slot [^ ]+ reused/ && name != "" { reused++ }
+       /^wine-run: slot [^ ]+ started/ && name != "" {
+         started++; why = $0; sub(/^[^(]*\(/, "", why); sub(/\).*$/, "", why); reason[why]++
+       }
        /^Test time = / && name != "" { total += $4; entries++; name = "" }
        END {
          printf "%d entries, %d with their parts; their times add up to %.1f s\n", entries, parted, total
@@ -75,6 +80,12 @@ if [ "${1:-}" = --split ]; then
          printf "%10.1f s  slot end\n%10.1f s  output drained\n", down, output
          if (parted) printf "per entry: %.2f s fixed (slot, start, end), %.2f s cases\n", (total - casesum) / entries, casesum / entries
          if (cpus) printf "processor time of %d entries: %.1f s (%.2f s per entry)\n", cpus, cpu, cpu / cpus
+         if (started + reused) {
+           printf "Wine started %d times, reused %d times", started, reused
+           sep = ": "
+           for (r in reason) { printf "%s%d %s", sep, reason[r], r; sep = ", " }
+           printf "\n"
+         }
        }' "$log"
   exit 0
 fi

@@ -21,22 +21,39 @@ vo_passed_on_second_run() {
        }' "$1" | sort -u
 }
 
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  vo_stop_display
-  # A test entry killed on its time-out cannot stop its own display (scripts/wine-slot.sh).
-  local f pid
+# Ends every slot's Wine and display (scripts/wine-slot.sh): the pooled slots' Wines serve
+# entry after entry and end with the run; a display that an entry killed on its time-out left
+# goes too. Run at the start as well, for what an interrupted run left.
+vo_stop_slots() {
+  local d f pid
+  for d in "$BUILD_DIR"/wineslots/*/; do
+    [ -d "$d" ] || continue
+    WINEPREFIX=${d%/} wineserver -k 2>/dev/null || true
+    rm -f "${d%/}.clean" "${d%/}.keeper" "${d%/}.display"
+  done
   for f in "$BUILD_DIR"/wineslots/*.xvfb; do
     [ -f "$f" ] || continue
     pid=$(cat "$f")
     if tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null || true; fi
     rm -f "$f"
   done
+  # The entries' and slots' processor-time groups (scripts/wine-run.sh), once empty.
+  d=/sys/fs/cgroup/cpuacct/vo-tests/$(stat -c %d-%i "$BUILD_DIR" 2>/dev/null)
+  if [ -d "$d" ]; then
+    sleep 0.5
+    rmdir "$d"/*/ "$d" 2>/dev/null || true
+  fi
+}
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  vo_stop_display
+  vo_stop_slots
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+vo_stop_slots
 vo_start_display
-# Each test entry has a Wine of its own (scripts/wine-slot.sh); this server and display serve
+# Each running test entry has a Wine of its own (scripts/wine-slot.sh); this server and display serve
 # what runs the wrapper without a slot (its own test). Wine's own services start once,
 # detached, so that no test process inherits CTest's output pipe through them.
 # A server left behind by an interrupted run of this tree refuses a second one: stop it, and

@@ -2,7 +2,8 @@
 # CTest's cross-compiling emulator: runs one Windows program under the build tree's prefix
 # and the wineserver and display that scripts/test.sh started or, when VO_WINE_SLOT names a
 # slot (every test entry does), under a display, wineserver and prefix of the slot's own
-# (scripts/wine-slot.sh). Plain sh: it runs once per test entry.
+# (scripts/wine-slot.sh): one of the entry's own or, with VO_REUSE_SLOTS=1, one of the pool
+# VO_WINE_POOL names, its Wine kept between entries. Plain sh: it runs once per test entry.
 here=$(cd "$(dirname "$0")/.." && pwd)
 : "${BUILD_DIR:=$here/build}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR=$here/$BUILD_DIR ;; esac
@@ -24,18 +25,20 @@ t_start=$(vo_now)
 # The processor time of everything the entry starts (Xvfb, the wineserver, every Wine process)
 # is counted in a cpuacct group of the entry's own where the machine lets us make one: the
 # suite's budget is processor time, and an entry's wall time says little on a loaded machine.
+# The groups are named after the build tree's folder as well: the machine's groups are shared by
+# every build tree on it, and the same entry may run in two at once.
 vo_cg=
 if [ -n "${VO_WINE_SLOT:-}" ] && [ -w /sys/fs/cgroup/cpuacct ]; then
-  vo_cg=/sys/fs/cgroup/cpuacct/vo-tests/$VO_WINE_SLOT
+  vo_cg=/sys/fs/cgroup/cpuacct/vo-tests/$(stat -c %d-%i "$BUILD_DIR" 2>/dev/null)/$VO_WINE_SLOT
   if mkdir -p "$vo_cg" 2>/dev/null && echo 0 >"$vo_cg/cpuacct.usage" 2>/dev/null &&
      echo $$ >"$vo_cg/tasks" 2>/dev/null; then :; else vo_cg=; fi
 fi
 if [ -n "${VO_WINE_SLOT:-}" ]; then
   . "$here/scripts/display.sh"
   . "$here/scripts/wine-slot.sh"
-  vo_slot_up "$VO_WINE_SLOT" || exit 1
-  trap vo_slot_down EXIT
+  trap vo_slot_abandon EXIT
   trap 'exit 143' TERM INT
+  vo_slot_up "$VO_WINE_SLOT" "${VO_WINE_POOL:-}" || exit 1
 fi
 t_up=$(vo_now)
 # Wine hands every process it starts the starter's Unix standard error, whatever standard
@@ -48,15 +51,16 @@ if ! mkfifo "$dir/out"; then
   rmdir "$dir"
   exec "$WINELOADER" "$@"
 fi
-cat "$dir/out" &
+cat "$dir/out" 8>&- &
 relay=$!
-"$WINELOADER" "$@" >"$dir/out" 2>&1
+"$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
 rc=$?
 t_ran=$(vo_now)
-# A slot's Wine serves this entry alone: what the test left running (the desktop, services, a
-# program it started) ends with it now rather than holding the output for the relay's moment.
+# What the test left running (a program it started; the desktop and services too in a slot of
+# its own) ends now rather than holding the output for the relay's moment; a pooled slot is
+# checked and reset for its next entry, or stopped.
 if [ -n "${VO_WINE_SLOT:-}" ]; then
-  vo_slot_down
+  vo_slot_down "$rc"
   trap - EXIT
 fi
 t_down=$(vo_now)
@@ -71,9 +75,25 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
     printf "wine-run: split: slot up %.2f s (prefix %.2f, display %.2f, server %.2f, services %.2f),",
       b - a, p - a, q - p, r - q, b - r
     printf " program %.2f s, slot down %.2f s, output %.2f s\n", c - b, d - c, e - d }' >&2
+  # scripts/test-times.sh --split counts the Wine starts of a run from these lines.
+  if [ -n "$slot_pool" ]; then
+    if [ -n "$slot_started" ]; then
+      echo "wine-run: slot ${slot_base##*/} started ($slot_started), left $slot_left" >&2
+    else
+      echo "wine-run: slot ${slot_base##*/} reused, left $slot_left" >&2
+    fi
+  else
+    echo "wine-run: slot $VO_WINE_SLOT started ($slot_started), left $slot_left" >&2
+  fi
 fi
 if [ -n "$vo_cg" ]; then
-  awk '{ printf "wine-run: cpu %.2f s\n", $1 / 1e9 }' "$vo_cg/cpuacct.usage" >&2
+  # A pooled slot's own processes count in its group: what they did while the entry held the
+  # slot (all of it when the entry started them) is the entry's.
+  slot_cpu=0
+  if [ -n "${slot_pool:-}" ] && [ -n "${slot_cg:-}" ]; then
+    slot_cpu=$(( $(cat "$slot_cg/cpuacct.usage" 2>/dev/null || echo "$slot_cg_before") - slot_cg_before ))
+  fi
+  awk -v s="$slot_cpu" '{ printf "wine-run: cpu %.2f s\n", ($1 + s) / 1e9 }' "$vo_cg/cpuacct.usage" >&2
   # The group goes once its last process has left; a program the entry left running keeps it.
   echo $$ >/sys/fs/cgroup/cpuacct/tasks 2>/dev/null
   rmdir "$vo_cg" 2>/dev/null

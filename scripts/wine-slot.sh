@@ -1,29 +1,89 @@
 # Sourced by scripts/wine-run.sh (plain sh): a Wine of its own for one test entry. Pointer,
 # keyboard focus, foreground, clipboard and named pipes live in the wineserver and the X
 # server, so test programs that share them meet: one takes the pointer or the foreground from
-# another's menu, or answers on another's pipe. Each entry gets an Xvfb, a wineserver and a
-# copy of the build tree's prepared prefix of its own. The copy is made once and reused while
-# the original is unchanged: built-in libraries (read, never written) are hard links, every
-# other file (registry, profile, temporary folders) is a copy.
+# another's menu, or answers on another's pipe. So each running entry has a slot to itself: an
+# Xvfb, a wineserver and a copy of the build tree's prepared prefix. Built-in libraries in the
+# copy (read, never written) are hard links, every other file (registry, profile, temporary
+# folders) is a copy.
+#
+# Starting a slot's Wine (Xvfb, server, Wine's services, the desktop) costs about 3 processor
+# seconds alone and 5 inside a full run, more than most entries' own cases. So a slot serves
+# entry after entry: it is one of a pool per kind of entry (VO_WINE_POOL: the same fixtures and
+# the same environment apart from the shard variables, tests/CMakeLists.txt), taken with a lock,
+# and its Xvfb, wineserver, services and desktop stay up between entries. A keeper
+# (tests/harness/SlotGuard.cpp, "hold") lives in the slot, keeps its desktop and watches its
+# registry. After an entry the guard ("reset") ends whatever the entry left running, checks that
+# none of its windows remain and nothing of it holds the foreground, that the registry did not
+# change, lets go of held keys and buttons, empties the clipboard, frees and puts back the
+# pointer; the files of the prefix's drive C are put back as they were. A slot whose entry
+# failed or was killed, or in which any of this finds a leftover, is stopped, and the next entry
+# that takes it starts it afresh from a fresh copy of the prefix: a failure's state never
+# reaches another entry.
+#
+# Reuse is taken with VO_REUSE_SLOTS=1; by default every entry has a Wine of its own, in a slot
+# named after the entry whose prefix copy is kept from run to run. It is not yet the default: its
+# only full run, at loads of 25-67 from other builds, failed entries of the kinds that fail under
+# such load (a program's window later than its 30 s, a 3 s limit, an FTP connection), most of
+# them in freshly started slots, and was not set beside a run without reuse at the same load. To
+# tell a fault of reuse from load, run the entry and the entries of its pool one at a time
+# (-j1), a few times with VO_REUSE_SLOTS=1 and as many without. Measured at loads 30-45 on 21
+# entries: a reused slot saved its entry 4-5 processor seconds (vo_base_tests 5.7 against 10.8),
+# but a pooled slot's own start cost 8-10 more than an entry's own Wine (vo_lists_tests 18.3
+# against 9.8), so the two came out even; the keeper's start (printers, certificate stores, the
+# registry watches, which walk the changed key's subtree on every change) is the suspect. Most
+# slots that start afresh were left unclean by a file dialog's list of recent folders (ComDlg32).
 
-# vo_slot_up NAME: starts the slot's display and server; exports DISPLAY and WINEPREFIX.
+# The Windows form of a Unix path (drive Z: is the Unix root).
+vo_slot_winpath() {
+  printf 'Z:%s' "$1" | sed 's#/#\\#g'
+}
+
+# vo_slot_copy_prefix: makes $slot_prefix a fresh copy of the build tree's prepared prefix.
+vo_slot_copy_prefix() {
+  rm -rf "$slot_prefix"
+  mkdir -p "$BUILD_DIR/wineslots"
+  cp -al "$template" "$slot_prefix" || return 1
+  rm -f "$slot_prefix/wineserver"
+  find "$slot_prefix" -type f -links +1 \
+    ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|tlb\|ds\|com\|ax\|msstyles\|mui\|nls\|ttf\)$' \
+    -exec sh -c 'for f; do cp -p "$f" "$f.vo-copy" && mv -f "$f.vo-copy" "$f"; done' sh {} + || return 1
+  touch "$slot_prefix/.vo-copied"
+}
+
+# Starts the slot's server, retrying while one left by an interrupted run lets go of its socket.
+vo_slot_server() {
+  try=0
+  until wineserver "$1" 2>/dev/null 8>&-; do
+    try=$((try + 1))
+    if [ "$try" -ge 20 ]; then
+      echo "wine-slot: wineserver does not start" >&2
+      return 1
+    fi
+    wineserver -k 2>/dev/null 8>&-
+    sleep 0.3
+  done
+}
+
+# vo_slot_up NAME [POOL]: gives the entry a slot, with its display and server running; exports
+# DISPLAY and WINEPREFIX. Sets slot_started (empty when the slot's Wine was reused, else why it
+# started) and the times of the start's parts.
 vo_slot_up() {
   template=$BUILD_DIR/wineprefix
   stamp=$template/.vo-prepared-5
+  guard=$BUILD_DIR/bin/vo_slot_guard.exe
   if [ ! -f "$stamp" ]; then
     echo "wine-slot: the build tree's prefix is not prepared (run scripts/build.sh)" >&2
     return 1
   fi
+  if [ -n "${2:-}" ] && [ "${VO_REUSE_SLOTS:-0}" = 1 ]; then
+    vo_pool_up "$2"
+    return
+  fi
+  slot_pool=
+  slot_started="a Wine for this entry alone"
   slot_prefix=$BUILD_DIR/wineslots/$1
   if [ ! -f "$slot_prefix/.vo-copied" ] || [ "$stamp" -nt "$slot_prefix/.vo-copied" ]; then
-    rm -rf "$slot_prefix"
-    mkdir -p "$BUILD_DIR/wineslots"
-    cp -al "$template" "$slot_prefix" || return 1
-    rm -f "$slot_prefix/wineserver"
-    find "$slot_prefix" -type f -links +1 \
-      ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|tlb\|ds\|com\|ax\|msstyles\|mui\|nls\|ttf\)$' \
-      -exec sh -c 'for f; do cp -p "$f" "$f.vo-copy" && mv -f "$f.vo-copy" "$f"; done' sh {} + || return 1
-    touch "$slot_prefix/.vo-copied"
+    vo_slot_copy_prefix || return 1
   fi
   slot_t_copied=$(date +%s.%N)
   vo_start_display || return 1
@@ -33,29 +93,231 @@ vo_slot_up() {
   echo "$VO_XVFB_PID" >"$slot_xvfb"
   WINEPREFIX=$slot_prefix
   export WINEPREFIX
-  # A server left by an interrupted run of this slot refuses a second one. It lingers for a
-  # while after its last process rather than for ever, in case this script is killed.
-  try=0
-  until wineserver -p60 2>/dev/null; do
-    try=$((try + 1))
-    if [ "$try" -ge 20 ]; then
-      echo "wine-slot: wineserver does not start" >&2
-      vo_stop_display
-      return 1
-    fi
-    wineserver -k 2>/dev/null
-    sleep 0.3
-  done
+  # A server left by an interrupted run lingers a while after its last process rather than for
+  # ever, in case this script is killed.
+  vo_slot_server -p60 || { vo_stop_display; return 1; }
   slot_t_server=$(date +%s.%N)
   # Wine's services start here, detached, rather than from the test, whose output they would hold.
   # The command interpreter by its path: by its bare name, Wine first starts start.exe to look
   # for it, a process start of its own (0.2-0.4 CPU-s).
   "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit >/dev/null 2>&1 </dev/null
+  if [ -n "${CUPS_SERVER:-}" ]; then
+    "$WINELOADER" "$guard" printers >/dev/null 2>&1 </dev/null
+  fi
   return 0
 }
 
+# The files of a prefix's drive C, one "path<TAB>type size time" line each, sorted.
+vo_slot_files() {
+  (cd "$1/drive_c" && find . -printf '%p\t%y %s %T@\n') | LC_ALL=C sort
+}
+
+# Puts drive C of the slot's prefix back as it was when the slot started: what the entry added
+# goes, what it changed or removed comes back from the build tree's prefix. Fails when the
+# files still differ from the slot's start (a file the slot's start made that the entry changed).
+vo_slot_files_restore() {
+  vo_slot_files "$slot_prefix" >"$slot_base.files-now" || return 1
+  cmp -s "$slot_base.files" "$slot_base.files-now" && return 0
+  LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 | LC_ALL=C sort -u |
+    while IFS= read -r rel; do
+      from=$template/drive_c/$rel
+      to=$slot_prefix/drive_c/$rel
+      if [ -d "$from" ]; then
+        [ -d "$to" ] || { rm -rf "$to"; mkdir -p "$to"; }
+      elif [ -e "$from" ]; then
+        rm -rf "$to"
+        mkdir -p "$(dirname "$to")"
+        cp -p "$from" "$to"
+      else
+        rm -rf "$to"
+      fi
+    done
+  # Folders whose entries changed take their times back (in reverse order: a parent last).
+  LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 |
+    while IFS= read -r rel; do dirname "$rel"; echo "$rel"; done | LC_ALL=C sort -ru |
+    while IFS= read -r rel; do
+      [ -d "$template/drive_c/$rel" ] && [ -d "$slot_prefix/drive_c/$rel" ] &&
+        touch -r "$template/drive_c/$rel" "$slot_prefix/drive_c/$rel"
+    done
+  vo_slot_files "$slot_prefix" >"$slot_base.files-now" || return 1
+  if ! cmp -s "$slot_base.files" "$slot_base.files-now"; then
+    LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 | LC_ALL=C sort -u |
+      head -5 | sed 's/^/wine-slot: not put back: drive C /' >&2
+    return 1
+  fi
+}
+
+# Stops the pooled slot's Wine and display, if they run.
+vo_slot_stop() {
+  WINEPREFIX=$slot_prefix wineserver -k 2>/dev/null 8>&-
+  if [ -f "$slot_base.xvfb" ]; then
+    pid=$(cat "$slot_base.xvfb")
+    if tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null; fi
+    rm -f "$slot_base.xvfb"
+  fi
+  rm -f "$slot_base.clean" "$slot_base.keeper" "$slot_base.display"
+}
+
+# Whether the slot's keeper (and with it its wineserver) and its display still run.
+vo_slot_alive() {
+  [ -f "$slot_base.keeper" ] && [ -f "$slot_base.xvfb" ] || return 1
+  keeper=$(cat "$slot_base.keeper")
+  tr '\0' ' ' 2>/dev/null <"/proc/$keeper/cmdline" | grep -q 'vo_slot_guard' || return 1
+  xvfb=$(cat "$slot_base.xvfb")
+  tr '\0' ' ' 2>/dev/null <"/proc/$xvfb/cmdline" | grep -q '^Xvfb '
+}
+
+# A cpuacct group per slot: the slot's own processes (Xvfb, wineserver, Wine's services, the
+# desktop, the keeper) live longer than the entry that started them, and what they do for an
+# entry is counted to that entry (scripts/wine-run.sh adds the group's growth to the entry's).
+vo_slot_cgroup() {
+  slot_cg=
+  [ -n "${vo_cg:-}" ] || return 0
+  slot_cg=${vo_cg%/*}/slot-${slot_base##*/}
+  mkdir -p "$slot_cg" 2>/dev/null || slot_cg=
+}
+
+# vo_pool_up POOL: takes a free slot of the pool (a lock on file descriptor 8, held until the
+# entry ends; no process the entry starts may inherit it) and starts its Wine unless it is
+# running and was left clean.
+vo_pool_up() {
+  slot_pool=$1
+  mkdir -p "$BUILD_DIR/wineslots"
+  n=0
+  while :; do
+    exec 8>"$BUILD_DIR/wineslots/$1.$n.lock"
+    flock -n 8 && break
+    n=$((n + 1))
+    [ "$n" -lt 64 ] || { n=0; sleep 1; }
+  done
+  slot_base=$BUILD_DIR/wineslots/$1.$n
+  slot_prefix=$slot_base
+  WINEPREFIX=$slot_prefix
+  export WINEPREFIX
+  vo_slot_cgroup
+  # A keeper about to end (its slot unused for some minutes) is not relied on; while an entry
+  # holds the slot the keeper does not end.
+  recent=$(find "$slot_base.idle" -newermt '150 seconds ago' 2>/dev/null)
+  rm -f "$slot_base.idle"
+  slot_started=
+  if [ -f "$slot_base.dirty" ]; then slot_started="left unclean"
+  elif [ ! -f "$slot_base.keeper" ]; then slot_started="new"
+  elif [ ! -f "$slot_base.clean" ]; then slot_started="left unclean"
+  elif [ -z "$recent" ]; then slot_started="idle too long"
+  elif [ "$stamp" -nt "$slot_prefix/.vo-copied" ]; then slot_started="prefix prepared anew"
+  elif ! vo_slot_alive; then slot_started="its Wine had ended"
+  fi
+  if [ -z "$slot_started" ]; then
+    rm -f "$slot_base.clean"
+    DISPLAY=$(cat "$slot_base.display")
+    export DISPLAY
+    slot_cg_before=0
+    [ -z "$slot_cg" ] || slot_cg_before=$(cat "$slot_cg/cpuacct.usage" 2>/dev/null || echo 0)
+    slot_t_copied=$(date +%s.%N)
+    slot_t_display=$slot_t_copied
+    slot_t_server=$slot_t_copied
+    return 0
+  fi
+  vo_slot_stop
+  rm -f "$slot_base.registry"
+  if [ ! -f "$slot_prefix/.vo-copied" ] || [ "$stamp" -nt "$slot_prefix/.vo-copied" ] || [ -f "$slot_base.dirty" ]; then
+    vo_slot_copy_prefix || return 1
+    rm -f "$slot_base.dirty"
+  fi
+  slot_t_copied=$(date +%s.%N)
+  # What starts now lives with the slot and is counted in the slot's group.
+  slot_cg_before=0
+  if [ -n "$slot_cg" ]; then
+    echo 0 >"$slot_cg/cpuacct.usage" 2>/dev/null
+    echo $$ >"$slot_cg/tasks" 2>/dev/null
+  fi
+  vo_pool_start
+  started=$?
+  [ -z "$slot_cg" ] || echo $$ >"$vo_cg/tasks" 2>/dev/null
+  if [ "$started" != 0 ]; then
+    vo_slot_stop
+    touch "$slot_base.dirty"
+    return 1
+  fi
+  vo_slot_files "$slot_prefix" >"$slot_base.files"
+  return 0
+}
+
+vo_pool_start() {
+  vo_start_display 8>&- || return 1
+  slot_t_display=$(date +%s.%N)
+  # Known to scripts/test.sh, which stops the slots at the end of a run.
+  echo "$VO_XVFB_PID" >"$slot_base.xvfb"
+  echo "$DISPLAY" >"$slot_base.display"
+  vo_slot_server -p5 || return 1
+  slot_t_server=$(date +%s.%N)
+  # Wine's services and the keeper start here, detached and without the entry's shard, rather
+  # than from the test, whose output they would hold. The keeper ends some minutes after the
+  # slot's last entry, and the server with it; its display follows.
+  env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit \
+    >/dev/null 2>&1 </dev/null 8>&-
+  env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX \
+    "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.registry")" \
+    >/dev/null 2>&1 </dev/null 8>&- &
+  echo $! >"$slot_base.keeper"
+  if ! "$WINELOADER" "$guard" baseline "$(vo_slot_winpath "$slot_base.baseline")" >/dev/null 2>"$slot_base.log" \
+     </dev/null 8>&-; then
+    cat "$slot_base.log" >&2
+    return 1
+  fi
+  (wineserver -w; kill "$VO_XVFB_PID") >/dev/null 2>&1 </dev/null 8>&- &
+  rm -f "$slot_base.registry"
+  return 0
+}
+
+# vo_slot_down STATUS: after the entry; STATUS is the test's exit status. A pooled slot is left
+# ready for the next entry when the test passed and the guard finds nothing of it left; what the
+# guard ended or found is printed. Sets slot_left to what the slot's next entry finds.
 vo_slot_down() {
-  wineserver -k 2>/dev/null
-  vo_stop_display
-  rm -f "$slot_xvfb"
+  if [ -z "${slot_pool:-}" ]; then
+    wineserver -k 2>/dev/null
+    vo_stop_display
+    rm -f "$slot_xvfb"
+    slot_left=stopped
+    return 0
+  fi
+  ok=0
+  : >"$slot_base.log"
+  if [ "$1" = 0 ]; then
+    if "$WINELOADER" "$guard" reset "$(vo_slot_winpath "$slot_base.baseline")" >/dev/null 2>"$slot_base.log" \
+       </dev/null 8>&-; then
+      vo_slot_files_restore 2>>"$slot_base.log" 8>&- && ok=1
+    fi
+  else
+    echo "wine-slot: the entry failed: its slot starts afresh" >>"$slot_base.log"
+  fi
+  if [ -s "$slot_base.registry" ]; then
+    sed 's/^/slot guard: changed: /' "$slot_base.registry" >>"$slot_base.log"
+    ok=0
+  fi
+  if [ "$ok" = 1 ]; then
+    touch "$slot_base.clean"
+    slot_left=clean
+  else
+    vo_slot_stop
+    touch "$slot_base.dirty"
+    slot_left=stopped
+  fi
+  touch "$slot_base.idle"
+  grep -v '^$' "$slot_base.log" >&2
+  # The slot is free for the next entry.
+  exec 8>&-
+}
+
+# An entry ended by a signal (CTest's time-out) leaves its slot to be started afresh.
+vo_slot_abandon() {
+  [ -n "${slot_prefix:-}" ] || return 0
+  if [ -n "${slot_pool:-}" ]; then
+    vo_slot_stop
+    touch "$slot_base.dirty" "$slot_base.idle"
+  else
+    WINEPREFIX=$slot_prefix wineserver -k 2>/dev/null
+    vo_stop_display
+    rm -f "${slot_xvfb:-}"
+  fi
 }
