@@ -5,5 +5,10 @@ set -euo pipefail
 source "$(dirname "$0")/env.sh"
 bash "$VO_ROOT/scripts/setup.sh"
 bash "$VO_ROOT/scripts/configure.sh"
-cmake --build "$BUILD_DIR" -- -k 0
-bash "$VO_ROOT/scripts/prefix.sh"
+# Wall and processor seconds (the compilers' and linkers' own, which a busy machine changes
+# less than the wall time) of the project build and of the prefix's preparation, each with the
+# load average (scripts/suite-figures.sh reads these lines).
+TIMEFORMAT="[build] project build: %0R s wall, %0U s user + %0S s sys processor (load $(cut -d' ' -f1-3 /proc/loadavg) before)"
+time cmake --build "$BUILD_DIR" -- -k 0
+TIMEFORMAT="[build] Wine prefix: %0R s wall, %0U s user + %0S s sys processor (load $(cut -d' ' -f1-3 /proc/loadavg) before)"
+time bash "$VO_ROOT/scripts/prefix.sh"

@@ -11,7 +11,12 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     -DVO_SQLITE_ROOT="$VO_SQLITE_ROOT" -DVO_OPENSSL_ROOT="$VO_OPENSSL_ROOT" -DVO_GTEST_ROOT="$VO_GTEST_ROOT" \
     -DVO_XLSX_ROOT="$VO_XLSX_ROOT" -DCMAKE_CROSSCOMPILING_EMULATOR="$VO_ROOT/scripts/wine-run.sh" "$@" >/dev/null
 fi
-# A tree configured before a dependency was added learns its place here.
-if ! grep -qxF "VO_XLSX_ROOT:PATH=$VO_XLSX_ROOT" "$BUILD_DIR/CMakeCache.txt"; then
-  cmake -DVO_XLSX_ROOT="$VO_XLSX_ROOT" "$BUILD_DIR" >/dev/null
+# A tree configured before a dependency was added, or before a dependency's recipe changed
+# (scripts/setup.sh names each build by its source version and recipe), learns its place here.
+roots=()
+for v in VO_SQLITE_ROOT VO_OPENSSL_ROOT VO_GTEST_ROOT VO_XLSX_ROOT; do
+  grep -qxF "$v:PATH=${!v}" "$BUILD_DIR/CMakeCache.txt" || roots+=("-D$v=${!v}")
+done
+if [ ${#roots[@]} -gt 0 ]; then
+  cmake "${roots[@]}" "$BUILD_DIR" >/dev/null
 fi

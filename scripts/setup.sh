@@ -12,10 +12,15 @@ packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w
           libz-mingw-w64-dev python3-openpyxl cups printer-driver-cups-pdf ghostscript poppler-utils qpdf)
 
 log() { printf '[setup] %s\n' "$*"; }
+started=$EPOCHREALTIME
+# Seconds since $started, whole.
+elapsed() { awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", b - a }'; }
 
+# One query for all of them: each run of the scripts passes here.
 need_install=()
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | sed -n 's/ install ok installed$//p' || true)
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need_install+=("$p")
+  grep -qxF "$p" <<<"$installed" || need_install+=("$p")
 done
 if [ ${#need_install[@]} -gt 0 ]; then
   log "installing ${need_install[*]}"
@@ -53,64 +58,87 @@ if ! have_src; then
   apt-get update -qq
 fi
 
+# The parts of a fresh machine's first run are printed as they end (scripts/suite-figures.sh
+# reads these lines).
+log "packages: $(elapsed) s (${#need_install[@]} installed)"
+started=$EPOCHREALTIME
 mkdir -p "$cache"
 jobs=$(nproc)
 
 pending=()
 
-# SQLite: the amalgamation is generated natively (a cross configure runs a tool it just built),
-# then compiled with mingw into a DLL and import library.
+# A build's folder in the cache is named by the source version and by its recipe: the text of
+# its build function below and the toolchain file. A changed recipe builds into a new folder
+# instead of taking an old build made another way; configure.sh points a build tree at it.
+recipe() {
+  { declare -f "$1"; cat "$here/cmake/mingw-w64-x86_64.cmake"; } | sha1sum | cut -c1-10
+}
+
+# SQLite: the amalgamation and the shell's source are generated natively (a cross configure
+# runs a tool it just built), then compiled with mingw into a DLL with its import library, and
+# the sqlite3 shell for the registration benchmark. The source tree's own makefile for Linux
+# generates them: the same files as through autoconf's configure, which alone took longer than
+# the generation. sqlite3.c is compiled once, the longest single compile of all the builds,
+# for the DLL and the shell alike (the shell stays one program, the library linked in).
 sqlite_ver=$(apt-cache showsrc sqlite3 | sed -n 's/^Version: //p' | head -1)
-sqlite_dir="$cache/sqlite3-$sqlite_ver"
 build_sqlite() {
   log "building SQLite $sqlite_ver"
   rm -rf "$sqlite_dir" && mkdir -p "$sqlite_dir/src" "$sqlite_dir/out/include" "$sqlite_dir/out/lib" "$sqlite_dir/out/bin"
   (cd "$sqlite_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
   srcroot=$(find "$sqlite_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
   mkdir -p "$sqlite_dir/native"
-  (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c shell.c >/dev/null)
-  (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -shared -o "$sqlite_dir/out/bin/sqlite3.dll" sqlite3.c \
-     -DSQLITE_API='__declspec(dllexport)' -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA \
-     -Wl,--out-implib,"$sqlite_dir/out/lib/libsqlite3.dll.a" -static-libgcc)
-  # The sqlite3 shell from the same sources, for the registration benchmark.
-  (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -o "$sqlite_dir/out/bin/sqlite3.exe" shell.c sqlite3.c \
-     -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA -static)
-  cp "$sqlite_dir/native/sqlite3.h" "$sqlite_dir/native/sqlite3ext.h" "$sqlite_dir/out/include/"
+  (cd "$sqlite_dir/native" && make -j"$jobs" -f "$srcroot/Makefile.linux-gcc" TOP="$srcroot" sqlite3.c shell.c >/dev/null)
+  cd "$sqlite_dir/native"
+  local cc=x86_64-w64-mingw32-gcc-posix defs=(-O2 -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA)
+  $cc "${defs[@]}" -DSQLITE_API='__declspec(dllexport)' -c sqlite3.c -o sqlite3.o & local lib=$!
+  $cc "${defs[@]}" -c shell.c -o shell.o
+  wait "$lib"
+  $cc -shared -o "$sqlite_dir/out/bin/sqlite3.dll" sqlite3.o -Wl,--out-implib,"$sqlite_dir/out/lib/libsqlite3.dll.a" -static-libgcc
+  $cc -o "$sqlite_dir/out/bin/sqlite3.exe" shell.o sqlite3.o -static
+  cp sqlite3.h sqlite3ext.h "$sqlite_dir/out/include/"
+  cd "$cache"
   rm -rf "$sqlite_dir/native" "$sqlite_dir/src"
-  touch "$sqlite_dir/shell-done" "$sqlite_dir/done"
+  touch "$sqlite_dir/done"
 }
+sqlite_dir="$cache/sqlite3-$sqlite_ver-$(recipe build_sqlite)"
 [ -f "$sqlite_dir/done" ] || pending+=(sqlite)
 
-# OpenSSL 3.0: static libraries only.
+# OpenSSL 3.0: the two static libraries the programs link and their headers, nothing else (the
+# build_libs target also made the openssl command's library and the legacy provider's, which
+# nothing here loads; the fixtures' certificates come from Debian's openssl command).
 ossl_ver=$(apt-cache showsrc openssl | sed -n 's/^Version: //p' | sort -V | grep '^3\.0' | tail -1)
-ossl_dir="$cache/openssl-$ossl_ver"
 build_openssl() {
   log "building OpenSSL $ossl_ver"
-  rm -rf "$ossl_dir" && mkdir -p "$ossl_dir/src"
+  rm -rf "$ossl_dir" && mkdir -p "$ossl_dir/src" "$ossl_dir/out/include" "$ossl_dir/out/lib"
   (cd "$ossl_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "openssl=$ossl_ver" >/dev/null 2>&1)
   srcroot=$(find "$ossl_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
   (cd "$srcroot" && ./Configure mingw64 --cross-compile-prefix=x86_64-w64-mingw32- no-shared no-tests \
       --prefix="$ossl_dir/out" --libdir=lib >/dev/null \
-   && make -j"$jobs" build_libs >/dev/null 2>&1 && make install_dev >/dev/null 2>&1)
+   && make -j"$jobs" build_generated >/dev/null 2>&1 && make -j"$jobs" libcrypto.a libssl.a >/dev/null 2>&1)
+  cp -r "$srcroot/include/openssl" "$ossl_dir/out/include/"
+  rm -f "$ossl_dir/out/include/openssl/"*.in "$ossl_dir/out/include/openssl/"__DECC_INCLUDE_*
+  cp "$srcroot/libcrypto.a" "$srcroot/libssl.a" "$ossl_dir/out/lib/"
   rm -rf "$ossl_dir/src"
   touch "$ossl_dir/done"
 }
+ossl_dir="$cache/openssl-$ossl_ver-$(recipe build_openssl)"
 [ -f "$ossl_dir/done" ] || pending+=(openssl)
 
-# GoogleTest from Debian's source copy, compiled with the same toolchain.
+# GoogleTest from Debian's source copy, compiled with the same toolchain; without GoogleMock,
+# which no test uses.
 gtest_ver=$(dpkg-query -W -f='${Version}' googletest)
-gtest_dir="$cache/googletest-$gtest_ver"
 build_gtest() {
   log "building GoogleTest $gtest_ver"
   rm -rf "$gtest_dir" && mkdir -p "$gtest_dir"
   cmake -S /usr/src/googletest -B "$gtest_dir/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$gtest_dir/out" -Dgtest_disable_pthreads=OFF -DBUILD_GMOCK=ON >/dev/null
+    -DCMAKE_INSTALL_PREFIX="$gtest_dir/out" -Dgtest_disable_pthreads=OFF -DBUILD_GMOCK=OFF >/dev/null
   cmake --build "$gtest_dir/build" >/dev/null
   cmake --install "$gtest_dir/build" >/dev/null
   rm -rf "$gtest_dir/build"
   touch "$gtest_dir/done"
 }
+gtest_dir="$cache/googletest-$gtest_ver-$(recipe build_gtest)"
 [ -f "$gtest_dir/done" ] || pending+=(gtest)
 
 # Workbook files for the spreadsheet stand-in: minizip (unzip and zip over Win32 files), pugixml
@@ -118,7 +146,6 @@ build_gtest() {
 mz_ver=$(apt-cache showsrc minizip | sed -n 's/^Version: //p' | sort -V | tail -1)
 px_ver=$(apt-cache showsrc pugixml | sed -n 's/^Version: //p' | sort -V | tail -1)
 lx_ver=$(apt-cache showsrc libxlsxwriter | sed -n 's/^Version: //p' | sort -V | tail -1)
-xlsx_dir="$cache/xlsx-$mz_ver-$px_ver-$lx_ver"
 build_xlsx() {
   log "building minizip $mz_ver, pugixml $px_ver, libxlsxwriter $lx_ver"
   rm -rf "$xlsx_dir" && mkdir -p "$xlsx_dir/src" "$xlsx_dir/out/include/minizip" "$xlsx_dir/out/lib"
@@ -147,14 +174,31 @@ build_xlsx() {
   rm -rf "$xlsx_dir/src" "$xlsx_dir/obj" "$xlsx_dir/lxbuild"
   touch "$xlsx_dir/done"
 }
+xlsx_dir="$cache/xlsx-$mz_ver-$px_ver-$lx_ver-$(recipe build_xlsx)"
 [ -f "$xlsx_dir/done" ] || pending+=(xlsx)
 
 # The four builds do not depend on each other: they run side by side, each into a log of its
 # own that is shown only when it fails (OpenSSL alone takes about as long as the other three).
+# Each build's wall time and processor time (its own and every process it waited for: make's,
+# the compilers') is printed when it ends, so that a slow dependency shows on a busy machine too.
+# (Read in the build's own subshell: a command substitution would be a process of its own.)
+children_ticks() {
+  local stat
+  read -r stat </proc/$BASHPID/stat
+  set -- ${stat##*) }
+  ticks=$(( ${14} + ${15} ))
+}
+hz=$(getconf CLK_TCK)
 pids=()
 for k in "${pending[@]}"; do
   log "building $k (log: $cache/$k.log)"
-  ( set -euo pipefail; "build_$k" ) >"$cache/$k.log" 2>&1 &
+  ( set -euo pipefail
+    start=$EPOCHREALTIME
+    "build_$k"
+    end=$EPOCHREALTIME
+    children_ticks
+    awk -v a="$start" -v b="$end" -v t="$ticks" -v hz="$hz" \
+      'BEGIN { printf "%.0f s wall, %.0f CPU-s\n", b - a, t / hz }' >"$cache/$k.time" ) >"$cache/$k.log" 2>&1 &
   pids+=($!)
 done
 failed=0
@@ -163,23 +207,12 @@ for i in "${!pids[@]}"; do
     log "building ${pending[$i]} failed; the end of its log:"
     tail -n 30 "$cache/${pending[$i]}.log" >&2
     failed=1
+  else
+    log "built ${pending[$i]}: $(cat "$cache/${pending[$i]}.time")"
   fi
 done
 [ "$failed" -eq 0 ] || exit 1
-
-# A SQLite cache made before the library's build also made the sqlite3 shell (for the
-# registration benchmark's ".import") gets the shell alone.
-if [ ! -f "$sqlite_dir/shell-done" ]; then
-  log "building the SQLite $sqlite_ver shell"
-  rm -rf "$sqlite_dir/src" "$sqlite_dir/native" && mkdir -p "$sqlite_dir/src" "$sqlite_dir/native" "$sqlite_dir/out/bin"
-  (cd "$sqlite_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "sqlite3=$sqlite_ver" >/dev/null 2>&1)
-  srcroot=$(find "$sqlite_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
-  (cd "$sqlite_dir/native" && "$srcroot/configure" >/dev/null && make -j"$jobs" sqlite3.c shell.c >/dev/null)
-  (cd "$sqlite_dir/native" && x86_64-w64-mingw32-gcc-posix -O2 -o "$sqlite_dir/out/bin/sqlite3.exe" shell.c sqlite3.c \
-     -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA -static)
-  rm -rf "$sqlite_dir/native" "$sqlite_dir/src"
-  touch "$sqlite_dir/shell-done"
-fi
+[ ${#pending[@]} -eq 0 ] || log "dependency builds: $(elapsed) s (${pending[*]}; load $(cut -d' ' -f1-3 /proc/loadavg))"
 
 cat > "$cache/deps.env" <<ENV
 VO_SQLITE_ROOT=$sqlite_dir/out

@@ -9,14 +9,20 @@
 #   bash scripts/suite-figures.sh --fresh
 #       a fresh machine's first run: ../shared/tools/fresh-machine-test (a new Debian root with
 #       nothing installed and empty caches, this checkout cloned into it) runs scripts/test.sh,
-#       and its four parts are read from the lines the scripts print: packages, dependency
-#       builds, the project build (wall and processor seconds) and the test phase.
+#       and its parts are read from the lines the scripts print: packages, dependency builds
+#       (each one's wall and processor seconds), the project build (wall and processor seconds),
+#       the Wine prefix's preparation and the test phase.
+#   bash scripts/suite-figures.sh --fresh-here [folder]
+#       the same parts on this machine, its packages as they are: scripts/test.sh with a
+#       dependency cache and a build tree of its own, both empty (under the folder given, by
+#       default build-fresh in the checkout, emptied first), so nothing is taken from
+#       /var/cache/vo-deps or another tree.
 set -uo pipefail
 source "$(dirname "$0")/env.sh"
 logs=$(mktemp -d)
 
 parts() {
-  grep -E '^\[(setup|build)\] (packages|dependency builds|project build):|^\[test\] ' "$1"
+  grep -E '^\[(setup|build)\] (packages|built |dependency builds|project build|Wine prefix)|^\[test\] ' "$1"
   sed -n 's/^Total Test time (real) = */test phase: /p' "$1"
   grep -E '^[0-9]+% tests passed' "$1"
   sed -n '/^Passed only on the second run:/,$p' "$1"
@@ -31,6 +37,25 @@ if [ "${1:-}" = --fresh ]; then
   (cd "$VO_ROOT" && "$tool") >"$log" 2>&1
   rc=$?
   echo "fresh machine's first run: $(( $(date +%s) - start )) s in all (the new root's making included), exit $rc"
+  echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+  parts "$log"
+  echo "log in $log"
+  exit "$rc"
+fi
+
+if [ "${1:-}" = --fresh-here ]; then
+  dir=${2:-$VO_ROOT/build-fresh}
+  case "$dir" in /*) ;; *) dir=$PWD/$dir ;; esac
+  case "$dir" in "$VO_DEPS_CACHE"|/var/cache/vo-deps*|"$VO_ROOT"|"$VO_ROOT/build") echo "not a folder of its own: $dir" >&2; exit 2 ;; esac
+  # A previous run's prefix server and displays end with its test.sh; stop a server left over.
+  [ -d "$dir/build/wineprefix" ] && WINEPREFIX=$dir/build/wineprefix wineserver -k 2>/dev/null || true
+  rm -rf "$dir" && mkdir -p "$dir"
+  log=$dir/fresh-here.log
+  echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  start=$(date +%s)
+  VO_DEPS_CACHE=$dir/deps BUILD_DIR=$dir/build bash "$VO_ROOT/scripts/test.sh" >"$log" 2>&1
+  rc=$?
+  echo "first run with empty caches: $(( $(date +%s) - start )) s in all, exit $rc"
   echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
   parts "$log"
   echo "log in $log"
