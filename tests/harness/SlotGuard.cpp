@@ -361,11 +361,13 @@ bool Above(const std::string& name) {
 
 // The names of values anywhere below the key.
 void ValuesBelow(HKEY key, const std::string& name, std::vector<std::string>* found) {
-  char value[256];
+  // A value's name may be up to 16,383 characters (a key's only 255): a shorter buffer would end
+  // the listing at the first long name and hide every value after it.
+  std::vector<char> value(16384);
   for (DWORD i = 0;; ++i) {
-    DWORD size = sizeof value;
-    if (RegEnumValueA(key, i, value, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    found->push_back(name + " " + value);
+    DWORD size = static_cast<DWORD>(value.size());
+    if (RegEnumValueA(key, i, value.data(), &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    found->push_back(name + " " + value.data());
   }
   char sub[256];
   for (DWORD i = 0;; ++i) {
