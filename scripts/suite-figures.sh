@@ -38,6 +38,9 @@ if [ "${1:-}" = --fresh ]; then
   rc=$?
   echo "fresh machine's first run: $(( $(date +%s) - start )) s in all (the new root's making included), exit $rc"
   echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+  # The tool prints only the end of the new root's run and where its whole log is.
+  full=$(sed -n 's/^exit [0-9]*; full log: \([^;]*\);.*/\1/p' "$log" | tail -1)
+  [ -n "$full" ] && [ -f "$full" ] && log=$full
   parts "$log"
   echo "log in $log"
   exit "$rc"
