@@ -4,6 +4,10 @@
 # not depend on Wine's font mapper.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
+# Wine's recycle bin is the user's XDG trash, and Wine makes its Trash folder only where the
+# data folder above it exists: on a new machine's account without ~/.local/share, a file sent
+# to the recycle bin was deleted for good. Made before the stamp's look: the account can lose it.
+mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}"
 stamp=$WINEPREFIX/.vo-prepared-5
 [ -f "$stamp" ] && exit 0
 source "$VO_ROOT/scripts/display.sh"
