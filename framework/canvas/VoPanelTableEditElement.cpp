@@ -92,7 +92,9 @@ VoPanelTableEditElement::VoPanelTableEditElement()
       spare1(0),
       shownHeight(kDefaultPopHeight),
       comboRowHeight(kDefaultRowHeight),
-      stringList(new VoStringList()),
+      // A sheet builds some 20,000 cells and opens the drop-down of a few: the sample rows
+      // (seven list entries, a third of a cell's memory) wait until the list is asked for.
+      stringList(nullptr),
       sansyoStringList(nullptr),
       connectViewBl(0),
       connectHideBl(0),
@@ -115,7 +117,6 @@ VoPanelTableEditElement::VoPanelTableEditElement()
   comboSyurui[0] = '\0';
   ResetArrowColours(polpenC);
   ResetArrowColours(polbuckC);
-  VoFillDefaultStrings(stringList);
   // A focused cell keeps its normal fill.
   GetBackGroundC()->SetFocusCr(GetBackGroundC()->GetDefCr());
 }
@@ -125,6 +126,14 @@ VoPanelTableEditElement::~VoPanelTableEditElement() {
   delete stringList;
   delete polpenC;
   delete polbuckC;
+}
+
+VoStringList* VoPanelTableEditElement::GetStringList() {
+  if (!stringList) {
+    stringList = new VoStringList();
+    VoFillDefaultStrings(stringList);
+  }
+  return stringList;
 }
 
 void VoPanelTableEditElement::ResetBorders() {
@@ -170,8 +179,12 @@ void VoPanelTableEditElement::initializeForConnect() {
   shownHeight = kDefaultPopHeight;
   comboRowHeight = kDefaultRowHeight;
   // The constructor's sample rows go too: the drop-down then shows only what the panel adds.
-  stringList->Release();
-  stringList->initialize();
+  if (stringList) {
+    stringList->Release();
+    stringList->initialize();
+  } else {
+    stringList = new VoStringList();
+  }
   sansyoStringList = nullptr;
   SetEditRight(kComboButtonWidth);
   IsSuusikiBl(0);
@@ -409,7 +422,7 @@ void VoPanelTableEditElement::OpenDropDown(HWND host) {
   popUp->SetComboPopHeight(comboPopHeight);
   popUp->SetRowHeight(comboRowHeight);
   if (!sansyoStringList) SendToForm(kVoTableComboWanted);
-  VoStringList* rows = sansyoStringList ? sansyoStringList : stringList;
+  VoStringList* rows = sansyoStringList ? sansyoStringList : GetStringList();
   popUp->SetStringList(rows);
   VoRenewComboPopup(popUp);
   if (comboPopWidth == 0) comboPopWidth = GetWidth();

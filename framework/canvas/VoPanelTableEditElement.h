@@ -129,7 +129,8 @@ class VOFC_API VoPanelTableEditElement : public VoPanelSuusikiEditElement {
   void SetPopUp(VoComboPopup* popup) { popUp = popup; }
   VoComboPopup* GetPopUp() { return popUp; }
   void SetUeSlideBl(int on) { ueSlideBl = on; }
-  VoStringList* GetStringList() { return stringList; }
+  // The cell's own drop-down rows; a new cell's sample rows are made when first asked for.
+  VoStringList* GetStringList();
   void SetSansyoStringList(VoStringList* list) { sansyoStringList = list; }
   int isConnectViewElm() { return connectViewBl; }
   void isConnectViewElm(int on);
@@ -219,7 +220,7 @@ class VOFC_API VoPanelTableEditElement : public VoPanelSuusikiEditElement {
   int spare1;
   int shownHeight;
   int comboRowHeight;
-  VoStringList* stringList;        // owned
+  VoStringList* stringList;        // owned; null until GetStringList or a reset makes it
   VoStringList* sansyoStringList;  // not owned
   int connectViewBl;
   int connectHideBl;

@@ -179,10 +179,12 @@ class VOFC_API VoPanelControlElement : public VoListXElement {
   int GetOverRangeBl() { return overRangeBl; }
   void SetTableCtlList(VoPanelControlWrapList* row) { tableCtlList = row; }
   VoPanelControlWrapList* GetTableCtlList() { return tableCtlList; }
-  BrushPen* GetLeftBrushPen() { return leftBrushPen; }
-  BrushPen* GetTopBrushPen() { return topBrushPen; }
-  BrushPen* GetRightBrushPen() { return rightBrushPen; }
-  BrushPen* GetBottomBrushPen() { return bottomBrushPen; }
+  // The four border pens. Only labels draw them, and a table sheet holds some 20,000 cells
+  // besides: each pen is made the first time it is asked for.
+  BrushPen* GetLeftBrushPen() { return PenOf(&leftBrushPen); }
+  BrushPen* GetTopBrushPen() { return PenOf(&topBrushPen); }
+  BrushPen* GetRightBrushPen() { return PenOf(&rightBrushPen); }
+  BrushPen* GetBottomBrushPen() { return PenOf(&bottomBrushPen); }
   // Copies the placeholder, cut to 255 bytes.
   void SetInitLabel(const char* text);
   char* GetInitLabel() { return initLabel; }
@@ -224,6 +226,7 @@ class VOFC_API VoPanelControlElement : public VoListXElement {
   void ForgetFormulaLinks();
   void ComputeFormula();
   static char* Duplicate(const char* text);
+  static BrushPen* PenOf(BrushPen** pen) { return *pen ? *pen : (*pen = new BrushPen()); }
 
   HWND hWnd;    // not owned: the drawing area
   HMENU hMenu;  // the command id
@@ -271,10 +274,10 @@ class VOFC_API VoPanelControlElement : public VoListXElement {
   int kiriage_intBl;
   int overRangeBl;
   VoPanelControlWrapList* tableCtlList;  // not owned
-  BrushPen* leftBrushPen;                // owned
-  BrushPen* topBrushPen;                 // owned
-  BrushPen* rightBrushPen;               // owned
-  BrushPen* bottomBrushPen;              // owned
+  BrushPen* leftBrushPen;                // owned; null until asked for
+  BrushPen* topBrushPen;                 // owned; null until asked for
+  BrushPen* rightBrushPen;               // owned; null until asked for
+  BrushPen* bottomBrushPen;              // owned; null until asked for
   char initLabel[kInitLabelSize];
   COLORREF initLabelCr;
   VoListenerClass* voListenerClass;  // not owned
