@@ -44,9 +44,11 @@ vo_slot_copy_prefix() {
   mkdir -p "$BUILD_DIR/wineslots"
   cp -al "$template" "$slot_prefix" || return 1
   rm -f "$slot_prefix/wineserver"
-  find "$slot_prefix" -type f -links +1 \
-    ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|tlb\|ds\|com\|ax\|msstyles\|mui\|nls\|ttf\)$' \
-    -exec sh -c 'for f; do cp -p "$f" "$f.vo-copy" && mv -f "$f.vo-copy" "$f"; done' sh {} + || return 1
+  # One copy for all the files that are not images (a copy and a rename per file were two
+  # process starts each, most of a slot's fresh copy).
+  (cd "$template" && find . -type f ! -name wineserver \
+    ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|tlb\|ds\|com\|ax\|msstyles\|mui\|nls\|ttf\)$' -print0 |
+    xargs -0 -r cp -p --parents --remove-destination -t "$slot_prefix") || return 1
   touch "$slot_prefix/.vo-copied"
 }
 
@@ -219,7 +221,6 @@ vo_pool_up() {
     return 0
   fi
   vo_slot_stop
-  rm -f "$slot_base.registry"
   if [ ! -f "$slot_prefix/.vo-copied" ] || [ "$stamp" -nt "$slot_prefix/.vo-copied" ] || [ -f "$slot_base.dirty" ]; then
     vo_slot_copy_prefix || return 1
     rm -f "$slot_base.dirty"
@@ -256,17 +257,25 @@ vo_pool_start() {
   # slot's last entry, and the server with it; its display follows.
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit \
     >/dev/null 2>&1 </dev/null 8>&-
+  rm -f "$slot_base.baseline"
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX \
-    "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.registry")" \
-    >/dev/null 2>&1 </dev/null 8>&- &
-  echo $! >"$slot_base.keeper"
-  if ! "$WINELOADER" "$guard" baseline "$(vo_slot_winpath "$slot_base.baseline")" >/dev/null 2>"$slot_base.log" \
-     </dev/null 8>&-; then
-    cat "$slot_base.log" >&2
-    return 1
-  fi
+    "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.baseline")" \
+    >/dev/null 2>"$slot_base.keeper-log" </dev/null 8>&- &
+  keeper=$!
+  echo "$keeper" >"$slot_base.keeper"
+  # The keeper writes the slot's baseline once the slot's Wine has started (and learned its
+  # printers): the slot serves its first entry from then on.
+  waited=0
+  until [ -f "$slot_base.baseline" ]; do
+    if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 1200 ]; then
+      echo "wine-slot: the slot's keeper did not start" >&2
+      cat "$slot_base.keeper-log" >&2
+      return 1
+    fi
+    sleep 0.05
+    waited=$((waited + 1))
+  done
   (wineserver -w; kill "$VO_XVFB_PID") >/dev/null 2>&1 </dev/null 8>&- &
-  rm -f "$slot_base.registry"
   return 0
 }
 
@@ -290,10 +299,6 @@ vo_slot_down() {
     fi
   else
     echo "wine-slot: the entry failed: its slot starts afresh" >>"$slot_base.log"
-  fi
-  if [ -s "$slot_base.registry" ]; then
-    sed 's/^/slot guard: changed: /' "$slot_base.registry" >>"$slot_base.log"
-    ok=0
   fi
   if [ "$ok" = 1 ]; then
     touch "$slot_base.clean"
