@@ -109,44 +109,15 @@ vo_slot_up() {
   return 0
 }
 
-# The files of a prefix's drive C, one "path<TAB>type size time" line each, sorted.
-vo_slot_files() {
-  (cd "$1/drive_c" && find . -printf '%p\t%y %s %T@\n') | LC_ALL=C sort
+# Drive C of the slot's prefix is recorded when the slot starts and put back after each entry
+# (scripts/slot-files.pl): what the entry added goes, what it changed or removed comes back from
+# the build tree's prefix. Putting back fails when the files still differ from the slot's start
+# (a file the slot's start made that the entry changed).
+vo_slot_files_record() {
+  perl "$here/scripts/slot-files.pl" list "$slot_prefix" "$slot_base.files"
 }
-
-# Puts drive C of the slot's prefix back as it was when the slot started: what the entry added
-# goes, what it changed or removed comes back from the build tree's prefix. Fails when the
-# files still differ from the slot's start (a file the slot's start made that the entry changed).
 vo_slot_files_restore() {
-  vo_slot_files "$slot_prefix" >"$slot_base.files-now" || return 1
-  cmp -s "$slot_base.files" "$slot_base.files-now" && return 0
-  LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 | LC_ALL=C sort -u |
-    while IFS= read -r rel; do
-      from=$template/drive_c/$rel
-      to=$slot_prefix/drive_c/$rel
-      if [ -d "$from" ]; then
-        [ -d "$to" ] || { rm -rf "$to"; mkdir -p "$to"; }
-      elif [ -e "$from" ]; then
-        rm -rf "$to"
-        mkdir -p "$(dirname "$to")"
-        cp -p "$from" "$to"
-      else
-        rm -rf "$to"
-      fi
-    done
-  # Folders whose entries changed take their times back (in reverse order: a parent last).
-  LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 |
-    while IFS= read -r rel; do dirname "$rel"; echo "$rel"; done | LC_ALL=C sort -ru |
-    while IFS= read -r rel; do
-      [ -d "$template/drive_c/$rel" ] && [ -d "$slot_prefix/drive_c/$rel" ] &&
-        touch -r "$template/drive_c/$rel" "$slot_prefix/drive_c/$rel"
-    done
-  vo_slot_files "$slot_prefix" >"$slot_base.files-now" || return 1
-  if ! cmp -s "$slot_base.files" "$slot_base.files-now"; then
-    LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 | LC_ALL=C sort -u |
-      head -5 | sed 's/^/wine-slot: not put back: drive C /' >&2
-    return 1
-  fi
+  perl "$here/scripts/slot-files.pl" restore "$template" "$slot_prefix" "$slot_base.files"
 }
 
 # Stops the pooled slot's Wine and display, if they run.
@@ -240,7 +211,7 @@ vo_pool_up() {
     touch "$slot_base.dirty"
     return 1
   fi
-  vo_slot_files "$slot_prefix" >"$slot_base.files"
+  vo_slot_files_record || { vo_slot_stop; touch "$slot_base.dirty"; return 1; }
   return 0
 }
 
@@ -257,7 +228,7 @@ vo_pool_start() {
   # slot's last entry, and the server with it; its display follows.
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit \
     >/dev/null 2>&1 </dev/null 8>&-
-  rm -f "$slot_base.baseline"
+  rm -f "$slot_base.baseline" "$slot_base.baseline.request" "$slot_base.baseline.result"
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX \
     "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.baseline")" \
     >/dev/null 2>"$slot_base.keeper-log" </dev/null 8>&- &
@@ -279,6 +250,28 @@ vo_pool_start() {
   return 0
 }
 
+# The keeper resets the slot when asked (a file beside the baseline) and answers with its
+# status in another; the guard's report goes to the slot's log. Polled rather than waited on:
+# the shell has no wait on a file, and a reset takes some tenths of a second.
+vo_slot_keeper_reset() {
+  rm -f "$slot_base.baseline.result"
+  read -r keeper <"$slot_base.keeper" || return 1
+  : >"$slot_base.baseline.request"
+  sleep 0.2
+  waited=0
+  until [ -f "$slot_base.baseline.result" ]; do
+    if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 600 ]; then
+      echo "wine-slot: the slot's keeper did not reset it" >>"$slot_base.log"
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  [ -s "$slot_base.baseline.reset-log" ] && cat "$slot_base.baseline.reset-log" >>"$slot_base.log"
+  read -r result <"$slot_base.baseline.result"
+  [ "$result" = 0 ]
+}
+
 # vo_slot_down STATUS: after the entry; STATUS is the test's exit status. A pooled slot is left
 # ready for the next entry when the test passed and the guard finds nothing of it left; what the
 # guard ended or found is printed. Sets slot_left to what the slot's next entry finds.
@@ -293,8 +286,7 @@ vo_slot_down() {
   ok=0
   : >"$slot_base.log"
   if [ "$1" = 0 ]; then
-    if "$WINELOADER" "$guard" reset "$(vo_slot_winpath "$slot_base.baseline")" >/dev/null 2>"$slot_base.log" \
-       </dev/null 8>&-; then
+    if vo_slot_keeper_reset; then
       vo_slot_files_restore 2>>"$slot_base.log" 8>&- && ok=1
     fi
   else

@@ -3,12 +3,14 @@
 //   vo_slot_guard hold IDLEFILE BASELINE  lives in the slot as long as its server should: keeps
 //                                    the desktop open, learns the printers (with CUPS_SERVER),
 //                                    then records in BASELINE the slot's own processes, visible
-//                                    windows, pointer place and registry; ends once IDLEFILE is
-//                                    older than three minutes (the slot unused, or its run ended
+//                                    windows, pointer place and registry; serves a reset whenever
+//                                    BASELINE.request appears (its report in BASELINE.reset-log,
+//                                    its status in BASELINE.result); ends once IDLEFILE is older
+//                                    than three minutes (the slot unused, or its run ended
 //                                    without stopping it)
 //   vo_slot_guard printers           has the prefix learn the printers of the CUPS server it
 //                                    sees (CUPS_SERVER), so that the entry finds them known
-//   vo_slot_guard reset BASELINE     after an entry: ends every process the entry left, checks
+//   vo_slot_guard reset BASELINE     after an entry (also served by the keeper): ends every process the entry left, checks
 //                                    that none of its windows remain, puts back the few keys
 //                                    Wine's own components keep for the user and checks that the
 //                                    rest of the registry is as the slot began, lets go of held
@@ -30,6 +32,9 @@ namespace {
 
 // Named by the keeper while it lives: a reset without it cannot vouch for the slot.
 const char kKeeperEvent[] = "vo_slot_guard_keeper";
+
+// Where the guard's findings go: standard error, or the report file of a reset the keeper serves.
+FILE* reportTo = stderr;
 
 // The resolution a printer's description (PPD) names as its default, 0 when it names none.
 int DescribedResolution(HANDLE printer) {
@@ -151,7 +156,7 @@ bool SaveHive(const Hive& hive, const std::string& file) {
   if (!key) return false;
   LONG rc = RegSaveKeyA(key, file.c_str(), nullptr);
   CloseHive(hive, key);
-  if (rc != ERROR_SUCCESS) fprintf(stderr, "slot guard: saving %s failed (%ld)\n", hive.name, rc);
+  if (rc != ERROR_SUCCESS) fprintf(reportTo, "slot guard: saving %s failed (%ld)\n", hive.name, rc);
   return rc == ERROR_SUCCESS;
 }
 
@@ -420,7 +425,7 @@ void CheckRegistry(const std::string& baseline, std::vector<std::string>* proble
         problems->push_back(std::string("the keys kept for the user in ") + kHives[i].name + " cannot be put back");
         return;
       }
-      fprintf(stderr, "slot guard: put back the keys kept for the user in %s\n", kHives[i].name);
+      fprintf(reportTo, "slot guard: put back the keys kept for the user in %s\n", kHives[i].name);
     }
   }
 }
@@ -588,7 +593,7 @@ void ValuesBelow(HKEY key, const std::string& name, std::vector<std::string>* fo
 int Reset(const char* path) {
   Baseline b;
   if (!ReadBaseline(path, &b)) {
-    fprintf(stderr, "slot guard: no baseline in %s\n", path);
+    fprintf(reportTo, "slot guard: no baseline in %s\n", path);
     return 2;
   }
   std::vector<std::string> problems;
@@ -602,7 +607,7 @@ int Reset(const char* path) {
       any = true;
       HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, p.pid);
       if (!h) continue;
-      fprintf(stderr, "slot guard: ended %s (%lu), left running by the entry\n", p.name.c_str(),
+      fprintf(reportTo, "slot guard: ended %s (%lu), left running by the entry\n", p.name.c_str(),
               static_cast<unsigned long>(p.pid));
       TerminateProcess(h, 1);
       WaitForSingleObject(h, 5000);
@@ -679,7 +684,7 @@ int Reset(const char* path) {
     problems.push_back("the pointer does not go back to " + std::to_string(b.cursor.x) + "," +
                        std::to_string(b.cursor.y));
   }
-  for (const std::string& p : problems) fprintf(stderr, "slot guard: %s\n", p.c_str());
+  for (const std::string& p : problems) fprintf(reportTo, "slot guard: %s\n", p.c_str());
   return problems.empty() ? 0 : 1;
 }
 
@@ -697,6 +702,24 @@ double AgeSeconds(const char* path) {
   return a.QuadPart > b.QuadPart ? (a.QuadPart - b.QuadPart) / 1e7 : 0;
 }
 
+// A reset the keeper serves for the slot's script, which asks with a file beside the baseline
+// and waits for the answer's: the keeper is already running, and a guard process of its own
+// cost each entry a Wine process start (about half a processor second on a busy machine).
+void ServeReset(const std::string& baseline) {
+  std::string report = baseline + ".reset-log";
+  FILE* f = fopen(report.c_str(), "wb");
+  reportTo = f ? f : stderr;
+  int rc = Reset(baseline.c_str());
+  reportTo = stderr;
+  if (f) fclose(f);
+  std::string partial = baseline + ".result.partial";
+  FILE* r = fopen(partial.c_str(), "wb");
+  if (!r) return;
+  fprintf(r, "%d\n", rc);
+  fclose(r);
+  MoveFileExA(partial.c_str(), (baseline + ".result").c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
 int Hold(const char* idleFile, const char* baseline) {
   // A thread on the desktop keeps it, and Wine's desktop process, from closing between entries.
   GetDesktopWindow();
@@ -709,7 +732,15 @@ int Hold(const char* idleFile, const char* baseline) {
     return 1;
   }
   if (!WriteBaseline(baseline)) return 1;
-  while (AgeSeconds(idleFile) <= 180) Sleep(2000);
+  std::string request = std::string(baseline) + ".request";
+  while (AgeSeconds(idleFile) <= 180) {
+    if (GetFileAttributesA(request.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      DeleteFileA(request.c_str());
+      ServeReset(baseline);
+    } else {
+      Sleep(50);
+    }
+  }
   CloseHandle(alive);
   return 0;
 }
