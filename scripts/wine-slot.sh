@@ -238,12 +238,13 @@ vo_pool_start() {
   # printers): the slot serves its first entry from then on.
   waited=0
   until [ -f "$slot_base.baseline" ]; do
-    if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 1200 ]; then
+    if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 300 ]; then
       echo "wine-slot: the slot's keeper did not start" >&2
       cat "$slot_base.keeper-log" >&2
       return 1
     fi
-    sleep 0.05
+    # Each look is a process start (sleep): a few tenths of a second apart.
+    sleep 0.2
     waited=$((waited + 1))
   done
   (wineserver -w; kill "$VO_XVFB_PID") >/dev/null 2>&1 </dev/null 8>&- &

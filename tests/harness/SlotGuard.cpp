@@ -732,14 +732,17 @@ int Hold(const char* idleFile, const char* baseline) {
     return 1;
   }
   if (!WriteBaseline(baseline)) return 1;
+  // A look ten times a second: an idle slot's keeper and server then use about a hundredth of
+  // a processor second a second together.
   std::string request = std::string(baseline) + ".request";
-  while (AgeSeconds(idleFile) <= 180) {
+  for (int tick = 0;; ++tick) {
     if (GetFileAttributesA(request.c_str()) != INVALID_FILE_ATTRIBUTES) {
       DeleteFileA(request.c_str());
       ServeReset(baseline);
     } else {
-      Sleep(50);
+      Sleep(100);
     }
+    if (tick % 20 == 0 && AgeSeconds(idleFile) > 180) break;
   }
   CloseHandle(alive);
   return 0;
