@@ -6,26 +6,19 @@
 #       writes the files of PREFIX's drive C, one "path<TAB>type size time" line each, sorted
 #   slot-files.pl restore TEMPLATE PREFIX LIST
 #       puts drive C back as LIST recorded it: what the entry added goes, what it changed or
-#       removed comes back from TEMPLATE's drive C (copied with its times), folders take their
-#       times back. Exit status 1, with the paths named, when the files still differ from LIST
-#       (a file the slot's start made that the entry changed).
+#       removed comes back from TEMPLATE's drive C (copied with its times), folders take back
+#       the times LIST recorded. Exit status 1, with the paths named, when the files still
+#       differ from LIST (a file the slot's start made that the entry changed).
 use strict;
 use warnings;
-use File::Find ();
 use File::Path qw(make_path remove_tree);
-use Time::HiRes ();
 
+# find gives the times to the nanosecond, as they are put back.
 sub listing {
   my ($prefix) = @_;
-  my $root = "$prefix/drive_c";
-  my @lines;
-  File::Find::find({no_chdir => 1, wanted => sub {
-    my $path = $File::Find::name;
-    my @st = Time::HiRes::lstat($path) or return;
-    my $kind = -l _ ? 'l' : -d _ ? 'd' : 'f';
-    my $rel = '.' . substr($path, length $root);
-    push @lines, sprintf("%s\t%s %d %.6f", $rel, $kind, $st[7], $st[9]);
-  }}, $root);
+  open(my $f, '-|', 'find', "$prefix/drive_c", '-printf', '%P\t%y %s %T@\n') or die "slot-files: find: $!\n";
+  my @lines = map { chomp; $_ eq '' ? () : /^\t/ ? ".$_" : "./$_" } <$f>;
+  close($f) or die "slot-files: find failed\n";
   return sort @lines;
 }
 
@@ -73,10 +66,17 @@ sub restore {
       unlink $dst;
     }
   }
-  # Folders whose entries changed take their times back, a parent after its children.
+  # Folders whose entries changed take back the times they had when the slot started (which
+  # may differ from the build tree's prefix: the slot's own start writes in some), a parent
+  # after its children.
+  my %recorded;
+  for (@before) {
+    my ($rel, $kind, $size, $time) = /^(.*)\t(\S+) (\d+) (\S+)$/ or next;
+    $recorded{$rel} = $time if $kind eq 'd';
+  }
   my %folders = map { ($_ => 1, parent($_) => 1) } @changed;
-  my @touch = grep { -d "$from/$_" && -d "$to/$_" && !-l "$to/$_" } reverse sort keys %folders;
-  system('touch', '-r', "$from/$_", "$to/$_") for @touch;
+  my @touch = grep { exists $recorded{$_} && -d "$to/$_" && !-l "$to/$_" } reverse sort keys %folders;
+  system('touch', '-m', '-d', "\@$recorded{$_}", "$to/$_") for @touch;
   @now = listing($prefix);
   my @left = differing(\@before, \@now);
   print STDERR "wine-slot: not put back: drive C $_\n" for @left[0 .. ($#left < 4 ? $#left : 4)];

@@ -7,31 +7,30 @@
 # folders) is a copy.
 #
 # Starting a slot's Wine (Xvfb, server, Wine's services, the desktop) costs about 3 processor
-# seconds alone and 5 inside a full run, more than most entries' own cases. So a slot serves
+# seconds alone and 5 inside a full run, more than most entries' own cases. So a slot can serve
 # entry after entry: it is one of a pool per kind of entry (VO_WINE_POOL: the same fixtures and
 # the same environment apart from the shard variables, tests/CMakeLists.txt), taken with a lock,
 # and its Xvfb, wineserver, services and desktop stay up between entries. A keeper
-# (tests/harness/SlotGuard.cpp, "hold") lives in the slot, keeps its desktop and watches its
-# registry. After an entry the guard ("reset") ends whatever the entry left running, checks that
-# none of its windows remain and nothing of it holds the foreground, that the registry did not
-# change, lets go of held keys and buttons, empties the clipboard, frees and puts back the
-# pointer; the files of the prefix's drive C are put back as they were. A slot whose entry
-# failed or was killed, or in which any of this finds a leftover, is stopped, and the next entry
-# that takes it starts it afresh from a fresh copy of the prefix: a failure's state never
-# reaches another entry.
+# (tests/harness/SlotGuard.cpp, "hold") lives in the slot and keeps its desktop; once the slot
+# has started (and, in a slot that prints, learned its printers) it records the slot's processes,
+# windows, pointer and registry (wineserver's own saves of it). After an entry the keeper resets
+# the slot when asked: it ends whatever the entry left running, checks that none of its windows
+# remain and nothing of it holds the foreground, puts back the few keys Wine's own components
+# keep for the user (a file dialog's recent folders, the shell's view settings, WinINet's, the
+# certificate stores, the printers' settings) and checks that the rest of the registry is as the
+# slot began, lets go of held keys and buttons, empties the clipboard, frees and puts back the
+# pointer; the files of the prefix's drive C are put back as they were (scripts/slot-files.pl).
+# A slot whose entry failed or was killed, or in which any of this finds a leftover, is stopped,
+# and the next entry that takes it starts it afresh from a fresh copy of the prefix: a failure's
+# state never reaches another entry.
 #
 # Reuse is taken with VO_REUSE_SLOTS=1; by default every entry has a Wine of its own, in a slot
-# named after the entry whose prefix copy is kept from run to run. It is not yet the default: its
-# only full run, at loads of 25-67 from other builds, failed entries of the kinds that fail under
-# such load (a program's window later than its 30 s, a 3 s limit, an FTP connection), most of
-# them in freshly started slots, and was not set beside a run without reuse at the same load. To
-# tell a fault of reuse from load, run the entry and the entries of its pool one at a time
-# (-j1), a few times with VO_REUSE_SLOTS=1 and as many without. Measured at loads 30-45 on 21
-# entries: a reused slot saved its entry 4-5 processor seconds (vo_base_tests 5.7 against 10.8),
-# but a pooled slot's own start cost 8-10 more than an entry's own Wine (vo_lists_tests 18.3
-# against 9.8), so the two came out even; the keeper's start (printers, certificate stores, the
-# registry watches, which walk the changed key's subtree on every change) is the suspect. Most
-# slots that start afresh were left unclean by a file dialog's list of recent folders (ComDlg32).
+# named after the entry whose prefix copy is kept from run to run. To tell a fault of reuse from
+# load, run the entry and the entries of its pool one at a time (-j1), a few times with
+# VO_REUSE_SLOTS=1 and as many without. Measured alone at load 15-18 (vo_base_tests): a fresh
+# entry's Wine 2.9-3.2 processor seconds to start and 0.35-0.45 to end; a pooled slot's start
+# 4-5 (the keeper and its records about 1.1 of it), a reused entry's start 0.4-0.8 and its reset
+# and drive C 0.6-1.2, and its program about 1 processor second cheaper (Wine's services run).
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {

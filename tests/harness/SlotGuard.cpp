@@ -111,10 +111,12 @@ const Hive kHives[] = {{HKEY_CURRENT_USER, nullptr, "HKEY_CURRENT_USER", "user"}
                        {HKEY_LOCAL_MACHINE, "System", "HKEY_LOCAL_MACHINE\\System", "system"}};
 
 // Keys that Wine's own components keep for the user as programs use them: a file dialog's
-// recent folders and files, the shell's recent documents, the certificate stores crypt32 makes
-// when a program first opens them. They are put back as the slot began (recorded value by value)
-// instead of starting the slot afresh; nothing else is, and the whole registry is then compared
-// again. The paths are relative to the hive whose index is given.
+// recent folders and files, the shell's recent documents and its view settings, the certificate
+// stores crypt32 makes when a program first opens them, WinINet's settings, and the printers'
+// settings (which a slot that prints learned before its first entry). They are put back as the
+// slot began (recorded value by value) instead of starting the slot afresh; nothing else is, and
+// the whole registry is then compared again. The paths are relative to the hive whose index is
+// given.
 struct PutBack {
   int hive;
   const wchar_t* path;
@@ -122,8 +124,13 @@ struct PutBack {
 
 const PutBack kPutBack[] = {{0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32"},
                             {0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RecentDocs"},
+                            {0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced"},
+                            {0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings"},
                             {0, L"Software\\Microsoft\\SystemCertificates"},
-                            {1, L"Microsoft\\SystemCertificates"}};
+                            {1, L"Microsoft\\SystemCertificates"},
+                            {0, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Devices"},
+                            {0, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\PrinterPorts"},
+                            {2, L"CurrentControlSet\\Control\\Print\\Printers"}};
 
 // Saving a part of the registry takes the backup privilege, which Wine's token holds disabled.
 bool EnableBackupPrivilege() {
