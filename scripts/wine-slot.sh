@@ -7,31 +7,30 @@
 # folders) is a copy.
 #
 # Starting a slot's Wine (Xvfb, server, Wine's services, the desktop) costs about 3 processor
-# seconds alone and 5 inside a full run, more than most entries' own cases. So a slot serves
+# seconds alone and 5 inside a full run, more than most entries' own cases. So a slot can serve
 # entry after entry: it is one of a pool per kind of entry (VO_WINE_POOL: the same fixtures and
 # the same environment apart from the shard variables, tests/CMakeLists.txt), taken with a lock,
 # and its Xvfb, wineserver, services and desktop stay up between entries. A keeper
-# (tests/harness/SlotGuard.cpp, "hold") lives in the slot, keeps its desktop and watches its
-# registry. After an entry the guard ("reset") ends whatever the entry left running, checks that
-# none of its windows remain and nothing of it holds the foreground, that the registry did not
-# change, lets go of held keys and buttons, empties the clipboard, frees and puts back the
-# pointer; the files of the prefix's drive C are put back as they were. A slot whose entry
-# failed or was killed, or in which any of this finds a leftover, is stopped, and the next entry
-# that takes it starts it afresh from a fresh copy of the prefix: a failure's state never
-# reaches another entry.
+# (tests/harness/SlotGuard.cpp, "hold") lives in the slot and keeps its desktop; once the slot
+# has started (and, in a slot that prints, learned its printers) it records the slot's processes,
+# windows, pointer and registry (wineserver's own saves of it). After an entry the keeper resets
+# the slot when asked: it ends whatever the entry left running, checks that none of its windows
+# remain and nothing of it holds the foreground, puts back the few keys Wine's own components
+# keep for the user (a file dialog's recent folders, the shell's view settings, WinINet's, the
+# certificate stores, the printers' settings) and checks that the rest of the registry is as the
+# slot began, lets go of held keys and buttons, empties the clipboard, frees and puts back the
+# pointer; the files of the prefix's drive C are put back as they were (scripts/slot-files.pl).
+# A slot whose entry failed or was killed, or in which any of this finds a leftover, is stopped,
+# and the next entry that takes it starts it afresh from a fresh copy of the prefix: a failure's
+# state never reaches another entry.
 #
 # Reuse is taken with VO_REUSE_SLOTS=1; by default every entry has a Wine of its own, in a slot
-# named after the entry whose prefix copy is kept from run to run. It is not yet the default: its
-# only full run, at loads of 25-67 from other builds, failed entries of the kinds that fail under
-# such load (a program's window later than its 30 s, a 3 s limit, an FTP connection), most of
-# them in freshly started slots, and was not set beside a run without reuse at the same load. To
-# tell a fault of reuse from load, run the entry and the entries of its pool one at a time
-# (-j1), a few times with VO_REUSE_SLOTS=1 and as many without. Measured at loads 30-45 on 21
-# entries: a reused slot saved its entry 4-5 processor seconds (vo_base_tests 5.7 against 10.8),
-# but a pooled slot's own start cost 8-10 more than an entry's own Wine (vo_lists_tests 18.3
-# against 9.8), so the two came out even; the keeper's start (printers, certificate stores, the
-# registry watches, which walk the changed key's subtree on every change) is the suspect. Most
-# slots that start afresh were left unclean by a file dialog's list of recent folders (ComDlg32).
+# named after the entry whose prefix copy is kept from run to run. To tell a fault of reuse from
+# load, run the entry and the entries of its pool one at a time (-j1), a few times with
+# VO_REUSE_SLOTS=1 and as many without. Measured alone at load 15-18 (vo_base_tests): a fresh
+# entry's Wine 2.9-3.2 processor seconds to start and 0.35-0.45 to end; a pooled slot's start
+# 4-5 (the keeper and its records about 1.1 of it), a reused entry's start 0.4-0.8 and its reset
+# and drive C 0.6-1.2, and its program about 1 processor second cheaper (Wine's services run).
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
@@ -44,9 +43,11 @@ vo_slot_copy_prefix() {
   mkdir -p "$BUILD_DIR/wineslots"
   cp -al "$template" "$slot_prefix" || return 1
   rm -f "$slot_prefix/wineserver"
-  find "$slot_prefix" -type f -links +1 \
-    ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|tlb\|ds\|com\|ax\|msstyles\|mui\|nls\|ttf\)$' \
-    -exec sh -c 'for f; do cp -p "$f" "$f.vo-copy" && mv -f "$f.vo-copy" "$f"; done' sh {} + || return 1
+  # One copy for all the files that are not images (a copy and a rename per file were two
+  # process starts each, most of a slot's fresh copy).
+  (cd "$template" && find . -type f ! -name wineserver \
+    ! -iregex '.*\.\(dll\|exe\|drv\|sys\|ocx\|cpl\|acm\|tlb\|ds\|com\|ax\|msstyles\|mui\|nls\|ttf\)$' -print0 |
+    xargs -0 -r cp -p --parents --remove-destination -t "$slot_prefix") || return 1
   touch "$slot_prefix/.vo-copied"
 }
 
@@ -107,44 +108,15 @@ vo_slot_up() {
   return 0
 }
 
-# The files of a prefix's drive C, one "path<TAB>type size time" line each, sorted.
-vo_slot_files() {
-  (cd "$1/drive_c" && find . -printf '%p\t%y %s %T@\n') | LC_ALL=C sort
+# Drive C of the slot's prefix is recorded when the slot starts and put back after each entry
+# (scripts/slot-files.pl): what the entry added goes, what it changed or removed comes back from
+# the build tree's prefix. Putting back fails when the files still differ from the slot's start
+# (a file the slot's start made that the entry changed).
+vo_slot_files_record() {
+  perl "$here/scripts/slot-files.pl" list "$slot_prefix" "$slot_base.files"
 }
-
-# Puts drive C of the slot's prefix back as it was when the slot started: what the entry added
-# goes, what it changed or removed comes back from the build tree's prefix. Fails when the
-# files still differ from the slot's start (a file the slot's start made that the entry changed).
 vo_slot_files_restore() {
-  vo_slot_files "$slot_prefix" >"$slot_base.files-now" || return 1
-  cmp -s "$slot_base.files" "$slot_base.files-now" && return 0
-  LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 | LC_ALL=C sort -u |
-    while IFS= read -r rel; do
-      from=$template/drive_c/$rel
-      to=$slot_prefix/drive_c/$rel
-      if [ -d "$from" ]; then
-        [ -d "$to" ] || { rm -rf "$to"; mkdir -p "$to"; }
-      elif [ -e "$from" ]; then
-        rm -rf "$to"
-        mkdir -p "$(dirname "$to")"
-        cp -p "$from" "$to"
-      else
-        rm -rf "$to"
-      fi
-    done
-  # Folders whose entries changed take their times back (in reverse order: a parent last).
-  LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 |
-    while IFS= read -r rel; do dirname "$rel"; echo "$rel"; done | LC_ALL=C sort -ru |
-    while IFS= read -r rel; do
-      [ -d "$template/drive_c/$rel" ] && [ -d "$slot_prefix/drive_c/$rel" ] &&
-        touch -r "$template/drive_c/$rel" "$slot_prefix/drive_c/$rel"
-    done
-  vo_slot_files "$slot_prefix" >"$slot_base.files-now" || return 1
-  if ! cmp -s "$slot_base.files" "$slot_base.files-now"; then
-    LC_ALL=C comm -3 "$slot_base.files" "$slot_base.files-now" | sed 's/^\t//' | cut -f1 | LC_ALL=C sort -u |
-      head -5 | sed 's/^/wine-slot: not put back: drive C /' >&2
-    return 1
-  fi
+  perl "$here/scripts/slot-files.pl" restore "$template" "$slot_prefix" "$slot_base.files"
 }
 
 # Stops the pooled slot's Wine and display, if they run.
@@ -219,7 +191,6 @@ vo_pool_up() {
     return 0
   fi
   vo_slot_stop
-  rm -f "$slot_base.registry"
   if [ ! -f "$slot_prefix/.vo-copied" ] || [ "$stamp" -nt "$slot_prefix/.vo-copied" ] || [ -f "$slot_base.dirty" ]; then
     vo_slot_copy_prefix || return 1
     rm -f "$slot_base.dirty"
@@ -239,7 +210,7 @@ vo_pool_up() {
     touch "$slot_base.dirty"
     return 1
   fi
-  vo_slot_files "$slot_prefix" >"$slot_base.files"
+  vo_slot_files_record || { vo_slot_stop; touch "$slot_base.dirty"; return 1; }
   return 0
 }
 
@@ -256,18 +227,49 @@ vo_pool_start() {
   # slot's last entry, and the server with it; its display follows.
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit \
     >/dev/null 2>&1 </dev/null 8>&-
+  rm -f "$slot_base.baseline" "$slot_base.baseline.request" "$slot_base.baseline.result"
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX \
-    "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.registry")" \
-    >/dev/null 2>&1 </dev/null 8>&- &
-  echo $! >"$slot_base.keeper"
-  if ! "$WINELOADER" "$guard" baseline "$(vo_slot_winpath "$slot_base.baseline")" >/dev/null 2>"$slot_base.log" \
-     </dev/null 8>&-; then
-    cat "$slot_base.log" >&2
-    return 1
-  fi
+    "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.baseline")" \
+    >/dev/null 2>"$slot_base.keeper-log" </dev/null 8>&- &
+  keeper=$!
+  echo "$keeper" >"$slot_base.keeper"
+  # The keeper writes the slot's baseline once the slot's Wine has started (and learned its
+  # printers): the slot serves its first entry from then on.
+  waited=0
+  until [ -f "$slot_base.baseline" ]; do
+    if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 300 ]; then
+      echo "wine-slot: the slot's keeper did not start" >&2
+      cat "$slot_base.keeper-log" >&2
+      return 1
+    fi
+    # Each look is a process start (sleep): a few tenths of a second apart.
+    sleep 0.2
+    waited=$((waited + 1))
+  done
   (wineserver -w; kill "$VO_XVFB_PID") >/dev/null 2>&1 </dev/null 8>&- &
-  rm -f "$slot_base.registry"
   return 0
+}
+
+# The keeper resets the slot when asked (a file beside the baseline) and answers with its
+# status in another; the guard's report goes to the slot's log. Polled rather than waited on:
+# the shell has no wait on a file, and a reset takes some tenths of a second.
+vo_slot_keeper_reset() {
+  rm -f "$slot_base.baseline.result"
+  read -r keeper <"$slot_base.keeper" || return 1
+  : >"$slot_base.baseline.request"
+  sleep 0.2
+  waited=0
+  until [ -f "$slot_base.baseline.result" ]; do
+    if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 600 ]; then
+      echo "wine-slot: the slot's keeper did not reset it" >>"$slot_base.log"
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  [ -s "$slot_base.baseline.reset-log" ] && cat "$slot_base.baseline.reset-log" >>"$slot_base.log"
+  read -r result <"$slot_base.baseline.result"
+  [ "$result" = 0 ]
 }
 
 # vo_slot_down STATUS: after the entry; STATUS is the test's exit status. A pooled slot is left
@@ -284,16 +286,11 @@ vo_slot_down() {
   ok=0
   : >"$slot_base.log"
   if [ "$1" = 0 ]; then
-    if "$WINELOADER" "$guard" reset "$(vo_slot_winpath "$slot_base.baseline")" >/dev/null 2>"$slot_base.log" \
-       </dev/null 8>&-; then
+    if vo_slot_keeper_reset; then
       vo_slot_files_restore 2>>"$slot_base.log" 8>&- && ok=1
     fi
   else
     echo "wine-slot: the entry failed: its slot starts afresh" >>"$slot_base.log"
-  fi
-  if [ -s "$slot_base.registry" ]; then
-    sed 's/^/slot guard: changed: /' "$slot_base.registry" >>"$slot_base.log"
-    ok=0
   fi
   if [ "$ok" = 1 ]; then
     touch "$slot_base.clean"

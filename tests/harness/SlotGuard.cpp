@@ -1,37 +1,40 @@
-// The keeper of a test slot's Wine (scripts/wine-slot.sh), so that one wineserver, display and
-// desktop serve entry after entry and no entry finds what the one before it left:
-//   vo_slot_guard hold IDLEFILE LOG  lives in the slot as long as its server should: keeps the
-//                                    desktop open and notes any registry change (the key in
-//                                    LOG); ends once IDLEFILE is older than three minutes (the
-//                                    slot unused, or its run ended without stopping it)
+// The keeper and guard of a test slot's Wine (scripts/wine-slot.sh), so that one wineserver,
+// display and desktop serve entry after entry and no entry finds what the one before it left:
+//   vo_slot_guard hold IDLEFILE BASELINE  lives in the slot as long as its server should: keeps
+//                                    the desktop open, learns the printers (with CUPS_SERVER),
+//                                    then records in BASELINE the slot's own processes, visible
+//                                    windows, pointer place and registry; serves a reset whenever
+//                                    BASELINE.request appears (its report in BASELINE.reset-log,
+//                                    its status in BASELINE.result); ends once IDLEFILE is older
+//                                    than three minutes (the slot unused, or its run ended
+//                                    without stopping it)
 //   vo_slot_guard printers           has the prefix learn the printers of the CUPS server it
 //                                    sees (CUPS_SERVER), so that the entry finds them known
-//                                    (hold does this first too)
-//   vo_slot_guard baseline FILE      records the slot's own processes, visible windows and
-//                                    pointer place once its Wine has started
-//   vo_slot_guard reset FILE         after an entry: ends every process the entry left, then
-//                                    checks that none of its windows remain and the registry is
-//                                    as the slot began, lets go of held keys and buttons, empties
-//                                    the clipboard, frees and puts back the pointer. Exit status 0 when
-//                                    the slot may serve the next entry; otherwise it names why
-//                                    and the slot is started afresh.
+//   vo_slot_guard reset BASELINE     after an entry (also served by the keeper): ends every process the entry left, checks
+//                                    that none of its windows remain, puts back the few keys
+//                                    Wine's own components keep for the user and checks that the
+//                                    rest of the registry is as the slot began, lets go of held
+//                                    keys and buttons, empties the clipboard, frees and puts back
+//                                    the pointer. Exit status 0 when the slot may serve the next
+//                                    entry; otherwise it names why and the slot is started afresh.
 #include <windows.h>
 #include <tlhelp32.h>
 #include <winspool.h>
-#include <wincrypt.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-const char kChangedEvent[] = "vo_slot_guard_registry_changed";
-const char kReadyEvent[] = "vo_slot_guard_ready";
+// Named by the keeper while it lives: a reset without it cannot vouch for the slot.
+const char kKeeperEvent[] = "vo_slot_guard_keeper";
 
-void ValuesBelow(HKEY key, const std::string& name, std::vector<std::string>* found);
+// Where the guard's findings go: standard error, or the report file of a reset the keeper serves.
+FILE* reportTo = stderr;
 
 // The resolution a printer's description (PPD) names as its default, 0 when it names none.
 int DescribedResolution(HANDLE printer) {
@@ -57,7 +60,7 @@ int DescribedResolution(HANDLE printer) {
 // the preferences it first read, so a test that set a printer's resolution printed at 300 dpi
 // in a prefix that had just learned its printers, and at its own resolution in one that had
 // learned them in an earlier process. A slot learns them here, before any entry (and before its
-// keeper watches the registry: an entry that only prints leaves it as it was), each with its
+// registry is recorded: an entry that only prints leaves it as it was), each with its
 // description's default resolution as its preference, as the printer's own driver would give it.
 bool LearnPrinters() {
   DWORD need = 0, count = 0;
@@ -90,6 +93,352 @@ bool LearnPrinters() {
   return true;
 }
 
+// ---- The registry ----
+// A slot's registry is compared once, after each entry, with what it was when the slot began:
+// wineserver writes each part whole to a file (its own text form, a key per section, sorted),
+// which is read back without the keys' write times. Watching the keys instead woke the keeper on
+// every write an entry made, and each wake walked the changed part to name the key.
+
+struct Hive {
+  HKEY root;
+  const char* path;  // nullptr: the root itself
+  const char* name;
+  const char* suffix;
+};
+
+const Hive kHives[] = {{HKEY_CURRENT_USER, nullptr, "HKEY_CURRENT_USER", "user"},
+                       {HKEY_LOCAL_MACHINE, "Software", "HKEY_LOCAL_MACHINE\\Software", "software"},
+                       {HKEY_LOCAL_MACHINE, "System", "HKEY_LOCAL_MACHINE\\System", "system"}};
+
+// Keys that Wine's own components keep for the user as programs use them: a file dialog's
+// recent folders and files, the shell's recent documents and its view settings, the certificate
+// stores crypt32 makes when a program first opens them, WinINet's settings, and the printers'
+// settings (which a slot that prints learned before its first entry). They are put back as the
+// slot began (recorded value by value) instead of starting the slot afresh; nothing else is, and
+// the whole registry is then compared again. The paths are relative to the hive whose index is
+// given.
+struct PutBack {
+  int hive;
+  const wchar_t* path;
+};
+
+const PutBack kPutBack[] = {{0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\ComDlg32"},
+                            {0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RecentDocs"},
+                            {0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced"},
+                            {0, L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings"},
+                            {0, L"Software\\Microsoft\\SystemCertificates"},
+                            {1, L"Microsoft\\SystemCertificates"},
+                            {0, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Devices"},
+                            {0, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\PrinterPorts"},
+                            {2, L"CurrentControlSet\\Control\\Print\\Printers"}};
+
+// Saving a part of the registry takes the backup privilege, which Wine's token holds disabled.
+bool EnableBackupPrivilege() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return false;
+  TOKEN_PRIVILEGES tp;
+  tp.PrivilegeCount = 1;
+  tp.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  bool ok = LookupPrivilegeValueA(nullptr, SE_BACKUP_NAME, &tp.Privileges[0].Luid) &&
+            AdjustTokenPrivileges(token, FALSE, &tp, 0, nullptr, nullptr) && GetLastError() == ERROR_SUCCESS;
+  CloseHandle(token);
+  return ok;
+}
+
+// Opens a hive's key (the predefined root itself needs no opening); nullptr when it cannot.
+HKEY OpenHive(const Hive& hive, REGSAM access) {
+  if (!hive.path) return hive.root;
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(hive.root, hive.path, 0, access, &key) != ERROR_SUCCESS) return nullptr;
+  return key;
+}
+
+void CloseHive(const Hive& hive, HKEY key) {
+  if (hive.path && key) RegCloseKey(key);
+}
+
+bool SaveHive(const Hive& hive, const std::string& file) {
+  DeleteFileA(file.c_str());
+  HKEY key = OpenHive(hive, KEY_READ);
+  if (!key) return false;
+  LONG rc = RegSaveKeyA(key, file.c_str(), nullptr);
+  CloseHive(hive, key);
+  if (rc != ERROR_SUCCESS) fprintf(reportTo, "slot guard: saving %s failed (%ld)\n", hive.name, rc);
+  return rc == ERROR_SUCCESS;
+}
+
+// A saved part of the registry: each key's section as wineserver wrote it (its name as written,
+// with "\\" between keys), less the key's write time.
+using Sections = std::map<std::string, std::string>;
+
+bool ReadSaved(const std::string& file, Sections* sections) {
+  FILE* f = fopen(file.c_str(), "rb");
+  if (!f) return false;
+  std::string text;
+  char chunk[65536];
+  for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+  fclose(f);
+  std::string* body = nullptr;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const char* line = text.data() + at;
+    size_t length = end - at;
+    at = end + 1;
+    if (length > 0 && line[0] == '[') {
+      // "[name] seconds": the name may hold an escaped ']', the time never does.
+      std::string header(line, length);
+      size_t close = header.rfind(']');
+      if (close == std::string::npos) return false;
+      body = &(*sections)[header.substr(1, close - 1)];
+    } else if (body && !(length >= 6 && strncmp(line, "#time=", 6) == 0)) {
+      body->append(line, length).push_back('\n');
+    }
+  }
+  return true;
+}
+
+// Whether a saved key's name lies at or below the put-back path (compared without case, as the
+// registry does).
+bool Below(const std::string& saved, const wchar_t* path) {
+  std::string escaped;
+  for (const wchar_t* c = path; *c; ++c) {
+    if (*c == L'\\') escaped += "\\\\";
+    else escaped += static_cast<char>(*c);
+  }
+  if (saved.size() < escaped.size() || _strnicmp(saved.c_str(), escaped.c_str(), escaped.size()) != 0) return false;
+  return saved.size() == escaped.size() || saved.compare(escaped.size(), 2, "\\\\") == 0;
+}
+
+// The key names as the reader knows them: one backslash between keys.
+std::string Shown(const Hive& hive, const std::string& saved) {
+  std::string name = hive.name;
+  name += '\\';
+  for (size_t i = 0; i < saved.size(); ++i) {
+    name += saved[i];
+    if (saved[i] == '\\' && i + 1 < saved.size() && saved[i + 1] == '\\') ++i;
+  }
+  return name;
+}
+
+// The keys whose sections differ (added, removed or changed) between two saves of a hive.
+std::vector<std::string> Differing(const Sections& before, const Sections& now) {
+  std::vector<std::string> keys;
+  auto a = before.begin();
+  auto b = now.begin();
+  while (a != before.end() || b != now.end()) {
+    if (b == now.end() || (a != before.end() && a->first < b->first)) {
+      keys.push_back((a++)->first);
+    } else if (a == before.end() || b->first < a->first) {
+      keys.push_back((b++)->first);
+    } else {
+      if (a->second != b->second) keys.push_back(a->first);
+      ++a;
+      ++b;
+    }
+  }
+  return keys;
+}
+
+// A put-back key's record: "key HEXPATH" for it and each key below (parents first), each
+// followed by its "value HEXNAME TYPE HEXDATA" lines; "absent" when the key did not exist.
+// Names and data are kept as UTF-16 bytes in hexadecimal, so that no name is lost to a code page.
+std::string Hex(const void* data, size_t size) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  const BYTE* p = static_cast<const BYTE*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    out += digits[p[i] >> 4];
+    out += digits[p[i] & 15];
+  }
+  return out.empty() ? "-" : out;
+}
+
+std::vector<BYTE> Unhex(const std::string& text) {
+  std::vector<BYTE> out;
+  if (text == "-") return out;
+  for (size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(static_cast<BYTE>(std::stoi(text.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+void RecordKey(HKEY key, const std::wstring& path, FILE* f) {
+  fprintf(f, "key %s\n", Hex(path.data(), path.size() * sizeof(wchar_t)).c_str());
+  std::vector<wchar_t> name(16384);
+  std::vector<BYTE> data;
+  for (DWORD i = 0;;) {
+    DWORD nameSize = static_cast<DWORD>(name.size());
+    DWORD type = 0;
+    DWORD size = 0;
+    LONG rc = RegEnumValueW(key, i, name.data(), &nameSize, nullptr, &type, nullptr, &size);
+    if (rc != ERROR_SUCCESS) break;
+    data.assign(size ? size : 1, 0);
+    nameSize = static_cast<DWORD>(name.size());
+    rc = RegEnumValueW(key, i, name.data(), &nameSize, nullptr, &type, data.data(), &size);
+    if (rc == ERROR_MORE_DATA) continue;  // grew between the two calls: ask again
+    if (rc != ERROR_SUCCESS) break;
+    fprintf(f, "value %s %lu %s\n", Hex(name.data(), nameSize * sizeof(wchar_t)).c_str(),
+            static_cast<unsigned long>(type), Hex(data.data(), size).c_str());
+    ++i;
+  }
+  wchar_t sub[256];
+  for (DWORD i = 0;; ++i) {
+    DWORD size = 256;
+    if (RegEnumKeyExW(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    HKEY child;
+    if (RegOpenKeyExW(key, sub, 0, KEY_READ, &child) == ERROR_SUCCESS) {
+      RecordKey(child, path.empty() ? std::wstring(sub) : path + L"\\" + sub, f);
+      RegCloseKey(child);
+    }
+  }
+}
+
+bool RecordPutBack(const std::string& file) {
+  FILE* f = fopen(file.c_str(), "w");
+  if (!f) return false;
+  for (const PutBack& p : kPutBack) {
+    fprintf(f, "putback %d %s\n", p.hive, Hex(p.path, wcslen(p.path) * sizeof(wchar_t)).c_str());
+    HKEY hive = OpenHive(kHives[p.hive], KEY_READ);
+    HKEY key = nullptr;
+    if (hive && RegOpenKeyExW(hive, p.path, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+      RecordKey(key, L"", f);
+      RegCloseKey(key);
+    } else {
+      fprintf(f, "absent\n");
+    }
+    CloseHive(kHives[p.hive], hive);
+  }
+  return fclose(f) == 0;
+}
+
+std::wstring Wide(const std::vector<BYTE>& bytes) {
+  return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+}
+
+// Puts back the keys of the hive's put-back paths from the record: each goes whole and comes
+// back value by value.
+bool PutBackHive(int hiveIndex, const std::string& file) {
+  FILE* f = fopen(file.c_str(), "r");
+  if (!f) return false;
+  HKEY hive = OpenHive(kHives[hiveIndex], KEY_ALL_ACCESS);
+  if (!hive) {
+    fclose(f);
+    return false;
+  }
+  bool ok = true;
+  bool mine = false;
+  std::wstring base;
+  HKEY key = nullptr;
+  std::vector<char> line(1 << 20);
+  std::string pending;
+  while (ok && fgets(line.data(), static_cast<int>(line.size()), f)) {
+    std::string text(line.data());
+    // A long value's line arrives in pieces.
+    pending += text;
+    if (pending.empty() || pending.back() != '\n') continue;
+    pending.pop_back();
+    text.swap(pending);
+    pending.clear();
+    char kind[16] = "";
+    sscanf(text.c_str(), "%15s", kind);
+    std::string rest = text.size() > strlen(kind) ? text.substr(strlen(kind) + 1) : "";
+    if (strcmp(kind, "putback") == 0) {
+      if (key) RegCloseKey(key);
+      key = nullptr;
+      int index = atoi(rest.c_str());
+      mine = index == hiveIndex;
+      base = Wide(Unhex(rest.substr(rest.find(' ') + 1)));
+      if (mine) {
+        LONG rc = RegDeleteTreeW(hive, base.c_str());
+        ok = rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND;
+      }
+    } else if (mine && strcmp(kind, "key") == 0) {
+      if (key) RegCloseKey(key);
+      key = nullptr;
+      std::wstring below = Wide(Unhex(rest));
+      std::wstring path = below.empty() ? base : base + L"\\" + below;
+      ok = RegCreateKeyExW(hive, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS;
+    } else if (mine && strcmp(kind, "value") == 0 && key) {
+      size_t first = rest.find(' ');
+      size_t second = rest.find(' ', first + 1);
+      if (first == std::string::npos || second == std::string::npos) {
+        ok = false;
+        break;
+      }
+      std::wstring valueName = Wide(Unhex(rest.substr(0, first)));
+      DWORD type = strtoul(rest.c_str() + first + 1, nullptr, 10);
+      std::vector<BYTE> bytes = Unhex(rest.substr(second + 1));
+      ok = RegSetValueExW(key, valueName.empty() ? nullptr : valueName.c_str(), 0, type, bytes.data(),
+                          static_cast<DWORD>(bytes.size())) == ERROR_SUCCESS;
+    }
+  }
+  if (key) RegCloseKey(key);
+  CloseHive(kHives[hiveIndex], hive);
+  fclose(f);
+  return ok;
+}
+
+std::string SavedFile(const std::string& baseline, const Hive& hive, const char* when) {
+  return baseline + "." + when + "." + hive.suffix + ".reg";
+}
+
+bool RecordRegistry(const std::string& baseline) {
+  if (!EnableBackupPrivilege()) {
+    fprintf(stderr, "slot guard: no backup privilege to save the registry\n");
+    return false;
+  }
+  for (const Hive& hive : kHives) {
+    if (!SaveHive(hive, SavedFile(baseline, hive, "began"))) return false;
+  }
+  return RecordPutBack(baseline + ".putback");
+}
+
+// Compares the registry with the slot's start, puts back the put-back keys where only they
+// differ and compares again; adds what stays changed to the problems.
+void CheckRegistry(const std::string& baseline, std::vector<std::string>* problems) {
+  if (!EnableBackupPrivilege()) {
+    problems->push_back("no backup privilege to save the registry");
+    return;
+  }
+  for (int round = 0; round < 2; ++round) {
+    std::vector<int> toPutBack;
+    std::vector<std::string> changed;
+    for (int i = 0; i < static_cast<int>(sizeof kHives / sizeof kHives[0]); ++i) {
+      const Hive& hive = kHives[i];
+      Sections before, now;
+      std::string file = SavedFile(baseline, hive, "now");
+      if (!ReadSaved(SavedFile(baseline, hive, "began"), &before) || !SaveHive(hive, file) ||
+          !ReadSaved(file, &now)) {
+        problems->push_back(std::string("the registry's ") + hive.name + " cannot be compared");
+        return;
+      }
+      DeleteFileA(file.c_str());
+      bool putBack = false;
+      for (const std::string& key : Differing(before, now)) {
+        bool kept = false;
+        for (const PutBack& p : kPutBack) kept = kept || (p.hive == i && Below(key, p.path));
+        if (kept && round == 0) {
+          putBack = true;
+        } else {
+          changed.push_back(Shown(hive, key));
+        }
+      }
+      if (putBack) toPutBack.push_back(i);
+    }
+    for (size_t i = 0; i < changed.size() && i < 8; ++i) problems->push_back("changed: " + changed[i]);
+    if (changed.size() > 8) problems->push_back("changed: " + std::to_string(changed.size() - 8) + " keys more");
+    if (!changed.empty() || toPutBack.empty()) return;
+    for (int i : toPutBack) {
+      if (!PutBackHive(i, baseline + ".putback")) {
+        problems->push_back(std::string("the keys kept for the user in ") + kHives[i].name + " cannot be put back");
+        return;
+      }
+      fprintf(reportTo, "slot guard: put back the keys kept for the user in %s\n", kHives[i].name);
+    }
+  }
+}
+
+// ---- Processes, windows and input ----
+
 struct Proc {
   DWORD pid;
   DWORD parent;
@@ -120,17 +469,21 @@ BOOL CALLBACK CollectVisible(HWND hwnd, LPARAM out) {
   return TRUE;
 }
 
-bool WriteBaseline(const char* path) {
+// Written beside the path and renamed into place: the slot's script waits for the file.
+bool WriteBaseline(const std::string& path) {
+  if (!RecordRegistry(path)) return false;
   Baseline b;
   for (const Proc& p : Processes()) b.pids.insert(p.pid);
   EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&b.visible));
   GetCursorPos(&b.cursor);
-  FILE* f = fopen(path, "w");
+  std::string partial = path + ".partial";
+  FILE* f = fopen(partial.c_str(), "w");
   if (!f) return false;
   fprintf(f, "cursor %ld %ld\n", b.cursor.x, b.cursor.y);
   for (DWORD pid : b.pids) fprintf(f, "pid %lu\n", static_cast<unsigned long>(pid));
   for (HWND h : b.visible) fprintf(f, "window %llu\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(h)));
-  return fclose(f) == 0;
+  if (fclose(f) != 0) return false;
+  return MoveFileExA(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
 bool ReadBaseline(const char* path, Baseline* b) {
@@ -222,10 +575,32 @@ void ReleaseHeldInput() {
   }
 }
 
+// The names of values anywhere below the key.
+void ValuesBelow(HKEY key, const std::string& name, std::vector<std::string>* found) {
+  // A value's name may be up to 16,383 characters (a key's only 255): a shorter buffer would end
+  // the listing at the first long name and hide every value after it.
+  std::vector<char> value(16384);
+  for (DWORD i = 0;; ++i) {
+    DWORD size = static_cast<DWORD>(value.size());
+    if (RegEnumValueA(key, i, value.data(), &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    found->push_back(name + " " + value.data());
+  }
+  char sub[256];
+  for (DWORD i = 0;; ++i) {
+    DWORD size = sizeof sub;
+    if (RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    HKEY child;
+    if (RegOpenKeyExA(key, sub, 0, KEY_READ, &child) == ERROR_SUCCESS) {
+      ValuesBelow(child, name + "\\" + sub, found);
+      RegCloseKey(child);
+    }
+  }
+}
+
 int Reset(const char* path) {
   Baseline b;
   if (!ReadBaseline(path, &b)) {
-    fprintf(stderr, "slot guard: no baseline in %s\n", path);
+    fprintf(reportTo, "slot guard: no baseline in %s\n", path);
     return 2;
   }
   std::vector<std::string> problems;
@@ -239,7 +614,7 @@ int Reset(const char* path) {
       any = true;
       HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, p.pid);
       if (!h) continue;
-      fprintf(stderr, "slot guard: ended %s (%lu), left running by the entry\n", p.name.c_str(),
+      fprintf(reportTo, "slot guard: ended %s (%lu), left running by the entry\n", p.name.c_str(),
               static_cast<unsigned long>(p.pid));
       TerminateProcess(h, 1);
       WaitForSingleObject(h, 5000);
@@ -264,14 +639,16 @@ int Reset(const char* path) {
     }
     Sleep(100);
   }
-  HANDLE changed = OpenEventA(SYNCHRONIZE, FALSE, kChangedEvent);
-  if (!changed) {
+  HANDLE keeper = OpenEventA(SYNCHRONIZE, FALSE, kKeeperEvent);
+  if (!keeper) {
     problems.push_back("the slot's keeper is gone");
   } else {
-    if (WaitForSingleObject(changed, 0) == WAIT_OBJECT_0) problems.push_back("the registry changed");
-    CloseHandle(changed);
+    CloseHandle(keeper);
   }
-  // System parameters an entry set for the session alone.
+  // Once every process of the entry has ended, nothing writes the registry for it any more.
+  CheckRegistry(path, &problems);
+  // System parameters an entry set for the session alone live in a volatile key, which a saved
+  // registry leaves out.
   HKEY temporary;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\Temporary System Parameters", 0, KEY_READ, &temporary) ==
       ERROR_SUCCESS) {
@@ -314,7 +691,7 @@ int Reset(const char* path) {
     problems.push_back("the pointer does not go back to " + std::to_string(b.cursor.x) + "," +
                        std::to_string(b.cursor.y));
   }
-  for (const std::string& p : problems) fprintf(stderr, "slot guard: %s\n", p.c_str());
+  for (const std::string& p : problems) fprintf(reportTo, "slot guard: %s\n", p.c_str());
   return problems.empty() ? 0 : 1;
 }
 
@@ -332,197 +709,58 @@ double AgeSeconds(const char* path) {
   return a.QuadPart > b.QuadPart ? (a.QuadPart - b.QuadPart) / 1e7 : 0;
 }
 
-struct Watch {
-  std::string name;
-  HKEY key;
-  bool subtree;
-  HANDLE event;
-};
-
-// Wine itself touches these keys in every process it starts: it rewrites its font keys, and
-// makes the (volatile) keys of system parameters set for the session alone. Nothing of ours
-// reads the first; the second must stay without values, which the guard checks instead.
-const char* const kUnwatched[] = {"HKEY_CURRENT_USER\\Software\\Wine\\Fonts",
-                                  "HKEY_CURRENT_USER\\Software\\Wine\\Temporary System Parameters"};
-
-bool Unwatched(const std::string& name) {
-  for (const char* u : kUnwatched) {
-    if (_stricmp(name.c_str(), u) == 0) return true;
-  }
-  return false;
+// A reset the keeper serves for the slot's script, which asks with a file beside the baseline
+// and waits for the answer's: the keeper is already running, and a guard process of its own
+// cost each entry a Wine process start (about half a processor second on a busy machine).
+void ServeReset(const std::string& baseline) {
+  std::string report = baseline + ".reset-log";
+  FILE* f = fopen(report.c_str(), "wb");
+  reportTo = f ? f : stderr;
+  int rc = Reset(baseline.c_str());
+  reportTo = stderr;
+  if (f) fclose(f);
+  std::string partial = baseline + ".result.partial";
+  FILE* r = fopen(partial.c_str(), "wb");
+  if (!r) return;
+  fprintf(r, "%d\n", rc);
+  fclose(r);
+  MoveFileExA(partial.c_str(), (baseline + ".result").c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
-bool Above(const std::string& name) {
-  for (const char* u : kUnwatched) {
-    if (_strnicmp(u, (name + "\\").c_str(), name.size() + 1) == 0) return true;
-  }
-  return false;
-}
-
-// The names of values anywhere below the key.
-void ValuesBelow(HKEY key, const std::string& name, std::vector<std::string>* found) {
-  // A value's name may be up to 16,383 characters (a key's only 255): a shorter buffer would end
-  // the listing at the first long name and hide every value after it.
-  std::vector<char> value(16384);
-  for (DWORD i = 0;; ++i) {
-    DWORD size = static_cast<DWORD>(value.size());
-    if (RegEnumValueA(key, i, value.data(), &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    found->push_back(name + " " + value.data());
-  }
-  char sub[256];
-  for (DWORD i = 0;; ++i) {
-    DWORD size = sizeof sub;
-    if (RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    HKEY child;
-    if (RegOpenKeyExA(key, sub, 0, KEY_READ, &child) == ERROR_SUCCESS) {
-      ValuesBelow(child, name + "\\" + sub, found);
-      RegCloseKey(child);
-    }
-  }
-}
-
-// Watches the key and all below it, less the unwatched keys: a key above one of them is watched
-// for its own values and subkeys' names, and each of its subkeys in turn.
-void AddWatches(HKEY key, const std::string& name, std::vector<Watch>* watches) {
-  if (Unwatched(name)) {
-    RegCloseKey(key);
-    return;
-  }
-  bool above = Above(name);
-  watches->push_back({name, key, !above, CreateEventA(nullptr, FALSE, FALSE, nullptr)});
-  if (!above) return;
-  char sub[256];
-  for (DWORD i = 0;; ++i) {
-    DWORD size = sizeof sub;
-    if (RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    HKEY child;
-    if (RegOpenKeyExA(key, sub, 0, KEY_NOTIFY | KEY_ENUMERATE_SUB_KEYS, &child) == ERROR_SUCCESS) {
-      AddWatches(child, name + "\\" + sub, watches);
-    }
-  }
-}
-
-// Names the keys below KEY written after SINCE (a key's time is that of its last change).
-void ChangedBelow(HKEY key, const std::string& name, ULONGLONG since, FILE* log, int* left) {
-  FILETIME written;
-  if (RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       &written) == ERROR_SUCCESS) {
-    ULARGE_INTEGER t;
-    t.LowPart = written.dwLowDateTime;
-    t.HighPart = written.dwHighDateTime;
-    if (t.QuadPart >= since && (*left)-- > 0) fprintf(log, "%s\n", name.c_str());
-  }
-  char sub[256];
-  for (DWORD i = 0; *left > 0; ++i) {
-    DWORD size = sizeof sub;
-    if (RegEnumKeyExA(key, i, sub, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    HKEY child;
-    if (RegOpenKeyExA(key, sub, 0, KEY_READ, &child) == ERROR_SUCCESS) {
-      ChangedBelow(child, name + "\\" + sub, since, log, left);
-      RegCloseKey(child);
-    }
-  }
-}
-
-ULONGLONG Now() {
-  FILETIME now;
-  GetSystemTimeAsFileTime(&now);
-  ULARGE_INTEGER t;
-  t.LowPart = now.dwLowDateTime;
-  t.HighPart = now.dwHighDateTime;
-  return t.QuadPart;
-}
-
-bool Arm(const Watch& w) {
-  return RegNotifyChangeKeyValue(w.key, w.subtree, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET, w.event,
-                                 TRUE) == ERROR_SUCCESS;
-}
-
-int Hold(const char* idleFile, const char* changeLog) {
+int Hold(const char* idleFile, const char* baseline) {
   // A thread on the desktop keeps it, and Wine's desktop process, from closing between entries.
   GetDesktopWindow();
-  if (!LearnPrinters()) return 1;
-  // crypt32 makes its certificate stores' keys when a program first opens them (every entry
-  // that speaks TLS does): made before the watch begins, they are the slot's, and such an entry
-  // leaves the registry as it found it.
-  for (DWORD place : {CERT_SYSTEM_STORE_CURRENT_USER, CERT_SYSTEM_STORE_LOCAL_MACHINE}) {
-    for (const char* name : {"ROOT", "CA", "MY"}) {
-      HCERTSTORE store = CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, place, name);
-      if (store) CertCloseStore(store, 0);
-    }
-  }
-  HANDLE changed = CreateEventA(nullptr, TRUE, FALSE, kChangedEvent);
-  std::vector<Watch> watches;
-  const struct {
-    HKEY root;
-    const char* path;
-    const char* name;
-  } roots[] = {{HKEY_CURRENT_USER, "", "HKEY_CURRENT_USER"},
-               {HKEY_LOCAL_MACHINE, "Software", "HKEY_LOCAL_MACHINE\\Software"},
-               {HKEY_LOCAL_MACHINE, "System", "HKEY_LOCAL_MACHINE\\System"}};
-  for (const auto& r : roots) {
-    HKEY key;
-    if (RegOpenKeyExA(r.root, r.path, 0, KEY_NOTIFY | KEY_ENUMERATE_SUB_KEYS, &key) != ERROR_SUCCESS) return 1;
-    AddWatches(key, r.name, &watches);
-  }
-  if (watches.size() > MAXIMUM_WAIT_OBJECTS) return 1;
-  std::vector<HANDLE> events;
-  std::vector<ULONGLONG> armed;
-  for (const Watch& w : watches) {
-    armed.push_back(Now());
-    if (!Arm(w)) return 1;
-    events.push_back(w.event);
-  }
-  HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, kReadyEvent);
-  SetEvent(ready);
-  for (;;) {
-    DWORD r = WaitForMultipleObjects(static_cast<DWORD>(events.size()), events.data(), FALSE, 2000);
-    if (r >= WAIT_OBJECT_0 && r < WAIT_OBJECT_0 + events.size()) {
-      const Watch& w = watches[r - WAIT_OBJECT_0];
-      SetEvent(changed);
-      // Named for the report: the keys written since the watch was last set, or the key
-      // watched when a removal left no trace below it.
-      if (FILE* f = fopen(changeLog, "a")) {
-        int left = 8;
-        HKEY key;
-        if (w.subtree && RegOpenKeyExA(w.key, "", 0, KEY_READ, &key) == ERROR_SUCCESS) {
-          ChangedBelow(key, w.name, armed[r - WAIT_OBJECT_0], f, &left);
-          RegCloseKey(key);
-        }
-        if (left == 8) fprintf(f, "%s\n", w.name.c_str());
-        fclose(f);
-      }
-      armed[r - WAIT_OBJECT_0] = Now();
-      Arm(w);
-    } else if (AgeSeconds(idleFile) > 180) {
-      return 0;
-    }
-  }
-}
-
-int WaitReadyAndRecord(const char* path) {
-  HANDLE ready = nullptr;
-  for (int i = 0; i < 600 && !ready; ++i) {
-    ready = OpenEventA(SYNCHRONIZE, FALSE, kReadyEvent);
-    if (!ready) Sleep(50);
-  }
-  if (!ready || WaitForSingleObject(ready, 30000) != WAIT_OBJECT_0) {
-    fprintf(stderr, "slot guard: the keeper did not start\n");
+  HANDLE alive = CreateEventA(nullptr, TRUE, FALSE, kKeeperEvent);
+  // A slot of a kind that prints learns its printers once, before its first entry; others never
+  // ask for printers, as an entry's own Wine would not.
+  const char* cups = getenv("CUPS_SERVER");
+  if (cups && *cups && !LearnPrinters()) {
+    fprintf(stderr, "slot guard: the printers cannot be learned\n");
     return 1;
   }
-  // What Wine wrote while the slot started is the slot's, not an entry's.
-  HANDLE changed = OpenEventA(EVENT_MODIFY_STATE, FALSE, kChangedEvent);
-  if (changed) ResetEvent(changed);
-  return WriteBaseline(path) ? 0 : 1;
+  if (!WriteBaseline(baseline)) return 1;
+  // A look ten times a second: an idle slot's keeper and server then use about a hundredth of
+  // a processor second a second together.
+  std::string request = std::string(baseline) + ".request";
+  for (int tick = 0;; ++tick) {
+    if (GetFileAttributesA(request.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      DeleteFileA(request.c_str());
+      ServeReset(baseline);
+    } else {
+      Sleep(100);
+    }
+    if (tick % 20 == 0 && AgeSeconds(idleFile) > 180) break;
+  }
+  CloseHandle(alive);
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && strcmp(argv[1], "hold") == 0) return Hold(argv[2], argv[3]);
-  if (argc == 3 && strcmp(argv[1], "baseline") == 0) return WaitReadyAndRecord(argv[2]);
   if (argc == 3 && strcmp(argv[1], "reset") == 0) return Reset(argv[2]);
   if (argc == 2 && strcmp(argv[1], "printers") == 0) return LearnPrinters() ? 0 : 1;
-  fprintf(stderr, "usage: vo_slot_guard hold IDLEFILE CHANGELOG | baseline FILE | reset FILE | printers\n");
+  fprintf(stderr, "usage: vo_slot_guard hold IDLEFILE BASELINE | reset BASELINE | printers\n");
   return 2;
 }

@@ -74,6 +74,24 @@ if pgrep -f "getquotes_a\.exe $token" >/dev/null; then
   pgrep -af "getquotes_a\.exe $token"
   fail=1
 fi
+# The keys Wine keeps for the user (a file dialog's recent folders, the certificate stores) are
+# put back as the slot began, added or removed; the slot stays in use and the next entry finds
+# them as the first did.
+mru='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\ComDlg32\LastVisitedPidlMRU'
+certs='HKLM\Software\Microsoft\SystemCertificates'
+entry recent reg add "$mru" /v a /t REG_BINARY /d 0102 /f
+expect recent 0 '0 reused, left clean'
+grep -q 'slot guard: put back the keys kept for the user in HKEY_CURRENT_USER' "$work/recent" ||
+  { echo "recent: the guard did not say it put the keys back"; fail=1; }
+# (reg finds no key and fails, as it should: the failed entry leaves its slot stopped.)
+entry afterrecent reg query "$mru"
+expect afterrecent 1 '0 reused, left stopped'
+entry stores reg delete "$certs" /f
+expect stores 0 '0 started (left unclean), left clean'
+grep -q 'slot guard: put back the keys kept for the user in HKEY_LOCAL_MACHINE\\Software' "$work/stores" ||
+  { echo "stores: the guard did not say it put the keys back"; fail=1; }
+entry afterstores reg query "$certs"
+expect afterstores 0 '0 reused, left clean'
 # A registry change cannot be put back: the slot stops, and the next entry gets a fresh one
 # without the change.
 entry registry reg add 'HKCU\Software\VoSlotTest' /v left /d 1 /f
