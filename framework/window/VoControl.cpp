@@ -30,9 +30,15 @@ char* CopyText(const char* text) {
 LRESULT Flag(int result) { return result ? 1 : 0; }
 
 // The class both window-creating functions register; they differ only in the background.
-// Only the first object of a class registers it; later attempts fail and change nothing.
+// Only the first object of a class registers it; later attempts would fail and change nothing.
+// So a class already registered here is not registered again: under Wine the failed attempt
+// and the icon and cursor it loads cost seven server requests, for each of the hundreds of
+// windows a panel makes, while the look-up costs none.
 void RegisterVoClass(const char* className, HINSTANCE instance, HBRUSH background, HICON iconSm) {
   WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof(wc);
+  if (GetClassInfoExA(instance, className, &wc) && wc.lpfnWndProc == VoControl::DispatchVoControlWndProc) return;
+  wc = WNDCLASSEXA{};
   wc.cbSize = sizeof(wc);
   wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   wc.lpfnWndProc = VoControl::DispatchVoControlWndProc;
