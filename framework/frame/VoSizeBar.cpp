@@ -41,10 +41,14 @@ ShadowAppli::ShadowAppli(char* caption, int x, int y, int width, int height)
 
 ShadowAppli::~ShadowAppli() { DeleteObject(brush); }
 
-void ShadowAppli::Show(HWND owner, int id) {
+void ShadowAppli::Show(HWND owner, int id) { Create(owner, id, WS_POPUP | WS_VISIBLE); }
+
+void ShadowAppli::ShowHidden(HWND owner, int id) { Create(owner, id, WS_POPUP); }
+
+void ShadowAppli::Create(HWND owner, int id, DWORD style) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowappli", caption, WS_POPUP | WS_VISIBLE, left, top, width, height,
-                                 owner, nullptr, VoWindowInstance(owner), nullptr);
+  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowappli", caption, style, left, top, width, height, owner, nullptr,
+                                 VoWindowInstance(owner), nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, 0, kShadowAlpha, LWA_ALPHA);
 }
 
@@ -124,8 +128,8 @@ void VoSizeBar::TakeOwnerRect(HWND hwnd) {
 
 int VoSizeBar::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoControl::OnCreate(hwnd, wParam, lParam);
-  shadow->Show(hwnd, kShadowId);
-  if (shadow->GetHWND()) ShowWindow(shadow->GetHWND(), SW_HIDE);
+  // Hidden until a press shows it without activation.
+  shadow->ShowHidden(hwnd, kShadowId);
   TakeOwnerRect(hwnd);
   return 1;
 }
