@@ -10,6 +10,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoHitTest.h"
+#include "window/VoStandbyPopup.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoWindowPlace.h"
 
@@ -41,14 +42,10 @@ ShadowAppli::ShadowAppli(char* caption, int x, int y, int width, int height)
 
 ShadowAppli::~ShadowAppli() { DeleteObject(brush); }
 
-void ShadowAppli::Show(HWND owner, int id) { Create(owner, id, WS_POPUP | WS_VISIBLE); }
-
-void ShadowAppli::ShowHidden(HWND owner, int id) { Create(owner, id, WS_POPUP); }
-
-void ShadowAppli::Create(HWND owner, int id, DWORD style) {
+void ShadowAppli::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowappli", caption, style, left, top, width, height, owner, nullptr,
-                                 VoWindowInstance(owner), nullptr);
+  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowappli", caption, WS_POPUP | WS_VISIBLE, left, top, width, height,
+                                 owner, nullptr, VoWindowInstance(owner), nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, 0, kShadowAlpha, LWA_ALPHA);
 }
 
@@ -129,7 +126,7 @@ void VoSizeBar::TakeOwnerRect(HWND hwnd) {
 int VoSizeBar::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoControl::OnCreate(hwnd, wParam, lParam);
   // Hidden until a press shows it without activation.
-  shadow->ShowHidden(hwnd, kShadowId);
+  VoShowHidden(shadow, hwnd, kShadowId);
   TakeOwnerRect(hwnd);
   return 1;
 }

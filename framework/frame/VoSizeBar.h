@@ -17,19 +17,12 @@ class VOFC_API ShadowAppli : public VoControl {
   // A layered popup owned by owner's top-level window at the stored rectangle, opacity 100 of
   // 255; the id is only stored.
   void Show(HWND owner, int id) override;
-  // The same window created hidden, for a shadow that shows only during a drag: a popup created
-  // visible takes the activation and the foreground on its way, which its owner then gets back,
-  // and under Wine that round costs some three hundred server requests and the X server's work.
-  void ShowHidden(HWND owner, int id);
 
   COLORREF GetCrKey() { return crKey; }
 
  protected:
   COLORREF crKey;  // also the background colour: black
   HBRUSH brush;    // owned: solid black
-
- private:
-  void Create(HWND owner, int id, DWORD style);
 };
 
 // Limits of a resized rectangle (screen): at least kVoMinSize wide and high, and its left and top
@@ -55,7 +48,7 @@ class VOFC_API VoSizeBar : public VoFutiBar {
   // A bare size bar has no window and no picture of its own.
   void Show(HWND parent, int id) override;
   void Draw(HDC hdc, RECT* rect) override;
-  // Makes the shadow's window, hidden, and takes the owner's rectangle.
+  // Shows the shadow (hidden) and takes the owner's rectangle.
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // Hover: a loop of its own under capture that keeps the zone's cursor until the pointer
   // leaves; with the button held, a drag step.
