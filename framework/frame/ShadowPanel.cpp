@@ -1,7 +1,6 @@
 // Shadow panel: the fades run on the panel's own timers, on the user-interface thread.
 #include "base/VoCompat.h"
 #include "frame/ShadowPanel.h"
-#include "window/VoStandbyPopup.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -30,12 +29,9 @@ ShadowPanel::~ShadowPanel() {
 void ShadowPanel::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   HINSTANCE instance = VoWindowInstance(owner);
-  // A standby pop-up: made hidden and shown without activation, so that making it takes neither
-  // the foreground nor the focus from the window the person works in.
-  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowpanel", caption, WS_POPUP, left, top, width, height, owner,
-                                 nullptr, instance, nullptr);
+  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowpanel", caption, WS_POPUP | WS_VISIBLE, left, top, width, height,
+                                 owner, nullptr, instance, nullptr);
   if (hWnd) SetOpacity(alpha);
-  VoShowStandbyPopup(hWnd);
 }
 
 void ShadowPanel::SetOpacity(int value) {

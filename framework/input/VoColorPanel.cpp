@@ -8,7 +8,6 @@
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
 #include "input/VoIconButtonX.h"
-#include "window/VoStandbyPopup.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -263,11 +262,8 @@ VoColorPopup::~VoColorPopup() {
 
 void VoColorPopup::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  // A standby pop-up: made hidden and shown without activation, so that making it takes neither
-  // the foreground nor the focus from the window the person works in.
-  hWnd = CreateVoControlWindow("VoColorPopup", caption, WS_POPUP, left, top, width, height, parent, nullptr,
-                               VoWindowInstance(parent), nullptr);
-  VoShowStandbyPopup(hWnd);
+  hWnd = CreateVoControlWindow("VoColorPopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
+                               nullptr, VoWindowInstance(parent), nullptr);
 }
 
 int VoColorPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
