@@ -6,6 +6,7 @@
 #include "text/VoFolder.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoStandbyPopup.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -60,7 +61,13 @@ int VoDialogControlX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   bottomBar->Show(hwnd, 1);
   if (controler) controler->Show(hwnd, 1);
   yomikomiPopup->Show(apli ? apli->GetApliHWND() : hwnd, 1);
-  if (yomikomiPopup->GetHWND()) SetParent(yomikomiPopup->GetHWND(), hwnd);
+  if (HWND popup = yomikomiPopup->GetHWND()) {
+    // SetParent shows a visible pop-up again and activates it: the pop-up moves while hidden and
+    // then shows again as the standby pop-up it is.
+    ShowWindow(popup, SW_HIDE);
+    SetParent(popup, hwnd);
+    VoShowStandbyPopup(popup);
+  }
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoStandbyPopup.h"
 
 namespace {
 char kEmpty[] = "";
@@ -57,8 +58,7 @@ int VoPropertyDialog::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND container = body->GetScrollablecontaner()->GetHWND();
   for (VoControlListElement* e = pageList->GetFirstControlElm(); e; e = e->GetNextElement())
     if (e->GetControl()) e->GetControl()->Show(container, 1);
-  shadowPanel->Show(hwnd, 1);
-  ShowWindow(shadowPanel->GetHWND(), SW_HIDE);
+  VoShowHidden(shadowPanel, hwnd, 1);
   yomikomiPopup->Show(hwnd, 1);
   return 1;
 }

@@ -10,6 +10,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoHitTest.h"
+#include "window/VoStandbyPopup.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoWindowPlace.h"
 
@@ -124,8 +125,8 @@ void VoSizeBar::TakeOwnerRect(HWND hwnd) {
 
 int VoSizeBar::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoControl::OnCreate(hwnd, wParam, lParam);
-  shadow->Show(hwnd, kShadowId);
-  if (shadow->GetHWND()) ShowWindow(shadow->GetHWND(), SW_HIDE);
+  // Hidden until a press shows it without activation.
+  VoShowHidden(shadow, hwnd, kShadowId);
   TakeOwnerRect(hwnd);
   return 1;
 }

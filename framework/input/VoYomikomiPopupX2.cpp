@@ -5,6 +5,7 @@
 #include "gdi/VoAnimatedPicture.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoCommands.h"
+#include "window/VoStandbyPopup.h"
 
 #include <gdiplus.h>
 #include <string.h>
@@ -108,9 +109,12 @@ void VoYomikomiPopupX2::StopThread() {
 
 void VoYomikomiPopupX2::Show(HWND owner, int) {
   HINSTANCE instance = VoWindowInstance(owner);
-  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "VoYomikomiPopupX2", caption, WS_POPUP | WS_VISIBLE, left, top, width,
-                                 height, owner, nullptr, instance, nullptr);
+  // A standby pop-up: made hidden and shown without activation, so that making it takes neither
+  // the foreground nor the focus from the window the person works in.
+  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "VoYomikomiPopupX2", caption, WS_POPUP, left, top, width, height, owner,
+                                 nullptr, instance, nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, crKey, (BYTE)alpha, LWA_ALPHA);
+  VoShowStandbyPopup(hWnd);
 }
 
 int VoYomikomiPopupX2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -13,10 +13,19 @@
 #include "gdi/VoEraseFill.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoStandbyPopup.h"
 
 VoControl* VoControl::VoCtrl = nullptr;
 
 namespace {
+// The control that VoShowHidden is making: its own top-level window is created hidden.
+thread_local VoControl* gShowingHidden = nullptr;
+
+DWORD CreationStyle(VoControl* control, DWORD style) {
+  if (control == gShowingHidden && !(style & WS_CHILD)) return style & ~WS_VISIBLE;
+  return style;
+}
+
 // Heap copy of text, zero-filled to its length plus one (null counts as empty).
 char* CopyText(const char* text) {
   if (!text) text = "";
@@ -30,9 +39,15 @@ char* CopyText(const char* text) {
 LRESULT Flag(int result) { return result ? 1 : 0; }
 
 // The class both window-creating functions register; they differ only in the background.
-// Only the first object of a class registers it; later attempts fail and change nothing.
+// Only the first object of a class registers it; later attempts would fail and change nothing.
+// So a class already registered here is not registered again: under Wine the failed attempt
+// and the icon and cursor it loads cost seven server requests, for each of the hundreds of
+// windows a panel makes, while the look-up costs none.
 void RegisterVoClass(const char* className, HINSTANCE instance, HBRUSH background, HICON iconSm) {
   WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof(wc);
+  if (GetClassInfoExA(instance, className, &wc) && wc.lpfnWndProc == VoControl::DispatchVoControlWndProc) return;
+  wc = WNDCLASSEXA{};
   wc.cbSize = sizeof(wc);
   wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   wc.lpfnWndProc = VoControl::DispatchVoControlWndProc;
@@ -189,7 +204,8 @@ HWND VoControl::CreateVoControlWindow(const char* className, const char* windowN
   VoCtrl = this;
   SetMyClassName(const_cast<char*>(className));
   RegisterVoClass(className, instance, (HBRUSH)(COLOR_WINDOW + 1), cnIconsm);
-  HWND hwnd = CreateWindowExA(0, className, windowName, style, x, y, w, h, parent, menu, instance, param);
+  HWND hwnd =
+      CreateWindowExA(0, className, windowName, CreationStyle(this, style), x, y, w, h, parent, menu, instance, param);
   hInst = instance;
   return hwnd;
 }
@@ -200,7 +216,8 @@ HWND VoControl::CreateVoControlWindowEx(DWORD exStyle, const char* className, co
   VoCtrl = this;
   SetMyClassName(const_cast<char*>(className));
   RegisterVoClass(className, instance, (HBRUSH)GetStockObject(GRAY_BRUSH), cnIconsm);
-  HWND hwnd = CreateWindowExA(exStyle, className, windowName, style, x, y, w, h, parent, menu, instance, param);
+  HWND hwnd = CreateWindowExA(exStyle, className, windowName, CreationStyle(this, style), x, y, w, h, parent, menu,
+                              instance, param);
   if (!hwnd) {
     char text[16];
     snprintf(text, sizeof(text), "%lu", GetLastError());
@@ -208,6 +225,16 @@ HWND VoControl::CreateVoControlWindowEx(DWORD exStyle, const char* className, co
   }
   hInst = instance;
   return hwnd;
+}
+
+void VoShowHidden(VoControl* control, HWND owner, int id) {
+  if (!control) return;
+  VoControl* outer = gShowingHidden;
+  gShowingHidden = control;
+  control->Show(owner, id);
+  gShowingHidden = outer;
+  HWND made = control->GetHWND();
+  if (made && (GetWindowLongA(made, GWL_STYLE) & WS_VISIBLE)) ShowWindow(made, SW_HIDE);
 }
 
 LRESULT CALLBACK VoControl::DispatchVoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

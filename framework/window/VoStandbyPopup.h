@@ -3,9 +3,20 @@
 // VoShowStandbyPopup: created visible, a pop-up takes the foreground and the keyboard focus from
 // the window the person works in, and a drawing area makes its pop-ups whenever it is made (a
 // sheet opened from its tab, say). Opening one later activates it where that is wanted.
+// A pop-up whose class always creates it visible, and which its owner hides at once, is made
+// through VoShowHidden instead: under Wine the activation and the foreground going there and
+// back cost some three hundred server requests and the X server's and desktop's work, and a
+// program's main panel makes dozens of such windows.
 #pragma once
 #include "base/VoCompat.h"
+
+class VoControl;
 
 inline void VoShowStandbyPopup(HWND hwnd) {
   if (hwnd) ShowWindow(hwnd, SW_SHOWNA);
 }
+
+// Calls control->Show(owner, id) with WS_VISIBLE left out of the control's own top-level
+// window; the windows made inside it (children, other controls' pop-ups) are made as always.
+// A window that its class makes by some other road is hidden after Show, as before.
+VOFC_API void VoShowHidden(VoControl* control, HWND owner, int id);
