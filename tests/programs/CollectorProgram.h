@@ -276,6 +276,35 @@ inline bool WriteSettings(const std::vector<std::pair<std::string, std::string>>
   return ok;
 }
 
+// The main window's rectangle saved in "settei.db" ("aplirect", row 1), as a close leaves it,
+// for the next start.
+inline bool WriteSavedWindowRect(const RECT& r) {
+  std::string path = CollectorFolder() + "\\settei.db";
+  CreateDirectoryA(CollectorFolder().c_str(), nullptr);
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  bool ok = sqlite3_exec(db,
+                         "CREATE TABLE IF NOT EXISTS 'aplirect' (id integer,left INTEGER,top INTEGER,right INTEGER,"
+                         "bottom INTEGER); DELETE FROM aplirect;",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_stmt* st = nullptr;
+  ok = ok && sqlite3_prepare_v2(db, "INSERT INTO aplirect (id, left, top, right, bottom) VALUES (1, ?, ?, ?, ?);", -1,
+                                &st, nullptr) == SQLITE_OK;
+  if (st) {
+    sqlite3_bind_int(st, 1, (int)r.left);
+    sqlite3_bind_int(st, 2, (int)r.top);
+    sqlite3_bind_int(st, 3, (int)r.right);
+    sqlite3_bind_int(st, 4, (int)r.bottom);
+    ok = ok && sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return ok;
+}
+
 // A fresh price database and log for the next start: what earlier tests stored goes.
 inline void ForgetPricesAndLog() {
   std::string folder = CollectorFolder();

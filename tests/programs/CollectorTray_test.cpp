@@ -2,6 +2,7 @@
 // instance, and on a confirmed close writes its end line, saves its window and stops its pipe.
 #include "base/VoCompat.h"
 #include "CollectorProgram.h"
+#include "MainWindowShape.h"
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
@@ -42,7 +43,8 @@ TEST(CollectorTray, NoKeepsItRunningYesWritesTheEndLineSavesTheWindowAndStopsThe
   ASSERT_TRUE(p.Start());
   HWND main = WaitReady(&p);
   ASSERT_NE(main, nullptr);
-  // The first size of the window moves it to the rectangle saved before; the second stays.
+  // The start has moved the window to the rectangle saved before; moves after it stay, and the
+  // last is saved.
   SetWindowPos(main, nullptr, 140, 110, 880, 640, SWP_NOZORDER | SWP_NOACTIVATE);
   PumpUntil([] { return false; }, 300);
   SetWindowPos(main, nullptr, 150, 120, 900, 650, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -77,14 +79,21 @@ TEST(CollectorTray, NoKeepsItRunningYesWritesTheEndLineSavesTheWindowAndStopsThe
             "150,120,1050,770");
 }
 
-// A click on the tray icon (the icon's callback, WM_USER with its id 712) shows the window with
-// its home pane laid out: the tool bar along the top and the log pane under it.
+// A click on the tray icon (the icon's callback, WM_USER with its id 712) shows the window where
+// the user left it, with its home pane laid out: the tool bar along the top and the log pane
+// under it. The hidden window takes the saved rectangle at the start, so the first show does
+// not jump.
 TEST(CollectorTray, ATrayClickShowsTheWindowWithItsHomePaneLaidOut) {
   CollectorLock lock;
+  const RECT saved = {160, 130, 1060, 790};
+  ASSERT_TRUE(WriteSavedWindowRect(saved));
   CollectorProcess p;
   ASSERT_TRUE(p.Start());
   HWND main = WaitReady(&p);
   ASSERT_NE(main, nullptr);
+  // The window's data is set just before the size message that moves it.
+  EXPECT_TRUE(PumpUntil([&] { return IsMainWindowAt(main, saved); }, 10000)) << IsMainWindowAt(main, saved).message();
+  EXPECT_FALSE(IsWindowVisible(main));
   // The web-view area's page starts with the first showing, not with the program.
   HWND web = FindChildOfClass(main, "AdContainerPanel");
   ASSERT_NE(web, nullptr);
@@ -94,6 +103,7 @@ TEST(CollectorTray, ATrayClickShowsTheWindowWithItsHomePaneLaidOut) {
   PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
   ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
   PumpUntil([] { return false; }, 500);
+  EXPECT_TRUE(IsMainWindowAt(main, saved));
   GetWindowTextA(web, address, sizeof(address));
   EXPECT_STREQ(address, "https://www.dunmorrow.jp/blog");
   RECT webRect;

@@ -1,6 +1,7 @@
 // Both programs start as real processes beside the test: each opens its pop-up main window of
 // its own class, and ends when that window is closed. The chart program shows its window at
-// the fixed place and size; the collector, a tray program, keeps its window hidden.
+// the fixed place and size; the collector, a tray program, keeps its window hidden at its saved
+// rectangle.
 #include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "MainWindowShape.h"
@@ -43,13 +44,17 @@ struct ProgramCase {
   const char* windowClass;
   const char* title;
   bool shownAtStart;
-  // The chart program moves its window to the saved rectangle on its first show (checked by
-  // its own tests), so the shape at creation is gone; the collector's stays, shown or not.
-  bool keepsCreatedShape;
-  // The program's settings file under the user's application data: a first start writes the
-  // default rectangle (100,100 to 1000,800) there and every later start moves the window to it.
+  // The program's settings file under the user's application data, removed before the start
+  // (null: left as it is).
   const char* settings;
+  // Where the window stands once the program has started (null: not checked here). The
+  // collector moves its hidden window to the saved rectangle with the size message that ends
+  // its window's creation, and a first start has the default. The chart program moves its
+  // window on its first show (checked by its own tests).
+  const RECT* startedAt;
 };
+
+const RECT kDefaultSavedRect = {100, 100, 1000, 800};
 
 inline void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.id; }
 
@@ -58,9 +63,9 @@ class ProgramStart : public testing::TestWithParam<ProgramCase> {};
 TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   const ProgramCase& c = GetParam();
   ProgramLock lock(c.windowClass);
-  // The created shape is seen on a first start only, and the cases of a program share its
-  // folder: a case before this one may have started it already.
-  if (c.keepsCreatedShape) {
+  // The cases of a program share its folder: a case before this one may have started it and
+  // saved another rectangle.
+  if (c.settings) {
     char appData[MAX_PATH] = "";
     SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
     std::string settings = std::string(appData) + "\\" + c.settings;
@@ -85,14 +90,20 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   DWORD pid = 0;
   GetWindowThreadProcessId(main, &pid);
   EXPECT_EQ(pid, pi.dwProcessId);
+  // The window is found while its creation still runs, with the shape it was made with: the
+  // move to its place ends the start.
+  if (c.startedAt) {
+    EXPECT_TRUE(PumpUntil([&] { return IsMainWindowAt(main, *c.startedAt); }, 20000))
+        << IsMainWindowAt(main, *c.startedAt).message();
+  }
   if (!c.shownAtStart) {
     // Give the start time to show the window if it wrongly would.
     PumpUntil([] { return false; }, 1000);
     EXPECT_FALSE(IsWindowVisible(main));
   }
-  // The collector's hidden window keeps the shape it was made with.
-  if (c.keepsCreatedShape) {
-    EXPECT_TRUE(IsFreshMainWindow(main));
+  // Nothing moves it after the start.
+  if (c.startedAt) {
+    EXPECT_TRUE(IsMainWindowAt(main, *c.startedAt));
   }
 
   PostMessageA(main, WM_CLOSE, 0, 0);
@@ -107,9 +118,9 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramStart,
-    testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, false, nullptr},
-                    ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, true,
-                                "dunmorrow\\settei.db"}),
+    testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, nullptr, nullptr},
+                    ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, "dunmorrow\\settei.db",
+                                &kDefaultSavedRect}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });
 
 }  // namespace ProgramStart_test

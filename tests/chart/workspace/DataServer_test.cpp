@@ -15,6 +15,7 @@
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -178,12 +179,24 @@ TEST_F(ChartDataServer, WithoutAutomaticCodeListTheSymbolListIsNotFetched) {
   EXPECT_FALSE(Logged("needupdata_yahoocode.csv"));
 }
 
-// The idle server drops a session after 2 s with "421 Timeout.": the next fetch logs in again
+// Waits until the server has ended the session: its "421 Timeout." and the close make the
+// control connection readable. The client reads nothing of it here.
+bool ServerEndedSession(SSL* tls, DWORD ms) {
+  if (tls == nullptr) return false;
+  SOCKET control = (SOCKET)SSL_get_fd(tls);
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(control, &readable);
+  timeval limit = {(long)(ms / 1000), (long)(ms % 1000) * 1000};
+  return select(0, &readable, nullptr, nullptr, &limit) == 1;
+}
+
+// The idle server drops a session after 4 s with "421 Timeout.": the next fetch logs in again
 // and then transfers.
 TEST_F(ChartDataServer, ASessionTheServerTimedOutIsOpenedAgain) {
   UseAccount(idlePort, password);
   ASSERT_EQ(app->ConnectDataServer(), 1);
-  Sleep(3500);
+  ASSERT_TRUE(ServerEndedSession(app->GetDataServer()->GetTls(), 20000));
   std::string local = Local(app->GetCodeFolder(), "NIKKEI225");
   CreateDirectoryA(local.c_str(), nullptr);
   EXPECT_EQ(DownloadServerDir(app, "/csv/NIKKEI225", local.c_str(), app->GetDataServer()->GetAddress()), 1);
