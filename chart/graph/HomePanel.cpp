@@ -24,7 +24,6 @@
 #include "input/VoApplicationTitleBar.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "window/VoPanelControlElement.h"
-#include "window/VoStandbyPopup.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
@@ -155,7 +154,8 @@ int HomePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   // they stay above it); they send their close and their drop on the strip here.
   HWND owner = GetAncestor(hwnd, GA_ROOT);
   for (GraphDialog* dialog : dialogs) {
-    VoShowHidden(dialog, owner, 0);
+    dialog->Show(owner, 0);
+    ShowWindow(dialog->GetHWND(), SW_HIDE);
     dialog->SetBaseHWND(hwnd);
     dialog->SetListener(hwnd);
   }

@@ -62,7 +62,6 @@
 #include "base/VoTextArg.h"
 #include "text/VoPathText.h"
 #include "window/VoWindowPlace.h"
-#include "window/VoStandbyPopup.h"
 
 using namespace chart_cmd;
 
@@ -436,22 +435,20 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   propertyDialog->Show(hwnd, 0);
   propertyDialog->SetListener(hwnd);
   if (propertyDialog->GetHWND()) SetWindowLongPtrA(propertyDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)hwnd);
-  VoShowHidden(versionDialog, MainWindow(), 1);
+  versionDialog->Show(MainWindow(), 1);
   versionDialog->SetReservStr(apli->GetStartText());
   if (versionDialog->GetHWND()) {
     SetWindowPos(versionDialog->GetHWND(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(versionDialog->GetHWND(), SW_HIDE);
   }
   printDialog->SetBaseHWND(MainWindow());
-  VoShowHidden(printDialog, MainWindow(), 0);
+  printDialog->Show(MainWindow(), 0);
   // Hidden before it was ever opened, it must not take the shared shadow with it: a modal
   // hide starts the shadow's fade-out, which would later hide the side panel's shadow too.
   printDialog->SetModal(0);
   printDialog->HideDialog();
   printDialog->SetModal(1);
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
-  // Made visible and hidden at once, the notice hands the activation back to the main window,
-  // where the person works on once the panel is built.
   noticePopup->Show(hwnd, 1);
   if (noticePopup->GetHWND()) {
     SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);

@@ -5,7 +5,6 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
-#include "window/VoStandbyPopup.h"
 
 namespace {
 char kEmpty[] = "";
@@ -58,7 +57,8 @@ int VoPropertyDialog::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HWND container = body->GetScrollablecontaner()->GetHWND();
   for (VoControlListElement* e = pageList->GetFirstControlElm(); e; e = e->GetNextElement())
     if (e->GetControl()) e->GetControl()->Show(container, 1);
-  VoShowHidden(shadowPanel, hwnd, 1);
+  shadowPanel->Show(hwnd, 1);
+  ShowWindow(shadowPanel->GetHWND(), SW_HIDE);
   yomikomiPopup->Show(hwnd, 1);
   return 1;
 }
