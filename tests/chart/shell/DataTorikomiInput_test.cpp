@@ -130,7 +130,12 @@ TEST(DataTorikomiInput, TheBackupBoxAndRunOnTheRegistrationPage) {
   HWND fileArea = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetCanpusPanelArea()->GetHWND();
   POINT ground = {5, 150};
   ClientToScreen(fileArea, &ground);
-  ASSERT_EQ(WindowFromPoint(ground), fileArea);
+  HWND over = WindowFromPoint(ground);
+  char overClass[64] = "";
+  char overOwnerClass[64] = "";
+  GetClassNameA(over, overClass, sizeof(overClass));
+  GetClassNameA(GetAncestor(over, GA_ROOT), overOwnerClass, sizeof(overOwnerClass));
+  ASSERT_EQ(over, fileArea) << overClass << " in " << overOwnerClass;
   ScreenToClient(reference.hwnd(), &ground);
   {
     InputDriver input(reference.hwnd());
