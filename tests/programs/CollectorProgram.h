@@ -249,15 +249,22 @@ inline HWND FindChildByText(HWND parent, const char* text) {
   return f.found;
 }
 
-// Settings rows of "settei.db" ("koumokutb"), written before the collector starts.
-inline bool WriteSettings(const std::vector<std::pair<std::string, std::string>>& rows) {
+// The collector's "settei.db", made with its folder when missing; null when it cannot be opened.
+inline sqlite3* OpenSettingsDb() {
   std::string path = CollectorFolder() + "\\settei.db";
   CreateDirectoryA(CollectorFolder().c_str(), nullptr);
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
     sqlite3_close(db);
-    return false;
+    return nullptr;
   }
+  return db;
+}
+
+// Settings rows of "settei.db" ("koumokutb"), written before the collector starts.
+inline bool WriteSettings(const std::vector<std::pair<std::string, std::string>>& rows) {
+  sqlite3* db = OpenSettingsDb();
+  if (!db) return false;
   bool ok =
       sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);",
                    nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -279,13 +286,8 @@ inline bool WriteSettings(const std::vector<std::pair<std::string, std::string>>
 // The main window's rectangle saved in "settei.db" ("aplirect", row 1), as a close leaves it,
 // for the next start.
 inline bool WriteSavedWindowRect(const RECT& r) {
-  std::string path = CollectorFolder() + "\\settei.db";
-  CreateDirectoryA(CollectorFolder().c_str(), nullptr);
-  sqlite3* db = nullptr;
-  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
-    sqlite3_close(db);
-    return false;
-  }
+  sqlite3* db = OpenSettingsDb();
+  if (!db) return false;
   bool ok = sqlite3_exec(db,
                          "CREATE TABLE IF NOT EXISTS 'aplirect' (id integer,left INTEGER,top INTEGER,right INTEGER,"
                          "bottom INTEGER); DELETE FROM aplirect;",
