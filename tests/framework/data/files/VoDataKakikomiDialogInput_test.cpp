@@ -85,8 +85,9 @@ TEST_F(KakikomiDialogInput, AChosenFolderIsWrittenIntoAndACancelledBrowseChanges
         GetClassNameA(c, cls, sizeof cls);
         if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextA(c, text, sizeof text) > 0 && title.empty()) title = text;
       }
-      SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, (LPARAM)folder.c_str());
-      return IDOK;
+      // A selection sent before the browser's tree has listed the folder is lost (the first
+      // browse in a new prefix lists the drives slowly), so it is sent until the tree shows it.
+      return SelectFolderInBrowser(browser, folder.c_str()) ? IDOK : IDCANCEL;
     });
     InputDriver input(hwnd);
     input.MoveTo(button.x, button.y).LeftDown().Pause(60).LeftUp().Pause(100);
