@@ -78,10 +78,9 @@ cd "$BUILD_DIR"
 # A test that passes only on its second run is named at the end, so that a flaky test shows.
 log=$(mktemp)
 set +e
-# Twice as many slots as cores, and at least eight: entries take one, two or three slots by how
-# much of a core they need (tests/CMakeLists.txt). With four slots on two cores the cores were
-# half idle: a real-input entry (three slots) ran nearly alone, and its waits and the waiting
-# programs' time-outs left nothing else to run.
+# Twice as many slots as cores, and at least eight: entries take one or two slots by how much
+# of a core they need (tests/CMakeLists.txt). With four slots on two cores the cores were half
+# idle: the waiting programs' time-outs left nothing else to run.
 slots=$(( $(nproc) * 2 ))
 [ "$slots" -ge 8 ] || slots=8
 ctest --output-on-failure -j"$slots" --repeat until-pass:2 "$@" 2>&1 | tee "$log"
