@@ -9,3 +9,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+
+# Skip the wide-vector intrinsic headers that winnt.h pulls into every file (why, and the list:
+# vo-lean-intrinsics.txt). Initial flags: the project, GoogleTest and libxlsxwriter alike.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/vo-lean-intrinsics.txt vo_lean_intrinsics REGEX "^-D")
+string(JOIN " " vo_lean_intrinsics ${vo_lean_intrinsics})
+set(CMAKE_C_FLAGS_INIT "${vo_lean_intrinsics}")
+set(CMAKE_CXX_FLAGS_INIT "${vo_lean_intrinsics}")

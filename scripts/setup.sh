@@ -71,8 +71,11 @@ pending=()
 # its build function below and the toolchain file. A changed recipe builds into a new folder
 # instead of taking an old build made another way; configure.sh points a build tree at it.
 recipe() {
-  { declare -f "$1"; cat "$here/cmake/mingw-w64-x86_64.cmake"; } | sha1sum | cut -c1-10
+  { declare -f "$1"; cat "$here/cmake/mingw-w64-x86_64.cmake" "$here/cmake/vo-lean-intrinsics.txt"; } | sha1sum | cut -c1-10
 }
+# The intrinsic headers every compile skips (cmake/vo-lean-intrinsics.txt says why), for the
+# builds below that call the compiler themselves; the CMake ones take them from the toolchain file.
+mapfile -t lean < <(grep '^-D' "$here/cmake/vo-lean-intrinsics.txt")
 
 # SQLite: the amalgamation and the shell's source are generated natively (a cross configure
 # runs a tool it just built), then compiled with mingw into a DLL with its import library, and
@@ -89,7 +92,7 @@ build_sqlite() {
   mkdir -p "$sqlite_dir/native"
   (cd "$sqlite_dir/native" && make -j"$jobs" -f "$srcroot/Makefile.linux-gcc" TOP="$srcroot" sqlite3.c shell.c >/dev/null)
   cd "$sqlite_dir/native"
-  local cc=x86_64-w64-mingw32-gcc-posix defs=(-O2 -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA)
+  local cc=x86_64-w64-mingw32-gcc-posix defs=(-O2 "${lean[@]}" -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_COLUMN_METADATA)
   $cc "${defs[@]}" -DSQLITE_API='__declspec(dllexport)' -c sqlite3.c -o sqlite3.o & local lib=$!
   $cc "${defs[@]}" -c shell.c -o shell.o
   wait "$lib"
@@ -106,6 +109,16 @@ sqlite_dir="$cache/sqlite3-$sqlite_ver-$(recipe build_sqlite)"
 # OpenSSL 3.0: the two static libraries the programs link and their headers, nothing else (the
 # build_libs target also made the openssl command's library and the legacy provider's, which
 # nothing here loads; the fixtures' certificates come from Debian's openssl command).
+# The programs are TLS clients only (FTP over explicit TLS): left out is what no TLS client
+# handshake of theirs reaches, so each of its files is no longer compiled: engines, the legacy
+# provider, deprecated interfaces, CMS, CMP, time stamps, OCSP, certificate transparency, SRP,
+# PSK, SRTP, NPN, compression, DTLS, async jobs, DSO loading, the console UI, and ciphers and
+# digests outside the default cipher list and signature algorithms (ARIA, Blowfish, BLAKE2,
+# Camellia, CAST, DES, IDEA, MD4, MDC2, RC2, RC4, RIPEMD, SEED, SipHash, SIV, OCB, SM2-4,
+# Whirlpool, scrypt) and binary-field curves (no supported group). DH, DSA, X448/Ed448 and
+# ChaCha20-Poly1305 stay: the default groups and signature algorithms name them. Checked: the
+# client's ClientHello (cipher suites, groups, signature algorithms, every extension) is
+# byte for byte the same as the full build's but for its random fields.
 ossl_ver=$(apt-cache showsrc openssl | sed -n 's/^Version: //p' | sort -V | grep '^3\.0' | tail -1)
 build_openssl() {
   log "building OpenSSL $ossl_ver"
@@ -113,7 +126,11 @@ build_openssl() {
   (cd "$ossl_dir/src" && flock "$cache/.apt-source.lock" apt-get source -qq "openssl=$ossl_ver" >/dev/null 2>&1)
   srcroot=$(find "$ossl_dir/src" -maxdepth 1 -mindepth 1 -type d | head -1)
   (cd "$srcroot" && ./Configure mingw64 --cross-compile-prefix=x86_64-w64-mingw32- no-shared no-tests \
-      --prefix="$ossl_dir/out" --libdir=lib >/dev/null \
+      no-engine no-legacy no-deprecated no-cms no-cmp no-ts no-ocsp no-ct no-srp no-psk no-srtp \
+      no-nextprotoneg no-comp no-dtls no-dgram no-async no-dso no-ui-console \
+      no-aria no-bf no-blake2 no-camellia no-cast no-des no-idea no-md4 no-mdc2 no-rc2 no-rc4 \
+      no-rmd160 no-seed no-siphash no-siv no-ocb no-sm2 no-sm3 no-sm4 no-whirlpool no-scrypt no-ec2m \
+      "${lean[@]}" --prefix="$ossl_dir/out" --libdir=lib >/dev/null \
    && make -j"$jobs" build_generated >/dev/null 2>&1 && make -j"$jobs" libcrypto.a libssl.a >/dev/null 2>&1)
   cp -r "$srcroot/include/openssl" "$ossl_dir/out/include/"
   rm -f "$ossl_dir/out/include/openssl/"*.in "$ossl_dir/out/include/openssl/"__DECC_INCLUDE_*
@@ -154,14 +171,14 @@ build_xlsx() {
   mz=$(find "$xlsx_dir/src" -maxdepth 1 -mindepth 1 -type d -name 'minizip-*' | head -1)
   mkdir -p "$xlsx_dir/obj"
   for f in ioapi zip unzip iowin32; do
-    $cc -O2 -c "$mz/$f.c" -o "$xlsx_dir/obj/$f.o"
+    $cc -O2 "${lean[@]}" -c "$mz/$f.c" -o "$xlsx_dir/obj/$f.o"
   done
   x86_64-w64-mingw32-ar rcs "$xlsx_dir/out/lib/libminizip.a" "$xlsx_dir"/obj/*.o
   cp "$mz"/ioapi.h "$mz"/zip.h "$mz"/unzip.h "$mz"/iowin32.h "$mz"/crypt.h "$xlsx_dir/out/include/minizip/"
   # libxlsxwriter's finder reads the version from a zlib.h beside minizip's folder.
   cp /usr/x86_64-w64-mingw32/include/zlib.h /usr/x86_64-w64-mingw32/include/zconf.h "$xlsx_dir/out/include/"
   px=$(find "$xlsx_dir/src" -maxdepth 1 -mindepth 1 -type d -name 'pugixml-*' | head -1)
-  x86_64-w64-mingw32-g++-posix -O2 -c "$px/src/pugixml.cpp" -o "$xlsx_dir/obj/pugixml.o"
+  x86_64-w64-mingw32-g++-posix -O2 "${lean[@]}" -c "$px/src/pugixml.cpp" -o "$xlsx_dir/obj/pugixml.o"
   x86_64-w64-mingw32-ar rcs "$xlsx_dir/out/lib/libpugixml.a" "$xlsx_dir/obj/pugixml.o"
   cp "$px/src/pugixml.hpp" "$px/src/pugiconfig.hpp" "$xlsx_dir/out/include/"
   lx=$(find "$xlsx_dir/src" -maxdepth 1 -mindepth 1 -type d -name 'libxlsxwriter-*' | head -1)
