@@ -12,8 +12,11 @@
 #                                         the slots' start (prefix copy, display, wineserver,
 #                                         Wine's services), the programs' own start and end,
 #                                         their cases, the slots' end and the output's drain
-#                                         (scripts/wine-run.sh prints each entry's parts), and
-#                                         how often a slot's Wine started (and why) or was reused
+#                                         (scripts/wine-run.sh prints each entry's parts), the
+#                                         same parts in processor time (the keeper's reset and
+#                                         drive C's put-back apart), how often a slot's Wine
+#                                         started (and why) or was reused, and what pooled slots
+#                                         used while they waited for their next entry
 #   bash scripts/test-times.sh --cpu [N]  the N entries (all unless given) that used the most
 #                                         processor time (everything each started, Xvfb and
 #                                         Wine included), beside their wall time, then the sum:

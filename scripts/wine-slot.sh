@@ -31,6 +31,11 @@
 # entry's Wine 2.9-3.2 processor seconds to start and 0.35-0.45 to end; a pooled slot's start
 # 4-5 (the keeper and its records about 1.1 of it), a reused entry's start 0.4-0.8 and its reset
 # and drive C 0.6-1.2, and its program about 1 processor second cheaper (Wine's services run).
+# At load 28-40 (wine-run.sh's "cpu split" lines): a pooled slot's start 6.0-7.7, a reused
+# entry's start 0.3-0.5, the keeper's reset 0.07-0.12 (0.44-0.60 while it saved and read every
+# part of the registry after each entry), drive C's put-back 0.3-0.45 (most entries change the
+# temporary folder), and an idle slot's processes 0.016-0.023 a second (wineserver most of it,
+# the keeper's looks about 0.006).
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
