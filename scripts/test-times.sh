@@ -12,8 +12,11 @@
 #                                         the slots' start (prefix copy, display, wineserver,
 #                                         Wine's services), the programs' own start and end,
 #                                         their cases, the slots' end and the output's drain
-#                                         (scripts/wine-run.sh prints each entry's parts), and
-#                                         how often a slot's Wine started (and why) or was reused
+#                                         (scripts/wine-run.sh prints each entry's parts), the
+#                                         same parts in processor time (the keeper's reset and
+#                                         drive C's put-back apart), how often a slot's Wine
+#                                         started (and why) or was reused, and what pooled slots
+#                                         used while they waited for their next entry
 #   bash scripts/test-times.sh --cpu [N]  the N entries (all unless given) that used the most
 #                                         processor time (everything each started, Xvfb and
 #                                         Wine included), beside their wall time, then the sum:
@@ -66,6 +69,13 @@ if [ "${1:-}" = --split ]; then
          down += v["down"]; output += v["output"]; parted++
        }
        /^wine-run: cpu [0-9.]+ s$/ && name != "" { cpu += $3; cpus++ }
+       /^wine-run: cpu split: / && name != "" {
+         line = $0; gsub(/[(),]/, " ", line); n = split(line, w, " ")
+         for (i = 1; i < n; i++) if (w[i + 1] ~ /^[0-9.-]+$/) c[w[i]] = w[i + 1]
+         cup += c["up"]; cprogram += c["program"]; cdown += c["down"]; creset += c["reset"]; cfiles += c["C"]
+         csplit++
+       }
+       /^wine-run: slot idle [0-9.]+ s before, cpu [0-9.]+ s$/ && name != "" { idle += $4; idlecpu += $8 }
        /^wine-run: slot [^ ]+ reused/ && name != "" { reused++ }
        /^wine-run: slot [^ ]+ started/ && name != "" {
          started++; why = $0; sub(/^[^(]*\(/, "", why); sub(/\).*$/, "", why); reason[why]++
@@ -80,6 +90,12 @@ if [ "${1:-}" = --split ]; then
          printf "%10.1f s  slot end\n%10.1f s  output drained\n", down, output
          if (parted) printf "per entry: %.2f s fixed (slot, start, end), %.2f s cases\n", (total - casesum) / entries, casesum / entries
          if (cpus) printf "processor time of %d entries: %.1f s (%.2f s per entry)\n", cpus, cpu, cpu / cpus
+         if (csplit) {
+           printf "processor time by part, %d entries:\n", csplit
+           printf "%10.1f s  slot start\n%10.1f s  programs\n%10.1f s  slot end, of which:\n", cup, cprogram, cdown
+           printf "%10.1f s    the keeper'"'"'s reset\n%10.1f s    drive C put back\n", creset, cfiles
+         }
+         if (idle) printf "pooled slots idle between entries: %.1f s, their processes %.1f CPU-s\n", idle, idlecpu
          if (started + reused) {
            printf "Wine started %d times, reused %d times", started, reused
            sep = ": "

@@ -22,6 +22,16 @@ export TZ=JST-9
 # lines of a run up): the slot's start, the program, the wait for its output, the slot's end.
 vo_now() { date +%s.%N; }
 t_start=$(vo_now)
+# vo_cpu VAR: the processor time, in nanoseconds, that the entry has used so far: its own group
+# and, in a pooled slot, what the slot's processes did since the entry took it. Read with the
+# shell's own read: a process start per look would cost more than some of the parts it splits.
+vo_cpu() {
+  vo_c=0
+  vo_s=${slot_cg_before:-0}
+  [ -z "$vo_cg" ] || read -r vo_c <"$vo_cg/cpuacct.usage" 2>/dev/null
+  [ -z "${slot_pool:-}" ] || [ -z "${slot_cg:-}" ] || read -r vo_s <"$slot_cg/cpuacct.usage" 2>/dev/null
+  eval "$1=\$((vo_c + vo_s - ${slot_cg_before:-0}))"
+}
 # The processor time of everything the entry starts (Xvfb, the wineserver, every Wine process)
 # is counted in a cpuacct group of the entry's own where the machine lets us make one: the
 # suite's budget is processor time, and an entry's wall time says little on a loaded machine.
@@ -41,6 +51,7 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
   vo_slot_up "$VO_WINE_SLOT" "${VO_WINE_POOL:-}" || exit 1
 fi
 t_up=$(vo_now)
+vo_cpu c_up
 # Wine hands every process it starts the starter's Unix standard error, whatever standard
 # handles the starter gave it: a program a test started and that outlives the test would keep
 # CTest's output pipe open, and CTest waits for that pipe up to the time-out although the test
@@ -56,6 +67,9 @@ relay=$!
 "$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
 rc=$?
 t_ran=$(vo_now)
+vo_cpu c_ran
+slot_c_reset=$c_ran
+slot_c_files=$c_ran
 # What the test left running (a program it started; the desktop and services too in a slot of
 # its own) ends now rather than holding the output for the relay's moment; a pooled slot is
 # checked and reset for its next entry, or stopped.
@@ -64,6 +78,7 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
   trap - EXIT
 fi
 t_down=$(vo_now)
+vo_cpu c_down
 (sleep 2; kill "$relay") >/dev/null 2>&1 &
 stopper=$!
 wait "$relay" 2>/dev/null
@@ -75,12 +90,18 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
     printf "wine-run: split: slot up %.2f s (prefix %.2f, display %.2f, server %.2f, services %.2f),",
       b - a, p - a, q - p, r - q, b - r
     printf " program %.2f s, slot down %.2f s, output %.2f s\n", c - b, d - c, e - d }' >&2
+  # The same parts in processor time (the output's drain is the relay's, and small).
+  [ -z "$vo_cg" ] || awk -v u="$c_up" -v r="$c_ran" -v k="$slot_c_reset" -v f="$slot_c_files" -v d="$c_down" 'BEGIN {
+    printf "wine-run: cpu split: slot up %.2f s, program %.2f s, slot down %.2f s (reset %.2f, drive C %.2f)\n",
+      u / 1e9, (r - u) / 1e9, (d - r) / 1e9, (k - r) / 1e9, (f - k) / 1e9 }' >&2
   # scripts/test-times.sh --split counts the Wine starts of a run from these lines.
   if [ -n "$slot_pool" ]; then
     if [ -n "$slot_started" ]; then
       echo "wine-run: slot ${slot_base##*/} started ($slot_started), left $slot_left" >&2
     else
       echo "wine-run: slot ${slot_base##*/} reused, left $slot_left" >&2
+      [ -z "${slot_idle_cpu:-}" ] || awk -v c="$slot_idle_cpu" -v a="$t_start" -v r="$recent" 'BEGIN {
+        printf "wine-run: slot idle %.1f s before, cpu %.3f s\n", a - r, c / 1e9 }' >&2
     fi
   else
     echo "wine-run: slot $VO_WINE_SLOT started ($slot_started), left $slot_left" >&2

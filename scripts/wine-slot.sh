@@ -31,6 +31,11 @@
 # entry's Wine 2.9-3.2 processor seconds to start and 0.35-0.45 to end; a pooled slot's start
 # 4-5 (the keeper and its records about 1.1 of it), a reused entry's start 0.4-0.8 and its reset
 # and drive C 0.6-1.2, and its program about 1 processor second cheaper (Wine's services run).
+# At load 28-40 (wine-run.sh's "cpu split" lines): a pooled slot's start 6.0-7.7, a reused
+# entry's start 0.3-0.5, the keeper's reset 0.07-0.12 (0.44-0.60 while it saved and read every
+# part of the registry after each entry), drive C's put-back 0.3-0.45 (most entries change the
+# temporary folder), and an idle slot's processes 0.016-0.023 a second (wineserver most of it,
+# the keeper's looks about 0.006).
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
@@ -127,7 +132,7 @@ vo_slot_stop() {
     if tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null; fi
     rm -f "$slot_base.xvfb"
   fi
-  rm -f "$slot_base.clean" "$slot_base.keeper" "$slot_base.display"
+  rm -f "$slot_base.clean" "$slot_base.keeper" "$slot_base.display" "$slot_base.cpu-left"
 }
 
 # Whether the slot's keeper (and with it its wineserver) and its display still run.
@@ -169,7 +174,7 @@ vo_pool_up() {
   vo_slot_cgroup
   # A keeper about to end (its slot unused for some minutes) is not relied on; while an entry
   # holds the slot the keeper does not end.
-  recent=$(find "$slot_base.idle" -newermt '150 seconds ago' 2>/dev/null)
+  recent=$(find "$slot_base.idle" -newermt '150 seconds ago' -printf '%T@' 2>/dev/null)
   rm -f "$slot_base.idle"
   slot_started=
   if [ -f "$slot_base.dirty" ]; then slot_started="left unclean"
@@ -184,7 +189,13 @@ vo_pool_up() {
     DISPLAY=$(cat "$slot_base.display")
     export DISPLAY
     slot_cg_before=0
-    [ -z "$slot_cg" ] || slot_cg_before=$(cat "$slot_cg/cpuacct.usage" 2>/dev/null || echo 0)
+    [ -z "$slot_cg" ] || read -r slot_cg_before <"$slot_cg/cpuacct.usage" 2>/dev/null
+    # What the slot's processes did while it waited unused (the keeper's looks, the desktop's
+    # and the server's timers): counted to no entry, but the machine's all the same.
+    slot_idle_cpu=
+    if [ -n "$slot_cg" ] && read -r left <"$slot_base.cpu-left" 2>/dev/null; then
+      slot_idle_cpu=$((slot_cg_before - left))
+    fi
     slot_t_copied=$(date +%s.%N)
     slot_t_display=$slot_t_copied
     slot_t_server=$slot_t_copied
@@ -287,7 +298,12 @@ vo_slot_down() {
   : >"$slot_base.log"
   if [ "$1" = 0 ]; then
     if vo_slot_keeper_reset; then
+      vo_cpu slot_c_reset
       vo_slot_files_restore 2>>"$slot_base.log" 8>&- && ok=1
+      vo_cpu slot_c_files
+    else
+      vo_cpu slot_c_reset
+      slot_c_files=$slot_c_reset
     fi
   else
     echo "wine-slot: the entry failed: its slot starts afresh" >>"$slot_base.log"
@@ -301,6 +317,11 @@ vo_slot_down() {
     slot_left=stopped
   fi
   touch "$slot_base.idle"
+  if [ "$ok" = 1 ] && [ -n "$slot_cg" ] && read -r left <"$slot_cg/cpuacct.usage" 2>/dev/null; then
+    echo "$left" >"$slot_base.cpu-left"
+  else
+    rm -f "$slot_base.cpu-left"
+  fi
   grep -v '^$' "$slot_base.log" >&2
   # The slot is free for the next entry.
   exec 8>&-

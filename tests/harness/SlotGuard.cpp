@@ -381,13 +381,67 @@ std::string SavedFile(const std::string& baseline, const Hive& hive, const char*
   return baseline + "." + when + "." + hive.suffix + ".reg";
 }
 
+
+// ---- Watching the parts of the registry between resets ----
+// Saving and reading a part costs far more than an entry's own work in it for most entries
+// (HKLM\Software alone is some 1.5 MB of text), and most entries write nothing there. So the
+// keeper asks wineserver to signal any change at or below each part (keys made or removed,
+// values set, whoever writes) from just before each save it compares: a part whose signal stays
+// unset since it last compared equal is as it was, and is not saved again. A reset run as a
+// process of its own watches nothing and compares every part.
+const int kHiveCount = static_cast<int>(sizeof kHives / sizeof kHives[0]);
+
+struct Watch {
+  HKEY key = nullptr;
+  HANDLE changed = nullptr;
+  bool equal = false;  // compared equal to the slot's start since the watch was set
+};
+
+Watch* watches = nullptr;  // the keeper's, one per part; nullptr outside the keeper
+
+// Sets the part's watch anew; false when wineserver will not watch it (then it is compared).
+bool Arm(int i) {
+  Watch& w = watches[i];
+  w.equal = false;
+  if (!w.key) w.key = OpenHive(kHives[i], KEY_NOTIFY | KEY_READ);
+  if (!w.changed) w.changed = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (!w.key || !w.changed) return false;
+  ResetEvent(w.changed);
+  const DWORD filter = REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_ATTRIBUTES | REG_NOTIFY_CHANGE_LAST_SET |
+                       REG_NOTIFY_CHANGE_SECURITY;
+  return RegNotifyChangeKeyValue(w.key, TRUE, filter, w.changed, TRUE) == ERROR_SUCCESS;
+}
+
+// Whether the part is known to be as the slot began, without saving it.
+bool KnownUnchanged(int i) {
+  return watches && watches[i].equal && WaitForSingleObject(watches[i].changed, 0) == WAIT_TIMEOUT;
+}
+
+// What a part's save at the slot's start held: read once by the keeper, which compares with it
+// after every entry.
+bool BeganSections(const std::string& baseline, int i, Sections* scratch, const Sections** began) {
+  static Sections kept[kHiveCount];
+  static bool read[kHiveCount];
+  if (watches && read[i]) {
+    *began = &kept[i];
+    return true;
+  }
+  Sections* into = watches ? &kept[i] : scratch;
+  if (!ReadSaved(SavedFile(baseline, kHives[i], "began"), into)) return false;
+  if (watches) read[i] = true;
+  *began = into;
+  return true;
+}
+
 bool RecordRegistry(const std::string& baseline) {
   if (!EnableBackupPrivilege()) {
     fprintf(stderr, "slot guard: no backup privilege to save the registry\n");
     return false;
   }
-  for (const Hive& hive : kHives) {
-    if (!SaveHive(hive, SavedFile(baseline, hive, "began"))) return false;
+  for (int i = 0; i < kHiveCount; ++i) {
+    bool watched = watches && Arm(i);
+    if (!SaveHive(kHives[i], SavedFile(baseline, kHives[i], "began"))) return false;
+    if (watched) watches[i].equal = true;
   }
   return RecordPutBack(baseline + ".putback");
 }
@@ -402,18 +456,24 @@ void CheckRegistry(const std::string& baseline, std::vector<std::string>* proble
   for (int round = 0; round < 2; ++round) {
     std::vector<int> toPutBack;
     std::vector<std::string> changed;
-    for (int i = 0; i < static_cast<int>(sizeof kHives / sizeof kHives[0]); ++i) {
+    for (int i = 0; i < kHiveCount; ++i) {
       const Hive& hive = kHives[i];
-      Sections before, now;
+      if (KnownUnchanged(i)) continue;
+      // Watched from before the save on: a write after it is seen at the next reset.
+      bool watched = watches && Arm(i);
+      Sections scratch, now;
+      const Sections* began = nullptr;
       std::string file = SavedFile(baseline, hive, "now");
-      if (!ReadSaved(SavedFile(baseline, hive, "began"), &before) || !SaveHive(hive, file) ||
-          !ReadSaved(file, &now)) {
+      if (!BeganSections(baseline, i, &scratch, &began) || !SaveHive(hive, file) || !ReadSaved(file, &now)) {
         problems->push_back(std::string("the registry's ") + hive.name + " cannot be compared");
         return;
       }
+      const Sections& before = *began;
       DeleteFileA(file.c_str());
+      std::vector<std::string> differing = Differing(before, now);
+      if (watched && differing.empty()) watches[i].equal = true;
       bool putBack = false;
-      for (const std::string& key : Differing(before, now)) {
+      for (const std::string& key : differing) {
         bool kept = false;
         for (const PutBack& p : kPutBack) kept = kept || (p.hive == i && Below(key, p.path));
         if (kept && round == 0) {
@@ -731,6 +791,8 @@ int Hold(const char* idleFile, const char* baseline) {
   // A thread on the desktop keeps it, and Wine's desktop process, from closing between entries.
   GetDesktopWindow();
   HANDLE alive = CreateEventA(nullptr, TRUE, FALSE, kKeeperEvent);
+  static Watch kept[kHiveCount];
+  watches = kept;
   // A slot of a kind that prints learns its printers once, before its first entry; others never
   // ask for printers, as an entry's own Wine would not.
   const char* cups = getenv("CUPS_SERVER");

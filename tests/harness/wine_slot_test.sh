@@ -93,14 +93,20 @@ grep -q 'slot guard: put back the keys kept for the user in HKEY_LOCAL_MACHINE\\
 entry afterstores reg query "$certs"
 expect afterstores 0 '0 reused, left clean'
 # A registry change cannot be put back: the slot stops, and the next entry gets a fresh one
-# without the change.
+# without the change. The keeper compares only the parts of the registry written since they last
+# compared equal: a part it put back for the entry before is watched again, and so is a fresh
+# slot's from its start.
+entry software reg add 'HKLM\Software\VoSlotTest' /v left /d 1 /f
+expect software 0 '0 reused, left stopped'
+grep -q 'slot guard: changed: HKEY_LOCAL_MACHINE\\Software\\VoSlotTest' "$work/software" ||
+  { echo "software: the guard did not name the changed key"; fail=1; }
 entry registry reg add 'HKCU\Software\VoSlotTest' /v left /d 1 /f
-expect registry 0 '0 reused, left stopped'
+expect registry 0 '0 started (left unclean), left stopped'
 grep -q 'slot guard: changed: HKEY_CURRENT_USER\\Software' "$work/registry" ||
   { echo "registry: the guard did not name the changed key"; fail=1; }
-entry afterregistry reg query 'HKCU\Software\VoSlotTest'
+entry afterregistry cmd /c 'reg query HKCU\Software\VoSlotTest || reg query HKLM\Software\VoSlotTest'
 expect afterregistry 1 '0 started (left unclean), left stopped'
-# (That entry failed, as it should: reg found no key. A failed entry leaves its slot stopped.)
+# (That entry failed, as it should: reg found neither key. A failed entry leaves its slot stopped.)
 entry afterfailure cmd /c exit 0
 expect afterfailure 0 '0 started (left unclean), left clean'
 # Held keys and buttons go, and so does the clipboard's content; the slot stays in use. Wine's
