@@ -262,6 +262,14 @@ void VoShowHidden(VoControl* control, HWND owner, int id) {
   if (made && (GetWindowLongA(made, GWL_STYLE) & WS_VISIBLE)) ShowWindow(made, SW_HIDE);
 }
 
+void VoTakeInPopup(HWND popup, HWND parent) {
+  if (!popup) return;
+  LONG_PTR style = GetWindowLongPtrA(popup, GWL_STYLE);
+  SetWindowLongPtrA(popup, GWL_STYLE, (style & ~(LONG_PTR)WS_POPUP) | WS_CHILD);
+  SetParent(popup, parent);
+  SetWindowLongPtrA(popup, GWL_STYLE, style);
+}
+
 LRESULT CALLBACK VoControl::DispatchVoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)VoCtrl);
