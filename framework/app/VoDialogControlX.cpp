@@ -62,10 +62,10 @@ int VoDialogControlX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (controler) controler->Show(hwnd, 1);
   yomikomiPopup->Show(apli ? apli->GetApliHWND() : hwnd, 1);
   if (HWND popup = yomikomiPopup->GetHWND()) {
-    // SetParent shows a visible pop-up again and activates it: the pop-up moves while hidden and
-    // then shows again as the standby pop-up it is.
+    // SetParent shows a visible pop-up again: the pop-up moves while hidden, without the
+    // activation Wine gives it, and then shows again as the standby pop-up it is.
     ShowWindow(popup, SW_HIDE);
-    SetParent(popup, hwnd);
+    VoTakeInPopup(popup, hwnd);
     VoShowStandbyPopup(popup);
   }
   return 1;

@@ -1,7 +1,11 @@
 // Shared fonts, colours, brushes, pens, icons, sounds and screen values of the library. Each
 // family is one table (face/height/weight, colour, style/colour, resource id/size) expanded
 // into its storage, its creation loop and its getters, so adding an object is one line.
-// Everything is written once under the loader lock at load and only read afterwards.
+// Fonts, brushes, pens, sounds and screen values are written once under the loader lock at load
+// and only read afterwards. Icons are loaded on first use: a program draws a few dozen of the
+// library's 275, and under Wine each load costs about ten server requests (the icon's handle and
+// three looks at the display settings), some 2,800 requests in every process that loads the
+// library.
 #include "base/VoCompat.h"
 #include "gdi/VoSharedResources.h"
 #include "gdi/VoSharedResourcesInternal.h"
@@ -118,6 +122,7 @@ HFONT g_systemFont = nullptr;  // stock object: never deleted
 HFONT g_fonts[kFontCount];
 HBRUSH g_brushes[kBrushCount];
 HPEN g_pens[kPenCount];
+// Each slot is written once, by the first getter call that loads its icon.
 HICON g_icons[kIconCount];
 HICON g_passwordIcon = nullptr;
 HICON g_passwordViewIcon = nullptr;
@@ -131,8 +136,19 @@ float g_inchi = 0.0f;
 UINT g_tableEditFormat = 0;
 UINT g_tableEditColFormat = 0;
 
-HICON LoadSharedIcon(int id, int size) {
-  return (HICON)LoadImageA(g_instance, MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0);
+// The icon in slot, loaded into it by the first call. Two threads asking at once may both
+// load it: the first to store keeps its icon and the other destroys its own.
+HICON SharedIcon(HICON* slot, int id, int size) {
+  HICON icon = (HICON)InterlockedCompareExchangePointer((PVOID*)slot, nullptr, nullptr);
+  if (icon) return icon;
+  icon = (HICON)LoadImageA(g_instance, MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0);
+  if (!icon) return nullptr;
+  HICON stored = (HICON)InterlockedCompareExchangePointer((PVOID*)slot, icon, nullptr);
+  if (stored) {
+    DestroyIcon(icon);
+    return stored;
+  }
+  return icon;
 }
 
 }  // namespace
@@ -148,11 +164,7 @@ void VoSharedCreateFonts() {
   }
 }
 
-void VoSharedLoadIconsAndCursor() {
-  for (int i = 0; i < kIconCount; i++) g_icons[i] = LoadSharedIcon(kIconDefs[i].id, kIconDefs[i].size);
-  g_passwordIcon = LoadSharedIcon(IDI_VO_PASSWORD, 16);
-  g_passwordViewIcon = LoadSharedIcon(IDI_VO_PASSWORD_VIEW, 16);
-  g_passwordViewOverIcon = LoadSharedIcon(IDI_VO_PASSWORD_VIEW_OVER, 16);
+void VoSharedLoadCursor() {
   g_frameCursor = (HCURSOR)LoadImageA(g_instance, MAKEINTRESOURCEA(IDC_VO_FRAME), IMAGE_CURSOR, 24, 24, 0);
 }
 
@@ -229,13 +241,13 @@ VO_SHARED_PEN_LIST(VO_PEN_GETTER)
 #undef VO_PEN_GETTER
 
 #define VO_ICON_GETTER(name, size) \
-  HICON Get##name##Icon() { return g_icons[kIcon_##name]; }
+  HICON Get##name##Icon() { return SharedIcon(&g_icons[kIcon_##name], kIconDefs[kIcon_##name].id, size); }
 VO_SHARED_ICON_LIST(VO_ICON_GETTER)
 #undef VO_ICON_GETTER
 
-HICON VoGetPasswordIcon() { return g_passwordIcon; }
-HICON VoGetPasswordViewIcon() { return g_passwordViewIcon; }
-HICON VoGetPasswordViewOverIcon() { return g_passwordViewOverIcon; }
+HICON VoGetPasswordIcon() { return SharedIcon(&g_passwordIcon, IDI_VO_PASSWORD, 16); }
+HICON VoGetPasswordViewIcon() { return SharedIcon(&g_passwordViewIcon, IDI_VO_PASSWORD_VIEW, 16); }
+HICON VoGetPasswordViewOverIcon() { return SharedIcon(&g_passwordViewOverIcon, IDI_VO_PASSWORD_VIEW_OVER, 16); }
 HCURSOR VoGetFrameCursor() { return g_frameCursor; }
 
 HGLOBAL GetChaim1Wave() { return g_sounds[kChaim1]; }

@@ -14,7 +14,7 @@ const COLORREF kVoGray6 = 0x8A8A8A;
 
 void VoSharedSetInstance(HINSTANCE instance);
 void VoSharedCreateFonts();
-void VoSharedLoadIconsAndCursor();
+void VoSharedLoadCursor();
 void VoSharedCreateBrushesAndPens();
 void VoSharedReadScreenResolution();
 void VoSharedLoadSounds();

@@ -38,6 +38,30 @@ char* CopyText(const char* text) {
 // Windows receives 1 when the handler answered non-zero, else 0.
 LRESULT Flag(int result) { return result ? 1 : 0; }
 
+// The pictures every framework class is registered with, made once per process: the system's
+// arrow and application icon, and the small form of that icon that Windows would otherwise copy
+// from it for each class registered without one, the same copy (from the icon's resource at
+// the small-icon size). Under Wine the loads and the copy cost some thirty server requests a
+// class, and the chart's main panel registers about a hundred classes.
+struct ClassPictures {
+  HICON icon;
+  HICON smallIcon;
+  HCURSOR cursor;
+};
+
+const ClassPictures& SharedClassPictures() {
+  static const ClassPictures pictures = [] {
+    ClassPictures p;
+    p.icon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
+    p.cursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
+    p.smallIcon = p.icon ? (HICON)CopyImage(p.icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                            GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE)
+                         : nullptr;
+    return p;
+  }();
+  return pictures;
+}
+
 // The class both window-creating functions register; they differ only in the background.
 // Only the first object of a class registers it; later attempts would fail and change nothing.
 // So a class already registered here is not registered again: under Wine the failed attempt
@@ -47,16 +71,17 @@ void RegisterVoClass(const char* className, HINSTANCE instance, HBRUSH backgroun
   WNDCLASSEXA wc = {};
   wc.cbSize = sizeof(wc);
   if (GetClassInfoExA(instance, className, &wc) && wc.lpfnWndProc == VoControl::DispatchVoControlWndProc) return;
+  const ClassPictures& pictures = SharedClassPictures();
   wc = WNDCLASSEXA{};
   wc.cbSize = sizeof(wc);
   wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   wc.lpfnWndProc = VoControl::DispatchVoControlWndProc;
   wc.hInstance = instance;
-  wc.hIcon = LoadIconA(nullptr, (LPCSTR)IDI_APPLICATION);
-  wc.hCursor = LoadCursorA(nullptr, (LPCSTR)IDC_ARROW);
+  wc.hIcon = pictures.icon;
+  wc.hCursor = pictures.cursor;
   wc.hbrBackground = background;
   wc.lpszClassName = className;
-  wc.hIconSm = iconSm;
+  wc.hIconSm = iconSm ? iconSm : pictures.smallIcon;
   RegisterClassExA(&wc);
 }
 }  // namespace
@@ -235,6 +260,14 @@ void VoShowHidden(VoControl* control, HWND owner, int id) {
   gShowingHidden = outer;
   HWND made = control->GetHWND();
   if (made && (GetWindowLongA(made, GWL_STYLE) & WS_VISIBLE)) ShowWindow(made, SW_HIDE);
+}
+
+void VoTakeInPopup(HWND popup, HWND parent) {
+  if (!popup) return;
+  LONG_PTR style = GetWindowLongPtrA(popup, GWL_STYLE);
+  SetWindowLongPtrA(popup, GWL_STYLE, (style & ~(LONG_PTR)WS_POPUP) | WS_CHILD);
+  SetParent(popup, parent);
+  SetWindowLongPtrA(popup, GWL_STYLE, style);
 }
 
 LRESULT CALLBACK VoControl::DispatchVoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

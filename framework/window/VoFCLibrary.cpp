@@ -1,8 +1,9 @@
 // Entry point of VoFC.dll. Loading the library builds every shared resource in a fixed order
-// (counters, fonts, icons, colours and GDI objects, screen values, sounds, rich edit, clipboard
-// formats) so that controls never create drawing objects per paint; unloading deletes what it
-// created. Creation failures are left to the getters' null results; only a failed release of
-// the rich-edit library is reported.
+// (counters, fonts, the frame cursor, colours and GDI objects, screen values, sounds, rich edit,
+// clipboard formats) so that controls never create drawing objects per paint; the shared icons
+// load on first use (gdi/VoSharedResources.cpp); unloading deletes what it created. Creation
+// failures are left to the getters' null results; only a failed release of the rich-edit
+// library is reported.
 #include "base/VoCompat.h"
 #include <stdio.h>
 #include <string.h>
@@ -40,7 +41,7 @@ void ProcessAttach(HINSTANCE instance) {
   VoSetHandleCount(0);
   VoSharedSetInstance(instance);
   VoSharedCreateFonts();
-  VoSharedLoadIconsAndCursor();
+  VoSharedLoadCursor();
   VoSharedCreateBrushesAndPens();
   VoSharedReadScreenResolution();
   VoSharedLoadSounds();

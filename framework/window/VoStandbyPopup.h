@@ -20,3 +20,10 @@ inline void VoShowStandbyPopup(HWND hwnd) {
 // window; the windows made inside it (children, other controls' pop-ups) are made as always.
 // A window that its class makes by some other road is hidden after Show, as before.
 VOFC_API void VoShowHidden(VoControl* control, HWND owner, int id);
+
+// Makes parent the parent of popup, a pop-up window (hidden or not) that is to live inside it.
+// Wine activates a window that is not a child when SetParent moves it, hidden or not: the pop-up
+// took the foreground and the keyboard focus (some four hundred server requests, and the focus
+// left in a hidden window). So the move is made while the window is styled as a child, and its
+// own style is put back at once: the window ends as SetParent alone leaves it.
+VOFC_API void VoTakeInPopup(HWND popup, HWND parent);
