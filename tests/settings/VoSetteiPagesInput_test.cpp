@@ -39,13 +39,21 @@ int InkIn(VoCanpusPanelX* page, VoPanelControlElement* e) {
   return n;
 }
 
-// Presses in the element's box, types the keys and clicks away from it, so the shared edit
-// hands its text back.
+// Presses in the element's box, types the keys once the page's shared edit has the focus and
+// clicks away from it, so the shared edit hands its text back. A fixed pause after the press
+// was not always enough on a busy machine: the keys went out before the edit was shown and were
+// lost.
 void TypeInto(VoCanpusPanelX* page, VoPanelControlElement* e, const std::vector<WORD>& keys, POINT away) {
   HWND area = page->GetCanpusPanelArea()->GetHWND();
+  DWORD ui = GetCurrentThreadId();
   InputDriver input(area);
   int x = e->GetLeft() + 10, y = e->GetTop() + e->GetHeight() / 2;
-  input.StepGap(40).MoveTo(x, y).LeftClick(x, y).Pause(80);
+  input.StepGap(40).MoveTo(x, y).LeftClick(x, y).WaitUntil([ui, area] {
+    GUITHREADINFO gti;
+    ZeroMemory(&gti, sizeof(gti));
+    gti.cbSize = sizeof(gti);
+    return GetGUIThreadInfo(ui, &gti) && gti.hwndFocus && IsChild(area, gti.hwndFocus);
+  });
   for (WORD k : keys) input.Key(k);
   input.Pause(60).MoveTo(away.x, away.y).LeftClick(away.x, away.y).Pause(100);
   ASSERT_TRUE(input.Run()) << input.error();
