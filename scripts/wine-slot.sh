@@ -169,13 +169,19 @@ vo_pool_up() {
   done
   slot_base=$BUILD_DIR/wineslots/$1.$n
   slot_prefix=$slot_base
+  # The keeper's files live in a folder of their own: the keeper looks for its request ten
+  # times a second, and Wine answers a look for a file that is not there by reading the whole
+  # folder (names are matched without case), which beside every slot's files was some
+  # hundreds of entries, a look.
+  slot_keep=$BUILD_DIR/wineslot-keep/$1.$n
+  mkdir -p "$slot_keep"
   WINEPREFIX=$slot_prefix
   export WINEPREFIX
   vo_slot_cgroup
   # A keeper about to end (its slot unused for some minutes) is not relied on; while an entry
   # holds the slot the keeper does not end.
-  recent=$(find "$slot_base.idle" -newermt '150 seconds ago' -printf '%T@' 2>/dev/null)
-  rm -f "$slot_base.idle"
+  recent=$(find "$slot_keep/idle" -newermt '150 seconds ago' -printf '%T@' 2>/dev/null)
+  rm -f "$slot_keep/idle"
   slot_started=
   if [ -f "$slot_base.dirty" ]; then slot_started="left unclean"
   elif [ ! -f "$slot_base.keeper" ]; then slot_started="new"
@@ -238,16 +244,16 @@ vo_pool_start() {
   # slot's last entry, and the server with it; its display follows.
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit \
     >/dev/null 2>&1 </dev/null 8>&-
-  rm -f "$slot_base.baseline" "$slot_base.baseline.request" "$slot_base.baseline.result"
+  rm -f "$slot_keep/baseline" "$slot_keep/baseline.request" "$slot_keep/baseline.result"
   env -u GTEST_FILTER -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX \
-    "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_base.idle")" "$(vo_slot_winpath "$slot_base.baseline")" \
+    "$WINELOADER" "$guard" hold "$(vo_slot_winpath "$slot_keep/idle")" "$(vo_slot_winpath "$slot_keep/baseline")" \
     >/dev/null 2>"$slot_base.keeper-log" </dev/null 8>&- &
   keeper=$!
   echo "$keeper" >"$slot_base.keeper"
   # The keeper writes the slot's baseline once the slot's Wine has started (and learned its
   # printers): the slot serves its first entry from then on.
   waited=0
-  until [ -f "$slot_base.baseline" ]; do
+  until [ -f "$slot_keep/baseline" ]; do
     if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 300 ]; then
       echo "wine-slot: the slot's keeper did not start" >&2
       cat "$slot_base.keeper-log" >&2
@@ -265,12 +271,12 @@ vo_pool_start() {
 # status in another; the guard's report goes to the slot's log. Polled rather than waited on:
 # the shell has no wait on a file, and a reset takes some tenths of a second.
 vo_slot_keeper_reset() {
-  rm -f "$slot_base.baseline.result"
+  rm -f "$slot_keep/baseline.result"
   read -r keeper <"$slot_base.keeper" || return 1
-  : >"$slot_base.baseline.request"
+  : >"$slot_keep/baseline.request"
   sleep 0.2
   waited=0
-  until [ -f "$slot_base.baseline.result" ]; do
+  until [ -f "$slot_keep/baseline.result" ]; do
     if ! kill -0 "$keeper" 2>/dev/null || [ "$waited" -ge 600 ]; then
       echo "wine-slot: the slot's keeper did not reset it" >>"$slot_base.log"
       return 1
@@ -278,8 +284,8 @@ vo_slot_keeper_reset() {
     sleep 0.1
     waited=$((waited + 1))
   done
-  [ -s "$slot_base.baseline.reset-log" ] && cat "$slot_base.baseline.reset-log" >>"$slot_base.log"
-  read -r result <"$slot_base.baseline.result"
+  [ -s "$slot_keep/baseline.reset-log" ] && cat "$slot_keep/baseline.reset-log" >>"$slot_base.log"
+  read -r result <"$slot_keep/baseline.result"
   [ "$result" = 0 ]
 }
 
@@ -316,7 +322,7 @@ vo_slot_down() {
     touch "$slot_base.dirty"
     slot_left=stopped
   fi
-  touch "$slot_base.idle"
+  touch "$slot_keep/idle"
   if [ "$ok" = 1 ] && [ -n "$slot_cg" ] && read -r left <"$slot_cg/cpuacct.usage" 2>/dev/null; then
     echo "$left" >"$slot_base.cpu-left"
   else
@@ -332,7 +338,7 @@ vo_slot_abandon() {
   [ -n "${slot_prefix:-}" ] || return 0
   if [ -n "${slot_pool:-}" ]; then
     vo_slot_stop
-    touch "$slot_base.dirty" "$slot_base.idle"
+    touch "$slot_base.dirty" "$slot_keep/idle"
   else
     WINEPREFIX=$slot_prefix wineserver -k 2>/dev/null
     vo_stop_display

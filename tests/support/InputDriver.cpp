@@ -330,7 +330,8 @@ bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
     // Button events are never repeated: a second press would be a double click.
     if (buttonFlags || !hasPoint_) break;
     POINT now;
-    if (GetCursorPos(&now) && now.x == screen.x && now.y == screen.y) break;
+    pointReached_ = GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+    if (pointReached_) break;
     Sleep(5);
   }
   if (buttonFlags == MOUSEEVENTF_LEFTDOWN || buttonFlags == MOUSEEVENTF_RIGHTDOWN) {
@@ -343,7 +344,24 @@ bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
   return true;
 }
 
+// While a button is held, the pointer stays where the script last moved it. On a busy machine
+// the X server's report of an earlier move can reach Wine after the move that followed it
+// (after SendMouse's own check), and Wine then moves the cursor back there: a drag's last move
+// was undone and the release (which a size or move loop does not read the point of) ended the
+// drag short. So a held drag's point is checked again while the script pauses or waits, and
+// before the next button event, and sent again when it was undone.
+bool InputDriver::KeepDragPoint(std::string* why) {
+  // A point the cursor never reached (off the screen) is not insisted on.
+  if (!hasPoint_ || !pointReached_ || heldButtons_.empty()) return true;
+  POINT screen = point_;
+  POINT now;
+  if (!ClientToScreen(target_, &screen) || !GetCursorPos(&now)) return true;
+  if (now.x == screen.x && now.y == screen.y) return true;
+  return SendMouse(0, why);
+}
+
 bool InputDriver::SendStep(const Step& step, std::string* why) {
+  if (step.kind == Step::kMouse && !KeepDragPoint(why)) return false;
   switch (step.kind) {
     case Step::kMove: {
       point_ = {step.x, step.y};
@@ -379,7 +397,10 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
       return SendKey(step.vk, (step.flags & KEYEVENTF_KEYUP) != 0, why);
     }
     case Step::kPause: {
-      for (DWORD waited = 0; waited < step.ms && !abort_; waited += 10) Sleep(10);
+      for (DWORD waited = 0; waited < step.ms && !abort_; waited += 10) {
+        Sleep(10);
+        if (!KeepDragPoint(why)) return false;
+      }
       return true;
     }
     case Step::kWait: {
@@ -391,6 +412,7 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
           return false;
         }
         Sleep(10);
+        if (!KeepDragPoint(why)) return false;
       }
       return true;
     }

@@ -72,6 +72,7 @@ class InputDriver {
   bool SendStep(const Step& step, std::string* why);
   bool SendKey(WORD vk, bool up, std::string* why);
   bool SendMouse(DWORD buttonFlags, std::string* why);
+  bool KeepDragPoint(std::string* why);
   bool KeysReachUiThread() const;
   bool EnsureForeground();
   static LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
@@ -94,6 +95,7 @@ class InputDriver {
   std::atomic<int> taken_[512] = {};  // keys taken by the UI thread: vk, vk + 256 for key-up
   POINT point_ = {0, 0};            // driver thread: client point of the last MoveTo
   bool hasPoint_ = false;
+  bool pointReached_ = false;  // the cursor was seen at the last move's point
   std::vector<DWORD> heldButtons_;  // driver thread: MOUSEEVENTF_*DOWN still down
   std::vector<WORD> heldKeys_;      // driver thread
   std::string error_;               // written by the driver thread before done_
