@@ -2,8 +2,8 @@
 # CTest's cross-compiling emulator: runs one Windows program under the build tree's prefix
 # and the wineserver and display that scripts/test.sh started or, when VO_WINE_SLOT names a
 # slot (every test entry does), under a display, wineserver and prefix of the slot's own
-# (scripts/wine-slot.sh): one of the entry's own or, with VO_REUSE_SLOTS=1, one of the pool
-# VO_WINE_POOL names, its Wine kept between entries. Plain sh: it runs once per test entry.
+# (scripts/wine-slot.sh): one of the pool VO_WINE_POOL names, its Wine kept between entries, or
+# with VO_REUSE_SLOTS=0 one of the entry's own. Plain sh: it runs once per test entry.
 here=$(cd "$(dirname "$0")/.." && pwd)
 : "${BUILD_DIR:=$here/build}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR=$here/$BUILD_DIR ;; esac

@@ -24,10 +24,12 @@
 # and the next entry that takes it starts it afresh from a fresh copy of the prefix: a failure's
 # state never reaches another entry.
 #
-# Reuse is taken with VO_REUSE_SLOTS=1; by default every entry has a Wine of its own, in a slot
-# named after the entry whose prefix copy is kept from run to run. To tell a fault of reuse from
-# load, run the entry and the entries of its pool one at a time (-j1), a few times with
-# VO_REUSE_SLOTS=1 and as many without. Measured alone at load 15-18 (vo_base_tests): a fresh
+# Reuse is the default; with VO_REUSE_SLOTS=0 every entry has a Wine of its own, in a slot
+# named after the entry whose prefix copy is kept from run to run. Side by side on the quiet
+# machine (8 cores, the whole suite), reuse took 292-303 s and 1,800-1,860 busy processor
+# seconds against 314-336 s and 1,870-2,020 without. To tell a fault of reuse from load, run the
+# entry and the entries of its pool one at a time (-j1), a few times with reuse and as many
+# with VO_REUSE_SLOTS=0. Measured alone at load 15-18 (vo_base_tests): a fresh
 # entry's Wine 2.9-3.2 processor seconds to start and 0.35-0.45 to end; a pooled slot's start
 # 4-5 (the keeper and its records about 1.1 of it), a reused entry's start 0.4-0.8 and its reset
 # and drive C 0.6-1.2, and its program about 1 processor second cheaper (Wine's services run).
@@ -81,7 +83,7 @@ vo_slot_up() {
     echo "wine-slot: the build tree's prefix is not prepared (run scripts/build.sh)" >&2
     return 1
   fi
-  if [ -n "${2:-}" ] && [ "${VO_REUSE_SLOTS:-0}" = 1 ]; then
+  if [ -n "${2:-}" ] && [ "${VO_REUSE_SLOTS:-1}" = 1 ]; then
     vo_pool_up "$2"
     return
   fi
