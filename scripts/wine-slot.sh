@@ -26,7 +26,7 @@
 #
 # Reuse is the default; with VO_REUSE_SLOTS=0 every entry has a Wine of its own, in a slot
 # named after the entry whose prefix copy is kept from run to run. Side by side on the quiet
-# machine (8 cores, the whole suite), reuse took 292-303 s and 1,800-1,860 busy processor
+# machine (8 cores, the whole suite), reuse took 289-303 s and 1,776-1,860 busy processor
 # seconds against 314-336 s and 1,870-2,020 without. To tell a fault of reuse from load, run the
 # entry and the entries of its pool one at a time (-j1), a few times with reuse and as many
 # with VO_REUSE_SLOTS=0. Measured alone at load 15-18 (vo_base_tests): a fresh
