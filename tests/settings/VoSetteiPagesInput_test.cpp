@@ -49,10 +49,8 @@ void TypeInto(VoCanpusPanelX* page, VoPanelControlElement* e, const std::vector<
   InputDriver input(area);
   int x = e->GetLeft() + 10, y = e->GetTop() + e->GetHeight() / 2;
   input.StepGap(40).MoveTo(x, y).LeftClick(x, y).WaitUntil([ui, area] {
-    GUITHREADINFO gti;
-    ZeroMemory(&gti, sizeof(gti));
-    gti.cbSize = sizeof(gti);
-    return GetGUIThreadInfo(ui, &gti) && gti.hwndFocus && IsChild(area, gti.hwndFocus);
+    HWND focus = ThreadInputState(ui).hwndFocus;
+    return focus && IsChild(area, focus);
   });
   for (WORD k : keys) input.Key(k);
   input.Pause(60).MoveTo(away.x, away.y).LeftClick(away.x, away.y).Pause(100);

@@ -55,8 +55,7 @@ struct Rig {
     return r.right - r.left;
   }
   bool Captured() {
-    GUITHREADINFO info = {sizeof(info)};
-    return GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == control.GetHWND();
+    return ThreadInputState(uiThread).hwndCapture == control.GetHWND();
   }
   // The first moves inside start the hover loop, which takes the mouse.
   InputDriver& Enter(InputDriver& input) {

@@ -224,10 +224,18 @@ void InputDriver::ThreadMain() {
 bool InputDriver::KeysReachUiThread() const {
   HWND fg = GetForegroundWindow();
   if (!fg || GetWindowThreadProcessId(fg, nullptr) != uiThread_) return false;
-  GUITHREADINFO gti;
-  ZeroMemory(&gti, sizeof(gti));
-  gti.cbSize = sizeof(gti);
-  return GetGUIThreadInfo(uiThread_, &gti) && gti.hwndFocus != nullptr;
+  return ThreadInputState(uiThread_).hwndFocus != nullptr;
+}
+
+GUITHREADINFO ThreadInputState(DWORD thread) {
+  GUITHREADINFO info;
+  ZeroMemory(&info, sizeof(info));
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(thread, &info)) {
+    ZeroMemory(&info, sizeof(info));
+    info.cbSize = sizeof(info);
+  }
+  return info;
 }
 
 // Any other test program that shows a window takes the foreground: claim it back. A window of

@@ -12,6 +12,11 @@
 #include <thread>
 #include <vector>
 
+// What the window server keeps of a thread's input (its focus, capture and active window):
+// safe to read from any thread, such as the driver's in a WaitUntil. All null when it cannot be
+// read.
+GUITHREADINFO ThreadInputState(DWORD thread);
+
 class InputDriver {
  public:
   explicit InputDriver(HWND target);

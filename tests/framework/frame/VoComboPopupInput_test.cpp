@@ -38,8 +38,7 @@ TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
   DWORD uiThread = GetCurrentThreadId();
   HWND popup = pop.GetHWND();
   auto captured = [uiThread, popup] {
-    GUITHREADINFO info = {sizeof(info)};
-    return GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == popup;
+    return ThreadInputState(uiThread).hwndCapture == popup;
   };
   InputDriver hover(pop.GetHWND());
   hover.StepGap(50);

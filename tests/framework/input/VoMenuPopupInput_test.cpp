@@ -51,8 +51,7 @@ struct MenuFixture {
   }
   // Read from the driver thread: the capture is kept by the window server.
   bool Tracking() {
-    GUITHREADINFO info = {sizeof(info)};
-    return GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == menu.GetHWND();
+    return ThreadInputState(uiThread).hwndCapture == menu.GetHWND();
   }
   RecordingWindow owner;
   RecordingWindow listenerWindow;
