@@ -18,3 +18,6 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree,mshtml
 { export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
 # msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
 export TZ=JST-9
+# An X resource file of ours, so that Xlib reads the resource files once a process rather than
+# at every font Wine selects (see the file).
+export XENVIRONMENT=${XENVIRONMENT:-$VO_ROOT/scripts/wine-x-resources}

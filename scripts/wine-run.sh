@@ -18,6 +18,8 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree,mshtm
 export LC_ALL=ja_JP.UTF-8
 # msvcrt understands only the POSIX form of the zone; Wine maps it to Tokyo time too.
 export TZ=JST-9
+# Xlib reads the resource files once a process, not at every font Wine selects (the file says why).
+export XENVIRONMENT="${XENVIRONMENT:-$here/scripts/wine-x-resources}"
 # Where an entry's wall time goes, printed at its end (scripts/test-times.sh --split adds the
 # lines of a run up): the slot's start, the program, the wait for its output, the slot's end.
 vo_now() { date +%s.%N; }
