@@ -112,8 +112,9 @@ const Hive kHives[] = {{HKEY_CURRENT_USER, nullptr, "HKEY_CURRENT_USER", "user"}
 
 // Keys that Wine's own components keep for the user as programs use them: a file dialog's
 // recent folders and files, the shell's recent documents and its view settings, the certificate
-// stores crypt32 makes when a program first opens them, WinINet's settings, and the printers'
-// settings (which a slot that prints learned before its first entry). They are put back as the
+// stores crypt32 makes when a program first opens them, WinINet's settings, the console's
+// settings (conhost writes them for a console it opens), and the printers' settings (which a
+// slot that prints learned before its first entry). They are put back as the
 // slot began (recorded value by value) instead of starting the slot afresh; nothing else is, and
 // the whole registry is then compared again. The paths are relative to the hive whose index is
 // given.
@@ -130,6 +131,7 @@ const PutBack kPutBack[] = {{0, L"Software\\Microsoft\\Windows\\CurrentVersion\\
                             {1, L"Microsoft\\SystemCertificates"},
                             {0, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Devices"},
                             {0, L"Software\\Microsoft\\Windows NT\\CurrentVersion\\PrinterPorts"},
+                            {0, L"Console"},
                             {2, L"CurrentControlSet\\Control\\Print\\Printers"}};
 
 // Saving a part of the registry takes the backup privilege, which Wine's token holds disabled.
