@@ -5,7 +5,10 @@ VO_DEPS_CACHE=${VO_DEPS_CACHE:-/var/cache/vo-deps}
 BUILD_DIR=${BUILD_DIR:-$VO_ROOT/build}
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR=$VO_ROOT/$BUILD_DIR ;; esac
 export VO_ROOT VO_DEPS_CACHE BUILD_DIR
-export WINEPREFIX=$BUILD_DIR/wineprefix
+# The build tree's prefix is the one the test slots copy; the run command's programs use
+# build/runprefix instead (VO_PREFIX, set by scripts/run.sh), so that what they keep there (their
+# data, the KABU+ service's CA) never reaches a test.
+export WINEPREFIX=${VO_PREFIX:-$BUILD_DIR/wineprefix}
 export WINELOADER=/usr/lib/wine/wine64
 # Debian's wine64 keeps wineserver beside the loader, off PATH (only the wine package links it).
 export PATH=/usr/lib/wine:$PATH

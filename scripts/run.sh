@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Set-up and build, then the suite at work on a made-up market: the stand-in data server
 # (standins/dataserver: vsftpd with explicit TLS on 127.0.0.1), the stand-in KABU+ price
-# service (standins/kabuplus: HTTPS on 127.0.0.1, its CA trusted in the build tree's Wine
+# service (standins/kabuplus: HTTPS on 127.0.0.1, its CA trusted in the run command's Wine
 # prefix, account "vodemo" / "Vo-Demo-KabuPlus-2024"), the configuration files that
 # point both programs at them, and the collector and the chart program under Wine, on the user's
 # display when there is one, otherwise on a private Xvfb whose number is printed. The collector
@@ -18,6 +18,11 @@
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 bash "$VO_ROOT/scripts/build.sh"
+# The programs run in a prefix of their own, prepared as the build tree's is: the test slots
+# copy the build tree's prefix, and a test of the chart program took in the prices this run's
+# collector had kept there.
+export VO_PREFIX=$BUILD_DIR/runprefix WINEPREFIX=$BUILD_DIR/runprefix
+bash "$VO_ROOT/scripts/prefix.sh"
 source "$VO_ROOT/scripts/display.sh"
 source "$VO_ROOT/standins/dataserver/dataserver.sh"
 source "$VO_ROOT/standins/kabuplus/kabuplus.sh"
