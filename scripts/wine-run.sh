@@ -4,7 +4,8 @@
 # slot (every test entry does), under a display, wineserver and prefix of the slot's own
 # (scripts/wine-slot.sh): one of the pool VO_WINE_POOL names, its Wine kept between entries, or
 # with VO_REUSE_SLOTS=0 one of the entry's own. Plain sh: it runs once per test entry.
-here=$(cd "$(dirname "$0")/.." && pwd)
+case $0 in */*) here=${0%/*} ;; *) here=. ;; esac
+here=$(cd "$here/.." && pwd)
 : "${BUILD_DIR:=$here/build}"
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR=$here/$BUILD_DIR ;; esac
 export BUILD_DIR
@@ -22,8 +23,32 @@ export TZ=JST-9
 export XENVIRONMENT="${XENVIRONMENT:-$here/scripts/wine-x-resources}"
 # Where an entry's wall time goes, printed at its end (scripts/test-times.sh --split adds the
 # lines of a run up): the slot's start, the program, the wait for its output, the slot's end.
-vo_now() { date +%s.%N; }
-t_start=$(vo_now)
+# The script runs once per entry and every process it starts costs some milliseconds of
+# processor time on a busy machine (over 20 an entry once): times, files and numbers are read
+# with the shell's own read and figured with its own arithmetic where it can.
+# vo_now VAR: the machine's uptime in hundredths of a second.
+vo_now() {
+  read -r vo_t _ </proc/uptime
+  eval "$1=\${vo_t%.*}\${vo_t#*.}"
+}
+# vo_dec VAR VALUE UNIT DIGITS: VALUE (an integer count of UNITs of a second) as seconds with
+# DIGITS decimals, rounded as printf's %f rounds.
+vo_dec() {
+  vo_v=$2
+  vo_sign=
+  [ "$vo_v" -ge 0 ] || { vo_sign=-; vo_v=$((-vo_v)); }
+  vo_scale=1
+  vo_i=0
+  while [ "$vo_i" -lt "$4" ]; do vo_scale=$((vo_scale * 10)); vo_i=$((vo_i + 1)); done
+  vo_v=$(( (vo_v * vo_scale * 2 / $3 + 1) / 2 ))
+  if [ "$4" = 0 ]; then
+    eval "$1=\$vo_sign\$vo_v"
+  else
+    vo_f=$((vo_v % vo_scale + vo_scale))
+    eval "$1=\$vo_sign\$((vo_v / vo_scale)).\${vo_f#1}"
+  fi
+}
+vo_now t_start
 # vo_cpu VAR: the processor time, in nanoseconds, that the entry has used so far: its own group
 # and, in a pooled slot, what the slot's processes did since the entry took it. Read with the
 # shell's own read: a process start per look would cost more than some of the parts it splits.
@@ -41,7 +66,8 @@ vo_cpu() {
 # every build tree on it, and the same entry may run in two at once.
 vo_cg=
 if [ -n "${VO_WINE_SLOT:-}" ] && [ -w /sys/fs/cgroup/cpuacct ]; then
-  vo_cg=/sys/fs/cgroup/cpuacct/vo-tests/$(stat -c %d-%i "$BUILD_DIR" 2>/dev/null)/$VO_WINE_SLOT
+  # scripts/test.sh names the tree's group once for the run.
+  vo_cg=/sys/fs/cgroup/cpuacct/vo-tests/${VO_CG_TREE:-$(stat -c %d-%i "$BUILD_DIR" 2>/dev/null)}/$VO_WINE_SLOT
   if mkdir -p "$vo_cg" 2>/dev/null && echo 0 >"$vo_cg/cpuacct.usage" 2>/dev/null &&
      echo $$ >"$vo_cg/tasks" 2>/dev/null; then :; else vo_cg=; fi
 fi
@@ -52,7 +78,7 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
   trap 'exit 143' TERM INT
   vo_slot_up "$VO_WINE_SLOT" "${VO_WINE_POOL:-}" || exit 1
 fi
-t_up=$(vo_now)
+vo_now t_up
 vo_cpu c_up
 # Wine hands every process it starts the starter's Unix standard error, whatever standard
 # handles the starter gave it: a program a test started and that outlives the test would keep
@@ -68,7 +94,7 @@ cat "$dir/out" 8>&- &
 relay=$!
 "$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
 rc=$?
-t_ran=$(vo_now)
+vo_now t_ran
 vo_cpu c_ran
 slot_c_reset=$c_ran
 slot_c_files=$c_ran
@@ -79,7 +105,7 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
   vo_slot_down "$rc"
   trap - EXIT
 fi
-t_down=$(vo_now)
+vo_now t_down
 vo_cpu c_down
 (sleep 2; kill "$relay") >/dev/null 2>&1 &
 stopper=$!
@@ -87,23 +113,36 @@ wait "$relay" 2>/dev/null
 kill "$stopper" 2>/dev/null
 rm -rf "$dir"
 if [ -n "${VO_WINE_SLOT:-}" ]; then
-  awk -v a="$t_start" -v b="$t_up" -v c="$t_ran" -v d="$t_down" -v e="$(vo_now)" \
-    -v p="$slot_t_copied" -v q="$slot_t_display" -v r="$slot_t_server" 'BEGIN {
-    printf "wine-run: split: slot up %.2f s (prefix %.2f, display %.2f, server %.2f, services %.2f),",
-      b - a, p - a, q - p, r - q, b - r
-    printf " program %.2f s, slot down %.2f s, output %.2f s\n", c - b, d - c, e - d }' >&2
+  vo_now t_end
+  vo_dec a $((t_up - t_start)) 100 2
+  vo_dec p $((slot_t_copied - t_start)) 100 2
+  vo_dec q $((slot_t_display - slot_t_copied)) 100 2
+  vo_dec r $((slot_t_server - slot_t_display)) 100 2
+  vo_dec s $((t_up - slot_t_server)) 100 2
+  vo_dec b $((t_ran - t_up)) 100 2
+  vo_dec c $((t_down - t_ran)) 100 2
+  vo_dec d $((t_end - t_down)) 100 2
+  echo "wine-run: split: slot up $a s (prefix $p, display $q, server $r, services $s), program $b s, slot down $c s, output $d s" >&2
   # The same parts in processor time (the output's drain is the relay's, and small).
-  [ -z "$vo_cg" ] || awk -v u="$c_up" -v r="$c_ran" -v k="$slot_c_reset" -v f="$slot_c_files" -v d="$c_down" 'BEGIN {
-    printf "wine-run: cpu split: slot up %.2f s, program %.2f s, slot down %.2f s (reset %.2f, drive C %.2f)\n",
-      u / 1e9, (r - u) / 1e9, (d - r) / 1e9, (k - r) / 1e9, (f - k) / 1e9 }' >&2
+  if [ -n "$vo_cg" ]; then
+    vo_dec a "$c_up" 1000000000 2
+    vo_dec b $((c_ran - c_up)) 1000000000 2
+    vo_dec c $((c_down - c_ran)) 1000000000 2
+    vo_dec d $((slot_c_reset - c_ran)) 1000000000 2
+    vo_dec e $((slot_c_files - slot_c_reset)) 1000000000 2
+    echo "wine-run: cpu split: slot up $a s, program $b s, slot down $c s (reset $d, drive C $e)" >&2
+  fi
   # scripts/test-times.sh --split counts the Wine starts of a run from these lines.
   if [ -n "$slot_pool" ]; then
     if [ -n "$slot_started" ]; then
       echo "wine-run: slot ${slot_base##*/} started ($slot_started), left $slot_left" >&2
     else
       echo "wine-run: slot ${slot_base##*/} reused, left $slot_left" >&2
-      [ -z "${slot_idle_cpu:-}" ] || awk -v c="$slot_idle_cpu" -v a="$t_start" -v r="$recent" 'BEGIN {
-        printf "wine-run: slot idle %.1f s before, cpu %.3f s\n", a - r, c / 1e9 }' >&2
+      if [ -n "${slot_idle_cpu:-}" ]; then
+        vo_dec a $((t_start - recent)) 100 1
+        vo_dec b "$slot_idle_cpu" 1000000000 3
+        echo "wine-run: slot idle $a s before, cpu $b s" >&2
+      fi
     fi
   else
     echo "wine-run: slot $VO_WINE_SLOT started ($slot_started), left $slot_left" >&2
@@ -114,9 +153,14 @@ if [ -n "$vo_cg" ]; then
   # slot (all of it when the entry started them) is the entry's.
   slot_cpu=0
   if [ -n "${slot_pool:-}" ] && [ -n "${slot_cg:-}" ]; then
-    slot_cpu=$(( $(cat "$slot_cg/cpuacct.usage" 2>/dev/null || echo "$slot_cg_before") - slot_cg_before ))
+    left=$slot_cg_before
+    read -r left <"$slot_cg/cpuacct.usage" 2>/dev/null
+    slot_cpu=$((left - slot_cg_before))
   fi
-  awk -v s="$slot_cpu" '{ printf "wine-run: cpu %.2f s\n", ($1 + s) / 1e9 }' "$vo_cg/cpuacct.usage" >&2
+  if read -r used <"$vo_cg/cpuacct.usage" 2>/dev/null; then
+    vo_dec a $((used + slot_cpu)) 1000000000 2
+    echo "wine-run: cpu $a s" >&2
+  fi
   # The group goes once its last process has left; a program the entry left running keeps it.
   echo $$ >/sys/fs/cgroup/cpuacct/tasks 2>/dev/null
   rmdir "$vo_cg" 2>/dev/null

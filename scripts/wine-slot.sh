@@ -37,7 +37,7 @@
 # entry's start 0.3-0.5, the keeper's reset 0.07-0.12 (0.44-0.60 while it saved and read every
 # part of the registry after each entry), drive C's put-back 0.3-0.45 (most entries change the
 # temporary folder), and an idle slot's processes 0.016-0.023 a second (wineserver most of it,
-# the keeper's looks about 0.006).
+# the keeper's looks about 0.006, before it waited on a change notice for its folder).
 
 # The Windows form of a Unix path (drive Z: is the Unix root).
 vo_slot_winpath() {
@@ -93,9 +93,9 @@ vo_slot_up() {
   if [ ! -f "$slot_prefix/.vo-copied" ] || [ "$stamp" -nt "$slot_prefix/.vo-copied" ]; then
     vo_slot_copy_prefix || return 1
   fi
-  slot_t_copied=$(date +%s.%N)
+  vo_now slot_t_copied
   vo_start_display || return 1
-  slot_t_display=$(date +%s.%N)
+  vo_now slot_t_display
   # Known to scripts/test.sh, which stops a display that an entry killed on its time-out left.
   slot_xvfb=$BUILD_DIR/wineslots/$1.xvfb
   echo "$VO_XVFB_PID" >"$slot_xvfb"
@@ -104,7 +104,7 @@ vo_slot_up() {
   # A server left by an interrupted run lingers a while after its last process rather than for
   # ever, in case this script is killed.
   vo_slot_server -p60 || { vo_stop_display; return 1; }
-  slot_t_server=$(date +%s.%N)
+  vo_now slot_t_server
   # Wine's services start here, detached, rather than from the test, whose output they would hold.
   # The command interpreter by its path: by its bare name, Wine first starts start.exe to look
   # for it, a process start of its own (0.2-0.4 CPU-s).
@@ -130,20 +130,29 @@ vo_slot_files_restore() {
 vo_slot_stop() {
   WINEPREFIX=$slot_prefix wineserver -k 2>/dev/null 8>&-
   if [ -f "$slot_base.xvfb" ]; then
-    pid=$(cat "$slot_base.xvfb")
-    if tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null; fi
+    read -r pid <"$slot_base.xvfb"
+    if vo_slot_runs "$pid" Xvfb; then kill "$pid" 2>/dev/null; fi
     rm -f "$slot_base.xvfb"
   fi
   rm -f "$slot_base.clean" "$slot_base.keeper" "$slot_base.display" "$slot_base.cpu-left"
 }
 
+# vo_slot_runs PID NAME: whether process PID runs the program NAME (its name as the kernel keeps
+# it, at most 15 characters; a Wine program's is its own file name), so that a process number
+# used again by another program is not taken for it.
+vo_slot_runs() {
+  [ -n "$1" ] && read -r vo_comm 2>/dev/null <"/proc/$1/comm" || return 1
+  case $vo_comm in "$2"*) return 0 ;; esac
+  return 1
+}
+
 # Whether the slot's keeper (and with it its wineserver) and its display still run.
 vo_slot_alive() {
   [ -f "$slot_base.keeper" ] && [ -f "$slot_base.xvfb" ] || return 1
-  keeper=$(cat "$slot_base.keeper")
-  tr '\0' ' ' 2>/dev/null <"/proc/$keeper/cmdline" | grep -q 'vo_slot_guard' || return 1
-  xvfb=$(cat "$slot_base.xvfb")
-  tr '\0' ' ' 2>/dev/null <"/proc/$xvfb/cmdline" | grep -q '^Xvfb '
+  read -r keeper <"$slot_base.keeper" || return 1
+  vo_slot_runs "$keeper" vo_slot_guard || return 1
+  read -r xvfb <"$slot_base.xvfb" || return 1
+  vo_slot_runs "$xvfb" Xvfb
 }
 
 # A cpuacct group per slot: the slot's own processes (Xvfb, wineserver, Wine's services, the
@@ -153,7 +162,7 @@ vo_slot_cgroup() {
   slot_cg=
   [ -n "${vo_cg:-}" ] || return 0
   slot_cg=${vo_cg%/*}/slot-${slot_base##*/}
-  mkdir -p "$slot_cg" 2>/dev/null || slot_cg=
+  [ -d "$slot_cg" ] || mkdir -p "$slot_cg" 2>/dev/null || slot_cg=
 }
 
 # vo_pool_up POOL: takes a free slot of the pool (a lock on file descriptor 8, held until the
@@ -161,7 +170,7 @@ vo_slot_cgroup() {
 # running and was left clean.
 vo_pool_up() {
   slot_pool=$1
-  mkdir -p "$BUILD_DIR/wineslots"
+  [ -d "$BUILD_DIR/wineslots" ] || mkdir -p "$BUILD_DIR/wineslots"
   n=0
   while :; do
     exec 8>"$BUILD_DIR/wineslots/$1.$n.lock"
@@ -171,18 +180,24 @@ vo_pool_up() {
   done
   slot_base=$BUILD_DIR/wineslots/$1.$n
   slot_prefix=$slot_base
-  # The keeper's files live in a folder of their own: the keeper looks for its request ten
-  # times a second, and Wine answers a look for a file that is not there by reading the whole
-  # folder (names are matched without case), which beside every slot's files was some
+  # The keeper's files live in a folder of their own: the keeper looks for its request whenever
+  # its folder changes, and Wine answers a look for a file that is not there by reading the
+  # whole folder (names are matched without case), which beside every slot's files was some
   # hundreds of entries, a look.
   slot_keep=$BUILD_DIR/wineslot-keep/$1.$n
-  mkdir -p "$slot_keep"
+  [ -d "$slot_keep" ] || mkdir -p "$slot_keep"
   WINEPREFIX=$slot_prefix
   export WINEPREFIX
   vo_slot_cgroup
   # A keeper about to end (its slot unused for some minutes) is not relied on; while an entry
-  # holds the slot the keeper does not end.
-  recent=$(find "$slot_keep/idle" -newermt '150 seconds ago' -printf '%T@' 2>/dev/null)
+  # holds the slot the keeper does not end (it reads a missing idle file as just written). The
+  # file holds the uptime at which the slot's last entry left it.
+  recent=
+  if read -r recent 2>/dev/null <"$slot_keep/idle"; then
+    vo_now now
+    case $recent in *[!0-9]*|'') recent= ;; esac
+    if [ -n "$recent" ] && [ "$now" -ge "$recent" ] && [ $((now - recent)) -lt 15000 ]; then :; else recent=; fi
+  fi
   rm -f "$slot_keep/idle"
   slot_started=
   if [ -f "$slot_base.dirty" ]; then slot_started="left unclean"
@@ -194,7 +209,7 @@ vo_pool_up() {
   fi
   if [ -z "$slot_started" ]; then
     rm -f "$slot_base.clean"
-    DISPLAY=$(cat "$slot_base.display")
+    read -r DISPLAY <"$slot_base.display"
     export DISPLAY
     slot_cg_before=0
     [ -z "$slot_cg" ] || read -r slot_cg_before <"$slot_cg/cpuacct.usage" 2>/dev/null
@@ -204,7 +219,7 @@ vo_pool_up() {
     if [ -n "$slot_cg" ] && read -r left <"$slot_base.cpu-left" 2>/dev/null; then
       slot_idle_cpu=$((slot_cg_before - left))
     fi
-    slot_t_copied=$(date +%s.%N)
+    vo_now slot_t_copied
     slot_t_display=$slot_t_copied
     slot_t_server=$slot_t_copied
     return 0
@@ -214,7 +229,7 @@ vo_pool_up() {
     vo_slot_copy_prefix || return 1
     rm -f "$slot_base.dirty"
   fi
-  slot_t_copied=$(date +%s.%N)
+  vo_now slot_t_copied
   # What starts now lives with the slot and is counted in the slot's group.
   slot_cg_before=0
   if [ -n "$slot_cg" ]; then
@@ -235,12 +250,12 @@ vo_pool_up() {
 
 vo_pool_start() {
   vo_start_display 8>&- || return 1
-  slot_t_display=$(date +%s.%N)
+  vo_now slot_t_display
   # Known to scripts/test.sh, which stops the slots at the end of a run.
   echo "$VO_XVFB_PID" >"$slot_base.xvfb"
   echo "$DISPLAY" >"$slot_base.display"
   vo_slot_server -p5 || return 1
-  slot_t_server=$(date +%s.%N)
+  vo_now slot_t_server
   # Wine's services and the keeper start here, detached and without the entry's shard, rather
   # than from the test, whose output they would hold. The keeper ends some minutes after the
   # slot's last entry, and the server with it; its display follows.
@@ -317,20 +332,21 @@ vo_slot_down() {
     echo "wine-slot: the entry failed: its slot starts afresh" >>"$slot_base.log"
   fi
   if [ "$ok" = 1 ]; then
-    touch "$slot_base.clean"
+    : >"$slot_base.clean"
     slot_left=clean
   else
     vo_slot_stop
     touch "$slot_base.dirty"
     slot_left=stopped
   fi
-  touch "$slot_keep/idle"
+  vo_now now
+  echo "$now" >"$slot_keep/idle"
   if [ "$ok" = 1 ] && [ -n "$slot_cg" ] && read -r left <"$slot_cg/cpuacct.usage" 2>/dev/null; then
     echo "$left" >"$slot_base.cpu-left"
   else
     rm -f "$slot_base.cpu-left"
   fi
-  grep -v '^$' "$slot_base.log" >&2
+  [ ! -s "$slot_base.log" ] || grep -v '^$' "$slot_base.log" >&2
   # The slot is free for the next entry.
   exec 8>&-
 }

@@ -803,18 +803,34 @@ int Hold(const char* idleFile, const char* baseline) {
     return 1;
   }
   if (!WriteBaseline(baseline)) return 1;
-  // A look ten times a second: an idle slot's keeper and server then use about a hundredth of
-  // a processor second a second together.
+  // The keeper sleeps until its folder changes (a request, or the script's own files) and looks
+  // for the request then: a look ten times a second kept an idle slot's keeper and server at
+  // about a hundredth of a processor second a second, on every slot of a run. The idle file is
+  // looked at every two seconds. Without a change notice it looks ten times a second.
   std::string request = std::string(baseline) + ".request";
-  for (int tick = 0;; ++tick) {
+  std::string folder = std::string(baseline);
+  size_t slash = folder.find_last_of("\\/");
+  folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+  HANDLE changed = FindFirstChangeNotificationA(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME);
+  DWORD lastIdleLook = GetTickCount();
+  for (;;) {
     if (GetFileAttributesA(request.c_str()) != INVALID_FILE_ATTRIBUTES) {
       DeleteFileA(request.c_str());
       ServeReset(baseline);
+      continue;
+    }
+    if (changed != INVALID_HANDLE_VALUE) {
+      WaitForSingleObject(changed, 2000);
+      FindNextChangeNotification(changed);
     } else {
       Sleep(100);
     }
-    if (tick % 20 == 0 && AgeSeconds(idleFile) > 180) break;
+    if (GetTickCount() - lastIdleLook >= 2000) {
+      lastIdleLook = GetTickCount();
+      if (AgeSeconds(idleFile) > 180) break;
+    }
   }
+  if (changed != INVALID_HANDLE_VALUE) FindCloseChangeNotification(changed);
   CloseHandle(alive);
   return 0;
 }
