@@ -25,6 +25,8 @@ const DWORD kSettleMs = 30;
 const DWORD kRedeliverGraceMs = 150;
 const DWORD kUntakenMs = 1000;
 const int kKeyAttempts = 5;
+// How long a press the UI thread should take is waited for before the script moves on.
+const DWORD kPressTakenMs = 2000;
 
 // The driver whose UI thread the keyboard hook reports to (one run at a time per process:
 // the desktop lock serialises runs).
@@ -141,8 +143,10 @@ void InputDriver::Start() {
   uiThread_ = GetCurrentThreadId();
   hasPoint_ = false;
   for (auto& n : taken_) n = 0;
+  buttonsTaken_ = 0;
   sHooked = this;
   keyHook_ = SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, uiThread_);
+  mouseHook_ = SetWindowsHookExA(WH_MOUSE, MouseHook, nullptr, uiThread_);
   if (root_) {
     wasTopmost_ = (GetWindowLongA(root_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     SetWindowPos(root_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -183,9 +187,26 @@ LRESULT CALLBACK InputDriver::KeyboardHook(int code, WPARAM wParam, LPARAM lPara
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+LRESULT CALLBACK InputDriver::MouseHook(int code, WPARAM wParam, LPARAM lParam) {
+  InputDriver* self = sHooked;
+  if (code == HC_ACTION && self) {
+    switch (wParam) {
+      case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+      case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+      case WM_NCLBUTTONDOWN: case WM_NCLBUTTONUP: case WM_NCLBUTTONDBLCLK:
+      case WM_NCRBUTTONDOWN: case WM_NCRBUTTONUP: case WM_NCRBUTTONDBLCLK:
+        self->buttonsTaken_++;
+        break;
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void InputDriver::Release() {
   if (keyHook_) UnhookWindowsHookEx(keyHook_);
   keyHook_ = nullptr;
+  if (mouseHook_) UnhookWindowsHookEx(mouseHook_);
+  mouseHook_ = nullptr;
   InputDriver* self = this;
   sHooked.compare_exchange_strong(self, nullptr);
   if (root_ && lockHeld_ && !wasTopmost_ && IsWindow(root_)) {
@@ -208,6 +229,9 @@ void InputDriver::ThreadMain() {
   }
   for (size_t i = 0; i < steps_.size() && !abort_; ++i) {
     std::string why;
+    size_t next = i + 1;
+    while (next < steps_.size() && steps_[next].kind == Step::kPause) ++next;
+    moveFollows_ = next < steps_.size() && steps_[next].kind == Step::kMove;
     if (!SendStep(steps_[i], &why)) {
       Fail("step " + std::to_string(i) + ": " + why);
       break;
@@ -330,6 +354,17 @@ bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
     in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   }
   in.mi.dwFlags |= buttonFlags;
+  // A press that starts a drag is handled before the pointer moves on (WaitPressHandled).
+  bool press = buttonFlags == MOUSEEVENTF_LEFTDOWN || buttonFlags == MOUSEEVENTF_RIGHTDOWN;
+  HWND under = nullptr;
+  int before = buttonsTaken_;
+  if (press && moveFollows_) {
+    POINT at = screen;
+    if (hasPoint_ || GetCursorPos(&at)) under = WindowFromPoint(at);
+    HWND capture = ThreadInputState(uiThread_).hwndCapture;
+    if (capture) under = capture;
+    if (under && GetWindowThreadProcessId(under, nullptr) != uiThread_) under = nullptr;
+  }
   for (int attempt = 1; attempt <= kMoveAttempts; ++attempt) {
     if (SendInput(1, &in, sizeof(INPUT)) != 1) {
       *why = "SendInput failed, error " + std::to_string(GetLastError());
@@ -342,6 +377,7 @@ bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
     if (pointReached_) break;
     Sleep(5);
   }
+  if (under) WaitPressHandled(under, before);
   if (buttonFlags == MOUSEEVENTF_LEFTDOWN || buttonFlags == MOUSEEVENTF_RIGHTDOWN) {
     heldButtons_.push_back(buttonFlags);
   } else if (buttonFlags) {
@@ -350,6 +386,21 @@ bool InputDriver::SendMouse(DWORD buttonFlags, std::string* why) {
     if (it != heldButtons_.end()) heldButtons_.erase(it);
   }
   return true;
+}
+
+// A press handler may read the pointer's place (GetCursorPos) rather than its message's: on a
+// busy machine the UI thread took the press after the script's next move had already moved
+// the pointer, and a caption drag began a pixel off. So before a move that follows a press on a
+// window of the UI thread, the driver waits until the UI thread has taken the press (the mouse
+// hook) and come back to its queue (a message sent to the window returns then: a drag loop
+// reads its queue, a plain handler has returned). A press that goes elsewhere (a window shown
+// under the pointer meanwhile) is waited for no longer than kPressTakenMs.
+void InputDriver::WaitPressHandled(HWND under, int before) {
+  DWORD start = GetTickCount();
+  while (buttonsTaken_ == before && !abort_ && GetTickCount() - start < kPressTakenMs) Sleep(1);
+  if (buttonsTaken_ == before) return;
+  DWORD_PTR ignored;
+  SendMessageTimeoutA(under, WM_NULL, 0, 0, SMTO_NORMAL, kPressTakenMs, &ignored);
 }
 
 // While a button is held, the pointer stays where the script last moved it. On a busy machine

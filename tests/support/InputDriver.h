@@ -81,6 +81,8 @@ class InputDriver {
   bool KeysReachUiThread() const;
   bool EnsureForeground();
   static LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam);
+  void WaitPressHandled(HWND under, int before);
   void ReleaseHeld();
   void Fail(const std::string& why);
   void Release();
@@ -89,6 +91,7 @@ class InputDriver {
   HWND root_;                 // not owned: the target's top-level window
   HANDLE lock_ = nullptr;     // owned: desktop input mutex
   HHOOK keyHook_ = nullptr;   // owned: sees the keys the UI thread takes from its queue
+  HHOOK mouseHook_ = nullptr;  // owned: sees the button messages the UI thread takes
   DWORD uiThread_ = 0;
   bool lockHeld_ = false;
   bool wasTopmost_ = false;
@@ -98,6 +101,8 @@ class InputDriver {
   std::atomic<int> done_{0};
   std::atomic<int> abort_{0};
   std::atomic<int> taken_[512] = {};  // keys taken by the UI thread: vk, vk + 256 for key-up
+  std::atomic<int> buttonsTaken_{0};  // button messages taken by the UI thread
+  bool moveFollows_ = false;          // driver thread: the step after this one moves the pointer
   POINT point_ = {0, 0};            // driver thread: client point of the last MoveTo
   bool hasPoint_ = false;
   bool pointReached_ = false;  // the cursor was seen at the last move's point
