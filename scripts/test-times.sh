@@ -31,9 +31,27 @@ source "$(dirname "$0")/env.sh"
 log=$BUILD_DIR/Testing/Temporary/LastTest.log
 [ -f "$log" ] || { echo "no CTest log in $BUILD_DIR: run scripts/test.sh first" >&2; exit 1; }
 if [ "${1:-}" = --entries ]; then
-  awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3; next }
-       /^Test time = / && name != "" { printf "%8.2f %s\n", $4, name; sum += $4; name = "" }
-       END { printf "%8.2f (sum of the entries)\n", sum > "/dev/stderr" }' "$log" | sort -rn
+  # The slots each entry takes (its PROCESSORS, one when none is set): with VO_TEST_SLOTS (how
+  # many slots the run had, as scripts/test.sh passes it) the entries' slot time over the slots
+  # is printed too. When that is close to CTest's "Total Test time", the slots bound the run,
+  # not the processor.
+  awk -v slots="${VO_TEST_SLOTS:-}" '
+       FNR == NR {
+         if (match($0, /set_tests_properties\(\[=\[[^]]*\]=\] PROPERTIES/)) {
+           name = substr($0, RSTART + 24, RLENGTH - 24 - 14)
+           if (match($0, /PROCESSORS "[0-9]+"/)) procs[name] = substr($0, RSTART + 12, RLENGTH - 13)
+         }
+         next
+       }
+       /^[0-9]+\/[0-9]+ Testing: / { name = $3; next }
+       /^Test time = / && name != "" {
+         printf "%8.2f %s\n", $4, name; sum += $4
+         slot += $4 * (name in procs ? procs[name] : 1); name = ""
+       }
+       END {
+         printf "%8.2f (sum of the entries)\n", sum > "/dev/stderr"
+         if (slots > 0) printf "%8.2f (their slot time over the %d slots)\n", slot / slots, slots > "/dev/stderr"
+       }' "$BUILD_DIR/tests/CTestTestfile.cmake" "$log" | sort -rn
   exit 0
 fi
 if [ "${1:-}" = --cases ]; then

@@ -38,7 +38,7 @@ vo_stop_slots() {
     rm -f "$f"
   done
   # The entries' and slots' processor-time groups (scripts/wine-run.sh), once empty.
-  d=/sys/fs/cgroup/cpuacct/vo-tests/$(stat -c %d-%i "$BUILD_DIR" 2>/dev/null)
+  d=/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE
   if [ -d "$d" ]; then
     sleep 0.5
     rmdir "$d"/*/ "$d" 2>/dev/null || true
@@ -49,6 +49,9 @@ cleanup() {
   vo_stop_display
   vo_stop_slots
 }
+# The tree's processor-time group (scripts/wine-run.sh), named once for the run.
+VO_CG_TREE=$(stat -c %d-%i "$BUILD_DIR")
+export VO_CG_TREE
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 vo_stop_slots
@@ -87,7 +90,10 @@ ctest --output-on-failure -j"$slots" --repeat until-pass:2 "$@" 2>&1 | tee "$log
 rc=${PIPESTATUS[0]}
 set -e
 # Beside CTest's "Total Test time": how much of the slots the entries kept busy.
-bash "$VO_ROOT/scripts/test-times.sh" --entries 2>&1 >/dev/null | sed 's/^ *\([0-9.]*\) (sum of the entries)/[test] sum of the entries: \1 sec/' || true
+# And the entries' slot time over the slots: near the "Total Test time", the slots bound the run.
+VO_TEST_SLOTS=$slots bash "$VO_ROOT/scripts/test-times.sh" --entries 2>&1 >/dev/null |
+  sed -e 's/^ *\([0-9.]*\) (sum of the entries)/[test] sum of the entries: \1 sec/' \
+      -e 's/^ *\([0-9.]*\) (their slot time over the \([0-9]*\) slots)/[test] their slot time over the \2 slots: \1 sec/' || true
 flaky=$(vo_passed_on_second_run "$log")
 rm -f "$log"
 if [ -n "$flaky" ]; then
