@@ -97,6 +97,29 @@ TEST(InputDriver, MovesArriveAtTheClientPointsInOrder) {
   EXPECT_GT(second, first) << rec.Dump();
 }
 
+// A press handler that reads the pointer's place itself, after some work of its own (a busy
+// machine), still finds the pointer where the press was: the script's next move waits until
+// the press was handled. Without that wait the handler read the next move's place.
+TEST(InputDriver, APressIsHandledBeforeTheScriptMovesOn) {
+  RecordingWindow rec(100, 80, 200, 150);
+  POINT atPress = {-1, -1};
+  int presses = 0;
+  rec.SetHandler([&](HWND hwnd, UINT msg, WPARAM, LPARAM, LRESULT*) {
+    if (msg != WM_LBUTTONDOWN) return false;
+    ++presses;
+    Sleep(300);
+    GetCursorPos(&atPress);
+    ScreenToClient(hwnd, &atPress);
+    return false;
+  });
+  InputDriver driver(rec.hwnd());
+  driver.MoveTo(20, 30).LeftDown().MoveTo(120, 100).LeftUp();
+  ASSERT_TRUE(driver.Run()) << driver.error();
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(atPress.x, 20);
+  EXPECT_EQ(atPress.y, 30);
+}
+
 TEST(InputDriver, KeysReachTheFocusedWindow) {
   RecordingWindow rec;
   for (UINT m : {WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS}) rec.Record(m);
