@@ -37,9 +37,12 @@ if [ "${1:-}" = --entries ]; then
   # not the processor.
   awk -v slots="${VO_TEST_SLOTS:-}" '
        FNR == NR {
-         if (match($0, /set_tests_properties\(\[=\[[^]]*\]=\] PROPERTIES/)) {
-           name = substr($0, RSTART + 24, RLENGTH - 24 - 14)
-           if (match($0, /PROCESSORS "[0-9]+"/)) procs[name] = substr($0, RSTART + 12, RLENGTH - 13)
+         if ($0 ~ /^set_tests_properties\(\[=\[/ && match($0, /PROCESSORS "[0-9]+"/)) {
+           n = substr($0, RSTART + 12, RLENGTH - 13)
+           name = $0
+           sub(/^set_tests_properties\(\[=\[/, "", name)
+           sub(/\]=\].*/, "", name)
+           procs[name] = n
          }
          next
        }

@@ -48,6 +48,17 @@ vo_dec() {
     eval "$1=\$vo_sign\$((vo_v / vo_scale)).\${vo_f#1}"
   fi
 }
+# vo_secs UNIT DIGITS VALUE...: each VALUE as vo_dec gives it, in vo_secs, one word each.
+vo_secs() {
+  vo_u=$1
+  vo_d=$2
+  shift 2
+  vo_secs=
+  for vo_x in "$@"; do
+    vo_dec vo_x "$vo_x" "$vo_u" "$vo_d"
+    vo_secs="$vo_secs $vo_x"
+  done
+}
 vo_now t_start
 # vo_cpu VAR: the processor time, in nanoseconds, that the entry has used so far: its own group
 # and, in a pooled slot, what the slot's processes did since the entry took it. Read with the
@@ -114,23 +125,21 @@ kill "$stopper" 2>/dev/null
 rm -rf "$dir"
 if [ -n "${VO_WINE_SLOT:-}" ]; then
   vo_now t_end
-  vo_dec a $((t_up - t_start)) 100 2
-  vo_dec p $((slot_t_copied - t_start)) 100 2
-  vo_dec q $((slot_t_display - slot_t_copied)) 100 2
-  vo_dec r $((slot_t_server - slot_t_display)) 100 2
-  vo_dec s $((t_up - slot_t_server)) 100 2
-  vo_dec b $((t_ran - t_up)) 100 2
-  vo_dec c $((t_down - t_ran)) 100 2
-  vo_dec d $((t_end - t_down)) 100 2
-  echo "wine-run: split: slot up $a s (prefix $p, display $q, server $r, services $s), program $b s, slot down $c s, output $d s" >&2
+  vo_secs 100 2 $((t_up - t_start)) $((slot_t_copied - t_start)) $((slot_t_display - slot_t_copied)) \
+    $((slot_t_server - slot_t_display)) $((t_up - slot_t_server)) $((t_ran - t_up)) $((t_down - t_ran)) \
+    $((t_end - t_down))
+  vo_say() {
+    echo "wine-run: split: slot up $1 s (prefix $2, display $3, server $4, services $5), program $6 s, slot down $7 s, output $8 s" >&2
+  }
+  vo_say $vo_secs
   # The same parts in processor time (the output's drain is the relay's, and small).
   if [ -n "$vo_cg" ]; then
-    vo_dec a "$c_up" 1000000000 2
-    vo_dec b $((c_ran - c_up)) 1000000000 2
-    vo_dec c $((c_down - c_ran)) 1000000000 2
-    vo_dec d $((slot_c_reset - c_ran)) 1000000000 2
-    vo_dec e $((slot_c_files - slot_c_reset)) 1000000000 2
-    echo "wine-run: cpu split: slot up $a s, program $b s, slot down $c s (reset $d, drive C $e)" >&2
+    vo_secs 1000000000 2 "$c_up" $((c_ran - c_up)) $((c_down - c_ran)) $((slot_c_reset - c_ran)) \
+      $((slot_c_files - slot_c_reset))
+    vo_say() {
+      echo "wine-run: cpu split: slot up $1 s, program $2 s, slot down $3 s (reset $4, drive C $5)" >&2
+    }
+    vo_say $vo_secs
   fi
   # scripts/test-times.sh --split counts the Wine starts of a run from these lines.
   if [ -n "$slot_pool" ]; then
