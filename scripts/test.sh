@@ -80,6 +80,9 @@ cd "$BUILD_DIR"
 # test that fails twice fails the run.
 # A test that passes only on its second run is named at the end, so that a flaky test shows.
 log=$(mktemp)
+# The run's processor-time group may outlive a run that left a process in it: count from here.
+cg_used_before=0
+read -r cg_used_before 2>/dev/null <"/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE/cpuacct.usage" || true
 set +e
 # Twice as many slots as cores, and at least eight: entries take one or two slots by how much
 # of a core they need (tests/CMakeLists.txt). With four slots on two cores the cores were half
@@ -94,6 +97,14 @@ set -e
 VO_TEST_SLOTS=$slots bash "$VO_ROOT/scripts/test-times.sh" --entries 2>&1 >/dev/null |
   sed -e 's/^ *\([0-9.]*\) (sum of the entries)/[test] sum of the entries: \1 sec/' \
       -e 's/^ *\([0-9.]*\) (their slot time over the \([0-9]*\) slots)/[test] their slot time over the \2 slots: \1 sec/' || true
+# And the processor time the entries used, everything they started included (Xvfb, Wine, the
+# programs; scripts/wine-run.sh counts it in the run's group, whose total its entries' own
+# resets leave alone): however well the slots are packed, the run cannot be shorter than that
+# spread over every core. Read before the group goes with the slots.
+if read -r used 2>/dev/null <"/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE/cpuacct.usage"; then
+  used=$(( (used - cg_used_before) / 1000000000 )) cores=$(nproc)
+  echo "[test] processor time of the entries: $used CPU-s, at least $((used / cores)) sec on the $cores cores"
+fi
 flaky=$(vo_passed_on_second_run "$log")
 rm -f "$log"
 if [ -n "$flaky" ]; then
