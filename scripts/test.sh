@@ -99,8 +99,8 @@ VO_TEST_SLOTS=$slots bash "$VO_ROOT/scripts/test-times.sh" --entries 2>&1 >/dev/
       -e 's/^ *\([0-9.]*\) (their slot time over the \([0-9]*\) slots)/[test] their slot time over the \2 slots: \1 sec/' || true
 # And the processor time the entries used, everything they started included (Xvfb, Wine, the
 # programs; scripts/wine-run.sh counts it in the run's group, whose total its entries' own
-# resets leave alone): however well the slots are packed, the run cannot be shorter than that
-# spread over every core. Read before the group goes with the slots.
+# resets leave alone): at that processor time, however well the slots are packed, the run
+# cannot be shorter than it spread over every core. Read before the group goes with the slots.
 if read -r used 2>/dev/null <"/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE/cpuacct.usage"; then
   used=$(( (used - cg_used_before) / 1000000000 )) cores=$(nproc)
   echo "[test] processor time of the entries: $used CPU-s, at least $((used / cores)) sec on the $cores cores"
