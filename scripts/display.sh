@@ -39,3 +39,13 @@ vo_stop_display() {
     VO_XVFB_PID=
   fi
 }
+
+# vo_runs PID NAME: whether process PID runs the program NAME (its name as the kernel keeps it,
+# at most 15 characters; a Wine program's is its own file name), so that a process number used
+# again by another program is not taken for it. Read with the shell's own read: the test slots
+# ask this several times an entry.
+vo_runs() {
+  [ -n "$1" ] && read -r vo_comm 2>/dev/null <"/proc/$1/comm" || return 1
+  case $vo_comm in "$2"*) return 0 ;; esac
+  return 1
+}

@@ -33,12 +33,12 @@ vo_stop_slots() {
   done
   for f in "$BUILD_DIR"/wineslots/*.xvfb; do
     [ -f "$f" ] || continue
-    pid=$(cat "$f")
-    if tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline" | grep -q '^Xvfb '; then kill "$pid" 2>/dev/null || true; fi
+    read -r pid <"$f" || pid=
+    if vo_runs "$pid" Xvfb; then kill "$pid" 2>/dev/null || true; fi
     rm -f "$f"
   done
   # The entries' and slots' processor-time groups (scripts/wine-run.sh), once empty.
-  d=/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE
+  d=$vo_cg_run
   if [ -d "$d" ]; then
     sleep 0.5
     rmdir "$d"/*/ "$d" 2>/dev/null || true
@@ -52,6 +52,7 @@ cleanup() {
 # The tree's processor-time group (scripts/wine-run.sh), named once for the run.
 VO_CG_TREE=$(stat -c %d-%i "$BUILD_DIR")
 export VO_CG_TREE
+vo_cg_run=/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 vo_stop_slots
@@ -82,7 +83,7 @@ cd "$BUILD_DIR"
 log=$(mktemp)
 # The run's processor-time group may outlive a run that left a process in it: count from here.
 cg_used_before=0
-read -r cg_used_before 2>/dev/null <"/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE/cpuacct.usage" || true
+read -r cg_used_before 2>/dev/null <"$vo_cg_run/cpuacct.usage" || true
 set +e
 # Twice as many slots as cores, and at least eight: entries take one or two slots by how much
 # of a core they need (tests/CMakeLists.txt). With four slots on two cores the cores were half
@@ -101,7 +102,7 @@ VO_TEST_SLOTS=$slots bash "$VO_ROOT/scripts/test-times.sh" --entries 2>&1 >/dev/
 # programs; scripts/wine-run.sh counts it in the run's group, whose total its entries' own
 # resets leave alone): at that processor time, however well the slots are packed, the run
 # cannot be shorter than it spread over every core. Read before the group goes with the slots.
-if read -r used 2>/dev/null <"/sys/fs/cgroup/cpuacct/vo-tests/$VO_CG_TREE/cpuacct.usage"; then
+if read -r used 2>/dev/null <"$vo_cg_run/cpuacct.usage"; then
   used=$(( (used - cg_used_before) / 1000000000 )) cores=$(nproc)
   echo "[test] processor time of the entries: $used CPU-s, at least $((used / cores)) sec on the $cores cores"
 fi

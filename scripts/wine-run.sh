@@ -128,18 +128,13 @@ if [ -n "${VO_WINE_SLOT:-}" ]; then
   vo_secs 100 2 $((t_up - t_start)) $((slot_t_copied - t_start)) $((slot_t_display - slot_t_copied)) \
     $((slot_t_server - slot_t_display)) $((t_up - slot_t_server)) $((t_ran - t_up)) $((t_down - t_ran)) \
     $((t_end - t_down))
-  vo_say() {
-    echo "wine-run: split: slot up $1 s (prefix $2, display $3, server $4, services $5), program $6 s, slot down $7 s, output $8 s" >&2
-  }
-  vo_say $vo_secs
+  # One word a part, unquoted.
+  printf 'wine-run: split: slot up %s s (prefix %s, display %s, server %s, services %s), program %s s, slot down %s s, output %s s\n' $vo_secs >&2
   # The same parts in processor time (the output's drain is the relay's, and small).
   if [ -n "$vo_cg" ]; then
     vo_secs 1000000000 2 "$c_up" $((c_ran - c_up)) $((c_down - c_ran)) $((slot_c_reset - c_ran)) \
       $((slot_c_files - slot_c_reset))
-    vo_say() {
-      echo "wine-run: cpu split: slot up $1 s, program $2 s, slot down $3 s (reset $4, drive C $5)" >&2
-    }
-    vo_say $vo_secs
+    printf 'wine-run: cpu split: slot up %s s, program %s s, slot down %s s (reset %s, drive C %s)\n' $vo_secs >&2
   fi
   # scripts/test-times.sh --split counts the Wine starts of a run from these lines.
   if [ -n "$slot_pool" ]; then

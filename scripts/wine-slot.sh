@@ -131,28 +131,19 @@ vo_slot_stop() {
   WINEPREFIX=$slot_prefix wineserver -k 2>/dev/null 8>&-
   if [ -f "$slot_base.xvfb" ]; then
     read -r pid <"$slot_base.xvfb"
-    if vo_slot_runs "$pid" Xvfb; then kill "$pid" 2>/dev/null; fi
+    if vo_runs "$pid" Xvfb; then kill "$pid" 2>/dev/null; fi
     rm -f "$slot_base.xvfb"
   fi
   rm -f "$slot_base.clean" "$slot_base.keeper" "$slot_base.display" "$slot_base.cpu-left"
-}
-
-# vo_slot_runs PID NAME: whether process PID runs the program NAME (its name as the kernel keeps
-# it, at most 15 characters; a Wine program's is its own file name), so that a process number
-# used again by another program is not taken for it.
-vo_slot_runs() {
-  [ -n "$1" ] && read -r vo_comm 2>/dev/null <"/proc/$1/comm" || return 1
-  case $vo_comm in "$2"*) return 0 ;; esac
-  return 1
 }
 
 # Whether the slot's keeper (and with it its wineserver) and its display still run.
 vo_slot_alive() {
   [ -f "$slot_base.keeper" ] && [ -f "$slot_base.xvfb" ] || return 1
   read -r keeper <"$slot_base.keeper" || return 1
-  vo_slot_runs "$keeper" vo_slot_guard || return 1
+  vo_runs "$keeper" vo_slot_guard || return 1
   read -r xvfb <"$slot_base.xvfb" || return 1
-  vo_slot_runs "$xvfb" Xvfb
+  vo_runs "$xvfb" Xvfb
 }
 
 # A cpuacct group per slot: the slot's own processes (Xvfb, wineserver, Wine's services, the
