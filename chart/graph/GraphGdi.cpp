@@ -24,9 +24,15 @@ HPEN MakeGraphStyledPen(COLORREF colour, int style, int width) {
   return ExtCreatePen(kind | PS_SOLID, width, &brush, 0, nullptr);
 }
 
-int GraphLineStyleOfText(const char* text) {
-  if (text == nullptr) return 1;
-  if (strcmp(text, "…　点線") == 0) return 2;
-  if (strcmp(text, "－－破線") == 0) return 3;
-  return 1;
+const char* const kGraphLineStyleTexts[3] = {"―　実線", "…　点線", "－－破線"};
+
+const char* GraphLineStyleText(int code) { return code >= 1 && code <= 3 ? kGraphLineStyleTexts[code - 1] : nullptr; }
+
+int GraphLineStyleCode(const char* text, int fallback) {
+  for (int i = 0; text != nullptr && i < 3; ++i) {
+    if (strcmp(text, kGraphLineStyleTexts[i]) == 0) return i + 1;
+  }
+  return fallback;
 }
+
+int GraphLineStyleOfText(const char* text) { return GraphLineStyleCode(text, 1); }

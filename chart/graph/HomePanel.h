@@ -121,6 +121,9 @@ class HomePanel : public VoPanelX {
   void SetChartsBusy(int flag);
   // Waits for a running reload to end (its notice may still be queued).
   void WaitReload();
+  // Stops a running reload between its steps (a mirror between two reads) and joins it; it
+  // posts nothing, so a reload must follow.
+  void StopReload();
   // Cancels a running today's-price request, joins its thread and starts a new one for the
   // current code: it asks the collector when the setting is on and today's daily bar waits for
   // a price, and always posts 160 / 162 at its end.
@@ -185,7 +188,6 @@ class HomePanel : public VoPanelX {
   void BuildAndPost(CodeElm* code, int myGeneration);
   // The kept load goes into the panels; a load of an older generation is dropped.
   void TakeOverLoad();
-  void StopReload();
   void StopTodayKabuka();
   // A quote of the current load that the thread left goes into the four panels' bars.
   void TakeOverToday();

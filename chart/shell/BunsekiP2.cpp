@@ -11,6 +11,7 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
+#include "DataTorikomiParts.h"
 #include "data/sql/SQLList.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
@@ -27,7 +28,11 @@ const char* const kBuiltIn[] = {"転換線", "基準線", "遅行スパン", "�
 const char* const kKindTexts[] = {"半値", "遅行スパン", "先行スパン1", "先行スパン2"};
 const char kNoName[] = "グラフ名が入力されていません。";
 const char kNoPeriod[] = "本数が入力されていません。1以上の本数を入力してください。";
+const char kBadWidth[] = "太さは1から5の中から選んでください。";
 const int kRowHeight = 25;
+// The line widths a graph may be drawn with.
+const char* const kLineWidths[] = {"1", "2", "3", "4", "5"};
+const int kLineWidthCount = 5;
 const COLORREF kEvenRow = RGB(244, 244, 244);
 
 // The row's cell by its index from 0.
@@ -266,11 +271,12 @@ BunsekiP2SyousaiP::BunsekiP2SyousaiP(char* caption, int x, int y, int width, int
   widthLb = CreatePageLabel(this, "太さ:", true);
   widthCombo = CreateVoPanelComboBoxElement(VoTextArg("1"), 0, 0, 0, 0);
   InitComboBoxElm(app, widthCombo);
-  for (const char* w : {"1", "2", "3", "4", "5"}) widthCombo->GetStringList()->CreateStringElm(VoTextArg(w));
+  // The styling leaves sample rows in the list: these take their place.
+  SetComboItems(widthCombo, kLineWidths, kLineWidthCount);
   styleLb = CreatePageLabel(this, "線種:", true);
-  styleCombo = CreateVoPanelComboBoxElement(VoTextArg(kLineStyleTexts[0]), 0, 0, 0, 0);
+  styleCombo = CreateVoPanelComboBoxElement(VoTextArg(kGraphLineStyleTexts[0]), 0, 0, 0, 0);
   InitComboBoxElm(app, styleCombo);
-  for (const char* s : kLineStyleTexts) styleCombo->GetStringList()->CreateStringElm(VoTextArg(s));
+  SetComboItems(styleCombo, kGraphLineStyleTexts, 3);
   formulaLb = CreatePageLabel(this, "式:", true);
   formulaEdit = CreateVoPanelMultiLineEditElement(VoTextArg(""), 0, 0, 0, 0);
   InitMultiLineEditElm(app, formulaEdit);
@@ -427,7 +433,7 @@ void BunsekiP2SyousaiP::LoadRow(VoPanelMessageRowElement* row) {
   shownCheck->isSelect(t.cells[1] == "1" ? 1 : 0);
   colourElm->SetMyCR(ConvertTCHARtoCR(const_cast<char*>(t.cells[2].c_str())));
   widthCombo->SetCaption(const_cast<char*>(t.cells[3].c_str()));
-  if (const char* style = LineStyleText(atoi(t.cells[4].c_str()))) styleCombo->SetCaption(const_cast<char*>(style));
+  if (const char* style = GraphLineStyleText(atoi(t.cells[4].c_str()))) styleCombo->SetCaption(const_cast<char*>(style));
   formulaEdit->SetCaption(const_cast<char*>(t.cells[5].c_str()));
   const int kind = atoi(t.cells[6].c_str());
   ChooseKind(kind >= kKindHanne && kind <= kKindSenkou2 ? static_cast<BunsekiKind>(kind) : kKindNone);
@@ -478,6 +484,15 @@ bool BunsekiP2SyousaiP::Register() {
   } else if (kind == kKindSenkou2) {
     param1 = span52Lb->GetCaption();
   }
+  // The chart draws a graph 1 to 5 pixels wide: another text (a row stored by hand, an old
+  // list's item) would be stored and drawn as nothing.
+  const std::string width = widthCombo->GetCaption();
+  bool widthKnown = false;
+  for (const char* w : kLineWidths) widthKnown = widthKnown || width == w;
+  if (!widthKnown) {
+    MessageBoxA(hWnd, kBadWidth, "", MB_OK);
+    return false;
+  }
   VoPanelMessageRowElement* row = table->FindRow(name.c_str());
   BunsekiRowTexts t;
   if (row) t = BunsekiP2TableP::RowTexts(row);
@@ -486,11 +501,8 @@ bool BunsekiP2SyousaiP::Register() {
   char colour[32];
   ColourText(colourElm->GetMyCR(), colour, sizeof(colour));
   t.cells[2] = colour;
-  t.cells[3] = widthCombo->GetCaption();
-  int style = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (strcmp(styleCombo->GetCaption(), kLineStyleTexts[i]) == 0) style = i + 1;
-  }
+  t.cells[3] = width;
+  const int style = GraphLineStyleCode(styleCombo->GetCaption(), 0);
   if (style) t.cells[4] = std::to_string(style);
   t.cells[5] = formulaEdit->GetCaption();
   if (kind != kKindNone) {

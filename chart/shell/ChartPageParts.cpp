@@ -21,10 +21,6 @@ void SetColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
 }
 }  // namespace
 
-const char* const kLineStyleTexts[3] = {"―　実線", "…　点線", "－－破線"};
-
-const char* LineStyleText(int code) { return code >= 1 && code <= 3 ? kLineStyleTexts[code - 1] : nullptr; }
-
 void ColourText(COLORREF c, char* out, size_t cap) {
   snprintf(out, cap, "%d,%d,%d", GetRValue(c), GetGValue(c), GetBValue(c));
 }

@@ -1,6 +1,6 @@
 // What the chart program's side pages share: the section band, labels, buttons, the showing of
-// their own elements after the page head, the grid-line style texts and the hand-over of a
-// command a page does not act on. The pages themselves stay about their own fields.
+// their own elements after the page head and the hand-over of a command a page does not act on.
+// The pages themselves stay about their own fields.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -8,6 +8,7 @@
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoPanelSelectButtonElement.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "graph/GraphGdi.h"
 #include "input/VoColorPanel.h"
 #include "input/VoLabelX.h"
 
@@ -40,10 +41,6 @@ int PassPageCommand(HWND hwnd, WPARAM wParam, LPARAM lParam);
 // form itself must see.
 bool IsFormCommand(int command);
 
-// The three grid and drawing line styles as shown: "―　実線" 1, "…　点線" 2, "－－破線" 3.
-extern const char* const kLineStyleTexts[3];
-// The text of a code 1 to 3, or null for another code.
-const char* LineStyleText(int code);
 // "r,g,b".
 void ColourText(COLORREF c, char* out, size_t cap);
 

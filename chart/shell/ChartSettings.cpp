@@ -15,6 +15,7 @@
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "data/sql/VoSqlTables.h"
+#include "graph/GraphGdi.h"
 #include "text/VoColorText.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/ServicePassword.h"
@@ -88,7 +89,6 @@ const LookKey kColourKeys[] = {
 const char* const kPeriodPrefix[4] = {"d", "w", "m", "y"};
 const int kDefaultPitch = 5;
 const int kDefaultStep = 2;
-const char kSolid[] = "―　実線";
 
 char* TextAt(GraphSettei* s, size_t offset) { return reinterpret_cast<char*>(s) + offset; }
 COLORREF* ColourAt(GraphSettei* s, size_t offset) { return reinterpret_cast<COLORREF*>(TextAt(s, offset)); }
@@ -138,20 +138,20 @@ void SetDefaults(ChartApliElement* apli, ChartStartSettings* settings) {
   GraphToolLineLook* tools[] = {&s->crosshair, &s->priceTime};
   for (GraphToolLineLook* t : tools) {
     t->penCr = t->textCr = blue;
-    VoStrCopy(t->lineStyle, sizeof(t->lineStyle), kSolid);
+    VoStrCopy(t->lineStyle, sizeof(t->lineStyle), kGraphLineStyleTexts[0]);
     VoStrCopy(t->face, sizeof(t->face), "メイリオ");
     VoStrCopy(t->size, sizeof(t->size), "9");
   }
   GraphToolSpanLook* spans[] = {&s->dayCount, &s->priceRange};
   for (GraphToolSpanLook* t : spans) {
     t->penCr = t->textCr = grey;
-    VoStrCopy(t->lineStyle, sizeof(t->lineStyle), kSolid);
+    VoStrCopy(t->lineStyle, sizeof(t->lineStyle), kGraphLineStyleTexts[0]);
     VoStrCopy(t->face, sizeof(t->face), "メイリオ");
     VoStrCopy(t->size, sizeof(t->size), "9");
   }
   s->newRangeLabelPos = 1;
   s->line.penCr = s->line.textCr = grey;
-  VoStrCopy(s->line.lineStyle, sizeof(s->line.lineStyle), kSolid);
+  VoStrCopy(s->line.lineStyle, sizeof(s->line.lineStyle), kGraphLineStyleTexts[0]);
   struct TextLook {
     GraphToolTextLook* look;
     COLORREF cr;
@@ -175,13 +175,6 @@ int OnKoumokuRow(void* arg, int count, char** values, char**) {
 }
 
 }  // namespace
-
-int ChartGridStyleCode(const std::string& text, int old) {
-  if (text == kSolid) return 1;
-  if (text == "…　点線") return 2;
-  if (text == "－－破線") return 3;
-  return old;
-}
 
 int ReadChartSettings(ChartApliElement* apli, ChartStartSettings* settings) {
   InitGraphSettei(&settings->look, RGB(0, 104, 183));
@@ -265,8 +258,8 @@ void ApplyChartSettings(const ChartStartSettings& settings, GraphSettei* records
     to->dateTextCr = from->dateTextCr;
     to->priceTextCr = from->priceTextCr;
     for (const LookKey& k : kLookKeys) SetLook(to, k, LookText(from, k));
-    to->dateLineStyle = ChartGridStyleCode(settings.xStyle, to->dateLineStyle);
-    to->gridLineStyle = ChartGridStyleCode(settings.yStyle, to->gridLineStyle);
+    to->dateLineStyle = GraphLineStyleCode(settings.xStyle.c_str(), to->dateLineStyle);
+    to->gridLineStyle = GraphLineStyleCode(settings.yStyle.c_str(), to->gridLineStyle);
     to->pitch = settings.pitch[p];
     to->vScale = settings.step[p];
   }

@@ -35,7 +35,3 @@ void ApplyChartSettings(const ChartStartSettings& settings, GraphSettei* records
 // scales, the backup flag) written into "settei.db" in one batch. 1 when every key was
 // written.
 int SaveChartSettings(ChartApliElement* apli, GraphSettei* records[4]);
-
-// A grid-line style text as its code: "―　実線" 1, "…　点線" 2, "－－破線" 3; another text
-// gives old.
-int ChartGridStyleCode(const std::string& text, int old);

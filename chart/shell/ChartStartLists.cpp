@@ -42,7 +42,7 @@ int OnUserCsvRow(void* arg, int count, char** values, char** names) {
   CodeElm* found = apli->GetCodeList()->FindCode(code.c_str());
   if (found != nullptr) {
     found->SetUserCsvPath(path.c_str());
-    found->SetUserCsv(1);
+    found->SetUserCsvFlag(1);
   }
   return 0;
 }

@@ -69,9 +69,8 @@ int OnChartWndDestroy(ChartWndData* record) {
   if (record->splashPicture != nullptr) DeleteObject(record->splashPicture);
   delete record->tabList;
 
-  // The panel's background jobs see the cancel flag; the home workspace cancels and joins its
-  // load and today's-price threads as it goes.
-  record->mainPanel->SetCancelFlag(1);
+  // The panel stops its background jobs as it goes; the home workspace cancels and joins its
+  // load and today's-price threads.
   DestroyControl(record->mainPanel);
   record->mainPanel = nullptr;
   DeleteVoDirectory(app->GetTempFolder());

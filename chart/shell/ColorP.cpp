@@ -8,6 +8,7 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
+#include "DataTorikomiParts.h"
 #include "frame/VoOwnedWindow.h"
 #include "graph/GraphSettei.h"
 #include "workspace/ChartApliElement.h"
@@ -27,9 +28,10 @@ COLORREF RecordColour(const GraphSettei* s, int row) {
 }
 
 VoPanelComboBoxElement* CreateStyleCombo(VoCanpusPanelX* page, VoApliElement* app) {
-  VoPanelComboBoxElement* combo = page->CreateVoPanelComboBoxElement(VoTextArg(kLineStyleTexts[0]), 0, 0, 0, 0);
+  VoPanelComboBoxElement* combo = page->CreateVoPanelComboBoxElement(VoTextArg(kGraphLineStyleTexts[0]), 0, 0, 0, 0);
   InitComboBoxElm(app, combo);
-  for (const char* text : kLineStyleTexts) combo->GetStringList()->CreateStringElm(VoTextArg(text));
+  // The styling leaves sample rows in the list: the styles take their place.
+  SetComboItems(combo, kGraphLineStyleTexts, 3);
   return combo;
 }
 }  // namespace
@@ -97,8 +99,8 @@ void ColorP::InitPanel() {
   const GraphSettei* daily = records[0];
   if (daily) {
     for (int i = 0; i < kRowCount; ++i) colourElms[i]->SetMyCR(RecordColour(daily, i));
-    if (const char* x = LineStyleText(daily->dateLineStyle)) xCombo->SetCaption(const_cast<char*>(x));
-    if (const char* y = LineStyleText(daily->gridLineStyle)) yCombo->SetCaption(const_cast<char*>(y));
+    if (const char* x = GraphLineStyleText(daily->dateLineStyle)) xCombo->SetCaption(const_cast<char*>(x));
+    if (const char* y = GraphLineStyleText(daily->gridLineStyle)) yCombo->SetCaption(const_cast<char*>(y));
   }
   current = nullptr;
   GetChosen(&loaded);

@@ -7,6 +7,7 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
+#include "DataTorikomiParts.h"
 #include "canvas/VoPanelIconElements.h"
 #include "frame/VoOwnedWindow.h"
 #include "graph/DrawingTools.h"
@@ -66,6 +67,8 @@ void ReadLook(const GraphSettei* s, DrawingToolId id, CtrlStyleValues* v) {
 VoPanelComboBoxElement* CreateCombo(VoCanpusPanelX* page, VoApliElement* app, const char* text) {
   VoPanelComboBoxElement* combo = page->CreateVoPanelComboBoxElement(VoTextArg(text), 0, 0, 0, 0);
   InitComboBoxElm(app, combo);
+  // The styling leaves sample rows in the list; the page fills its own.
+  SetComboItems(combo, nullptr, 0);
   combo->isEnable(0);
   return combo;
 }
@@ -84,7 +87,8 @@ CtrlProp::CtrlProp(char* name, int x, int y, int width, int height, ChartApliEle
       initFace(),
       initStyle(),
       initPosition(0),
-      changed(0) {
+      changed(0),
+      colourChosen(0) {
   daimeiLb->SetCaption(VoTextArg("コントロールの編集"));
   setsumeiLb->SetCaption(VoTextArg("コントロールの色、フォント、線種を編集します。"));
   fontLb = CreateBandLabel(this, app, "フォント");
@@ -95,12 +99,12 @@ CtrlProp::CtrlProp(char* name, int x, int y, int width, int height, ChartApliEle
   fontCombo = CreateCombo(this, app, "メイリオ");
   GetFontIchiran(fontCombo->GetStringList());
   sizeCombo = CreateCombo(this, app, "11");
-  for (const char* size : kSizes) sizeCombo->GetStringList()->CreateStringElm(VoTextArg(size));
+  SetComboItems(sizeCombo, kSizes, (int)(sizeof(kSizes) / sizeof(kSizes[0])));
   swatch = CreateVoPanelColorChoseElement(VoTextArg(""), 0, 0, 0, 0);
   colourBt = CreatePaletteButton(this, app, palette, "フォント色");
   colourBt->isEnable(0);
-  styleCombo = CreateCombo(this, app, kLineStyleTexts[0]);
-  for (const char* text : kLineStyleTexts) styleCombo->GetStringList()->CreateStringElm(VoTextArg(text));
+  styleCombo = CreateCombo(this, app, kGraphLineStyleTexts[0]);
+  SetComboItems(styleCombo, kGraphLineStyleTexts, 3);
   for (int i = 0; i < kPositionCount; ++i) {
     positionRbs[i] = CreateVoPanelRadioButtonElement(VoTextArg(kPositions[i]), 0, 0, 0, 0);
     InitRadioButtonElm(app, positionRbs[i]);
@@ -216,11 +220,13 @@ void CtrlProp::TakeShownAsInitial() {
   VoStrCopy(initStyle, sizeof(initStyle), styleCombo->GetCaption());
   initPosition = CheckedPosition();
   changed = 0;
+  colourChosen = 0;
 }
 
 int CtrlProp::IsUpdate() {
-  if (!ChosenTool()) return 0;
-  return swatch->GetMyCR() != initColour || strcmp(sizeCombo->GetCaption(), initSize) != 0 ||
+  const DrawingTool* tool = ChosenTool();
+  if (!tool) return 0;
+  return swatch->GetMyCR() != initColour || (tool->lookParts == 0 && colourChosen) || strcmp(sizeCombo->GetCaption(), initSize) != 0 ||
                  strcmp(fontCombo->GetCaption(), initFace) != 0 || strcmp(styleCombo->GetCaption(), initStyle) != 0 ||
                  CheckedPosition() != initPosition
              ? 1
@@ -234,6 +240,15 @@ void CtrlProp::GetValues(CtrlStyleValues* out) {
   VoStrCopy(out->face, sizeof(out->face), fontCombo->GetCaption());
   VoStrCopy(out->size, sizeof(out->size), sizeCombo->GetCaption());
   VoStrCopy(out->lineStyle, sizeof(out->lineStyle), styleCombo->GetCaption());
+  out->parts = kStyleAll;
+  if (tool && tool->lookParts == 0) {
+    // The selected objects have looks of their own, which the page does not show.
+    out->parts = 0;
+    if (colourChosen || out->color != initColour) out->parts |= kStyleColour;
+    if (strcmp(out->face, initFace) != 0) out->parts |= kStyleFace;
+    if (strcmp(out->size, initSize) != 0) out->parts |= kStyleSize;
+    if (strcmp(out->lineStyle, initStyle) != 0) out->parts |= kStyleLine;
+  }
 }
 
 void CtrlProp::Reset() {
@@ -243,7 +258,7 @@ void CtrlProp::Reset() {
   const bool font = (tool->lookParts & kLookFont) != 0;
   fontCombo->SetCaption(VoTextArg(font ? kResetFace : ""));
   sizeCombo->SetCaption(VoTextArg(font ? kResetSize : ""));
-  styleCombo->SetCaption(VoTextArg((tool->lookParts & kLookLine) != 0 ? kLineStyleTexts[0] : ""));
+  styleCombo->SetCaption(VoTextArg((tool->lookParts & kLookLine) != 0 ? kGraphLineStyleTexts[0] : ""));
   swatch->SetMyCR(tool->resetCr);
   if ((tool->lookParts & kLookPosition) != 0) CheckPosition(1);
   RedrawArea();
@@ -269,6 +284,7 @@ int CtrlProp::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       return PassPageCommand(hwnd, wParam, (LPARAM)this);
     case chart_cmd::kPaletteOther:
       swatch->SetMyCR(palette->ChosenColour());
+      colourChosen = 1;
       RedrawArea();
       ToHome(wParam, lParam);
       return 1;
@@ -276,6 +292,7 @@ int CtrlProp::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       // A move over a swatch reports it too; only the click chooses.
       if (HIWORD(wParam) == VoPanelColorChoseElement::kClickCode) {
         swatch->SetMyCR(reinterpret_cast<VoPanelColorChoseElement*>(lParam)->GetMyCR());
+        colourChosen = 1;
         ClosePalette(palette);
         RedrawArea();
         ToHome(wParam, lParam);

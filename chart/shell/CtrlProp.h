@@ -42,7 +42,8 @@ class CtrlProp : public VoPropertyPanelCanpusBase {
   VoPanelIconButtonElement* GetToolButton() { return toolButton; }
   // The tool of the chosen button when it is down, else null.
   const DrawingTool* ChosenTool();
-  // The values shown, for the main panel's ApplyCtrlStyle.
+  // The values shown, for the main panel's ApplyCtrlStyle; for the selection tool only the ones
+  // the person changed since the page was shown are marked set.
   void GetValues(CtrlStyleValues* out);
   int GetChanged() { return changed; }
   // After confirmation the shown values are the initial ones.
@@ -90,4 +91,7 @@ class CtrlProp : public VoPropertyPanelCanpusBase {
   char initStyle[64];
   int initPosition;
   int changed;
+  // 1 once a colour was chosen in the palette since the last initialisation: for the selection
+  // tool the swatch starts at 0, which a chosen black must still count as set.
+  int colourChosen;
 };

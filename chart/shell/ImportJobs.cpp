@@ -61,7 +61,7 @@ class ImportJobs::Progress : public KabukaJobListener {
 
 ImportJobs::ImportJobs(MainPanel* p)
     : panel(p), apli(p->GetApliElement()), cancel(0), percent(0), progressPosted(false), fukugenOk(false),
-      popupUsers(0) {}
+      popupUsers(0), cancelUsers(0) {}
 
 ImportJobs::~ImportJobs() {}
 
@@ -84,20 +84,49 @@ void ImportJobs::Post(int command) {
   if (panel->GetHWND()) PostMessageA(panel->GetHWND(), WM_COMMAND, command, 0);
 }
 
-void ImportJobs::StartPopup() {
+namespace {
+// The popup laid out again: the cancel button shows or goes with the flag.
+void LayOutPopup(VoYomikomiPopupX2* popup) {
+  RECT client;
+  GetClientRect(popup->GetHWND(), &client);
+  SendMessageA(popup->GetHWND(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+}
+}  // namespace
+
+void ImportJobs::StartPopup(bool cancelButton) {
   VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
-  if (++popupUsers > 1 || popup == nullptr || popup->GetHWND() == nullptr) return;
-  popup->SetListenerCtrl(panel);
-  popup->Isthread(1);
-  popup->GetCommentLb()->GetFontable()->SetFontSize(9);
-  popup->GetCommentLb()->GetFontable()->SetFontWeight(500);
-  popup->GetProgressBar()->SetPosition(0);
-  popup->RunThread(1);
+  const bool first = popupUsers++ == 0;
+  if (cancelButton) ++cancelUsers;
+  if (popup == nullptr || popup->GetHWND() == nullptr) return;
+  popup->IsCancelBl(cancelUsers > 0 ? 1 : 0);
+  if (first) {
+    popup->SetListenerCtrl(panel);
+    popup->Isthread(1);
+    popup->GetCommentLb()->GetFontable()->SetFontSize(9);
+    popup->GetCommentLb()->GetFontable()->SetFontWeight(500);
+    popup->GetProgressBar()->SetPosition(0);
+  }
+  LayOutPopup(popup);
+  // The registration and the restore show their progress in the bar; the download its count
+  // in the status bar.
+  if (first) popup->RunThread(cancelButton ? 0 : 1);
 }
 
-void ImportJobs::StopPopup() {
+void ImportJobs::StopPopup(bool cancelButton) {
+  if (popupUsers == 0) return;
+  --popupUsers;
+  if (cancelButton && cancelUsers > 0) --cancelUsers;
   VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
-  if (popupUsers > 0 && --popupUsers == 0 && popup != nullptr && popup->GetHWND() != nullptr) popup->Isthread(0);
+  if (popup == nullptr || popup->GetHWND() == nullptr) return;
+  if (popupUsers == 0) {
+    popup->Isthread(0);
+    popup->StopThread();
+    popup->IsCancelBl(0);
+    popup->SetListenerCtrl(nullptr);
+  } else if (cancelUsers == 0 && popup->IsCancelBl()) {
+    popup->IsCancelBl(0);
+    LayOutPopup(popup);
+  }
 }
 
 void ImportJobs::ShowComment(const char* text) {
@@ -119,7 +148,7 @@ bool ImportJobs::StartTouroku(HANDLE* slot, const KabukaTourokuRequest& request)
   tourokuResult = KabukaTourokuResult();
   cancel = 0;
   if (!StartJobInSlot(slot, KabukaTourokuThread, this)) return false;
-  StartPopup();
+  StartPopup(false);
   return true;
 }
 
@@ -133,7 +162,7 @@ bool ImportJobs::StartFukugen(HANDLE* slot, const std::string& name) {
     fukugenName.clear();
     return false;
   }
-  StartPopup();
+  StartPopup(false);
   return true;
 }
 
@@ -173,7 +202,7 @@ void ImportJobs::ShowProgress() {
 
 void ImportJobs::FinishTouroku(HANDLE* slot) {
   JoinJobSlot(slot, INFINITE);
-  StopPopup();
+  StopPopup(false);
   const KabukaTourokuResult& r = tourokuResult;
   char text[512];
   if (r.backupFailed) {
@@ -201,7 +230,7 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
 
 void ImportJobs::FinishFukugen(HANDLE* slot) {
   JoinJobSlot(slot, INFINITE);
-  StopPopup();
+  StopPopup(false);
   char text[512];
   if (fukugenOk) {
     snprintf(text, sizeof(text), "%s のデータに復元が成功しました", fukugenName.c_str());

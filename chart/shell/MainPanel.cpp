@@ -22,6 +22,7 @@
 #include "ImportJobs.h"
 #include "VoFCResource.h"
 #include "BunsekiP2.h"
+#include "ChartPageParts.h"
 #include "ColorP.h"
 #include "CtrlProp.h"
 #include "MemoProp.h"
@@ -46,6 +47,7 @@
 #include "frame/ShadowPanel.h"
 #include "graph/ChartDocument.h"
 #include "graph/GraphDrawElement.h"
+#include "graph/GraphGdi.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
 #include "graph/GraphSettei.h"
@@ -59,6 +61,7 @@
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "workspace/KabukaDb.h"
 #include "base/VoTextArg.h"
 #include "text/VoPathText.h"
 #include "window/VoWindowPlace.h"
@@ -82,6 +85,12 @@ const int kStatusHeight = 25;
 const DWORD kJobExitJoinMs = 5000;
 // A job that posted its end is returning.
 const DWORD kJobEndJoinMs = 10000;
+const char kDownloadCaption[] = "株価ダウンロード";
+const char kDownloadRunningText[] = "株価データをダウンロード中です。終わってからもう一度実行してください。";
+const char kTourokuRunningText[] = "株価データを登録中です。終わってからもう一度実行してください。";
+const char kRestoreRunningText[] = "株価データを復元中です。終わってからもう一度実行してください。";
+const char kSavedText[] = "データーを保存しました。";
+const char kBunsekiSaveFailed[] = "分析グラフをbunseki.dbに保存できませんでした。";
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const int kNoticeSlideWidth = 500;
@@ -89,7 +98,6 @@ const int kNoticeMargin = 20;
 const UINT kNoticeStayMs = 5000;
 const UINT kSlideTickMs = 10;
 const UINT kSideInTickMs = 20;
-const char* const kStyleTexts[] = {"―　実線", "…　点線", "－－破線"};
 
 // The product's web host for the manual and the version history.
 char gWebHost[260] = "https://www.quillmarket.jp";
@@ -101,10 +109,6 @@ void DestroyAndDelete(VoControl* c) {
   if (!c) return;
   if (c->GetHWND()) DestroyWindow(c->GetHWND());
   delete c;
-}
-
-void ColorText(COLORREF c, char* out, size_t cap) {
-  snprintf(out, cap, "%d,%d,%d", GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 CodeElm* AsCode(VoListXElement* e, CodeList* list) {
@@ -125,13 +129,6 @@ bool SameChartColors(const ChartColorSet& a, const ChartColorSet& b) {
   return strcmp(a.xStyle, b.xStyle) == 0 && strcmp(a.yStyle, b.yStyle) == 0;
 }
 
-int ChartLineStyleCode(const char* text, int old) {
-  for (int i = 0; i < 3; ++i) {
-    if (text && strcmp(text, kStyleTexts[i]) == 0) return i + 1;
-  }
-  return old;
-}
-
 void ApplyChartColors(const ChartColorSet& set, GraphSettei* r) {
   const COLORREF* c = set.colors;
   r->backCr = c[0];
@@ -146,8 +143,8 @@ void ApplyChartColors(const ChartColorSet& set, GraphSettei* r) {
   r->downPenCr = c[7];
   r->volumeBrushCr = c[8];
   r->volumePenCr = c[9];
-  r->dateLineStyle = ChartLineStyleCode(set.xStyle, r->dateLineStyle);
-  r->gridLineStyle = ChartLineStyleCode(set.yStyle, r->gridLineStyle);
+  r->dateLineStyle = GraphLineStyleCode(set.xStyle, r->dateLineStyle);
+  r->gridLineStyle = GraphLineStyleCode(set.yStyle, r->gridLineStyle);
 }
 
 // ---- drawing styles and memos ----
@@ -305,11 +302,11 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
       versionDialog(nullptr),
       favouritesFilter(nullptr),
       printDialog(nullptr),
-      cancelFlag(0),
       jobThread(nullptr),
       restoreThread(nullptr),
       codeSource(application),
-      importJobs(nullptr) {
+      importJobs(nullptr),
+      jobCancelButton(0) {
   (void)caption;
   homePanel = new HomePanel(VoTextArg(""), 0, 0, 0, 0, apli);
   codeSource.SetHomePanel(homePanel);
@@ -388,14 +385,20 @@ MainPanel::~MainPanel() {
   if (jobControl) {
     jobControl->Quit();
     EndJob(kJobExitJoinMs);
+    // A download still held by a silent server is left to the process end: it uses only its
+    // own copies and its control, never the panel, and must not hold the exit again below.
+    if (jobThread != nullptr) {
+      CloseHandle(jobThread);
+      jobThread = nullptr;
+    }
   }
   if (hWnd && IsWindow(hWnd)) {
     UINT_PTR timers[] = {kNoticeSlideInTimer, kNoticeSlideOutTimer, kSideInTimer, kSideOutTimer};
     for (UINT_PTR t : timers) KillTimer(hWnd, t);
   }
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(nullptr);
-  // The jobs use the panel, its pages and the application object: they end first.
-  cancelFlag.store(1);
+  // The registration and the restore use the panel, its pages and the application object: they
+  // end first.
   importJobs->StopAll(&jobThread, &restoreThread, INFINITE);
   delete importJobs;
   DestroyAndDelete(dataTorikomi);
@@ -532,13 +535,16 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kPrevCode:
       PrevCode();
       break;
-    case kPageNext:
-      if (lParam != 0 && lParam == (LPARAM)bunsekiPage) SaveBunseki();
-      if (lParam != 0 && lParam == (LPARAM)colorPage) SaveColor();
+    case kPageNext: {
+      int saved = 0;
+      if (lParam != 0 && lParam == (LPARAM)bunsekiPage) saved = SaveBunseki();
+      if (lParam != 0 && lParam == (LPARAM)colorPage) saved = SaveColor();
       if (lParam != 0 && lParam == (LPARAM)stylePage) ApplyCtrlStyle();
       if (lParam != 0 && lParam == (LPARAM)memoPage) SaveMemo();
-      CloseSidePanel();
+      // A failed save keeps the page open with its edits; the status bar says why.
+      if (saved >= 0) CloseSidePanel();
       break;
+    }
     case kAdjustSidePage:
       AdjustSidePage();
       break;
@@ -580,7 +586,6 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       StartDailyDownload();
       break;
     case kDownloadCancel:
-      cancelFlag.store(1);
       if (jobControl) jobControl->Cancel();
       break;
     case kJobNotice:
@@ -644,22 +649,22 @@ bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_
                          int cancelButton) {
   if (JobSlotBusy(jobThread) || !StartJobInSlot(&jobThread, routine, job)) return false;
   jobControl = std::move(control);
-  VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
-  if (popup == nullptr || popup->GetHWND() == nullptr) return true;
-  popup->IsCancelBl(cancelButton);
-  popup->SetListenerCtrl(this);
-  popup->GetCommentLb()->GetFontable()->SetFontSize(9);
-  popup->GetCommentLb()->GetFontable()->SetFontWeight(500);
-  popup->Isthread(1);
-  RECT client;
-  GetClientRect(popup->GetHWND(), &client);
-  SendMessageA(popup->GetHWND(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-  popup->RunThread(0);
+  jobCancelButton = cancelButton;
+  importJobs->StartPopup(cancelButton != 0);
   return true;
 }
 
 bool MainPanel::StartDailyDownload() {
-  if (JobSlotBusy(jobThread)) return false;
+  if (JobSlotBusy(jobThread)) {
+    MessageBoxA(hWnd, jobControl ? kDownloadRunningText : kTourokuRunningText, kDownloadCaption, MB_OK);
+    return false;
+  }
+  // The restore closes the price connection and swaps its file on its thread: the last stored
+  // day read meanwhile would be none, and the download a whole year's.
+  if (JobSlotBusy(restoreThread)) {
+    MessageBoxA(hWnd, kRestoreRunningText, kDownloadCaption, MB_OK);
+    return false;
+  }
   KabuPlusDownloadInput input;
   input.host = apli->GetKabuPlusHost();
   input.id = apli->GetKabuPlusId();
@@ -668,7 +673,10 @@ bool MainPanel::StartDailyDownload() {
   if (!VoJoinPath(marketDays, sizeof(marketDays), apli->GetMarketdayFolder(), "marketday_jpn.csv")) return false;
   input.marketDayFile = marketDays;
   input.folder = apli->GetCreateCsvFolder();
-  input.lastStored = KabuPlusLastStoredDate(*apli->GetKabukaDb()->GetDb());
+  {
+    KabukaDbReadLock gate(apli->GetKabukaDbGate());
+    input.lastStored = KabuPlusLastStoredDate(*apli->GetKabukaDb()->GetDb());
+  }
   input.oneYearBack = apli->GetOneYearBack();
   input.today = apli->GetToday();
   input.waitMin = apli->GetKabuPlusWaitMin();
@@ -697,16 +705,9 @@ void MainPanel::OnJobNotice(LPARAM what) {
 }
 
 void MainPanel::EndJob(DWORD ms) {
-  VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
-  if (popup != nullptr && popup->GetHWND() != nullptr) {
-    popup->Isthread(0);
-    popup->StopThread();
-    popup->IsCancelBl(0);
-    popup->SetListenerCtrl(nullptr);
-  }
+  importJobs->StopPopup(jobCancelButton != 0);
   JoinJobSlot(&jobThread, ms);
   jobControl.reset();
-  cancelFlag.store(0);
 }
 
 // ---- tabs ----
@@ -920,25 +921,29 @@ int MainPanel::ReloadCode() {
 
 int MainPanel::SaveChartColors(const ChartColorSet& chosen, const ChartColorSet& loaded) {
   if (SameChartColors(chosen, loaded)) return 0;
-  for (int i = 0; i < 4; ++i) {
-    GraphPanel* chart = homePanel->GetChart(i);
-    if (chart) ApplyChartColors(chosen, chart->GetSettei());
-  }
   static const char* const kKeys[ChartColorSet::kColors] = {
       "grbuckcr",     "hiduke_sencr", "nedan_sencr", "title_cr",        "yousen_buckcr",
       "yousen_sencr", "insen_buckcr", "insen_sencr", "dekidaka_buckcr", "dekidaka_sencr"};
   char texts[ChartColorSet::kColors][32];
   VoSetteiKoumoku rows[ChartColorSet::kColors + 2];
   for (int i = 0; i < ChartColorSet::kColors; ++i) {
-    ColorText(chosen.colors[i], texts[i], sizeof(texts[i]));
+    ColourText(chosen.colors[i], texts[i], sizeof(texts[i]));
     rows[i] = {kKeys[i], texts[i]};
   }
   rows[ChartColorSet::kColors] = {"x_sen_cb", chosen.xStyle};
   rows[ChartColorSet::kColors + 1] = {"y_sen_cb", chosen.yStyle};
-  // A settings database that does not open keeps the old colours for the next start; the
-  // charts show the new ones all the same.
+  // Colours the settings did not take would be lost at the next start while the charts showed
+  // them: the charts keep theirs and the page its edits, for another try.
   VoSqlElement sql;
-  SaveSetteiKoumoku(apli, &sql, rows, ChartColorSet::kColors + 2);
+  if (!SaveSetteiKoumoku(apli, &sql, rows, ChartColorSet::kColors + 2)) {
+    ShowSetteiStatus(apli, kVoSetteiSaveFailed);
+    return -1;
+  }
+  ShowSetteiStatus(apli, kSavedText);
+  for (int i = 0; i < 4; ++i) {
+    GraphPanel* chart = homePanel->GetChart(i);
+    if (chart) ApplyChartColors(chosen, chart->GetSettei());
+  }
   if (apli->GetCurrentCode()) {
     homePanel->ReloadKeisenData();
   } else {
@@ -953,14 +958,23 @@ int MainPanel::SaveChartColors(const ChartColorSet& chosen, const ChartColorSet&
 int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded) {
   if (SameBunsekiRows(rows, loaded)) return 0;
   VoSqlElement db;
-  // A database that does not open, or does not take the rows, keeps the definitions in use.
-  if (SQL_Open(apli->GetBunsekiDbPath(), db.GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK &&
-      WriteBunsekiRows(*db.GetDb(), rows)) {
-    // A chart load reads the definitions on its thread: it ends before the list is rebuilt.
-    homePanel->WaitReload();
+  // A database that does not open, or does not take the rows, keeps the definitions in use
+  // and the page its edits.
+  const bool written = SQL_Open(apli->GetBunsekiDbPath(), db.GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK &&
+                       WriteBunsekiRows(*db.GetDb(), rows);
+  if (written) {
+    // A chart load reads the definitions on its thread: it is stopped before the list is
+    // rebuilt, as a code switch stops it (an index code's mirror would hold the window), and
+    // the reload below starts it again.
+    homePanel->StopReload();
     ReadBunsekiTable(apli->GetBunsekiList(), &db);
   }
   if (*db.GetDb()) SQL_Close(&db);
+  if (!written) {
+    ShowSetteiStatus(apli, kBunsekiSaveFailed);
+    return -1;
+  }
+  ShowSetteiStatus(apli, kSavedText);
   if (apli->GetCurrentCode()) homePanel->ReloadKeisenData();
   return 1;
 }
@@ -974,7 +988,8 @@ int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
     }
     return applied ? 1 : 0;
   }
-  int penStyle = ChartLineStyleCode(v.lineStyle, 0);
+  if ((v.parts & kStyleAll) == 0) return 0;
+  const int penStyle = GraphLineStyleCode(v.lineStyle, 0);
   ChartDocument* doc = homePanel->GetDocument();
   CodeElm* current = apli->GetCurrentCode();
   const char* code = current ? current->GetCode() : "";
@@ -990,10 +1005,10 @@ int MainPanel::ApplyCtrlStyleValues(const CtrlStyleValues& v) {
       if (!e->selected) continue;
       // One undo step for the whole change, whatever the number of objects and charts.
       if (changed == 0) doc->AddHistoryStep();
-      if (v.face[0]) VoStrCopy(e->face, sizeof(e->face), v.face);
-      if (v.size[0]) e->fontSize = atoi(v.size);
-      if (v.lineStyle[0]) e->penStyle = penStyle;
-      e->textCr = e->penCr = v.color;
+      if ((v.parts & kStyleFace) && v.face[0]) VoStrCopy(e->face, sizeof(e->face), v.face);
+      if ((v.parts & kStyleSize) && atoi(v.size) > 0) e->fontSize = atoi(v.size);
+      if ((v.parts & kStyleLine) && penStyle) e->penStyle = penStyle;
+      if (v.parts & kStyleColour) e->textCr = e->penCr = v.color;
       doc->AddStepRow(&rows, kPeriodLetters[i], e, code);
       ++changed;
       ++changedHere;
@@ -1023,14 +1038,14 @@ int MainPanel::SaveColor() {
   ChartColorSet chosen;
   colorPage->GetChosen(&chosen);
   const int changed = SaveChartColors(chosen, colorPage->GetLoaded());
-  colorPage->TakeChosenAsLoaded();
+  if (changed >= 0) colorPage->TakeChosenAsLoaded();
   return changed;
 }
 
 int MainPanel::SaveBunseki() {
   BunsekiP2TableP* table = bunsekiPage->GetTable();
   const int changed = SaveBunsekiRows(table->GetRows(), table->GetLoaded());
-  table->TakeRowsAsLoaded();
+  if (changed >= 0) table->TakeRowsAsLoaded();
   return changed;
 }
 
@@ -1126,7 +1141,7 @@ int MainPanel::SetUserCsv() {
     MessageBoxA(hWnd, "usergraph.dbに登録できませんでした。", kUserCsvCaption, MB_OK | MB_ICONERROR);
     return 0;
   }
-  code->SetUserCsv(1);
+  code->SetUserCsvFlag(1);
   code->SetUserCsvPath(path);
   homePanel->ReloadKeisenData();
   return 1;
@@ -1141,7 +1156,7 @@ int MainPanel::ClearUserCsv() {
     return 0;
   }
   const bool wasSet = code->GetUserCsv() != 0;
-  code->SetUserCsv(0);
+  code->SetUserCsvFlag(0);
   code->SetUserCsvPath("");
   if (wasSet) homePanel->ReloadKeisenData();
   return 1;

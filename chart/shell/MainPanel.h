@@ -33,8 +33,6 @@ class VoPropertyDialog;
 class VoVersionDialog2;
 class VoSetteiKabukaDataPanel;
 class VoSetteiDunmorrowPanel;
-// The data import tab and the property pages other than the settings window's come with their
-// own work; their fields stay null until then.
 class DataTorikomi;
 class GraphPrintPanel;
 class DataPrintDialog;
@@ -59,9 +57,6 @@ struct ChartColorSet {
 };
 // True when every colour and both style texts are equal.
 bool SameChartColors(const ChartColorSet& a, const ChartColorSet& b);
-// A grid-line style text as its code: "―　実線" 1, "…　点線" 2, "－－破線" 3; any other text
-// gives old.
-int ChartLineStyleCode(const char* text, int old);
 // The set into one chart's record: the text colour into every place that shows chart text.
 void ApplyChartColors(const ChartColorSet& set, GraphSettei* record);
 
@@ -79,13 +74,21 @@ bool SameBunsekiRows(const BunsekiRows& a, const BunsekiRows& b);
 bool WriteBunsekiRows(sqlite3* db, const BunsekiRows& rows);
 
 // The style page's values: the command of the tool chosen in the palette (a row of the
-// drawing-tool table; 0 for none), one colour, and the font face, font size and line-style texts.
+// drawing-tool table; 0 for none), one colour, and the font face, font size and line-style texts;
+// parts says which of them the person set (kStyle* bits). A tool's look takes them all; the
+// selected objects take only those parts, so that a changed font leaves their colours alone.
+const int kStyleColour = 1;
+const int kStyleFace = 2;
+const int kStyleSize = 4;
+const int kStyleLine = 8;
+const int kStyleAll = kStyleColour | kStyleFace | kStyleSize | kStyleLine;
 struct CtrlStyleValues {
   int tool;
   COLORREF color;
   char face[256];
   char size[256];
   char lineStyle[64];
+  int parts;
 };
 // The values into the record's look of the chosen tool: the colour into the
 // line and the text colour where the tool keeps both (the straight line takes it as its line
@@ -162,16 +165,19 @@ class MainPanel : public VoPanelX {
   virtual int OnNoticeClick();
 
   // What SaveColor applies once it has the colour page's values: nothing when chosen equals
-  // loaded; otherwise the four charts' records, "settei.db" (when it opens) and a chart
-  // reload. 1 when something changed.
+  // loaded (0); otherwise "settei.db" and, when it took them, the four charts' records and a
+  // chart reload (1). -1, with the failure in the status bar and nothing changed, when the
+  // settings were not written.
   int SaveChartColors(const ChartColorSet& chosen, const ChartColorSet& loaded);
   // What SaveBunseki does with the analysis page's rows: nothing when they equal the rows it
-  // was loaded with; otherwise "bunseki.db" gets them (when it opens and takes them the
-  // definitions are read again from it) and the chart reloads. 1 when something changed.
+  // was loaded with (0); otherwise "bunseki.db" gets them, the definitions are read again from
+  // it and the chart reloads (1). -1, with the failure in the status bar and the definitions
+  // kept, when the file does not open or refuses the rows.
   int SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loaded);
   // What ApplyCtrlStyle does with the style page's values: a drawing tool's look in all four
   // charts' records; for the selection tool, the selected objects of the four charts take the
-  // values in one new undo step, recorded in the document's history. 1 when anything changed.
+  // parts the person set in one new undo step, recorded in the document's history. 1 when
+  // anything changed.
   int ApplyCtrlStyleValues(const CtrlStyleValues& values);
   // What SaveMemo does with the memo page's text: it becomes the memo object's text (cut to
   // the object's room at a character boundary) in a new undo step of the document's history,
@@ -179,8 +185,9 @@ class MainPanel : public VoPanelX {
   int SaveMemoText(int period, GraphDrawElement* memo, const char* text);
   // Goes to the code: it becomes current and the chart reloads.
   void GoToCode(CodeElm* code);
-  // Command 156: the KABU+ daily download in the job slot, unless a job runs there, under the
-  // loading popup with its cancel button. false when nothing was started.
+  // Command 156: the KABU+ daily download in the job slot under the loading popup with its
+  // cancel button. Refused with a message while a job runs in the slot or a restore swaps the
+  // price database it reads the last stored day from. false when nothing was started.
   bool StartDailyDownload();
   // The job slot's thread (registration or download) while it runs, else null.
   HANDLE GetJobThread() { return JobSlotBusy(jobThread) ? jobThread : nullptr; }
@@ -202,8 +209,8 @@ class MainPanel : public VoPanelX {
   DataPrintDialog* GetPrintDialog() { return printDialog; }
   VoOperateStatusBar* GetStatusBar() { return statusBar; }
   void SetFavouritesFilter(VoPanelControlElement* check) { favouritesFilter = check; }
-  int GetCancelFlag() { return cancelFlag.load(); }
-  void SetCancelFlag(int flag) { cancelFlag.store(flag); }
+  // 1 from the download's cancel (557) until the download ends: the flag the download reads.
+  int GetCancelFlag() { return jobControl && jobControl->Cancelled() ? 1 : 0; }
   // The data import tab, its pages and its jobs' thread slots: the registration and the daily
   // download share the job slot (see shell/ImportJobs.h), the restore has its own.
   DataTorikomi* GetDataTorikomi() { return dataTorikomi; }
@@ -256,7 +263,7 @@ class MainPanel : public VoPanelX {
   RECT workArea;                             // the desktop work area, read at creation
   VoTabControlX* tabControl;                 // not owned: the title bar's
   HomePanel* homePanel;                      // owned
-  DataTorikomi* dataTorikomi;                // owned; null until the data import tab exists
+  DataTorikomi* dataTorikomi;                // owned
   GraphPrintPanel* printPanel;               // owned
   VoSetteiPanel* setteiPanel;                // owned
   VoControlList* setteiPages;                // owned, with its pages
@@ -264,23 +271,23 @@ class MainPanel : public VoPanelX {
   VoSetteiCodePanel* codePage;               // one of setteiPages
   VoSetteiDunmorrowPanel* dunmorrowPage;     // one of setteiPages
   VoOperateStatusBar* statusBar;             // not owned: the main window's; laid out here
-  CtrlProp* stylePage;                       // owned by the property dialog; null until built
-  BunsekiP2* bunsekiPage;                    // likewise
-  ColorP* colorPage;                         // likewise
-  UserGraphP* userGraphPage;                 // likewise
-  MemoProp* memoPage;                        // likewise
-  CSVTourokuP* tourokuPage;                  // likewise
-  OldDataFukugenP* oldDataPage;              // likewise
-  BuckupFukugenP* buckupPage;                // likewise
+  CtrlProp* stylePage;                       // owned by the property dialog, as the pages below
+  BunsekiP2* bunsekiPage;
+  ColorP* colorPage;
+  UserGraphP* userGraphPage;
+  MemoProp* memoPage;
+  CSVTourokuP* tourokuPage;
+  OldDataFukugenP* oldDataPage;
+  BuckupFukugenP* buckupPage;
   VoControlList* sidePages;                  // the property dialog's page list
   VoPropertyDialog* propertyDialog;          // owned; it owns the pages above
   VoVersionDialog2* versionDialog;           // owned
   VoPanelControlElement* favouritesFilter;  // not owned: the home tool bar's "お気に入りリスト" toggle
   DataPrintDialog* printDialog;              // owned
-  std::atomic<int> cancelFlag;               // 1 from the download's cancel until the download ends
   HANDLE jobThread;                          // owned: the job slot's last registration or download
   HANDLE restoreThread;                      // the running restore
   ChartCodeSource codeSource;
   std::shared_ptr<JobControl> jobControl;  // shared with the job slot's running job; null when none
   ImportJobs* importJobs;  // owned
+  int jobCancelButton;     // 1 when the job slot's running job shows the popup's cancel button
 };

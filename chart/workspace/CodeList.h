@@ -22,7 +22,7 @@ class CodeElm : public VoListXElement {
   char* GetTicker() { return ticker; }
   char* GetUserCsvPath() { return userCsvPath; }
   int GetUserCsv() { return userCsv; }
-  void SetUserCsv(int flag) { userCsv = flag; }
+  void SetUserCsvFlag(int flag) { userCsv = flag; }
   BunkatsuList* GetBunkatsuList() { return splits; }
   int GetOkini() { return okini; }
   void SetOkini(int flag) { okini = flag; }

@@ -1,14 +1,18 @@
 // The chart program's KABU+ download end to end: the service's host and pause come from
 // "quillmarket.cfg" beside the program, the account from its settings database, and command 156
 // to its main panel fetches the market days the price table lacks from the "kabuplus" fixture's
-// stand-in into the registration folder, through the program's own WinINet session.
+// stand-in into the registration folder, through the program's own WinINet session. A service
+// that accepts and never answers does not hold the program's exit.
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
 #include "KabuPlusPeer.h"
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "workspace/ChartCommands.h"
@@ -42,7 +46,98 @@ std::vector<std::string> LastWeekdays(int count) {
   return days;
 }
 
+// A service on loopback that accepts every connection and never says a word.
+class SilentService {
+ public:
+  SilentService() {
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 2), &wsa);
+    listen_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in at = {};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int size = sizeof(at);
+    if (listen_ == INVALID_SOCKET || bind(listen_, (sockaddr*)&at, sizeof(at)) != 0 || listen(listen_, 8) != 0 ||
+        getsockname(listen_, (sockaddr*)&at, &size) != 0) {
+      return;
+    }
+    port_ = ntohs(at.sin_port);
+    thread_ = std::thread([this] {
+      for (;;) {
+        SOCKET s = accept(listen_, nullptr, nullptr);
+        if (s == INVALID_SOCKET) return;
+        held_.push_back(s);
+        ++accepted_;
+      }
+    });
+  }
+  ~SilentService() {
+    if (listen_ != INVALID_SOCKET) closesocket(listen_);
+    if (thread_.joinable()) thread_.join();
+    for (SOCKET s : held_) closesocket(s);
+    WSACleanup();
+  }
+  int Port() const { return port_; }
+  int Accepted() const { return accepted_.load(); }
+
+ private:
+  SOCKET listen_ = INVALID_SOCKET;
+  int port_ = 0;
+  std::thread thread_;
+  std::vector<SOCKET> held_;  // the accept thread's until it ends
+  std::atomic<int> accepted_{0};
+};
+
+// The settings database with the KABU+ account and no merge of the collector's rows.
+void WriteAccount(const char* id) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((DataRoot() + "\\settei.db").c_str(), &db), SQLITE_OK);
+  const std::string sql = std::string("CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"
+                                      "INSERT INTO koumokutb VALUES ('kabuplusid','") +
+                          id + "',''),('sync_dunmorrowka_db','0','');";
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
 }  // namespace
+
+// The download's request waits on a service that never answers; the program is closed. The
+// exit gives the download its bound and leaves it to the process end: the process ends within
+// seconds, not after the network's time-outs.
+TEST(ChartProgramKabuPlus, ASilentServiceDoesNotHoldTheExit) {
+  SilentService silent;
+  ASSERT_NE(silent.Port(), 0);
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  WriteAll(folder.File("quillmarket.cfg"),
+           "kabuplus_host=127.0.0.1:" + std::to_string(silent.Port()) + "\r\nkabuplus_wait_ms=0-5\r\n");
+  MakeFolders(DataRoot() + "\\marketday");
+  std::string market;
+  for (const std::string& d : LastWeekdays(3)) market += d + "\r\n";
+  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
+  WriteAccount("qm-silent");
+
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder.path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+  ASSERT_NE(panel, nullptr);
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() > 0; }, 20000)) << "the download never connected";
+  PumpMessages(500);
+  const DWORD closed = GetTickCount();
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  const bool ended = p.WaitEnd(25000);
+  const DWORD ms = GetTickCount() - closed;
+  std::printf("the exit with a silent service: %lu ms\n", (unsigned long)ms);
+  EXPECT_TRUE(ended);
+  EXPECT_LT(ms, 9000u) << "the exit waited on the silent service";
+  DeleteFileA(folder.File("quillmarket.cfg").c_str());
+  RemoveTree(DataRoot());
+}
 
 TEST(ChartProgramKabuPlus, Command156FetchesWithTheConfiguredHostAndTheStoredAccount) {
   ASSERT_TRUE(KabuPlusPeer::Get().Ready()) << KabuPlusPeer::Get().Error();

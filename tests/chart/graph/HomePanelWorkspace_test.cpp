@@ -496,7 +496,7 @@ TEST(HomePanelUserFiles, OnlyExistingFilesInUseAreOpened) {
   };
   for (auto& c : cases) {
     gOpened.clear();
-    code->SetUserCsv(c.userCsv);
+    code->SetUserCsvFlag(c.userCsv);
     code->SetUserCsvPath(c.userPath);
     rig.apli.SetTodayFileOn(c.todayOn);
     rig.apli.SetTodayFilePath(c.todayPath);

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "DataTorikomi.h"
+#include "DialogAnswerer.h"
+#include "ImportJobs.h"
 #include "KabuPlusRig.h"
+#include "workspace/KabukaDb.h"
 #include "LookPause.h"
 #include "ScreenShot.h"
 
@@ -249,8 +252,14 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   ASSERT_TRUE(PumpUntil([&] { return !KabuPlusPeer::Get().Requests(id).empty(); }, 20000));
   PauseToLook();
   SaveScreenShotIfAsked("kabuplus_download_running");
-  // A second press while it runs starts nothing.
-  EXPECT_FALSE(panel->StartDailyDownload());
+  // A second press while it runs starts nothing and says why.
+  {
+    DialogAnswerer answers;
+    answers.Answer(IDOK);
+    SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last()->text, "株価データをダウンロード中です。終わってからもう一度実行してください。");
+  }
   EXPECT_EQ(panel->GetJobThread(), running);
   // The popup's cancel button reports to its listener, the main panel.
   SendMessageA(popup->GetHWND(), WM_COMMAND, chart_cmd::kDownloadCancel, 0);
@@ -270,6 +279,92 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   // The popup has faded out: the status bar shows the download's last word.
   if (getenv("VO_SHOT_DIR")) PumpMessages(1500);
   SaveScreenShotIfAsked("kabuplus_download_cancelled");
+}
+
+// The restore closes the price connection and swaps its file on its thread: a download asked
+// for meanwhile is refused with a message, rather than reading no last day and fetching a year.
+TEST_F(KabuPlusPanel, ADownloadAskedForDuringARestoreIsRefusedWithAMessage) {
+  const std::string id = UniqueName("restore");
+  Account(id, "pw");
+  WriteMarketDays(10, 0);
+  const std::string backup = std::string(apli.GetBuckupFolder()) + "\\2024年01月05日 10時00分00秒";
+  CreateDirectoryA(apli.GetBuckupFolder(), nullptr);
+  CreateDirectoryA(backup.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA((std::string(apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (backup + "\\kabuka.db").c_str(),
+                        FALSE));
+  HANDLE* restoreSlot = panel->GetRestoreSlot();
+  {
+    // Held here, the gate keeps the restore in the middle of its swap.
+    KabukaDbWriteLock swap(apli.GetKabukaDbGate());
+    ASSERT_TRUE(panel->GetImportJobs()->StartFukugen(restoreSlot, "2024年01月05日 10時00分00秒"));
+    DialogAnswerer answers;
+    answers.Answer(IDOK);
+    SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last()->text, "株価データを復元中です。終わってからもう一度実行してください。");
+    EXPECT_EQ(panel->GetJobThread(), nullptr);
+    ASSERT_TRUE(JobSlotBusy(*restoreSlot)) << "the restore still runs";
+  }
+  ASSERT_TRUE(PumpUntil([&] { return *restoreSlot == nullptr; }, 20000));
+  EXPECT_EQ(panel->GetImportJobs()->GetLastComment(), "2024年01月05日 10時00分00秒 のデータに復元が成功しました");
+  PumpMessages(200);
+  EXPECT_TRUE(KabuPlusPeer::Get().Requests(id).empty());
+  // Once it has ended, the download runs.
+  ASSERT_TRUE(RunDownload(60000)) << Comment();
+  EXPECT_FALSE(KabuPlusPeer::Get().Requests(id).empty());
+}
+
+// The download and a restore share the loading popup: whichever ends first leaves it to the
+// other, and the cancel button stays as long as the download runs.
+TEST_F(KabuPlusPanel, TheLoadingPopupStaysWhileAnyJobRunsAndItsCancelButtonWithTheDownload) {
+  const std::string id = UniqueName("popup");
+  Account(id, "pw", "* slow:2\n");
+  WriteMarketDays(10, 0);
+  apli.SetKabuPlusWait(0, 0);
+  const std::string name = "2024年01月05日 10時00分00秒";
+  const std::string backup = std::string(apli.GetBuckupFolder()) + "\\" + name;
+  CreateDirectoryA(apli.GetBuckupFolder(), nullptr);
+  CreateDirectoryA(backup.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA((std::string(apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (backup + "\\kabuka.db").c_str(),
+                        FALSE));
+  host.Clear();
+  SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  ASSERT_NE(panel->GetJobThread(), nullptr);
+  VoYomikomiPopupX2* popup = apli.GetVoYomikomiPopupX2();
+  HWND cancel = popup->GetCancelBt()->GetHWND();
+  auto cancelShown = [&] {
+    RECT r;
+    return IsWindowVisible(cancel) && GetWindowRect(cancel, &r) && r.right > r.left;
+  };
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(popup->GetHWND()) && cancelShown(); }, 5000));
+
+  // A restore that ends while the download runs.
+  HANDLE* restoreSlot = panel->GetRestoreSlot();
+  ASSERT_TRUE(panel->GetImportJobs()->StartFukugen(restoreSlot, name));
+  ASSERT_TRUE(PumpUntil([&] { return *restoreSlot == nullptr; }, 20000));
+  ASSERT_NE(panel->GetJobThread(), nullptr) << "the download runs on";
+  PumpMessages(300);
+  EXPECT_EQ(popup->Isthread(), 1);
+  EXPECT_EQ(popup->IsCancelBl(), 1);
+  EXPECT_TRUE(IsWindowVisible(popup->GetHWND()));
+  EXPECT_TRUE(cancelShown());
+
+  // The download ends (cancelled) while a second restore waits in its swap: the popup stays
+  // for the restore, without the cancel button, which would cancel nothing.
+  {
+    KabukaDbWriteLock swap(apli.GetKabukaDbGate());
+    ASSERT_TRUE(panel->GetImportJobs()->StartFukugen(restoreSlot, name));
+    SendMessageA(popup->GetHWND(), WM_COMMAND, chart_cmd::kDownloadCancel, 0);
+    ASSERT_TRUE(
+        PumpUntil([&] { return host.CountCommands(chart_cmd::kDownloadEnded) > 0 && !panel->GetJobThread(); }, 20000));
+    PumpMessages(300);
+    EXPECT_EQ(popup->Isthread(), 1);
+    EXPECT_EQ(popup->IsCancelBl(), 0);
+    EXPECT_FALSE(cancelShown());
+  }
+  ASSERT_TRUE(PumpUntil([&] { return *restoreSlot == nullptr; }, 20000));
+  EXPECT_EQ(popup->Isthread(), 0);
+  EXPECT_EQ(panel->GetImportJobs()->GetPopupUsers(), 0);
 }
 
 TEST_F(KabuPlusPanel, ClosingDuringAFileStopsTheJobAtOnceAndLeavesNoPart) {

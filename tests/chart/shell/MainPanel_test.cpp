@@ -304,6 +304,24 @@ TEST(MainPanel, SavingChangedColoursReachesEveryChartAndTheSettings) {
   EXPECT_NE(rig.panel->GetHomePanel()->GetGeneration(), generation);
 }
 
+// Colours the settings database does not take reach no chart: they would be gone at the next
+// start while the charts showed them.
+TEST(MainPanel, ColoursTheSettingsDoNotTakeChangeNoChartAndSaySo) {
+  PanelRig rig;
+  rig.apli.ChangeCode(rig.code[0]);
+  GraphSettei* daily = rig.panel->GetHomePanel()->GetChart(0)->GetSettei();
+  ChartColorSet loaded = ColorsOf(daily);
+  ChartColorSet chosen = loaded;
+  chosen.colors[0] = RGB(1, 2, 3);
+  GraphSettei before = *daily;
+  const int generation = rig.panel->GetHomePanel()->GetGeneration();
+  rig.apli.SetSetteiDbFilePath(VoTextArg(rig.dir.File("missing\\settei.db").c_str()));
+  EXPECT_EQ(rig.panel->SaveChartColors(chosen, loaded), -1);
+  EXPECT_EQ(rig.status.Text(), kVoSetteiSaveFailed);
+  EXPECT_EQ(memcmp(&before, daily, sizeof(before)), 0);
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration(), generation);
+}
+
 // The collector page saved through the settings window's save button.
 TEST(MainPanel, SavingTheCollectorPageStoresBothSwitches) {
   PanelRig rig;
@@ -622,8 +640,8 @@ std::string BunsekiNames(ChartApliElement* apli) {
 }
 
 // The analysis graphs' save: unchanged rows write nothing; changed rows replace the table in
-// one step and become the definitions in use; a table that does not take them keeps both the
-// file and the definitions in use.
+// one step and become the definitions in use; a table that does not take them, or a file that
+// does not open, keeps both the file and the definitions in use and says so.
 TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
   PanelRig rig;
   std::string db = rig.apli.GetBunsekiDbPath();
@@ -662,11 +680,22 @@ TEST(MainPanel, SavingAnalysisGraphsReplacesTheTableOnlyWhenTheyChanged) {
          "RAISE(ABORT, 'refused'); END;");
   BunsekiRows bad = changed;
   bad[1].cells[0] = "bad";
-  EXPECT_EQ(rig.panel->SaveBunsekiRows(bad, changed), 1);
+  generation = rig.panel->GetHomePanel()->GetGeneration();
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(bad, changed), -1);
+  EXPECT_EQ(rig.status.Text(), "分析グラフをbunseki.dbに保存できませんでした。");
   rig.Settle();
   EXPECT_EQ(count("1"), "2");
   EXPECT_EQ(count("graphmei = '終値'"), "1");
   EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+  EXPECT_EQ(rig.panel->GetHomePanel()->GetGeneration(), generation) << "nothing saved, nothing reloaded";
+
+  // The file gone: it is not made anew with only these rows.
+  ASSERT_TRUE(DeleteFileA(db.c_str()));
+  rig.status.SetCaption(VoTextArg(""));
+  EXPECT_EQ(rig.panel->SaveBunsekiRows(changed, loaded), -1);
+  EXPECT_EQ(rig.status.Text(), "分析グラフをbunseki.dbに保存できませんでした。");
+  EXPECT_EQ(BunsekiNames(&rig.apli), "移動平均;終値;");
+  EXPECT_EQ(GetFileAttributesA(db.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 CtrlStyleValues Style(int tool, COLORREF color, const char* face, const char* size, const char* line) {
@@ -676,6 +705,7 @@ CtrlStyleValues Style(int tool, COLORREF color, const char* face, const char* si
   VoStrCopy(v.face, sizeof(v.face), face);
   VoStrCopy(v.size, sizeof(v.size), size);
   VoStrCopy(v.lineStyle, sizeof(v.lineStyle), line);
+  v.parts = kStyleAll;
   return v;
 }
 

@@ -255,9 +255,13 @@ TEST(BunsekiP2, SavingLeavesExactlyTheTablesRowsAndAnUnchangedTableWritesNothing
   r.apli.ChangeCode(r.code[0]);
   ASSERT_TRUE(r.Open(chart_cmd::kAnalysis, r.page));
   const int generation = r.panel->GetHomePanel()->GetGeneration();
-  RunSql(r.db, "CREATE TRIGGER seen AFTER DELETE ON bunsekitb BEGIN SELECT 1; END;");
+  // Every write to the table leaves a row here.
+  RunSql(r.db, "CREATE TABLE writes (what TEXT);");
+  RunSql(r.db, "CREATE TRIGGER seenDelete AFTER DELETE ON bunsekitb BEGIN INSERT INTO writes VALUES ('delete'); END;");
+  RunSql(r.db, "CREATE TRIGGER seenInsert AFTER INSERT ON bunsekitb BEGIN INSERT INTO writes VALUES ('insert'); END;");
   r.Confirm(r.page);
   ASSERT_TRUE(r.Closed());
+  EXPECT_EQ(Count(r.db, "SELECT count(*) FROM writes"), "0") << "nothing written";
   EXPECT_EQ(r.panel->GetHomePanel()->GetGeneration(), generation) << "nothing saved, nothing reloaded";
 
   ASSERT_TRUE(r.Open(chart_cmd::kAnalysis, r.page));
@@ -273,10 +277,83 @@ TEST(BunsekiP2, SavingLeavesExactlyTheTablesRowsAndAnUnchangedTableWritesNothing
   EXPECT_EQ(Count(r.db, "SELECT count(*) FROM bunsekitb WHERE graphmei = '転換線'"), "0");
   EXPECT_EQ(Count(r.db, "SELECT count(*) FROM bunsekitb WHERE graphmei = '終値の線' AND sonota2 = '13'"), "1");
   EXPECT_EQ(Count(r.db, "SELECT count(*) FROM bunsekitb WHERE graphmei = '先行スパン2' AND sonota2 = '52'"), "1");
+  EXPECT_EQ(Count(r.db, "SELECT count(*) FROM writes WHERE what = 'insert'"), "3") << "the record of writes works";
   EXPECT_NE(r.panel->GetHomePanel()->GetGeneration(), generation);
   int n = 0;
   for (VoListXElement* e = r.apli.GetBunsekiList()->GetFirstElement(); e; e = e->GetNextElement()) ++n;
   EXPECT_EQ(n, 3) << "the definitions in use were read again";
+}
+
+std::vector<std::string> Items(VoPanelComboBoxElement* box) {
+  std::vector<std::string> out;
+  VoStringList* list = box->GetStringList();
+  for (int i = 1; i <= list->GetElmCount(); ++i) out.push_back(list->GetIndexStringElm(i)->GetStr());
+  return out;
+}
+
+// The pages' drop-downs list their own items only: the shared styling's sample rows are gone.
+TEST(PropertyDialog, EveryDropDownOfThePagesListsItsOwnItemsOnly) {
+  PagesRig rig;
+  const std::vector<std::string> styles = {"―　実線", "…　点線", "－－破線"};
+  BunsekiP2SyousaiP* detail = rig.dialog->GetBunsekiPage()->GetDetail();
+  EXPECT_EQ(Items(detail->GetWidthCombo()), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  EXPECT_STREQ(detail->GetWidthCombo()->GetCaption(), "1");
+  EXPECT_EQ(Items(detail->GetStyleCombo()), styles);
+  ColorP* colours = rig.dialog->GetColourPage();
+  EXPECT_EQ(Items(colours->GetXCombo()), styles);
+  EXPECT_EQ(Items(colours->GetYCombo()), styles);
+  CtrlProp* style = rig.dialog->GetStylePage();
+  EXPECT_EQ(Items(style->GetStyleCombo()), styles);
+  EXPECT_EQ(Items(style->GetSizeCombo()).front(), "6");
+  EXPECT_EQ(Items(style->GetSizeCombo()).size(), 17u);
+  for (VoPanelComboBoxElement* box : {style->GetFontCombo(), style->GetSizeCombo()}) {
+    for (const std::string& item : Items(box)) EXPECT_EQ(item.find("テスト"), std::string::npos) << item;
+  }
+  EXPECT_FALSE(Items(style->GetFontCombo()).empty()) << "the installed Shift-JIS faces";
+}
+
+// A width the chart cannot draw is refused at 登録, whatever brought it into the box.
+TEST(BunsekiP2, AWidthOtherThanOneToFiveIsRefused) {
+  BunsekiRig r;
+  ASSERT_TRUE(r.Open(chart_cmd::kAnalysis, r.page));
+  r.Load(0);
+  for (const char* width : {"テスト1", "0", "6", ""}) {
+    SCOPED_TRACE(width);
+    r.detail->GetWidthCombo()->SetCaption(VoTextArg(width));
+    DialogAnswerer answers;
+    answers.Answer(IDOK);
+    SendMessageA(r.detail->GetHWND(), WM_COMMAND, chart_cmd::kBunsekiRegister, 0);
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last()->text, "太さは1から5の中から選んでください。");
+    EXPECT_EQ(r.table->GetRows()[0].cells[3], "1");
+  }
+  r.detail->GetWidthCombo()->SetCaption(VoTextArg("5"));
+  SendMessageA(r.detail->GetHWND(), WM_COMMAND, chart_cmd::kBunsekiRegister, 0);
+  EXPECT_EQ(r.table->GetRows()[0].cells[3], "5");
+}
+
+// A save the database refuses keeps the page open with its edits and says so in the status bar;
+// leaving it then asks, and a later save that succeeds takes the same edits.
+TEST(BunsekiP2, ARefusedSaveKeepsThePageOpenWithItsEdits) {
+  BunsekiRig r;
+  r.apli.ChangeCode(r.code[0]);
+  ASSERT_TRUE(r.Open(chart_cmd::kAnalysis, r.page));
+  RunSql(r.db, "CREATE TRIGGER refuse BEFORE INSERT ON bunsekitb BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+  r.Load(0);
+  SendMessageA(r.detail->GetHWND(), WM_COMMAND, chart_cmd::kBunsekiDelete, 0);
+  const int generation = r.panel->GetHomePanel()->GetGeneration();
+  r.Confirm(r.page);
+  PumpMessages(300);
+  EXPECT_EQ(r.status.Text(), "分析グラフをbunseki.dbに保存できませんでした。");
+  EXPECT_EQ(r.dialog->GetWidth(), r.dialog->GetAccordWidth()) << "the page stays open";
+  EXPECT_EQ(r.page->IsUpdate(), 1);
+  EXPECT_EQ(Count(r.db, "SELECT count(*) FROM bunsekitb"), "3");
+  EXPECT_EQ(r.panel->GetHomePanel()->GetGeneration(), generation);
+  RunSql(r.db, "DROP TRIGGER refuse;");
+  r.Confirm(r.page);
+  ASSERT_TRUE(r.Closed());
+  EXPECT_EQ(r.status.Text(), "データーを保存しました。");
+  EXPECT_EQ(Count(r.db, "SELECT count(*) FROM bunsekitb WHERE graphmei = '転換線'"), "0");
 }
 
 // A line made on the page and saved is computed and drawn on the charts: its colour appears on
@@ -456,6 +533,79 @@ TEST(CtrlProp, APositionRadioActsAtOnceWithoutConfirmation) {
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCloseSide, 0);
   ASSERT_TRUE(rig.Closed());
   for (int i = 0; i < 4; ++i) EXPECT_EQ(rig.panel->GetHomePanel()->GetChart(i)->GetSettei()->newRangeLabelPos, 3) << i;
+}
+
+// The selection tool: the page shows none of the selected objects' looks, so only the field
+// the person changed reaches them. Two texts of two colours, on the daily and the weekly chart,
+// keep their colours when only the font, the size or the line style changes, and one undo
+// gives both their old looks back.
+namespace {
+struct SelectionCase {
+  const char* field;
+  void (*set)(CtrlProp* page);
+};
+const SelectionCase kSelectionCases[] = {
+    {"face", [](CtrlProp* p) { p->GetFontCombo()->SetCaption(VoTextArg("IPA Pゴシック")); }},
+    {"size", [](CtrlProp* p) { p->GetSizeCombo()->SetCaption(VoTextArg("24")); }},
+    {"line", [](CtrlProp* p) { p->GetStyleCombo()->SetCaption(VoTextArg("－－破線")); }},
+    {"colour", [](CtrlProp* p) { p->GetSwatch()->SetMyCR(RGB(0, 160, 0)); }},
+};
+}  // namespace
+
+TEST(CtrlProp, TheSelectionToolChangesOnlyTheFieldThePersonSet) {
+  for (const SelectionCase& c : kSelectionCases) {
+    SCOPED_TRACE(c.field);
+    StyleRig rig;
+    rig.apli.ChangeCode(rig.code[0]);
+    ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+    doc->SetUntitled(rig.apli.GetTempFolder());
+    ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+    const COLORREF colours[2] = {RGB(200, 0, 0), RGB(0, 0, 200)};
+    SQLList rows;
+    doc->AddHistoryStep();
+    for (int period = 0; period < 2; ++period) {
+      GraphDrawList* list = rig.panel->GetHomePanel()->GetChart(period)->GetCanvas()->GetGraphDrawList();
+      const int id = list->NextId();
+      TextElm* t = list->AddTextElm();
+      t->id = id;
+      VoStrCopy(t->face, sizeof(t->face), "IPAゴシック");
+      t->fontSize = 11;
+      t->penStyle = 1;
+      t->textCr = t->penCr = colours[period];
+      t->selected = 1;
+      doc->AddStepRow(&rows, period == 0 ? "d" : "w", t, "7203");
+    }
+    doc->WriteStepRows(&rows);
+    const int step = doc->GetCurrentStep();
+    ASSERT_TRUE(rig.OpenWith(chart_cmd::kSelect));
+    EXPECT_EQ(rig.page->GetSwatch()->GetMyCR(), 0u) << "the page shows no object's colour";
+    c.set(rig.page);
+    rig.Confirm(rig.page);
+    ASSERT_TRUE(rig.Closed());
+    EXPECT_EQ(doc->GetCurrentStep(), step + 1) << "one step for both charts";
+    const std::string field = c.field;
+    for (int period = 0; period < 2; ++period) {
+      SCOPED_TRACE(period);
+      GraphDrawElement* t = rig.panel->GetHomePanel()->GetChart(period)->GetCanvas()->GetGraphDrawList()->First();
+      ASSERT_NE(t, nullptr);
+      const COLORREF colour = field == "colour" ? RGB(0, 160, 0) : colours[period];
+      EXPECT_EQ(t->textCr, colour);
+      EXPECT_EQ(t->penCr, colour);
+      EXPECT_STREQ(t->face, field == "face" ? "IPA Pゴシック" : "IPAゴシック");
+      EXPECT_EQ(t->fontSize, field == "size" ? 24 : 11);
+      EXPECT_EQ(t->penStyle, field == "line" ? 3 : 1);
+    }
+    SendMessageA(rig.panel->GetHomePanel()->GetHWND(), WM_COMMAND, chart_cmd::kUndo, 0);
+    for (int period = 0; period < 2; ++period) {
+      SCOPED_TRACE(period);
+      GraphDrawElement* t = rig.panel->GetHomePanel()->GetChart(period)->GetCanvas()->GetGraphDrawList()->First();
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->textCr, colours[period]);
+      EXPECT_STREQ(t->face, "IPAゴシック");
+      EXPECT_EQ(t->fontSize, 11);
+      EXPECT_EQ(t->penStyle, 1);
+    }
+  }
 }
 
 // ---- Memo ----

@@ -75,7 +75,7 @@ TEST(CodeList, FindSearchAndCopy) {
   Add(&master, "1720", "東急建設72", "東証");
   Add(&master, "NIKKEI225", "日経平均", "指数");
   toyota->SetOkini(1);
-  toyota->SetUserCsv(1);
+  toyota->SetUserCsvFlag(1);
   toyota->SetUserCsvPath("C:\\prices\\7203.csv");
   toyota->GetBunkatsuList()->CreateElm("2021-10-01", "5");
 

@@ -70,11 +70,11 @@ TEST_F(LoadFixture, SourcesOfDailyBars) {
   index->SetTexts("TPX", "TOPIX", "指数", "指数", "TPX");
   CodeElm* user = codes->CreateElm();
   user->SetTexts("U1", "自分の銘柄", "", "", "");
-  user->SetUserCsv(1);
+  user->SetUserCsvFlag(1);
   user->SetUserCsvPath(dir.File("mine.csv").c_str());
   CodeElm* gone = codes->CreateElm();
   gone->SetTexts("U2", "消えた銘柄", "", "", "");
-  gone->SetUserCsv(1);
+  gone->SetUserCsvFlag(1);
   gone->SetUserCsvPath(dir.File("missing.csv").c_str());
   struct Case {
     CodeElm* code;

@@ -1,0 +1,103 @@
+// The analysis graphs saved while an index code's price files are being mirrored from the data
+// server: the "ftp" fixture's slow explicit-TLS vsftpd (256 KB/s, a 24 MB file) keeps the chart
+// load busy for over a minute. The save rebuilds the definitions the load reads, so the load
+// must end first; it is stopped between two reads, as a code switch stops it, and the window
+// answers within a bound instead of waiting for the whole mirror.
+#include "base/VoCompat.h"
+#include "MainPanelRig.h"
+#include "FixtureState.h"
+#include "net/VoSSL.h"
+#include "net/VoSocket.h"
+#include "workspace/DataServer.h"
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+namespace MainPanelMirror_test {
+
+namespace {
+
+using namespace mainpanel_rig;
+
+// The user-interface thread's answer to a message sent from another thread must come within
+// this bound; the whole mirror would take over 90 s.
+const DWORD kAnswerBoundMs = 3000;
+
+long long FileSize(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
+  return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+BunsekiRows OneGraph(const char* shown) {
+  BunsekiRows rows(1);
+  const char* const cells[] = {"移動平均", shown, "220,60,60", "1", "1", "", "1", "25", ""};
+  for (int c = 0; c < BunsekiRowTexts::kCells; ++c) rows[0].cells[c] = cells[c];
+  return rows;
+}
+
+TEST(MainPanelMirror, SavingAnalysisGraphsStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  init_OpenSSL();
+  seed_prng();
+  std::string caFile = WinePath(state.Get("ca_file"));
+  VoSSLSetCAFile(const_cast<char*>(caFile.c_str()));
+  WSADATA wsa = {};
+  ASSERT_EQ(VoWSAStartup(wsa), 0);
+  {
+    PanelRig rig;
+    CodeElm* index = rig.apli.GetCodeList()->CreateElm();
+    index->SetTexts("NIKKEI225", "日経平均", "業種", "指数", "");
+    rig.apli.GetDataServer()->SetAccount(state.Get("host").c_str(), state.Get("slow_port").c_str(),
+                                         state.Get("user").c_str(), state.Get("password").c_str());
+    rig.apli.GetDataServer()->SetCertName(state.Get("cert_name").c_str());
+    ASSERT_EQ(ReconnectDataServer(state.Get("host").c_str(), state.Get("slow_port").c_str(),
+                                  rig.apli.GetDataServer()->GetAddress(), &rig.apli),
+              1);
+    const std::string db = rig.apli.GetBunsekiDbPath();
+    RunSql(db,
+           "CREATE TABLE bunsekitb (graphmei TEXT,hyouji_bl TEXT,cr TEXT,width TEXT,sensyu TEXT,siki TEXT,"
+           "sonota1 TEXT,sonota2 TEXT,sonota3 TEXT);");
+
+    const std::string folder = std::string(rig.apli.GetCodeFolder()) + "\\NIKKEI225";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string partial = folder + "\\~$NIKKEI225_big.csv";
+    rig.apli.ChangeCode(index);
+    rig.panel->GetHomePanel()->ReloadKeisenData();
+    ASSERT_TRUE(PumpUntil([&] { return FileSize(partial) > 0; }, 20000)) << "the mirror never started the large file";
+
+    std::atomic<int> answered(0);
+    std::atomic<DWORD> answerMs(0);
+    HWND window = rig.panel->GetHWND();
+    std::thread asker([&] {
+      DWORD start = GetTickCount();
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &result)) answered = 1;
+      answerMs = GetTickCount() - start;
+    });
+    const DWORD saveStart = GetTickCount();
+    EXPECT_EQ(rig.panel->SaveBunsekiRows(OneGraph("1"), OneGraph("0")), 1);
+    const DWORD saveMs = GetTickCount() - saveStart;
+    // Another code, so that the reload the save started leaves the index's mirror too.
+    rig.apli.ChangeCode(rig.code[0]);
+    rig.panel->GetHomePanel()->ReloadKeisenData();
+    PumpUntil([&] { return answered.load() != 0; }, 30000);
+    asker.join();
+    std::printf("analysis save during the mirror: %lu ms, the window's answer: %lu ms\n", (unsigned long)saveMs,
+                (unsigned long)answerMs.load());
+    EXPECT_LT(saveMs, kAnswerBoundMs) << "the save waited for the mirror";
+    EXPECT_EQ(answered.load(), 1);
+    EXPECT_LT(answerMs.load(), kAnswerBoundMs);
+    EXPECT_EQ(rig.apli.GetBunsekiList()->GetCount(), 1) << "the definitions were read again";
+    rig.Settle();
+    rig.apli.GetDataServer()->Close();
+  }
+  VoWSACleanup();
+}
+
+}  // namespace
+
+}  // namespace MainPanelMirror_test
