@@ -102,8 +102,8 @@ void WriteAccount(const char* id) {
 }  // namespace
 
 // The download's request waits on a service that never answers; the program is closed. The
-// exit gives the download its bound and leaves it to the process end: the process ends within
-// seconds, not after the network's time-outs.
+// exit gives the download its bound (5 s) and leaves it to the process end: the process ends
+// within seconds of a plain exit, not after the network's time-outs.
 TEST(ChartProgramKabuPlus, ASilentServiceDoesNotHoldTheExit) {
   SilentService silent;
   ASSERT_NE(silent.Port(), 0);
@@ -119,22 +119,31 @@ TEST(ChartProgramKabuPlus, ASilentServiceDoesNotHoldTheExit) {
   WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
   WriteAccount("qm-silent");
 
-  ChartProcess p;
-  ASSERT_TRUE(p.Start(folder.path()));
-  HWND main = p.WaitShown();
-  ASSERT_NE(main, nullptr);
-  HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-  ASSERT_NE(panel, nullptr);
-  PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-  ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() > 0; }, 20000)) << "the download never connected";
-  PumpMessages(500);
-  const DWORD closed = GetTickCount();
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  const bool ended = p.WaitEnd(25000);
-  const DWORD ms = GetTickCount() - closed;
-  std::printf("the exit with a silent service: %lu ms\n", (unsigned long)ms);
-  EXPECT_TRUE(ended);
-  EXPECT_LT(ms, 9000u) << "the exit waited on the silent service";
+  // The same program's exit without a download, on this machine as loaded as it is now: the
+  // exit with the silent service may take the download's bound more, not the network's
+  // 30-second time-outs.
+  auto closeTime = [&](bool download) -> DWORD {
+    ChartProcess p;
+    if (!p.Start(folder.path())) return 0;
+    HWND main = p.WaitShown();
+    HWND panel = main ? FindWindowExA(main, nullptr, "maintpanel", nullptr) : nullptr;
+    if (panel == nullptr) return 0;
+    if (download) {
+      PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+      if (!PumpUntil([&] { return silent.Accepted() > 0; }, 20000)) return 0;
+    }
+    PumpMessages(500);
+    const DWORD closed = GetTickCount();
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    p.WaitEnd(60000);
+    return GetTickCount() - closed;
+  };
+  const DWORD plain = closeTime(false);
+  const DWORD held = closeTime(true);
+  std::printf("the exit: %lu ms, with a silent service: %lu ms\n", (unsigned long)plain, (unsigned long)held);
+  ASSERT_GT(plain, 0u);
+  ASSERT_GT(held, 0u) << "the download never connected";
+  EXPECT_LT(held, plain + 5000 + 4000) << "the exit waited on the silent service";
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());
 }

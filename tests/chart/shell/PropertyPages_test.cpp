@@ -342,8 +342,10 @@ TEST(BunsekiP2, ARefusedSaveKeepsThePageOpenWithItsEdits) {
   r.Load(0);
   SendMessageA(r.detail->GetHWND(), WM_COMMAND, chart_cmd::kBunsekiDelete, 0);
   const int generation = r.panel->GetHomePanel()->GetGeneration();
+  DialogAnswerer answers;
   r.Confirm(r.page);
   PumpMessages(300);
+  EXPECT_EQ(answers.count(), 0) << "no question whether to drop edits that were never saved";
   EXPECT_EQ(r.status.Text(), "分析グラフをbunseki.dbに保存できませんでした。");
   EXPECT_EQ(r.dialog->GetWidth(), r.dialog->GetAccordWidth()) << "the page stays open";
   EXPECT_EQ(r.page->IsUpdate(), 1);
