@@ -13,6 +13,7 @@
 #include "workspace/DataServer.h"
 #include "FixtureState.h"
 #include "MessagePump.h"
+#include "SlowDataServer.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 
@@ -43,12 +44,7 @@ long long FileSize(const std::string& path) {
 TEST(HomePanelMirror, ACodeSwitchStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
-  init_OpenSSL();
-  seed_prng();
-  std::string caFile = WinePath(state.Get("ca_file"));
-  VoSSLSetCAFile(const_cast<char*>(caFile.c_str()));
-  WSADATA wsa = {};
-  ASSERT_EQ(VoWSAStartup(wsa), 0);
+  ASSERT_TRUE(slow_data_server::StartNetwork(state));
 
   ScopedTempDir dir("mirror");
   RecordingWindow host(30, 30, 900, 560);
@@ -62,12 +58,7 @@ TEST(HomePanelMirror, ACodeSwitchStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
     CodeElm* e = apli.GetCodeList()->CreateElm();
     e->SetTexts(c[0], c[1], "業種", c[2], "");
   }
-  apli.GetDataServer()->SetAccount(state.Get("host").c_str(), state.Get("slow_port").c_str(), state.Get("user").c_str(),
-                                   state.Get("password").c_str());
-  apli.GetDataServer()->SetCertName(state.Get("cert_name").c_str());
-  ASSERT_EQ(ReconnectDataServer(state.Get("host").c_str(), state.Get("slow_port").c_str(),
-                                apli.GetDataServer()->GetAddress(), &apli),
-            1);
+  ASSERT_TRUE(slow_data_server::Connect(state, &apli));
 
   HomePanel* home = new HomePanel(const_cast<char*>(""), 0, 0, 900, 535, &apli);
   home->Show(host.hwnd(), 1);

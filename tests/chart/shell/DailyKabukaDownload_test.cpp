@@ -188,6 +188,25 @@ TEST_F(KabuPlusJob, ACertificateOfAnotherNameGivesNoFile) {
 
 // ---- through the main panel: command 156, the popup, 557, 1124, the exit ----
 
+const char kBackupName[] = "2024年01月05日 10時00分00秒";
+
+// A backup of the price database as the registration makes them, under the name.
+bool MakeBackup(ChartApliElement* apli, const char* name) {
+  const std::string backup = std::string(apli->GetBuckupFolder()) + "\\" + name;
+  CreateDirectoryA(apli->GetBuckupFolder(), nullptr);
+  CreateDirectoryA(backup.c_str(), nullptr);
+  return CopyFileA((std::string(apli->GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (backup + "\\kabuka.db").c_str(),
+                   FALSE) != FALSE;
+}
+
+// Command 156 as the data import tab sends it, refused: the text of its one message box.
+std::string RefusalOf156(MainPanel* panel) {
+  DialogAnswerer answers;
+  answers.Answer(IDOK);
+  SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  return answers.count() == 1 ? answers.last()->text : "<" + std::to_string(answers.count()) + " boxes>";
+}
+
 TEST_F(KabuPlusPanel, WithoutA0001RowItFetchesTheMarketDaysOfTheLastYearOldestFirst) {
   // The account whose header is known: Base64 of "kabu-user:p@ss:w0rd".
   Account("kabu-user", "p@ss:w0rd");
@@ -253,13 +272,7 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   PauseToLook();
   SaveScreenShotIfAsked("kabuplus_download_running");
   // A second press while it runs starts nothing and says why.
-  {
-    DialogAnswerer answers;
-    answers.Answer(IDOK);
-    SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
-    ASSERT_EQ(answers.count(), 1);
-    EXPECT_EQ(answers.last()->text, "株価データをダウンロード中です。終わってからもう一度実行してください。");
-  }
+  EXPECT_EQ(RefusalOf156(panel), "株価データをダウンロード中です。終わってからもう一度実行してください。");
   EXPECT_EQ(panel->GetJobThread(), running);
   // The popup's cancel button reports to its listener, the main panel.
   SendMessageA(popup->GetHWND(), WM_COMMAND, chart_cmd::kDownloadCancel, 0);
@@ -287,21 +300,13 @@ TEST_F(KabuPlusPanel, ADownloadAskedForDuringARestoreIsRefusedWithAMessage) {
   const std::string id = UniqueName("restore");
   Account(id, "pw");
   WriteMarketDays(10, 0);
-  const std::string backup = std::string(apli.GetBuckupFolder()) + "\\2024年01月05日 10時00分00秒";
-  CreateDirectoryA(apli.GetBuckupFolder(), nullptr);
-  CreateDirectoryA(backup.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA((std::string(apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (backup + "\\kabuka.db").c_str(),
-                        FALSE));
+  ASSERT_TRUE(MakeBackup(&apli, kBackupName));
   HANDLE* restoreSlot = panel->GetRestoreSlot();
   {
     // Held here, the gate keeps the restore in the middle of its swap.
     KabukaDbWriteLock swap(apli.GetKabukaDbGate());
-    ASSERT_TRUE(panel->GetImportJobs()->StartFukugen(restoreSlot, "2024年01月05日 10時00分00秒"));
-    DialogAnswerer answers;
-    answers.Answer(IDOK);
-    SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
-    ASSERT_EQ(answers.count(), 1);
-    EXPECT_EQ(answers.last()->text, "株価データを復元中です。終わってからもう一度実行してください。");
+    ASSERT_TRUE(panel->GetImportJobs()->StartFukugen(restoreSlot, kBackupName));
+    EXPECT_EQ(RefusalOf156(panel), "株価データを復元中です。終わってからもう一度実行してください。");
     EXPECT_EQ(panel->GetJobThread(), nullptr);
     ASSERT_TRUE(JobSlotBusy(*restoreSlot)) << "the restore still runs";
   }
@@ -321,12 +326,8 @@ TEST_F(KabuPlusPanel, TheLoadingPopupStaysWhileAnyJobRunsAndItsCancelButtonWithT
   Account(id, "pw", "* slow:2\n");
   WriteMarketDays(10, 0);
   apli.SetKabuPlusWait(0, 0);
-  const std::string name = "2024年01月05日 10時00分00秒";
-  const std::string backup = std::string(apli.GetBuckupFolder()) + "\\" + name;
-  CreateDirectoryA(apli.GetBuckupFolder(), nullptr);
-  CreateDirectoryA(backup.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA((std::string(apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (backup + "\\kabuka.db").c_str(),
-                        FALSE));
+  const std::string name = kBackupName;
+  ASSERT_TRUE(MakeBackup(&apli, kBackupName));
   host.Clear();
   SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDailyDownload, 0);
   ASSERT_NE(panel->GetJobThread(), nullptr);

@@ -5,10 +5,7 @@
 // answers within a bound instead of waiting for the whole mirror.
 #include "base/VoCompat.h"
 #include "MainPanelRig.h"
-#include "FixtureState.h"
-#include "net/VoSSL.h"
-#include "net/VoSocket.h"
-#include "workspace/DataServer.h"
+#include "../graph/SlowDataServer.h"
 
 #include <atomic>
 #include <cstdio>
@@ -41,22 +38,12 @@ BunsekiRows OneGraph(const char* shown) {
 TEST(MainPanelMirror, SavingAnalysisGraphsStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
-  init_OpenSSL();
-  seed_prng();
-  std::string caFile = WinePath(state.Get("ca_file"));
-  VoSSLSetCAFile(const_cast<char*>(caFile.c_str()));
-  WSADATA wsa = {};
-  ASSERT_EQ(VoWSAStartup(wsa), 0);
+  ASSERT_TRUE(slow_data_server::StartNetwork(state));
   {
     PanelRig rig;
     CodeElm* index = rig.apli.GetCodeList()->CreateElm();
     index->SetTexts("NIKKEI225", "日経平均", "業種", "指数", "");
-    rig.apli.GetDataServer()->SetAccount(state.Get("host").c_str(), state.Get("slow_port").c_str(),
-                                         state.Get("user").c_str(), state.Get("password").c_str());
-    rig.apli.GetDataServer()->SetCertName(state.Get("cert_name").c_str());
-    ASSERT_EQ(ReconnectDataServer(state.Get("host").c_str(), state.Get("slow_port").c_str(),
-                                  rig.apli.GetDataServer()->GetAddress(), &rig.apli),
-              1);
+    ASSERT_TRUE(slow_data_server::Connect(state, &rig.apli));
     const std::string db = rig.apli.GetBunsekiDbPath();
     RunSql(db,
            "CREATE TABLE bunsekitb (graphmei TEXT,hyouji_bl TEXT,cr TEXT,width TEXT,sensyu TEXT,siki TEXT,"
