@@ -79,11 +79,11 @@ TEST(DataSetPrintCups, ThePrintersDocumentEndsOnEveryPath) {
       EndDoc(dc);
       DeleteDC(dc);
     }
-    if (c.laidOut > 0) {
-      std::string pdf = peers.WaitPrinted(doc);
-      ASSERT_FALSE(pdf.empty()) << peers.error();
-      EXPECT_EQ(c.laidOut, peers.Pages(pdf)) << "the column after the gap has a page of its own";
-    }
+    // Every document goes through the queue and out of it (one without pages as a blank sheet),
+    // so none is left for the tests after this one.
+    std::string pdf = peers.WaitPrinted(doc);
+    ASSERT_FALSE(pdf.empty()) << peers.error();
+    if (c.laidOut > 0) EXPECT_EQ(c.laidOut, peers.Pages(pdf)) << "the column after the gap has a page of its own";
   }
 }
 
