@@ -40,6 +40,13 @@ vo_stop_display() {
   fi
 }
 
+# vo_now VAR: the machine's uptime in hundredths of a second, read with the shell's own read
+# (the test slots' scripts take it several times an entry).
+vo_now() {
+  read -r vo_t _ </proc/uptime
+  eval "$1=\${vo_t%.*}\${vo_t#*.}"
+}
+
 # vo_runs PID NAME: whether process PID runs the program NAME (its name as the kernel keeps it,
 # at most 15 characters; a Wine program's is its own file name), so that a process number used
 # again by another program is not taken for it. Read with the shell's own read: the test slots

@@ -26,11 +26,8 @@ export XENVIRONMENT="${XENVIRONMENT:-$here/scripts/wine-x-resources}"
 # The script runs once per entry and every process it starts costs some milliseconds of
 # processor time on a busy machine (over 20 an entry once): times, files and numbers are read
 # with the shell's own read and figured with its own arithmetic where it can.
-# vo_now VAR: the machine's uptime in hundredths of a second.
-vo_now() {
-  read -r vo_t _ </proc/uptime
-  eval "$1=\${vo_t%.*}\${vo_t#*.}"
-}
+# vo_now (scripts/display.sh, which the slot's script needs too) reads the clock.
+. "$here/scripts/display.sh"
 # vo_dec VAR VALUE UNIT DIGITS: VALUE (an integer count of UNITs of a second) as seconds with
 # DIGITS decimals, rounded as printf's %f rounds.
 vo_dec() {
@@ -83,7 +80,6 @@ if [ -n "${VO_WINE_SLOT:-}" ] && [ -w /sys/fs/cgroup/cpuacct ]; then
      echo $$ >"$vo_cg/tasks" 2>/dev/null; then :; else vo_cg=; fi
 fi
 if [ -n "${VO_WINE_SLOT:-}" ]; then
-  . "$here/scripts/display.sh"
   . "$here/scripts/wine-slot.sh"
   trap vo_slot_abandon EXIT
   trap 'exit 143' TERM INT

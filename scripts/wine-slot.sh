@@ -1,4 +1,5 @@
-# Sourced by scripts/wine-run.sh (plain sh): a Wine of its own for one test entry. Pointer,
+# Sourced by scripts/wine-run.sh (plain sh), after scripts/display.sh, whose display, process
+# and clock functions it uses: a Wine of its own for one test entry. Pointer,
 # keyboard focus, foreground, clipboard and named pipes live in the wineserver and the X
 # server, so test programs that share them meet: one takes the pointer or the foreground from
 # another's menu, or answers on another's pipe. So each running entry has a slot to itself: an

@@ -385,6 +385,9 @@ void VoTreeListList::Release() {
   }
   headList->SetNextElement(nullptr);
   lastList = headList;
+  // The variants' root list was one of the lists just deleted.
+  if (VoNaviTreeListList* navi = dynamic_cast<VoNaviTreeListList*>(this)) navi->rootList = nullptr;
+  if (VoFileTreeListList* files = dynamic_cast<VoFileTreeListList*>(this)) files->rootList = nullptr;
 }
 
 int VoTreeListList::UpdateTreeModelTop() {
@@ -405,7 +408,8 @@ VoNaviTreeListList::~VoNaviTreeListList() {}
 VoTreeList* VoNaviTreeListList::CreateYTreeList() {
   VoNaviTreeList* list = new VoNaviTreeList();
   Link(list);
-  if (!rootList) rootList = list;
+  // The root list is the first of the chain, also of one begun again after initialize().
+  if (!rootList || list == GetFirstList()) rootList = list;
   return list;
 }
 
@@ -415,6 +419,7 @@ VoFileTreeListList::~VoFileTreeListList() {}
 VoTreeList* VoFileTreeListList::CreateYTreeList() {
   VoFileTreeList* list = new VoFileTreeList();
   Link(list);
-  if (!rootList) rootList = list;
+  // The root list is the first of the chain, also of one begun again after initialize().
+  if (!rootList || list == GetFirstList()) rootList = list;
   return list;
 }

@@ -202,7 +202,7 @@ class VOFC_API VoTreeListList {
   VoTreeList* GetLastList() { return lastList; }
   void SetLastList(VoTreeList* l) { lastList = l; }
   int GetTreeModelHeight() { return UpdateTreeModelTop(); }
-  // Deletes every list after the head with its nodes.
+  // Deletes every list after the head with its nodes; a variant's root list goes with them.
   void Release();
   // Forgets the chain without deleting it.
   void initialize() { lastList = headList; }
@@ -224,6 +224,7 @@ class VOFC_API VoNaviTreeListList : public VoTreeListList {
   void SetRootList(VoNaviTreeList* l) { rootList = l; }
 
  protected:
+  friend class VoTreeListList;  // Release forgets the root list with the lists
   VoNaviTreeList* rootList;  // not owned
 };
 
@@ -234,5 +235,6 @@ class VOFC_API VoFileTreeListList : public VoTreeListList {
   VoTreeList* CreateYTreeList() override;
 
  protected:
+  friend class VoTreeListList;  // Release forgets the root list with the lists
   VoFileTreeList* rootList;  // not owned
 };

@@ -80,10 +80,15 @@ void VoTreeView::CreateDefaultModel() {
 }
 
 void VoTreeView::SetTreeList(VoTreeListList* next) {
-  if (!modelGiven) delete model;
+  if (!modelGiven && model != next) delete model;
   model = next;
   modelGiven = 1;
   selectTree = nullptr;
+  // A navigation view's own model is its navigation model too: that pointer must not outlive
+  // the model just deleted. It follows the caller's model when that is a navigation model.
+  if (VoNaviTreeView* navi = dynamic_cast<VoNaviTreeView*>(this)) {
+    navi->naviModel = dynamic_cast<VoNaviTreeListList*>(next);
+  }
 }
 
 void VoTreeView::UpdateYTreeListList(HWND view) {
@@ -373,10 +378,9 @@ VoNaviTreeView::VoNaviTreeView(char* caption, int x, int y, int width, int heigh
   model = naviModel;
 }
 
-VoNaviTreeView::~VoNaviTreeView() {
-  if (model != naviModel) delete naviModel;
-  naviModel = nullptr;
-}
+// The navigation model is the view's model (or the caller's): the plain view's destructor
+// deletes it once when it is the view's own.
+VoNaviTreeView::~VoNaviTreeView() { naviModel = nullptr; }
 
 void VoNaviTreeView::Show(HWND parent, int id) { ShowAs("vonavitreeview", parent, id); }
 

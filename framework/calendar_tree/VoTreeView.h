@@ -43,7 +43,9 @@ class VOFC_API VoTreeView : public VoPanelX {
   // Shows and places the chain from first (and its boughs) under open parents; hides the rest.
   virtual void ShowTree(VoTree* first);
 
-  // Installs the caller's model (the view's own is deleted); UpdateTreeList makes its windows.
+  // Installs the caller's model (the view's own is deleted, once); UpdateTreeList makes its
+  // windows. In a navigation view the navigation model becomes the caller's too (null when
+  // that is not a navigation model).
   void SetTreeList(VoTreeListList* model);
   // Every node gets the view as tree parent and a window in it (id 32798); then the layout.
   void UpdateYTreeListList(HWND view);
@@ -109,8 +111,11 @@ class VOFC_API VoNaviTreeView : public VoTreeView {
   void CreateDefaultModel();
 
  protected:
-  // The navigation model is the one the view shows: the plain base walks it too.
-  VoNaviTreeListList* naviModel;  // owned
+  // SetTreeList (the plain view's) keeps naviModel on the model installed.
+  friend class VoTreeView;
+  // The navigation model is the one the view shows: the plain base walks it too. It is the
+  // plain part's model, owned as that is.
+  VoNaviTreeListList* naviModel;
   VoReefPanel* reefPanel;         // not owned
 };
 

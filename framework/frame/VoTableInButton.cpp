@@ -104,6 +104,12 @@ void VoIconRadioButton::ShowIconStyled(HWND parent, int id, DWORD style) {
   BindAndSubclass();
 }
 
+int VoIconRadioButton::OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (toolTip && IsWindow(toolTip)) DestroyWindow(toolTip);
+  toolTip = nullptr;
+  return VoButton::OnDestroy(hwnd, wParam, lParam);
+}
+
 void VoIconRadioButton::Show(HWND parent, int id) {
   ShowIconStyled(parent, id, WS_CLIPSIBLINGS | BS_ICON | BS_AUTORADIOBUTTON);
 }

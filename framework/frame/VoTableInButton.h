@@ -58,6 +58,9 @@ class VOFC_API VoIconRadioButton : public VoButton {
   ~VoIconRadioButton() override;
   // The button with its icon and a tool tip showing the caption.
   void Show(HWND parent, int id) override;
+  // The tip goes with the button: owned through a child, it would otherwise live on with the
+  // top-level window, one more for every time a dialog shows its icon radios again.
+  int OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // Lets the button take the check, then reports a check (wParam the id) to the parent.
   int OnBmSetCheck(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int GetValue() override;
@@ -70,7 +73,7 @@ class VOFC_API VoIconRadioButton : public VoButton {
   void ShowIconStyled(HWND parent, int id, DWORD style);
 
   TOOLINFOA toolInfo;
-  HWND toolTip;  // owned by the button's window
+  HWND toolTip;  // owned; destroyed with the button's window
   char toolText[kToolTextSize];
   int value;
   HICON icon;  // not owned

@@ -28,8 +28,6 @@ const int kPaintCommentSize = 256;
 const int kThreadCommentSize = 780;
 // The thread's cells reach the window as this message.
 const UINT kCellsHandedOver = WM_APP + 0x146;
-// How long the strip waits for a thread told to stop (one picture's loading at most).
-const DWORD kThreadStopMs = 5000;
 
 // The picture of path stretched into a bitmap of the cell's picture size; null when no
 // bitmap could be made. Runs on the drawing thread.
@@ -138,11 +136,13 @@ VoImageListControl::VoImageListControl(char* caption, int x, int y, int width, i
 }
 
 VoImageListControl::~VoImageListControl() {
-  // The thread reads the list: it ends before the list goes.
+  // The thread reads the list and the strip: told to stop, it ends before they go, however
+  // long the picture in hand takes to load. It waits on nothing of this thread (it only posts).
   drawingFlag = 0;
   if (drawThread) {
-    WaitForSingleObject(drawThread, kThreadStopMs);
+    WaitForSingleObject(drawThread, INFINITE);
     CloseHandle(drawThread);
+    drawThread = nullptr;
   }
   for (PreparedCell& c : handedOver) DeleteObject(c.picture);
   delete imageList;

@@ -93,7 +93,8 @@ class VOFC_API VoImageListControl : public VoControl {
  public:
   // Background RGB(32, 32, 32).
   VoImageListControl(char* caption, int x, int y, int width, int height);
-  // Stops and waits for a drawing thread that still runs, closes its handle, deletes the list.
+  // Stops a drawing thread that still runs by its flag and joins it, closes its handle, deletes
+  // the list.
   ~VoImageListControl() override;
 
   // Class "voimagelistcontrol".

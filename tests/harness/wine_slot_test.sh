@@ -55,6 +55,14 @@ expect() {
   fi
 }
 
+# The slot's script stands on display.sh alone, its clock included: sourced without the
+# wrapper, its timings must still be taken.
+if ! out=$(sh -c '. "$1/scripts/display.sh" && . "$1/scripts/wine-slot.sh" && vo_now t && [ -n "$t" ]' sh "$root" 2>&1) ||
+   [ -n "$out" ]; then
+  echo "wine-slot.sh with display.sh alone: no clock: $out"
+  fail=1
+fi
+
 # The first entry starts the slot's Wine; the next one finds it running and clean.
 entry first cmd /c exit 0
 expect first 0 '0 started (new), left clean'

@@ -68,15 +68,24 @@ int DrawCells(HDC dc, VoRowList* rows, VoColumn* column, int x, int width, int y
   }
   return r;
 }
-}  // namespace
 
-int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixedColumns, int pageRight, int pageBottom,
-                   int left, int top, int rightMargin, int bottomMargin, int pageCount, int rowHeight, char* title,
-                   int printDate, int printPageNumber, int footerRightOffset, int footerTop) {
-  if (!set || !set->GetColumnList() || !set->GetRowList()) return 0;
+// The column with the smallest id above id, or null: running columns go by id, and ids may
+// skip numbers.
+VoColumn* ColumnAfter(VoColumnList* columns, int id) {
+  VoColumn* next = nullptr;
+  for (VoListElement* e = columns->GetFirstElement(); e; e = e->GetNextElement()) {
+    if (e->GetID() > id && (!next || e->GetID() < next->GetID())) next = (VoColumn*)e;
+  }
+  return next;
+}
+
+// Lays the pages out, drawing from firstPage on (dc may be null); the last page laid out, 0
+// when lastPage is below 1. The context's objects and mode are put back.
+int DrawPages(HDC dc, bool printer, int firstPage, int lastPage, VoDataSet* set, int fixedColumns, int pageRight,
+              int pageBottom, int left, int top, int rightMargin, int bottomMargin, int pageCount, int rowHeight,
+              const char* title, int printDate, int printPageNumber, int footerRightOffset, int footerTop) {
   VoColumnList* columns = set->GetColumnList();
   VoRowList* rows = set->GetRowList();
-  bool printer = dc && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASPRINTER;
 
   HGDIOBJ oldPen = nullptr, oldBrush = nullptr, oldFont = nullptr;
   int oldMode = 0;
@@ -107,12 +116,13 @@ int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixe
   int rowTop = headerTop + rowHeight;
   int columnEdge = pageRight - rightMargin;
   int rowLimit = pageBottom - bottomMargin;
-  int columnCount = columns->GetColumnCount();
 
-  int running = fixedColumns + 1;
+  VoColumn* const firstRunning = ColumnAfter(columns, fixedColumns);
+  VoColumn* running = firstRunning;
   int band = 1;
-  int page = 1;
-  for (;; ++page) {
+  int laidOut = 0;
+  for (int page = 1; page <= lastPage; ++page) {
+    laidOut = page;
     HDC d = page >= firstPage ? dc : nullptr;
     if (d && printer) StartPage(d);
     if (d) Text(d, GetDaimeihFont(), titleLine, titleRect, DT_CENTER | DT_SINGLELINE);
@@ -127,20 +137,18 @@ int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixe
           std::max(nextBand, DrawCells(d, rows, column, x, column->GetWidth(), rowTop, rowHeight, band, rowLimit));
       x += column->GetWidth();
     }
-    bool firstRunning = true;
-    for (; running <= columnCount; ++running) {
-      VoColumn* column = columns->GetIndexColumn(running);
-      if (!column) continue;
-      int width = column->GetWidth();
+    bool firstOnPage = true;
+    for (; running; running = ColumnAfter(columns, running->GetID())) {
+      int width = running->GetWidth();
       if (x + width > columnEdge) {
         // Wider than what is left: cut at the edge when nothing else is on the page with it.
-        if (!firstRunning) break;
+        if (!firstOnPage) break;
         width = std::max(0, columnEdge - x);
       }
-      if (d) DrawHeader(d, column, x, width, headerTop, rowHeight);
-      nextBand = std::max(nextBand, DrawCells(d, rows, column, x, width, rowTop, rowHeight, band, rowLimit));
+      if (d) DrawHeader(d, running, x, width, headerTop, rowHeight);
+      nextBand = std::max(nextBand, DrawCells(d, rows, running, x, width, rowTop, rowHeight, band, rowLimit));
       x += width;
-      firstRunning = false;
+      firstOnPage = false;
     }
 
     if (d && printDate) Text(d, GetMidasiFont(), date, dateRect, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
@@ -151,9 +159,8 @@ int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixe
     }
     if (d && printer) EndPage(d);
 
-    if (page >= lastPage) break;
-    if (running <= columnCount) continue;  // the same rows with the next running columns
-    running = fixedColumns + 1;
+    if (running) continue;  // the same rows with the next running columns
+    running = firstRunning;
     // Not one row fitted under the header: every further page would repeat this one.
     if (nextBand == band) break;
     band = nextBand;
@@ -165,10 +172,26 @@ int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixe
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldFont);
     SetBkMode(dc, oldMode);
-    if (printer) {
-      EndDoc(dc);
-      DeleteDC(dc);
-    }
   }
-  return page;
+  return laidOut;
+}
+}  // namespace
+
+int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixedColumns, int pageRight, int pageBottom,
+                   int left, int top, int rightMargin, int bottomMargin, int pageCount, int rowHeight, char* title,
+                   int printDate, int printPageNumber, int footerRightOffset, int footerTop) {
+  bool printer = dc && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASPRINTER;
+  int laidOut = 0;
+  if (set && set->GetColumnList() && set->GetRowList()) {
+    laidOut = DrawPages(dc, printer, firstPage, lastPage, set, fixedColumns, pageRight, pageBottom, left, top,
+                        rightMargin, bottomMargin, pageCount, rowHeight, title, printDate, printPageNumber,
+                        footerRightOffset, footerTop);
+  }
+  // The caller started the printer's document: it ends here whatever was drawn, or the job
+  // and the context stay open.
+  if (printer) {
+    EndDoc(dc);
+    DeleteDC(dc);
+  }
+  return laidOut;
 }

@@ -7,8 +7,10 @@
 class VoDataSet;
 
 // Lays pages out from 1 to at most lastPage and draws those from firstPage on; returns the last
-// page laid out. On a printer (DT_RASPRINTER) whose document the caller started, each drawn
-// page is opened and closed here, the document is ended and the context deleted, once. On any
+// page laid out (0 when lastPage is below 1). On a printer (DT_RASPRINTER) whose document the
+// caller started, each drawn page is opened and closed here, and on every path, a data set
+// without column or row list included, the document is ended and the context deleted, once.
+// Running columns follow one another by id, over ids that skip a number. On any
 // other context the pen, brush, font and background mode are put back. A title is cut to 35
 // bytes on a character boundary. Rows end at pageBottom - bottomMargin (a cell ending there
 // fits); when not one row fits under the header the layout ends with that page.

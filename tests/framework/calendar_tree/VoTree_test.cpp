@@ -77,6 +77,42 @@ TEST(VoTreeModel, TheSecondTreeStartsWhereTheFirstEnds) {
   EXPECT_EQ(f->CreateRootTree(T("f"), nullptr, nullptr)->GetHeight(), 20) << "file rows are 20 high";
 }
 
+// The navigation and file models' root list (where the navigation view's walks start) is the
+// first list of the chain: it goes with the lists, and the next chain's first list takes it.
+struct FileModel : VoFileTreeListList {
+  VoFileTreeList* RootList() { return rootList; }
+};
+
+template <class Model>
+void ExpectRootListFollowsTheChain(Model& model, VoTreeList* (*root)(Model&)) {
+  VoTreeList* first = model.CreateYTreeList();
+  model.CreateYTreeList();
+  EXPECT_EQ(root(model), first);
+  model.Release();
+  EXPECT_EQ(root(model), nullptr) << "no pointer to a deleted list";
+  VoTreeList* again = model.CreateYTreeList();
+  EXPECT_EQ(root(model), again);
+  // A chain forgotten without deleting (its list is the caller's again) and begun anew.
+  model.initialize();
+  VoTreeList* fresh = model.CreateYTreeList();
+  EXPECT_EQ(root(model), fresh);
+  delete again;
+}
+
+TEST(VoTreeModel, TheRootListGoesWithTheListsAndTheNextChainsFirstTakesIt) {
+  {
+    SCOPED_TRACE("navigation");
+    VoNaviTreeListList navi;
+    ExpectRootListFollowsTheChain<VoNaviTreeListList>(
+        navi, [](VoNaviTreeListList& m) -> VoTreeList* { return m.GetRootList(); });
+  }
+  {
+    SCOPED_TRACE("files");
+    FileModel files;
+    ExpectRootListFollowsTheChain<FileModel>(files, [](FileModel& m) -> VoTreeList* { return m.RootList(); });
+  }
+}
+
 TEST(VoTreeModel, ASecondRootIsRefusedWithTheErrorBox) {
   VoNaviTreeList list;
   VoNaviTree* root = list.CreateRootTree(T("root"), nullptr, nullptr, nullptr);

@@ -119,6 +119,24 @@ TEST_F(ButtonsInput, TheIconRadioShowsItsIconAndTheLabelItsText) {
   EXPECT_GT(ink, 10) << "the text is drawn";
 }
 
+// An icon radio's tip goes with its button: a page that shows its icon radios again keeps one
+// tip per button, not one more each time.
+TEST_F(ButtonsInput, AnIconRadiosTipGoesWithItsButton) {
+  for (VoIconRadioButton* button : {(VoIconRadioButton*)&iconA, &iconB}) {
+    HWND tip = button->GetToolTip();
+    ASSERT_TRUE(IsWindow(tip));
+    DestroyWindow(button->GetHWND());
+    EXPECT_FALSE(IsWindow(tip)) << button->GetCaption();
+    EXPECT_EQ(nullptr, button->GetToolTip());
+  }
+  iconB.Show(parent.hwnd(), 15);
+  HWND again = iconB.GetToolTip();
+  ASSERT_TRUE(IsWindow(again));
+  EXPECT_EQ(1, (int)SendMessageA(again, TTM_GETTOOLCOUNT, 0, 0));
+  DestroyWindow(iconB.GetHWND());
+  EXPECT_FALSE(IsWindow(again));
+}
+
 }  // namespace
 
 }  // namespace VoTableInButtonInput_test

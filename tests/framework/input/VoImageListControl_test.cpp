@@ -14,8 +14,10 @@
 #include "ScreenShot.h"
 #include "LookPause.h"
 #include <gtest/gtest.h>
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace VoImageListControl_test {
@@ -180,6 +182,8 @@ class HeldStrip : public VoImageListControl {
  public:
   HeldStrip() : VoImageListControl(kEmpty, 0, 0, 400, 180) {}
   std::mutex& HandOverLock() { return handOverLock; }
+  // What the hover loop sets while the pointer rests on the cell of element index.
+  void PointAt(int index) { onMouse = index; }
   size_t CellsWaiting() {
     std::lock_guard<std::mutex> hold(handOverLock);
     return handedOver.size();
@@ -224,6 +228,122 @@ TEST(DrawImageListControlThread, ClearingTheFlagStopsItBeforeItsNextCell) {
   ExpectPictureAt(image, 0, kRed);
   ExpectPictureAt(image, kCell, kBlue);
   DestroyWindow(strip.GetHWND());
+}
+
+namespace {
+const COLORREF kHover = RGB(58, 58, 58);
+
+// The strip's window as it shows now, without painting what is invalid first (ReadWindow
+// paints it).
+PixelImage ShownNow(HWND hwnd) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC dc = GetDC(hwnd);
+  PixelImage image = ReadDC(dc, client);
+  ReleaseDC(hwnd, dc);
+  return image;
+}
+
+// Dispatches the posted messages only: the thread's hand-overs, not the paint it asked for.
+void DispatchPosted() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+}  // namespace
+
+// What the thread's hand-overs paint, read before the strip's own paint covers it: the
+// background, each cell's scaled bitmap in the picture place, the selection fill and the hover
+// fill of the cell under the pointer, which the paint handler never draws.
+TEST(DrawImageListControlThread, ItsCellsShowTheirBitmapsAndTheHoverAndSelectionFills) {
+  ScopedTempDir dir("vothumbpaint");
+  RecordingWindow parent(40, 40, 420, 200);
+  HeldStrip strip;
+  std::vector<std::string> files = {dir.File("赤.png"), dir.File("青.jpg"), dir.File("緑.png")};
+  ASSERT_TRUE(WritePicture(files[0], 40, 60, kRed, L"image/png"));
+  ASSERT_TRUE(WritePicture(files[1], 90, 30, kBlue, L"image/jpeg"));
+  ASSERT_TRUE(WritePicture(files[2], 20, 20, kGreen, L"image/png"));
+  for (std::string& f : files) strip.GetImageList()->CreateElm(kCell, &f[0], 0);
+  strip.GetImageList()->GetIndexElement(2)->SetSelect(1);
+  strip.Show(parent.hwnd(), 5);
+  // Nothing of the paint handler's: the window starts white and its first paint is dropped.
+  ValidateRect(strip.GetHWND(), nullptr);
+  {
+    HDC dc = GetDC(strip.GetHWND());
+    RECT all = {0, 0, 400, 180};
+    FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    ReleaseDC(strip.GetHWND(), dc);
+  }
+  strip.PointAt(1);
+  HANDLE thread = CreateThread(nullptr, 0, DrawImageListControlThread, &strip, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  strip.SetDrawThread(thread);
+  ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 10000));
+  DispatchPosted();
+  ASSERT_TRUE(GetUpdateRect(strip.GetHWND(), nullptr, FALSE)) << "read before the strip's own paint";
+  PixelImage handed = ShownNow(strip.GetHWND());
+  PauseToLook();
+  EXPECT_EQ(0, handed.Count(RGB(255, 255, 255), RECT{0, 0, 400, 180})) << "the background is painted first";
+  ExpectPictureAt(handed, 0, kRed);
+  ExpectPictureAt(handed, kCell, kBlue);
+  EXPECT_TRUE(SameColour(kGreen, handed.At(300 + 8 + 10, 10 + 10), 8));
+  EXPECT_TRUE(SameColour(kHover, handed.At(3, 60))) << "the cell under the pointer";
+  EXPECT_TRUE(SameColour(kHover, handed.At(3, 175)));
+  EXPECT_TRUE(SameColour(kSelected, handed.At(kCell + 3, 60))) << "the selected cell";
+  EXPECT_TRUE(SameColour(kStripBack, handed.At(2 * kCell + 3, 60))) << "a plain cell";
+  EXPECT_TRUE(SameColour(kSeparator, handed.At(kCell - 1, 60)));
+  EXPECT_TRUE(SameColour(kSeparator, handed.At(2 * kCell - 1, 170)));
+  // The paint that follows is the paint handler's, which knows no hover fill.
+  PixelImage painted = ReadWindow(strip.GetHWND());
+  EXPECT_TRUE(SameColour(kStripBack, painted.At(3, 60)));
+  ExpectPictureAt(painted, 0, kRed);
+  DestroyWindow(strip.GetHWND());
+}
+
+// The strip goes while its thread is held in the middle of its walk, longer than any give-up
+// time could allow for: the strip tells it to stop and waits for it, so the thread never reads
+// a list or a strip that is gone.
+TEST(DrawImageListControlThread, TheStripWaitsForItsThreadHoweverLongItIsHeld) {
+  ScopedTempDir dir("vothumbheld");
+  RecordingWindow parent(40, 40, 420, 200);
+  HeldStrip* strip = new HeldStrip();
+  std::vector<std::string> files = {dir.File("赤.png"), dir.File("青.png")};
+  ASSERT_TRUE(WritePicture(files[0], 40, 60, kRed, L"image/png"));
+  ASSERT_TRUE(WritePicture(files[1], 90, 30, kBlue, L"image/png"));
+  for (std::string& f : files) strip->GetImageList()->CreateElm(kCell, &f[0], 0);
+  strip->Show(parent.hwnd(), 5);
+  // The holder takes the hand-over and lets it go 5.5 s after the strip began to go.
+  const DWORD kHeldAfterDelete = 5500;
+  std::atomic<int> held{0}, deleting{0};
+  std::thread holder([&] {
+    std::lock_guard<std::mutex> hold(strip->HandOverLock());
+    held = 1;
+    while (!deleting) Sleep(5);
+    Sleep(kHeldAfterDelete);
+  });
+  while (!held) Sleep(5);
+  HANDLE thread = CreateThread(nullptr, 0, DrawImageListControlThread, strip, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  HANDLE watch = nullptr;
+  ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thread, GetCurrentProcess(), &watch, SYNCHRONIZE, FALSE, 0));
+  strip->SetDrawThread(thread);
+  DWORD until = GetTickCount() + 5000;
+  while (strip->IsDrawthBL() == 0 && GetTickCount() < until) Sleep(5);
+  ASSERT_EQ(1, strip->IsDrawthBL()) << "the thread runs, held at its hand-over";
+  DestroyWindow(strip->GetHWND());
+  DWORD start = GetTickCount();
+  deleting = 1;
+  delete strip;
+  DWORD took = GetTickCount() - start;
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(watch, 0)) << "the strip went before its thread ended";
+  EXPECT_GE(took + 100, kHeldAfterDelete);
+  // Without the join the thread would now go on over freed memory: let it end before the
+  // test's objects go.
+  holder.join();
+  WaitForSingleObject(watch, 10000);
+  CloseHandle(watch);
 }
 
 TEST(VoImageListViewer, TheScrollBarUnderTheStripChoosesTheFirstElement) {

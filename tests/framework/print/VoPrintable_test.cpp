@@ -2,6 +2,7 @@
 // selects, and what a DEVMODE takes from the orientation and paper names.
 #include "base/VoCompat.h"
 #include "print/VoPrintable.h"
+#include "DialogAnswerer.h"
 #include <gtest/gtest.h>
 
 namespace VoPrintable_test {
@@ -60,14 +61,18 @@ TEST(VoPrintable, TheDevmodeTakesOnlyWhatTheNamesSay) {
 }
 
 // Without a printer called "Microsoft Print to PDF" (none in this prefix) and with no pages
-// the operations return without a dialog: a stray dialog would hang the test.
+// the operations return without a dialog: any dialog they showed (the print dialog, the save
+// dialog, a message box) is answered, closed and counted.
 TEST(VoPrintable, NothingIsShownWithoutPagesOrWithoutThePdfPrinter) {
   VoPrintable p;
   char orientation[] = "縦", paper[] = "A4", name[] = "doc";
+  DialogAnswerer answerer;
   p.OutputPrint(nullptr, nullptr, 1, 0, orientation, paper, name);
+  EXPECT_EQ(0, answerer.count()) << "no pages: no print dialog";
   p.OutputPDF(nullptr, nullptr, 1, 0, orientation, paper, name);
+  EXPECT_EQ(0, answerer.count()) << "no pages: no save dialog";
   p.OutputPDF(nullptr, nullptr, 1, 3, orientation, paper, name);
-  SUCCEED();
+  EXPECT_EQ(0, answerer.count()) << "no PDF printer: nothing to ask";
 }
 
 }  // namespace VoPrintable_test

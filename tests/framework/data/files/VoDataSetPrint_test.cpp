@@ -76,6 +76,7 @@ TEST(VoDataSetPrint, RowsAndColumnsGiveTheNumberOfPages) {
       {"two column pages per band", {{1, 100}, {2, 300}, {3, 250}, {4, 200}, {5, 350}}, 1, 10, 999, 2},
       {"two bands of two column pages", {{1, 100}, {2, 300}, {3, 250}, {4, 200}, {5, 350}}, 1, 50, 999, 4},
       {"stops at the last page asked", {{1, 100}, {2, 200}}, 1, 100, 2, 2},
+      {"ids that skip numbers run on", {{1, 100}, {3, 300}, {5, 250}, {8, 200}}, 1, 10, 999, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -116,6 +117,32 @@ TEST(VoDataSetPrint, FixedColumnsRepeatWhileRunningColumnsMoveOn) {
   EXPECT_FALSE(Black(b, 440, kHeaderMiddle));
   EXPECT_TRUE(Black(a, 690, kHeaderMiddle));
   EXPECT_TRUE(Black(b, 690, kHeaderMiddle));
+}
+
+// Column ids that skip numbers: every column is printed, in the order of its id, the last one
+// on the next page.
+TEST(VoDataSetPrint, ColumnsWhoseIdsSkipANumberArePrinted) {
+  VoDataSet set;
+  Fill(&set, {{1, 100}, {3, 300}, {5, 250}, {8, 200}}, 1, 10);
+  DibDC page1(kRight, kBottom, kWhite), page2(kRight, kBottom, kWhite);
+  EXPECT_EQ(1, Draw(page1.dc(), 1, 1, &set, 1));
+  EXPECT_EQ(2, Draw(page2.dc(), 2, 2, &set, 1));
+  PixelImage a = page1.Image(), b = page2.Image();
+  // Page 1: columns 3 and 5 end at 440 and 690; page 2: column 8 ends at 340.
+  EXPECT_TRUE(Black(a, 440, kHeaderMiddle));
+  EXPECT_TRUE(Black(a, 690, kHeaderMiddle));
+  EXPECT_TRUE(Black(b, 140, kHeaderMiddle)) << "the fixed column again";
+  EXPECT_TRUE(Black(b, 340, kHeaderMiddle)) << "the column after the gap";
+  EXPECT_EQ(0, b.Count(RGB(0, 0, 0), RECT{342, kTop + 40, kRight, 900}));
+}
+
+// lastPage 0 asks for no page: nothing is laid out and nothing drawn.
+TEST(VoDataSetPrint, NoPageAskedDrawsNothing) {
+  VoDataSet set;
+  Fill(&set, {{1, 100}, {2, 200}}, 1, 5);
+  DibDC dib(kRight, kBottom, kWhite);
+  EXPECT_EQ(0, Draw(dib.dc(), 1, 0, &set, 1, "t", 1, 1));
+  EXPECT_EQ(kRight * kBottom, dib.Image().Count(kWhite));
 }
 
 TEST(VoDataSetPrint, ARunningColumnWiderThanThePageIsCutAtTheEdge) {
