@@ -279,10 +279,26 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
             std::vector<std::string>{"0"});
   HWND mainPanel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
   ASSERT_NE(mainPanel, nullptr);
+  // The data import tab, clicked as the user opens it; its layout is what the registration reads.
+  HWND importTab = nullptr;
+  for (HWND tab : program_rig::WindowsOf(chart.Id(), "votabx", main)) {
+    char text[32] = "";
+    GetWindowTextA(tab, text, sizeof text);
+    if (std::string(text) == "データ取込") importTab = tab;
+  }
+  ASSERT_NE(importTab, nullptr);
+  RECT tabRect;
+  GetWindowRect(importTab, &tabRect);
+  program_rig::ClickAt({(tabRect.left + tabRect.right) / 2, (tabRect.top + tabRect.bottom) / 2});
+  SetCursorPos(restore.x, restore.y);
+  PumpMessages(1500);
+  // The account's requests before this download (a repeated run of the entry made some).
+  const size_t earlier = kabuplus.Paths(user).size();
   PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
   ASSERT_TRUE(PumpUntil([&] { return cr::Exists(todayFile); }, 60000)) << "today's file";
   PumpMessages(2000);
-  EXPECT_EQ(kabuplus.Paths(user),
+  const std::vector<std::string> paths = kabuplus.Paths(user);
+  EXPECT_EQ(std::vector<std::string>(paths.begin() + std::min(earlier, paths.size()), paths.end()),
             std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + stamp +
                                      ".csv"});
 
@@ -291,14 +307,24 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kTouroku, 0);
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   const std::string todaysClose = "SELECT close FROM kabukadb WHERE code = '1301' AND date = '" + today + "'";
-  std::vector<std::string> registered;
+  // Every row of the file is registered, the indices' too, which nothing else puts into the
+  // price table (a row of today without prices may come first: today's price as the chart
+  // keeps it).
+  const std::string fileText = cr::ReadAll(todayFile);
+  const std::string fileRows = std::to_string(Lines(todayFile).size() - 1);
+  const std::string todaysRows = "SELECT count(*) FROM kabukadb WHERE date = '" + today + "' AND close > 0";
+  std::vector<std::string> count;
   ASSERT_TRUE(PumpUntil(
       [&] {
-        registered = cr::Query(chartDb, todaysClose.c_str());
-        return !registered.empty();
+        count = cr::Query(chartDb, todaysRows.c_str());
+        return count == std::vector<std::string>{fileRows};
       },
       60000))
-      << "today's row of 1301 registered";
+      << "today's rows registered: " << Joined(count) << " of " << fileRows;
+  EXPECT_EQ(cr::Query(chartDb, ("SELECT count(*) FROM kabukadb WHERE code = 'NIKKEI225' AND date = '" + today + "'").c_str()),
+            std::vector<std::string>{"1"});
+  const std::vector<std::string> registered = cr::Query(chartDb, todaysClose.c_str());
+  ASSERT_EQ(registered.size(), 1u);
   std::string quoted;
   for (const std::string& line : Lines(WinePath(state.Get("market")) + "\\quotes.csv")) {
     std::vector<std::string> c = Cells(line);
@@ -311,7 +337,6 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
                 "' AND close IS NOT NULL ORDER BY date DESC LIMIT 1")
                    .c_str());
   ASSERT_EQ(stored.size(), 1u);
-  const std::string fileText = cr::ReadAll(todayFile);
   const size_t row = fileText.find("\r\n1301,");
   ASSERT_NE(row, std::string::npos);
   std::vector<std::string> fileCells = Cells(fileText.substr(row + 2, fileText.find("\r\n", row + 2) - row - 2));
