@@ -2,9 +2,11 @@
 # Set-up and build, then the suite at work on a made-up market: the stand-in data server
 # (standins/dataserver: vsftpd with explicit TLS on 127.0.0.1), the stand-in KABU+ price
 # service (standins/kabuplus: HTTPS on 127.0.0.1, its CA trusted in the run command's Wine
-# prefix, account "vodemo" / "Vo-Demo-KabuPlus-2024"), the configuration files that
-# point both programs at them, and the collector and the chart program under Wine, on the user's
-# display when there is one, otherwise on a private Xvfb whose number is printed. The collector
+# prefix, account "vodemo" / "Vo-Demo-KabuPlus-2024"), a printer (a cupsd of its own whose
+# queue VoPDF writes PDF files with cups-pdf, the default printer of the prefix, and "Microsoft
+# Print to PDF" on its driver), the configuration files that point both programs at them, and
+# the collector and the chart program under Wine, on the user's display when there is one,
+# otherwise on a private Xvfb whose number is printed. The collector
 # finds its quote programs beside itself: here the stand-ins getquotes_a.exe and getquotes_b.exe,
 # which quote the same market. Returns when both programs have ended; the server stops then, and
 # the configuration files written here go with it.
@@ -26,17 +28,20 @@ bash "$VO_ROOT/scripts/prefix.sh"
 source "$VO_ROOT/scripts/display.sh"
 source "$VO_ROOT/standins/dataserver/dataserver.sh"
 source "$VO_ROOT/standins/kabuplus/kabuplus.sh"
+source "$VO_ROOT/scripts/cups.sh"
 export PATH="$BUILD_DIR/bin:$PATH"
 work=$BUILD_DIR/dataserver
 kabuplus=$BUILD_DIR/kabuplus
+printers=$BUILD_DIR/printers
 session=$work/session
 mkdir -p "$work"
 
 # A first run that still goes: its process id and display.
 first=$(vo_dataserver_kv "$session" pid)
 if [ -n "$first" ] && [ "$first" != $$ ] && { tr '\0' ' ' <"/proc/$first/cmdline"; } 2>/dev/null | grep -q 'run\.sh'; then
-  export DISPLAY
+  export DISPLAY CUPS_SERVER
   DISPLAY=$(vo_dataserver_kv "$session" display)
+  CUPS_SERVER=$printers/cups.sock
   vo_dataserver_quote_env "$work"
   echo "one more chart program on display $DISPLAY, beside the run command $first"
   cd "$BUILD_DIR/bin"
@@ -45,6 +50,7 @@ if [ -n "$first" ] && [ "$first" != $$ ] && { tr '\0' ' ' <"/proc/$first/cmdline
 fi
 
 finish() {
+  vo_cups_stop "$printers" "${cupsd:-}"
   vo_dataserver_stop "$work"
   vo_kabuplus_stop "$kabuplus"
   vo_dataserver_remove_configs "$BUILD_DIR/bin"
@@ -56,12 +62,19 @@ if [ -z "${DISPLAY:-}" ]; then
   vo_start_display
   echo "quillmarket runs on the private display $DISPLAY (for example: xwd -root -display $DISPLAY)"
 fi
+# Wine learns the printers when its server starts: the queue is there before the first Wine
+# command of the run. The PDF files of earlier runs stay in the folder.
+rm -f "$printers/cups.sock"
+cupsd=$(vo_cups_start "$printers")
+export CUPS_SERVER=$printers/cups.sock
+echo "printer $VO_CUPS_QUEUE (the default) and \"Microsoft Print to PDF\": PDF files in $printers/out"
+"$WINELOADER" "$BUILD_DIR/bin/VoPdfPrinter.exe" "$VO_CUPS_QUEUE" </dev/null || echo "the printers could not be set up" >&2
 echo "starting the stand-in data server with its made-up market..."
 vo_dataserver_up "$work" "$BUILD_DIR/bin"
 vo_dataserver_quote_env "$work"
 printf 'pid=%s\ndisplay=%s\n' $$ "$DISPLAY" >"$session"
 echo "data server on 127.0.0.1:$(vo_dataserver_kv "$work/server.state" port), market in $work/market"
-vo_kabuplus_up "$kabuplus" "$BUILD_DIR/bin/quillmarket.cfg" "$VO_DATASERVER_MARK"
+vo_kabuplus_up "$kabuplus" "$BUILD_DIR/bin/quillmarket.cfg" "$VO_DATASERVER_MARK" "$work/market"
 echo "KABU+ service on https://$(vo_kabuplus_kv "$kabuplus/server.state" host)" \
   "(account $VO_KABUPLUS_DEMO_USER / $VO_KABUPLUS_DEMO_PASSWORD on the settings page KABU+設定情報)"
 cd "$BUILD_DIR/bin"

@@ -77,12 +77,16 @@ bool WriteWhole(const char* path, const std::string& body) {
 
 std::string KabuPlusLastStoredDate(sqlite3* db) {
   if (db == nullptr) return "";
+  // The newest day of any code: prices the collector handed over count as much as registered
+  // files, and a table filled only by the collector has no row of "0001". A row whose date the
+  // registration could not read is passed over. The date index serves the walk from the end.
   VoFreed<sqlite3_stmt, sqlite3_finalize> statement;
-  if (sqlite3_prepare_v2(db, "SELECT date FROM kabukadb WHERE code = ? ORDER BY date DESC LIMIT 1;", -1,
-                         statement.Out(), nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db,
+                         "SELECT date FROM kabukadb WHERE date GLOB "
+                         "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' ORDER BY date DESC LIMIT 1;",
+                         -1, statement.Out(), nullptr) != SQLITE_OK) {
     return "";
   }
-  sqlite3_bind_text(statement, 1, "0001", -1, SQLITE_STATIC);
   if (sqlite3_step(statement) != SQLITE_ROW) return "";
   const unsigned char* text = sqlite3_column_text(statement, 0);
   return text ? reinterpret_cast<const char*>(text) : "";

@@ -22,8 +22,8 @@ extern const char kKabuPlusNothingComment[];       // "ダウンロードする�
 extern const char kKabuPlusHtmlComment[];          // an HTML page instead of a file
 extern const char kKabuPlusUnauthorizedComment[];  // the service refused the account (401)
 
-// The newest date of code "0001" in the price table kabukadb ("" when it has none or the
-// query fails): the last market day whose all-stock file was registered.
+// The newest date ("yyyy-mm-dd") of any code in the price table kabukadb ("" when it has none
+// or the query fails): the last market day the table holds, by registration or hand-over.
 std::string KabuPlusLastStoredDate(sqlite3* db);
 // The date after which files are fetched: the later of the last stored date and the one-year-
 // back date (both "yyyy-mm-dd"; an empty or malformed last date counts as none).

@@ -8,6 +8,8 @@ Writes, into the folder given as the first argument:
   root/others/bunseki.csv                               the analysis-graph defaults (UTF-8, tabs)
   root/csv/<index>/<index>_<year>.csv                   daily bars of the four indices
   quotes.csv                                            the quote programs' price table
+  traded.csv                                            the prices as traded, day by day (the
+                                                        KABU+ stand-in's daily files)
 The "root" folder is what the data server serves.
 
 Every code's prices are a random walk seeded by the code, so a day's prices stay the same from
@@ -220,6 +222,25 @@ def adjusted(history, splits):
     return out
 
 
+def traded_rows(code, name, market, sector, history, splits):
+    """"date,code,name,market,sector,open,high,low,close,volume,previous close" lines of the prices
+    as traded; the previous close is on the day's basis (divided by a split taking effect that
+    day), empty on the first day."""
+    rows = []
+    previous = None
+    for day, bar in sorted(history.items()):
+        prev = ""
+        if previous is not None:
+            ratio = 1
+            for s_date, r in splits:
+                if s_date == day:
+                    ratio *= r
+            prev = number(previous / ratio if ratio != 1 else previous)
+        rows.append(",".join([day.isoformat(), code, name, market, sector] + [number(v) for v in bar] + [prev]))
+        previous = bar[3]
+    return rows
+
+
 def number(v):
     return ("%.2f" % v).rstrip("0").rstrip(".") if isinstance(v, float) else str(v)
 
@@ -267,17 +288,20 @@ def main():
 
     code_lines = []
     quotes = []
+    traded_lines = []
     for code, name, sector, market, start, drift, vol in STOCKS:
         symbol = code + {"名証": ".N", "福証": ".F", "札証": ".S"}.get(market, ".T")
         code_lines.append(",".join((code, name, sector, market)))
         traded = stock_history(code, start, drift, vol, jpn, splits.get(code, []), suspended.get(code, []))
         for day, bar in sorted(adjusted(traded, splits.get(code, [])).items()):
             quotes.append(",".join([symbol, day.isoformat()] + [number(v) for v in bar]))
+        traded_lines += traded_rows(code, name, market, sector, traded, splits.get(code, []))
     for code, name, market, symbol, start, drift, vol, calendar in INDICES:
         code_lines.append(",".join((code, name, market, market, symbol)))
         days = jpn if calendar == "jpn" else usa
         history = index_history(code, start, drift, vol, days)
         by_year = {}
+        traded_lines += traded_rows(code, name, market, market, history, [])
         for day, bar in sorted(history.items()):
             line = ",".join([day.isoformat()] + [number(v) for v in bar])
             by_year.setdefault(day.year, []).append(line)
@@ -298,6 +322,7 @@ def main():
         "遅行スパン\t1\t150,80,180\t1\t1\t\t2\t26\t",
     ])
     write(os.path.join(out, "quotes.csv"), quotes)
+    write(os.path.join(out, "traded.csv"), sorted(traded_lines))
     print("market of %d codes, %s to %s, in %s" % (len(code_lines), jpn[0], today, out))
 
 

@@ -70,9 +70,11 @@ vo_kabuplus_running() {
 }
 
 # Starts the server for work folder $1 on a port the server finds free (a server of that folder
-# that still runs is stopped first) and writes server.state. Prints nothing on success.
+# that still runs is stopped first) and writes server.state. With a market folder $2 (one
+# standins/dataserver/make_market.py wrote) it serves that market's days. Prints nothing on
+# success.
 vo_kabuplus_start() {
-  local work=$1 pid port i
+  local work=$1 market=${2:-} pid port i
   mkdir -p "$work"
   work=$(cd "$work" && pwd)
   vo_kabuplus_stop "$work"
@@ -80,7 +82,7 @@ vo_kabuplus_start() {
   rm -f "$work/server.port"
   setsid "$(vo_kabuplus_python)" "$VO_KABUPLUS_HERE/kabuplus_server.py" --work "$work" \
     --cert "$work/pki/server.pem" --key "$work/pki/server.key" --port-file "$work/server.port" \
-    </dev/null >>"$work/server.out" 2>&1 &
+    ${market:+--market "$market"} </dev/null >>"$work/server.out" 2>&1 &
   pid=$!
   for i in $(seq 1 200); do
     port=$(head -n 1 "$work/server.port" 2>/dev/null || true)
@@ -119,18 +121,25 @@ vo_kabuplus_stop() {
 VO_KABUPLUS_DEMO_USER=vodemo
 VO_KABUPLUS_DEMO_PASSWORD='Vo-Demo-KabuPlus-2024'
 
-# The run command's set-up in one step: the server of work folder $1 started with the demo
-# account, its CA trusted in the Wine prefix $WINEPREFIX (a display must be up), and, when
-# the configuration file $2 is the one the run command wrote (its first line is the mark $3),
-# the service's host and a short pause added to it.
-vo_kabuplus_up() {
-  local work=$1 cfg=$2 mark=$3 reg
-  vo_kabuplus_start "$work" || return 1
+# The service of work folder $1 started with the demo account on the market of folder $4 (the
+# data server's), and, when the configuration file $2 is the one the run command wrote (its
+# first line is the mark $3), the service's host and a short pause added to it. The run
+# command's and its end-to-end test's ("demo" fixture); the CA is trusted apart, in the prefix.
+vo_kabuplus_serve() {
+  local work=$1 cfg=$2 mark=$3 market=$4
+  vo_kabuplus_start "$work" "$market" || return 1
   vo_kabuplus_account "$work" "$VO_KABUPLUS_DEMO_USER" "$VO_KABUPLUS_DEMO_PASSWORD"
-  reg=$work/pki/ca.reg
-  vo_kabuplus_ca_reg "$work" "$reg" || return 1
-  "$WINELOADER" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1 </dev/null || return 1
   if [ -f "$cfg" ] && [ "$(head -n 1 "$cfg" | tr -d '\r')" = "$mark" ]; then
     printf '%s\r\n' "kabuplus_host=$(vo_kabuplus_kv "$work/server.state" host)" "kabuplus_wait_ms=100-300" >>"$cfg"
   fi
+}
+
+# The run command's set-up in one step: vo_kabuplus_serve with the same arguments, and the CA
+# trusted in the Wine prefix $WINEPREFIX (a display must be up).
+vo_kabuplus_up() {
+  local work=$1 reg
+  vo_kabuplus_serve "$@" || return 1
+  reg=$work/pki/ca.reg
+  vo_kabuplus_ca_reg "$work" "$reg" || return 1
+  "$WINELOADER" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1 </dev/null || return 1
 }

@@ -3,6 +3,12 @@
 one Shift-JIS all-stock CSV file per day at
 /kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_YYYYMMDD.csv.
 
+With --market FOLDER (the run command's), the files are those of the made-up market that
+standins/dataserver/make_market.py wrote into FOLDER (its traded.csv): every code and index
+that traded that day with the day's prices as traded, the same the data server's market and
+the quote programs give; a day the market did not trade has no file (404). Without it (the
+tests' fixture), every date has a file of six made-up rows whose prices follow the date.
+
 Accounts are folders: <work>/users/<id>/password holds the password (one line). A request
 with no account, an unknown one or a wrong password gets 401 with an HTML page, as the real
 service answers. Every request is appended to <work>/requests.log and, for a known account,
@@ -67,6 +73,34 @@ def day_file(day):
         lines.append("%s,%s,%s,%s,%s,%.1f,%.1f,%.2f,%.1f,%.1f,%.1f,%.1f,%.1f,%d" % (
             code, name, market, sector, slash, close, change, change / prev * 100, prev, open_, high, low,
             (high + low + close) / 3, volume))
+    return ("\r\n".join(lines) + "\r\n").encode("cp932")
+
+
+def load_market(folder):
+    """The market's rows by day (YYYYMMDD), each as the file's cells after the date."""
+    days = {}
+    with open(os.path.join(folder, "traded.csv"), encoding="utf-8") as f:
+        for line in f:
+            cells = line.rstrip("\r\n").split(",")
+            if len(cells) != 11:
+                continue
+            days.setdefault(cells[0].replace("-", ""), []).append(cells[1:])
+    return days
+
+
+def market_day_file(rows, day):
+    """The day's file of the market's rows, in the service's layout."""
+    lines = [TITLE]
+    slash = "%s/%s/%s" % (day[0:4], day[4:6], day[6:8])
+    for code, name, market, sector, open_, high, low, close, volume, prev in rows:
+        vwap = "%.1f" % ((float(high) + float(low) + float(close)) / 3)
+        if prev:
+            change = float(close) - float(prev)
+            change_text, pct_text = "%.1f" % change, "%.2f" % (change / float(prev) * 100)
+        else:
+            change_text = pct_text = prev = "-"
+        lines.append(",".join((code, name, market, sector, slash, close, change_text, pct_text, prev, open_, high,
+                               low, vwap, volume)))
     return ("\r\n".join(lines) + "\r\n").encode("cp932")
 
 
@@ -140,7 +174,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         day = m.group(1)
         mode = self._mode(folder, day)
-        body = day_file(day)
+        if self.server.market is None:
+            body = day_file(day)
+        elif day in self.server.market:
+            body = market_day_file(self.server.market[day], day)
+        else:
+            self._send(404, b"Not Found\r\n", "text/plain")
+            return
         if mode == "401":
             self._send(401, b"Unauthorized\r\n", "text/plain", {"WWW-Authenticate": 'Basic realm="KABU+"'})
         elif mode == "401html":
@@ -197,10 +237,12 @@ def main():
     p.add_argument("--key", required=True)
     p.add_argument("--port", type=int, default=0)
     p.add_argument("--port-file", required=True)
+    p.add_argument("--market")
     a = p.parse_args()
     os.makedirs(os.path.join(a.work, "users"), exist_ok=True)
     server = Server(("127.0.0.1", a.port), Handler)
     server.work = a.work
+    server.market = load_market(a.market) if a.market else None
     ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     ctx.load_cert_chain(a.cert, a.key)
     server.tls = ctx

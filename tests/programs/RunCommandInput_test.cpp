@@ -3,12 +3,18 @@
 // beside a copy of the programs, with the function scripts/run.sh calls. The collector starts
 // and fetches the reference files; the chart program starts beside it; a real click on "更新"
 // fills the collector's prices and its hand-over table; the chart program started again merges
-// the rows, opens the first code with its candles and takes today's price over the pipe.
+// the rows, opens the first code with its candles and takes today's price over the pipe. The
+// KABU+ download with the run command's account fetches only today's file, the one day the
+// price table lacks, and registering it agrees with the collector's prices.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
 #include "FixtureState.h"
+#include "KabuPlusPeer.h"
+#include "workspace/ChartCommands.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +211,26 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   const std::string handedOver = ct::QueryOne(ct::KabukaPath(), "SELECT count(*) FROM sync_kabukadb");
   EXPECT_GT(atoi(handedOver.c_str()), 1000);
 
+  // The run command's KABU+ account, as the user keeps it on the settings page (a password
+  // without the protection mark is taken as it stands).
+  {
+    sqlite3* settings = nullptr;
+    ASSERT_EQ(sqlite3_open((cr::DataRoot() + "\\settei.db").c_str(), &settings), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(settings, "REPLACE INTO koumokutb (koumoku, value) VALUES (?, ?)", -1, &st, nullptr),
+              SQLITE_OK);
+    const std::pair<const char*, std::string> rows[] = {{"kabuplusid", state.Get("kabuplus_user")},
+                                                         {"kabupluspw", state.Get("kabuplus_password")}};
+    for (const auto& [key, value] : rows) {
+      sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+      sqlite3_bind_text(st, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+      EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+      sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(settings);
+  }
+
   // (d) The chart program started again (the run command started a second time) merges the
   // hand-over and opens the first code.
   cr::ChartProcess chart;
@@ -241,7 +267,84 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
 
   HoldForScreenshot();
 
-  // (f) Both close cleanly: the chart at once, the collector after its confirmation.
+  // (f) 株価ダウンロード with the run command's account while the price table lacks only today:
+  // one file, today's, in the registration folder.
+  KabuPlusPeer kabuplus("demo", "kabuplus_");
+  ASSERT_TRUE(kabuplus.Ready()) << kabuplus.Error();
+  const std::string user = state.Get("kabuplus_user");
+  const std::string stamp = today.substr(0, 4) + today.substr(5, 2) + today.substr(8, 2);
+  const std::string todayFile = cr::DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + stamp + ".csv";
+  EXPECT_EQ(cr::Query(cr::DataRoot() + "\\data\\kabukadb\\kabuka.db",
+                      ("SELECT count(*) FROM kabukadb WHERE date >= '" + today + "'").c_str()),
+            std::vector<std::string>{"0"});
+  HWND mainPanel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+  ASSERT_NE(mainPanel, nullptr);
+  // The data import tab, clicked as the user opens it; its layout is what the registration reads.
+  HWND importTab = nullptr;
+  for (HWND tab : program_rig::WindowsOf(chart.Id(), "votabx", main)) {
+    char text[32] = "";
+    GetWindowTextA(tab, text, sizeof text);
+    if (std::string(text) == "データ取込") importTab = tab;
+  }
+  ASSERT_NE(importTab, nullptr);
+  RECT tabRect;
+  GetWindowRect(importTab, &tabRect);
+  program_rig::ClickAt({(tabRect.left + tabRect.right) / 2, (tabRect.top + tabRect.bottom) / 2});
+  SetCursorPos(restore.x, restore.y);
+  PumpMessages(1500);
+  // The account's requests before this download (a repeated run of the entry made some).
+  const size_t earlier = kabuplus.Paths(user).size();
+  PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  ASSERT_TRUE(PumpUntil([&] { return cr::Exists(todayFile); }, 60000)) << "today's file";
+  PumpMessages(2000);
+  const std::vector<std::string> paths = kabuplus.Paths(user);
+  EXPECT_EQ(std::vector<std::string>(paths.begin() + std::min(earlier, paths.size()), paths.end()),
+            std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + stamp +
+                                     ".csv"});
+
+  // (g) Registered (the registration page's 登録 sends this to the main panel), the file's 1301
+  // holds the collector's price for today, and its previous close the collector's stored one.
+  PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kTouroku, 0);
+  const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
+  const std::string todaysClose = "SELECT close FROM kabukadb WHERE code = '1301' AND date = '" + today + "'";
+  // Every row of the file is registered, the indices' too, which nothing else puts into the
+  // price table (a row of today without prices may come first: today's price as the chart
+  // keeps it).
+  const std::string fileText = cr::ReadAll(todayFile);
+  const std::string fileRows = std::to_string(Lines(todayFile).size() - 1);
+  const std::string todaysRows = "SELECT count(*) FROM kabukadb WHERE date = '" + today + "' AND close > 0";
+  std::vector<std::string> count;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        count = cr::Query(chartDb, todaysRows.c_str());
+        return count == std::vector<std::string>{fileRows};
+      },
+      60000))
+      << "today's rows registered: " << Joined(count) << " of " << fileRows;
+  EXPECT_EQ(cr::Query(chartDb, ("SELECT count(*) FROM kabukadb WHERE code = 'NIKKEI225' AND date = '" + today + "'").c_str()),
+            std::vector<std::string>{"1"});
+  const std::vector<std::string> registered = cr::Query(chartDb, todaysClose.c_str());
+  ASSERT_EQ(registered.size(), 1u);
+  std::string quoted;
+  for (const std::string& line : Lines(WinePath(state.Get("market")) + "\\quotes.csv")) {
+    std::vector<std::string> c = Cells(line);
+    if (c.size() >= 7 && c[0] == "1301.T" && c[1] == today) quoted = c[5];
+  }
+  ASSERT_FALSE(quoted.empty());
+  EXPECT_DOUBLE_EQ(atof(registered[0].c_str()), atof(quoted.c_str()));
+  const std::vector<std::string> stored = cr::Query(
+      chartDb, ("SELECT date || '|' || close FROM kabukadb WHERE code = '1301' AND date < '" + today +
+                "' AND close IS NOT NULL ORDER BY date DESC LIMIT 1")
+                   .c_str());
+  ASSERT_EQ(stored.size(), 1u);
+  const size_t row = fileText.find("\r\n1301,");
+  ASSERT_NE(row, std::string::npos);
+  std::vector<std::string> fileCells = Cells(fileText.substr(row + 2, fileText.find("\r\n", row + 2) - row - 2));
+  ASSERT_EQ(fileCells.size(), 14u);
+  EXPECT_NEAR(atof(fileCells[8].c_str()), atof(stored[0].substr(stored[0].find('|') + 1).c_str()), 0.001)
+      << "the file's previous close against the collector's " << stored[0];
+
+  // (h) Both close cleanly: the chart at once, the collector after its confirmation.
   EXPECT_TRUE(chart.Close(main));
   PostMessageA(collectorMain, WM_SYSCOMMAND, SC_CLOSE, 0);
   HWND box = nullptr;

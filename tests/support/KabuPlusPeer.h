@@ -33,9 +33,32 @@ inline void PeerWrite(const std::string& path, const std::string& text) {
 class KabuPlusPeer {
  public:
   static KabuPlusPeer& Get() {
-    static KabuPlusPeer peer;
+    static KabuPlusPeer peer("kabuplus", "");
     return peer;
   }
+  // The stand-in another fixture started: its state's keys are prefix + "host", "work" and
+  // "ca_der" (the "demo" fixture's, "kabuplus_").
+  KabuPlusPeer(const char* fixture, const std::string& prefix) {
+    FixtureState state;
+    if (!state.Load(fixture)) {
+      error_ = state.error();
+      return;
+    }
+    host_ = state.Get((prefix + "host").c_str());
+    work_ = WinePath(state.Get((prefix + "work").c_str()));
+    const std::string der = PeerRead(WinePath(state.Get((prefix + "ca_der").c_str())));
+    cert_ = CertCreateCertificateContext(X509_ASN_ENCODING, (const BYTE*)der.data(), (DWORD)der.size());
+    HCERTSTORE root = CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE, "Root");
+    if (cert_ == nullptr || root == nullptr ||
+        !CertAddCertificateContextToStore(root, cert_, CERT_STORE_ADD_REPLACE_EXISTING, nullptr)) {
+      error_ = "the stand-in's CA could not be trusted: " + std::to_string(GetLastError());
+    } else {
+      ready_ = true;
+    }
+    if (root != nullptr) CertCloseStore(root, 0);
+  }
+  KabuPlusPeer(const KabuPlusPeer&) = delete;
+  KabuPlusPeer& operator=(const KabuPlusPeer&) = delete;
   bool Ready() const { return ready_; }
   const std::string& Error() const { return error_; }
   const std::string& Host() const { return host_; }
@@ -77,26 +100,6 @@ class KabuPlusPeer {
   }
 
  private:
-  KabuPlusPeer() {
-    FixtureState state;
-    if (!state.Load("kabuplus")) {
-      error_ = state.error();
-      return;
-    }
-    host_ = state.Get("host");
-    work_ = WinePath(state.Get("work"));
-    const std::string der = PeerRead(WinePath(state.Get("ca_der")));
-    cert_ = CertCreateCertificateContext(X509_ASN_ENCODING, (const BYTE*)der.data(), (DWORD)der.size());
-    HCERTSTORE root = CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, CERT_SYSTEM_STORE_LOCAL_MACHINE, "Root");
-    if (cert_ == nullptr || root == nullptr ||
-        !CertAddCertificateContextToStore(root, cert_, CERT_STORE_ADD_REPLACE_EXISTING, nullptr)) {
-      error_ = "the stand-in's CA could not be trusted: " + std::to_string(GetLastError());
-    } else {
-      ready_ = true;
-    }
-    if (root != nullptr) CertCloseStore(root, 0);
-  }
-
   bool ready_ = false;
   std::string error_;
   std::string host_;

@@ -5,6 +5,8 @@
 #pragma once
 #include "base/VoCompat.h"
 #include <string>
+// EnsurePdfPrinter(queue, why): the printer "Microsoft Print to PDF", as the run command has it.
+#include "PdfPrinter.h"
 #include <vector>
 
 // A grey rendering of one page (0 black .. 255 white), from pdftoppm.
@@ -68,6 +70,4 @@ class PrintPeers {
 
 // "Z:\a\b" -> "/a/b".
 std::string LinuxPathOf(const std::string& winePath);
-// Registers the printer "Microsoft Print to PDF" in the prefix, on the queue's driver with the
-// port "FILE:", when it is missing. Wine writes PostScript into the file a document names.
-bool EnsurePdfPrinter(const std::string& queue, std::string* why);
+

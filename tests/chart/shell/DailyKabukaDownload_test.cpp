@@ -246,6 +246,42 @@ TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
   EXPECT_TRUE(KabuPlusPeer::Get().Requests(id).empty());
 }
 
+TEST_F(KabuPlusPanel, ATableTheCollectorFilledUpToYesterdayFetchesOnlyToday) {
+  // The collector's codes up to the last market day before today, an older "0001" row of an
+  // earlier registration, and a row whose date the registration could not read.
+  const std::string id = UniqueName("yesterday");
+  Account(id, "pw");
+  const std::vector<std::string> market = WriteMarketDays(30, 5);
+  const std::string today = apli.GetToday();
+  std::vector<std::string> upToToday;
+  for (const std::string& d : market) {
+    if (d <= today) upToToday.push_back(d);
+  }
+  ASSERT_GE(upToToday.size(), 10u);
+  sqlite3* db = *apli.GetKabukaDb()->GetDb();
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES (?, ?, 1, 1, 1, 1, 1)", -1, &st, nullptr), SQLITE_OK);
+  auto insert = [&](const char* code, const std::string& date) {
+    sqlite3_bind_text(st, 1, code, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, date.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_reset(st);
+  };
+  for (size_t i = 0; i + 1 < upToToday.size(); ++i) {
+    insert("1301", upToToday[i]);
+    insert("7203", upToToday[i]);
+  }
+  insert("0001", upToToday[upToToday.size() - 6]);
+  insert("9984", "日付エラー");
+  sqlite3_finalize(st);
+  ASSERT_TRUE(RunDownload(30000)) << Comment();
+  const std::string last = upToToday.back();
+  const std::string day = last.substr(0, 4) + last.substr(5, 2) + last.substr(8, 2);
+  EXPECT_EQ(KabuPlusPeer::Get().Paths(id), std::vector<std::string>{kPathPrefix + day + ".csv"});
+  EXPECT_EQ(FilesIn(apli.GetCreateCsvFolder()), std::vector<std::string>{FileName(day)});
+  EXPECT_EQ(Comment(), "1 件中 成功 1件　失敗 0件 " + day);
+}
+
 TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   const std::string id = UniqueName("cancel");
   Account(id, "pw", "* slow:2\n");

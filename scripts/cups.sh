@@ -1,0 +1,121 @@
+# Sourced by scripts/run.sh and by the tests' "cups" fixture: a cupsd of its own, with its
+# configuration, spool, logs and the PDF printer's output in one work folder, listening only on
+# a Unix socket there, and the queue "VoPDF" (its default) printing through Debian's cups-pdf
+# backend. Wine, pointed at the socket with CUPS_SERVER, offers the queue in its print dialog.
+# cups-pdf reads its settings only from /etc/cups, by the name its device URI carries: a file of
+# the run's own name is written there and removed by vo_cups_stop.
+
+VO_CUPS_QUEUE=VoPDF
+
+# Starts the server for work folder $1 and prints its process id; the PDFs land in $1/out.
+# Leaves in $1: cups.sock, cups-pdf-conf (the settings file's path), cups-pdf-tag (the device
+# name, for more queues on the same settings) and root/vopdf.ppd (the queue's description).
+vo_cups_start() {
+  local work=$1 tag conf sock pid ppd i
+  # A name of this run's own: several build trees on one machine share /etc/cups.
+  tag=vo$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
+  conf=/etc/cups/cups-pdf-$tag.conf
+  mkdir -p "$work"/{root,spool,tmp,cache,state,log,out,pdfspool}
+  mkdir -p "$work/root/ppd"
+  # cupsd runs its filters as lp and its backends that are not world-executable as root: both
+  # need to reach the folders.
+  chmod 755 "$work" "$work"/{root,state,log}
+  chmod 1777 "$work"/{tmp,out,pdfspool}
+  chown root:lp "$work"/{spool,cache} 2>/dev/null || true
+  chmod 775 "$work"/{spool,cache}
+  sock=$work/cups.sock
+  cat >"$work/root/cupsd.conf" <<CONF
+Listen $sock
+LogLevel info
+Browsing No
+WebInterface No
+DefaultAuthType None
+DefaultPolicy open
+MaxJobs 0
+PreserveJobHistory No
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy open>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+CONF
+  cat >"$work/root/cups-files.conf" <<CONF
+ServerRoot $work/root
+RequestRoot $work/spool
+TempDir $work/tmp
+CacheDir $work/cache
+StateDir $work/state
+AccessLog $work/log/access_log
+ErrorLog $work/log/error_log
+PageLog $work/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+Sandboxing Relaxed
+Printcap $work/printcap
+CONF
+  cat >"$conf" <<CONF
+Out $work/out
+Spool $work/pdfspool
+Log $work/log
+AnonDirName $work/out
+UserPrefix
+Label 0
+Grp root
+TitlePref 0
+CONF
+  echo "$conf" >"$work/cups-pdf-conf"
+  echo "$tag" >"$work/cups-pdf-tag"
+  # cups-pdf's description knows ISO B5 only; the programs print on JIS B5 (182 x 257 mm), which
+  # Wine asks for as DMPAPER_B5 by the name "B5".
+  ppd=$work/root/vopdf.ppd
+  sed -e '/^\*PageSize ISOB5\//a *PageSize B5/B5: "<</PageSize[516 729]/ImagingBBox null>>setpagedevice"' \
+      -e '/^\*PageRegion ISOB5\//a *PageRegion B5/B5: "<</PageSize[516 729]/ImagingBBox null>>setpagedevice"' \
+      -e '/^\*ImageableArea ISOB5\//a *ImageableArea B5/B5: "0 0 516 729"' \
+      -e '/^\*PaperDimension ISOB5\//a *PaperDimension B5/B5: "516 729"' \
+      /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd >"$ppd"
+  setsid /usr/sbin/cupsd -f -c "$work/root/cupsd.conf" -s "$work/root/cups-files.conf" \
+    </dev/null >>"$work/log/cupsd.out" 2>&1 &
+  pid=$!
+  for i in $(seq 1 200); do
+    [ -S "$sock" ] && CUPS_SERVER=$sock lpstat -r >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  if ! CUPS_SERVER=$sock lpstat -r >/dev/null 2>&1; then
+    echo "cupsd did not start" >&2
+    cat "$work/log/cupsd.out" "$work/log/error_log" >&2 2>/dev/null || true
+    vo_cups_stop "$work" "$pid"
+    return 1
+  fi
+  if ! CUPS_SERVER=$sock lpadmin -p "$VO_CUPS_QUEUE" -E -v "cups-pdf:/$tag" -P "$ppd" \
+       -o printer-is-shared=false 2>>"$work/log/lpadmin.log"; then
+    vo_cups_stop "$work" "$pid"
+    return 1
+  fi
+  CUPS_SERVER=$sock lpadmin -d "$VO_CUPS_QUEUE"
+  echo "$pid"
+}
+
+# Stops the cupsd $2 of work folder $1 (when it still runs cupsd) and removes the cups-pdf
+# settings file written for it.
+vo_cups_stop() {
+  local work=$1 pid=$2 conf i
+  if [ -n "$pid" ] && { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qF cupsd; then
+    kill -TERM "$pid" 2>/dev/null || true
+    for i in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+  conf=$(cat "$work/cups-pdf-conf" 2>/dev/null || true)
+  case "$conf" in /etc/cups/cups-pdf-vo*.conf) rm -f "$conf" ;; esac
+}
