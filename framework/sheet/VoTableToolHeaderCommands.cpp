@@ -253,6 +253,9 @@ void VoTableToolHeader::RecordFieldCell() {
   // click into the field and out again changes nothing: neither makes a step.
   if (!tableSheet->RecordsCaption(cell, cell->GetCaption()))
     SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
+  // The cell's own edit, still open under the field, ends later: what the field recorded is
+  // no change to it, or the same text would be a second step.
+  cell->PreparePrevCaption();
   SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoElementRedraw, (LPARAM)cell);
 }
 

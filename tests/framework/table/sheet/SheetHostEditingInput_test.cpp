@@ -53,14 +53,18 @@ std::vector<VoPanelControlElement*> Headers(VoPanelControlWrapList* list) {
   return out;
 }
 
-// A click on the cell, then the keys typed into it and Enter.
+// A click on the cell, the keys typed, and a click on the bar's address label, which takes the
+// focus and so ends an edit the click opened.
 void TypeIntoCell(SheetHost& h, VoPanelTableEditElement* cell, const char* keys) {
   POINT p = Middle(cell);
-  InputDriver use(AreaOf(h.Sheet()));
-  use.StepGap(40).MoveTo(p.x, p.y).Pause(60).LeftDown().LeftUp().Pause(200);
-  for (const char* k = keys; *k; ++k) use.Key((WORD)*k);
-  use.Pause(100).Key(VK_RETURN).Pause(300);
-  ASSERT_TRUE(use.Run()) << use.error();
+  {
+    InputDriver use(AreaOf(h.Sheet()));
+    use.StepGap(40).MoveTo(p.x, p.y).Pause(60).LeftDown().LeftUp().Pause(200);
+    for (const char* k = keys; *k; ++k) use.Key((WORD)*k);
+    use.Pause(100);
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  ClickOn(h.bar(), h.bar()->GetCellLb());
   PumpMessages(200);
 }
 

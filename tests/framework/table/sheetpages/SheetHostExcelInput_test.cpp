@@ -153,6 +153,8 @@ TEST(SheetHostExcelInput, AFailedImportLeavesTheSheetShowingTheDocument) {
   EXPECT_EQ("53", Shows(h, "C", 5));
   SaveScreenShotIfAsked("sheethost-failed-import");
 
+  // The page is put away, as a person closes it: it lies over the bar's right end.
+  ShowWindow(h.dialog()->GetHWND(), SW_HIDE);
   ClickElement(h.Sheet(), h.Cell("B", 2));
   ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolBold));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 2; }, 3000)) << "bold as one step";
@@ -162,9 +164,11 @@ TEST(SheetHostExcelInput, AFailedImportLeavesTheSheetShowingTheDocument) {
   EXPECT_EQ(b2, QueryFile(h.Document(1), "SELECT caption FROM tabledatatable WHERE rowcolumn = '2-2';"));
   EXPECT_EQ("11", QueryFile(h.Document(1), "SELECT caption FROM tabledatatable WHERE rowcolumn = '1-1';"));
 
+  // The open dialog, and the spreadsheet application's own word on the file it cannot open.
   SetCursorPos(0, 0);
   for (const AnsweredDialog& d : answers.dialogs())
-    if (d.caption != "エクセルファイルをインポートします。") ADD_FAILURE() << "unexpected box: " << d.text;
+    if (d.caption != "エクセルファイルをインポートします。" && d.caption != "AutoWrap()")
+      ADD_FAILURE() << "unexpected box: " << d.caption << ": " << d.text;
 }
 
 TEST(SheetHostExcelInput, TheExportPageOffersTheTabsAndSendsThePickedOneUnsaved) {
