@@ -26,14 +26,6 @@ using sheet_host::SheetHost;
 namespace {
 using namespace formula_bar_input;
 
-VoPanelControlElement* RowLabel(SheetHost& h, const char* number) {
-  for (VoListXElement* x = h.Sheet()->GetColumnHeaderWrapList()->GetFirstElement(); x; x = x->GetNextElement()) {
-    VoPanelControlElement* l = static_cast<VoPanelControlWrapElement*>(x)->GetVoPanelControlElement();
-    if (strcmp(l->GetCaption(), number) == 0) return l;
-  }
-  return nullptr;
-}
-
 // The visible cell under a title and a label, both found by position: blank headers have no
 // name to find them by.
 VoPanelTableEditElement* CellUnder(SheetHost& h, VoPanelControlElement* title, VoPanelControlElement* label) {
@@ -138,16 +130,7 @@ TEST(SheetHostEditingInput, DeletingRowsSendsTheFormulaBarBackToA1) {
   ASSERT_STREQ("B5", bar->GetCellLb()->GetCaption());
   ASSERT_STREQ("50", bar->GetCellEd()->GetCaption());
 
-  // 削除 is the menu's second item.
-  POINT lp = Middle(RowLabel(h, "3"));
-  MenuSeen seen = ReadMenuWhile(
-      [&] {
-        InputDriver use(AreaOf(h.Sheet()));
-        use.StepGap(40).MoveTo(lp.x, lp.y).Pause(80).RightClick(lp.x, lp.y).Pause(300);
-        EXPECT_TRUE(use.Run()) << use.error();
-      },
-      2);
-  ASSERT_TRUE(seen.opened);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromRowLabelMenu(h, "3", 2));  // 削除
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 2; }, 3000)) << h.Sheet()->GetUpdCnt();
   ASSERT_EQ("50", Shows(h, "B", 4));
   EXPECT_STREQ("A1", bar->GetCellLb()->GetCaption());
