@@ -81,13 +81,20 @@ TEST(SheetHostEditingInput, TheFormulaBarFollowsEachClickedCellAndItsFieldWrites
   h.Cell("D", 5)->GetFontable()->SetFontSize(14);
   std::string plainSize = std::to_string(h.Cell("B", 2)->GetFontable()->GetFontSize());
 
+  // Before any cell was clicked the bar names A1, and its field writes A1.
+  ASSERT_STREQ("A1", bar->GetCellLb()->GetCaption());
+  TypeIntoTheField(h, "5");
+  EXPECT_EQ("5", Shows(h, "A", 1));
+  ASSERT_EQ(1, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("1-1", StepCells(h.Sheet(), 1));
+
   ClickOn(h.Sheet(), h.Cell("B", 2));
   EXPECT_STREQ("B2", bar->GetCellLb()->GetCaption());
   EXPECT_STREQ(plainSize.c_str(), bar->GetFontSizeCm()->GetCaption());
   TypeIntoTheField(h, "12");
   EXPECT_EQ("12", Shows(h, "B", 2));
-  EXPECT_EQ(1, h.Sheet()->GetUpdCnt());
-  EXPECT_EQ("2-2", StepCells(h.Sheet(), 1));
+  EXPECT_EQ(2, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("2-2", StepCells(h.Sheet(), 2));
 
   ClickOn(h.Sheet(), h.Cell("D", 5));
   EXPECT_STREQ("D5", bar->GetCellLb()->GetCaption());
@@ -101,16 +108,18 @@ TEST(SheetHostEditingInput, TheFormulaBarFollowsEachClickedCellAndItsFieldWrites
   EXPECT_EQ("34", Shows(h, "D", 5));
   EXPECT_EQ("12", Shows(h, "B", 2));
   EXPECT_EQ("", Shows(h, "F", 8));
-  EXPECT_EQ(2, h.Sheet()->GetUpdCnt());
-  EXPECT_EQ("5-4", StepCells(h.Sheet(), 2));
-  EXPECT_EQ("2-2 5-4", Memory(h,
-                              "SELECT group_concat(rowcolumn, ' ') FROM (SELECT rowcolumn FROM history_tabledatatable "
-                              "WHERE updnum > 0 ORDER BY updnum);"))
+  EXPECT_EQ(3, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("5-4", StepCells(h.Sheet(), 3));
+  EXPECT_EQ("1-1 2-2 5-4",
+            Memory(h,
+                   "SELECT group_concat(rowcolumn, ' ') FROM (SELECT rowcolumn FROM history_tabledatatable "
+                   "WHERE updnum > 0 ORDER BY updnum);"))
       << "no other cell took either text";
   SaveScreenShotIfAsked("formulabar-follows-click");
 
   ClickOn(bar, bar->GetToolButton(kVoToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  EXPECT_EQ("5", Saved(h.Document(1), "1-1"));
   EXPECT_EQ("12", Saved(h.Document(1), "2-2"));
   EXPECT_EQ("34", Saved(h.Document(1), "5-4"));
   SetCursorPos(0, 0);
