@@ -475,7 +475,8 @@ void VoTableCanpusPanelX::LinesCommand(int id) {
 }
 
 void VoTableCanpusPanelX::ScrollRows(int first) {
-  int n = first < 1 ? 1 : first;
+  // The first row shown is never past the last row, whoever asks for the scroll.
+  int n = first < 1 ? 1 : first > maxRow ? maxRow : first;
   VoForEachWrapped(GetColumnHeaderWrapList(), [&](VoPanelControlElement* label) {
     char number[16] = "";
     // Labels past the last row show nothing and stand for no row.
@@ -489,7 +490,7 @@ void VoTableCanpusPanelX::ScrollRows(int first) {
 }
 
 void VoTableCanpusPanelX::ScrollColumns(int first) {
-  int n = first < 1 ? 1 : first;
+  int n = first < 1 ? 1 : first > maxColumn ? maxColumn : first;
   VoForEachWrapped(GetRowHeaderWrapList(), [&](VoPanelControlElement* title) {
     char letters[8] = "";
     // Titles past the last column show nothing and stand for no column.
