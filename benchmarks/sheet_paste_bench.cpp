@@ -11,7 +11,8 @@
 #include "data/sql/VoSqlAccess.h"
 #include "sheet/VoSheetClipboard.h"
 #include "app/VoSheetDocument.h"
-#include "app/VoSheetStore.h"
+#include "base/VoTextArg.h"
+#include "sheet/VoTableCanpusPanelX.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoPanelTableEditElement.h"
@@ -29,7 +30,11 @@
 
 namespace {
 
-using SheetHost = VoSheetStore;
+// The sheet's own document functions, on a sheet without a window.
+class SheetHost : public VoTableCanpusPanelX {
+ public:
+  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
+};
 
 double Now() {
   LARGE_INTEGER f, c;

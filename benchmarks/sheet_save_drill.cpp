@@ -10,7 +10,8 @@
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
 #include "app/VoSheetDocument.h"
-#include "app/VoSheetStore.h"
+#include "base/VoTextArg.h"
+#include "sheet/VoTableCanpusPanelX.h"
 
 #include <sqlite3.h>
 
@@ -24,7 +25,11 @@ namespace {
 const int kCells = 5000;
 const int kColumns = 50;  // 100 rows of 50 columns
 
-using SheetHost = VoSheetStore;
+// The sheet's own document functions, on a sheet without a window.
+class SheetHost : public VoTableCanpusPanelX {
+ public:
+  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
+};
 
 int Collect(void* arg, int count, char** values, char**) {
   std::vector<std::string>* out = static_cast<std::vector<std::string>*>(arg);

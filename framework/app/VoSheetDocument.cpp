@@ -309,7 +309,8 @@ int RewriteFormulas(sqlite3* db, VoSheetAxis axis, bool insert, const Params& p)
     while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
       const char* caption = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
       if (caption == nullptr || caption[0] != '=' || caption[1] == '\0') continue;
-      std::string after = VoFormulaAfterLines(caption, axis == kSheetColumns, p.c, p.a, insert);
+      // The tables hold UTF-8: a Japanese text walked as Shift-JIS could hide the reference after it.
+      std::string after = VoFormulaAfterLinesUtf8(caption, axis == kSheetColumns, p.c, p.a, insert);
       if (after != caption)
         changed.push_back({sqlite3_column_int64(read, 0), after, sqlite3_column_int(read, 2) == p.n});
     }

@@ -153,12 +153,14 @@ int VoSheetImportExcel(FileOperater2* document, VoApliElement* application, int 
     delete excel;
     return 0;
   }
-  document->AddUpdCnt();
+  // The step is opened inside the savepoint: the redo tail it drops comes back with the
+  // rollback of a failed import (the caller puts the step numbers back).
+  bool ok = Exec(db, "SAVEPOINT sheet_import;") == SQLITE_OK;
+  bool saved = ok;
+  if (ok) document->AddUpdCnt();
   int step = document->GetUpdCnt();
   std::string name = sheet;
-  bool ok = excel->SelectSheet(&name[0]) != 0;
-  ok = ok && Exec(db, "SAVEPOINT sheet_import;") == SQLITE_OK;
-  bool saved = ok;
+  ok = ok && excel->SelectSheet(&name[0]) != 0;
   SQLList cells, references, merges, sizes, page;
   char text[64];
   for (int c = 1; ok && c <= columns; ++c) {

@@ -14,6 +14,7 @@
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
 #include "data/automation/VoExcel.h"
+#include "gdi/VoSharedResources.h"
 #include "lists/VoStringList.h"
 #include "sheet/SheetTabPageParts.h"
 #include "text/VoCellText.h"
@@ -60,7 +61,7 @@ ImportExlPP::ImportExlPP(char* caption, int x, int y, int width, int height, VoA
   fileLb->GetFontable()->SetFontSize(9);
   fileLb->GetFontable()->SetFormat(kWordBreak);
   fileLb->GetBackGroundC()->SetDefCr(RGB(255, 255, 255));
-  fileLb->GetPenC()->SetDefCr(RGB(178, 178, 178));
+  fileLb->GetPenC()->SetDefCr(GetGray1Cr());
   sansyouBt = CreateVoPanelButtonElement(VoTextArg("参照"), 0, 0, 0, 0);
   if (apli) InitButtonElmPanel(apli, sansyouBt);
   sansyouBt->SetHMenu((HMENU)(INT_PTR)kVoSheetImportBrowse);

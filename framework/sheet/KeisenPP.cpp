@@ -11,6 +11,7 @@
 #include "canvas/VoPanelLineElements.h"
 #include "canvas/VoTableCPXArea.h"
 #include "frame/VoOwnedWindow.h"
+#include "gdi/VoSharedResources.h"
 #include "input/VoColorPanel.h"
 #include "lists/VoStringElement.h"
 #include "lists/VoStringList.h"
@@ -69,11 +70,11 @@ KeisenPP::KeisenPP(char* caption, int x, int y, int width, int height, VoApliEle
   rightSen = CreateVoPanelKeisenLineElement(VoTextArg(""), 0, 0, 0, 0);
   for (VoPanelKeisenLineElement* v : {leftSen, nakaVerticalSen, rightSen}) v->SetVertical(1);
   // An off place shows as a grey bar to click, a place the block lacks as a faint one.
-  COLORREF hover = apli ? apli->GetApliThema2Cr() : RGB(224, 224, 224);
+  COLORREF hover = apli ? apli->GetApliThema2Cr() : GetGray2Cr();
   for (VoPanelKeisenLineElement* s : {topSen, nakaHorizonSen, bottomSen, leftSen, nakaVerticalSen, rightSen}) {
     s->SetListener(this);
     for (Colorable* c : {s->GetBackGroundC(), s->GetPenC()}) {
-      c->SetDefCr(RGB(224, 224, 224));
+      c->SetDefCr(GetGray2Cr());
       c->SetOverCr(hover);
       c->SetEnableCr(RGB(246, 246, 246));
     }

@@ -106,7 +106,7 @@ int MMRightPanel4Element::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 void MMRightPanel4Element::Draw(HDC dc, RECT* r) {
   const COLORREF white = application ? application->GetWhiteCr() : RGB(255, 255, 255);
-  const COLORREF frame = application ? application->GetPanelInPanelCr() : RGB(211, 211, 211);
+  const COLORREF frame = application ? application->GetPanelInPanelCr() : GetGray4Cr();
   VoGdiObject<HBRUSH> fill(CreateSolidBrush(white));
   VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, frame));
   VoSelectObject selectBrush(dc, fill);

@@ -9,6 +9,7 @@
 
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
+#include "lists/VoStringList.h"
 #include "sheet/SheetTabPageParts.h"
 
 MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
@@ -41,6 +42,10 @@ MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height,
   sounyuLb = CreateSheetSectionLabel(this, apli, "挿入先");
   sounyuCm = CreateVoPanelComboBoxElement(VoTextArg(VO_SHEET_TAB_AT_END), 0, 0, 0, 0);
   if (apli) InitComboBoxElm(apli, sounyuCm);
+  // The styling leaves sample rows in the list; the places come from the tabs when the page
+  // opens, and until then there are none.
+  sounyuCm->GetStringList()->Release();
+  sounyuCm->GetStringList()->initialize();
 }
 
 MoveCopyTabPP::~MoveCopyTabPP() {}

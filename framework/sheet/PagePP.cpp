@@ -8,6 +8,7 @@
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
 #include "canvas/VoTableAndPaperXArea.h"
+#include "gdi/VoSharedResources.h"
 #include "lists/VoStringList.h"
 #include "sheet/SheetTabPageParts.h"
 #include "sheet/VoTableCanpusPanelX.h"
@@ -31,7 +32,7 @@ void AddItems(VoPanelComboBoxElement* combo, std::initializer_list<const char*> 
 // White with a grey frame, text 10 points without indent.
 void StylePaperCombo(VoPanelComboBoxElement* combo) {
   combo->GetBackGroundC()->SetDefCr(RGB(255, 255, 255));
-  combo->GetPenC()->SetDefCr(RGB(178, 178, 178));
+  combo->GetPenC()->SetDefCr(GetGray1Cr());
   combo->GetFontable()->SetFontSize(10);
   combo->GetFontable()->SetLeftIndent(0);
 }
@@ -85,7 +86,7 @@ PagePP::PagePP(char* caption, int x, int y, int width, int height, VoApliElement
     (*r.label)->GetFontable()->SetFormat(kRightMiddle);
     *r.edit = CreateVoPanelHankakuNumberEditElement(VoTextArg(r.value), 0, 0, 0, 0);
     if (apli) InitEditElm(apli, *r.edit);
-    (*r.edit)->GetPenC()->SetDefCr(RGB(224, 224, 224));
+    (*r.edit)->GetPenC()->SetDefCr(GetGray2Cr());
     (*r.edit)->isEnable(0);
   }
 }

@@ -10,12 +10,12 @@
 #include "canvas/VoCanpusPanelXArea.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelSelectButtonElement.h"
-#include "window/VoPanelColorChoseElement.h"
+#include "gdi/VoSharedResources.h"
 #include "lists/VoStringList.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
+#include "window/VoPanelColorChoseElement.h"
 
 namespace {
-const COLORREF kEditFrame = RGB(224, 224, 224);
 const unsigned kLeftMiddle = 0x8024;
 
 COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
@@ -29,7 +29,7 @@ void StyleSheetTabPage(VoPropertyPanelCanpusBase* page, const char* title) {
 
 VoPanelLabelElement* CreateSheetSectionLabel(VoPropertyPanelCanpusBase* page, VoApliElement* apli, const char* text) {
   VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
-  COLORREF grey = apli ? apli->GetGray2Cr() : RGB(224, 224, 224);
+  COLORREF grey = apli ? apli->GetGray2Cr() : GetGray2Cr();
   label->GetBackGroundC()->SetDefCr(grey);
   label->GetPenC()->SetDefCr(grey);
   label->GetFontable()->SetFormat(kLeftMiddle);
@@ -50,7 +50,7 @@ VoPanelButtonElement* CreateSheetRunButton(VoPropertyPanelCanpusBase* page, int 
 VoPanelEditElement* CreateSheetEdit(VoPropertyPanelCanpusBase* page, VoApliElement* apli) {
   VoPanelEditElement* edit = page->CreateVoPanelEditElement(VoTextArg(""), 0, 0, 0, 0);
   if (apli) InitEditElm(apli, edit);
-  edit->GetPenC()->SetDefCr(kEditFrame);
+  edit->GetPenC()->SetDefCr(GetGray2Cr());
   edit->GetFontable()->SetFormat(kLeftMiddle);
   return edit;
 }

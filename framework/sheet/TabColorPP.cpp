@@ -5,6 +5,7 @@
 #include "app/VoApliElement.h"
 #include "base/VoTextArg.h"
 #include "frame/VoOwnedWindow.h"
+#include "gdi/VoSharedResources.h"
 #include "input/VoColorPanel.h"
 #include "sheet/SheetTabPageParts.h"
 
@@ -16,7 +17,7 @@ TabColorPP::TabColorPP(char* caption, int x, int y, int width, int height, VoApl
   StyleSheetTabPage(this, "シートの色");
   runBt = CreateSheetRunButton(this, kVoSheetTabColourRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "シートの色");
-  SheetColourChoice colour = CreateSheetColourChoice(this, apli, colorPopup, RGB(238, 238, 238), kVoSheetTabColourSwatch);
+  SheetColourChoice colour = CreateSheetColourChoice(this, apli, colorPopup, GetGray3Cr(), kVoSheetTabColourSwatch);
   iroArrow = colour.arrow;
   iroCho = colour.swatch;
 }

@@ -35,8 +35,6 @@ const int kDefaultLeftMargin = 178;
 const int kDefaultTopMargin = 191;
 const int kRowLabelsBuilt = 256;
 const int kColumnTitlesBuilt = 79;  // the corner and 78 titles, "A" to "BZ"
-const COLORREF kHeaderBack = RGB(238, 238, 238);
-const COLORREF kHeaderBorder = RGB(224, 224, 224);
 const COLORREF kHeaderText = RGB(96, 96, 96);
 const COLORREF kPaperOutline = RGB(0, 0, 255);
 const unsigned kHeaderFormat = 0x8025;  // centred both ways, one line, end ellipsis
@@ -54,9 +52,9 @@ bool PrepareFolder(char* path, size_t cap, const char* base, const char* name) {
 }
 
 void StyleHeader(VoPanelHeaderLabelElement* h) {
-  h->GetBackGroundC()->SetDefCr(kHeaderBack);
-  h->GetPenC()->SetDefCr(kHeaderBorder);
-  h->GetFuchiC()->SetDefCr(kHeaderBorder);
+  h->GetBackGroundC()->SetDefCr(GetGray3Cr());
+  h->GetPenC()->SetDefCr(GetGray2Cr());
+  h->GetFuchiC()->SetDefCr(GetGray2Cr());
   Fontable* f = h->GetFontable();
   f->GetFontC()->SetDefCr(kHeaderText);
   f->SetFormat(kHeaderFormat);
@@ -105,6 +103,9 @@ VoTableCanpusPanelX::VoTableCanpusPanelX(char* caption, int x, int y, int width,
       visibleCells(new VoPanelControlWrapList()),
       extents() {
   CreateVoTableAndPaperXArea();
+  // The bars reach the last row and column and never grow past them, held at the end or not.
+  verticalBar->SetGenkaiMaxRimit(maxRow);
+  horizonBar->SetGenkaiMaxRimit(maxColumn);
   VoStrCopy(paperSize, sizeof(paperSize), kDefaultPaper);
   VoStrCopy(paperMuki, sizeof(paperMuki), kLandscape);
   sheetDataFolder[0] = '\0';
@@ -351,6 +352,8 @@ void VoTableCanpusPanelX::InitEditList() {
     VoPanelControlElement* label = cell->GetRowLb();
     if (!title || !label) return;
     cell->Move(title->GetLeft() + 1, label->GetTop() + 1, title->GetWidth() - 2, label->GetHeight() - 2, 0);
+    // Under a blank title or label lies no cell of the sheet: past its last column or row.
+    if (title->GetCaption()[0] == '\0' || label->GetCaption()[0] == '\0') cell->isEnable(0);
   });
 }
 
@@ -497,9 +500,11 @@ void VoTableCanpusPanelX::PreparePaper() {
   int printableWidth = 0, printableHeight = 0;
   VoSheetPrintableSize(paperSize, paperMuki, leftYohaku, topYohaku, rightYohaku, bottomYohaku, GetLogPixelX(),
                        GetLogPixelY(), &printableWidth, &printableHeight);
+  // Neighbouring headers share their edge line; a page starts at the edge where the previous
+  // one ended, so that two outlines never overlap.
   VoPanelControlWrapElement* columnStart = GetRowHeaderWrapList()->GetFirstElement();
+  int x0 = columnStart ? HeaderAt(columnStart)->GetLeft() : 0;
   while (columnStart) {
-    int x0 = HeaderAt(columnStart)->GetLeft();
     VoPanelControlWrapElement* columnEnd = columnStart;
     for (VoPanelControlWrapElement* t = Next(columnStart); t; t = Next(t)) {
       if (HeaderAt(t)->GetRight() - x0 > printableWidth) break;
@@ -507,8 +512,8 @@ void VoTableCanpusPanelX::PreparePaper() {
     }
     int x1 = HeaderAt(columnEnd)->GetRight();
     VoPanelControlWrapElement* rowStart = GetColumnHeaderWrapList()->GetFirstElement();
+    int y0 = rowStart ? HeaderAt(rowStart)->GetTop() : 0;
     while (rowStart) {
-      int y0 = HeaderAt(rowStart)->GetTop();
       VoPanelControlWrapElement* rowEnd = rowStart;
       for (VoPanelControlWrapElement* l = Next(rowStart); l; l = Next(l)) {
         if (HeaderAt(l)->GetBottom() - y0 > printableHeight) break;
@@ -522,8 +527,10 @@ void VoTableCanpusPanelX::PreparePaper() {
       page->Move(x0, y0, x1 - x0, y1 - y0, 0);
       sheetPaperList->AddVoPanelControlWrapElement(page);
       rowStart = Next(rowEnd);
+      y0 = y1;
     }
     columnStart = Next(columnEnd);
+    x0 = x1;
   }
 }
 

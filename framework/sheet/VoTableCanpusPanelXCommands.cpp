@@ -21,6 +21,7 @@
 #include "input/VoYomikomiPopupX2.h"
 #include "lists/SecondNameList.h"
 #include "lists/VoFontInfoListX.h"
+#include "sheet/VoTableToolHeader.h"
 #include "text/VoCellText.h"
 
 namespace {
@@ -157,9 +158,8 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       SQLList rows;
       CreateNullSQRowGazouElm(&rows, picture->GetLeftTopElm(), picture);
       return WriteRows(
-          const_cast<char*>(
-              "INSERT INTO 'history_tablegazoutable' (gazouid,row,column,path,range_left,range_top,updnum) "
-              "values (?,?,?,?,?,?,?)"),
+          const_cast<char*>("INSERT INTO 'history_tablegazoutable' (gazouid,row,column,range_left,range_top,updnum) "
+                            "values (?,?,?,?,?,?)"),
           &rows);
     });
     if (!recorded) return 1;
@@ -197,6 +197,14 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       selected->Release();
       selected->initialize();
       selected->AddVoPanelControlWrapElement(cell);
+      // The bar follows the cell the person is on, so that its field writes that cell.
+      VoTableToolHeader* bar = dynamic_cast<VoTableToolHeader*>(toolHeader);
+      VoPanelTableEditElement* tableCell = dynamic_cast<VoPanelTableEditElement*>(cell);
+      if (bar && tableCell) {
+        bar->FollowCell(tableCell);
+      } else if (toolHeader) {
+        toolHeader->TakeEditedCell(cell);
+      }
       return 1;
     }
     case kVoElementValueChanged: {
@@ -312,6 +320,8 @@ void VoTableCanpusPanelX::ClearSelectedCells() {
 
 void VoTableCanpusPanelX::RecordCell(VoPanelTableEditElement* cell) {
   if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  // A cell past the last row or column has no key in the document.
+  if (RowOf(cell->GetRowLb()) < 1 || ColumnOf(cell->GetColumnLb()) < 1) return;
   RecordStep("セル", [&]() { return WriteCellState(cell); });
 }
 
@@ -425,6 +435,12 @@ void VoTableCanpusPanelX::LinesCommand(int id) {
         }
         return GetMMSqlElm()->GetSqlRet() == SQLITE_OK;
       });
+      // The cell the bar named may be gone or hold another line's text: it names A1 again.
+      VoTableToolHeader* bar = dynamic_cast<VoTableToolHeader*>(toolHeader);
+      if (!insert && bar) {
+        bar->NameFirstCell();
+        RecyncToolCell(bar->GetCellEd(), bar->GetRowS(), bar->GetColumnS());
+      }
       ReloadAfterLines();
       return;
     }
@@ -459,10 +475,13 @@ void VoTableCanpusPanelX::LinesCommand(int id) {
 }
 
 void VoTableCanpusPanelX::ScrollRows(int first) {
-  int n = first < 1 ? 1 : first;
+  // The first row shown is never past the last row, whoever asks for the scroll.
+  int n = first < 1 ? 1 : first > maxRow ? maxRow : first;
   VoForEachWrapped(GetColumnHeaderWrapList(), [&](VoPanelControlElement* label) {
-    char number[16];
-    snprintf(number, sizeof(number), "%d", n++);
+    char number[16] = "";
+    // Labels past the last row show nothing and stand for no row.
+    if (n <= maxRow) snprintf(number, sizeof(number), "%d", n);
+    ++n;
     label->SetCaption(number);
   });
   InitEditList();
@@ -471,7 +490,7 @@ void VoTableCanpusPanelX::ScrollRows(int first) {
 }
 
 void VoTableCanpusPanelX::ScrollColumns(int first) {
-  int n = first < 1 ? 1 : first;
+  int n = first < 1 ? 1 : first > maxColumn ? maxColumn : first;
   VoForEachWrapped(GetRowHeaderWrapList(), [&](VoPanelControlElement* title) {
     char letters[8] = "";
     // Titles past the last column show nothing and stand for no column.

@@ -402,21 +402,26 @@ int VoTableCanpusPanelX::PasteControl(VoPanelControlElement* target, VoStringEle
 
 void VoTableCanpusPanelX::ImportExcel(int rows, int columns, char* path, char* sheet) {
   if (sheet == nullptr || sheet[0] == '\0') return;
-  // What the area held of the old state names cells that are about to show other values.
+  const int before = GetUpdCnt();
+  const int highest = GetMaxUpdCnt();
+  int imported = VoSheetImportExcel(this, sheetApplication, rows, columns, path, sheet);
+  // A failed import rolled its rows back.
+  VoSheetForgetExtents(&extents);
+  if (!imported) {
+    // Nothing changed: the window keeps showing the document, and the step is no step.
+    RestoreUpdCnt(before, highest);
+    return;
+  }
+  // What the area held of the old state names cells that now show other values.
   area->InitResizeColumnFixList();
   area->InitResizeRowFixList();
   area->InitFocusWrapElement();
   area->InitMouseOnElm();
   InitEditList();
   if (hWnd) OnSize(hWnd, 0, 0);
-  int imported = VoSheetImportExcel(this, sheetApplication, rows, columns, path, sheet);
-  // A failed import rolled its rows back.
-  VoSheetForgetExtents(&extents);
-  if (imported) {
-    YomikomiTableDb();
-    if (hWnd) OnSize(hWnd, 1, 1);
-    if (hWnd) InvalidateRect(hWnd, nullptr, FALSE);
-  }
+  YomikomiTableDb();
+  if (hWnd) OnSize(hWnd, 1, 1);
+  if (hWnd) InvalidateRect(hWnd, nullptr, FALSE);
 }
 
 void VoTableCanpusPanelX::ExportExcel() { VoSheetExportExcel(this, sheetApplication); }

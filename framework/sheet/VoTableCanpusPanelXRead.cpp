@@ -279,10 +279,20 @@ void VoTableCanpusPanelX::ReadPictures() {
     // its own, so that the pictures after it (by number) still show.
     VoPanelTableEditElement* anchor = PrepareSelectElm(Value(row, "row"), Value(row, "column"), nullptr);
     if (!anchor) continue;
-    const char* path = Text(row, "path");
-    if (!path) continue;
     SQLListElement* idValue = Value(row, "gazouid");
     int id = idValue ? idValue->GetValue() : 0;
+    const char* path = Text(row, "path");
+    // A cleared picture (no path, or an empty one as older files hold) is not shown.
+    if (!path || path[0] == '\0') {
+      for (VoListXElement* e = gazouList->GetFirstElement(); e; e = e->GetNextElement()) {
+        VoPanelGazouPngElement* p = dynamic_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
+        if (p && p->GetId() == id) {
+          RemovePicture(p);
+          break;
+        }
+      }
+      continue;
+    }
     int rangeLeft = Value(row, "range_left") ? Value(row, "range_left")->GetValue() : 0;
     int rangeTop = Value(row, "range_top") ? Value(row, "range_top")->GetValue() : 0;
     VoPanelGazouPngElement* picture = nullptr;
@@ -303,7 +313,6 @@ void VoTableCanpusPanelX::ReadPictures() {
     picture->SetRangeTop(rangeTop);
     picture->Move(anchor->GetLeft() + rangeLeft, anchor->GetTop() + rangeTop, picture->GetWidth(), picture->GetHeight(),
                   0);
-    if (path[0] == '\0') RemovePicture(picture);
   }
 }
 

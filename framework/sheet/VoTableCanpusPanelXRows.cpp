@@ -318,8 +318,9 @@ void VoTableCanpusPanelX::AddPictureRow(SQLList* list, VoPanelControlElement* an
   AddInt(r, "gazouid", picture->GetId());
   AddInt(r, "row", RowOf(cell->GetRowLb()));
   AddInt(r, "column", ColumnOf(cell->GetColumnLb()));
-  // A cleared picture has no path: the reading removes it.
-  AddText(r, "path", cleared ? "" : picture->GetPath());
+  // A clearing row has no path: the state drops the picture, and a save deletes its row from
+  // the file instead of keeping an empty one.
+  if (!cleared) AddText(r, "path", picture->GetPath());
   AddInt(r, "range_left", cleared ? 0 : picture->GetRangeLeft());
   AddInt(r, "range_top", cleared ? 0 : picture->GetRangeTop());
   AddInt(r, "updnum", GetUpdCnt());
@@ -514,7 +515,7 @@ void VoTableCanpusPanelX::SetSuusikiRowColInsertElm(VoPanelTableEditElement* cel
 
 void VoTableCanpusPanelX::PageSettei(char* orientation, char* size, int left, int top, int right, int bottom,
                                      int drawPaper) {
-  RecordStep("ページ設定", [&]() {
+  bool recorded = RecordStep("ページ設定", [&]() {
     SetPaperMuki(orientation);
     SetPaperSize(size);
     leftYohaku = left;
@@ -548,4 +549,6 @@ void VoTableCanpusPanelX::PageSettei(char* orientation, char* size, int left, in
     item("drawpaperbl", drawPaper ? "1" : "0");
     return WriteRows(const_cast<char*>(kInsertItem), &items);
   });
+  // The page setup and outlines went back with the history only there: read them again.
+  if (!recorded) RefleshdUpdCnt();
 }

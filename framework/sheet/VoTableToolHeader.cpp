@@ -17,8 +17,6 @@
 #include "sheet/VoTableCanpusPanelX.h"
 
 namespace {
-const COLORREF kHover = RGB(238, 238, 238);
-const COLORREF kPressed = RGB(211, 211, 211);
 const int kIcon = 16;
 const int kGap = 5;
 const int kArrowWidth = 12;
@@ -82,9 +80,9 @@ const char* const kFontSizes[] = {"6",  "8",  "9",  "10", "11", "12", "14", "16"
 
 void SetStates(Colorable* c, COLORREF normal) {
   c->SetDefCr(normal);
-  c->SetOverCr(kHover);
-  c->SetSelectCr(kPressed);
-  c->SetOnLbtDownCr(kPressed);
+  c->SetOverCr(GetGray3Cr());
+  c->SetSelectCr(GetGray4Cr());
+  c->SetOnLbtDownCr(GetGray4Cr());
 }
 
 void Hide(VoPanelControlElement* e) { e->Move(0, 0, 0, 0, 0); }
@@ -110,7 +108,7 @@ VoTableToolHeader::VoTableToolHeader(char* caption, int x, int y, int width, int
       keisenPopup(new VoComboPopup(VoTextArg(""), 0, 0, 0, 0)),
       keisenList(new VoStringList()) {
   const COLORREF back = area->GetBackGroundC()->GetDefCr();
-  const COLORREF inPanel = apli ? apli->GetPanelInPanelCr() : kPressed;
+  const COLORREF inPanel = apli ? apli->GetPanelInPanelCr() : GetGray4Cr();
   auto button = [&](const ToolRow& row) {
     VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(VoTextArg(row.caption), 0, 0, kIcon, kIcon);
     b->SetDefIcon(row.normal());

@@ -11,6 +11,7 @@
 class VoColorPopup;
 class VoComboPopup;
 class VoStringList;
+class VoPanelTableEditElement;
 class VoTableCanpusPanelX;
 class VoYomikomiPopupX2;
 
@@ -99,6 +100,11 @@ class VOFC_API VoTableToolHeader : public VoSimpleTableToolHeader {
   int PlacePicture(char* path);
   // Writes the document; 1 when it was written (523 then goes to the parent).
   int Save(HWND hwnd, WPARAM wParam, LPARAM lParam);
+  // A cell of the sheet began editing: the face and size combos show its font, the formula
+  // field its text and the label its address, and typing in the cell shows in the field.
+  void FollowCell(VoPanelTableEditElement* cell);
+  // Rows or columns were deleted: the field is emptied and names A1.
+  void NameFirstCell();
 
  protected:
   // The bound sheet, or null while the bar serves no table sheet.

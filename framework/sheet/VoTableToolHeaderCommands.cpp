@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 #include <commdlg.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -21,6 +22,8 @@
 #include "canvas/VoTableCPXArea.h"
 #include "frame/VoComboPopup.h"
 #include "input/VoColorPanel.h"
+#include "input/VoRichEditInCanpus.h"
+#include "input/VoRichEditPanel.h"
 #include "lists/VoFontInfoListX.h"
 #include "lists/VoStringList.h"
 #include "sheet/VoTableCanpusPanelX.h"
@@ -36,7 +39,8 @@ std::vector<VoPanelTableEditElement*> SelectedCells(VoCanpusPanelXArea* area) {
   std::vector<VoPanelTableEditElement*> cells;
   VoForEachWrapped(area->GetSelectionTrueList(), [&](VoPanelControlElement* e) {
     VoPanelTableEditElement* cell = dynamic_cast<VoPanelTableEditElement*>(e);
-    if (cell && cell->GetRowLb() && cell->GetColumnLb()) cells.push_back(cell);
+    // A cell past the sheet's last row or column is disabled and takes no format.
+    if (cell && cell->isEnable() && cell->GetRowLb() && cell->GetColumnLb()) cells.push_back(cell);
   });
   return cells;
 }
@@ -249,6 +253,9 @@ void VoTableToolHeader::RecordFieldCell() {
   // click into the field and out again changes nothing: neither makes a step.
   if (!tableSheet->RecordsCaption(cell, cell->GetCaption()))
     SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
+  // The cell's own edit, still open under the field, ends later: what the field recorded is
+  // no change to it, or the same text would be a second step.
+  cell->PreparePrevCaption();
   SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoElementRedraw, (LPARAM)cell);
 }
 
@@ -264,6 +271,35 @@ void VoTableToolHeader::TakeSheetCell() {
   }
   VoPanelTableEditElement* tableCell = dynamic_cast<VoPanelTableEditElement*>(cell);
   if (tableCell && tableCell->GetRowLb() && tableCell->GetColumnLb()) TakeEditedCell(tableCell);
+}
+
+void VoTableToolHeader::FollowCell(VoPanelTableEditElement* cell) {
+  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb()) return;
+  Fontable* font = cell->GetFontable();
+  // A face the list does not offer leaves the combo as it was.
+  for (VoStringElement* e = fontCm->GetStringList()->GetFirstStringElm(); e; e = e->GetNextStringElm()) {
+    if (strcmp(e->GetStr(), font->GetFontMenu()) == 0) {
+      fontCm->SetCaption(e->GetStr());
+      break;
+    }
+  }
+  char size[16];
+  snprintf(size, sizeof size, "%d", font->GetFontSize());
+  fontSizeCm->SetCaption(size);
+  // Field text, address and the field's link to the cell; the bar is laid out again.
+  TakeEditedCell(cell);
+  VoRichEditPanel* panel = cell->GetRichVoEdit();
+  if (VoRichEditInCanpus* editor = panel ? panel->GetEdit() : nullptr) {
+    editor->SetSansyoElm(GetCellEd());
+    editor->SetListenerElm(cell);
+  }
+}
+
+void VoTableToolHeader::NameFirstCell() {
+  GetCellEd()->SetCaption(VoTextArg(""));
+  SetRowS(VoTextArg("1"));
+  SetColumnS(VoTextArg("A"));
+  if (hWnd) OnSize(hWnd, 1, 1);
 }
 
 void VoTableToolHeader::Forward(HWND hwnd, int id) {
@@ -477,8 +513,9 @@ void VoTableToolHeader::Merge() {
   VoTableCPXArea* table = dynamic_cast<VoTableCPXArea*>(tableSheet->GetCanpusPanelArea());
   if (!table) return;
   char statement[VoTableCanpusPanelX::kStatementSize];
+  bool recorded = true;
   if (VoPanelTableEditElement* merged = table->IsConnectViewElmAble()) {
-    tableSheet->RecordToolStep("結合の解除", [&]() {
+    recorded = tableSheet->RecordToolStep("結合の解除", [&]() {
       table->UnConnectElm(merged);
       SQLList rows;
       tableSheet->CreateSQRowUnConnectElm(&rows, merged);
@@ -489,7 +526,7 @@ void VoTableToolHeader::Merge() {
     VoPanelTableEditElement* topLeft = table->GetConnectLeftTopElm();
     VoPanelTableEditElement* bottomRight = table->GetConnectRightBottomElm();
     if (topLeft && bottomRight && topLeft != bottomRight) {
-      tableSheet->RecordToolStep("結合", [&]() {
+      recorded = tableSheet->RecordToolStep("結合", [&]() {
         table->ConnectElm(topLeft, bottomRight);
         SQLList rows;
         tableSheet->CreateSQRowConnectElm(&rows, topLeft, bottomRight);
@@ -498,6 +535,8 @@ void VoTableToolHeader::Merge() {
       });
     }
   }
+  // The merge changed on screen before the step was written: show what the history holds.
+  if (!recorded) tableSheet->RefleshdUpdCnt();
   VoPanelControlWrapList* selected = table->GetSelectionTrueList();
   VoForEachWrapped(selected, [](VoPanelControlElement* e) { e->isSelection(0); });
   selected->Release();

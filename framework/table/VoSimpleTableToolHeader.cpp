@@ -21,11 +21,6 @@
 #include "table/VoSimpleTableCanpusPanelX.h"
 
 namespace {
-const COLORREF kBarBack = RGB(244, 244, 244);
-const COLORREF kBarPen = RGB(238, 238, 238);
-const COLORREF kHover = RGB(238, 238, 238);
-const COLORREF kPressed = RGB(211, 211, 211);
-const COLORREF kFieldFrame = RGB(224, 224, 224);
 const int kPopupWidth = 150;
 const int kPopupLeft = 20;
 
@@ -65,18 +60,18 @@ VoSimpleTableToolHeader::VoSimpleTableToolHeader(char* caption, int x, int y, in
       sheet(nullptr) {
   VoStrCopyTo(rowS, "1");
   VoStrCopyTo(columnS, "A");
-  area->GetBackGroundC()->SetDefCr(kBarBack);
-  area->GetPenC()->SetDefCr(kBarPen);
-  penC->SetDefCr(kBarPen);
-  const COLORREF inPanel = apli ? apli->GetPanelInPanelCr() : kPressed;
+  area->GetBackGroundC()->SetDefCr(GetGray5Cr());
+  area->GetPenC()->SetDefCr(GetGray3Cr());
+  penC->SetDefCr(GetGray3Cr());
+  const COLORREF inPanel = apli ? apli->GetPanelInPanelCr() : GetGray4Cr();
 
   kansuBt = CreateVoPanelIconButtonElement(VoTextArg("関数"), 0, 0, 16, 16);
   kansuBt->SetDefIcon(GetKansuuIcon());
   kansuBt->SetOverIcon(GetKansuuOnIcon());
   kansuBt->SetDefIconWidth(16);
   kansuBt->SetDefIconHeight(16);
-  SetStates(kansuBt->GetBackGroundC(), kBarBack, kHover, kPressed);
-  SetStates(kansuBt->GetPenC(), kBarBack, kHover, kPressed);
+  SetStates(kansuBt->GetBackGroundC(), GetGray5Cr(), GetGray3Cr(), GetGray4Cr());
+  SetStates(kansuBt->GetPenC(), GetGray5Cr(), GetGray3Cr(), GetGray4Cr());
 
   for (const char* text : kFunctionTexts) kansuList->CreateStringElm(VoTextArg(text));
   kansuPopup->SetStringList(kansuList);
@@ -85,8 +80,8 @@ VoSimpleTableToolHeader::VoSimpleTableToolHeader(char* caption, int x, int y, in
   kansuArrow->SetComboPopWidth(kPopupWidth);
   kansuArrow->SetComboMinusLeft(kPopupLeft);
   kansuArrow->SetListener(this);
-  SetStates(kansuArrow->GetBackGroundC(), kBarBack, kHover, kPressed);
-  SetStates(kansuArrow->GetPenC(), kBarBack, kHover, kPressed);
+  SetStates(kansuArrow->GetBackGroundC(), GetGray5Cr(), GetGray3Cr(), GetGray4Cr());
+  SetStates(kansuArrow->GetPenC(), GetGray5Cr(), GetGray3Cr(), GetGray4Cr());
 
   cellLb = CreateVoPanelLabelElement(VoTextArg(""), 0, 0, 0, 0);
   cellLb->GetFontable()->SetFormat(0x8025);
@@ -95,9 +90,9 @@ VoSimpleTableToolHeader::VoSimpleTableToolHeader(char* caption, int x, int y, in
 
   cellEd = CreateVoPanelTableSansyoEditElement(VoTextArg(""), 0, 0, 0, 0);
   Colorable* frame = cellEd->GetPenC();
-  frame->SetDefCr(kFieldFrame);
-  frame->SetOverCr(kFieldFrame);
-  frame->SetFocusCr(apli ? apli->GetApliThema1Cr() : kFieldFrame);
+  frame->SetDefCr(GetGray2Cr());
+  frame->SetOverCr(GetGray2Cr());
+  frame->SetFocusCr(apli ? apli->GetApliThema1Cr() : GetGray2Cr());
   cellEd->GetFontable()->SetFormat(0x8024);
   cellEd->GetFontable()->SetLeftIndent(2);
   cellEd->GetFontable()->SetFontMenu(VoTextArg("ＭＳ Ｐゴシック"));
@@ -158,7 +153,7 @@ void VoSimpleTableToolHeader::Draw(HDC dc, RECT* r) {
     MoveToEx(dc, r->right - 1, r->top, nullptr);
     LineTo(dc, r->right - 1, r->bottom);
   }
-  VoGdiObject<HPEN> bottom(CreatePen(PS_SOLID, 1, apliElement ? apliElement->GetPanelInPanelCr() : kPressed));
+  VoGdiObject<HPEN> bottom(CreatePen(PS_SOLID, 1, apliElement ? apliElement->GetPanelInPanelCr() : GetGray4Cr()));
   VoSelectObject select(dc, bottom);
   MoveToEx(dc, r->left, r->bottom - 1, nullptr);
   LineTo(dc, r->right, r->bottom - 1);

@@ -40,7 +40,7 @@ VoTableCanpusPanelX2::VoTableCanpusPanelX2(char* caption, int x, int y, int widt
   InstallArea(new VoTableX2CPXArea(noCaption, 0, 0, 0, 0, elmList, verticalBar, horizonBar, apli));
   verticalBar->SetSridMovePower(kRowHeight);
   GetTableX2Area()->SetSelectionIdListHave(this);
-  GetTableX2Area()->SetRowListList(rowLists);
+  GetTableX2Area()->SetDataListList(rowLists);
 }
 
 VoTableCanpusPanelX2::~VoTableCanpusPanelX2() {

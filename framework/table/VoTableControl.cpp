@@ -100,7 +100,7 @@ void Enable(VoControl* c, bool on) {
 
 VoTablePanel::VoTablePanel(char* caption, int x, int y, int w, int h)
     : VoControl(caption, x, y, w, h), contaner(nullptr) {
-  backGroundC->SetDefCr(RGB(244, 244, 244));
+  backGroundC->SetDefCr(GetGray5Cr());
 }
 
 void VoTablePanel::ShowPanel(const char* className, HWND parent, int id) {

@@ -30,7 +30,7 @@ class VOFC_API VoTableX2CPXArea : public VoCanpusPanelXArea {
 
   void SetSelectionIdListHave(SelectionIdListHave* holder) { selectionHolder = holder; }
   SelectionIdListHave* GetSelectionIdListHave() { return selectionHolder; }
-  void SetRowListList(VoPanelControlWrapListList* rows) { rowListList = rows; }
+  void SetDataListList(VoPanelControlWrapListList* rows) { rowListList = rows; }
   // The entry of the cell at (row, column) in the form's rows of cells, or null.
   VoPanelControlWrapElement* GetRowColControl(int row, int column);
 

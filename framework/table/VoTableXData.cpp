@@ -16,7 +16,6 @@ namespace {
 char kNoCaption[] = "";
 const int kInitialRows = 10;
 const int kInitialColumns = 5;
-const COLORREF kAreaBack = RGB(238, 238, 238);
 const COLORREF kCurrentFrame = RGB(32, 32, 32);
 const int kComboSlideTimer = 32894;
 const UINT kSlideMs = 20;
@@ -68,7 +67,7 @@ VoTableXData::VoTableXData(char* caption, int x, int y, int w, int h, VoTableXCo
   comboBox->SetListener((VoControl*)this);
   carenderPop->SetListener((VoControl*)this);
   backGroundC->SetDefCr(RGB(255, 255, 255));
-  backGroundC->SetOverCr(RGB(244, 244, 244));
+  backGroundC->SetOverCr(GetGray5Cr());
   backGroundC->SetSelectCr(GetGray3Cr());
   fontable->SetFontSize(10);
 }
@@ -186,7 +185,7 @@ void VoTableXData::Draw() {
   if (!memHDC) return;
   HDC dc = memHDC;
   {
-    VoGdiObject<HBRUSH> back(CreateSolidBrush(kAreaBack));
+    VoGdiObject<HBRUSH> back(CreateSolidBrush(GetGray3Cr()));
     RECT all = {0, 0, width, height};
     FillRect(dc, &all, back);
   }

@@ -3,6 +3,7 @@
 #include "table/VoTableXDataElement.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "gdi/VoSharedResources.h"
 #include "table/VoTableXHeaderLists.h"
 #include "window/VoElementDraw.h"
 
@@ -21,8 +22,8 @@ const char kCheckStrKind[] = "VoTableXDataCheckStrElement";
 const char kBitmapKind[] = "VoTableXDataBitmapElement";
 
 void InitArrowColours(Colorable* c) {
-  c->SetDefCr(RGB(178, 178, 178));
-  c->SetOverCr(RGB(138, 138, 138));
+  c->SetDefCr(GetGray1Cr());
+  c->SetOverCr(GetGray6Cr());
   c->SetSelectCr(RGB(111, 111, 111));
 }
 
@@ -319,7 +320,7 @@ void VoTableXDataCheckElement::DrawElm(HDC hdc, RECT* rect) {
   int cy = rect->top + (rect->bottom - rect->top) / 2;
   RECT box = {cx - 7, cy - 7, cx + 7, cy + 7};
   checkRect = box;
-  DrawCheckBox(hdc, &box, RGB(224, 224, 224), RGB(255, 255, 255), RGB(178, 178, 178), checked);
+  DrawCheckBox(hdc, &box, GetGray2Cr(), RGB(255, 255, 255), GetGray1Cr(), checked);
 }
 
 int VoTableXDataCheckElement::ClickElm() {

@@ -1,6 +1,7 @@
 // Rows of cells and the list of rows.
 #include "base/VoCompat.h"
 #include "table/VoTableXDataRow.h"
+#include "gdi/VoSharedResources.h"
 
 // ---- VoTableXDataRow ----
 
@@ -11,7 +12,7 @@ VoTableXDataRow::VoTableXDataRow()
       height(25),
       grayRow(0),
       kyotyoRow(0),
-      kyotyoCr(RGB(138, 138, 138)),
+      kyotyoCr(GetGray6Cr()),
       listenerControl(nullptr) {
   lastElm = firstElm;
 }

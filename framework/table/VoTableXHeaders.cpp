@@ -460,7 +460,7 @@ int VoTableXRowHeader::OnRButtonDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // ---- VoTableXCorner ----
 
 VoTableXCorner::VoTableXCorner(char* caption, int x, int y, int w, int h) : VoBitMapControl(caption, x, y, w, h) {
-  backGroundC->SetDefCr(RGB(244, 244, 244));
+  backGroundC->SetDefCr(GetGray5Cr());
   penC->SetDefCr(GetGray2Cr());
 }
 

@@ -560,13 +560,15 @@ size_t ReferenceLength(const std::string& text, size_t i) {
   return d == k ? 0 : d - i;
 }
 
-// The references of a formula from left to right; double-byte characters never start or hold one.
-std::vector<FormulaReference> References(const std::string& formula) {
+// The references of a formula from left to right; characters of more than one byte never start
+// or hold one. In Shift-JIS a trail byte can be an ASCII letter and is stepped over with its
+// lead; in UTF-8 every byte of such a character is 0x80 or above, so each is stepped alone.
+std::vector<FormulaReference> References(const std::string& formula, bool utf8) {
   std::vector<FormulaReference> out;
   for (size_t i = 0; i < formula.size();) {
-    size_t n = VoSjisCharLength(formula.c_str() + i);
-    if (n == 2) {
-      i += 2;
+    size_t n = utf8 ? 1 : VoSjisCharLength(formula.c_str() + i);
+    if (n == 2 || (unsigned char)formula[i] >= 0x80) {
+      i += n;
       continue;
     }
     size_t length = ReferenceLength(formula, i);
@@ -615,14 +617,12 @@ std::string LineText(int line, bool columns) {
   return std::to_string(line);
 }
 
-}  // namespace
-
-std::string VoFormulaAfterLines(const char* formula, int columns, int at, int count, int insert) {
+std::string FormulaAfterLines(const char* formula, int columns, int at, int count, int insert, bool utf8) {
   std::string text = Text(formula);
   if (text.size() < 2 || text[0] != '=' || at < 1 || count < 1) return text;
   bool byColumn = columns != 0;
   int last = at + count - 1;  // the last deleted line
-  std::vector<FormulaReference> refs = References(text);
+  std::vector<FormulaReference> refs = References(text, utf8);
   // The new text of each reference's part on the axis, "" where it stays.
   std::vector<std::string> moved(refs.size());
   auto part = [&](FormulaReference& r) -> std::string& { return byColumn ? r.column : r.row; };
@@ -670,4 +670,13 @@ std::string VoFormulaAfterLines(const char* formula, int columns, int at, int co
     text.replace(refs[i].at, refs[i].length, replaced);
   }
   return text;
+}
+}  // namespace
+
+std::string VoFormulaAfterLines(const char* formula, int columns, int at, int count, int insert) {
+  return FormulaAfterLines(formula, columns, at, count, insert, false);
+}
+
+std::string VoFormulaAfterLinesUtf8(const char* formula, int columns, int at, int count, int insert) {
+  return FormulaAfterLines(formula, columns, at, count, insert, true);
 }

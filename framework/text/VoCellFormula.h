@@ -62,3 +62,5 @@ VOFC_API int SetCountValue(char* argument, VoStringList* values, SuusikiElm* cel
 // them shrinks the range to the lines that are left, and a range wholly deleted gets both. A
 // text that is not a formula comes back unchanged.
 VOFC_API std::string VoFormulaAfterLines(const char* formula, int columns, int at, int count, int insert);
+// The same for a formula in UTF-8, as the document's tables hold its text.
+VOFC_API std::string VoFormulaAfterLinesUtf8(const char* formula, int columns, int at, int count, int insert);

@@ -7,7 +7,8 @@
 #include "base/VoCompat.h"
 #include "SqlQuery.h"
 #include "app/VoSheetDocument.h"
-#include "app/VoSheetStore.h"
+#include "base/VoTextArg.h"
+#include "sheet/VoTableCanpusPanelX.h"
 #include "app/FileOperater2.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
@@ -100,9 +101,11 @@ void ExpectShown(const Shown& want, const Shown& got) {
   EXPECT_EQ(want.heights, got.heights);
 }
 
-class SheetHost : public VoSheetStore {
+// The sheet's own document functions (tables, redo tail, write-back) on a sheet without a
+// window: what the tests check is what the sheet does.
+class SheetHost : public VoTableCanpusPanelX {
  public:
-  using VoSheetStore::VoSheetStore;
+  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
   sqlite3* Memory() { return *GetMMSqlElm()->GetDb(); }
 };
 

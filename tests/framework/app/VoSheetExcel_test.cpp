@@ -5,7 +5,8 @@
 #include "base/VoCompat.h"
 #include "SqlQuery.h"
 #include "app/VoSheetExcel.h"
-#include "app/VoSheetStore.h"
+#include "base/VoTextArg.h"
+#include "sheet/VoTableCanpusPanelX.h"
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "data/automation/VoExcel.h"
@@ -46,9 +47,11 @@ void Exec(sqlite3* db, const std::string& sql) {
   sqlite3_free(err);
 }
 
-class SheetHost : public VoSheetStore {
+// The sheet's own document functions (tables, redo tail, write-back) on a sheet without a
+// window: what the tests check is what the sheet does.
+class SheetHost : public VoTableCanpusPanelX {
  public:
-  using VoSheetStore::VoSheetStore;
+  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
   sqlite3* Memory() { return *GetMMSqlElm()->GetDb(); }
 };
 
@@ -204,6 +207,29 @@ TEST(SheetExcelPanel, TheSheetImportsAWorkbookAsOneStepAndShowsIt) {
   EXPECT_EQ(0, answers.count());
   rig.sheet().ModoruHistory();
   EXPECT_EQ("", rig.WindowShows().cells) << "one undo takes the import back";
+}
+
+// An edit undone, then an import that fails once the workbook is open (no such sheet): no step
+// is left behind, and the edit can still be redone.
+TEST(SheetExcelPanel, AnImportThatFailsAfterOpeningKeepsTheRedoTail) {
+  DialogAnswerer answers;
+  sheet_rig::Rig rig;
+  rig.Seed("");
+  rig.OpenAndShow();
+  rig.Cell("A", 1)->SetCaption(C(std::string("kept")));
+  rig.Command(kVoSheetRecordCell, (LPARAM)rig.Cell("A", 1));
+  ASSERT_EQ(1, rig.sheet().GetUpdCnt());
+  rig.sheet().ModoruHistory();
+  ASSERT_EQ("", rig.WindowShows().cells);
+  std::string book = Book("formats.xlsx");
+  ASSERT_FALSE(book.empty());
+  rig.sheet().ImportExcel(3, 2, C(book), C(std::string("NoSuchSheet")));
+  EXPECT_EQ(0, rig.sheet().GetUpdCnt());
+  EXPECT_EQ(1, rig.sheet().GetMaxUpdCnt());
+  EXPECT_EQ("1", Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1;"));
+  rig.sheet().SusumuHistory();
+  EXPECT_EQ(1, rig.sheet().GetUpdCnt());
+  EXPECT_EQ("A1:kept", rig.WindowShows().cells) << "the undone edit comes back";
 }
 
 }  // namespace VoSheetExcel_test

@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "sheet/MoveCopyTabPP.h"
 #include "SheetTabRig.h"
+#include "lists/VoStringList.h"
 #include <gtest/gtest.h>
 
 namespace MoveCopyTabPP_test {
@@ -83,6 +84,15 @@ TEST(MoveCopyTabPP, TheCopyTakesTheNextIdOfTheCounter) {
   rig.Run(kVoSheetTabMoveCopyRun);
   EXPECT_EQ(FileIds(path), (std::vector<int>{1, 2, 4, 3}));
   EXPECT_EQ(4, rig.strip->GetTabCnt());
+}
+
+// The 挿入先 list offers the places its owner fills in when the page opens; a new page has none.
+TEST(MoveCopyTabPP, TheTargetListStartsEmpty) {
+  PageRig<MoveCopyTabPP> rig;
+  VoStringList* places = rig.page.GetSounyuCm()->GetStringList();
+  std::vector<std::string> items;
+  for (VoStringElement* e = places->GetFirstStringElm(); e; e = e->GetNextStringElm()) items.push_back(e->GetStr());
+  EXPECT_EQ(items, std::vector<std::string>{});
 }
 
 }  // namespace MoveCopyTabPP_test

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "InputDriver.h"
+#include "MenuProbe.h"
 #include "MessagePump.h"
 #include "frame/VoComboPopup.h"
 
@@ -46,6 +47,30 @@ inline void TypeIntoPageEdit(VoCanpusPanelX* page, VoPanelControlElement* edit, 
   }
   use.Pause(100);
   ASSERT_TRUE(use.Run()) << use.error();
+}
+
+// The row label of a row number on the shown sheet.
+inline VoPanelControlElement* RowLabel(SheetHost& h, const char* number) {
+  for (VoListXElement* x = h.Sheet()->GetColumnHeaderWrapList()->GetFirstElement(); x; x = x->GetNextElement()) {
+    VoPanelControlElement* l = static_cast<VoPanelControlWrapElement*>(x)->GetVoPanelControlElement();
+    if (strcmp(l->GetCaption(), number) == 0) return l;
+  }
+  return nullptr;
+}
+
+// The row label's menu opened with a right click, its item-th entry chosen (1 挿入, 2 削除).
+inline void ChooseFromRowLabelMenu(SheetHost& h, const char* number, int item) {
+  VoPanelControlElement* label = RowLabel(h, number);
+  ASSERT_NE(nullptr, label) << number;
+  POINT lp = Middle(label);
+  MenuSeen seen = ReadMenuWhile(
+      [&] {
+        InputDriver use(AreaOf(h.Sheet()));
+        use.StepGap(40).MoveTo(lp.x, lp.y).Pause(80).RightClick(lp.x, lp.y).Pause(300);
+        EXPECT_TRUE(use.Run()) << use.error();
+      },
+      item);
+  ASSERT_TRUE(seen.opened);
 }
 
 inline void ClickOn(VoCanpusPanelX* form, VoPanelControlElement* e) {

@@ -24,19 +24,7 @@ namespace SheetHostFormulaBarInput_test {
 using namespace sheet_rig;
 using sheet_host::SheetHost;
 
-namespace {
 using namespace formula_bar_input;
-
-// The row label of a row number on the shown sheet.
-VoPanelControlElement* RowLabel(SheetHost& h, const char* number) {
-  for (VoListXElement* x = h.Sheet()->GetColumnHeaderWrapList()->GetFirstElement(); x; x = x->GetNextElement()) {
-    VoPanelControlElement* l = static_cast<VoPanelControlWrapElement*>(x)->GetVoPanelControlElement();
-    if (strcmp(l->GetCaption(), number) == 0) return l;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 // A row inserted above two values and a sum built in the bar for B5, then both undone: the
 // values stand a row higher again and B5 is empty. The text typed into the field then goes to
@@ -52,17 +40,7 @@ TEST(SheetHostFormulaBarInput, AfterAnUndoMovedTheRowsTheFieldWritesTheCellItsLa
   ASSERT_EQ(2, h.Sheet()->GetUpdCnt());
 
   // A row before row 1 from the row label's menu: 10 and 20 move to B3 and B4.
-  VoPanelControlElement* label1 = RowLabel(h, "1");
-  ASSERT_NE(nullptr, label1);
-  POINT lp = Middle(label1);
-  MenuSeen seen = ReadMenuWhile(
-      [&] {
-        InputDriver use(AreaOf(h.Sheet()));
-        use.StepGap(40).MoveTo(lp.x, lp.y).Pause(80).RightClick(lp.x, lp.y).Pause(300);
-        EXPECT_TRUE(use.Run()) << use.error();
-      },
-      1);
-  ASSERT_TRUE(seen.opened);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromRowLabelMenu(h, "1", 1));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 3; }, 3000)) << h.Sheet()->GetUpdCnt();
   ASSERT_EQ("20", Shows(h, "B", 4));
 

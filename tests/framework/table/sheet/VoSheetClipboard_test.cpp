@@ -3,14 +3,17 @@
 // selected, copied or cut, and pasted into the document's history; the test reads the texts
 // back from the clipboard and the history with its own queries.
 #include "base/VoCompat.h"
+#include "../../canvas/TableFormRig.h"
+#include "ClipboardGuard.h"
 #include "SqlQuery.h"
 #include "sheet/VoSheetClipboard.h"
 #include "app/VoSheetDocument.h"
-#include "app/VoSheetStore.h"
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
+#include "base/VoTextArg.h"
 #include "canvas/VoTableCPXArea.h"
 #include "gdi/VoSharedResources.h"
+#include "sheet/VoTableCanpusPanelX.h"
 #include "ClipboardGuard.h"
 #include "TestPaths.h"
 #include "../../canvas/TableFormRig.h"
@@ -43,9 +46,11 @@ std::string Repeat(const char* s, int n) {
   return out;
 }
 
-class SheetHost : public VoSheetStore {
+// The sheet's own document functions (tables, redo tail, write-back) on a sheet without a
+// window: what the tests check is what the sheet does.
+class SheetHost : public VoTableCanpusPanelX {
  public:
-  using VoSheetStore::VoSheetStore;
+  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
   sqlite3* Memory() { return *GetMMSqlElm()->GetDb(); }
 };
 

@@ -13,6 +13,7 @@
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
+#include "base/VoCodePage.h"
 #include "canvas/VoPanelGazouElements.h"
 #include "data/sql/VoSqlAccess.h"
 #include "gdi/VoImageSave.h"
@@ -331,6 +332,19 @@ TEST(VoTableCanpusPanelX, PageOutlinesEndWhereThePrintableSizeEnds) {
     // Neighbouring headers share a line, so two of them span one pixel less than their sum.
     EXPECT_EQ(first->GetWidth(), c.wantWidth) << c.id;
     EXPECT_EQ(first->GetHeight(), c.wantHeight) << c.id;
+    // The next page starts at the edge the first one ends on, below it and right of it: two
+    // outlines never overlap.
+    VoPanelControlElement* below = nullptr;
+    VoPanelControlElement* right = nullptr;
+    for (VoListXElement* e = s.GetPaperList()->GetFirstElement(); e; e = e->GetNextElement()) {
+      VoPanelControlElement* p = static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement();
+      if (!below && p != first && p->GetLeft() == first->GetLeft()) below = p;
+      if (!right && p->GetLeft() != first->GetLeft() && p->GetTop() == first->GetTop()) right = p;
+    }
+    ASSERT_NE(nullptr, below) << c.id;
+    ASSERT_NE(nullptr, right) << c.id;
+    EXPECT_EQ(first->GetTop() + first->GetHeight(), below->GetTop()) << c.id;
+    EXPECT_EQ(first->GetLeft() + first->GetWidth(), right->GetLeft()) << c.id;
   }
 }
 
@@ -396,6 +410,74 @@ TEST(VoTableCanpusPanelX, FormulaTextsFollowInsertedAndDeletedLinesIntoTheSavedF
     EXPECT_STREQ(rig.Cell("C", 5)->GetCaption(), "=$B$2+B4") << c.id << ": undone";
     EXPECT_STREQ(rig.Cell("D", 1)->GetCaption(), "=B3*2") << c.id << ": undone";
   }
+}
+
+// A formula whose Japanese text stands right before a reference: the reference follows a row
+// inserted above it, in the window and in the saved file, as it does after ASCII text.
+TEST(VoTableCanpusPanelX, AReferenceRightAfterJapaneseTextFollowsAnInsertedRow) {
+  Rig rig;
+  rig.Seed(
+      "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('3-1',3,1,'5','0'),"
+      "('1-2',1,2,'" +
+      VoSjisToUtf8("=合A3") + "','1'),('1-3',1,3,'" + VoSjisToUtf8("=あA3") + "','1');");
+  rig.OpenAndShow();
+  Touch(rig, rig.Label(2));
+  rig.Command(kVoSheetInsertLines);
+  ASSERT_EQ(1, rig.sheet().GetUpdCnt());
+  ASSERT_NE(nullptr, rig.Cell("B", 1));
+  EXPECT_STREQ("=合A4", rig.Cell("B", 1)->GetCaption());
+  EXPECT_STREQ("=あA4", rig.Cell("C", 1)->GetCaption());
+  ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile());
+  EXPECT_EQ(VoSjisToUtf8("=合A4"),
+            QueryFile(rig.Base(), "SELECT caption FROM tabledatatable WHERE rowcolumn = '1-2';"));
+}
+
+// A dropped picture's new place is one step; a deleted picture is one step of a clearing row:
+// it shows no more, an undo of a later step leaves it gone, a save deletes its row from the file
+// and saves after more edits leave no rows behind for it.
+TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewPlace) {
+  Rig rig;
+  std::string path = WritePicture(rig);
+  rig.Seed("INSERT INTO tablegazoutable VALUES (7,2,2,'" + path + "',3,4,NULL),(8,4,3,'" + path + "',1,1,NULL);");
+  rig.OpenAndShow();
+  ASSERT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures);
+  auto picture = [&](int id) -> VoPanelGazouPngElement* {
+    for (VoListXElement* e = rig.sheet().GetGazouPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
+      VoPanelGazouPngElement* p = static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
+      if (p->GetId() == id) return p;
+    }
+    return nullptr;
+  };
+  VoPanelGazouPngElement* seven = picture(7);
+  ASSERT_NE(nullptr, seven);
+  seven->Move(seven->GetLeft() + 10, seven->GetTop() + 5, seven->GetWidth(), seven->GetHeight(), 0);
+  rig.Command(kVoTablePictureDropped, (LPARAM)seven);
+  EXPECT_EQ(1, rig.sheet().GetUpdCnt());
+  EXPECT_EQ("7@B2+13,9;8@C4+1,1", rig.WindowShows().pictures);
+
+  ASSERT_NE(nullptr, picture(8));
+  rig.Command(kVoSheetPictureDelete, (LPARAM)picture(8));
+  EXPECT_EQ(2, rig.sheet().GetUpdCnt());
+  EXPECT_EQ("7@B2+13,9", rig.WindowShows().pictures);
+  EXPECT_EQ("8:<none>:0,0", Query(rig.Memory(),
+                                  "SELECT gazouid||':'||coalesce(path,'<none>')||':'||range_left||','||range_top "
+                                  "FROM history_tablegazoutable WHERE updnum = 2;"))
+      << "a clearing row";
+
+  rig.Cell("A", 1)->SetCaption(C(std::string("x")));
+  rig.Command(kVoSheetRecordCell, (LPARAM)rig.Cell("A", 1));
+  ASSERT_EQ(3, rig.sheet().GetUpdCnt());
+  rig.sheet().ModoruHistory();
+  EXPECT_EQ("7@B2+13,9", rig.WindowShows().pictures) << "an undo of a later step";
+
+  for (int save = 0; save < 3; ++save) {
+    ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile()) << save;
+    rig.Cell("A", 2)->SetCaption(C(std::to_string(save)));
+    rig.Command(kVoSheetRecordCell, (LPARAM)rig.Cell("A", 2));
+  }
+  EXPECT_EQ("7:13,9", QueryFile(rig.Base(),
+                                "SELECT group_concat(gazouid||':'||range_left||','||range_top) FROM "
+                                "tablegazoutable;"));
 }
 
 TEST(VoTableCanpusPanelX, AnUndoneWidthOrHeightIsTheDefaultAgain) {

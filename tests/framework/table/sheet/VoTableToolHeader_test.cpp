@@ -290,6 +290,23 @@ TEST(VoTableToolHeader, MergeJoinsABlockAndSplitsAMergedCellOneCellWritesNothing
   EXPECT_EQ("", t.rig.WindowShows().merges);
 }
 
+// A merge the document cannot take is said so and leaves the window showing the merges the
+// document holds, not the one drawn before the step failed.
+TEST(VoTableToolHeader, AMergeThatCannotBeRecordedLeavesTheWindowAsTheDocumentHolds) {
+  ToolRig t("");
+  DialogAnswerer answers;
+  answers.Answer(IDOK);
+  Exec(t.rig.Memory(),
+       "CREATE TRIGGER full BEFORE INSERT ON history_tableconnecttable WHEN NEW.updnum > 0 "
+       "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  t.SelectBlock("B", 7, "D", 8);
+  t.Press(kVoToolMerge);
+  EXPECT_EQ(1, answers.count());
+  EXPECT_EQ(0, t.rig.sheet().GetUpdCnt());
+  EXPECT_EQ("", t.rig.WindowShows().merges);
+  EXPECT_EQ(0, t.rig.Cell("C", 8)->isConnectHideElm()) << "C8 shows again";
+}
+
 TEST(VoTableToolHeader, FontFaceAndSizeFromTheCombosAreOneStepEach) {
   ToolRig t("INSERT INTO tabledatatable (rowcolumn,row,column,caption) VALUES ('2-2',2,2,'a'),('2-3',2,3,'b');");
   t.SelectBlock("B", 2, "C", 2);

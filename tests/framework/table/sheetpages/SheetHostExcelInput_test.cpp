@@ -116,6 +116,61 @@ TEST(SheetHostExcelInput, TheToolBarsImportLandsOnTheShownTabAsOneStepThatUndoRe
     if (d.caption != "エクセルファイルをインポートします。") ADD_FAILURE() << "unexpected box: " << d.text;
 }
 
+// A workbook imported, then a file that is no workbook run from the same page: the import
+// fails before anything changed, so the cells still show what the document holds, and a bold
+// set on B2 afterwards records B2 with its text, which the saved file keeps.
+TEST(SheetHostExcelInput, AFailedImportLeavesTheSheetShowingTheDocument) {
+  ScopedTempDir dir("sheethostbadimport");
+  DialogAnswerer answers;
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  std::string book = excel_test::Book("pages.xlsx");
+  ASSERT_FALSE(book.empty());
+  ASSERT_NO_FATAL_FAILURE(OpenImportPage(h, answers, book));
+  ImportExlPP* in = h.import();
+  PickFromDrop(in, in->GetColCm(), 2);  // C
+  PickFromDrop(in, in->GetRowCm(), 4);  // 5
+  ClickElement(in, in->GetRunBt());
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 1; }, 60000)) << "the import as one step";
+  PumpMessages(200);
+  const std::string b2 = Shows(h, "B", 2);
+  ASSERT_NE("", b2);
+  ASSERT_EQ("11", Shows(h, "A", 1));
+
+  const std::string notABook = dir.File("notabook.xlsx");
+  FILE* f = fopen(notABook.c_str(), "wb");
+  ASSERT_NE(nullptr, f);
+  fputs("this is no workbook\n", f);
+  fclose(f);
+  ASSERT_NO_FATAL_FAILURE(OpenImportPage(h, answers, notABook));
+  ASSERT_STREQ(notABook.c_str(), in->GetFileLb()->GetCaption());
+  ClickElement(in, in->GetRunBt());
+  PumpMessages(2000);
+  EXPECT_EQ(1, h.Sheet()->GetUpdCnt()) << "the failed import is no step";
+  EXPECT_EQ(1, h.Sheet()->GetMaxUpdCnt());
+  EXPECT_EQ("11", Shows(h, "A", 1));
+  EXPECT_EQ(b2, Shows(h, "B", 2));
+  EXPECT_EQ("53", Shows(h, "C", 5));
+  SaveScreenShotIfAsked("sheethost-failed-import");
+
+  // The page is put away, as a person closes it: it lies over the bar's right end.
+  ShowWindow(h.dialog()->GetHWND(), SW_HIDE);
+  ClickElement(h.Sheet(), h.Cell("B", 2));
+  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolBold));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 2; }, 3000)) << "bold as one step";
+  EXPECT_EQ(b2, Shows(h, "B", 2));
+  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  EXPECT_EQ(b2, QueryFile(h.Document(1), "SELECT caption FROM tabledatatable WHERE rowcolumn = '2-2';"));
+  EXPECT_EQ("11", QueryFile(h.Document(1), "SELECT caption FROM tabledatatable WHERE rowcolumn = '1-1';"));
+
+  // The open dialog, and the spreadsheet application's own word on the file it cannot open.
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs())
+    if (d.caption != "エクセルファイルをインポートします。" && d.caption != "AutoWrap()")
+      ADD_FAILURE() << "unexpected box: " << d.caption << ": " << d.text;
+}
+
 TEST(SheetHostExcelInput, TheExportPageOffersTheTabsAndSendsThePickedOneUnsaved) {
   ScopedTempDir dir("sheethostexcel");
   DialogAnswerer answers;

@@ -124,6 +124,73 @@ TEST(SheetPagesInput, ThePageSetupPagesChoicesChangeTheSheetsPaper) {
   SaveScreenShotIfAsked("page_setup_run");
 }
 
+// A page run whose step the document cannot take is said so, and the window then shows what
+// the document holds: no drop-down cells, no lines, the page setup as stored.
+TEST(SheetPagesInput, APageRunThatCannotBeRecordedLeavesTheWindowAsTheDocumentHolds) {
+  const char kFull[] = " WHEN NEW.updnum > 0 BEGIN SELECT RAISE(ABORT, 'disk full'); END;";
+  {
+    DialogAnswerer answers;
+    answers.Answer(IDOK);
+    PagesRig<ComboPP> rig;
+    rig.Open("");
+    ComboPP& page = rig.page();
+    AddRows(page.GetComboCm()->GetStringList(), {"銘柄", "市場"});
+    rig.Select("B", 2, "C", 3);
+    Exec(rig.Memory(), std::string("CREATE TRIGGER full BEFORE INSERT ON history_tabledatatable") + kFull);
+    ClickElement(&page, page.GetComboCh());
+    PickFromDrop(&page, page.GetComboCm(), 1);
+    ClickElement(&page, page.GetRunBt());
+    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetComboRun) == 1; }, 3000));
+    EXPECT_EQ(1, answers.count());
+    EXPECT_EQ("", Steps(rig.Memory()));
+    EXPECT_EQ(0, rig.sheet().Cell("B", 2)->IsComoboAddBl()) << "drop-down page";
+    EXPECT_EQ(0, rig.sheet().Cell("C", 3)->IsComoboAddBl()) << "drop-down page";
+  }
+  {
+    DialogAnswerer answers;
+    answers.Answer(IDOK);
+    PagesRig<KeisenPP> rig;
+    rig.Open("");
+    KeisenPP& page = rig.page();
+    rig.Select("B", 2, "C", 3);
+    page.InitPanel();
+    Exec(rig.Memory(), std::string("CREATE TRIGGER full BEFORE INSERT ON history_tabledatatable") + kFull);
+    HWND pageArea = page.GetCanpusPanelArea()->GetHWND();
+    VoPanelKeisenLineElement* left = page.GetLeftSen();
+    ClickAt(pageArea, left->GetLeft() - left->GetDrawLeft() + left->GetWidth() / 2,
+            left->GetTop() - left->GetDrawTop() + 20);
+    ASSERT_EQ(1, left->isSelect());
+    ClickElement(&page, page.GetRunBt());
+    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetKeisenRun) == 1; }, 3000));
+    EXPECT_EQ(1, answers.count());
+    EXPECT_EQ("", Steps(rig.Memory()));
+    EXPECT_EQ(0, rig.sheet().Cell("B", 2)->GetLeftSenBl()) << "line page";
+  }
+  {
+    DialogAnswerer answers;
+    answers.Answer(IDOK);
+    PagesRig<PagePP> rig;
+    rig.Open("INSERT INTO koumokutable VALUES ('pagsize','A3',NULL),('pagemuki','" + VoSjisToUtf8("横") +
+             "',NULL),('drawpaperbl','1',NULL);");
+    PagePP& page = rig.page();
+    VoTableCanpusPanelX& s = rig.sheet().sheet();
+    ASSERT_STREQ("A3", s.GetPaperSize());
+    Exec(rig.Memory(), std::string("CREATE TRIGGER full BEFORE INSERT ON history_koumokutable") + kFull);
+    PickFromDrop(&page, page.GetMukiCb(), 0);       // 縦
+    PickFromDrop(&page, page.GetSizeYousiCb(), 2);  // B5
+    ClickElement(&page, page.GetRunBt());
+    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetPageRun) == 1; }, 3000));
+    EXPECT_EQ(1, answers.count());
+    EXPECT_EQ("", Steps(rig.Memory()));
+    EXPECT_STREQ("A3", s.GetPaperSize()) << "page setup";
+    EXPECT_STREQ("横", s.GetPaperMuki()) << "page setup";
+    ASSERT_GT(s.GetPaperList()->GetCount(), 0);
+    VoPanelControlElement* paper =
+        static_cast<VoPanelControlWrapElement*>(s.GetPaperList()->GetFirstElement())->GetVoPanelControlElement();
+    EXPECT_GT(paper->GetWidth(), paper->GetHeight()) << "the outlines are landscape again";
+  }
+}
+
 TEST(SheetPagesInput, AWorkbookChosenInTheOpenDialogImportsItsPickedRectangle) {
   DialogAnswerer answers;
   PagesRig<ImportExlPP> rig;
