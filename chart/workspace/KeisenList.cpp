@@ -117,18 +117,40 @@ size_t KeisenFormatHundredthsCut(double value, char* out, size_t size) {
   return n >= 0 && static_cast<size_t>(n) < size ? static_cast<size_t>(n) : strlen(out);
 }
 
+namespace {
+
+// Of a value whose hundredfold lies within 1e-4 of whole + 0.5 (whole below 1e11): 1 when the
+// value itself lies above the midpoint (whole + 0.5) / 100, -1 below it, 0 exactly on it. The
+// product with 200 is taken exactly as the sum of two doubles (Dekker's product, 200 needing no
+// split), so no rounding decides the side; the compiler must not fuse its steps.
+__attribute__((optimize("fp-contract=off"))) int SideOfHalfCent(double value, double whole) {
+  const double kSplit = 134217729.0;  // 2^27 + 1
+  double c = kSplit * value;
+  double high = c - (c - value);
+  double low = value - high;
+  double product = value * 200.0;
+  double error = (high * 200.0 - product) + low * 200.0;
+  // product lies within a factor of two of the odd integer, so the difference is exact.
+  double difference = (product - (2.0 * whole + 1.0)) + error;
+  return difference > 0.0 ? 1 : difference < 0.0 ? -1 : 0;
+}
+
+}  // namespace
+
 int KeisenFormatHundredths(double value, char* out, size_t size) {
   // Below 1e9 the product with 100 is within 1e-5 of its exact value, so a fraction more than
-  // 1e-4 from one half rounds the same way as the exact decimal; ties and the rest go to the
-  // library.
+  // 1e-4 from one half rounds the same way as the exact decimal. Nearer one half (a line's
+  // half value of two prices often is) the exact side of the midpoint decides; a value exactly
+  // on it, and the rest, go to the library.
   const double kTieMargin = 1e-4;
   // A negative zero is the library's "-0.00".
   if (size >= 32 && !std::signbit(value) && value < 1e9) {
     double x = value * 100.0;
     double whole = static_cast<double>(static_cast<long long>(x));
     double fraction = x - whole;
-    if (fraction < 0.5 - kTieMargin || fraction > 0.5 + kTieMargin) {
-      long long cents = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    int side = fraction < 0.5 - kTieMargin ? -1 : fraction > 0.5 + kTieMargin ? 1 : SideOfHalfCent(value, whole);
+    if (side != 0) {
+      long long cents = static_cast<long long>(whole) + (side > 0 ? 1 : 0);
       char digits[24];
       int n = 0;
       do {
