@@ -253,6 +253,15 @@ struct PanelOpen {
   int switched = 0;
 };
 
+// The raw read of the code's rows in the same runs as the workspace's opens.
+void KeepBestRawRead(sqlite3* rawDb, const char* code, double* best) {
+  std::vector<RawRow> rows;
+  double r0 = Seconds();
+  RawRead(rawDb, code, &rows);
+  double r1 = Seconds();
+  if (r1 - r0 < *best) *best = r1 - r0;
+}
+
 // Takes the next posted notice of the workspace with that lParam (waiting for it up to 5 s; a
 // worker thread posts today's) and hands it to the workspace as its window procedure would.
 bool TakeNotice(HomePanel* home, int what) {
@@ -306,11 +315,7 @@ bool MeasurePanelOpen(const char* path, const char* code, const char* other, int
     home->Show(host, 1);
     MoveWindow(home->GetHWND(), 0, 0, 1000, 600, TRUE);
     for (int run = 0; run < runs; ++run) {
-      std::vector<RawRow> rows;
-      double r0 = Seconds();
-      RawRead(rawDb, code, &rows);
-      double r1 = Seconds();
-      if (r1 - r0 < *rawBest) *rawBest = r1 - r0;
+      KeepBestRawRead(rawDb, code, rawBest);
       double t0 = Seconds();
       home->ReadKeisenData();
       double t1 = Seconds();
@@ -340,11 +345,7 @@ bool MeasurePanelOpen(const char* path, const char* code, const char* other, int
     HWND shown = home->GetChart(0)->GetCanvas()->GetHWND();
     for (int run = 0; run < runs && ok; ++run) {
       for (CodeElm* to : {second, elm}) {
-        std::vector<RawRow> rows;
-        double r0 = Seconds();
-        RawRead(rawDb, code, &rows);
-        double r1 = Seconds();
-        if (r1 - r0 < *rawBest) *rawBest = r1 - r0;
+        KeepBestRawRead(rawDb, code, rawBest);
         double t0 = Seconds();
         apli->ChangeCode(to);
         home->ReadKeisenData();
