@@ -49,6 +49,9 @@ struct RawRow {
   long long volume;
 };
 
+// The records' storage is kept from run to run (clear keeps the capacity): the read then
+// costs the same whatever the heap holds, which the load's pools, keeping their memory for
+// the next load, changed (a fresh vector grew into fresh pages and doubled the read).
 int RawRead(sqlite3* db, const char* code, std::vector<RawRow>* rows) {
   rows->clear();
   sqlite3_stmt* stmt = nullptr;
@@ -255,7 +258,7 @@ struct PanelOpen {
 
 // The raw read of the code's rows in the same runs as the workspace's opens.
 void KeepBestRawRead(sqlite3* rawDb, const char* code, double* best) {
-  std::vector<RawRow> rows;
+  static std::vector<RawRow> rows;
   double r0 = Seconds();
   RawRead(rawDb, code, &rows);
   double r1 = Seconds();
@@ -399,8 +402,8 @@ int main(int argc, char** argv) {
          bestBars = 1e9;
   StageTimes stages;
   int rawRows = 0, bars = 0;
+  std::vector<RawRow> rows;
   for (int run = 0; run < runs; ++run) {
-    std::vector<RawRow> rows;
     double t0 = Seconds();
     rawRows = RawRead(*db.GetDb(), code, &rows);
     double t1 = Seconds();

@@ -85,15 +85,19 @@ void KeisenBlockPool::Free(void* block) {
   FreeBlock* b = static_cast<FreeBlock*>(block);
   b->next = freeList;
   freeList = b;
-  if (--live == 0 && chunkCount > keepChunks) {
+  if (--live == 0) {
     // Nothing of this class is alive: the chunks go back to the heap but those kept (at least
     // one, so that a single object made and freed over and over does not fetch a chunk each
-    // time), whose blocks are carved afresh.
-    Chunk* kept = chunks;
-    for (size_t i = 1; i < keepChunks; ++i) kept = kept->next;
-    release = kept->next;
-    kept->next = nullptr;
-    chunkCount = keepChunks;
+    // time), whose blocks are carved afresh, so that the next load's elements lie in address
+    // order again rather than in the order the last ones were freed (a walk over bars handed
+    // out in that order ran several times slower).
+    if (chunkCount > keepChunks) {
+      Chunk* kept = chunks;
+      for (size_t i = 1; i < keepChunks; ++i) kept = kept->next;
+      release = kept->next;
+      kept->next = nullptr;
+      chunkCount = keepChunks;
+    }
     freeList = nullptr;
     for (Chunk* c = chunks; c != nullptr; c = c->next) CarveChunk(c);
   }
