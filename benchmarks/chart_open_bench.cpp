@@ -5,11 +5,16 @@
 // `runs` runs of each, their ratio, the aggregation and indicator time alone with its stages,
 // and the whole open as the home workspace does it (its load, the notice that hands the lists
 // to the four panels and their first full draw, the daily panel at 1000 x 600). The last needs
-// a display.
-// Usage: chart_open_bench path [code [runs]] (default code "1300", the long one, 7 runs).
+// a display; so does the code switch that follows it (the daily chart shown, the other three
+// periods behind their tabs and never looked at): to the code and back from a second one,
+// through both notices the program gets (the load's and today's price) and the painting of the
+// shown chart. Last the process's peak working set.
+// Usage: chart_open_bench path [code [runs [other]]] (default code "1300", the long one, 7 runs,
+// the other code "1301").
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlAccess.h"
 #include "graph/GraphPanel.h"
+#include "graph/GraphPlotAreaPanel.h"
 #include "graph/HomePanel.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
@@ -19,7 +24,9 @@
 #include "workspace/KabukaDb.h"
 #include "workspace/KeisenList.h"
 #include "workspace/KeisenPeriods.h"
+#include "workspace/ChartCommands.h"
 
+#include <psapi.h>
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -42,6 +49,9 @@ struct RawRow {
   long long volume;
 };
 
+// The records' storage is kept from run to run (clear keeps the capacity): the read then
+// costs the same whatever the heap holds, which the load's pools, keeping their memory for
+// the next load, changed (a fresh vector grew into fresh pages and doubled the read).
 int RawRead(sqlite3* db, const char* code, std::vector<RawRow>* rows) {
   rows->clear();
   sqlite3_stmt* stmt = nullptr;
@@ -167,7 +177,7 @@ const char* const kFeedPartNames[kFeedPartCount] = {
 
 void ClearReadOuts(Chart* chart) {
   for (int p = 0; p < 4; ++p)
-    for (KeisenElm* e = chart->bars[p].GetFirst(); e; e = e->GetNext()) e->GetReadOutText()[0] = '\0';
+    for (KeisenElm* e = chart->bars[p].GetFirst(); e; e = e->GetNext()) e->ClearReadOut();
 }
 
 // The calculation lists rebuilt with only the first `lines` series of each period.
@@ -241,7 +251,37 @@ void ProfileFeed(Chart* chart, int cut, double* part) {
 struct PanelOpen {
   double whole = 1e9, load = 1e9, notice = 1e9;
   int drawn = 0;
+  // The code switch to the code from the other one: the whole and its parts, best of the runs.
+  double switchWhole = 1e9, switchLoad = 1e9, switchNotice = 1e9, switchToday = 1e9, switchPaint = 1e9;
+  int switched = 0;
 };
+
+// The raw read of the code's rows in the same runs as the workspace's opens.
+void KeepBestRawRead(sqlite3* rawDb, const char* code, double* best) {
+  static std::vector<RawRow> rows;
+  double r0 = Seconds();
+  RawRead(rawDb, code, &rows);
+  double r1 = Seconds();
+  if (r1 - r0 < *best) *best = r1 - r0;
+}
+
+// Takes the next posted notice of the workspace with that lParam (waiting for it up to 5 s; a
+// worker thread posts today's) and hands it to the workspace as its window procedure would.
+bool TakeNotice(HomePanel* home, int what) {
+  DWORD start = GetTickCount();
+  MSG msg;
+  while (GetTickCount() - start < 5000) {
+    if (PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+      if (LOWORD(msg.wParam) == chart_cmd::kDataNotify && static_cast<int>(msg.lParam) == what) {
+        home->OnDataNotify(what);
+        return true;
+      }
+      continue;
+    }
+    Sleep(0);
+  }
+  return false;
+}
 
 void AddShownDefinitions(BunsekiList* defs) {
   AddDefinitions(defs);
@@ -256,7 +296,7 @@ void AddShownDefinitions(BunsekiList* defs) {
 const char kSplitDate[] = "2020-01-06";
 const char kSplitRatio[] = "2";
 
-bool MeasurePanelOpen(const char* path, const char* code, int runs, PanelOpen* out,
+bool MeasurePanelOpen(const char* path, const char* code, const char* other, int runs, PanelOpen* out,
                       double* rawBest, sqlite3* rawDb) {
   WNDCLASSA wc = {};
   wc.lpfnWndProc = DefWindowProcA;
@@ -278,11 +318,7 @@ bool MeasurePanelOpen(const char* path, const char* code, int runs, PanelOpen* o
     home->Show(host, 1);
     MoveWindow(home->GetHWND(), 0, 0, 1000, 600, TRUE);
     for (int run = 0; run < runs; ++run) {
-      std::vector<RawRow> rows;
-      double r0 = Seconds();
-      RawRead(rawDb, code, &rows);
-      double r1 = Seconds();
-      if (r1 - r0 < *rawBest) *rawBest = r1 - r0;
+      KeepBestRawRead(rawDb, code, rawBest);
       double t0 = Seconds();
       home->ReadKeisenData();
       double t1 = Seconds();
@@ -297,6 +333,42 @@ bool MeasurePanelOpen(const char* path, const char* code, int runs, PanelOpen* o
     }
     KeisenList* daily = home->GetChart(0)->GetSettei()->bars;
     for (KeisenElm* e = daily->GetFirst(); e; e = e->GetNext()) ++out->drawn;
+    // The notices the opens above left (each starts today's-price thread, which posts its own)
+    // are handled first; then the switches: to the other code, then back to this one, which is
+    // the switch measured.
+    for (int round = 0; round < 3; ++round) {
+      home->WaitTodayKabuka();
+      MSG msg;
+      while (PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+        if (LOWORD(msg.wParam) == chart_cmd::kDataNotify) home->OnDataNotify(static_cast<int>(msg.lParam));
+      }
+    }
+    CodeElm* second = apli->GetCodeList()->CreateElm();
+    second->SetTexts(other, "ベンチ2", "指数", "東証", "1301.T");
+    HWND shown = home->GetChart(0)->GetCanvas()->GetHWND();
+    for (int run = 0; run < runs && ok; ++run) {
+      for (CodeElm* to : {second, elm}) {
+        KeepBestRawRead(rawDb, code, rawBest);
+        double t0 = Seconds();
+        apli->ChangeCode(to);
+        home->ReadKeisenData();
+        double t1 = Seconds();
+        bool loaded = TakeNotice(home, chart_cmd::kLoaded);
+        double t2 = Seconds();
+        bool today = TakeNotice(home, chart_cmd::kTodayPrice);
+        double t3 = Seconds();
+        UpdateWindow(shown);
+        double t4 = Seconds();
+        if (!loaded || !today) ok = false;
+        if (to != elm) continue;
+        ++out->switched;
+        if (t4 - t0 < out->switchWhole) out->switchWhole = t4 - t0;
+        if (t1 - t0 < out->switchLoad) out->switchLoad = t1 - t0;
+        if (t2 - t1 < out->switchNotice) out->switchNotice = t2 - t1;
+        if (t3 - t2 < out->switchToday) out->switchToday = t3 - t2;
+        if (t4 - t3 < out->switchPaint) out->switchPaint = t4 - t3;
+      }
+    }
     DestroyWindow(home->GetHWND());
     delete home;
   }
@@ -310,11 +382,12 @@ bool MeasurePanelOpen(const char* path, const char* code, int runs, PanelOpen* o
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    fprintf(stderr, "usage: chart_open_bench path [code [runs]]\n");
+    fprintf(stderr, "usage: chart_open_bench path [code [runs [other]]]\n");
     return 2;
   }
   const char* code = argc > 2 ? argv[2] : "1300";
   const int runs = argc > 3 ? atoi(argv[3]) : 7;
+  const char* other = argc > 4 ? argv[4] : "1301";
   VoSqlElement db;
   if (SQL_Open_ReadOnly(argv[1], db.GetDb()) != SQLITE_OK) {
     fprintf(stderr, "cannot open %s\n", argv[1]);
@@ -329,8 +402,8 @@ int main(int argc, char** argv) {
          bestBars = 1e9;
   StageTimes stages;
   int rawRows = 0, bars = 0;
+  std::vector<RawRow> rows;
   for (int run = 0; run < runs; ++run) {
-    std::vector<RawRow> rows;
     double t0 = Seconds();
     rawRows = RawRead(*db.GetDb(), code, &rows);
     double t1 = Seconds();
@@ -409,16 +482,28 @@ int main(int argc, char** argv) {
   }
   PanelOpen open;
   double rawAgain = 1e9;
-  if (MeasurePanelOpen(argv[1], code, runs, &open, &rawAgain, *db.GetDb())) {
+  if (MeasurePanelOpen(argv[1], code, other, runs, &open, &rawAgain, *db.GetDb())) {
     printf("whole open as the workspace does it (%d daily bars drawn, 1000 x 600):\n", open.drawn);
     printf("  raw indexed read in the same runs:          %8.2f ms\n", rawAgain * 1000);
     printf("  load, notice and first full draw:           %8.2f ms (%.2f x raw)\n", open.whole * 1000,
            open.whole / rawAgain);
     printf("    the load (ReadKeisenData):                %8.2f ms\n", open.load * 1000);
     printf("    the notice: take-over, steps, scroll, draw %8.2f ms\n", open.notice * 1000);
+    printf("code switch from %s, the daily chart shown, the other periods never looked at (%d runs):\n", other,
+           open.switched);
+    printf("  switch, both notices, painting:             %8.2f ms (%.2f x raw)\n", open.switchWhole * 1000,
+           open.switchWhole / rawAgain);
+    printf("    the load (ReadKeisenData):                %8.2f ms\n", open.switchLoad * 1000);
+    printf("    the load's notice:                        %8.2f ms\n", open.switchNotice * 1000);
+    printf("    today's price: its thread and notice      %8.2f ms\n", open.switchToday * 1000);
+    printf("    the shown chart's painting                %8.2f ms\n", open.switchPaint * 1000);
   } else {
     printf("whole open as the workspace does it: not measured (no display or no data)\n");
   }
+  PROCESS_MEMORY_COUNTERS memory = {};
+  memory.cb = sizeof(memory);
+  if (GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory)))
+    printf("peak working set of the process: %.1f MB\n", memory.PeakWorkingSetSize / 1048576.0);
   SQL_Close(&db);
   return 0;
 }

@@ -144,6 +144,11 @@ void GraphPanel::RelayoutBar(VoControl* bar) {
 bool GraphPanel::Dragging(VoControl* bar) { return bar != nullptr && GetCapture() == bar->GetHWND(); }
 
 void GraphPanel::Redraw(int quick) {
+  // Each load redraws all four periods while one is in view; the others wait until shown.
+  if (hWnd != nullptr && (GetWindowLongA(hWnd, GWL_STYLE) & WS_VISIBLE) == 0) {
+    canvas->SetDrawPending();
+    return;
+  }
   if (quick) {
     canvas->DrawQuick();
   } else {

@@ -73,12 +73,14 @@ class GraphPanel : public VoPanelX {
   // Where the sliders' handles stand, as fractions from 0 to 1.
   double GetHorizonRatio();
   double GetVerticalRatio();
+  // Full pass, or the quick one while dragging; then the canvas is invalidated. A chart that
+  // is not shown (a period behind its tab) draws nothing: its canvas draws in full when it is
+  // next painted, which its showing brings.
+  void Redraw(int quick);
 
  private:
   int CanvasHeight();
   int CanvasWidth();
-  // Full pass, or the quick one while dragging; then the canvas is invalidated.
-  void Redraw(int quick);
   void UpdateVerticalMax();
   void UpdateHorizonMax();
   // The bar places its thumb again and repaints.

@@ -57,7 +57,8 @@ GraphPlotAreaPanel::GraphPlotAreaPanel(char* caption, int x, int y, int width, i
       dragObject(nullptr),
       dragPart(0),
       dragX(0),
-      dragY(0) {
+      dragY(0),
+      drawPending(0) {
   drawList = new GraphDrawList();
   visibleObjects = new GraphDrawWrapList();
   visibleMemos = new GraphDrawWrapList();
@@ -99,6 +100,11 @@ int GraphPlotAreaPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   GetClientRect(hwnd, &r);
   if (r.right != cleanWidth || r.bottom != cleanHeight) RemakeCleanCopy(hwnd);
   return 1;
+}
+
+int GraphPlotAreaPanel::OnPaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (drawPending) Draw();
+  return VoBitMapControl::OnPaint(hwnd, wParam, lParam);
 }
 
 int GraphPlotAreaPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -26,6 +26,8 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // A full pass left for the painting (SetDrawPending) is drawn before the picture is shown.
+  int OnPaint(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // Every command goes on unchanged to the chart panel.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // The full pass.
@@ -67,6 +69,10 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   int GetWheelFlag() { return wheelFlag; }
   // Forgets a tool under way and the objects found under the mouse (after a reload).
   void ResetEditState();
+  // The picture no longer shows the chart's state: the next painting draws the full pass
+  // first (a full pass drawn before it clears this).
+  void SetDrawPending() { drawPending = 1; }
+  int GetDrawPending() { return drawPending; }
   GraphPlotEdit* GetEditor() { return editor; }
 
   // Read-outs over the clean copy (GraphPlotAreaPanelReadout.cpp).
@@ -175,4 +181,6 @@ class GraphPlotAreaPanel : public VoBitMapControl {
   int dragPart;  // 0 the whole object, 1 a line's start, 2 a line's end
   int dragX;
   int dragY;
+  // A full pass is owed to the next painting: a hidden chart skips its draws until shown.
+  int drawPending;
 };

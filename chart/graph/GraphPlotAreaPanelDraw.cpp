@@ -50,6 +50,7 @@ double PriceOr0(const KeisenPrice& p) { return p.has ? p.value : 0.0; }
 }  // namespace
 
 void GraphPlotAreaPanel::Draw() {
+  drawPending = 0;
   cleanValid = 0;
   storedPointFlag = 0;
   RECT r;

@@ -276,10 +276,7 @@ void HomePanel::OnDataNotify(int what) {
       return;
     case chart_cmd::kTodayPrice:
       TakeOverToday();
-      for (GraphPanel* chart : charts) {
-        chart->GetCanvas()->Draw();
-        InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
-      }
+      for (GraphPanel* chart : charts) chart->Redraw(0);
       return;
     case chart_cmd::kYomikomiStart:
       RunYomikomi(1);
@@ -288,10 +285,7 @@ void HomePanel::OnDataNotify(int what) {
       RunYomikomi(0);
       return;
     case chart_cmd::kQuickRedraw:
-      for (GraphPanel* chart : charts) {
-        chart->GetCanvas()->DrawQuick();
-        InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
-      }
+      for (GraphPanel* chart : charts) chart->Redraw(1);
       return;
     default:
       return;

@@ -79,8 +79,8 @@ void BunsekiGraphElement::SetValueText(const char* text) {
 
 size_t BunsekiGraphElement::SetValueHundredths(double value) {
   // A number is ASCII, so the formatter's own cut at the room is the cut SetValueText makes.
-  int n = KeisenFormatHundredths(value, valueText, sizeof(valueText));
-  return n >= 0 && static_cast<size_t>(n) < sizeof(valueText) ? static_cast<size_t>(n) : strlen(valueText);
+  static_assert(sizeof(valueText) == KeisenElm::kReadOutValueRoom, "a bar spells its read-out values in this room");
+  return KeisenFormatHundredthsCut(value, valueText, sizeof(valueText));
 }
 
 // ---- BunsekiGraphList ----
@@ -175,14 +175,14 @@ void BunsekiGraphList::CopyDefinition(BunsekiElement* d) {
 
 void BunsekiGraphList::WriteValue(BunsekiGraphElement* element, double value) {
   // This runs for every bar of every line: the value is formatted in place and the read-out
-  // line "<name> <value>\r\n" goes straight into the bar's text.
+  // line "<name> <value>\r\n" is recorded in the bar, spelled out when it is first read.
   size_t valueLength = element->SetValueHundredths(value);
   KeisenElm* bar = element->GetKeisenElm();
   if (bar == nullptr) return;
   const size_t kNameRoom = 256 - 40;
   size_t nameLength = 0;
   while (nameLength < kNameRoom && name[nameLength] != '\0') ++nameLength;
-  bar->AppendReadOutLine(name, nameLength, element->GetValueText(), valueLength);
+  bar->AddReadOutValue(name, nameLength, value, element->GetValueText(), valueLength);
 }
 
 // ---- BunsekiGraphListList ----

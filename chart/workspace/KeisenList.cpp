@@ -5,11 +5,13 @@
 #include "base/VoSjis.h"
 #include "text/VoDate.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 
 namespace {
 
@@ -55,20 +57,100 @@ size_t TextLength(const char* text, size_t size) {
   return i;
 }
 
+// A bar's read-out record: the bytes 1 and 0, the number of lines, then per line the number of
+// its name in the table below (one byte) and its value (eight bytes).
+const size_t kRecordHeader = 3;
+const size_t kRecordEntry = 1 + sizeof(double);
+
+// The names of recorded read-out lines, numbered from 1 and kept while the program runs, so
+// that a record outlives the series that wrote it. The load's thread adds names while the
+// user-interface thread spells records out: a name is complete before its number is counted.
+class ReadOutNames {
+ public:
+  // The name's number; 0 when it is too long for the table or the table is full.
+  int NumberOf(const char* name, size_t length) {
+    if (length >= sizeof(Entry::text)) return 0;
+    int known = count.load(std::memory_order_acquire);
+    int found = Find(name, length, 0, known);
+    if (found != 0) return found;
+    std::lock_guard<std::mutex> hold(lock);
+    int now = count.load(std::memory_order_relaxed);
+    found = Find(name, length, known, now);
+    if (found != 0 || now == kMax) return found;
+    memcpy(entries[now].text, name, length);
+    entries[now].text[length] = '\0';
+    entries[now].length = length;
+    count.store(now + 1, std::memory_order_release);
+    return now + 1;
+  }
+  const char* Name(int number, size_t* length) {
+    *length = entries[number - 1].length;
+    return entries[number - 1].text;
+  }
+
+ private:
+  static const int kMax = 255;
+  struct Entry {
+    char text[128];
+    size_t length;
+  };
+  int Find(const char* name, size_t length, int from, int to) {
+    for (int i = from; i < to; ++i) {
+      if (entries[i].length == length && memcmp(entries[i].text, name, length) == 0) return i + 1;
+    }
+    return 0;
+  }
+  Entry entries[kMax];
+  std::atomic<int> count{0};
+  std::mutex lock;
+};
+
+ReadOutNames& Names() {
+  static ReadOutNames* names = new ReadOutNames();
+  return *names;
+}
+
+}  // namespace
+
+size_t KeisenFormatHundredthsCut(double value, char* out, size_t size) {
+  int n = KeisenFormatHundredths(value, out, size);
+  return n >= 0 && static_cast<size_t>(n) < size ? static_cast<size_t>(n) : strlen(out);
+}
+
+namespace {
+
+// Of a value whose hundredfold lies within 1e-4 of whole + 0.5 (whole below 1e11): 1 when the
+// value itself lies above the midpoint (whole + 0.5) / 100, -1 below it, 0 exactly on it. The
+// product with 200 is taken exactly as the sum of two doubles (Dekker's product, 200 needing no
+// split), so no rounding decides the side; the compiler must not fuse its steps.
+__attribute__((optimize("fp-contract=off"))) int SideOfHalfCent(double value, double whole) {
+  const double kSplit = 134217729.0;  // 2^27 + 1
+  double c = kSplit * value;
+  double high = c - (c - value);
+  double low = value - high;
+  double product = value * 200.0;
+  double error = (high * 200.0 - product) + low * 200.0;
+  // product lies within a factor of two of the odd integer, so the difference is exact.
+  double difference = (product - (2.0 * whole + 1.0)) + error;
+  return difference > 0.0 ? 1 : difference < 0.0 ? -1 : 0;
+}
+
 }  // namespace
 
 int KeisenFormatHundredths(double value, char* out, size_t size) {
   // Below 1e9 the product with 100 is within 1e-5 of its exact value, so a fraction more than
-  // 1e-4 from one half rounds the same way as the exact decimal; ties and the rest go to the
-  // library.
+  // 1e-4 from one half rounds the same way as the exact decimal. Nearer one half (a line's
+  // half value of two prices often is) the exact side of the midpoint decides; a value exactly
+  // on it, and the rest, go to the library.
   const double kTieMargin = 1e-4;
   // A negative zero is the library's "-0.00".
   if (size >= 32 && !std::signbit(value) && value < 1e9) {
     double x = value * 100.0;
     double whole = static_cast<double>(static_cast<long long>(x));
     double fraction = x - whole;
-    if (fraction < 0.5 - kTieMargin || fraction > 0.5 + kTieMargin) {
-      long long cents = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    int side = fraction < 0.5 - kTieMargin ? -1 : fraction > 0.5 + kTieMargin ? 1 : SideOfHalfCent(value, whole);
+    if (side != 0) {
+      long long cents = static_cast<long long>(whole) + (side > 0 ? 1 : 0);
       char digits[24];
       int n = 0;
       do {
@@ -228,14 +310,18 @@ void KeisenElm::DivideRatio(const char* ratio) {
 }
 
 int KeisenElm::AppendReadOut(const char* line) {
+  if (IsReadOutRecord()) SpellReadOut();
   size_t have = TextLength(readOut, sizeof(readOut));
   size_t add = strlen(line);
   if (have + add + 1 > sizeof(readOut)) return 0;
   memcpy(readOut + have, line, add + 1);
+  // The text "\x01" must not pass for a record.
+  if (have + add == 1) readOut[2] = '\0';
   return 1;
 }
 
 int KeisenElm::AppendReadOutLine(const char* name, size_t nameLength, const char* value, size_t valueLength) {
+  if (IsReadOutRecord()) SpellReadOut();
   size_t have = TextLength(readOut, sizeof(readOut));
   size_t add = nameLength + 1 + valueLength + 2;
   if (have + add + 1 > sizeof(readOut)) return 0;
@@ -249,6 +335,47 @@ int KeisenElm::AppendReadOutLine(const char* name, size_t nameLength, const char
   *at++ = '\n';
   *at = '\0';
   return 1;
+}
+
+void KeisenElm::AddReadOutValue(const char* name, size_t nameLength, double value, const char* text,
+                                size_t textLength) {
+  // Writing the text took most of a load's line feed: its lines (about 90 bytes a bar) fell
+  // into memory the load touched for nothing else. A record takes nine bytes a line.
+  const bool record = IsReadOutRecord();
+  if (readOut[0] == '\0' || record) {
+    size_t lines = record ? static_cast<unsigned char>(readOut[2]) : 0;
+    int number = kRecordHeader + (lines + 1) * kRecordEntry <= sizeof(readOut) && lines < 255
+                     ? Names().NumberOf(name, nameLength)
+                     : 0;
+    if (number != 0) {
+      readOut[0] = '\x01';
+      readOut[1] = '\0';
+      char* at = readOut + kRecordHeader + lines * kRecordEntry;
+      at[0] = static_cast<char>(number);
+      memcpy(at + 1, &value, sizeof(value));
+      readOut[2] = static_cast<char>(lines + 1);
+      return;
+    }
+  }
+  // A full record or a name the table cannot hold: the text from here on.
+  AppendReadOutLine(name, nameLength, text, textLength);
+}
+
+void KeisenElm::SpellReadOut() {
+  const size_t lines = static_cast<unsigned char>(readOut[2]);
+  char record[sizeof(readOut)];
+  memcpy(record, readOut, kRecordHeader + lines * kRecordEntry);
+  readOut[0] = '\0';
+  for (size_t i = 0; i < lines; ++i) {
+    const char* at = record + kRecordHeader + i * kRecordEntry;
+    double value;
+    memcpy(&value, at + 1, sizeof(value));
+    size_t nameLength = 0;
+    const char* name = Names().Name(static_cast<unsigned char>(at[0]), &nameLength);
+    char text[kReadOutValueRoom];
+    size_t textLength = KeisenFormatHundredthsCut(value, text, sizeof(text));
+    AppendReadOutLine(name, nameLength, text, textLength);
+  }
 }
 
 // ---- KeisenList ----

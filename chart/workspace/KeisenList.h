@@ -70,7 +70,13 @@ class KeisenElm {
   // further one multiplies (two splits of 2 and 5 in one week make 10.00).
   void DivideRatio(const char* ratio);
 
-  char* GetReadOutText() { return readOut; }
+  // The read-out text. The lines the calculations write are kept as a short record of names
+  // and values until the text is first asked for (only the bar under the pointer ever is),
+  // and spelled out then, line by line as they were written.
+  char* GetReadOutText() {
+    if (IsReadOutRecord()) SpellReadOut();
+    return readOut;
+  }
   // Before the calculations write the bar's read-out again.
   void ClearReadOut() { readOut[0] = '\0'; }
   // Appends to the read-out text; a line that does not fit whole is left out, so the text
@@ -78,12 +84,21 @@ class KeisenElm {
   int AppendReadOut(const char* line);
   // AppendReadOut of the line "<name> <value>\r\n", put together in place.
   int AppendReadOutLine(const char* name, size_t nameLength, const char* value, size_t valueLength);
+  // The same line of a calculation's value, whose text is KeisenFormatHundredths of the value
+  // in a text of kReadOutValueRoom bytes: recorded, to be spelled out when the text is asked for.
+  void AddReadOutValue(const char* name, size_t nameLength, double value, const char* text, size_t textLength);
+  static const size_t kReadOutValueRoom = 32;
   int GetEmptyDay() { return emptyDay; }
   void SetEmptyDay(int flag) { emptyDay = flag; }
   int GetId() { return id; }
   void SetId(int n) { id = n; }
 
  private:
+  // A record starts with the bytes 1 and 0 and counts at least one line; the one text that
+  // starts the same way, the single character 1, has a zero after its end (AppendReadOut).
+  bool IsReadOutRecord() { return readOut[0] == '\x01' && readOut[1] == '\0' && readOut[2] != '\0'; }
+  void SpellReadOut();
+
   char date[64];
   KeisenPrice open;
   KeisenPrice high;
@@ -175,6 +190,8 @@ KeisenElm* GetNthKeisenElm(int offset, int pitch, int start, KeisenList* list);
 // made without it for the prices and line values the chart writes by the thousand. Returns
 // the length.
 int KeisenFormatHundredths(double value, char* out, size_t size);
+// The same, returning the length of the text as it stands in out (cut to its room).
+size_t KeisenFormatHundredthsCut(double value, char* out, size_t size);
 // atof of a text; a text of the form digits "." two digits (what the line values hold) is read
 // without the library, to the same double.
 double KeisenParseHundredths(const char* text);

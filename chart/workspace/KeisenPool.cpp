@@ -13,14 +13,15 @@ const size_t kChunkHeader = kAlignment;
 
 }  // namespace
 
-KeisenBlockPool::KeisenBlockPool(size_t size)
+KeisenBlockPool::KeisenBlockPool(size_t size, size_t keep)
     : blockSize((size < sizeof(FreeBlock) ? sizeof(FreeBlock) : size + kAlignment - 1) / kAlignment * kAlignment),
       blocksPerChunk(0),
       locked(0),
       freeList(nullptr),
       chunks(nullptr),
       chunkCount(0),
-      live(0) {
+      live(0),
+      keepChunks(keep < 1 ? 1 : keep) {
   if (blockSize == 0) blockSize = kAlignment;
   blocksPerChunk = (kChunkBytes - kChunkHeader) / blockSize;
   if (blocksPerChunk < 8) blocksPerChunk = 8;
@@ -84,14 +85,21 @@ void KeisenBlockPool::Free(void* block) {
   FreeBlock* b = static_cast<FreeBlock*>(block);
   b->next = freeList;
   freeList = b;
-  if (--live == 0 && chunkCount > 1) {
-    // Nothing of this class is alive: the chunks go back to the heap but one, so that a single
-    // object made and freed over and over does not fetch a chunk each time.
-    release = chunks->next;
-    chunks->next = nullptr;
-    chunkCount = 1;
+  if (--live == 0) {
+    // Nothing of this class is alive: the chunks go back to the heap but those kept (at least
+    // one, so that a single object made and freed over and over does not fetch a chunk each
+    // time), whose blocks are carved afresh, so that the next load's elements lie in address
+    // order again rather than in the order the last ones were freed (a walk over bars handed
+    // out in that order ran several times slower).
+    if (chunkCount > keepChunks) {
+      Chunk* kept = chunks;
+      for (size_t i = 1; i < keepChunks; ++i) kept = kept->next;
+      release = kept->next;
+      kept->next = nullptr;
+      chunkCount = keepChunks;
+    }
     freeList = nullptr;
-    CarveChunk(chunks);
+    for (Chunk* c = chunks; c != nullptr; c = c->next) CarveChunk(c);
   }
   Unlock();
   while (release != nullptr) {

@@ -3,9 +3,13 @@
 // its bookkeeping, which made allocation most of a load's time; a pool hands out blocks from
 // large chunks and takes them back onto a free list. Lists are built on the reload thread and
 // freed on the user-interface thread, so every pool is guarded by its own lock. A pool gives
-// its chunks but one back to the heap when its last block is freed; until then freed blocks
-// wait for the next load (so a pool holds at most what the most bars ever alive at once
-// needed, which is what the heap would have kept too).
+// its chunks back to the heap when its last block is freed, but for as many as it was told to
+// keep; until then freed blocks wait for the next load. The pools of the load's classes keep
+// every chunk: a chart open that frees the last lists before it builds new ones (a panel
+// closed and another opened, or a load after the old lists were dropped) would otherwise take
+// its chunks from the heap afresh, and under Wine the heap gives such large freed blocks back
+// to the system, so every page of the next load faulted in again (a quarter of an open's
+// time). A pool so holds at most what the most elements ever alive at once needed.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -15,8 +19,10 @@
 
 class KeisenBlockPool {
  public:
-  // Blocks of blockSize bytes (rounded up to 16).
-  explicit KeisenBlockPool(size_t blockSize);
+  // Blocks of blockSize bytes (rounded up to 16); when the last block is freed the pool keeps
+  // keepChunks chunks (at least one) and gives the others back to the heap.
+  explicit KeisenBlockPool(size_t blockSize, size_t keepChunks = 1);
+  static const size_t kKeepAllChunks = static_cast<size_t>(-1);
   // Never runs for the pools below (they live until the process ends and may still hold blocks
   // then); frees every chunk.
   ~KeisenBlockPool();
@@ -55,13 +61,15 @@ class KeisenBlockPool {
   Chunk* chunks;        // owned
   size_t chunkCount;
   size_t live;
+  size_t keepChunks;
 };
 
 // The pool of one class, made on first use and never destroyed, so a bar freed while the
-// program ends (a list in a static object) still finds it.
+// program ends (a list in a static object) still finds it. It keeps its chunks for the next
+// load.
 template <class T>
 KeisenBlockPool& KeisenPoolOf() {
-  static KeisenBlockPool* pool = new KeisenBlockPool(sizeof(T));
+  static KeisenBlockPool* pool = new KeisenBlockPool(sizeof(T), KeisenBlockPool::kKeepAllChunks);
   return *pool;
 }
 

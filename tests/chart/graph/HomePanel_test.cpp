@@ -141,6 +141,44 @@ TEST(HomePanel, LoadThroughTheThreadReachesThePanelsOnlyAtTheNotice) {
   EXPECT_GT(img.Count(RGB(244, 244, 244)), 200);  // volume
 }
 
+// A load redraws the four periods while only one is in view: the charts behind their tabs draw
+// nothing at the load's notice nor at today's, and the painting that shows one draws the new
+// code's chart in full, as the tab's own choice does.
+TEST(HomePanel, ChartsBehindTheirTabsDrawWhenTheyAreShown) {
+  LoadRig rig;
+  RECT all = {0, 0, 983, 583};
+  const COLORREF kCandlePen = RGB(32, 32, 32);
+  rig.apli.ChangeCode(rig.toyota);
+  rig.home->ReloadKeisenData();
+  ASSERT_TRUE(PumpUntil([&] { return CountBars(rig.Daily()->GetSettei()->bars) > 0; }, 5000));
+  rig.home->WaitTodayKabuka();
+  PumpMessages(200);
+  EXPECT_EQ(rig.Daily()->GetCanvas()->GetDrawPending(), 0);
+  EXPECT_GT(ReadDC(rig.Daily()->GetCanvas()->GetMemHDC(), all).Count(kCandlePen), 200);
+  for (int i = 1; i < 4; ++i) {
+    GraphPlotAreaPanel* hidden = rig.home->GetChart(i)->GetCanvas();
+    EXPECT_EQ(hidden->GetDrawPending(), 1) << i;
+    EXPECT_EQ(ReadDC(hidden->GetMemHDC(), all).Count(kCandlePen), 0) << i << ": drawn while behind its tab";
+  }
+
+  // Shown without the tab (as a floating chart is): its painting draws it.
+  GraphPanel* weekly = rig.home->GetChart(1);
+  ShowWindow(weekly->GetHWND(), SW_SHOW);
+  UpdateWindow(weekly->GetCanvas()->GetHWND());
+  EXPECT_EQ(weekly->GetCanvas()->GetDrawPending(), 0);
+  PixelImage painted = ReadDC(weekly->GetCanvas()->GetMemHDC(), all);
+  EXPECT_GT(painted.Count(kCandlePen), 50);
+  weekly->GetCanvas()->Draw();
+  EXPECT_EQ(ReadDC(weekly->GetCanvas()->GetMemHDC(), all).bits(), painted.bits()) << "the full pass of the new code";
+  ShowWindow(weekly->GetHWND(), SW_HIDE);
+
+  // The tab's choice draws the chart it shows.
+  rig.home->ShowPeriod(2);
+  EXPECT_EQ(rig.home->GetShownPeriod(), 2);
+  EXPECT_EQ(rig.home->GetChart(2)->GetCanvas()->GetDrawPending(), 0);
+  EXPECT_GT(ReadDC(rig.home->GetChart(2)->GetCanvas()->GetMemHDC(), all).Count(kCandlePen), 20);
+}
+
 namespace {
 
 // The application's status bar, counting the repaints of its wait picture (612) it receives.

@@ -10,7 +10,9 @@
 
 #include <sqlite3.h>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace Bunseki_test {
 
@@ -168,6 +170,57 @@ TEST(BunsekiGraphList, WrittenValueAndReadOutLineAreTheLibraryText) {
     EXPECT_STREQ(e->GetValueText(), "1234.50");
     std::string expect = std::string(before, 'x') + (before == 1002 ? "先行スパン2 1234.50\r\n" : "");
     EXPECT_EQ(std::string(bar->GetReadOutText()), expect) << before;
+  }
+}
+
+// The lines a feed writes are recorded in the bar and spelled out when its read-out is first
+// read: the text is the one written line by line, also past the record's room, with lines that
+// no longer fit left out, names of every length, a raw line between values, and values off the
+// formatter's fast path.
+TEST(BunsekiGraphList, RecordedReadOutIsTheTextWrittenLineByLine) {
+  const std::string longName(127, 'n');
+  const struct {
+    const char* id;
+    std::vector<std::string> names;  // the series written in turn, one value each
+    int rounds;
+    const char* rawAfter;  // a raw line appended after the first round, or null
+  } cases[] = {
+      {"ichimoku", {"転換線", "基準線", "先行スパン1", "先行スパン2", "遅行スパン"}, 1, nullptr},
+      {"pastTheRecordsRoom", {"a"}, 200, nullptr},
+      {"longNamesFillTheText", {longName, "転換線"}, 12, nullptr},
+      {"rawLineBetween", {"転換線", "基準線"}, 3, "メモ\r\n"},
+      {"emptyName", {""}, 4, nullptr},
+  };
+  const double values[] = {101.455, 2.675, -1.005, 99999.995, 1e9, 123456789.125, 1e30, 0.0, 1234.5};
+  for (const auto& c : cases) {
+    KeisenList bars;
+    KeisenElm* recorded = bars.AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
+    KeisenElm* written = bars.AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
+    std::vector<BunsekiGraphList*> series;
+    for (const std::string& name : c.names) {
+      BunsekiElement definition;
+      definition.SetName(name.c_str());
+      series.push_back(new BunsekiGraphList());
+      series.back()->CopyDefinition(&definition);
+    }
+    int k = 0;
+    for (int round = 0; round < c.rounds; ++round) {
+      for (BunsekiGraphList* s : series) {
+        double v = values[k++ % (sizeof(values) / sizeof(values[0]))];
+        s->WriteValue(s->CreateElm(recorded), v);
+        char text[32];
+        size_t length = KeisenFormatHundredthsCut(v, text, sizeof(text));
+        written->AppendReadOutLine(s->GetName(), strlen(s->GetName()), text, length);
+      }
+      if (round == 0 && c.rawAfter != nullptr) {
+        EXPECT_EQ(recorded->AppendReadOut(c.rawAfter), written->AppendReadOut(c.rawAfter));
+      }
+    }
+    EXPECT_EQ(std::string(recorded->GetReadOutText()), std::string(written->GetReadOutText())) << c.id;
+    EXPECT_EQ(std::string(recorded->GetReadOutText()), std::string(written->GetReadOutText())) << c.id << " again";
+    recorded->ClearReadOut();
+    EXPECT_STREQ(recorded->GetReadOutText(), "") << c.id;
+    for (BunsekiGraphList* s : series) delete s;
   }
 }
 

@@ -135,4 +135,42 @@ TEST(KeisenBlockPool, BlocksMadeOnOneThreadAreFreedOnAnother) {
   EXPECT_EQ(pool.GetChunkCount(), 1u);
 }
 
+// The load's pools keep their chunks when their last element is freed: a load that comes after
+// the last lists were dropped builds in the same memory again instead of fresh pages from the
+// heap. A pool made to keep two chunks keeps two.
+TEST(KeisenBlockPool, TheLoadsPoolsKeepTheirChunksForTheNextLoad) {
+  KeisenBlockPool& values = KeisenPoolOf<BunsekiGraphElement>();
+  ASSERT_EQ(values.GetLiveCount(), 0u) << "no line value of another test alive";
+  const int kCount = 20000;
+  std::vector<BunsekiGraphElement*> made;
+  for (int i = 0; i < kCount; ++i) made.push_back(new BunsekiGraphElement());
+  const size_t chunks = values.GetChunkCount();
+  EXPECT_GT(chunks, 1u);
+  std::set<void*> first(made.begin(), made.end());
+  for (BunsekiGraphElement* e : made) delete e;
+  EXPECT_EQ(values.GetLiveCount(), 0u);
+  EXPECT_EQ(values.GetChunkCount(), chunks);
+  made.clear();
+  for (int i = 0; i < kCount; ++i) made.push_back(new BunsekiGraphElement());
+  EXPECT_EQ(values.GetChunkCount(), chunks);
+  int reused = 0;
+  for (BunsekiGraphElement* e : made) reused += static_cast<int>(first.count(e));
+  EXPECT_EQ(reused, kCount);
+  for (BunsekiGraphElement* e : made) delete e;
+
+  KeisenBlockPool two(sizeof(PoolThing), 2);
+  std::vector<void*> blocks;
+  for (int i = 0; i < kCount; ++i) blocks.push_back(two.Allocate());
+  EXPECT_GT(two.GetChunkCount(), 2u);
+  for (void* b : blocks) two.Free(b);
+  EXPECT_EQ(two.GetChunkCount(), 2u);
+  // Both kept chunks serve again, with no block handed out twice.
+  std::set<void*> again;
+  const size_t perChunk = static_cast<size_t>(kCount) / 4;
+  for (size_t i = 0; i < perChunk; ++i) again.insert(two.Allocate());
+  EXPECT_EQ(again.size(), perChunk);
+  EXPECT_EQ(two.GetChunkCount(), 2u);
+  for (void* b : again) two.Free(b);
+}
+
 }  // namespace KeisenPool_test
