@@ -5,5 +5,4 @@ namespace collector_panel {
 const char kMakerSite[] = "https://www.dunmorrow.jp";
 const int kToolBarHeight = 35;
 const int kWebWidth = 400;
-inline int NonNegative(int v) { return v < 0 ? 0 : v; }
 }  // namespace collector_panel

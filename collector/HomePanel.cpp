@@ -12,6 +12,7 @@
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorSettings.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoWindowPlace.h"
 #include "VoFCResource.h"
 #include "CollectorPanelParts.h"
 #include <cstdio>
@@ -59,10 +60,10 @@ int HomePanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   if (!headPanel->GetHWND() || !logPanel->GetHWND() || !webArea->GetHWND()) return 1;
   int w = c.right, h = c.bottom;
   // The panes are made before the window has a size: nothing may get a negative one.
-  int left = NonNegative(w - kWebWidth - 10);
+  int left = VoNonNegative(w - kWebWidth - 10);
   headPanel->Move(0, 0, left, kToolBarHeight, 1);
-  logPanel->Move(0, kToolBarHeight, left, NonNegative(h - kToolBarHeight + 1), 1);
-  webArea->Move(NonNegative(w - kWebWidth), 0, kWebWidth, h, 1);
+  logPanel->Move(0, kToolBarHeight, left, VoNonNegative(h - kToolBarHeight + 1), 1);
+  webArea->Move(VoNonNegative(w - kWebWidth), 0, kWebWidth, h, 1);
   return 1;
 }
 

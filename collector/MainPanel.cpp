@@ -169,7 +169,7 @@ int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   GetClientRect(hwnd, &c);
   if (IsWindowVisible(hwnd)) DockSideDialog(TRUE);
   if (!homePanel->GetHWND() || !setteiPanel->GetHWND()) return 1;
-  int paneHeight = NonNegative(c.bottom - kStatusHeight);
+  int paneHeight = VoNonNegative(c.bottom - kStatusHeight);
   if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
   homePanel->Move(0, 0, c.right, paneHeight, 1);
   setteiPanel->Move(0, 0, c.right, paneHeight, 1);

@@ -201,7 +201,9 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   return 1;
 }
 
-int ChartDocument::Save(const char* path, CodeList* codes) {
+int ChartDocument::Save(const char* path, CodeList* codes) { return SaveStep(path, codes, currentStep); }
+
+int ChartDocument::SaveStep(const char* path, CodeList* codes, int savedStep) {
   const char* target = path != nullptr && path[0] != 0 ? path : docPath;
   std::string temp = std::string(target) + ".saving";
   if (target[0] == 0 || strlen(target) >= sizeof(docPath) || temp.size() >= 260 || *work.GetDb() == nullptr) return 0;
@@ -221,7 +223,7 @@ int ChartDocument::Save(const char* path, CodeList* codes) {
   SQLList state;
   DeclareChartDocColumns(&state);
   char step[16];
-  snprintf(step, sizeof(step), "%d", currentStep);
+  snprintf(step, sizeof(step), "%d", savedStep);
   const char* stepParam[] = {step};
   int ok = ExecBound(&work,
                      "SELECT *,MAX(updnum) FROM history_graphctrltb where updnum <= ? group by idkikancode order by "
@@ -486,12 +488,16 @@ struct ChartDocument::ThreadJob {
   int save;
   char path[260];
   CodeList* codes;
+  // The step when the save was asked for: an undo on the UI thread meanwhile moves only the
+  // document's own.
+  int step;
   std::function<void(int)> done;
 };
 
 DWORD WINAPI ChartDocumentThread(LPVOID param) {
   ChartDocument::ThreadJob* job = static_cast<ChartDocument::ThreadJob*>(param);
-  int result = job->save ? job->doc->Save(job->path, job->codes) : job->doc->Open(job->path, job->codes);
+  int result =
+      job->save ? job->doc->SaveStep(job->path, job->codes, job->step) : job->doc->Open(job->path, job->codes);
   if (job->done) job->done(result);
   ChartDocument* doc = job->doc;
   delete job;
@@ -508,6 +514,7 @@ int ChartDocument::StartThread(int save, const char* path, CodeList* codes, std:
   job->save = save;
   VoStrCopyTo(job->path, path != nullptr ? path : "");
   job->codes = codes;
+  job->step = currentStep;
   job->done = std::move(done);
   thread = CreateThread(nullptr, 0, ChartDocumentThread, job, 0, nullptr);
   if (thread == nullptr) {

@@ -84,6 +84,8 @@ class ChartDocument {
   struct ThreadJob;
   friend DWORD WINAPI ChartDocumentThread(LPVOID param);
   int StartThread(int save, const char* path, CodeList* codes, std::function<void(int)> done);
+  // Save of the given step's objects.
+  int SaveStep(const char* path, CodeList* codes, int savedStep);
   void SetPaths(const char* path, int named);
 
   char docPath[260];

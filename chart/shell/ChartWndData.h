@@ -37,6 +37,11 @@ struct ChartWndData {
   VoTabXList* tabList;  // owned: the title bar's four tabs, deleted after the bar
 };
 
+// The splash progress thread ends by itself once creation has set the window count to its end;
+// it is asked to stop and joined within a bound, never killed in the middle of a paint. false
+// when it runs past the bound: its handle stays in the record, and the splash it reads stays.
+bool StopSplashThread(ChartWndData* record);
+
 // The record attached to the window; null while WM_CREATE runs.
 ChartWndData* ChartRecordOf(HWND hwnd);
 

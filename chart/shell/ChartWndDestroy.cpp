@@ -10,6 +10,7 @@
 #include "app/VoHistoryFile.h"
 #include "app/VoUpdateCheck.h"
 #include "app/VoUpdater.h"
+#include "base/VoScopeGuard.h"
 #include "frame/VoSizeBar.h"
 #include "frame/VoSplashWindow.h"
 #include "frame/VoStatusBar.h"
@@ -21,7 +22,6 @@
 #include "workspace/ChartApliElement.h"
 
 namespace {
-const DWORD kSplashStopMs = 3000;
 const DWORD kUpdateCheckStopMs = 3000;
 
 void DestroyControl(VoControl* control) {
@@ -54,19 +54,20 @@ int OnChartWndDestroy(ChartWndData* record) {
   app->SaveCurrentScale();
   app->SaveScaleFile();
 
-  if (record->splashThread != nullptr) {
-    record->splash->IsThFlag(0);
-    WaitForSingleObject(record->splashThread, kSplashStopMs);
-    CloseHandle(record->splashThread);
-    record->splashThread = nullptr;
+  // A splash thread past its bound still reads the splash and its picture: they are left to the
+  // process end with it.
+  VoSplashWindow2* splash = record->splash;
+  if (!StopSplashThread(record)) {
+    VoLeaveThread(&record->splashThread);
+    splash = nullptr;
   }
   app->SetSplashWindow(nullptr);
   app->SetTitleVar(nullptr);
   app->SetVoStatusBar(nullptr);
-  VoControl* frame[] = {record->splash, record->titleBar,  record->leftBar,  record->rightBar,
+  VoControl* frame[] = {splash, record->titleBar,  record->leftBar,  record->rightBar,
                         record->topBar, record->bottomBar, record->statusBar};
   for (VoControl* c : frame) DestroyControl(c);
-  if (record->splashPicture != nullptr) DeleteObject(record->splashPicture);
+  if (splash != nullptr && record->splashPicture != nullptr) DeleteObject(record->splashPicture);
   delete record->tabList;
 
   // The panel stops its background jobs as it goes; the home workspace cancels and joins its

@@ -9,6 +9,7 @@
 #include "MainPanel.h"
 #include "VoFCResource.h"
 #include "app/VoHistoryFile.h"
+#include "base/VoScopeGuard.h"
 #include "frame/VoSizeBar.h"
 #include "frame/VoSplashWindow.h"
 #include "graph/GraphPanel.h"
@@ -19,7 +20,7 @@
 #include "workspace/ChartApliElement.h"
 
 namespace {
-const DWORD kSplashStopMs = 2000;
+const DWORD kSplashStopMs = 3000;
 const int kNoticeTargetWidth = 500;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
@@ -40,19 +41,14 @@ LRESULT OnChartWndMove(ChartWndData* record, HWND hwnd) {
   return 0;
 }
 
-// The splash progress thread ends by itself once creation has set the window count to its
-// end; it is asked to stop and joined here, never killed in the middle of a paint.
-void StopSplashThread(ChartWndData* record) {
-  if (record->splashThread == nullptr) return;
-  DWORD code = 0;
-  if (GetExitCodeThread(record->splashThread, &code) && code == STILL_ACTIVE) {
-    record->splash->IsThFlag(0);
-    WaitForSingleObject(record->splashThread, kSplashStopMs);
-  }
-  CloseHandle(record->splashThread);
-  record->splashThread = nullptr;
-}
 }  // namespace
+
+bool StopSplashThread(ChartWndData* record) {
+  if (record->splashThread == nullptr) return true;
+  DWORD code = 0;
+  if (GetExitCodeThread(record->splashThread, &code) && code == STILL_ACTIVE) record->splash->IsThFlag(0);
+  return VoJoinThreadWithin(&record->splashThread, kSplashStopMs);
+}
 
 const char kChartTitle[] = "Quillmarket";
 

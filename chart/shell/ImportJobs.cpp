@@ -7,6 +7,7 @@
 
 #include "MainPanel.h"
 #include "VoSetteiPageParts.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoTextArg.h"
 #include "data/sql/VoSqlAccess.h"
 #include "frame/VoStatusBar.h"
@@ -201,7 +202,7 @@ void ImportJobs::ShowProgress() {
 }
 
 void ImportJobs::FinishTouroku(HANDLE* slot) {
-  JoinJobSlot(slot, INFINITE);
+  VoJoinThread(slot);
   StopPopup(false);
   const KabukaTourokuResult& r = tourokuResult;
   char text[512];
@@ -229,7 +230,7 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
 }
 
 void ImportJobs::FinishFukugen(HANDLE* slot) {
-  JoinJobSlot(slot, INFINITE);
+  VoJoinThread(slot);
   StopPopup(false);
   char text[512];
   if (fukugenOk) {
@@ -244,6 +245,6 @@ void ImportJobs::FinishFukugen(HANDLE* slot) {
 
 void ImportJobs::StopAll(HANDLE* jobSlot, HANDLE* restoreSlot, DWORD bound) {
   cancel = 1;
-  JoinJobSlot(jobSlot, bound);
-  JoinJobSlot(restoreSlot, bound);
+  VoJoinThreadWithin(jobSlot, bound);
+  VoJoinThreadWithin(restoreSlot, bound);
 }

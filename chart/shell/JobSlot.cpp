@@ -33,11 +33,3 @@ bool StartJobInSlot(HANDLE* slot, LPTHREAD_START_ROUTINE routine, void* arg) {
   *slot = CreateThread(nullptr, 0, routine, arg, 0, nullptr);
   return *slot != nullptr;
 }
-
-bool JoinJobSlot(HANDLE* slot, DWORD ms) {
-  if (*slot == nullptr) return true;
-  if (WaitForSingleObject(*slot, ms) != WAIT_OBJECT_0) return false;
-  CloseHandle(*slot);
-  *slot = nullptr;
-  return true;
-}

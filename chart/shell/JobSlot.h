@@ -47,6 +47,4 @@ bool JobSlotBusy(HANDLE slot);
 // job is closed first. false when busy or when the thread could not be made (the slot is then
 // empty and arg still the caller's).
 bool StartJobInSlot(HANDLE* slot, LPTHREAD_START_ROUTINE routine, void* arg);
-// Waits up to ms for the slot's thread to end; an ended thread's handle is closed and the slot
-// cleared. true when no thread runs afterwards.
-bool JoinJobSlot(HANDLE* slot, DWORD ms);
+// A slot's thread ends the framework's one way (VoJoinThreadWithin in base/VoScopeGuard.h).

@@ -3,6 +3,7 @@
 // the help menu and the update notice. Whatever it does with a command, the command then goes
 // on to the main window.
 #include "base/VoCompat.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
 #include "MainPanel.h"
 
@@ -102,8 +103,6 @@ const UINT kSideInTickMs = 20;
 // The product's web host for the manual and the version history.
 char gWebHost[260] = "https://www.quillmarket.jp";
 
-
-int NonNegative(int v) { return v < 0 ? 0 : v; }
 
 void DestroyAndDelete(VoControl* c) {
   if (!c) return;
@@ -384,13 +383,9 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
 MainPanel::~MainPanel() {
   if (jobControl) {
     jobControl->Quit();
-    EndJob(kJobExitJoinMs);
     // A download still held by a silent server is left to the process end: it uses only its
     // own copies and its control, never the panel, and must not hold the exit again below.
-    if (jobThread != nullptr) {
-      CloseHandle(jobThread);
-      jobThread = nullptr;
-    }
+    if (!EndJob(kJobExitJoinMs)) VoLeaveThread(&jobThread);
   }
   if (hWnd && IsWindow(hWnd)) {
     UINT_PTR timers[] = {kNoticeSlideInTimer, kNoticeSlideOutTimer, kSideInTimer, kSideOutTimer};
@@ -478,7 +473,7 @@ void MainPanel::DockSideDialog(BOOL repaint, int lowered) {
 int MainPanel::OnSize(HWND hwnd, WPARAM, LPARAM) {
   RECT c;
   GetClientRect(hwnd, &c);
-  int paneHeight = NonNegative(c.bottom - kStatusHeight);
+  int paneHeight = VoNonNegative(c.bottom - kStatusHeight);
   if (statusBar) statusBar->Move(0, paneHeight, c.right, kStatusHeight, 1);
   if (homePanel->GetHWND()) homePanel->Move(0, 0, c.right, paneHeight, 1);
   if (printPanel->GetHWND()) printPanel->Move(homePanel->GetLeft(), homePanel->GetTop(), c.right, paneHeight, 1);
@@ -704,10 +699,11 @@ void MainPanel::OnJobNotice(LPARAM what) {
   if (what == kJobEnded) EndJob(kJobEndJoinMs);
 }
 
-void MainPanel::EndJob(DWORD ms) {
+bool MainPanel::EndJob(DWORD ms) {
   importJobs->StopPopup(jobCancelButton != 0);
-  JoinJobSlot(&jobThread, ms);
+  bool ended = VoJoinThreadWithin(&jobThread, ms);
   jobControl.reset();
+  return ended;
 }
 
 // ---- tabs ----
@@ -799,7 +795,7 @@ int MainPanel::OpenSidePanel(VoPanelX* page, int) {
     GetWindowRect(propertyDialog->GetHWND(), &d);
     KillTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer);
     shadow->SetAlpha(80);
-    MoveWindow(shadow->GetHWND(), w.left, d.top, NonNegative(w.right - w.left - propertyDialog->GetAccordWidth()),
+    MoveWindow(shadow->GetHWND(), w.left, d.top, VoNonNegative(w.right - w.left - propertyDialog->GetAccordWidth()),
                d.bottom - d.top, TRUE);
     ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
     SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);

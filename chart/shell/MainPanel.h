@@ -251,7 +251,8 @@ class MainPanel : public VoPanelX {
   // A job's notice (chart_cmd::kJobNotice): its comment into the status bar, or its end.
   void OnJobNotice(LPARAM what);
   // The job's end: its popup stops, its thread is joined (within ms) and the slot cleared.
-  void EndJob(DWORD ms);
+  // false when the thread runs past the bound: its handle stays in the slot.
+  bool EndJob(DWORD ms);
   // Command 375: the print dialog over the main window, its options beside the preview,
   // recomputed from the current chart, then shown.
   void OpenPrintDialog();

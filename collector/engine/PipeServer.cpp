@@ -421,21 +421,15 @@ bool StopPipeServer(CollectorApliElement* app) {
     return spent >= kStopWaitMs ? 0 : kStopWaitMs - spent;
   };
   bool allEnded = true;
-  if (app->pipeServerThread) {
-    if (WaitForSingleObject(app->pipeServerThread, remaining()) != WAIT_OBJECT_0) allEnded = false;
-    CloseHandle(app->pipeServerThread);
-    app->pipeServerThread = nullptr;
-  }
-  for (HANDLE listener : app->pipeListenerThreads) {
-    if (WaitForSingleObject(listener, remaining()) != WAIT_OBJECT_0) allEnded = false;
-    CloseHandle(listener);
+  if (!VoEndThread(&app->pipeServerThread, remaining())) allEnded = false;
+  for (HANDLE& listener : app->pipeListenerThreads) {
+    if (!VoEndThread(&listener, remaining())) allEnded = false;
   }
   app->pipeListenerThreads.clear();
   {
     std::lock_guard<std::mutex> guard(app->clientThreadLock);
-    for (HANDLE thread : app->clientThreads) {
-      if (WaitForSingleObject(thread, remaining()) != WAIT_OBJECT_0) allEnded = false;
-      CloseHandle(thread);
+    for (HANDLE& thread : app->clientThreads) {
+      if (!VoEndThread(&thread, remaining())) allEnded = false;
     }
     app->clientThreads.clear();
   }

@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "app/VoUpdateCheck.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "calendar_tree/VoCarenderPopup.h"
 #include "canvas/VoCanpusPanelXArea.h"
@@ -192,9 +193,12 @@ VoApliElement::~VoApliElement() {
   }
   delete updateFileList;
   updateFileList = nullptr;
-  StopYomikomiThread();
-  DestroyAndDelete(centerYomikomiPopupX);
-  DestroyAndDelete(yomikomiPopupX2);
+  // A loading thread that outlives its bound still reads both loading popups: they are left to
+  // the process end with it.
+  if (StopYomikomiThread()) {
+    DestroyAndDelete(centerYomikomiPopupX);
+    DestroyAndDelete(yomikomiPopupX2);
+  }
   DestroyAndDelete(shadowPanel);
   DestroyAndDelete(carenderPop);
   DestroyAndDelete(comboCheckPop);
@@ -212,18 +216,13 @@ VoApliElement::~VoApliElement() {
   myCreateTmpFileList = nullptr;
 }
 
-void VoApliElement::StopYomikomiThread() {
-  if (!IsRunning(yomikomiThread)) return;
+bool VoApliElement::StopYomikomiThread() {
+  if (!IsRunning(yomikomiThread)) return true;
   // The animation threads play while their popup's run flag is set: clearing it lets them
   // fade out and end by themselves.
   yomikomiPopupX2->Isthread(0);
   centerYomikomiPopupX->Isthread(0);
-  if (WaitForSingleObject(yomikomiThread, kYomikomiStopWaitMs) == WAIT_TIMEOUT) {
-    // A thread that ignores the flag would draw into popups about to be deleted.
-    TerminateThread(yomikomiThread, 0);
-  }
-  CloseHandle(yomikomiThread);
-  yomikomiThread = nullptr;
+  return VoEndThread(&yomikomiThread, kYomikomiStopWaitMs);
 }
 
 int VoApliElement::EndUpdateCheck(DWORD waitMs) {

@@ -251,8 +251,9 @@ class VOFC_API VoApliElement {
   static HINSTANCE vofc_dll_hInstance;
 
  private:
-  // Stops a thread parked here that still runs: stop asked for, then a bounded wait.
-  void StopYomikomiThread();
+  // Stops a thread parked here that still runs: stop asked for, then a bounded wait. false when
+  // it runs past the bound: it is left running, and the popups it reads must stay.
+  bool StopYomikomiThread();
 
   COLORREF DlgCr;
   COLORREF DlgFontCr;

@@ -10,6 +10,7 @@
 #include "frame/VoScrollablePanelX.h"
 #include "print/VoPrintPaper.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoWindowPlace.h"
 #include <cstdlib>
 #include <vector>
 
@@ -23,8 +24,6 @@ const int kShadowStartAlpha = 80;
 const int kShadowGap = 10;
 const int kTextSize = 64;
 
-int NonNegative(int v) { return v < 0 ? 0 : v; }
-
 // The caption of a header element, bounded into out.
 void CaptionOf(VoPanelControlElement* e, char* out, int cap) {
   out[0] = '\0';
@@ -35,7 +34,7 @@ void CaptionOf(VoPanelControlElement* e, char* out, int cap) {
 void FadeShadowIn(ShadowPanel* shadow, const RECT& r, BOOL disable) {
   if (!shadow || !shadow->GetHWND()) return;
   shadow->SetAlpha(kShadowStartAlpha);
-  MoveWindow(shadow->GetHWND(), r.left, r.top, NonNegative(r.right - r.left), NonNegative(r.bottom - r.top), TRUE);
+  MoveWindow(shadow->GetHWND(), r.left, r.top, VoNonNegative(r.right - r.left), VoNonNegative(r.bottom - r.top), TRUE);
   ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
   SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
   if (disable) EnableWindow(shadow->GetHWND(), FALSE);
@@ -120,7 +119,7 @@ void VoPrintDialog::PlaceOptions(BOOL repaint) {
   propertyDialog->SetHeight(height);
   ShadowPanel* shadow = propertyDialog->GetShadowPanel();
   if (height && shadow && shadow->GetHWND() && IsWindowVisible(shadow->GetHWND()))
-    MoveWindow(shadow->GetHWND(), w.left, w.top, NonNegative(w.right - w.left - width), w.bottom - w.top, repaint);
+    MoveWindow(shadow->GetHWND(), w.left, w.top, VoNonNegative(w.right - w.left - width), w.bottom - w.top, repaint);
 }
 
 int VoPrintDialog::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -131,7 +130,7 @@ int VoPrintDialog::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int y = titleBar->GetTop() + titleBar->GetHeight();
   if (header->GetHWND()) header->Move(x, y, titleBar->GetWidth(), kHeaderHeight, TRUE);
   int h = c.bottom - bottomBar->GetHeight() - topBar->GetHeight() - titleBar->GetHeight() - kHeaderHeight;
-  if (printPanel->GetHWND()) printPanel->Move(x, y + kHeaderHeight, titleBar->GetWidth(), NonNegative(h), TRUE);
+  if (printPanel->GetHWND()) printPanel->Move(x, y + kHeaderHeight, titleBar->GetWidth(), VoNonNegative(h), TRUE);
   PlaceOptions(TRUE);
   GetWindowRect(hwnd, &windowRect);
   return 1;
@@ -331,7 +330,7 @@ int VoPrintDialogVertical::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int y = titleBar->GetTop() + titleBar->GetHeight();
   if (header->GetHWND()) header->Move(x, y, titleBar->GetWidth(), kHeaderHeight, TRUE);
   int h = c.bottom - bottomBar->GetHeight() - topBar->GetHeight() - titleBar->GetHeight() - kHeaderHeight;
-  if (divider->GetHWND()) divider->Move(x, y + kHeaderHeight, titleBar->GetWidth(), NonNegative(h), TRUE);
+  if (divider->GetHWND()) divider->Move(x, y + kHeaderHeight, titleBar->GetWidth(), VoNonNegative(h), TRUE);
   PlaceOptions(TRUE);
   GetWindowRect(hwnd, &windowRect);
   return 1;

@@ -127,14 +127,36 @@ class VoHandle {
   HANDLE handle_;
 };
 
-// Waits for the thread of the handle to end, closes the handle and clears it; nothing when it
-// is null. The caller has told the thread to stop (a flag or an event) first.
-inline void VoJoinThread(HANDLE* thread) {
-  if (*thread == nullptr) return;
-  WaitForSingleObject(*thread, INFINITE);
+// The one way a thread ends. The caller has told it to stop (its flag or event); it is then
+// joined within ms. true: it has ended (or there was none), its handle is closed and cleared.
+// false: it still runs past the bound. It is never killed, since it may hold a lock or be in
+// the middle of a paint: the handle stays in *thread, and whatever the thread reads must outlive
+// it, kept by the caller or left to the process end (VoLeaveThread drops the handle then).
+inline bool VoJoinThreadWithin(HANDLE* thread, DWORD ms) {
+  if (*thread == nullptr) return true;
+  if (WaitForSingleObject(*thread, ms) != WAIT_OBJECT_0) return false;
   CloseHandle(*thread);
   *thread = nullptr;
+  return true;
 }
+
+// Gives up the handle of a thread that outlived its bound; the thread runs on to its end.
+inline void VoLeaveThread(HANDLE* thread) {
+  if (*thread != nullptr) CloseHandle(*thread);
+  *thread = nullptr;
+}
+
+// VoJoinThreadWithin for a last ending (the owner is going): past the bound the handle is
+// dropped too. false then, and what the thread reads is the caller's to keep.
+inline bool VoEndThread(HANDLE* thread, DWORD ms) {
+  if (VoJoinThreadWithin(thread, ms)) return true;
+  VoLeaveThread(thread);
+  return false;
+}
+
+// Waits for the thread of the handle to end, closes the handle and clears it; nothing when it
+// is null. The caller has told the thread to stop (a flag or an event) first.
+inline void VoJoinThread(HANDLE* thread) { VoJoinThreadWithin(thread, INFINITE); }
 
 // Holds a critical section from construction to scope end.
 class VoCriticalSectionLock {

@@ -139,11 +139,7 @@ VoImageListControl::~VoImageListControl() {
   // The thread reads the list and the strip: told to stop, it ends before they go, however
   // long the picture in hand takes to load. It waits on nothing of this thread (it only posts).
   drawingFlag = 0;
-  if (drawThread) {
-    WaitForSingleObject(drawThread, INFINITE);
-    CloseHandle(drawThread);
-    drawThread = nullptr;
-  }
+  VoJoinThread(&drawThread);
   for (PreparedCell& c : handedOver) DeleteObject(c.picture);
   delete imageList;
 }

@@ -10,13 +10,12 @@ void VoMoveWindowOnScreen(HWND hwnd, int x, int y, int width, int height, BOOL r
 }
 
 VoSideDock VoDockAtRightEdge(const RECT& host, int sideWidth, int lowered, int bottomUncovered, bool foldToNothing) {
-  auto atLeastZero = [](int v) { return v < 0 ? 0 : v; };
   const int hostWidth = host.right - host.left;
   const int hostHeight = host.bottom - host.top;
   const bool folded = foldToNothing && sideWidth < 2;
   VoSideDock dock;
   dock.side = {host.right - sideWidth, host.top + lowered, sideWidth, folded ? 0 : hostHeight};
-  dock.shadow = {host.left, host.top, atLeastZero(hostWidth - sideWidth),
-                 folded ? 0 : atLeastZero(hostHeight - bottomUncovered)};
+  dock.shadow = {host.left, host.top, VoNonNegative(hostWidth - sideWidth),
+                 folded ? 0 : VoNonNegative(hostHeight - bottomUncovered)};
   return dock;
 }

@@ -4,6 +4,9 @@
 #pragma once
 #include "base/VoCompat.h"
 
+// A width or height worked out by subtraction, never below 0.
+inline int VoNonNegative(int v) { return v < 0 ? 0 : v; }
+
 // Moves and sizes hwnd so that its window rectangle becomes (x, y, width, height) on screen.
 VOFC_API void VoMoveWindowOnScreen(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 

@@ -524,6 +524,18 @@ TEST_F(DocFixture, OneDocumentThreadAtATime) {
   EXPECT_EQ(charts.Texts(0), std::vector<std::string>({"A"}));
 }
 
+TEST_F(DocFixture, AnUndoWhileTheSaveThreadRunsLeavesTheSavedStep) {
+  std::string path = dir.File("undone.qmkt");
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  ASSERT_EQ(Place("d", "7203", MakeText(2, "B")), 1);
+  ASSERT_EQ(doc.StartSaveThread(path.c_str(), &codes, nullptr), 1);
+  // The user's undo arrives while the thread is still copying and reading.
+  doc.Undo();
+  doc.WaitThread();
+  EXPECT_EQ(doc.GetCurrentStep(), 1);
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM graphctrltb;")[0][0], "2") << "the save wrote the step after the undo";
+}
+
 std::vector<std::string> Listed(VoStringList& list) {
   std::vector<std::string> out;
   for (VoStringElement* e = list.GetFirstStringElm(); e; e = e->GetNextStringElm()) out.push_back(e->GetStr());

@@ -249,6 +249,13 @@ DWORD WINAPI AnimateWhileRunning(LPVOID popup) {
 
 DWORD WINAPI EndAtOnce(LPVOID) { return 5; }
 
+// A loading thread busy past the stop bound; it still reads its popup at the end.
+DWORD WINAPI IgnoreTheFlagAWhile(LPVOID popup) {
+  g_started = 1;
+  Sleep(4500);
+  return static_cast<VoYomikomiPopupX2*>(popup)->Isthread() == 0 ? 11 : 12;
+}
+
 struct SlowCheck {
   VoApliElement* app;
   std::atomic<int>* wrote;
@@ -268,21 +275,39 @@ HANDLE Duplicate(HANDLE h) {
   DuplicateHandle(GetCurrentProcess(), h, GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS);
   return copy;
 }
-}  // namespace
 
-TEST(VoApliElementTest, ALoadingThreadStillPlayingIsSignalledAndJoined) {
+// Starts routine over the application's loading popup with its run flag set, parks the thread in
+// the application once it runs and deletes the application. The caller's own handle comes back.
+HANDLE DeleteWithLoadingThread(LPTHREAD_START_ROUTINE routine) {
   VoApliElement* app = new VoApliElement();
   app->GetVoYomikomiPopupX2()->Isthread(1);
   g_started = 0;
-  HANDLE thread = CreateThread(nullptr, 0, AnimateWhileRunning, app->GetVoYomikomiPopupX2(), 0, nullptr);
-  ASSERT_NE(nullptr, thread);
+  HANDLE thread = CreateThread(nullptr, 0, routine, app->GetVoYomikomiPopupX2(), 0, nullptr);
+  if (thread == nullptr) return nullptr;
   while (!g_started) Sleep(1);
   HANDLE mine = Duplicate(thread);
   app->SetYomikomiThread(thread);
   delete app;
+  return mine;
+}
+}  // namespace
+
+TEST(VoApliElementTest, ALoadingThreadStillPlayingIsSignalledAndJoined) {
+  HANDLE mine = DeleteWithLoadingThread(AnimateWhileRunning);
+  ASSERT_NE(nullptr, mine);
   DWORD code = 0;
   ASSERT_TRUE(GetExitCodeThread(mine, &code));
   EXPECT_EQ(7u, code) << "the thread must end by itself, not be terminated";
+  CloseHandle(mine);
+}
+
+TEST(VoApliElementTest, ALoadingThreadPastItsBoundRunsOnWithItsPopup) {
+  HANDLE mine = DeleteWithLoadingThread(IgnoreTheFlagAWhile);
+  ASSERT_NE(nullptr, mine);
+  ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(mine, 10000));
+  DWORD code = 0;
+  ASSERT_TRUE(GetExitCodeThread(mine, &code));
+  EXPECT_EQ(11u, code) << "the thread must run to its end, reading a popup that is still there";
   CloseHandle(mine);
 }
 
