@@ -67,8 +67,11 @@ fi
 rm -f "$printers/cups.sock"
 cupsd=$(vo_cups_start "$printers")
 export CUPS_SERVER=$printers/cups.sock
-echo "printer $VO_CUPS_QUEUE (the default) and \"Microsoft Print to PDF\": PDF files in $printers/out"
-"$WINELOADER" "$BUILD_DIR/bin/VoPdfPrinter.exe" "$VO_CUPS_QUEUE" </dev/null || echo "the printers could not be set up" >&2
+if "$WINELOADER" "$BUILD_DIR/bin/VoPdfPrinter.exe" "$VO_CUPS_QUEUE" </dev/null; then
+  echo "printer $VO_CUPS_QUEUE (the default) and \"Microsoft Print to PDF\": PDF files in $printers/out"
+else
+  echo "the printers could not be set up: the programs print to no queue" >&2
+fi
 echo "starting the stand-in data server with its made-up market..."
 vo_dataserver_up "$work" "$BUILD_DIR/bin"
 vo_dataserver_quote_env "$work"

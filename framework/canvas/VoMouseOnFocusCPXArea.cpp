@@ -10,6 +10,7 @@
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoWindowPlace.h"
 
 namespace {
 // The rubber band and a column resize follow the pointer only this far inside the edges.
@@ -103,7 +104,7 @@ void VoMouseOnFocusCPXArea::DragMoveStep(HWND hwnd, POINT p) {
   int h = (s.y > d.y ? s.y - d.y - kBandGap : d.y - s.y);
   if (s.x < d.x) x = s.x + kBandGap;
   if (s.y < d.y) y = s.y + kBandGap;
-  dragArea->Move(x, y, w < 0 ? 0 : w, h < 0 ? 0 : h, 1);
+  dragArea->Move(x, y, VoNonNegative(w), VoNonNegative(h), 1);
 }
 
 void VoMouseOnFocusCPXArea::HoverStep(HWND hwnd, POINT p) {

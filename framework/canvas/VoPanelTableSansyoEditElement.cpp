@@ -10,13 +10,14 @@
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
 #include "window/VoPanelElementList.h"
+#include "window/VoWindowPlace.h"
 
 namespace {
 // The element whose editing is ending: taking the focus back makes the field report its focus
 // loss to the element, which would end the same editing a second time.
 VoPanelTableSansyoEditElement* endingElement = nullptr;
 
-int InnerSize(int size) { return size - 2 < 0 ? 0 : size - 2; }
+int InnerSize(int size) { return VoNonNegative(size - 2); }
 
 void TakeTableFormula(VoPanelControlElement* cell, HWND field) {
   static_cast<VoPanelTableEditElement*>(cell)->UpdateFormulaData(field);

@@ -41,11 +41,8 @@ MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height,
   nameEd->isEnable(0);
   sounyuLb = CreateSheetSectionLabel(this, apli, "挿入先");
   sounyuCm = CreateVoPanelComboBoxElement(VoTextArg(VO_SHEET_TAB_AT_END), 0, 0, 0, 0);
-  if (apli) InitComboBoxElm(apli, sounyuCm);
-  // The styling leaves sample rows in the list; the places come from the tabs when the page
-  // opens, and until then there are none.
-  sounyuCm->GetStringList()->Release();
-  sounyuCm->GetStringList()->initialize();
+  // The places come from the tabs when the page opens; until then there are none.
+  StyleSheetDropDown(apli, sounyuCm);
 }
 
 MoveCopyTabPP::~MoveCopyTabPP() {}
