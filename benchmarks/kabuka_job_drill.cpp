@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "KabukaJobs.h"
+#include "shell/import/KabukaJobs.h"
 #include "text/VoFolder.h"
 #include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"

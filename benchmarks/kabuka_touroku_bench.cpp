@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "KabukaJobs.h"
+#include "shell/import/KabukaJobs.h"
 #include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"

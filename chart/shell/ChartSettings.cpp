@@ -1,7 +1,7 @@
 // Each key names where its value lives in a chart record (or in the application object), so
 // that the start and the exit walk the same table and cannot drift apart.
 #include "base/VoCompat.h"
-#include "ChartSettings.h"
+#include "shell/ChartSettings.h"
 
 #include <cstddef>
 #include <cstdio>

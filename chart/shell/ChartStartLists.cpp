@@ -1,6 +1,6 @@
 // Each step opens its database for its own work and closes it again.
 #include "base/VoCompat.h"
-#include "ChartStartLists.h"
+#include "shell/ChartStartLists.h"
 
 #include <string>
 

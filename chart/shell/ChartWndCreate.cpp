@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <ctime>
 
-#include "ChartSettings.h"
-#include "ChartStartLists.h"
-#include "ChartWndData.h"
-#include "MainPanel.h"
+#include "shell/ChartSettings.h"
+#include "shell/ChartStartLists.h"
+#include "shell/ChartWndData.h"
+#include "shell/MainPanel.h"
 #include "VoFCResource.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"

@@ -4,9 +4,9 @@
 // Worker threads are asked to stop and joined with a bound; nothing is terminated or slept on.
 #include "base/VoCompat.h"
 
-#include "ChartSettings.h"
-#include "ChartWndData.h"
-#include "MainPanel.h"
+#include "shell/ChartSettings.h"
+#include "shell/ChartWndData.h"
+#include "shell/MainPanel.h"
 #include "app/VoHistoryFile.h"
 #include "app/VoUpdateCheck.h"
 #include "app/VoUpdater.h"

@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "ChartWndData.h"
-#include "MainPanel.h"
+#include "shell/ChartWndData.h"
+#include "shell/MainPanel.h"
 #include "VoFCResource.h"
 #include "app/VoHistoryFile.h"
 #include "base/VoScopeGuard.h"

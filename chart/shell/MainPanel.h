@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "JobSlot.h"
+#include "shell/import/JobSlot.h"
 #include "VoSetteiCodePanel.h"
 #include "VoSetteiPanel.h"
 #include "frame/VoPanelX.h"
@@ -212,7 +212,7 @@ class MainPanel : public VoPanelX {
   // 1 from the download's cancel (557) until the download ends: the flag the download reads.
   int GetCancelFlag() { return jobControl && jobControl->Cancelled() ? 1 : 0; }
   // The data import tab, its pages and its jobs' thread slots: the registration and the daily
-  // download share the job slot (see shell/ImportJobs.h), the restore has its own.
+  // download share the job slot (see shell/import/ImportJobs.h), the restore has its own.
   DataTorikomi* GetDataTorikomi() { return dataTorikomi; }
   CSVTourokuP* GetTourokuPage() { return tourokuPage; }
   BuckupFukugenP* GetBuckupPage() { return buckupPage; }

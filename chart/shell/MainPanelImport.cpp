@@ -2,16 +2,16 @@
 // registration and restore jobs, the restore and old-data pages, the registration folder read
 // again after a download, and the layout saved when the program closes on the tab.
 #include "base/VoCompat.h"
-#include "MainPanel.h"
+#include "shell/MainPanel.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "BuckupFukugenP.h"
-#include "CSVTourokuP.h"
-#include "DataTorikomi.h"
-#include "ImportJobs.h"
+#include "shell/import/BuckupFukugenP.h"
+#include "shell/import/CSVTourokuP.h"
+#include "shell/import/DataTorikomi.h"
+#include "shell/import/ImportJobs.h"
 #include "base/VoTextArg.h"
 #include "canvas/VoPropertyDialog.h"
 #include "data/files/VoFolderScan.h"

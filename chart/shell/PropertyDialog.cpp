@@ -1,17 +1,17 @@
 // The chart program's side dialog.
 #include "base/VoCompat.h"
-#include "PropertyDialog.h"
+#include "shell/PropertyDialog.h"
 
 #include <shellapi.h>
 
-#include "BunsekiP2.h"
-#include "ColorP.h"
-#include "CtrlProp.h"
-#include "CsvyomikomiP.h"
-#include "MemoProp.h"
-#include "UserGraphP.h"
-#include "BuckupFukugenP.h"
-#include "CSVTourokuP.h"
+#include "shell/pages/BunsekiP2.h"
+#include "shell/pages/ColorP.h"
+#include "shell/pages/CtrlProp.h"
+#include "shell/import/CsvyomikomiP.h"
+#include "shell/pages/MemoProp.h"
+#include "shell/pages/UserGraphP.h"
+#include "shell/import/BuckupFukugenP.h"
+#include "shell/import/CSVTourokuP.h"
 #include "base/VoTextArg.h"
 #include "window/VoWindowInstance.h"
 #include "workspace/ChartApliElement.h"

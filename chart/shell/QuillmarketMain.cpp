@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "ChartWndData.h"
-#include "MainPanel.h"
+#include "shell/ChartWndData.h"
+#include "shell/MainPanel.h"
 #include "gdi/VoGdiplusSession.h"
 #include "graph/HomePanel.h"
 #include "net/VoSSL.h"

@@ -124,7 +124,7 @@ const int kJobNotice = 1125;
 const int kJobComment = 1;  // the job's status text changed: the status bar's comment shows it
 const int kJobEnded = 2;    // the job's thread is ending: its popup stops, its slot is reaped
 
-// Posted by the data import tab's jobs to the main panel (shell/ImportJobs.h).
+// Posted by the data import tab's jobs to the main panel (shell/import/ImportJobs.h).
 const int kJobProgress = 1126;   // new progress texts -> main panel: status bar, loading popup
 const int kTourokuEnded = 1127;  // the registration ended -> main panel: joined, reported
 const int kFukugenEnded = 1128;  // the restore ended -> main panel: joined, reported

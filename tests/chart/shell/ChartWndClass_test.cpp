@@ -1,5 +1,5 @@
 #include "base/VoCompat.h"
-#include "ChartWndData.h"
+#include "shell/ChartWndData.h"
 
 #include <gtest/gtest.h>
 

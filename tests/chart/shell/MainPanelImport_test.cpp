@@ -3,7 +3,7 @@
 // database, and the registration folder on disk. The jobs run on their real threads; their
 // end notices are pumped. Message boxes are read and answered through the dialog answerer.
 #include "base/VoCompat.h"
-#include "MainPanel.h"
+#include "shell/MainPanel.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "BuckupFukugenP.h"
-#include "CSVTourokuP.h"
-#include "DataTorikomi.h"
-#include "ImportJobs.h"
-#include "KabukaJobs.h"
+#include "shell/import/BuckupFukugenP.h"
+#include "shell/import/CSVTourokuP.h"
+#include "shell/import/DataTorikomi.h"
+#include "shell/import/ImportJobs.h"
+#include "shell/import/KabukaJobs.h"
 #include "../../settings/SettingsRig.h"
 #include "DialogAnswerer.h"
 #include "DropFiles.h"
@@ -30,7 +30,7 @@
 #include "lists/VoFileListX.h"
 #include "workspace/ChartApliElement.h"
 
-#include "ImportRig.h"
+#include "import/ImportRig.h"
 
 namespace MainPanelImport_test {
 

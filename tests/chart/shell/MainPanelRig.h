@@ -4,7 +4,7 @@
 // by the main panel's tests and the printing tests that click through it.
 #pragma once
 #include "base/VoCompat.h"
-#include "MainPanel.h"
+#include "shell/MainPanel.h"
 #include "workspace/ChartCommands.h"
 #include "frame/VoTabControlX.h"
 #include "graph/HomePanel.h"

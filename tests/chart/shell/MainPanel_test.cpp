@@ -3,10 +3,10 @@
 // tabs, and the application object has a real data root, price database and settings
 // database. Message boxes are answered through the dialog answerer.
 #include "base/VoCompat.h"
-#include "MainPanel.h"
+#include "shell/MainPanel.h"
 #include "MainPanelRig.h"
 #include "PixelReader.h"
-#include "VoSetteiChartPages.h"
+#include "shell/pages/VoSetteiChartPages.h"
 #include "VoSetteiPageParts.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelCheckElements.h"
@@ -39,8 +39,8 @@
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include "ScreenShot.h"
-#include "DataPrintDialog.h"
-#include "GraphPrintPanel.h"
+#include "shell/print/DataPrintDialog.h"
+#include "shell/print/GraphPrintPanel.h"
 #include "base/VoTextArg.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,242 @@
+// The KABU+ daily download. A day's file is trusted only when it is whole: the answer's status
+// is 200, every announced byte arrived, and it is not an HTML page; it is written under a
+// temporary name and renamed, so the registration folder never holds a cut or foreign file.
+// A day that fails leaves the session open for the days after it.
+#include "base/VoCompat.h"
+#include "shell/import/DailyKabukaDownload.h"
+
+#include <sqlite3.h>
+#include <wininet.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "base/VoScopeGuard.h"
+#include "data/files/VoCsvFile.h"
+#include "lists/VoStringListX.h"
+#include "text/VoBase64.h"
+#include "text/VoPathText.h"
+#include "workspace/ChartCommands.h"
+
+const char kKabuPlusStartComment[] = "ダウンロード開始";
+const char kKabuPlusNoSessionComment[] = "ダウンロード失敗　インターネットを開けませんでした。";
+const char kKabuPlusNothingComment[] = "ダウンロードするデータがありません。";
+const char kKabuPlusHtmlComment[] = "エラーが発生しました。ダウンロードを中止します。";
+const char kKabuPlusUnauthorizedComment[] =
+    "KABU+のID、パスワードが認証されませんでした。設定を確かめてください。ダウンロードを中止します。";
+
+namespace {
+
+const char kAgent[] = "Quillmarket";
+const char kPathFormat[] = "/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_%s.csv";
+const char kFileFormat[] = "japan-all-stock-prices_%s.csv";
+// The file is written under this suffix and renamed when complete.
+const char kPartSuffix[] = ".part";
+const size_t kPathSize = 260;
+const DWORD kPieceSize = 4096;
+// A service that stops answering must not hold the job (and the program's exit) for ever.
+const DWORD kNetworkTimeoutMs = 30000;
+// How often a pause looks at the stop flags.
+const DWORD kPauseSliceMs = 50;
+
+using InternetHandle = VoFreed<void, InternetCloseHandle>;
+
+bool IsIsoDate(const std::string& s) {
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (s[i] < '0' || s[i] > '9') return false;
+  }
+  return true;
+}
+
+std::string Compact(const std::string& isoDate) {
+  return isoDate.substr(0, 4) + isoDate.substr(5, 2) + isoDate.substr(8, 2);
+}
+
+bool QueryNumber(HINTERNET request, DWORD what, DWORD* value) {
+  DWORD size = sizeof(*value);
+  DWORD index = 0;
+  return HttpQueryInfoA(request, what | HTTP_QUERY_FLAG_NUMBER, value, &size, &index) != FALSE;
+}
+
+bool WriteWhole(const char* path, const std::string& body) {
+  VoHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return false;
+  size_t done = 0;
+  while (done < body.size()) {
+    DWORD wrote = 0;
+    DWORD piece = (DWORD)std::min<size_t>(body.size() - done, 1u << 20);
+    if (!WriteFile(file, body.data() + done, piece, &wrote, nullptr) || wrote == 0) return false;
+    done += wrote;
+  }
+  return FlushFileBuffers(file) != FALSE;
+}
+
+}  // namespace
+
+std::string KabuPlusLastStoredDate(sqlite3* db) {
+  if (db == nullptr) return "";
+  // The newest day of any code: prices the collector handed over count as much as registered
+  // files, and a table filled only by the collector has no row of "0001". A row whose date the
+  // registration could not read is passed over. The date index serves the walk from the end.
+  VoFreed<sqlite3_stmt, sqlite3_finalize> statement;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT date FROM kabukadb WHERE date GLOB "
+                         "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' ORDER BY date DESC LIMIT 1;",
+                         -1, statement.Out(), nullptr) != SQLITE_OK) {
+    return "";
+  }
+  if (sqlite3_step(statement) != SQLITE_ROW) return "";
+  const unsigned char* text = sqlite3_column_text(statement, 0);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::string KabuPlusStartDate(const std::string& lastStored, const std::string& oneYearBack) {
+  return IsIsoDate(lastStored) && lastStored > oneYearBack ? lastStored : oneYearBack;
+}
+
+std::vector<std::string> KabuPlusDownloadDays(const std::vector<std::string>& marketDays, const std::string& start,
+                                              const std::string& today) {
+  std::vector<std::string> days;
+  for (const std::string& d : marketDays) {
+    if (IsIsoDate(d) && d > start && d <= today) days.push_back(Compact(d));
+  }
+  // The file is kept in order by the data server; a line out of place must not end the list.
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  return days;
+}
+
+std::string KabuPlusUrl(const std::string& host, const std::string& day) {
+  char path[kPathSize];
+  snprintf(path, sizeof(path), kPathFormat, day.c_str());
+  return "https://" + host + path;
+}
+
+std::string KabuPlusAuthHeader(const std::string& id, const std::string& password) {
+  return "Authorization: Basic " + Base64Encode(id + ":" + password);
+}
+
+bool KabuPlusIsHtml(const std::string& body) {
+  return body.find("<html") != std::string::npos || body.find("<!DOCTYPE html") != std::string::npos;
+}
+
+DailyKabukaDownloadJob::DailyKabukaDownloadJob(const KabuPlusDownloadInput& in, std::shared_ptr<JobControl> ctl)
+    : input(in), control(std::move(ctl)), succeeded(0), failed(0) {}
+
+void DailyKabukaDownloadJob::Run() {
+  control->SetComment(kKabuPlusStartComment);
+  std::vector<std::string> marketDays;
+  {
+    VoStringListXList rows;
+    std::string path = input.marketDayFile;
+    if (ReadCsvFileInfo(&rows, &path[0], const_cast<char*>("Shift-JIS"), ',') == 1) {
+      for (VoListXElement* e = rows.GetFirstElement(); e; e = e->GetNextElement()) {
+        VoStringXElement* first = static_cast<VoStringListX*>(e)->GetFirstElement();
+        if (first) marketDays.push_back(first->GetStr());
+      }
+    }
+  }
+  const std::vector<std::string> days =
+      KabuPlusDownloadDays(marketDays, KabuPlusStartDate(input.lastStored, input.oneYearBack), input.today);
+
+  InternetHandle session(InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  if (session.Get() == nullptr) {
+    control->SetComment(kKabuPlusNoSessionComment);
+    control->Ended();
+    return;
+  }
+  DWORD timeout = kNetworkTimeoutMs;
+  for (DWORD option :
+       {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+    InternetSetOptionA(session, option, &timeout, sizeof(timeout));
+  }
+  const std::string header = KabuPlusAuthHeader(input.id, input.password);
+  if (days.empty()) control->SetComment(kKabuPlusNothingComment);
+  for (size_t i = 0; i < days.size() && !control->Cancelled(); ++i) {
+    const Fetch fetch = FetchDay(session, header, days[i]);
+    if (fetch == kStopped) break;
+    if (fetch == kUnauthorized) {
+      control->SetComment(kKabuPlusUnauthorizedComment);
+      break;
+    }
+    if (fetch == kHtml) {
+      control->SetComment(kKabuPlusHtmlComment);
+      break;
+    }
+    (fetch == kSaved ? succeeded : failed)++;
+    char text[256];
+    snprintf(text, sizeof(text), "%d 件中 成功 %d件　失敗 %d件 %s", (int)(i + 1), succeeded, failed, days[i].c_str());
+    control->SetComment(text);
+    if (i + 1 < days.size() && !PauseBetweenFiles()) break;
+  }
+  session.Reset();
+  PostMessageA(control->Notify(), WM_COMMAND, chart_cmd::kDownloadEnded, 0);
+  control->Ended();
+}
+
+DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, const std::string& header,
+                                                               const std::string& day) {
+  const std::string url = KabuPlusUrl(input.host, day);
+  char name[64];
+  snprintf(name, sizeof(name), kFileFormat, day.c_str());
+  char path[kPathSize];
+  char part[kPathSize];
+  if (url.size() >= kPathSize || !VoJoinPath(path, sizeof(path), input.folder.c_str(), name) ||
+      snprintf(part, sizeof(part), "%s%s", path, kPartSuffix) >= (int)sizeof(part)) {
+    return kFailed;
+  }
+  InternetHandle request(InternetOpenUrlA(session, url.c_str(), header.c_str(), (DWORD)-1, INTERNET_FLAG_RELOAD, 0));
+  if (request.Get() == nullptr) return kFailed;
+  DWORD status = 0;
+  if (!QueryNumber(request, HTTP_QUERY_STATUS_CODE, &status)) return kFailed;
+  if (status == HTTP_STATUS_DENIED) return kUnauthorized;
+  // A missing day (404) or a passing server fault: this day failed, the next may not.
+  if (status != HTTP_STATUS_OK) return kFailed;
+  DWORD announced = 0;
+  const bool lengthKnown = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH, &announced);
+
+  std::string body;
+  char piece[kPieceSize];
+  for (;;) {
+    if (control->Quitting()) return kStopped;
+    // A read waits for its whole piece; asking what has come first lets a slow body be
+    // read as it trickles in, so the exit is seen between its pieces.
+    DWORD ready = 0;
+    if (!InternetQueryDataAvailable(request, &ready, 0, 0)) return kFailed;
+    if (ready == 0) break;
+    DWORD got = 0;
+    // WinINet reports a connection closed mid-body as a normal end: the length tells.
+    if (!InternetReadFile(request, piece, std::min<DWORD>(ready, sizeof(piece)), &got)) return kFailed;
+    if (got == 0) break;
+    body.append(piece, got);
+  }
+  request.Reset();
+  if ((lengthKnown && body.size() != announced) || body.empty()) return kFailed;
+  if (KabuPlusIsHtml(body)) return kHtml;
+  if (!WriteWhole(part, body) || !MoveFileExA(part, path, MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileA(part);
+    return kFailed;
+  }
+  return kSaved;
+}
+
+bool DailyKabukaDownloadJob::PauseBetweenFiles() {
+  static thread_local std::minstd_rand random(GetTickCount() ^ GetCurrentThreadId());
+  const DWORD span = (DWORD)(input.waitMax - input.waitMin) + 1;
+  DWORD left = (DWORD)input.waitMin + (DWORD)(random() % span);
+  while (left > 0) {
+    if (control->Cancelled()) return false;
+    const DWORD slice = std::min(left, kPauseSliceMs);
+    Sleep(slice);
+    left -= slice;
+  }
+  return !control->Cancelled();
+}
+
+DWORD WINAPI DailyKabukaDownloadThread(LPVOID arg) {
+  std::unique_ptr<DailyKabukaDownloadJob> job(static_cast<DailyKabukaDownloadJob*>(arg));
+  if (job) job->Run();
+  return 0;
+}

@@ -1,0 +1,86 @@
+// The daily download of the KABU+ service's all-stock price files: for every market day after
+// the last one the price table holds (at most a year back) up to today, one HTTPS GET with
+// Basic authentication through WinINet, and the body kept in the registration folder as
+// "japan-all-stock-prices_YYYYMMDD.csv" for the user to register. The job runs on a worker
+// thread with copies of everything it needs, reports through its JobControl, and stops after
+// the current file on the user's cancel, at once when the program closes.
+#pragma once
+#include "base/VoCompat.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/import/JobSlot.h"
+
+struct sqlite3;
+
+// The comments the job shows in the status bar.
+extern const char kKabuPlusStartComment[];         // "ダウンロード開始"
+extern const char kKabuPlusNoSessionComment[];     // no WinINet session
+extern const char kKabuPlusNothingComment[];       // "ダウンロードするデータがありません。"
+extern const char kKabuPlusHtmlComment[];          // an HTML page instead of a file
+extern const char kKabuPlusUnauthorizedComment[];  // the service refused the account (401)
+
+// The newest date ("yyyy-mm-dd") of any code in the price table kabukadb ("" when it has none
+// or the query fails): the last market day the table holds, by registration or hand-over.
+std::string KabuPlusLastStoredDate(sqlite3* db);
+// The date after which files are fetched: the later of the last stored date and the one-year-
+// back date (both "yyyy-mm-dd"; an empty or malformed last date counts as none).
+std::string KabuPlusStartDate(const std::string& lastStored, const std::string& oneYearBack);
+// The market days (first fields of "marketday_jpn.csv", "yyyy-mm-dd", ascending; other lines
+// are skipped) after start and on or before today, as "yyyymmdd", oldest first.
+std::vector<std::string> KabuPlusDownloadDays(const std::vector<std::string>& marketDays, const std::string& start,
+                                              const std::string& today);
+// "https://" + host + the service's path of the day's file.
+std::string KabuPlusUrl(const std::string& host, const std::string& day);
+// "Authorization: Basic " + Base64 of "id:password".
+std::string KabuPlusAuthHeader(const std::string& id, const std::string& password);
+// True when the body holds "<html" or "<!DOCTYPE html" anywhere (exact case): the service
+// answered with a page (a login or error page) instead of a file.
+bool KabuPlusIsHtml(const std::string& body);
+
+// What the job needs, copied on the UI thread when it starts.
+struct KabuPlusDownloadInput {
+  std::string host;
+  std::string id;
+  std::string password;
+  std::string marketDayFile;  // "marketday_jpn.csv" in the market-day folder
+  std::string folder;         // the registration folder the files go to
+  std::string lastStored;     // KabuPlusLastStoredDate of the price table
+  std::string oneYearBack;    // the application object's one-year-back date
+  std::string today;          // "yyyy-mm-dd"
+  int waitMin;                // the pause between two files, min to max milliseconds
+  int waitMax;
+};
+
+class DailyKabukaDownloadJob {
+ public:
+  // How one day's fetch ended.
+  enum Fetch { kSaved, kFailed, kUnauthorized, kHtml, kStopped };
+
+  DailyKabukaDownloadJob(const KabuPlusDownloadInput& input, std::shared_ptr<JobControl> control);
+
+  // The whole job, on its worker thread: the days, the session, each day's file in turn,
+  // then WM_COMMAND 1124 (not when no session could be opened) and the control's Ended.
+  void Run();
+
+  int Succeeded() const { return succeeded; }
+  int Failed() const { return failed; }
+
+ private:
+  // One day: the file kept (written to a temporary name, renamed when complete) or why not.
+  // Only the request's handle is closed here: the session serves the later days.
+  Fetch FetchDay(void* session, const std::string& header, const std::string& day);
+  // The random pause between two files; false when the job is to stop.
+  bool PauseBetweenFiles();
+
+  KabuPlusDownloadInput input;
+  std::shared_ptr<JobControl> control;
+  int succeeded;
+  int failed;
+};
+
+// The thread routine: arg is a DailyKabukaDownloadJob made with new, which the thread runs
+// and deletes.
+DWORD WINAPI DailyKabukaDownloadThread(LPVOID arg);

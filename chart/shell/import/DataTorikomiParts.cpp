@@ -1,0 +1,154 @@
+// The data import tab's shared pieces.
+#include "base/VoCompat.h"
+#include "shell/import/DataTorikomiParts.h"
+
+#include "app/VoApliElement.h"
+#include "app/VoControlStyling.h"
+#include "base/VoTextArg.h"
+#include "workspace/ChartCommands.h"
+
+namespace {
+const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+
+COLORREF AreaBack(VoCanpusPanelX* form) { return form->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
+
+void SetColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
+  e->GetBackGroundC()->SetDefCr(back);
+  e->GetPenC()->SetDefCr(frame);
+}
+}  // namespace
+
+VoPanelLabelElement* CreateImportSection(VoCanpusPanelX* form, VoApliElement* apli, const char* text) {
+  VoPanelLabelElement* label = form->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
+  SetColours(label, apli->GetGray2Cr(), apli->GetGray2Cr());
+  label->GetFontable()->SetFontWeight(600);
+  label->GetFontable()->SetLeftIndent(6);
+  label->GetFontable()->SetFormat(kLeftLine);
+  return label;
+}
+
+VoPanelLabelElement* CreateImportLabel(VoCanpusPanelX* form, const char* text) {
+  VoPanelLabelElement* label = form->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
+  SetColours(label, AreaBack(form), AreaBack(form));
+  label->GetFontable()->SetFormat(kLeftLine);
+  return label;
+}
+
+VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* apli, const char* caption, int command,
+                                         bool accent) {
+  VoPanelButtonElement* button = form->CreateVoPanelButtonElement(VoTextArg(caption), 0, 0, 0, 0);
+  InitButtonElmPanel(apli, button);
+  if (accent) {
+    for (Colorable* c : {button->GetBackGroundC(), button->GetPenC()}) {
+      c->SetDefCr(apli->GetApliThema1Cr());
+      c->SetOverCr(apli->GetApliThema2Cr());
+      c->SetSelectCr(apli->GetApliThema2Cr());
+      c->SetOnLbtDownCr(apli->GetApliThema3Cr());
+    }
+  }
+  button->SetHMenu((HMENU)(INT_PTR)command);
+  return button;
+}
+
+void SetComboItems(VoPanelComboBoxElement* box, const char* const* items, int n) {
+  VoStringList* list = box->GetStringList();
+  list->Release();
+  list->initialize();
+  for (int i = 0; i < n; ++i) list->CreateStringElm(VoTextArg(items[i]));
+}
+
+VoPanelComboBoxElement* CreateImportCombo(VoCanpusPanelX* form, VoApliElement* apli, const char* const* items, int n,
+                                          const char* text) {
+  VoPanelComboBoxElement* box =
+      form->CreateVoPanelComboBoxElement(VoTextArg(text ? text : (n > 0 ? items[0] : "")), 0, 0, 0, 0);
+  InitComboBoxElm(apli, box);
+  SetComboItems(box, items, n);
+  return box;
+}
+
+VoPanelRadioButtonElement* CreateImportRadio(VoCanpusPanelX* form, VoApliElement* apli, const char* text) {
+  VoPanelRadioButtonElement* radio = form->CreateVoPanelRadioButtonElement(VoTextArg(text), 0, 0, 0, 0);
+  InitRadioButtonElm(apli, radio);
+  COLORREF back = AreaBack(form);
+  for (Colorable* c : {radio->GetBackGroundC(), radio->GetPenC()}) {
+    c->SetDefCr(back);
+    c->SetOverCr(back);
+    c->SetSelectCr(back);
+    c->SetOnLbtDownCr(back);
+  }
+  return radio;
+}
+
+void GroupRadios(VoCanpusPanelX* form, VoPanelRadioButtonElement* a, VoPanelRadioButtonElement* b) {
+  for (VoPanelRadioButtonElement* r : {a, b}) {
+    r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(a);
+    r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(b);
+  }
+  VoPanelControlWrapList* group = form->GetCanpusPanelArea()->GetRadioBtListList()->CreateVoPanelControlWrapList();
+  group->AddVoPanelControlWrapElement(a);
+  group->AddVoPanelControlWrapElement(b);
+}
+
+void ShowImportElements(VoCanpusPanelX* form, VoPanelControlElement* after) {
+  HWND area = form->GetCanpusPanelArea()->GetHWND();
+  VoListXElement* e = form->GetPanelElmList()->GetFirstElement();
+  if (after) {
+    while (e && e != static_cast<VoListXElement*>(after)) e = e->GetNextElement();
+    e = e ? e->GetNextElement() : nullptr;
+  }
+  for (; e; e = e->GetNextElement()) {
+    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
+    int id = (int)(INT_PTR)element->GetHMenu();
+    element->Show(area, id != 0 ? id : 1);
+  }
+}
+
+void SetImportText(VoCanpusPanelX* form, VoPanelControlElement* element, const char* text) {
+  element->SetCaption(VoTextArg(text));
+  if (form->GetCanpusPanelArea()->GetHWND()) form->GetCanpusPanelArea()->RedrawElm(element);
+}
+
+int PassImportCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  HWND parent = hwnd ? GetParent(hwnd) : nullptr;
+  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
+  return 1;
+}
+
+void StyleImportCell(VoPanelLabelElement* cell, VoApliElement* apli, bool header, bool right) {
+  SetColours(cell, header ? apli->GetPanel2Cr() : RGB(255, 255, 255), apli->GetGray2Cr());
+  if (header) {
+    cell->GetFontable()->SetFormat(DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    return;
+  }
+  cell->GetFontable()->SetLeftIndent(3);
+  cell->GetFontable()->SetFormat(kLeftLine | (right ? DT_RIGHT : DT_LEFT));
+}
+
+RECT ImportPageRect(HWND hwnd, int minWidth, int minHeight) {
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  if (c.right < minWidth) c.right = minWidth;
+  if (c.bottom < minHeight) c.bottom = minHeight;
+  return c;
+}
+
+void LayoutImportPageHead(const RECT& c, VoPanelLabelElement* title, VoPanelLabelElement* description,
+                          VoPanelButtonElement* runBt, VoPanelLabelElement* section, int descriptionHeight) {
+  title->Move(title->GetLeft(), title->GetTop(), 350, kImportRowHeight, 0);
+  description->Move(title->GetLeft(), title->GetBottom(), 300, descriptionHeight, 0);
+  runBt->Move(c.right - 120, description->GetTop(), 100, kImportRowHeight, 0);
+  section->Move(20, description->GetBottom() + 10, c.right - 40, kImportRowHeight, 0);
+}
+
+int ImportPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case kVoCanpusVerticalBarId:
+    case kVoCanpusHorizonBarId:
+    case kVoElementRedraw:
+      return page->VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+    case chart_cmd::kPageNext:
+      return PassImportCommand(hwnd, wParam, (LPARAM)page);
+    default:
+      return PassImportCommand(hwnd, wParam, lParam);
+  }
+}

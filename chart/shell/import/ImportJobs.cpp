@@ -1,0 +1,250 @@
+// The main panel's registration and restore threads and what the main panel does with their
+// notices. The threads never draw: they keep texts and numbers under the lock and post.
+#include "base/VoCompat.h"
+#include "shell/import/ImportJobs.h"
+
+#include <cstdio>
+
+#include "shell/MainPanel.h"
+#include "VoSetteiPageParts.h"
+#include "base/VoScopeGuard.h"
+#include "base/VoTextArg.h"
+#include "data/sql/VoSqlAccess.h"
+#include "frame/VoStatusBar.h"
+#include "graph/HomePanel.h"
+#include "input/VoYomikomiPopupX2.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/ChartCommands.h"
+
+namespace {
+// A progress notice at most this often: a million rows must not flood the queue.
+const DWORD kProgressEveryMs = 100;
+}  // namespace
+
+class ImportJobs::Progress : public KabukaJobListener {
+ public:
+  explicit Progress(ImportJobs* jobs) : jobs_(jobs), last_(0) {}
+  void OnComment(const char* text) override {
+    {
+      std::lock_guard<std::mutex> hold(jobs_->lock);
+      jobs_->comment = text;
+    }
+    Notify(false);
+  }
+  void OnFile(const char* path) override {
+    {
+      std::lock_guard<std::mutex> hold(jobs_->lock);
+      jobs_->file = path;
+    }
+    Notify(true);
+  }
+  void OnProgress(int percent) override {
+    std::lock_guard<std::mutex> hold(jobs_->lock);
+    jobs_->percent = percent;
+  }
+
+ private:
+  // One notice in the queue at a time, and not more often than the interval.
+  void Notify(bool now) {
+    DWORD t = GetTickCount();
+    if (!now && t - last_ < kProgressEveryMs) return;
+    {
+      std::lock_guard<std::mutex> hold(jobs_->lock);
+      if (jobs_->progressPosted) return;
+      jobs_->progressPosted = true;
+    }
+    last_ = t;
+    jobs_->Post(chart_cmd::kJobProgress);
+  }
+  ImportJobs* jobs_;
+  DWORD last_;
+};
+
+ImportJobs::ImportJobs(MainPanel* p)
+    : panel(p), apli(p->GetApliElement()), cancel(0), percent(0), progressPosted(false), fukugenOk(false),
+      popupUsers(0), cancelUsers(0) {}
+
+ImportJobs::~ImportJobs() {}
+
+KabukaDbPlace ImportJobs::Place() {
+  KabukaDbPlace place;
+  // One folder for both: the restore and the backups work on the folder the price connection
+  // opens, whatever data folder the settings name.
+  place.folder = apli->GetKabukaDbFolder();
+  place.buckupFolder = apli->GetBuckupFolder();
+  place.gate = apli->GetKabukaDbGate();
+  ChartApliElement* a = apli;
+  place.closeDb = [a] {
+    if (*a->GetKabukaDb()->GetDb()) SQL_Close(a->GetKabukaDb());
+  };
+  place.openDb = [a] { return a->OpenKabukaDb(); };
+  return place;
+}
+
+void ImportJobs::Post(int command) {
+  if (panel->GetHWND()) PostMessageA(panel->GetHWND(), WM_COMMAND, command, 0);
+}
+
+namespace {
+// The popup laid out again: the cancel button shows or goes with the flag.
+void LayOutPopup(VoYomikomiPopupX2* popup) {
+  RECT client;
+  GetClientRect(popup->GetHWND(), &client);
+  SendMessageA(popup->GetHWND(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+}
+}  // namespace
+
+void ImportJobs::StartPopup(bool cancelButton) {
+  VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
+  const bool first = popupUsers++ == 0;
+  if (cancelButton) ++cancelUsers;
+  if (popup == nullptr || popup->GetHWND() == nullptr) return;
+  popup->IsCancelBl(cancelUsers > 0 ? 1 : 0);
+  if (first) {
+    popup->SetListenerCtrl(panel);
+    popup->Isthread(1);
+    popup->GetCommentLb()->GetFontable()->SetFontSize(9);
+    popup->GetCommentLb()->GetFontable()->SetFontWeight(500);
+    popup->GetProgressBar()->SetPosition(0);
+  }
+  LayOutPopup(popup);
+  // The registration and the restore show their progress in the bar; the download its count
+  // in the status bar.
+  if (first) popup->RunThread(cancelButton ? 0 : 1);
+}
+
+void ImportJobs::StopPopup(bool cancelButton) {
+  if (popupUsers == 0) return;
+  --popupUsers;
+  if (cancelButton && cancelUsers > 0) --cancelUsers;
+  VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
+  if (popup == nullptr || popup->GetHWND() == nullptr) return;
+  if (popupUsers == 0) {
+    popup->Isthread(0);
+    popup->StopThread();
+    popup->IsCancelBl(0);
+    popup->SetListenerCtrl(nullptr);
+  } else if (cancelUsers == 0 && popup->IsCancelBl()) {
+    popup->IsCancelBl(0);
+    LayOutPopup(popup);
+  }
+}
+
+void ImportJobs::ShowComment(const char* text) {
+  lastComment = text;
+  VoOperateStatusBar* bar = panel->GetStatusBar();
+  if (bar != nullptr) {
+    bar->SetProgComment(VoTextArg(text));
+    RECT r;
+    bar->SetProgCommentRect(&r);
+    if (bar->GetHWND()) InvalidateRect(bar->GetHWND(), &r, TRUE);
+  } else {
+    ShowSetteiStatus(apli, text);
+  }
+}
+
+bool ImportJobs::StartTouroku(HANDLE* slot, const KabukaTourokuRequest& request) {
+  if (JobSlotBusy(*slot) || fukugenName.size()) return false;
+  tourokuRequest = request;
+  tourokuResult = KabukaTourokuResult();
+  cancel = 0;
+  if (!StartJobInSlot(slot, KabukaTourokuThread, this)) return false;
+  StartPopup(false);
+  return true;
+}
+
+bool ImportJobs::StartFukugen(HANDLE* slot, const std::string& name) {
+  // The registration writes the file a restore would replace: one waits for the other.
+  if (JobSlotBusy(*slot) || (JobSlotBusy(*panel->GetJobSlot()) && !tourokuRequest.files.empty())) return false;
+  fukugenName = name;
+  fukugenOk = false;
+  fukugenReason.clear();
+  if (!StartJobInSlot(slot, KabukaFukugenThread, this)) {
+    fukugenName.clear();
+    return false;
+  }
+  StartPopup(false);
+  return true;
+}
+
+DWORD WINAPI KabukaTourokuThread(LPVOID param) {
+  ImportJobs* jobs = static_cast<ImportJobs*>(param);
+  ImportJobs::Progress progress(jobs);
+  RunKabukaTouroku(jobs->Place(), jobs->tourokuRequest, &jobs->cancel, &progress, &jobs->tourokuResult);
+  jobs->Post(chart_cmd::kTourokuEnded);
+  return 0;
+}
+
+DWORD WINAPI KabukaFukugenThread(LPVOID param) {
+  ImportJobs* jobs = static_cast<ImportJobs*>(param);
+  jobs->fukugenOk = RestoreKabukaBackup(jobs->Place(), jobs->fukugenName, &jobs->fukugenReason);
+  jobs->Post(chart_cmd::kFukugenEnded);
+  return 0;
+}
+
+void ImportJobs::ShowProgress() {
+  std::string c, f;
+  int p;
+  {
+    std::lock_guard<std::mutex> hold(lock);
+    c = comment;
+    f = file;
+    p = percent;
+    progressPosted = false;
+  }
+  if (!c.empty()) ShowComment(c.c_str());
+  VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
+  if (popup != nullptr && popup->GetHWND() != nullptr) {
+    popup->GetCommentLb()->SetCaption(VoTextArg(f.c_str()));
+    popup->GetProgressBar()->SetPosition(p);
+    if (popup->GetProgressBar()->GetHWND()) InvalidateRect(popup->GetProgressBar()->GetHWND(), nullptr, FALSE);
+  }
+}
+
+void ImportJobs::FinishTouroku(HANDLE* slot) {
+  VoJoinThread(slot);
+  StopPopup(false);
+  const KabukaTourokuResult& r = tourokuResult;
+  char text[512];
+  if (r.backupFailed) {
+    snprintf(text, sizeof(text), "バックアップを作成できないため登録を中止しました（%s）", r.backupReason.c_str());
+  } else if (r.cancelled) {
+    snprintf(text, sizeof(text), "%d 件登録（中止しました）", r.stored);
+  } else if (!r.failed.empty()) {
+    snprintf(text, sizeof(text), "%d 件登録, %d ファイル登録できませんでした", r.stored, (int)r.failed.size());
+  } else {
+    snprintf(text, sizeof(text), "%d 件登録", r.stored);
+  }
+  ShowComment(text);
+  lastFailures.clear();
+  for (const KabukaFileFailure& f : r.failed) lastFailures += KabukaFailureText(f) + "\r\n";
+  tourokuRequest.files.clear();
+  if (r.stored > 0 && panel->GetHomePanel() && apli->GetCurrentCode()) panel->GetHomePanel()->ReloadKeisenData();
+  if (!lastFailures.empty()) {
+    std::string message = "次のファイルは登録されませんでした（ファイルの行はひとつも書き込まれていません）。\r\n\r\n" +
+                          lastFailures;
+    MessageBoxA(panel->GetHWND(), message.c_str(), "CSV読み込みエラー", MB_OK | MB_ICONWARNING);
+  } else if (r.backupFailed) {
+    MessageBoxA(panel->GetHWND(), text, "失敗", MB_OK | MB_ICONWARNING);
+  }
+}
+
+void ImportJobs::FinishFukugen(HANDLE* slot) {
+  VoJoinThread(slot);
+  StopPopup(false);
+  char text[512];
+  if (fukugenOk) {
+    snprintf(text, sizeof(text), "%s のデータに復元が成功しました", fukugenName.c_str());
+  } else {
+    snprintf(text, sizeof(text), "%s のデータに復元が失敗しました（%s）", fukugenName.c_str(), fukugenReason.c_str());
+  }
+  fukugenName.clear();
+  ShowComment(text);
+  if (fukugenOk && panel->GetHomePanel() && apli->GetCurrentCode()) panel->GetHomePanel()->ReloadKeisenData();
+}
+
+void ImportJobs::StopAll(HANDLE* jobSlot, HANDLE* restoreSlot, DWORD bound) {
+  cancel = 1;
+  VoJoinThreadWithin(jobSlot, bound);
+  VoJoinThreadWithin(restoreSlot, bound);
+}
