@@ -50,13 +50,6 @@ VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* ap
   return button;
 }
 
-void SetComboItems(VoPanelComboBoxElement* box, const char* const* items, int n) {
-  VoStringList* list = box->GetStringList();
-  list->Release();
-  list->initialize();
-  for (int i = 0; i < n; ++i) list->CreateStringElm(VoTextArg(items[i]));
-}
-
 VoPanelComboBoxElement* CreateImportCombo(VoCanpusPanelX* form, VoApliElement* apli, const char* const* items, int n,
                                           const char* text) {
   VoPanelComboBoxElement* box =

@@ -9,6 +9,7 @@
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelLabelElements.h"
+#include "shell/pages/ChartPageParts.h"
 
 class VoApliElement;
 
@@ -24,8 +25,6 @@ VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* ap
 // A drop-down whose list is the items, showing the first (or text when given).
 VoPanelComboBoxElement* CreateImportCombo(VoCanpusPanelX* form, VoApliElement* apli, const char* const* items, int n,
                                           const char* text);
-// Replaces the drop-down's items.
-void SetComboItems(VoPanelComboBoxElement* box, const char* const* items, int n);
 // A radio button on the form's own colour, and the two of a pair made one group.
 VoPanelRadioButtonElement* CreateImportRadio(VoCanpusPanelX* form, VoApliElement* apli, const char* text);
 void GroupRadios(VoCanpusPanelX* form, VoPanelRadioButtonElement* a, VoPanelRadioButtonElement* b);

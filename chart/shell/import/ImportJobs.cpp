@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "shell/MainPanel.h"
+#include "frame/VoStatusBar.h"
 #include "VoSetteiPageParts.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoTextArg.h"
@@ -60,8 +60,8 @@ class ImportJobs::Progress : public KabukaJobListener {
   DWORD last_;
 };
 
-ImportJobs::ImportJobs(MainPanel* p)
-    : panel(p), apli(p->GetApliElement()), cancel(0), percent(0), progressPosted(false), fukugenOk(false),
+ImportJobs::ImportJobs(const ImportJobsHost& h)
+    : host(h), panel(h.panel), apli(h.apli), cancel(0), percent(0), progressPosted(false), fukugenOk(false),
       popupUsers(0), cancelUsers(0) {}
 
 ImportJobs::~ImportJobs() {}
@@ -132,7 +132,7 @@ void ImportJobs::StopPopup(bool cancelButton) {
 
 void ImportJobs::ShowComment(const char* text) {
   lastComment = text;
-  VoOperateStatusBar* bar = panel->GetStatusBar();
+  VoOperateStatusBar* bar = host.statusBar ? host.statusBar() : nullptr;
   if (bar != nullptr) {
     bar->SetProgComment(VoTextArg(text));
     RECT r;
@@ -155,7 +155,7 @@ bool ImportJobs::StartTouroku(HANDLE* slot, const KabukaTourokuRequest& request)
 
 bool ImportJobs::StartFukugen(HANDLE* slot, const std::string& name) {
   // The registration writes the file a restore would replace: one waits for the other.
-  if (JobSlotBusy(*slot) || (JobSlotBusy(*panel->GetJobSlot()) && !tourokuRequest.files.empty())) return false;
+  if (JobSlotBusy(*slot) || (JobSlotBusy(*host.jobSlot) && !tourokuRequest.files.empty())) return false;
   fukugenName = name;
   fukugenOk = false;
   fukugenReason.clear();
@@ -219,7 +219,7 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
   lastFailures.clear();
   for (const KabukaFileFailure& f : r.failed) lastFailures += KabukaFailureText(f) + "\r\n";
   tourokuRequest.files.clear();
-  if (r.stored > 0 && panel->GetHomePanel() && apli->GetCurrentCode()) panel->GetHomePanel()->ReloadKeisenData();
+  if (r.stored > 0 && apli->GetCurrentCode() && host.reloadChart) host.reloadChart();
   if (!lastFailures.empty()) {
     std::string message = "次のファイルは登録されませんでした（ファイルの行はひとつも書き込まれていません）。\r\n\r\n" +
                           lastFailures;
@@ -240,7 +240,7 @@ void ImportJobs::FinishFukugen(HANDLE* slot) {
   }
   fukugenName.clear();
   ShowComment(text);
-  if (fukugenOk && panel->GetHomePanel() && apli->GetCurrentCode()) panel->GetHomePanel()->ReloadKeisenData();
+  if (fukugenOk && apli->GetCurrentCode() && host.reloadChart) host.reloadChart();
 }
 
 void ImportJobs::StopAll(HANDLE* jobSlot, HANDLE* restoreSlot, DWORD bound) {

@@ -9,6 +9,7 @@
 #include "base/VoCompat.h"
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -16,11 +17,22 @@
 #include "shell/import/KabukaJobs.h"
 
 class ChartApliElement;
-class MainPanel;
+class VoControl;
+class VoOperateStatusBar;
+
+// What the jobs need of the panel that runs them, handed down by it: the jobs sit below the
+// main panel and never see its class.
+struct ImportJobsHost {
+  VoControl* panel;                                // not owned: gets the notices, owns the boxes
+  ChartApliElement* apli;                          // not owned
+  HANDLE* jobSlot;                                 // the slot the registration shares with the download
+  std::function<VoOperateStatusBar*()> statusBar;  // the main window's bar, null before it is given
+  std::function<void()> reloadChart;               // the current code's charts load again
+};
 
 class ImportJobs {
  public:
-  explicit ImportJobs(MainPanel* panel);
+  explicit ImportJobs(const ImportJobsHost& host);
   // Cancels and joins (StopAll).
   ~ImportJobs();
   ImportJobs(const ImportJobs&) = delete;
@@ -64,7 +76,8 @@ class ImportJobs {
   void ShowComment(const char* text);
   void Post(int command);
 
-  MainPanel* panel;        // not owned
+  ImportJobsHost host;
+  VoControl* panel;        // not owned: host.panel
   ChartApliElement* apli;  // not owned
   std::atomic<int> cancel;
   std::mutex lock;  // guards the texts and numbers below, written by the job threads

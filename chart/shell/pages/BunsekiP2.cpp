@@ -11,7 +11,6 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
-#include "shell/import/DataTorikomiParts.h"
 #include "data/sql/SQLList.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
@@ -19,6 +18,7 @@
 #include "gdi/VoSharedResources.h"
 #include "text/VoColorText.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/ChartCommands.h"
 
 namespace {
 const char* const kHeaders[BunsekiP2TableP::kCells] = {"グラフ名", "表示", "色",     "太さ",  "線種",

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/pages/ChartPageParts.h"
-#include "shell/MainPanel.h"
+#include "shell/pages/ChartPageValues.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelEditElement.h"

@@ -71,6 +71,13 @@ VoPanelButtonElement* CreatePageButton(VoCanpusPanelX* page, VoApliElement* app,
   return button;
 }
 
+void SetComboItems(VoPanelComboBoxElement* box, const char* const* items, int n) {
+  VoStringList* list = box->GetStringList();
+  list->Release();
+  list->initialize();
+  for (int i = 0; i < n; ++i) list->CreateStringElm(VoTextArg(items[i]));
+}
+
 void OnPageBack(VoCanpusPanelX* page, VoPanelControlElement* choice) { VoOnPageColour(page, choice); }
 
 void ShowPageElements(VoPropertyPanelCanpusBase* page) { VoShowPageOwnElements(page); }

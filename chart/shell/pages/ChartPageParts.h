@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 
 #include "canvas/VoPanelButtonElements.h"
+#include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoPanelSelectButtonElement.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
@@ -27,6 +28,8 @@ void PlacePageControl(VoControl* c, int x, int y, int width, int height);
 VoPanelLabelElement* CreatePageLabel(VoCanpusPanelX* page, const char* text, bool right);
 // A push button that sends the command to its form.
 VoPanelButtonElement* CreatePageButton(VoCanpusPanelX* page, VoApliElement* app, const char* caption, int command);
+// Replaces the drop-down's items (the shared styling leaves sample rows in a new one).
+void SetComboItems(VoPanelComboBoxElement* box, const char* const* items, int n);
 // A choice element drawn on the page's own colour.
 void OnPageBack(VoCanpusPanelX* page, VoPanelControlElement* choice);
 

@@ -8,10 +8,10 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
-#include "shell/import/DataTorikomiParts.h"
 #include "frame/VoOwnedWindow.h"
 #include "graph/GraphSettei.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/ChartCommands.h"
 
 namespace {
 const char* const kRowLabels[ColorP::kRowCount] = {"グラフ背景色", "X軸",  "Y軸",    "グラフフォント色", "陽線",

@@ -6,7 +6,7 @@
 #include "base/VoCompat.h"
 
 #include "shell/pages/ChartPageParts.h"
-#include "shell/MainPanel.h"
+#include "shell/pages/ChartPageValues.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "window/VoPanelColorChoseElement.h"
 

@@ -7,13 +7,13 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
-#include "shell/import/DataTorikomiParts.h"
 #include "canvas/VoPanelIconElements.h"
 #include "frame/VoOwnedWindow.h"
 #include "graph/DrawingTools.h"
 #include "graph/GraphSettei.h"
 #include "lists/VoFontIchiran.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/ChartCommands.h"
 
 namespace {
 const char* const kSizes[] = {"6",  "8",  "9",  "10", "11", "12", "14", "16", "18",
