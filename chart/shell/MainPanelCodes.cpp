@@ -1,0 +1,114 @@
+// The main panel's moves through the code list (first, previous, next, last, with the
+// favourites-only filter), the chart reload, and the code-list page's view of the program's
+// lists.
+#include "base/VoCompat.h"
+#include "shell/MainPanel.h"
+#include "shell/MainPanelInternal.h"
+
+#include <set>
+#include <string>
+
+#include "base/VoShellFiles.h"
+#include "window/VoPanelControlElement.h"
+#include "graph/HomePanel.h"
+#include "shell/ChartStartLists.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/CodeList.h"
+
+const char* ChartCodeSource::GetCodeListPath() { return app_->GetCodeListCsvPath(); }
+const char* ChartCodeSource::GetDefaultCodeListPath() { return app_->GetDefaultCodeListCsvPath(); }
+int ChartCodeSource::GetCodeAuto() { return app_->GetCodeAuto(); }
+
+void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
+  app_->SetCodeListCsvPath(path);
+  app_->SetCodeAuto(codeAuto);
+}
+
+void ChartCodeSource::ReloadCodeList() {
+  CodeList* master = app_->GetMasterCodeList();
+  // The favourite marks live only in the working list's codes (the document keeps them): they
+  // are taken over by code, as the user CSV registrations are read again from their table.
+  std::set<std::string> favourites;
+  for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    if (code->GetOkini()) favourites.insert(code->GetCode());
+  }
+  // The working list's codes are about to go: neither a running load nor the current code may
+  // point into it meanwhile.
+  if (home_) home_->WaitReload();
+  app_->ChangeCode(nullptr);
+  master->Empty();
+  if (VoFileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
+  CopyCodeList(app_->GetSecondCodeList(), master);
+  CopyCodeList(app_->GetCodeList(), master);
+  for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    if (favourites.count(code->GetCode())) code->SetOkini(1);
+  }
+  ReadUserCsvStart(app_);
+}
+
+int MainPanel::FilterOn() { return favouritesFilter && favouritesFilter->isSelect() ? 1 : 0; }
+
+void MainPanel::GoToCode(CodeElm* code) {
+  if (!code) return;
+  apli->ChangeCode(code);
+  homePanel->ReloadKeisenData();
+}
+
+int MainPanel::FirstCode() {
+  CodeList* codes = apli->GetCodeList();
+  CodeElm* current = apli->GetCurrentCode();
+  if (FilterOn()) {
+    for (CodeElm* e = main_panel::AsCode(codes->GetFirstElement(), codes); e;
+         e = main_panel::AsCode(e->GetNextElement(), codes)) {
+      if (e->GetOkini()) {
+        GoToCode(e);
+        break;
+      }
+    }
+    return 1;
+  }
+  CodeElm* first = main_panel::AsCode(codes->GetFirstElement(), codes);
+  if (current && first && current != first) GoToCode(first);
+  return 1;
+}
+
+int MainPanel::PrevCode() {
+  CodeList* codes = apli->GetCodeList();
+  CodeElm* current = apli->GetCurrentCode();
+  if (!current) return 1;
+  CodeElm* e = main_panel::AsCode(current->GetPrevElement(), codes);
+  if (FilterOn()) {
+    while (e && !e->GetOkini()) e = main_panel::AsCode(e->GetPrevElement(), codes);
+  }
+  if (e) GoToCode(e);
+  return 1;
+}
+
+int MainPanel::NextCode() {
+  CodeList* codes = apli->GetCodeList();
+  CodeElm* current = apli->GetCurrentCode();
+  CodeElm* e = current ? main_panel::AsCode(current->GetNextElement(), codes)
+                       : main_panel::AsCode(codes->GetFirstElement(), codes);
+  if (FilterOn()) {
+    while (e && !e->GetOkini()) e = main_panel::AsCode(e->GetNextElement(), codes);
+  }
+  if (e) GoToCode(e);
+  return 1;
+}
+
+int MainPanel::LastCode() {
+  CodeList* codes = apli->GetCodeList();
+  CodeElm* e = main_panel::AsCode(codes->GetLastElement(), codes);
+  if (FilterOn()) {
+    while (e && !e->GetOkini()) e = main_panel::AsCode(e->GetPrevElement(), codes);
+  }
+  if (e) GoToCode(e);
+  return 1;
+}
+
+int MainPanel::ReloadCode() {
+  if (apli->GetCurrentCode()) homePanel->ReloadKeisenData();
+  return 1;
+}

@@ -1,0 +1,91 @@
+// The main panel's job slot: the KABU+ daily download started in it under the loading popup,
+// its notices (the status bar's comment, its end) and its end, joined within a bound.
+#include "base/VoCompat.h"
+#include "shell/MainPanel.h"
+
+#include <memory>
+#include <string>
+
+#include "base/VoScopeGuard.h"
+#include "shell/import/DailyKabukaDownload.h"
+#include "shell/import/ImportJobs.h"
+#include "text/VoPathText.h"
+#include "workspace/ChartApliElement.h"
+#include "workspace/KabukaDb.h"
+
+using namespace chart_cmd;
+
+namespace {
+// A job that posted its end is returning.
+const DWORD kJobEndJoinMs = 10000;
+const char kDownloadCaption[] = "株価ダウンロード";
+const char kDownloadRunningText[] = "株価データをダウンロード中です。終わってからもう一度実行してください。";
+const char kTourokuRunningText[] = "株価データを登録中です。終わってからもう一度実行してください。";
+const char kRestoreRunningText[] = "株価データを復元中です。終わってからもう一度実行してください。";
+}  // namespace
+
+bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_ptr<JobControl> control,
+                         int cancelButton) {
+  if (JobSlotBusy(jobThread) || !StartJobInSlot(&jobThread, routine, job)) return false;
+  jobControl = std::move(control);
+  jobCancelButton = cancelButton;
+  importJobs->StartPopup(cancelButton != 0);
+  return true;
+}
+
+bool MainPanel::StartDailyDownload() {
+  if (JobSlotBusy(jobThread)) {
+    MessageBoxA(hWnd, jobControl ? kDownloadRunningText : kTourokuRunningText, kDownloadCaption, MB_OK);
+    return false;
+  }
+  // The restore closes the price connection and swaps its file on its thread: the last stored
+  // day read meanwhile would be none, and the download a whole year's.
+  if (JobSlotBusy(restoreThread)) {
+    MessageBoxA(hWnd, kRestoreRunningText, kDownloadCaption, MB_OK);
+    return false;
+  }
+  KabuPlusDownloadInput input;
+  input.host = apli->GetKabuPlusHost();
+  input.id = apli->GetKabuPlusId();
+  input.password = apli->GetKabuPlusPw();
+  char marketDays[ChartApliElement::kPathSize];
+  if (!VoJoinPath(marketDays, sizeof(marketDays), apli->GetMarketdayFolder(), "marketday_jpn.csv")) return false;
+  input.marketDayFile = marketDays;
+  input.folder = apli->GetCreateCsvFolder();
+  {
+    KabukaDbReadLock gate(apli->GetKabukaDbGate());
+    input.lastStored = KabuPlusLastStoredDate(*apli->GetKabukaDb()->GetDb());
+  }
+  input.oneYearBack = apli->GetOneYearBack();
+  input.today = apli->GetToday();
+  input.waitMin = apli->GetKabuPlusWaitMin();
+  input.waitMax = apli->GetKabuPlusWaitMax();
+  // The job's files go to the registration folder, which a first download may find missing.
+  CreateDirectoryA(apli->GetCreateCsvFolder(), nullptr);
+  auto control = std::make_shared<JobControl>(hWnd);
+  auto* job = new DailyKabukaDownloadJob(input, control);
+  if (!StartJob(DailyKabukaDownloadThread, job, control, 1)) {
+    delete job;
+    return false;
+  }
+  return true;
+}
+
+void MainPanel::OnJobNotice(LPARAM what) {
+  if (!jobControl) return;
+  if (what == kJobComment && statusBar) {
+    std::string comment = jobControl->Comment();
+    statusBar->SetProgComment(&comment[0]);
+    RECT area;
+    statusBar->SetProgCommentRect(&area);
+    if (statusBar->GetHWND()) InvalidateRect(statusBar->GetHWND(), &area, TRUE);
+  }
+  if (what == kJobEnded) EndJob(kJobEndJoinMs);
+}
+
+bool MainPanel::EndJob(DWORD ms) {
+  importJobs->StopPopup(jobCancelButton != 0);
+  bool ended = VoJoinThreadWithin(&jobThread, ms);
+  jobControl.reset();
+  return ended;
+}
