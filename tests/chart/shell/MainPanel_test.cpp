@@ -709,7 +709,8 @@ CtrlStyleValues Style(int tool, COLORREF color, const char* face, const char* si
   return v;
 }
 
-// A palette tool's look in every chart: which fields each tool takes.
+// A palette tool's look reaches all four charts' records (which fields each tool takes is the
+// values' own test, ChartPageValues_test); no tool changes none.
 TEST(MainPanel, AToolsStyleReachesItsLookInAllFourCharts) {
   PanelRig rig;
   const COLORREF c = RGB(10, 20, 30);
@@ -722,19 +723,10 @@ TEST(MainPanel, AToolsStyleReachesItsLookInAllFourCharts) {
     SCOPED_TRACE(i);
     GraphSettei* s = rig.panel->GetHomePanel()->GetChart(i)->GetSettei();
     EXPECT_EQ(s->crosshair.penCr, c);
-    EXPECT_EQ(s->crosshair.textCr, c);
-    EXPECT_STREQ(s->crosshair.face, "IPAゴシック");
-    EXPECT_STREQ(s->crosshair.size, "12");
     EXPECT_STREQ(s->crosshair.lineStyle, "…　点線");
-    // The straight line takes the colour as its line colour only, and no font.
     EXPECT_EQ(s->line.penCr, c);
-    EXPECT_EQ(s->line.textCr, before.line.textCr);
-    EXPECT_STREQ(s->line.lineStyle, "－－破線");
-    EXPECT_EQ(s->memo.textCr, c);
     EXPECT_STREQ(s->memo.size, "14");
-    // Tools not named keep their looks.
     EXPECT_EQ(s->priceTime.penCr, before.priceTime.penCr);
-    EXPECT_EQ(s->newRangeLabelPos, before.newRangeLabelPos);
   }
 }
 
