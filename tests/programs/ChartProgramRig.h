@@ -22,32 +22,20 @@ using program_rig::BoxText;
 using program_rig::FindBox;
 using program_rig::WindowsOf;
 
-inline std::string AppData() {
-  char appData[MAX_PATH] = "";
-  SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
-  return appData;
-}
+inline std::string AppData() { return program_rig::AppDataFolder(); }
 
 inline std::string DataRoot() { return AppData() + "\\Quillmarket"; }
 
-inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+using program_rig::FileExists;
+inline bool Exists(const std::string& path) { return FileExists(path); }
 
 inline std::string ReadAll(const std::string& path) {
-  FILE* f = fopen(path.c_str(), "rb");
-  if (f == nullptr) return "(missing)";
   std::string data;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof(buffer), f)) > 0) data.append(buffer, n);
-  fclose(f);
-  return data;
+  return program_rig::ReadWholeFile(path, &data) ? data : "(missing)";
 }
 
 inline void WriteAll(const std::string& path, const std::string& data) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << path;
-  fwrite(data.data(), 1, data.size(), f);
-  fclose(f);
+  ASSERT_TRUE(program_rig::WriteWholeFile(path, data)) << path;
 }
 
 // A folder and every folder above it that is missing.
@@ -76,47 +64,17 @@ class ProgramFolder {
 };
 
 // One chart program at a time: the tests find it by class and title.
-class ChartLock {
+class ChartLock : public program_rig::ProgramLock {
  public:
-  ChartLock() : mutex_(CreateMutexA(nullptr, FALSE, "Quillmarket")) {
-    if (mutex_) WaitForSingleObject(mutex_, 120000);
-  }
-  ~ChartLock() {
-    if (!mutex_) return;
-    ReleaseMutex(mutex_);
-    CloseHandle(mutex_);
-  }
-
- private:
-  HANDLE mutex_;  // owned
+  ChartLock() : ProgramLock("Quillmarket") {}
 };
 
-class ChartProcess {
+class ChartProcess : public program_rig::ProgramProcess {
  public:
+  // The program in its folder, which is also its working folder.
   bool Start(const std::string& folder, const std::string& arguments = "") {
-    std::string exe = folder + "\\quillmarket.exe";
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
-    return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi_) !=
-           0;
+    return StartProgram(folder + "\\quillmarket.exe", arguments, folder.c_str());
   }
-  ~ChartProcess() {
-    if (!pi_.hProcess) return;
-    if (WaitForSingleObject(pi_.hProcess, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(pi_.hProcess, 1);
-      WaitForSingleObject(pi_.hProcess, 5000);
-    }
-    CloseHandle(pi_.hThread);
-    CloseHandle(pi_.hProcess);
-  }
-  bool WaitEnd(DWORD ms) { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
-  DWORD ExitCode() {
-    DWORD code = 259;
-    GetExitCodeProcess(pi_.hProcess, &code);
-    return code;
-  }
-  DWORD Id() const { return pi_.dwProcessId; }
 
   // The process's main window once it is shown and its first show has run (the splash is
   // hidden then); null when that does not happen in time.
@@ -141,9 +99,6 @@ class ChartProcess {
     PostMessageA(main, WM_CLOSE, 0, 0);
     return WaitEnd(ms) && ExitCode() == 0;
   }
-
- private:
-  PROCESS_INFORMATION pi_ = {};
 };
 
 // Rows of a query on a database file (columns joined by "|"); "<no database>" or "<error>" as

@@ -27,11 +27,7 @@ using program_rig::BoxText;
 using program_rig::FindBox;
 const char kPipe[] = "\\\\.\\pipe\\dunmorrowPipe";
 
-inline std::string CollectorFolder() {
-  char appData[MAX_PATH] = "";
-  SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
-  return std::string(appData) + "\\dunmorrow";
-}
+inline std::string CollectorFolder() { return program_rig::AppDataFolder() + "\\dunmorrow"; }
 
 // The first row's first column of a query on a database file, as Shift-JIS; "<error>" when
 // the query failed.
@@ -46,52 +42,19 @@ inline std::string QueryOne(const std::string& path, const char* sql) {
 }
 
 // One collector at a time: the tests look it up by class and title and share its pipe.
-class CollectorLock {
+class CollectorLock : public program_rig::ProgramLock {
  public:
-  CollectorLock() : mutex_(CreateMutexA(nullptr, FALSE, "dunmorrow")) {
-    if (mutex_) WaitForSingleObject(mutex_, 120000);
-  }
-  ~CollectorLock() {
-    if (!mutex_) return;
-    ReleaseMutex(mutex_);
-    CloseHandle(mutex_);
-  }
-
- private:
-  HANDLE mutex_;
+  CollectorLock() : ProgramLock("dunmorrow") {}
 };
 
-class CollectorProcess {
+class CollectorProcess : public program_rig::ProgramProcess {
  public:
   // From the test's own folder, or from a folder of its own (which holds the program and its
   // libraries) when one is named.
   bool Start(const std::string& folder = "") {
     std::string exe = folder.empty() ? BesideTest("dunmorrow.exe") : folder + "\\dunmorrow.exe";
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    std::string command = "\"" + exe + "\"";
-    return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          folder.empty() ? nullptr : folder.c_str(), &si, &pi_) != 0;
+    return StartProgram(exe, "", folder.empty() ? nullptr : folder.c_str());
   }
-  ~CollectorProcess() {
-    if (!pi_.hProcess) return;
-    if (WaitForSingleObject(pi_.hProcess, 0) != WAIT_OBJECT_0) {
-      TerminateProcess(pi_.hProcess, 1);
-      WaitForSingleObject(pi_.hProcess, 5000);
-    }
-    CloseHandle(pi_.hThread);
-    CloseHandle(pi_.hProcess);
-  }
-  bool WaitEnd(DWORD ms) { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
-  DWORD ExitCode() {
-    DWORD code = 259;
-    GetExitCodeProcess(pi_.hProcess, &code);
-    return code;
-  }
-  DWORD Id() const { return pi_.dwProcessId; }
-
- private:
-  PROCESS_INFORMATION pi_ = {};
 };
 
 inline bool PipeAnswers() { return SendCommandToPipe(kPipe, "SELECT 1") != "ERROR: Pipe に接続できませんでした"; }
@@ -156,27 +119,16 @@ inline int RunningCopies(const char* exe) {
   return count;
 }
 
-inline void WriteFileText(const std::string& path, const std::string& text) {
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return;
-  DWORD n = 0;
-  WriteFile(f, text.data(), (DWORD)text.size(), &n, nullptr);
-  CloseHandle(f);
-}
+inline void WriteFileText(const std::string& path, const std::string& text) { program_rig::WriteWholeFile(path, text); }
 
+// The file's text; empty when it does not open.
 inline std::string ReadFileText(const std::string& path) {
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return std::string();
   std::string text;
-  char buffer[4096];
-  DWORD n = 0;
-  while (ReadFile(f, buffer, sizeof(buffer), &n, nullptr) && n > 0) text.append(buffer, n);
-  CloseHandle(f);
+  program_rig::ReadWholeFile(path, &text);
   return text;
 }
 
-inline bool FileThere(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+inline bool FileThere(const std::string& path) { return program_rig::FileExists(path); }
 
 // The market days the collector imports at its start ("marketday\marketday_jpn.csv"): every day
 // from 60 days back to 5 days ahead, so that the stand-ins' made-up recent prices are stored.

@@ -1,7 +1,11 @@
-// What the tests of both programs need to find and read a program started as a process: the
-// folder beside the test program and the program's message boxes.
+// What the tests of both programs need to start, find and read a program started as a process:
+// the folder beside the test program, the process itself and the lock that keeps one program of
+// a kind running, the user's application-data folder with the program's files, and the
+// program's message boxes.
 #pragma once
 #include "base/VoCompat.h"
+
+#include <shlobj.h>
 
 #include <cstring>
 #include <string>
@@ -17,6 +21,94 @@ inline std::string BesideTest(const char* file) {
   std::string dir(path, n);
   return dir.substr(0, dir.find_last_of('\\') + 1) + file;
 }
+
+// The user's application-data folder, under which both programs keep their data.
+inline std::string AppDataFolder() {
+  char appData[MAX_PATH] = "";
+  SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
+  return appData;
+}
+
+inline bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The file's bytes into out (emptied first); false when it does not open. It may be read while
+// the program writes, renames or deletes it.
+inline bool ReadWholeFile(const std::string& path, std::string* out) {
+  out->clear();
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(f, buffer, sizeof(buffer), &n, nullptr) && n > 0) out->append(buffer, n);
+  CloseHandle(f);
+  return true;
+}
+
+// The bytes as the whole file; false when it does not open or takes fewer of them.
+inline bool WriteWholeFile(const std::string& path, const std::string& data) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  DWORD n = 0;
+  const bool whole = WriteFile(f, data.data(), (DWORD)data.size(), &n, nullptr) && n == data.size();
+  CloseHandle(f);
+  return whole;
+}
+
+// One program of a kind at a time across the test programs: the tests find it by class and
+// title (and the collector by its pipe). Waits up to two minutes for the lock.
+class ProgramLock {
+ public:
+  explicit ProgramLock(const char* name) : mutex_(CreateMutexA(nullptr, FALSE, name)) {
+    if (mutex_) WaitForSingleObject(mutex_, 120000);
+  }
+  ~ProgramLock() {
+    if (!mutex_) return;
+    ReleaseMutex(mutex_);
+    CloseHandle(mutex_);
+  }
+  ProgramLock(const ProgramLock&) = delete;
+  ProgramLock& operator=(const ProgramLock&) = delete;
+
+ private:
+  HANDLE mutex_;  // owned
+};
+
+// A program started as the test's child process. One still running when the test ends is
+// ended: a test that failed half-way must not leave it to the next.
+class ProgramProcess {
+ public:
+  ProgramProcess() = default;
+  ProgramProcess(const ProgramProcess&) = delete;
+  ProgramProcess& operator=(const ProgramProcess&) = delete;
+  ~ProgramProcess() {
+    if (!pi_.hProcess) return;
+    if (WaitForSingleObject(pi_.hProcess, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(pi_.hProcess, 1);
+      WaitForSingleObject(pi_.hProcess, 5000);
+    }
+    CloseHandle(pi_.hThread);
+    CloseHandle(pi_.hProcess);
+  }
+  bool WaitEnd(DWORD ms) { return WaitForSingleObject(pi_.hProcess, ms) == WAIT_OBJECT_0; }
+  DWORD ExitCode() {
+    DWORD code = 259;
+    GetExitCodeProcess(pi_.hProcess, &code);
+    return code;
+  }
+  DWORD Id() const { return pi_.dwProcessId; }
+
+ protected:
+  // exe with the arguments (none when empty), in folder (the test's own when null).
+  bool StartProgram(const std::string& exe, const std::string& arguments, const char* folder) {
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+    return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder, &si, &pi_) != 0;
+  }
+
+  PROCESS_INFORMATION pi_ = {};  // its handles owned
+};
 
 // The windows of a process with a class: children of parent, or its top-level ones when parent
 // is null.

@@ -1,7 +1,8 @@
 // The chart program's main panel on a host window that stands in for the main window (it records
 // every command the panel passes on), under a real tab control with the program's tabs, with an
 // application object that has a real data root, price database and settings database. Shared
-// by the main panel's tests and the printing tests that click through it.
+// by the main panel's tests and the printing tests that click through it; the data import tab's
+// rig (import/ImportRig.h) starts from the same host.
 #pragma once
 #include "base/VoCompat.h"
 #include "shell/MainPanel.h"
@@ -28,10 +29,14 @@ using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
 
-// The main panel of a program with three codes, below a tab control on a host window.
-class PanelRig {
+// What every main-panel rig starts from: an application object with a real data root, price
+// and scale databases and a settings database, the program's own tabs (in the order of its
+// table: the panel knows a tab by its row) on a host window that records what the panel passes
+// on, and the main panel below them, made by MakePanel once the rig's own folders are in place.
+class PanelHost {
  public:
-  explicit PanelRig(int width = 1000, int height = 640) : dir("mainpanel"), host(20, 20, width, height) {
+  PanelHost(const char* dirName, int width, int height, int tabWidth)
+      : dir(dirName), host(20, 20, width, height), width_(width), height_(height) {
     EXPECT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
     EXPECT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
     EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
@@ -41,6 +46,59 @@ class PanelRig {
     apli.SetVoStatusBar(&status);
     // The shared popups (shadow, menu) get their windows under the main window.
     apli.SetApliHWND(host.hwnd());
+    tabs = new VoTabControlX(VoTextArg(""), 0, 0, width, kTabHeight);
+    tabs->GetList()->Release();
+    tabs->GetList()->initialize();
+    int x = 2;
+    for (const chart_cmd::ChartTabRow& row : chart_cmd::kChartTabs) {
+      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(row.caption));
+      tab->SetLeft(x);
+      tab->SetWidth(tabWidth);
+      tab->SetHeight(kTabHeight);
+      x += tabWidth + 2;
+    }
+    tabs->Show(host.hwnd(), 1);
+    tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
+  }
+  ~PanelHost() {
+    if (panel) {
+      DestroyWindow(panel->GetHWND());
+      delete panel;
+    }
+    DestroyWindow(tabs->GetHWND());
+    delete tabs;
+    apli.SetVoStatusBar(nullptr);
+  }
+  PanelHost(const PanelHost&) = delete;
+  PanelHost& operator=(const PanelHost&) = delete;
+
+  // The main panel below the tabs, told of them and shown.
+  void MakePanel() {
+    panel = new MainPanel(VoTextArg(""), 0, kTabHeight, width_, height_ - kTabHeight, &apli);
+    panel->SetTabControl(tabs);
+    tabs->SetTabSelectListener(panel);
+    panel->Show(host.hwnd(), 1);
+    MoveWindow(panel->GetHWND(), 0, kTabHeight, width_, height_ - kTabHeight, TRUE);
+  }
+
+  static const int kTabHeight = 25;
+  ScopedTempDir dir;
+  RecordingWindow host;
+  ChartApliElement apli;
+  StatusBarStandIn status;
+  std::string settei;
+  VoTabControlX* tabs = nullptr;
+  MainPanel* panel = nullptr;
+
+ private:
+  int width_;
+  int height_;
+};
+
+// The main panel of a program with three codes, below a tab control on a host window.
+class PanelRig : public PanelHost {
+ public:
+  explicit PanelRig(int width = 1000, int height = 640) : PanelHost("mainpanel", width, height, 80) {
     const char* const codes[][2] = {
         {"7203", "トヨタ自動車"}, {"6758", "ソニーグループ"}, {"9984", "ソフトバンクグループ"}};
     for (auto& c : codes) {
@@ -48,34 +106,10 @@ class PanelRig {
       e->SetTexts(c[0], c[1], "", "東証プライム", "");
       code.push_back(e);
     }
-    tabs = new VoTabControlX(VoTextArg(""), 0, 0, width, kTabHeight);
-    tabs->GetList()->Release();
-    tabs->GetList()->initialize();
-    int x = 2;
-    // The program's own tabs, in the order of its table: the panel knows a tab by its row.
-    for (const chart_cmd::ChartTabRow& row : chart_cmd::kChartTabs) {
-      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(row.caption));
-      tab->SetLeft(x);
-      tab->SetWidth(80);
-      tab->SetHeight(kTabHeight);
-      x += 82;
-    }
-    tabs->Show(host.hwnd(), 1);
-    tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
-    panel = new MainPanel(VoTextArg(""), 0, kTabHeight, width, height - kTabHeight, &apli);
-    panel->SetTabControl(tabs);
-    tabs->SetTabSelectListener(panel);
-    panel->Show(host.hwnd(), 1);
-    MoveWindow(panel->GetHWND(), 0, kTabHeight, width, height - kTabHeight, TRUE);
+    MakePanel();
   }
-  ~PanelRig() {
-    Settle();
-    DestroyWindow(panel->GetHWND());
-    delete panel;
-    DestroyWindow(tabs->GetHWND());
-    delete tabs;
-    apli.SetVoStatusBar(nullptr);
-  }
+  // A chart reload still running ends before the panel goes.
+  ~PanelRig() { Settle(); }
 
   // A click on the tab, as the tab control reports it.
   void Click(const char* caption) {
@@ -116,15 +150,7 @@ class PanelRig {
     return -1;
   }
 
-  static const int kTabHeight = 25;
-  ScopedTempDir dir;
-  RecordingWindow host;
-  ChartApliElement apli;
-  StatusBarStandIn status;
-  std::string settei;
   std::vector<CodeElm*> code;
-  VoTabControlX* tabs;
-  MainPanel* panel;
 };
 
 }  // namespace mainpanel_rig

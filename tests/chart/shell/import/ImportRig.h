@@ -15,6 +15,7 @@
 #include "shell/MainPanel.h"
 #include "workspace/ChartCommands.h"
 #include "shell/import/DataTorikomi.h"
+#include "../MainPanelRig.h"
 #include "../../../settings/SettingsRig.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
@@ -35,48 +36,16 @@ inline void WriteText(const std::string& path, const std::string& text) {
   fclose(f);
 }
 
-class ImportRig {
+class ImportRig : public mainpanel_rig::PanelHost {
  public:
-  ImportRig() : dir("mainimport"), host(20, 20, 1000, 760) {
-    EXPECT_EQ(apli.SetDataRoot(dir.File("root").c_str()), 1);
-    EXPECT_EQ(apli.OpenKabukaDb(), SQLITE_OK);
-    EXPECT_EQ(apli.OpenScaleDb(), SQLITE_OK);
+  // The registration and backup folders exist before the panel reads them.
+  ImportRig() : PanelHost("mainimport", 1000, 760, 100) {
     CreateDirectoryA(apli.GetCreateCsvFolder(), nullptr);
     CreateDirectoryA(apli.GetBuckupFolder(), nullptr);
-    settei = dir.File("settei.db");
-    RunSql(settei, "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);");
-    apli.SetSetteiDbFilePath(VoTextArg(settei.c_str()));
-    apli.SetVoStatusBar(&status);
-    apli.SetApliHWND(host.hwnd());
     apli.SetBuckupCreate(0);
-    tabs = new VoTabControlX(VoTextArg(""), 0, 0, 1000, kTabHeight);
-    tabs->GetList()->Release();
-    tabs->GetList()->initialize();
-    int x = 2;
-    // The program's own tabs, in the order of its table: the panel knows a tab by its row.
-    for (const chart_cmd::ChartTabRow& row : chart_cmd::kChartTabs) {
-      VoTabX* tab = tabs->GetList()->CreateTab(VoTextArg(row.caption));
-      tab->SetLeft(x);
-      tab->SetWidth(100);
-      tab->SetHeight(kTabHeight);
-      x += 102;
-    }
-    tabs->Show(host.hwnd(), 1);
-    tabs->SetSelectTab(tabs->GetList()->GetFirstTab());
-    panel = new MainPanel(VoTextArg(""), 0, kTabHeight, 1000, 760 - kTabHeight, &apli);
-    panel->SetTabControl(tabs);
-    tabs->SetTabSelectListener(panel);
-    panel->Show(host.hwnd(), 1);
-    MoveWindow(panel->GetHWND(), 0, kTabHeight, 1000, 760 - kTabHeight, TRUE);
+    MakePanel();
   }
-  ~ImportRig() {
-    PumpMessages(30);
-    DestroyWindow(panel->GetHWND());
-    delete panel;
-    DestroyWindow(tabs->GetHWND());
-    delete tabs;
-    apli.SetVoStatusBar(nullptr);
-  }
+  ~ImportRig() { PumpMessages(30); }
 
   void Click(const char* caption) {
     VoTabX* tab = tabs->GetList()->GetIndexTabName(VoTextArg(caption));
@@ -131,14 +100,6 @@ class ImportRig {
     return n;
   }
 
-  static const int kTabHeight = 25;
-  ScopedTempDir dir;
-  RecordingWindow host;
-  ChartApliElement apli;
-  StatusBarStandIn status;
-  std::string settei;
-  VoTabControlX* tabs;
-  MainPanel* panel;
 };
 
 // Seven columns from column 1 under a title line.
