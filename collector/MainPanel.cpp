@@ -58,6 +58,9 @@ void OpenMakerPage(const char* path) {
   INT_PTR r = (INT_PTR)ShellExecuteA(nullptr, "open", url, nullptr, nullptr, SW_SHOW);
   if (r <= 32) MessageBoxA(nullptr, "ブラウザ起動処理ができません", "バージョン履歴", MB_OK);
 }
+
+// The side dialog slides on the panel's timers, in and out at the same pace.
+VoSideSlideTimers SideTimers(HWND hwnd) { return {hwnd, kSideInTimer, 10, kSideOutTimer, 10}; }
 }  // namespace
 
 // ---- MainPanel ----
@@ -366,39 +369,17 @@ bool MainPanel::AskLeaveUnsaved(const char* caption) {
 
 int MainPanel::ShowSidePanel(VoPanelX* page) {
   if (!page || !sideDialog->GetHWND()) return 1;
-  ShowWindow(sideDialog->GetHWND(), SW_SHOWNOACTIVATE);
-  for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
-    VoShowControl(e->GetControl(), false);
-  }
-  ShadowPanel* shadow = app->GetShadowPanel();
   HWND main = MainWindow();
   RECT w = {0, 0, 0, 0};
   if (main) GetWindowRect(main, &w);
-  if (shadow && shadow->GetHWND()) {
-    shadow->SetAlpha(80);
-    MoveWindow(shadow->GetHWND(), w.left, w.top, w.right - w.left - page->GetWidth() - 10, w.bottom - w.top, TRUE);
-    ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
-    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
-  }
-  sideDialog->SetPropertyPanel(page);
-  sideDialog->SetAccordWidth(page->GetWidth() + 10);
+  // The collector's pages are as wide as they were made, whatever their view.
+  VoOpenSideDialog(sideDialog, page, page->GetWidth() + 10, app->GetShadowPanel(), w, 0, SideTimers(hWnd));
   page->InitPanel();
-  SetTimer(hWnd, kSideInTimer, 10, nullptr);
   return 1;
 }
 
 int MainPanel::CloseSidePanel() {
-  VoPanelX* page = sideDialog->GetPropertyPanel();
-  if (!page) return 1;
-  if (page->IsUpdate() && !AskLeaveUnsaved(page->GetCaption())) return 0;
-  ShadowPanel* shadow = app->GetShadowPanel();
-  if (shadow && shadow->GetHWND()) {
-    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer, shadow->GetTime(), nullptr);
-    ShowWindow(shadow->GetHWND(), SW_HIDE);
-  }
-  sideDialog->SetAccordWidth(1);
-  SetTimer(hWnd, kSideOutTimer, 10, nullptr);
-  return 1;
+  return VoCloseSideDialog(sideDialog, app->GetShadowPanel(), SideTimers(hWnd), MainWindow(), kUnsavedQuestion) ? 1 : 0;
 }
 
 int MainPanel::CloseSidePanelAfterAdjust() {
@@ -429,7 +410,7 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
     if (menu) menu->OpenUnder(tab->GetHWND(), kHelpItems, kHelpItemCount, 0, this);
     return 1;
   }
-  bool sideClosed = sideDialog->GetWidth() < 2 || CloseSidePanel();
+  bool sideClosed = !VoSideDialogOpen(sideDialog) || CloseSidePanel();
   if (!sideClosed) {
     SelectTab(tabControl->GetPrevSelectTab());
     return 1;

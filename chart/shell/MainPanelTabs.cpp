@@ -30,6 +30,11 @@ namespace {
 const char kUnsavedQuestion[] =
     "編集中のデータがあります。このまま他の処理に移った場合それらのデータは保存されません。\r\n未保存のままでよろしいで"
     "すか?";
+
+// The side dialog slides on the panel's timers: in at its own pace, out at the slides' pace.
+VoSideSlideTimers SideTimers(HWND hwnd) {
+  return {hwnd, kSideInTimer, main_panel::kSideInTickMs, kSideOutTimer, main_panel::kSlideTickMs};
+}
 }  // namespace
 
 bool MainPanel::AskLeaveUnsaved(const char* caption) {
@@ -53,7 +58,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     OpenHelpMenu(tab);
     return 1;
   }
-  if (propertyDialog->GetAccordWidth() >= 2 && !CloseSidePanel()) {
+  if (VoSideDialogOpen(propertyDialog) && !CloseSidePanel()) {
     ReselectTab(tab, tabControl->GetPrevSelectTab());
     return 1;
   }
@@ -101,41 +106,15 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
 
 int MainPanel::OpenSidePanel(VoPanelX* page, int) {
   if (!page || !propertyDialog->GetHWND()) return 1;
-  // A slide-out still under way would hide the new page (and its fade the shadow) at its end.
-  if (hWnd) KillTimer(hWnd, kSideOutTimer);
-  for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
-    VoShowControl(e->GetControl(), false);
-  }
-  propertyDialog->SetPropertyPanel(page);
-  ShadowPanel* shadow = apli->GetShadowPanel();
-  if (shadow && shadow->GetHWND() && hWnd) {
-    RECT w, d;
-    GetWindowRect(hWnd, &w);
-    GetWindowRect(propertyDialog->GetHWND(), &d);
-    KillTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer);
-    shadow->SetAlpha(80);
-    MoveWindow(shadow->GetHWND(), w.left, d.top, VoNonNegative(w.right - w.left - propertyDialog->GetAccordWidth()),
-               d.bottom - d.top, TRUE);
-    ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
-    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
-  }
-  ShowWindow(propertyDialog->GetHWND(), SW_SHOWNOACTIVATE);
-  SetTimer(hWnd, kSideInTimer, main_panel::kSideInTickMs, nullptr);
+  RECT host = {};
+  if (hWnd) GetWindowRect(hWnd, &host);
+  VoOpenSideDialog(propertyDialog, page, 0, hWnd ? apli->GetShadowPanel() : nullptr, host,
+                   statusBar ? statusBar->GetHeight() : 0, SideTimers(hWnd));
   return 1;
 }
 
 int MainPanel::CloseSidePanel() {
-  VoPanelX* page = propertyDialog->GetPropertyPanel();
-  if (!page) return 1;
-  if (page->IsUpdate() && !AskLeaveUnsaved(page->GetCaption())) return 0;
-  ShadowPanel* shadow = apli->GetShadowPanel();
-  if (shadow && shadow->GetHWND()) {
-    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer, shadow->GetTime(), nullptr);
-    ShowWindow(shadow->GetHWND(), SW_HIDE);
-  }
-  propertyDialog->SetAccordWidth(1);
-  if (hWnd) SetTimer(hWnd, kSideOutTimer, main_panel::kSlideTickMs, nullptr);
-  return 1;
+  return VoCloseSideDialog(propertyDialog, apli->GetShadowPanel(), SideTimers(hWnd), hWnd, kUnsavedQuestion) ? 1 : 0;
 }
 
 int MainPanel::AdjustSidePage() {

@@ -5,6 +5,7 @@
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoWindowPlace.h"
 
 namespace {
 char kEmpty[] = "";
@@ -126,4 +127,45 @@ int VoPropertyDialog::SlideOutStep() {
   if (currentPage && currentPage->GetHWND()) ShowWindow(currentPage->GetHWND(), SW_HIDE);
   SetWidth(1);
   return 0;
+}
+
+bool VoSideDialogOpen(VoPropertyDialog* dialog) { return dialog && dialog->GetAccordWidth() >= 2; }
+
+void VoOpenSideDialog(VoPropertyDialog* dialog, VoPanelX* page, int accordWidth, ShadowPanel* shadow, const RECT& host,
+                      int bottomUncovered, const VoSideSlideTimers& timers) {
+  if (!dialog || !page || !dialog->GetHWND()) return;
+  if (timers.owner) KillTimer(timers.owner, timers.outTimer);
+  for (VoControlListElement* e = dialog->GetPropCtrlList()->GetFirstControlElm(); e; e = e->GetNextElement()) {
+    VoShowControl(e->GetControl(), false);
+  }
+  dialog->SetPropertyPanel(page);
+  if (accordWidth > 0) dialog->SetAccordWidth(accordWidth);
+  if (shadow && shadow->GetHWND()) {
+    // Where the dock puts it once the dialog is open; the slide's ticks keep it there.
+    const VoSideDock dock = VoDockAtRightEdge(host, dialog->GetAccordWidth(), 0, bottomUncovered, false);
+    KillTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer);
+    shadow->SetAlpha(80);
+    MoveWindow(shadow->GetHWND(), dock.shadow.x, dock.shadow.y, dock.shadow.width, dock.shadow.height, TRUE);
+    ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
+    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
+  }
+  ShowWindow(dialog->GetHWND(), SW_SHOWNOACTIVATE);
+  if (timers.owner) SetTimer(timers.owner, timers.inTimer, timers.inTickMs, nullptr);
+}
+
+bool VoCloseSideDialog(VoPropertyDialog* dialog, ShadowPanel* shadow, const VoSideSlideTimers& timers,
+                       HWND questionOwner, const char* question) {
+  VoPanelX* page = dialog ? dialog->GetPropertyPanel() : nullptr;
+  if (!page || !VoSideDialogOpen(dialog)) return true;
+  if (page->IsUpdate() &&
+      MessageBoxA(questionOwner, question, page->GetCaption(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+    return false;
+  }
+  if (shadow && shadow->GetHWND()) {
+    SetTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer, shadow->GetTime(), nullptr);
+    ShowWindow(shadow->GetHWND(), SW_HIDE);
+  }
+  dialog->SetAccordWidth(1);
+  if (timers.owner) SetTimer(timers.owner, timers.outTimer, timers.outTickMs, nullptr);
+  return true;
 }

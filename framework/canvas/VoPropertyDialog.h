@@ -65,3 +65,32 @@ class VOFC_API VoPropertyDialog : public VoControl {
   VoYomikomiPopupX2* yomikomiPopup;  // owned
   RECT windowRect;                   // screen; the wait popup lays itself over it
 };
+
+// The owner's two timers that step the side dialog's slide (SlideInStep, SlideOutStep each
+// tick), with their paces.
+struct VoSideSlideTimers {
+  HWND owner;  // not owned
+  UINT_PTR inTimer;
+  UINT inTickMs;
+  UINT_PTR outTimer;
+  UINT outTickMs;
+};
+
+// The side dialog's open, close and "is it open", one way for every program's main panel: one
+// page at a time, the shared shadow over the rest of the host, the slide on the owner's timers.
+// Open, or sliding in: the accord width is a page's; a closing or closed dialog's is 1 (its
+// width still shrinks through the slide out).
+VOFC_API bool VoSideDialogOpen(VoPropertyDialog* dialog);
+// Brings the page up: a slide out still under way is stopped (at its end it would hide the new
+// page, and its fade the shadow), every listed page hidden, the page made current with the accord
+// width given (0: the page's own, SetPropertyPanel's), the shadow fading in over the host beside
+// the dialog's open width (bottomUncovered pixels at the bottom left free), the dialog shown
+// without taking the focus and the owner's in-timer started. host: screen rectangle.
+VOFC_API void VoOpenSideDialog(VoPropertyDialog* dialog, VoPanelX* page, int accordWidth, ShadowPanel* shadow,
+                               const RECT& host, int bottomUncovered, const VoSideSlideTimers& timers);
+// Starts the slide out: true at once when the dialog is not open; false, with nothing changed,
+// when the page has unsaved edits and the person keeps them (the question, a yes/no box over
+// questionOwner with the page's caption); otherwise the shadow fades out and the dialog narrows
+// to 1 on the owner's out-timer (true).
+VOFC_API bool VoCloseSideDialog(VoPropertyDialog* dialog, ShadowPanel* shadow, const VoSideSlideTimers& timers,
+                                HWND questionOwner, const char* question);
