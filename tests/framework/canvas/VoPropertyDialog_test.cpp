@@ -5,6 +5,7 @@
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "input/VoPropertyPanelBase.h"
 #include "CanvasFormRig.h"
+#include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include <gtest/gtest.h>
@@ -20,6 +21,15 @@ class CountedPage : public VoPropertyPanel {
   explicit CountedPage(int* deleted) : VoPropertyPanel(canvas_rig::EmptyCaption(), 0, 0, 400, 300), deleted(deleted) {}
   ~CountedPage() override { ++*deleted; }
   int* deleted;
+};
+
+// A page whose unsaved edits are whatever the test says.
+char kPageCaption[] = "分析";
+class EditedPage : public VoPropertyPanel {
+ public:
+  EditedPage() : VoPropertyPanel(kPageCaption, 0, 0, 400, 300) {}
+  int IsUpdate() override { return edited; }
+  int edited = 0;
 };
 
 // What a page button sends its parent when it is clicked.
@@ -128,6 +138,76 @@ TEST(VoPropertyDialog, DeletesTheListedPagesOnly) {
   }
   EXPECT_EQ(2, listedDeleted);
   EXPECT_EQ(0, keptDeleted);
+}
+
+// The side dialog opened and closed the one way the programs do: a page up with the shadow
+// beside it and the in-timer running; a close with unsaved edits asks and is refused at "No";
+// at "Yes" the dialog counts as closed at once, so a second close during the slide out neither
+// asks again nor starts it again; an open during a slide out stops it.
+TEST(VoPropertyDialog, TheSideDialogOpensAndClosesOneWayAndAsksOnce) {
+  RecordingWindow owner(40, 40, 900, 600);
+  VoPropertyDialog dialog(kCaption, 0, 0, 1, 1, nullptr);
+  EditedPage* a = new EditedPage();
+  EditedPage* b = new EditedPage();
+  a->SetViewWidth(400);
+  b->SetViewWidth(300);
+  dialog.GetPropCtrlList()->AddControl(a);
+  dialog.GetPropCtrlList()->AddControl(b);
+  dialog.Show(owner.hwnd(), 0);
+  ShadowPanel* shadow = dialog.GetShadowPanel();
+  const UINT_PTR kIn = 7001, kOut = 7002;
+  const VoSideSlideTimers timers = {owner.hwnd(), kIn, 20, kOut, 10};
+  RECT host;
+  GetWindowRect(owner.hwnd(), &host);
+  EXPECT_FALSE(VoSideDialogOpen(&dialog));
+
+  VoOpenSideDialog(&dialog, a, 0, shadow, host, 25, timers);
+  EXPECT_TRUE(VoSideDialogOpen(&dialog));
+  EXPECT_EQ(dialog.GetPropertyPanel(), a);
+  EXPECT_EQ(dialog.GetAccordWidth(), 410);
+  EXPECT_TRUE(IsWindowVisible(dialog.GetHWND()));
+  EXPECT_FALSE(IsWindowVisible(b->GetHWND()));
+  // The shadow covers the host beside the open dialog, short of the uncovered bottom.
+  ASSERT_TRUE(IsWindowVisible(shadow->GetHWND()));
+  RECT s;
+  GetWindowRect(shadow->GetHWND(), &s);
+  EXPECT_EQ(s.left, host.left);
+  EXPECT_EQ(s.right - s.left, host.right - host.left - 410);
+  EXPECT_EQ(s.bottom - s.top, host.bottom - host.top - 25);
+  EXPECT_NE(KillTimer(owner.hwnd(), kIn), 0) << "the in-timer steps the slide";
+  while (dialog.SlideInStep()) {
+  }
+  EXPECT_EQ(dialog.GetWidth(), 410);
+
+  a->edited = 1;
+  DialogAnswerer answerer;
+  answerer.Answer(IDNO);
+  EXPECT_FALSE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd(), "未保存のままでよろしいですか?"));
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->caption, "分析") << "the page's caption heads the question";
+  EXPECT_TRUE(VoSideDialogOpen(&dialog)) << "the edits are kept, and so is the page";
+  EXPECT_TRUE(IsWindowVisible(shadow->GetHWND()));
+
+  answerer.Answer(IDYES);
+  EXPECT_TRUE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd(), "未保存のままでよろしいですか?"));
+  EXPECT_EQ(answerer.count(), 2);
+  EXPECT_FALSE(VoSideDialogOpen(&dialog));
+  EXPECT_FALSE(IsWindowVisible(shadow->GetHWND()));
+  EXPECT_EQ(dialog.GetWidth(), 410) << "the slide out has only begun";
+  // Half-way through the slide out the page still has its edits: a second close is no close.
+  dialog.SlideOutStep();
+  EXPECT_TRUE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd(), "未保存のままでよろしいですか?"));
+  EXPECT_EQ(answerer.count(), 2) << "asked again during the slide out";
+
+  // An open during the slide out stops it: its end would hide the new page.
+  VoOpenSideDialog(&dialog, b, 0, shadow, host, 0, timers);
+  EXPECT_EQ(KillTimer(owner.hwnd(), kOut), 0);
+  EXPECT_EQ(dialog.GetAccordWidth(), 310);
+  EXPECT_FALSE(IsWindowVisible(a->GetHWND()));
+  KillTimer(owner.hwnd(), kIn);
+  KillTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer);
+  KillTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer);
+  DestroyWindow(dialog.GetHWND());
 }
 
 }  // namespace VoPropertyDialog_test
