@@ -5,7 +5,7 @@
 #include "base/VoCompat.h"
 #include "MessagePump.h"
 #include "MainWindowShape.h"
-#include <shlobj.h>
+#include "ProgramWindows.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -13,28 +13,13 @@
 namespace ProgramStart_test {
 
 namespace {
-// Programs lie beside the test executable in the build's bin folder.
-std::string BesideTest(const char* file) {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(nullptr, path, sizeof(path));
-  std::string dir(path, n);
-  return dir.substr(0, dir.find_last_of('\\') + 1) + file;
-}
+using program_rig::BesideTest;
+using program_rig::ProgramLock;
 
-// One instance at a time per program: both tests look windows up by class and title.
-class ProgramLock {
+// The program beside the test, started from the test's own folder.
+class Program : public program_rig::ProgramProcess {
  public:
-  explicit ProgramLock(const char* name) : mutex_(CreateMutexA(nullptr, FALSE, name)) {
-    if (mutex_) WaitForSingleObject(mutex_, 120000);
-  }
-  ~ProgramLock() {
-    if (!mutex_) return;
-    ReleaseMutex(mutex_);
-    CloseHandle(mutex_);
-  }
-
- private:
-  HANDLE mutex_;  // owned
+  bool Start(const char* exe) { return StartProgram(BesideTest(exe), "", nullptr); }
 };
 }  // namespace
 
@@ -66,20 +51,13 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   // The cases of a program share its folder: a case before this one may have started it and
   // saved another rectangle.
   if (c.settings) {
-    char appData[MAX_PATH] = "";
-    SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
-    std::string settings = std::string(appData) + "\\" + c.settings;
+    std::string settings = program_rig::AppDataFolder() + "\\" + c.settings;
     ASSERT_TRUE(DeleteFileA(settings.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
                 GetLastError() == ERROR_PATH_NOT_FOUND)
         << settings << " " << GetLastError();
   }
-  std::string exe = BesideTest(c.exe);
-  STARTUPINFOA si = {};
-  si.cb = sizeof(si);
-  PROCESS_INFORMATION pi = {};
-  std::string command = "\"" + exe + "\"";
-  ASSERT_TRUE(CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-      << GetLastError();
+  Program program;
+  ASSERT_TRUE(program.Start(c.exe)) << GetLastError();
   HWND main = nullptr;
   ASSERT_TRUE(PumpUntil(
       [&] {
@@ -89,7 +67,7 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
       20000));
   DWORD pid = 0;
   GetWindowThreadProcessId(main, &pid);
-  EXPECT_EQ(pid, pi.dwProcessId);
+  EXPECT_EQ(pid, program.Id());
   // The window is found while its creation still runs, with the shape it was made with: the
   // move to its place ends the start.
   if (c.startedAt) {
@@ -107,13 +85,8 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   }
 
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
-  EXPECT_EQ(code, 0u);
-  if (WaitForSingleObject(pi.hProcess, 0) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  EXPECT_TRUE(program.WaitEnd(20000));
+  EXPECT_EQ(program.ExitCode(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,6 +38,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
+#include "pages/AnalysisRows.h"
 #include "ScreenShot.h"
 #include "shell/print/DataPrintDialog.h"
 #include "shell/print/GraphPrintPanel.h"
@@ -55,6 +56,7 @@ namespace MainPanel_test {
 using settings_rig::ReadKoumoku;
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
+using analysis_rows::TwoGraphs;
 
 namespace {
 
@@ -619,16 +621,6 @@ TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
   ShowWindow(menu->GetHWND(), SW_HIDE);
 }
 
-BunsekiRows TwoGraphs() {
-  BunsekiRows rows(2);
-  const char* const a[] = {"移動平均", "1", "220,60,60", "1", "1", "", "1", "25", ""};
-  const char* const b[] = {"終値", "0", "40,90,200", "2", "2", "CLOSE", "0", "", ""};
-  for (int c = 0; c < BunsekiRowTexts::kCells; ++c) {
-    rows[0].cells[c] = a[c];
-    rows[1].cells[c] = b[c];
-  }
-  return rows;
-}
 
 std::string BunsekiNames(ChartApliElement* apli) {
   std::string names;

@@ -11,6 +11,7 @@
 
 #include "../../../settings/SettingsRig.h"
 #include "TestPaths.h"
+#include "AnalysisRows.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include "data/sql/VoSqlAccess.h"
@@ -22,6 +23,7 @@ namespace ChartPageValues_test {
 
 namespace {
 
+using analysis_rows::TwoGraphs;
 using settings_rig::RunSql;
 
 // A record whose every look holds values no page would choose, so that a changed field shows.
@@ -88,6 +90,16 @@ const ToolRow kToolRows[] = {
 };
 #undef LOOK
 
+// A look that takes all of the values: both colours, the font and the line style.
+template <class Look>
+void ExpectWholeLook(const Look& l, COLORREF c) {
+  EXPECT_EQ(l.penCr, c);
+  EXPECT_EQ(l.textCr, c);
+  EXPECT_STREQ(l.face, "IPAゴシック");
+  EXPECT_STREQ(l.size, "12");
+  EXPECT_STREQ(l.lineStyle, "…　点線");
+}
+
 }  // namespace
 
 // Each tool's values reach its own look only, with the fields that look keeps; the selection
@@ -100,24 +112,12 @@ TEST(ChartPageValues, AToolsValuesReachOnlyItsOwnLook) {
     EXPECT_EQ(ApplyToolLook(Style(row.tool), &r), row.applied);
     const COLORREF c = RGB(10, 20, 30);
     switch (row.reach) {
-      case kLineLook: {
-        const GraphToolLineLook& l = row.tool == chart_cmd::kCrosshair ? r.crosshair : r.priceTime;
-        EXPECT_EQ(l.penCr, c);
-        EXPECT_EQ(l.textCr, c);
-        EXPECT_STREQ(l.face, "IPAゴシック");
-        EXPECT_STREQ(l.size, "12");
-        EXPECT_STREQ(l.lineStyle, "…　点線");
+      case kLineLook:
+        ExpectWholeLook(row.tool == chart_cmd::kCrosshair ? r.crosshair : r.priceTime, c);
         break;
-      }
-      case kSpanLook: {
-        const GraphToolSpanLook& l = row.tool == chart_cmd::kDayCount ? r.dayCount : r.priceRange;
-        EXPECT_EQ(l.penCr, c);
-        EXPECT_EQ(l.textCr, c);
-        EXPECT_STREQ(l.face, "IPAゴシック");
-        EXPECT_STREQ(l.size, "12");
-        EXPECT_STREQ(l.lineStyle, "…　点線");
+      case kSpanLook:
+        ExpectWholeLook(row.tool == chart_cmd::kDayCount ? r.dayCount : r.priceRange, c);
         break;
-      }
       case kTextLook: {
         const GraphToolTextLook& l = row.tool == chart_cmd::kHighLow ? r.highLow
                                      : row.tool == chart_cmd::kText  ? r.text
@@ -185,18 +185,6 @@ TEST(ChartPageValues, ColourSetsDifferByAnyColourOrStyleText) {
   EXPECT_FALSE(SameChartColors(a, b));
 }
 
-namespace {
-BunsekiRows TwoGraphs() {
-  BunsekiRows rows(2);
-  const char* const a[] = {"移動平均", "1", "220,60,60", "1", "1", "", "1", "25", ""};
-  const char* const b[] = {"終値", "0", "40,90,200", "2", "2", "CLOSE", "0", "", ""};
-  for (int c = 0; c < BunsekiRowTexts::kCells; ++c) {
-    rows[0].cells[c] = a[c];
-    rows[1].cells[c] = b[c];
-  }
-  return rows;
-}
-}  // namespace
 
 // Rows are the same only with the same count, order and every cell.
 TEST(ChartPageValues, AnalysisRowsAreTheSameOnlyCellByCellInOrder) {
