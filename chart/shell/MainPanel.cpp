@@ -90,7 +90,6 @@ const char kDownloadCaption[] = "株価ダウンロード";
 const char kDownloadRunningText[] = "株価データをダウンロード中です。終わってからもう一度実行してください。";
 const char kTourokuRunningText[] = "株価データを登録中です。終わってからもう一度実行してください。";
 const char kRestoreRunningText[] = "株価データを復元中です。終わってからもう一度実行してください。";
-const char kSavedText[] = "データーを保存しました。";
 const char kBunsekiSaveFailed[] = "分析グラフをbunseki.dbに保存できませんでした。";
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
@@ -935,7 +934,7 @@ int MainPanel::SaveChartColors(const ChartColorSet& chosen, const ChartColorSet&
     ShowSetteiStatus(apli, kVoSetteiSaveFailed);
     return -1;
   }
-  ShowSetteiStatus(apli, kSavedText);
+  ShowSetteiStatus(apli, kVoSetteiSavedText);
   for (int i = 0; i < 4; ++i) {
     GraphPanel* chart = homePanel->GetChart(i);
     if (chart) ApplyChartColors(chosen, chart->GetSettei());
@@ -970,7 +969,7 @@ int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loade
     ShowSetteiStatus(apli, kBunsekiSaveFailed);
     return -1;
   }
-  ShowSetteiStatus(apli, kSavedText);
+  ShowSetteiStatus(apli, kVoSetteiSavedText);
   if (apli->GetCurrentCode()) homePanel->ReloadKeisenData();
   return 1;
 }
