@@ -5,6 +5,7 @@
 // stepped raw. Prints the best of the runs of each, their ratios and the peak working set.
 //   sheet_paste_bench [runs] [folder]
 #include "base/VoCompat.h"
+#include "WindowlessSheet.h"
 #include "app/FileOperater2.h"
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
@@ -30,12 +31,6 @@
 
 namespace {
 
-// The sheet's own document functions, on a sheet without a window.
-class SheetHost : public VoTableCanpusPanelX {
- public:
-  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
-};
-
 double Now() {
   LARGE_INTEGER f, c;
   QueryPerformanceFrequency(&f);
@@ -52,7 +47,7 @@ void Exec(sqlite3* db, const char* sql) {
 const int kLines[] = {2, 3};  // columns B and C
 
 // A fresh document with A1 holding a value, two runs and one reference.
-bool OpenSeeded(SheetHost& host, const std::string& folder) {
+bool OpenSeeded(WindowlessSheet& host, const std::string& folder) {
   std::string base = folder + "\\bench.votsd";
   DeleteFileA(base.c_str());
   DeleteFileA((folder + "\\~bench.votsd").c_str());
@@ -194,7 +189,7 @@ double ListQueries(VoSqlElement* memory, int n, int* rows) {
 
 // The same paste through the clipboard as the sheet's paste command records it: cell A1 of a
 // table form copied, then pasted while columns B and C are chosen whole.
-double ClipboardPaste(SheetHost& host, int* rows) {
+double ClipboardPaste(WindowlessSheet& host, int* rows) {
   static char none[] = "";
   static char one[] = "1";
   static char a[] = "A";
@@ -250,7 +245,7 @@ int main(int argc, char** argv) {
   int listRows = 0, rawRows = 0;
   for (int run = 0; run < runs; ++run) {
     {
-      SheetHost host(&app);
+      WindowlessSheet host(&app);
       if (!OpenSeeded(host, folder)) {
         printf("could not open the document\n");
         return 1;
@@ -272,12 +267,12 @@ int main(int argc, char** argv) {
       printf("run %d: paste %.1f ms (%s cell rows in the step)\n", run + 1, took, count);
     }
     {
-      SheetHost host(&app);
+      WindowlessSheet host(&app);
       OpenSeeded(host, folder);
       bestRaw = std::min(bestRaw, RawInsert(*host.GetMMSqlElm()->GetDb(), 1));
     }
     {
-      SheetHost host(&app);
+      WindowlessSheet host(&app);
       OpenSeeded(host, folder);
       int rows = 0;
       double took = ClipboardPaste(host, &rows);

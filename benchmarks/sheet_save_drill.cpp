@@ -5,6 +5,7 @@
 // cells, one text in all); reopened and saved again it must hold what it showed.
 //   sheet_save_drill [runs] [folder]
 #include "base/VoCompat.h"
+#include "WindowlessSheet.h"
 #include "app/FileOperater2.h"
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
@@ -24,12 +25,6 @@ namespace {
 
 const int kCells = 5000;
 const int kColumns = 50;  // 100 rows of 50 columns
-
-// The sheet's own document functions, on a sheet without a window.
-class SheetHost : public VoTableCanpusPanelX {
- public:
-  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
-};
 
 int Collect(void* arg, int count, char** values, char**) {
   std::vector<std::string>* out = static_cast<std::vector<std::string>*>(arg);
@@ -51,7 +46,7 @@ std::vector<std::string> QueryFile(const std::string& path, const char* sql) {
   return out;
 }
 
-bool Open(SheetHost& host, const std::string& folder) {
+bool Open(WindowlessSheet& host, const std::string& folder) {
   host.SetBaseDirFile(const_cast<char*>(folder.c_str()), const_cast<char*>("drill.votsd"));
   if (!host.CopyBaseFileToTmpCopydFile()) return false;
   host.PrepareCreateTableDb(0);
@@ -59,7 +54,7 @@ bool Open(SheetHost& host, const std::string& folder) {
 }
 
 // One step that gives every cell the text "generation g", as recording a cell does.
-bool RecordGeneration(SheetHost& host, int generation) {
+bool RecordGeneration(WindowlessSheet& host, int generation) {
   host.AddUpdCnt();
   sqlite3* db = *host.GetMMSqlElm()->GetDb();
   sqlite3_stmt* stmt = nullptr;
@@ -91,7 +86,7 @@ bool RecordGeneration(SheetHost& host, int generation) {
 int Child(const std::string& folder, bool once) {
   VoApliElement app;
   VoStrCopy(app.GetCpUserName(), VoApliElement::kTextSize, "drill");
-  SheetHost host(&app);
+  WindowlessSheet host(&app);
   if (!Open(host, folder)) return 2;
   for (int generation = GetTickCount() % 100000;; ++generation) {
     if (!RecordGeneration(host, generation)) return 3;
@@ -136,7 +131,7 @@ std::string OneGeneration(const std::string& path) {
 bool ReopenAndSave(const std::string& folder, const std::string& path, const std::string& shown) {
   VoApliElement app;
   VoStrCopy(app.GetCpUserName(), VoApliElement::kTextSize, "drill");
-  SheetHost host(&app);
+  WindowlessSheet host(&app);
   if (!Open(host, folder)) return false;
   std::vector<std::string> state = Query(*host.GetMMSqlElm()->GetDb(),
                                          "SELECT count(*), count(DISTINCT caption), min(caption) FROM "

@@ -7,6 +7,8 @@
 
 VO_CUPS_QUEUE=VoPDF
 
+source "$(dirname "${BASH_SOURCE[0]}")/procs.sh"
+
 # Starts the server for work folder $1 and prints its process id; the PDFs land in $1/out.
 # Leaves in $1: cups.sock, cups-pdf-conf (the settings file's path), cups-pdf-tag (the device
 # name, for more queues on the same settings) and root/vopdf.ppd (the queue's description).
@@ -107,15 +109,8 @@ CONF
 # Stops the cupsd $2 of work folder $1 (when it still runs cupsd) and removes the cups-pdf
 # settings file written for it.
 vo_cups_stop() {
-  local work=$1 pid=$2 conf i
-  if [ -n "$pid" ] && { tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null | grep -qF cupsd; then
-    kill -TERM "$pid" 2>/dev/null || true
-    for i in $(seq 1 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
+  local work=$1 pid=$2 conf
+  vo_stop_pid "$pid" cupsd
   conf=$(cat "$work/cups-pdf-conf" 2>/dev/null || true)
   case "$conf" in /etc/cups/cups-pdf-vo*.conf) rm -f "$conf" ;; esac
 }

@@ -21,7 +21,6 @@ namespace {
 const char kExplanation[] =
     "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケットのサ"
     "ーバーの銘柄と同期されます。";
-const char kSaved[] = "データーを保存しました。";
 const unsigned kLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const unsigned kCentredLine = kLine | DT_CENTER;
 const int kRowHeight = 25;
@@ -321,5 +320,5 @@ void VoSetteiCodePanel::Update() {
   }
   pathLb->SetInitCaption(pathLb->GetCaption());
   autoCheck->SetInitSelect(on);
-  ShowSetteiStatus(apliElm, kSaved);
+  ShowSetteiStatus(apliElm, kVoSetteiSavedText);
 }

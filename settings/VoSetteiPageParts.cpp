@@ -12,6 +12,7 @@
 #include "canvas/VoScrollControl2.h"
 
 const char kVoSetteiSaveFailed[] = "設定データベースに保存できませんでした。";
+const char kVoSetteiSavedText[] = "データーを保存しました。";
 
 namespace {
 const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;

@@ -17,6 +17,8 @@ class VoSqlElement;
 const int kVoSetteiSansyo = 275;
 // The status-bar message of a save whose values did not reach the settings database.
 extern VOSETTING_API const char kVoSetteiSaveFailed[];
+// The status-bar message of a page's save that reached it.
+extern VOSETTING_API const char kVoSetteiSavedText[];
 
 // The 64-pixel icon, the title and up to five section headers.
 struct VoSetteiHead {

@@ -16,7 +16,6 @@ const unsigned kRightLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RI
 const int kRowHeight = 25;
 char kEmpty[] = "";
 const char kUserExplanation[] = "初期ユーザー情報です。ここで設定した値がデータ登録パネルの初期値として表示します。";
-const char kSaved[] = "データーを保存しました。";
 
 // Both user pages save the combo's text as "apliusername"; true when it reached the database,
 // and only then is the combo marked saved.
@@ -70,7 +69,7 @@ int VoSetteiUserJyouhou::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 void VoSetteiUserJyouhou::DrawSetsumeiLb(VoPanelLabelElement* label) { SetSetteiExplanation(label, kUserExplanation); }
 
 void VoSetteiUserJyouhou::Update() {
-  ShowSetteiStatus(apliElm, SaveUserName(apliElm, sqlElm, userCb) ? kSaved : kVoSetteiSaveFailed);
+  ShowSetteiStatus(apliElm, SaveUserName(apliElm, sqlElm, userCb) ? kVoSetteiSavedText : kVoSetteiSaveFailed);
 }
 
 // ==== VoSetteiUserJyouhou2 ====
@@ -244,5 +243,5 @@ void VoSetteiZeseiHoukoku::Update() {
   std::string path = zeseiHoukokuLb->GetCaption();
   VoSetteiKoumoku rows[] = {{"zeseihoukokupath", path.c_str()}};
   VoPanelControlElement* saved[] = {zeseiHoukokuLb};
-  SaveSetteiPage(apliElm, sqlElm, rows, 1, kSaved, saved, 1);
+  SaveSetteiPage(apliElm, sqlElm, rows, 1, kVoSetteiSavedText, saved, 1);
 }

@@ -35,7 +35,6 @@
 using namespace chart_cmd;
 
 namespace {
-const char kSavedText[] = "データーを保存しました。";
 const char kBunsekiSaveFailed[] = "分析グラフをbunseki.dbに保存できませんでした。";
 const char* const kPeriodLetters[] = {"d", "w", "m", "y"};
 const char kUserCsvCaption[] = "ユーザーグラフの作成";
@@ -61,7 +60,7 @@ int MainPanel::SaveChartColors(const ChartColorSet& chosen, const ChartColorSet&
     ShowSetteiStatus(apli, kVoSetteiSaveFailed);
     return -1;
   }
-  ShowSetteiStatus(apli, kSavedText);
+  ShowSetteiStatus(apli, kVoSetteiSavedText);
   for (int i = 0; i < 4; ++i) {
     GraphPanel* chart = homePanel->GetChart(i);
     if (chart) ApplyChartColors(chosen, chart->GetSettei());
@@ -96,7 +95,7 @@ int MainPanel::SaveBunsekiRows(const BunsekiRows& rows, const BunsekiRows& loade
     ShowSetteiStatus(apli, kBunsekiSaveFailed);
     return -1;
   }
-  ShowSetteiStatus(apli, kSavedText);
+  ShowSetteiStatus(apli, kVoSetteiSavedText);
   if (apli->GetCurrentCode()) homePanel->ReloadKeisenData();
   return 1;
 }

@@ -60,8 +60,6 @@ class VOFC_API FileOperater2 {
   void RedUpdCnt();
   int ModoruHistory();
   int SusumuHistory();
-
- protected:
   // Puts the step numbers back as they were before a step that could not be recorded.
   void RestoreUpdCnt(int current, int highest) {
     updCnt = current;

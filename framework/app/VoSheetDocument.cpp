@@ -13,31 +13,43 @@
 #include <string>
 #include <vector>
 
+#include "data/sql/VoSheetColumns.h"
 #include "data/sql/VoSqlStatement.h"
 #include "text/VoCellFormula.h"
 
 namespace {
 
-enum Kind { kCells, kRuns, kMerges, kPictures, kReferences, kWidths, kHeights, kItems };
+// The tables' own order, the column list's (data/sql/VoSheetColumns.h).
+enum Kind {
+  kCells = kVoSheetCellTable,
+  kRuns = kVoSheetRunTable,
+  kMerges = kVoSheetMergeTable,
+  kPictures = kVoSheetPictureTable,
+  kReferences = kVoSheetReferenceTable,
+  kWidths = kVoSheetWidthTable,
+  kHeights = kVoSheetHeightTable,
+  kItems = kVoSheetItemTable
+};
 
 struct SheetTable {
   Kind kind;
   const char* name;
   const char* key;
-  const char* set;    // the value column whose presence makes a row a value row
-  const char* clear;  // the columns a clearing row carries besides updnum
+  const char* set;  // the value column whose presence makes a row a value row
+  // The columns a clearing row carries besides updnum: the key and the place.
+  std::string Clear() const { return VoSheetColumnNames((VoSheetTableId)kind, kVoSheetPlaceColumns); }
 };
 
 // In the order the document creates them.
 const SheetTable kTables[] = {
-    {kCells, "tabledatatable", "rowcolumn", "caption", "rowcolumn,row,column"},
-    {kRuns, "tablefontcolortable", "rowcolumnf_ind_id", "fontcolor", "rowcolumnf_ind_id,row,column,f_ind"},
-    {kMerges, "tableconnecttable", "rowcolumn", "rb_rowcolumn", "rowcolumn,row,column,rb_row,rb_column"},
-    {kPictures, "tablegazoutable", "gazouid", "path", "gazouid,row,column"},
-    {kReferences, "tablesuusikirowcoltable", "rowcolumns_ind_id", "sansyocol", "rowcolumns_ind_id,row,column,s_ind"},
-    {kWidths, "tablecolwidthtable", "column", "width", "column"},
-    {kHeights, "tablerowheighttable", "row", "height", "row"},
-    {kItems, "koumokutable", "koumoku", "koumoku", "koumoku"},
+    {kCells, "tabledatatable", "rowcolumn", "caption"},
+    {kRuns, "tablefontcolortable", "rowcolumnf_ind_id", "fontcolor"},
+    {kMerges, "tableconnecttable", "rowcolumn", "rb_rowcolumn"},
+    {kPictures, "tablegazoutable", "gazouid", "path"},
+    {kReferences, "tablesuusikirowcoltable", "rowcolumns_ind_id", "sansyocol"},
+    {kWidths, "tablecolwidthtable", "column", "width"},
+    {kHeights, "tablerowheighttable", "row", "height"},
+    {kItems, "koumokutable", "koumoku", "koumoku"},
 };
 
 // The twins' order of dropping a redo tail and of the write-back.
@@ -47,48 +59,6 @@ const SheetTable& TableOf(Kind kind) {
   for (const SheetTable& t : kTables)
     if (t.kind == kind) return t;
   return kTables[0];
-}
-
-std::string BorderColumns() {
-  std::string out;
-  for (const char* edge : {"left", "top", "right", "bottom"}) {
-    std::string e = edge;
-    out += e + "_sen TEXT," + e + "_penStyle INTEGER," + e + "_penWidth INTEGER," + e + "_pencr TEXT," + e +
-           "_pstyle_cstyle TEXT,";
-  }
-  return out;
-}
-
-std::string CreateSql(Kind kind) {
-  switch (kind) {
-    case kCells:
-      return "CREATE TABLE IF NOT EXISTS 'tabledatatable' (rowcolumn TEXT PRIMARY KEY,row INTEGER,column INTEGER,"
-             "caption TEXT,suusikibl TEXT,fontcolor TEXT,haikeicolor TEXT,fontweight INTEGER,hichi INTEGER,"
-             "vichi INTEGER,yen_bl TEXT,kanma_bl TEXT,kanmaichi INTEGER,hiduke_keisiki INTEGER,font TEXT,"
-             "fontsize INTEGER," +
-             BorderColumns() +
-             "comboadd_bl TEXT,combo_syurui TEXT,copymoto_row INTEGER,copymoto_column INTEGER,sonota1 TEXT)";
-    case kRuns:
-      return "CREATE TABLE IF NOT EXISTS 'tablefontcolortable' (rowcolumnf_ind_id TEXT PRIMARY KEY,row INTEGER,"
-             "column INTEGER,f_ind INTEGER,fontcolor TEXT,mojistr TEXT,sonota1 TEXT)";
-    case kMerges:
-      return "CREATE TABLE IF NOT EXISTS 'tableconnecttable' (rowcolumn TEXT PRIMARY KEY,row INTEGER,column INTEGER,"
-             "rb_rowcolumn TEXT,rb_row INTEGER,rb_column INTEGER,sonota1 TEXT)";
-    case kPictures:
-      return "CREATE TABLE IF NOT EXISTS 'tablegazoutable' (gazouid INTEGER PRIMARY KEY,row INTEGER,column INTEGER,"
-             "path TEXT,range_left INTEGER,range_top INTEGER,sonota1 TEXT)";
-    case kReferences:
-      return "CREATE TABLE IF NOT EXISTS 'tablesuusikirowcoltable' (rowcolumns_ind_id TEXT PRIMARY KEY,row INTEGER,"
-             "column INTEGER,s_ind INTEGER,sansyorow INTEGER,sansyocol INTEGER,copymoto_row INTEGER,"
-             "copymoto_column INTEGER,sonota1 TEXT)";
-    case kWidths:
-      return "CREATE TABLE IF NOT EXISTS 'tablecolwidthtable' (column INTEGER PRIMARY KEY,width INTEGER,sonota1 TEXT)";
-    case kHeights:
-      return "CREATE TABLE IF NOT EXISTS 'tablerowheighttable' (row INTEGER PRIMARY KEY,height INTEGER,sonota1 TEXT)";
-    case kItems:
-      return "CREATE TABLE IF NOT EXISTS 'koumokutable' (koumoku TEXT PRIMARY KEY,value TEXT,sonota1 TEXT)";
-  }
-  return "";
 }
 
 void Replace(std::string& text, const char* from, const std::string& to) {
@@ -271,7 +241,7 @@ int RewriteTable(sqlite3* db, const SheetTable& t, VoSheetAxis axis, bool insert
       "UPDATE temp.sheet_new SET " + w.change + ", updnum = :n;",
       KeyRebuild(t.kind).empty() ? "" : "UPDATE temp.sheet_new SET " + KeyRebuild(t.kind) + ";",
       w.cleared.empty() ? ""
-                        : "INSERT INTO history_{T} (" + std::string(t.clear) + ",updnum) SELECT " + t.clear +
+                        : "INSERT INTO history_{T} (" + t.Clear() + ",updnum) SELECT " + t.Clear() +
                               ", :n FROM temp.sheet_state WHERE (" + w.cleared +
                               ") AND {KEY} NOT IN (SELECT {KEY} FROM temp.sheet_new);",
       "INSERT INTO history_{T} (" + Joined(names) + ") SELECT " + Joined(names) + " FROM temp.sheet_new;",
@@ -456,7 +426,7 @@ int VoSheetCreateTables(VoSqlElement* db, int drop) {
       rc = Run(h, (std::string("DROP TABLE IF EXISTS '") + t.name + "';").c_str());
       if (rc != SQLITE_OK) break;
     }
-    rc = Run(h, CreateSql(t.kind).c_str());
+    rc = Run(h, VoSheetCreateSql((VoSheetTableId)t.kind));
     if (rc != SQLITE_OK) break;
   }
   db->SetSqlRet(rc);
@@ -518,7 +488,7 @@ int VoSheetClearListBeyond(VoSqlElement* memory, VoSheetCellList list, int row, 
   p.c = column;
   p.k = kept;
   // The state is read before this step's own rows, so an entry re-recorded in it stays.
-  std::string sql = std::string("INSERT INTO history_") + t.name + " (" + t.clear + ",updnum) SELECT " + t.clear +
+  std::string sql = std::string("INSERT INTO history_") + t.name + " (" + t.Clear() + ",updnum) SELECT " + t.Clear() +
                     ", :n FROM (SELECT *, MAX(updnum) FROM history_" + t.name +
                     " WHERE updnum < :n AND row = :r AND column = :c GROUP BY " + t.key + ") WHERE " + t.set +
                     " IS NOT NULL AND " + index + " > :k;";
@@ -581,9 +551,10 @@ int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int sourceColum
            " > (SELECT COUNT(*) FROM " + source(table, key) + " WHERE " + set + " IS NOT NULL);";
   };
   const std::string clearing[] = {
-      beyond("tablefontcolortable", "rowcolumnf_ind_id", "f_ind", "fontcolor", "rowcolumnf_ind_id,row,column,f_ind"),
+      beyond("tablefontcolortable", "rowcolumnf_ind_id", "f_ind", "fontcolor",
+             VoSheetColumnNames(kVoSheetRunTable, kVoSheetPlaceColumns).c_str()),
       beyond("tablesuusikirowcoltable", "rowcolumns_ind_id", "s_ind", "sansyocol",
-             "rowcolumns_ind_id,row,column,s_ind"),
+             VoSheetColumnNames(kVoSheetReferenceTable, kVoSheetPlaceColumns).c_str()),
   };
   Params p;
   p.n = step;

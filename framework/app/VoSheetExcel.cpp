@@ -12,28 +12,12 @@
 #include "app/VoApliElement.h"
 #include "data/automation/VoExcel.h"
 #include "data/sql/SQLList.h"
+#include "data/sql/VoSheetColumns.h"
 #include "data/sql/VoSqlAccess.h"
 #include "frame/VoStatusBar.h"
 #include "input/VoYomikomiPopupX2.h"
 
 namespace {
-
-char kCellInsert[] =
-    "INSERT INTO 'history_tabledatatable' (rowcolumn,row,column,caption,suusikibl,fontcolor,haikeicolor,fontweight,"
-    "hichi,vichi,yen_bl,kanma_bl,kanmaichi,hiduke_keisiki,font,fontsize,left_sen,left_penStyle,left_penWidth,"
-    "left_pencr,left_pstyle_cstyle,top_sen,top_penStyle,top_penWidth,top_pencr,top_pstyle_cstyle,right_sen,"
-    "right_penStyle,right_penWidth,right_pencr,right_pstyle_cstyle,bottom_sen,bottom_penStyle,bottom_penWidth,"
-    "bottom_pencr,bottom_pstyle_cstyle,comboadd_bl,combo_syurui,copymoto_row,copymoto_column,updnum) values "
-    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-char kReferenceInsert[] =
-    "INSERT INTO 'history_tablesuusikirowcoltable' (rowcolumns_ind_id,row,column,s_ind,sansyorow,sansyocol,updnum) "
-    "values (?,?,?,?,?,?,?)";
-char kMergeInsert[] =
-    "INSERT INTO 'history_tableconnecttable' (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,updnum) values "
-    "(?,?,?,?,?,?,?)";
-char kWidthInsert[] = "INSERT INTO 'history_tablecolwidthtable' (column,width,updnum) values (?,?,?);";
-char kHeightInsert[] = "INSERT INTO 'history_tablerowheighttable' (row,height,updnum) values (?,?,?);";
-char kPageInsert[] = "INSERT INTO 'history_koumokutable' (koumoku,value,updnum) values (?,?,?);";
 
 // The status bar's text, painted at once.
 void Status(VoApliElement* application, const char* text) {
@@ -66,11 +50,12 @@ class Busy {
   VoYomikomiPopupX2* popup_ = nullptr;
 };
 
-// Writes the rows with sql; false when a row failed (the writer showed it).
-bool Write(sqlite3* db, char* sql, SQLList* rows) {
+// Writes the rows as value rows of the table's twin; false when a row failed (the writer
+// showed it).
+bool Write(sqlite3* db, VoSheetTableId table, SQLList* rows) {
   int count = rows->GetCount();
   if (count == 0) return true;
-  return ExecSqlElm2(db, sql, rows, 1) == count;
+  return ExecSqlElm2(db, const_cast<char*>(VoSheetHistoryInsertSql(table, kVoSheetValueRow)), rows, 1) == count;
 }
 
 void Empty(SQLList* list) {
@@ -82,44 +67,6 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 
 // ---- export ----
 
-void Declare(SQLList* list, const std::string& names, int defaultType) {
-  size_t from = 0;
-  while (from <= names.size()) {
-    size_t comma = names.find(',', from);
-    if (comma == std::string::npos) comma = names.size();
-    std::string n = names.substr(from, comma - from);
-    // Integer columns of the sheet's tables; the rest are texts.
-    static const char* const kIntegers[] = {"row",
-                                            "column",
-                                            "fontweight",
-                                            "hichi",
-                                            "vichi",
-                                            "kanmaichi",
-                                            "hiduke_keisiki",
-                                            "fontsize",
-                                            "left_penStyle",
-                                            "left_penWidth",
-                                            "top_penStyle",
-                                            "top_penWidth",
-                                            "right_penStyle",
-                                            "right_penWidth",
-                                            "bottom_penStyle",
-                                            "bottom_penWidth",
-                                            "copymoto_row",
-                                            "copymoto_column",
-                                            "rb_row",
-                                            "rb_column",
-                                            "width",
-                                            "height",
-                                            "updnum"};
-    int type = defaultType;
-    for (const char* i : kIntegers)
-      if (n == i) type = kSqlTypeInt;
-    list->GetColumnList()->CreateElm(&n[0], type);
-    from = comma + 1;
-  }
-}
-
 // The state at step of a history twin, value rows only, into list.
 int ReadState(sqlite3* db, SQLList* list, const char* table, const char* key, const char* set, const char* where,
               const char* order, int step) {
@@ -130,13 +77,6 @@ int ReadState(sqlite3* db, SQLList* list, const char* table, const char* key, co
            table, step, key, set, where, order);
   return SQL_exec(db, sql, SetSqlSQListCallback, list, nullptr);
 }
-
-const char kCellColumns[] =
-    "rowcolumn,row,column,caption,suusikibl,fontcolor,haikeicolor,fontweight,hichi,vichi,yen_bl,kanma_bl,kanmaichi,"
-    "hiduke_keisiki,font,fontsize,left_sen,left_penStyle,left_penWidth,left_pencr,left_pstyle_cstyle,top_sen,"
-    "top_penStyle,top_penWidth,top_pencr,top_pstyle_cstyle,right_sen,right_penStyle,right_penWidth,right_pencr,"
-    "right_pstyle_cstyle,bottom_sen,bottom_penStyle,bottom_penWidth,bottom_pencr,bottom_pstyle_cstyle,comboadd_bl,"
-    "combo_syurui,copymoto_row,copymoto_column";
 
 }  // namespace
 
@@ -154,7 +94,9 @@ int VoSheetImportExcel(FileOperater2* document, VoApliElement* application, int 
     return 0;
   }
   // The step is opened inside the savepoint: the redo tail it drops comes back with the
-  // rollback of a failed import (the caller puts the step numbers back).
+  // rollback of a failed import, and the step numbers with it.
+  const int before = document->GetUpdCnt();
+  const int highest = document->GetMaxUpdCnt();
   bool ok = Exec(db, "SAVEPOINT sheet_import;") == SQLITE_OK;
   bool saved = ok;
   if (ok) document->AddUpdCnt();
@@ -172,23 +114,23 @@ int VoSheetImportExcel(FileOperater2* document, VoApliElement* application, int 
       snprintf(text, sizeof(text), "%d列目 %d行読込", c, r);
       Status(application, text);
     }
-    ok = ok && Write(db, kCellInsert, &cells) && Write(db, kReferenceInsert, &references) &&
-         Write(db, kMergeInsert, &merges);
+    ok = ok && Write(db, kVoSheetCellTable, &cells) && Write(db, kVoSheetReferenceTable, &references) &&
+         Write(db, kVoSheetMergeTable, &merges);
   }
   for (int c = 1; ok && c <= columns; ++c) {
     ok = excel->SelectCell(c, 1) && excel->SetColumnWidth(&sizes, c, step);
     snprintf(text, sizeof(text), "%d列 幅設定", c);
     Status(application, text);
   }
-  ok = ok && Write(db, kWidthInsert, &sizes);
+  ok = ok && Write(db, kVoSheetWidthTable, &sizes);
   Empty(&sizes);
   for (int r = 1; ok && r <= rows; ++r) {
     ok = excel->SelectCell(1, r) && excel->SetRowHeight(&sizes, r, step);
     snprintf(text, sizeof(text), "%d行 幅設定", r);
     Status(application, text);
   }
-  ok = ok && Write(db, kHeightInsert, &sizes);
-  ok = ok && excel->SetPageSetup(&page, step) && Write(db, kPageInsert, &page);
+  ok = ok && Write(db, kVoSheetHeightTable, &sizes);
+  ok = ok && excel->SetPageSetup(&page, step) && Write(db, kVoSheetItemTable, &page);
   Status(application, "ページの設定");
   if (saved) {
     if (ok) {
@@ -198,6 +140,7 @@ int VoSheetImportExcel(FileOperater2* document, VoApliElement* application, int 
       // A part of a workbook is no import: the step keeps nothing of it.
       Exec(db, "ROLLBACK TO sheet_import;");
       Exec(db, "RELEASE sheet_import;");
+      document->RestoreUpdCnt(before, highest);
     }
   }
   if (ok) Status(application, "インポート完了");
@@ -214,28 +157,28 @@ int VoSheetWriteExcel(FileOperater2* document, VoExcel* excel) {
   bool ok = true;
 
   SQLList cells;
-  Declare(&cells, kCellColumns, kSqlTypeText);
+  VoSheetDeclareColumns(&cells, kVoSheetCellTable, kVoSheetStepColumns);
   ReadState(db, &cells, "tabledatatable", "rowcolumn", "caption", "", "column,row", step);
   for (SQLListRow* r = static_cast<SQLListRow*>(cells.GetFirstElement()); r != nullptr;
        r = static_cast<SQLListRow*>(r->GetNextElement()))
     ok = excel->ConvertCellToTableData(r) && ok;
 
   SQLList widths;
-  Declare(&widths, "column,width", kSqlTypeInt);
+  VoSheetDeclareColumns(&widths, kVoSheetWidthTable, kVoSheetStepColumns);
   ReadState(db, &widths, "tablecolwidthtable", "column", "width", "", "column", step);
   for (SQLListRow* r = static_cast<SQLListRow*>(widths.GetFirstElement()); r != nullptr;
        r = static_cast<SQLListRow*>(r->GetNextElement()))
     ok = excel->ConvertCellToTableDataColumnWidth(r) && ok;
 
   SQLList heights;
-  Declare(&heights, "row,height", kSqlTypeInt);
+  VoSheetDeclareColumns(&heights, kVoSheetHeightTable, kVoSheetStepColumns);
   ReadState(db, &heights, "tablerowheighttable", "row", "height", "", "row", step);
   for (SQLListRow* r = static_cast<SQLListRow*>(heights.GetFirstElement()); r != nullptr;
        r = static_cast<SQLListRow*>(r->GetNextElement()))
     ok = excel->ConvertCellToTableDataRowHeight(r) && ok;
 
   SQLList merges;
-  Declare(&merges, "rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column", kSqlTypeText);
+  VoSheetDeclareColumns(&merges, kVoSheetMergeTable, kVoSheetStepColumns);
   ReadState(db, &merges, "tableconnecttable", "rowcolumn", "rb_rowcolumn", "", "column,row", step);
   for (SQLListRow* r = static_cast<SQLListRow*>(merges.GetFirstElement()); r != nullptr;
        r = static_cast<SQLListRow*>(r->GetNextElement())) {
@@ -245,7 +188,7 @@ int VoSheetWriteExcel(FileOperater2* document, VoExcel* excel) {
     if (row == nullptr || column == nullptr) continue;
     // The top-left cell's borders frame the whole merged range.
     SQLList corner;
-    Declare(&corner, kCellColumns, kSqlTypeText);
+    VoSheetDeclareColumns(&corner, kVoSheetCellTable, kVoSheetStepColumns);
     char where[64];
     snprintf(where, sizeof(where), " and column = %d and row = %d", column->GetValue(), row->GetValue());
     ReadState(db, &corner, "tabledatatable", "rowcolumn", "caption", where, "column,row", step);

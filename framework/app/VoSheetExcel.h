@@ -14,9 +14,9 @@ class VoExcel;
 // Imports rows 1 to rows and columns 1 to columns of the worksheet named sheet of the workbook
 // at path as one new step of document (application: status bar, popup; may be null). Nothing
 // for an empty sheet name. Opens the step only once the workbook opened; all rows of the
-// import or none, and a failed import leaves the history rows as they were (the redo tail
-// included): the caller, which owns the step numbers, then puts them back. Closes the workbook
-// unsaved and quits the application. 1 when imported.
+// import or none, and a failed import leaves the history rows and the step numbers as they
+// were (the redo tail included). Closes the workbook unsaved and quits the application. 1 when
+// imported.
 VOFC_API int VoSheetImportExcel(FileOperater2* document, VoApliElement* application, int rows, int columns,
                                 const char* path, const char* sheet);
 

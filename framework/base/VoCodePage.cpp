@@ -7,6 +7,7 @@
 
 #include <limits.h>
 #include <string.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,7 +91,151 @@ int HexValue(wchar_t c) {
   return -1;
 }
 
+// The line (from 1) holding the byte at offset.
+int LineAt(const std::string& text, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') ++line;
+  }
+  return line;
+}
+
+// The offset of the first byte Shift-JIS cannot read, or npos.
+size_t FirstBadSjis(const std::string& s) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  for (size_t i = 0; i < n;) {
+    unsigned char b = p[i];
+    if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) {
+      ++i;
+      continue;
+    }
+    const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    if (!lead || i + 1 >= n) return i;
+    unsigned char t = p[i + 1];
+    if (t < 0x40 || t == 0x7F || t > 0xFC) return i;
+    i += 2;
+  }
+  return std::string::npos;
+}
+
+// The offset of the first byte that starts no well-formed UTF-8 sequence, or npos.
+size_t FirstBadUtf8(const std::string& s) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  for (size_t i = 0; i < n;) {
+    unsigned char b = p[i];
+    size_t len = b < 0x80                   ? 1
+                 : (b >= 0xC2 && b <= 0xDF) ? 2
+                 : (b >= 0xE0 && b <= 0xEF) ? 3
+                 : (b >= 0xF0 && b <= 0xF4) ? 4
+                                            : 0;
+    if (len == 0 || i + len > n) return i;
+    for (size_t k = 1; k < len; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return i;
+    }
+    i += len;
+  }
+  return std::string::npos;
+}
+
+// UTF-16 to the thread's code page. Lenient (fault null): a missing character becomes the
+// substitute. Strict: a character the code page lacks refuses the text, with its line.
+bool WideToAnsi(const std::wstring& wide, std::string* out, VoDecodeFault* fault) {
+  out->clear();
+  if (wide.empty()) return true;
+  const DWORD flags = fault ? WC_NO_BEST_FIT_CHARS : 0;
+  BOOL usedDefault = FALSE;
+  int n = WideCharToMultiByte(CP_THREAD_ACP, flags, wide.data(), (int)wide.size(), nullptr, 0, nullptr,
+                              fault ? &usedDefault : nullptr);
+  if (n > 0 && !usedDefault) {
+    out->resize(n);
+    return WideCharToMultiByte(CP_THREAD_ACP, flags, wide.data(), (int)wide.size(), &(*out)[0], n, nullptr, nullptr) ==
+           n;
+  }
+  if (!fault) return false;
+  // Only a refused text pays for finding its line.
+  int line = 1;
+  size_t start = 0;
+  while (start <= wide.size()) {
+    size_t end = wide.find(L'\n', start);
+    if (end == std::wstring::npos) end = wide.size();
+    BOOL used = FALSE;
+    if (end > start) {
+      WideCharToMultiByte(CP_THREAD_ACP, flags, wide.data() + start, (int)(end - start), nullptr, 0, nullptr, &used);
+    }
+    if (used) break;
+    ++line;
+    start = end + 1;
+  }
+  fault->kind = VoDecodeFault::kNotInSjis;
+  fault->line = line;
+  return false;
+}
+
+bool RefuseWith(VoDecodeFault* fault, VoDecodeFault::Kind kind, int line) {
+  fault->kind = kind;
+  fault->line = line;
+  return false;
+}
+
 }  // namespace
+
+bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* text, VoDecodeFault* fault) {
+  if (fault) *fault = VoDecodeFault{VoDecodeFault::kNone, 0};
+  text->clear();
+  if (strcmp(encoding, "UTF-16") == 0) {
+    size_t from = 0;
+    bool bigEndian = false;
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
+      from = 2;
+    } else if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF) {
+      from = 2;
+      bigEndian = true;
+    }
+    // An odd last byte is half a unit: nothing can be made of it.
+    if (fault && (bytes.size() - from) % 2 != 0) return RefuseWith(fault, VoDecodeFault::kOddUtf16, 0);
+    std::wstring wide((bytes.size() - from) / 2, L'\0');
+    for (size_t i = 0; i < wide.size(); ++i) {
+      unsigned char a = (unsigned char)bytes[from + 2 * i];
+      unsigned char b = (unsigned char)bytes[from + 2 * i + 1];
+      wide[i] = bigEndian ? (wchar_t)((a << 8) | b) : (wchar_t)((b << 8) | a);
+    }
+    return WideToAnsi(wide, text, fault);
+  }
+  if (strcmp(encoding, "UTF-8") == 0) {
+    size_t from = 0;
+    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
+        (unsigned char)bytes[2] == 0xBF) {
+      from = 3;
+    }
+    if (fault) {
+      std::string body = bytes.substr(from);
+      size_t bad = FirstBadUtf8(body);
+      if (bad != std::string::npos) return RefuseWith(fault, VoDecodeFault::kBadUtf8, LineAt(body, bad));
+    }
+    std::wstring wide;
+    if (bytes.size() > from) {
+      int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data() + from, (int)(bytes.size() - from), nullptr, 0);
+      if (n <= 0) return false;
+      wide.resize(n);
+      if (MultiByteToWideChar(CP_UTF8, 0, bytes.data() + from, (int)(bytes.size() - from), &wide[0], n) != n) {
+        return false;
+      }
+    }
+    return WideToAnsi(wide, text, fault);
+  }
+  if (strcmp(encoding, "Shift-JIS") == 0) {
+    if (fault) {
+      size_t bad = FirstBadSjis(bytes);
+      if (bad != std::string::npos) return RefuseWith(fault, VoDecodeFault::kBadSjis, LineAt(bytes, bad));
+    }
+    *text = bytes;
+    return true;
+  }
+  if (fault) return RefuseWith(fault, VoDecodeFault::kUnknownCode, 0);
+  return true;
+}
 
 void ConvUTFtoSJIS(char* utf8, char* out) { Convert(CP_UTF8, CP_ACP, utf8, out, INT_MAX); }
 

@@ -6,6 +6,20 @@
 #include "base/VoCompat.h"
 #include <string>
 
+// Why a strict VoDecodeText refused a text, and where.
+struct VoDecodeFault {
+  enum Kind {
+    kNone,
+    kUnknownCode,  // the character code's name is none of the three
+    kOddUtf16,     // UTF-16 bytes of an odd count
+    kBadUtf8,      // a byte that starts no well-formed UTF-8 sequence
+    kBadSjis,      // a byte Shift-JIS cannot read
+    kNotInSjis,    // a character Shift-JIS lacks
+  };
+  Kind kind;
+  int line;  // the line (from 1) holding the fault; 0 when no line is to blame
+};
+
 // UTF-8 to Shift-JIS. The two-argument form trusts the caller's buffer to hold the whole
 // result; a null text writes nothing.
 VOFC_API void ConvUTFtoSJIS(char* utf8, char* out);
@@ -19,6 +33,14 @@ VOFC_API void ConvSJIStoUTF(char* sjis, char* out, int outSize);
 // the text is. A null text, or one the code page cannot convert, gives "".
 VOFC_API std::string VoSjisToUtf8(const char* sjis);
 VOFC_API std::string VoUtf8ToSjis(const char* utf8);
+
+// A file's bytes in the named character code as Shift-JIS text: "UTF-16" (with either
+// byte-order mark, little-endian without one), "UTF-8" (with or without its mark) or
+// "Shift-JIS" (taken as it is). Without a fault the decode is lenient: an odd last UTF-16 byte
+// is dropped, a character the code cannot read or Shift-JIS lacks becomes the code page's
+// substitute, an unknown name gives an empty text, and false means only that a conversion
+// failed. With a fault each of those refuses the text: false with the fault's kind and line.
+VOFC_API bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* text, VoDecodeFault* fault);
 
 // A zero-ended UTF-16 text, passed as bytes, to Shift-JIS.
 VOFC_API void ConvUTF16toSJIS(char* utf16, char* out);

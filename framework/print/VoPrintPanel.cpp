@@ -455,26 +455,22 @@ int VoPrintPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     return 1;
   }
-  if (id == VoPanelUpDownBtElement::kDown && header) {
-    int page = PageEditNumber();
-    if (page >= 2) {
-      SetPageEdit(page - 1);
-      paper->SetPageNum(page - 1);
-      RedrawPaper();
-    }
-    RedrawHeader();
-    return 1;
-  }
-  if (id == VoPanelUpDownBtElement::kUp && header) {
-    int page = PageEditNumber();
-    if (page < paper->GetMaxPage()) {
-      SetPageEdit(page + 1);
-      paper->SetPageNum(page + 1);
-      RedrawPaper();
-    }
-    RedrawHeader();
+  if ((id == VoPanelUpDownBtElement::kDown || id == VoPanelUpDownBtElement::kUp) && header) {
+    StepPage(id, paper->GetMaxPage());
     return 1;
   }
   SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);
   return 1;
+}
+
+void VoPrintPanel::StepPage(int id, int lastPage) {
+  int page = PageEditNumber();
+  const bool up = id == VoPanelUpDownBtElement::kUp;
+  int next = up ? page + 1 : page - 1;
+  if (up ? page < lastPage : page >= 2) {
+    SetPageEdit(next);
+    paper->SetPageNum(next);
+    RedrawPaper();
+  }
+  RedrawHeader();
 }

@@ -144,6 +144,10 @@ class VOFC_API VoPrintPanel : public VoPanelX {
   // The header's page edit as a number, 0 for no header.
   int PageEditNumber();
   void SetPageEdit(int page);
+  // A spin button's step (id kUp or kDown) within pages 1 to lastPage: the edit and the paper
+  // follow and the paper is drawn again; at either end only the header is redrawn. A panel
+  // whose page count is not the paper's passes its own.
+  void StepPage(int id, int lastPage);
   // The paper drawn again and shown.
   void RedrawPaper();
   void RedrawHeader();

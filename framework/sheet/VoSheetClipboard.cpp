@@ -23,6 +23,7 @@
 #include "canvas/VoPanelLabelElements.h"
 #include "canvas/VoPanelTableEditElement.h"
 #include "canvas/VoTableCPXArea.h"
+#include "data/sql/VoSheetColumns.h"
 #include "data/sql/VoSqlStatement.h"
 #include "gdi/VoSharedResources.h"
 #include "lists/VoFontInfoListX.h"
@@ -536,9 +537,9 @@ int WriteCopied(sqlite3* db, int step) {
   const std::string statements[] = {
       // Entries the targets had beyond what the source brings.
       ClearEntries("tablefontcolortable", "rowcolumnf_ind_id", "f_ind", "fontcolor",
-                   "rowcolumnf_ind_id,row,column,f_ind", "clip_runs"),
+                   VoSheetColumnNames(kVoSheetRunTable, kVoSheetPlaceColumns).c_str(), "clip_runs"),
       ClearEntries("tablesuusikirowcoltable", "rowcolumns_ind_id", "s_ind", "sansyocol",
-                   "rowcolumns_ind_id,row,column,s_ind", "clip_refs"),
+                   VoSheetColumnNames(kVoSheetReferenceTable, kVoSheetPlaceColumns).c_str(), "clip_refs"),
       // An empty source empties its targets.
       Expand(std::string("INSERT INTO history_{T} (rowcolumn,row,column,updnum) SELECT h.rowcolumn, h.row, "
                          "h.column, :n FROM ") +
@@ -589,9 +590,9 @@ int WriteTexts(sqlite3* db, int step, bool keepFormats) {
                              "tabledatatable", "rowcolumn");
   std::vector<std::string> statements = {
       ClearEntries("tablefontcolortable", "rowcolumnf_ind_id", "f_ind", "fontcolor",
-                   "rowcolumnf_ind_id,row,column,f_ind", nullptr),
+                   VoSheetColumnNames(kVoSheetRunTable, kVoSheetPlaceColumns).c_str(), nullptr),
       ClearEntries("tablesuusikirowcoltable", "rowcolumns_ind_id", "s_ind", "sansyocol",
-                   "rowcolumns_ind_id,row,column,s_ind", nullptr),
+                   VoSheetColumnNames(kVoSheetReferenceTable, kVoSheetPlaceColumns).c_str(), nullptr),
   };
   if (keepFormats) statements.push_back(own);
   statements.push_back(fresh);
@@ -621,9 +622,9 @@ int ClearCutSources(sqlite3* db, int step, const std::vector<Source>& sources) {
   std::map<std::string, std::string> instead = {{"caption", "''"}, {"updnum", ":n"}};
   const std::string statements[] = {
       ClearEntries("tablefontcolortable", "rowcolumnf_ind_id", "f_ind", "fontcolor",
-                   "rowcolumnf_ind_id,row,column,f_ind", nullptr),
+                   VoSheetColumnNames(kVoSheetRunTable, kVoSheetPlaceColumns).c_str(), nullptr),
       ClearEntries("tablesuusikirowcoltable", "rowcolumns_ind_id", "s_ind", "sansyocol",
-                   "rowcolumns_ind_id,row,column,s_ind", nullptr),
+                   VoSheetColumnNames(kVoSheetReferenceTable, kVoSheetPlaceColumns).c_str(), nullptr),
       Expand(std::string("INSERT INTO history_{T} (") + Joined(cells) + ") SELECT " + Mapped(cells, instead, "h.") +
                  " FROM temp.clip_targets t JOIN " + kState +
                  " h ON h.row = t.row AND h.column = t.column WHERE h.caption IS NOT NULL;",

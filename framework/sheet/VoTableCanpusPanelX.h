@@ -317,6 +317,8 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // What the sheet's tool bar needs of it (VoTableCanpusPanelXTool.cpp): each records its
   // command as one step in one transaction, rolled back whole when a row fails.
  public:
+  // fn may change the cells on screen before it writes their rows: a step that cannot be
+  // recorded is rolled back and the sheet read again, so it shows what the history holds.
   bool RecordToolStep(const char* what, const std::function<bool()>& fn);
   bool WriteToolRows(char* statement, SQLList* rows);
   // Records, in the open step, clearing rows for the cell's coloured runs beyond kept.

@@ -17,6 +17,7 @@
 #include "canvas/VoPanelGazouElements.h"
 #include "canvas/VoSimpleTableCPXArea.h"
 #include "canvas/VoTableCPXArea.h"
+#include "data/sql/VoSheetColumns.h"
 #include "data/sql/VoSqlStatement.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "lists/SecondNameList.h"
@@ -157,10 +158,7 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     bool recorded = RecordStep("画像の削除", [&]() {
       SQLList rows;
       CreateNullSQRowGazouElm(&rows, picture->GetLeftTopElm(), picture);
-      return WriteRows(
-          const_cast<char*>("INSERT INTO 'history_tablegazoutable' (gazouid,row,column,range_left,range_top,updnum) "
-                            "values (?,?,?,?,?,?)"),
-          &rows);
+      return WriteRows(const_cast<char*>(VoSheetHistoryInsertSql(kVoSheetPictureTable, kVoSheetBlankRow)), &rows);
     });
     if (!recorded) return 1;
     RemovePicture(picture);
@@ -177,11 +175,7 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       picture->SetRangeTop(picture->GetTop() - anchor->GetTop());
       SQLList rows;
       CreateSQRowGazouElm(&rows, anchor, picture);
-      return WriteRows(
-          const_cast<char*>(
-              "INSERT INTO 'history_tablegazoutable' (gazouid,row,column,path,range_left,range_top,updnum) "
-              "values (?,?,?,?,?,?,?)"),
-          &rows);
+      return WriteRows(const_cast<char*>(VoSheetHistoryInsertSql(kVoSheetPictureTable, kVoSheetValueRow)), &rows);
     });
     return 1;
   }

@@ -402,16 +402,11 @@ int VoTableCanpusPanelX::PasteControl(VoPanelControlElement* target, VoStringEle
 
 void VoTableCanpusPanelX::ImportExcel(int rows, int columns, char* path, char* sheet) {
   if (sheet == nullptr || sheet[0] == '\0') return;
-  const int before = GetUpdCnt();
-  const int highest = GetMaxUpdCnt();
   int imported = VoSheetImportExcel(this, sheetApplication, rows, columns, path, sheet);
-  // A failed import rolled its rows back.
+  // A failed import rolled its rows and its step back.
   VoSheetForgetExtents(&extents);
-  if (!imported) {
-    // Nothing changed: the window keeps showing the document, and the step is no step.
-    RestoreUpdCnt(before, highest);
-    return;
-  }
+  // Nothing changed: the window keeps showing the document.
+  if (!imported) return;
   // What the area held of the old state names cells that now show other values.
   area->InitResizeColumnFixList();
   area->InitResizeRowFixList();

@@ -73,16 +73,14 @@ bool DeleteAt(sqlite3* db, int step, const std::vector<Place>& places) {
 }  // namespace
 
 bool VoTableCanpusPanelX::RecordCellRows(const char* what, const std::function<void(SQLList* cells)>& build) {
-  bool recorded = RecordStep(what, [&]() {
+  // The builder changes the cells on screen: a failed step shows what the history holds again.
+  return RecordToolStep(what, [&]() {
     SQLList cells;
     build(&cells);
     char statement[kStatementSize];
     InsertElmText(statement);
     return WriteRows(statement, &cells);
   });
-  // The builder changed the cells on screen: they show what the history holds again.
-  if (!recorded) RefleshdUpdCnt();
-  return recorded;
 }
 
 void VoTableCanpusPanelX::RecordKeisenListInStep() {

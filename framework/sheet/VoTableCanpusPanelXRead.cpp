@@ -17,6 +17,7 @@
 #include "canvas/VoPanelGazouElements.h"
 #include "canvas/VoTableAndPaperXArea.h"
 #include "canvas/VoTableCPXArea.h"
+#include "data/sql/VoSheetColumns.h"
 #include "data/sql/VoSqlAccess.h"
 #include "lists/VoFontInfoListX.h"
 #include "table/VoSheetValues.h"
@@ -28,51 +29,6 @@ const int kQuerySize = 1024;
 struct Column {
   const char* name;
   int type;
-};
-
-// The columns of tabledatatable as the history holds them.
-const Column kCellColumns[] = {
-    {"rowcolumn", kSqlTypeText},
-    {"row", kSqlTypeInt},
-    {"column", kSqlTypeInt},
-    {"caption", kSqlTypeText},
-    {"suusikibl", kSqlTypeText},
-    {"fontcolor", kSqlTypeText},
-    {"haikeicolor", kSqlTypeText},
-    {"fontweight", kSqlTypeInt},
-    {"hichi", kSqlTypeInt},
-    {"vichi", kSqlTypeInt},
-    {"yen_bl", kSqlTypeText},
-    {"kanma_bl", kSqlTypeText},
-    {"kanmaichi", kSqlTypeInt},
-    {"hiduke_keisiki", kSqlTypeInt},
-    {"font", kSqlTypeText},
-    {"fontsize", kSqlTypeInt},
-    {"left_sen", kSqlTypeText},
-    {"left_penStyle", kSqlTypeInt},
-    {"left_penWidth", kSqlTypeInt},
-    {"left_pencr", kSqlTypeText},
-    {"left_pstyle_cstyle", kSqlTypeText},
-    {"top_sen", kSqlTypeText},
-    {"top_penStyle", kSqlTypeInt},
-    {"top_penWidth", kSqlTypeInt},
-    {"top_pencr", kSqlTypeText},
-    {"top_pstyle_cstyle", kSqlTypeText},
-    {"right_sen", kSqlTypeText},
-    {"right_penStyle", kSqlTypeInt},
-    {"right_penWidth", kSqlTypeInt},
-    {"right_pencr", kSqlTypeText},
-    {"right_pstyle_cstyle", kSqlTypeText},
-    {"bottom_sen", kSqlTypeText},
-    {"bottom_penStyle", kSqlTypeInt},
-    {"bottom_penWidth", kSqlTypeInt},
-    {"bottom_pencr", kSqlTypeText},
-    {"bottom_pstyle_cstyle", kSqlTypeText},
-    {"comboadd_bl", kSqlTypeText},
-    {"combo_syurui", kSqlTypeText},
-    {"copymoto_row", kSqlTypeInt},
-    {"copymoto_column", kSqlTypeInt},
-    {"updnum", kSqlTypeInt},
 };
 
 template <size_t N>
@@ -196,7 +152,9 @@ void VoTableCanpusPanelX::ReadCells(int c1, int c2, int r1, int r2) {
            "row <= %d) and updnum <= %d group by rowcolumn order by column,row,updnum;",
            c1, c2, r1, r2, GetUpdCnt());
   SQLList rows;
-  Declare(&rows, kCellColumns);
+  // The columns of tabledatatable as the history holds them.
+  VoSheetDeclareColumns(&rows, kVoSheetCellTable, kVoSheetStepColumns);
+  rows.GetColumnList()->CreateElm(const_cast<char*>("updnum"), kSqlTypeInt);
   Select(GetMMSqlElm(), sql, &rows);
   // Both lists run in column-then-row order: each row's cell lies at or after its own place.
   VoPanelControlWrapElement* entry = visibleCells->GetFirstElement();

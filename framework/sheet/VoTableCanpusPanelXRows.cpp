@@ -15,41 +15,16 @@
 #include "canvas/VoPanelGazouElements.h"
 #include "canvas/VoTableAndPaperXArea.h"
 #include "canvas/VoTableCPXArea.h"
+#include "data/sql/VoSheetColumns.h"
 #include "data/sql/VoSqlAccess.h"
 #include "lists/VoFontInfoListX.h"
 #include "table/VoSheetValues.h"
 #include "text/VoColorText.h"
 
 namespace {
-const char kInsertCell[] =
-    "INSERT INTO 'history_tabledatatable' "
-    "(rowcolumn,row,column,caption,suusikibl,fontcolor,haikeicolor,fontweight,hichi,vichi,yen_bl,kanma_bl,kanmaichi,"
-    "hiduke_keisiki,font,fontsize,left_sen,left_penStyle,left_penWidth,left_pencr,left_pstyle_cstyle,top_sen,top_"
-    "penStyle,top_penWidth,top_pencr,top_pstyle_cstyle,right_sen,right_penStyle,right_penWidth,right_pencr,right_"
-    "pstyle_cstyle,bottom_sen,bottom_penStyle,bottom_penWidth,bottom_pencr,bottom_pstyle_cstyle,comboadd_bl,combo_"
-    "syurui,copymoto_row,copymoto_column,updnum) values "
-    "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
-const char kInsertRun[] =
-    "INSERT INTO 'history_tablefontcolortable' (rowcolumnf_ind_id,row,column,f_ind,fontcolor,mojistr,updnum) values "
-    "(?,?,?,?,?,?,?)";
-const char kInsertNullRun[] =
-    "INSERT INTO 'history_tablefontcolortable' (rowcolumnf_ind_id,row,column,f_ind,updnum) values (?,?,?,?,?);";
-const char kInsertReference[] =
-    "INSERT INTO 'history_tablesuusikirowcoltable' (rowcolumns_ind_id,row,column,s_ind,sansyorow,sansyocol,updnum) "
-    "values (?,?,?,?,?,?,?)";
-const char kInsertNullReference[] =
-    "INSERT INTO 'history_tablesuusikirowcoltable' (rowcolumns_ind_id,row,column,s_ind,updnum) values (?,?,?,?,?)";
-const char kInsertConnect[] =
-    "INSERT INTO 'history_tableconnecttable' (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,updnum) values "
-    "(?,?,?,?,?,?,?)";
-const char kInsertUnConnect[] =
-    "INSERT INTO 'history_tableconnecttable' (rowcolumn,row,column,updnum) values (?,?,?,?)";
-const char kInsertPicture[] =
-    "INSERT INTO 'history_tablegazoutable' (gazouid,row,column,path,range_left,range_top,updnum) values "
-    "(?,?,?,?,?,?,?)";
-const char kInsertWidth[] = "INSERT INTO 'history_tablecolwidthtable' (column,width,updnum) values (?,?,?);";
-const char kInsertHeight[] = "INSERT INTO 'history_tablerowheighttable' (row,height,updnum) values (?,?,?);";
-const char kInsertItem[] = "INSERT INTO 'history_koumokutable' (koumoku,value,updnum) values (?,?,?);";
+// The history twins' INSERTs, from the document's one column list.
+const char* ValueRow(VoSheetTableId table) { return VoSheetHistoryInsertSql(table, kVoSheetValueRow); }
+const char* BlankRow(VoSheetTableId table) { return VoSheetHistoryInsertSql(table, kVoSheetBlankRow); }
 
 void AddText(SQLListRow* row, const char* name, const char* value) {
   row->CreateElm(const_cast<char*>(name), kSqlTypeText)->SetText(const_cast<char*>(value ? value : ""));
@@ -408,17 +383,17 @@ void VoTableCanpusPanelX::CopySetSqrowSuusiki(SQLList* list, int row, int column
 
 // ---- statements ----
 
-void VoTableCanpusPanelX::InsertElmText(char* out) { Copy(out, kInsertCell); }
-void VoTableCanpusPanelX::InsertElmFontColor(char* out) { Copy(out, kInsertRun); }
-void VoTableCanpusPanelX::InsertElmNullFontColor(char* out) { Copy(out, kInsertNullRun); }
-void VoTableCanpusPanelX::InsertElmSuusiki(char* out) { Copy(out, kInsertReference); }
-void VoTableCanpusPanelX::InsertElmNullSuusiki(char* out) { Copy(out, kInsertNullReference); }
-void VoTableCanpusPanelX::InsertElmConnect(char* out) { Copy(out, kInsertConnect); }
-void VoTableCanpusPanelX::InsertElmUnConnect(char* out) { Copy(out, kInsertUnConnect); }
-void VoTableCanpusPanelX::InsertElmGazou(char* out) { Copy(out, kInsertPicture); }
-void VoTableCanpusPanelX::InsertElmNullGazou(char* out) { Copy(out, kInsertPicture); }
-void VoTableCanpusPanelX::InsertElmColumnWidth(char* out) { Copy(out, kInsertWidth); }
-void VoTableCanpusPanelX::InsertElmRowHeight(char* out) { Copy(out, kInsertHeight); }
+void VoTableCanpusPanelX::InsertElmText(char* out) { Copy(out, ValueRow(kVoSheetCellTable)); }
+void VoTableCanpusPanelX::InsertElmFontColor(char* out) { Copy(out, ValueRow(kVoSheetRunTable)); }
+void VoTableCanpusPanelX::InsertElmNullFontColor(char* out) { Copy(out, BlankRow(kVoSheetRunTable)); }
+void VoTableCanpusPanelX::InsertElmSuusiki(char* out) { Copy(out, ValueRow(kVoSheetReferenceTable)); }
+void VoTableCanpusPanelX::InsertElmNullSuusiki(char* out) { Copy(out, BlankRow(kVoSheetReferenceTable)); }
+void VoTableCanpusPanelX::InsertElmConnect(char* out) { Copy(out, ValueRow(kVoSheetMergeTable)); }
+void VoTableCanpusPanelX::InsertElmUnConnect(char* out) { Copy(out, BlankRow(kVoSheetMergeTable)); }
+void VoTableCanpusPanelX::InsertElmGazou(char* out) { Copy(out, ValueRow(kVoSheetPictureTable)); }
+void VoTableCanpusPanelX::InsertElmNullGazou(char* out) { Copy(out, ValueRow(kVoSheetPictureTable)); }
+void VoTableCanpusPanelX::InsertElmColumnWidth(char* out) { Copy(out, ValueRow(kVoSheetWidthTable)); }
+void VoTableCanpusPanelX::InsertElmRowHeight(char* out) { Copy(out, ValueRow(kVoSheetHeightTable)); }
 
 // ---- direct-write rows ----
 
@@ -491,7 +466,7 @@ void VoTableCanpusPanelX::SetKeisenListInsertElm() {
       VoForEachWrapped(static_cast<VoPanelControlWrapList*>(r),
                        [&](VoPanelControlElement* e) { CreateSQRowElm(&cells, e); });
     }
-    return WriteRows(const_cast<char*>(kInsertCell), &cells);
+    return WriteRows(const_cast<char*>(ValueRow(kVoSheetCellTable)), &cells);
   });
 }
 
@@ -515,7 +490,8 @@ void VoTableCanpusPanelX::SetSuusikiRowColInsertElm(VoPanelTableEditElement* cel
 
 void VoTableCanpusPanelX::PageSettei(char* orientation, char* size, int left, int top, int right, int bottom,
                                      int drawPaper) {
-  bool recorded = RecordStep("ページ設定", [&]() {
+  // The page setup and outlines went back with the history only there: a failed step reads them again.
+  RecordToolStep("ページ設定", [&]() {
     SetPaperMuki(orientation);
     SetPaperSize(size);
     leftYohaku = left;
@@ -547,8 +523,6 @@ void VoTableCanpusPanelX::PageSettei(char* orientation, char* size, int left, in
     snprintf(number, sizeof(number), "%d", bottom);
     item("bottomyohaku", number);
     item("drawpaperbl", drawPaper ? "1" : "0");
-    return WriteRows(const_cast<char*>(kInsertItem), &items);
+    return WriteRows(const_cast<char*>(ValueRow(kVoSheetItemTable)), &items);
   });
-  // The page setup and outlines went back with the history only there: read them again.
-  if (!recorded) RefleshdUpdCnt();
 }

@@ -10,7 +10,9 @@
 #include "canvas/VoTableCPXArea.h"
 
 bool VoTableCanpusPanelX::RecordToolStep(const char* what, const std::function<bool()>& fn) {
-  return RecordStep(what, fn);
+  if (RecordStep(what, fn)) return true;
+  RefleshdUpdCnt();
+  return false;
 }
 
 bool VoTableCanpusPanelX::WriteToolRows(char* statement, SQLList* rows) { return WriteRows(statement, rows); }

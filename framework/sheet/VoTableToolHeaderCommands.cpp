@@ -22,8 +22,6 @@
 #include "canvas/VoTableCPXArea.h"
 #include "frame/VoComboPopup.h"
 #include "input/VoColorPanel.h"
-#include "input/VoRichEditInCanpus.h"
-#include "input/VoRichEditPanel.h"
 #include "lists/VoFontInfoListX.h"
 #include "lists/VoStringList.h"
 #include "sheet/VoTableCanpusPanelX.h"
@@ -288,11 +286,6 @@ void VoTableToolHeader::FollowCell(VoPanelTableEditElement* cell) {
   fontSizeCm->SetCaption(size);
   // Field text, address and the field's link to the cell; the bar is laid out again.
   TakeEditedCell(cell);
-  VoRichEditPanel* panel = cell->GetRichVoEdit();
-  if (VoRichEditInCanpus* editor = panel ? panel->GetEdit() : nullptr) {
-    editor->SetSansyoElm(GetCellEd());
-    editor->SetListenerElm(cell);
-  }
 }
 
 void VoTableToolHeader::NameFirstCell() {
@@ -312,7 +305,7 @@ void VoTableToolHeader::ApplyCellFormat(int id) {
   VoCanpusPanelXArea* sheetArea = tableSheet->GetCanpusPanelArea();
   std::vector<VoPanelTableEditElement*> cells = SelectedCells(sheetArea);
   if (cells.empty()) return;
-  bool recorded = tableSheet->RecordToolStep("書式", [&]() {
+  tableSheet->RecordToolStep("書式", [&]() {
     SQLList rows;
     for (VoPanelTableEditElement* cell : cells) {
       Fontable* f = cell->GetFontable();
@@ -363,8 +356,6 @@ void VoTableToolHeader::ApplyCellFormat(int id) {
     tableSheet->InsertElmText(statement);
     return tableSheet->WriteToolRows(statement, &rows);
   });
-  // A step that could not be written is gone: the cells show the document again.
-  if (!recorded) tableSheet->RefleshdUpdCnt();
   if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);
   RedrawTools();
 }
@@ -377,7 +368,7 @@ void VoTableToolHeader::ApplyFont(VoPanelComboBoxElement* combo) {
   const bool face = combo == fontCm;
   const int size = atoi(fontSizeCm->GetCaption());
   if (!face && size <= 0) return;
-  bool recorded = tableSheet->RecordToolStep(face ? "フォント" : "フォントサイズ", [&]() {
+  tableSheet->RecordToolStep(face ? "フォント" : "フォントサイズ", [&]() {
     SQLList rows;
     for (VoPanelTableEditElement* cell : cells) {
       if (face) {
@@ -392,7 +383,6 @@ void VoTableToolHeader::ApplyFont(VoPanelComboBoxElement* combo) {
     tableSheet->InsertElmText(statement);
     return tableSheet->WriteToolRows(statement, &rows);
   });
-  if (!recorded) tableSheet->RefleshdUpdCnt();
   if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);
 }
 
@@ -422,7 +412,7 @@ void VoTableToolHeader::ApplyColour(int font, COLORREF colour) {
       cell->SetEndSel(0);
     }
   }
-  bool recorded = tableSheet->RecordToolStep(font ? "フォント色" : "背景色", [&]() {
+  tableSheet->RecordToolStep(font ? "フォント色" : "背景色", [&]() {
     SQLList rows;
     bool ok = true;
     bool whole = false;
@@ -468,7 +458,6 @@ void VoTableToolHeader::ApplyColour(int font, COLORREF colour) {
     }
     return ok;
   });
-  if (!recorded) tableSheet->RefleshdUpdCnt();
   if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);
 }
 
@@ -503,7 +492,6 @@ void VoTableToolHeader::ApplyBorder(const char* entry) {
     tableSheet->InsertElmText(statement);
     return tableSheet->WriteToolRows(statement, &rows);
   });
-  if (!recorded) tableSheet->RefleshdUpdCnt();
   if (table->GetHWND()) InvalidateRect(table->GetHWND(), nullptr, FALSE);
   if (recorded && strcmp(entry, kOtherLines) == 0) Forward(hWnd, kVoToolBorders);
 }
@@ -513,9 +501,9 @@ void VoTableToolHeader::Merge() {
   VoTableCPXArea* table = dynamic_cast<VoTableCPXArea*>(tableSheet->GetCanpusPanelArea());
   if (!table) return;
   char statement[VoTableCanpusPanelX::kStatementSize];
-  bool recorded = true;
+  // The merge changes on screen before the step is written; a failed step shows the history.
   if (VoPanelTableEditElement* merged = table->IsConnectViewElmAble()) {
-    recorded = tableSheet->RecordToolStep("結合の解除", [&]() {
+    tableSheet->RecordToolStep("結合の解除", [&]() {
       table->UnConnectElm(merged);
       SQLList rows;
       tableSheet->CreateSQRowUnConnectElm(&rows, merged);
@@ -526,7 +514,7 @@ void VoTableToolHeader::Merge() {
     VoPanelTableEditElement* topLeft = table->GetConnectLeftTopElm();
     VoPanelTableEditElement* bottomRight = table->GetConnectRightBottomElm();
     if (topLeft && bottomRight && topLeft != bottomRight) {
-      recorded = tableSheet->RecordToolStep("結合", [&]() {
+      tableSheet->RecordToolStep("結合", [&]() {
         table->ConnectElm(topLeft, bottomRight);
         SQLList rows;
         tableSheet->CreateSQRowConnectElm(&rows, topLeft, bottomRight);
@@ -535,8 +523,6 @@ void VoTableToolHeader::Merge() {
       });
     }
   }
-  // The merge changed on screen before the step was written: show what the history holds.
-  if (!recorded) tableSheet->RefleshdUpdCnt();
   VoPanelControlWrapList* selected = table->GetSelectionTrueList();
   VoForEachWrapped(selected, [](VoPanelControlElement* e) { e->isSelection(0); });
   selected->Release();
@@ -590,7 +576,10 @@ int VoTableToolHeader::PlacePicture(char* path) {
     return tableSheet->WriteToolRows(statement, &rows);
   });
   if (!recorded) {
+    // The failed step read the sheet again with the new picture still listed: draw it without.
     tableSheet->DiscardToolPicture(picture);
+    if (sheetArea->GetMemHDC()) sheetArea->Draw();
+    if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);
     return 0;
   }
   if (sheetArea->GetHWND()) picture->Show(sheetArea->GetHWND(), 0);

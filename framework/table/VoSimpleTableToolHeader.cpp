@@ -15,6 +15,8 @@
 #include "frame/VoComboPopup.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
+#include "input/VoRichEditInCanpus.h"
+#include "input/VoRichEditPanel.h"
 #include "input/VoSansyoEditInCanpus.h"
 #include "input/VoSuusikiEdit.h"
 #include "lists/VoStringList.h"
@@ -281,6 +283,13 @@ void VoSimpleTableToolHeader::TakeEditedCell(VoPanelControlElement* cell) {
     // Typing in the cell shows in the bar; the cell still takes the text when editing ends.
     own->SetSansyoElm(cellEd);
     own->SetListenerElm(cell);
+  }
+  // A table cell is typed into through its rich edit: that edit shows in the bar the same way.
+  VoPanelTableEditElement* tableCell = dynamic_cast<VoPanelTableEditElement*>(cell);
+  VoRichEditPanel* panel = tableCell ? tableCell->GetRichVoEdit() : nullptr;
+  if (VoRichEditInCanpus* editor = panel ? panel->GetEdit() : nullptr) {
+    editor->SetSansyoElm(cellEd);
+    editor->SetListenerElm(cell);
   }
   cellEd->SetSansyoEdit((VoPanelTableEditElement*)cell);
   if (hWnd) OnSize(hWnd, 1, 1);

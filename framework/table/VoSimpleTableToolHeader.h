@@ -51,7 +51,7 @@ class VOFC_API VoSimpleTableToolHeader : public VoCanpusPanelX {
   // in the list does: "=" put first when missing, the caret just inside the parenthesis.
   void InsertFunction(const char* choice);
   // A formula cell began editing: the field shows its text and the label its address, and the
-  // cell's typing shows in the field.
+  // cell's typing (in its own edit, or a table cell's rich edit) shows in the field.
   void TakeEditedCell(VoPanelControlElement* cell);
   // The cell the field writes into: the cell at the label's address, or null when the table
   // shows none there. The field is linked to it (or to nothing) on the way.

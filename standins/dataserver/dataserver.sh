@@ -20,6 +20,9 @@ vo_dataserver_python() {
   if [ -x /usr/bin/python3 ]; then echo /usr/bin/python3; else command -v python3; fi
 }
 
+# vo_stop_pid, the one way of stopping the server.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/procs.sh"
+
 # The value of key $2 in the key=value file $1.
 vo_dataserver_kv() { { sed -n "s/^$2=//p" "$1" 2>/dev/null || true; } | head -n 1; }
 
@@ -154,16 +157,8 @@ CONF
 
 # Stops the server of work folder $1 by its recorded pid (TERM, then KILL after 5 s).
 vo_dataserver_stop() {
-  local work=$1 pid i
-  if vo_dataserver_running "$work"; then
-    pid=$(vo_dataserver_kv "$work/server.state" pid)
-    kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 1 100); do
-      vo_dataserver_running "$work" || break
-      sleep 0.05
-    done
-    if vo_dataserver_running "$work"; then kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null; fi
-  fi
+  local work=$1
+  vo_stop_pid "$(vo_dataserver_kv "$work/server.state" pid)" vo-vsftpd-dataserver
   rm -f "$work/server.state"
 }
 

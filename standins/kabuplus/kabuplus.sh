@@ -18,6 +18,9 @@ vo_kabuplus_python() {
   if [ -x /usr/bin/python3 ]; then echo /usr/bin/python3; else command -v python3; fi
 }
 
+# vo_stop_pid, the one way of stopping the server.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/procs.sh"
+
 vo_kabuplus_kv() { { sed -n "s/^$2=//p" "$1" 2>/dev/null || true; } | head -n 1; }
 
 # The CA and the server's certificate, made once per work folder $1.
@@ -103,16 +106,8 @@ vo_kabuplus_start() {
 
 # Stops the server of work folder $1 by its recorded pid (TERM, then KILL after 5 s).
 vo_kabuplus_stop() {
-  local work=$1 pid i
-  if vo_kabuplus_running "$work"; then
-    pid=$(vo_kabuplus_kv "$work/server.state" pid)
-    kill -TERM -- "-$pid" 2>/dev/null || kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 1 100); do
-      vo_kabuplus_running "$work" || break
-      sleep 0.05
-    done
-    if vo_kabuplus_running "$work"; then kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null; fi
-  fi
+  local work=$1
+  vo_stop_pid "$(vo_kabuplus_kv "$work/server.state" pid)" kabuplus_server.py
   rm -f "$work/server.state"
 }
 

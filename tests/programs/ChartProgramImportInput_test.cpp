@@ -13,25 +13,11 @@ namespace ChartProgramImportInput_test {
 
 using namespace chart_rig;
 using program_rig::ClickAt;
+using program_rig::FirstVisible;
+using program_rig::PersonClick;
 using program_rig::WindowsOf;
 
 namespace {
-
-HWND FirstVisible(HWND parent, DWORD pid, const char* cls) {
-  for (HWND w : WindowsOf(pid, cls, parent)) {
-    if (IsWindowVisible(w)) return w;
-  }
-  return nullptr;
-}
-
-// A click as a person's hand makes it: the pointer comes onto the place, rests, presses and
-// lets go.
-void PersonClick(POINT screen) {
-  SetCursorPos(screen.x - 3, screen.y);
-  PumpMessages(100);
-  ClickAt(screen);
-  PumpMessages(100);
-}
 
 // Any message box of the process, or null.
 HWND AnyBox(DWORD pid) {

@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
 #include "KabuPlusPeer.h"
+#include "ProgramSettings.h"
 
 #include <sqlite3.h>
 
@@ -90,13 +91,8 @@ class SilentService {
 
 // The settings database with the KABU+ account and no merge of the collector's rows.
 void WriteAccount(const char* id) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((DataRoot() + "\\settei.db").c_str(), &db), SQLITE_OK);
-  const std::string sql = std::string("CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"
-                                      "INSERT INTO koumokutb VALUES ('kabuplusid','") +
-                          id + "',''),('sync_dunmorrowka_db','0','');";
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
 }
 
 }  // namespace
@@ -164,14 +160,7 @@ TEST(ChartProgramKabuPlus, Command156FetchesWithTheConfiguredHostAndTheStoredAcc
   std::string market;
   for (const std::string& d : days) market += d + "\r\n";
   WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((DataRoot() + "\\settei.db").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"
-                         "INSERT INTO koumokutb VALUES ('kabuplusid','qm-e2e',''),('sync_dunmorrowka_db','0','');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  WriteAccount("qm-e2e");
 
   ChartProcess p;
   ASSERT_TRUE(p.Start(folder.path()));

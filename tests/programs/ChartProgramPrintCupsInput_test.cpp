@@ -24,6 +24,10 @@
 namespace ChartProgramPrintCupsInput_test {
 
 using namespace chart_rig;
+using program_rig::FirstVisible;
+using program_rig::MoveTo;
+using program_rig::PersonClick;
+using program_rig::Visible;
 
 namespace {
 
@@ -56,19 +60,6 @@ std::string TextOf(HWND w) {
   DWORD_PTR n = 0;
   SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, kAnswerMs, &n);
   return std::string(text, std::min<size_t>(n, sizeof text - 1));
-}
-
-// The visible windows of a class: below parent, or the process's top-level ones.
-std::vector<HWND> Visible(HWND parent, DWORD pid, const char* cls) {
-  std::vector<HWND> shown;
-  for (HWND w : WindowsOf(pid, cls, parent))
-    if (IsWindowVisible(w)) shown.push_back(w);
-  return shown;
-}
-
-HWND FirstVisible(HWND parent, DWORD pid, const char* cls) {
-  std::vector<HWND> all = Visible(parent, pid, cls);
-  return all.empty() ? nullptr : all.front();
 }
 
 POINT Centre(HWND w) {
@@ -133,26 +124,6 @@ std::string ChosenPrinter(HWND dialog) {
   std::string ascii;
   for (const wchar_t* c = text; *c; ++c) ascii += *c < 128 ? (char)*c : '?';
   return ascii;
-}
-
-// The pointer moved to a screen point, as the person's hand moves it.
-void MoveTo(POINT screen) {
-  INPUT in = {};
-  in.type = INPUT_MOUSE;
-  in.mi.dx = screen.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-  in.mi.dy = screen.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &in, sizeof in);
-  PumpMessages(100);
-}
-
-// A click as a person's hand makes it: the pointer comes onto the control, rests, presses and
-// lets go. The control sees the pointer arrive before the press, as with a real mouse.
-void PersonClick(POINT screen) {
-  MoveTo({screen.x - 3, screen.y});
-  MoveTo(screen);
-  program_rig::ClickAt(screen);
-  PumpMessages(100);
 }
 
 // The date text of the weekday `back` weekdays before the latest one.

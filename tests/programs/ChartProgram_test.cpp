@@ -5,6 +5,7 @@
 // data.
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
+#include "ProgramSettings.h"
 
 #include <string>
 #include <vector>
@@ -127,10 +128,7 @@ TEST_F(ChartProgram, TheCollectorsRowsAreMergedOnlyWhenItIsIdleAndTheSettingAllo
     if (c.busyMarker) WriteAll(kabukadb + "\\updating.txt", "");
     if (c.syncSetting != nullptr) {
       MakeFolders(DataRoot());
-      MakeDb(DataRoot() + "\\settei.db",
-             std::string("CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"
-                         "INSERT INTO koumokutb VALUES ('sync_dunmorrowka_db','") +
-                 c.syncSetting + "',NULL);");
+      ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", c.syncSetting}}));
     }
     ChartProcess p;
     ASSERT_TRUE(p.Start(folder_->path()));

@@ -16,6 +16,7 @@
 
 #include "MessagePump.h"
 #include "ScopedEnv.h"
+#include "ProgramSettings.h"
 #include "ProgramWindows.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
@@ -215,24 +216,8 @@ inline sqlite3* OpenSettingsDb() {
 
 // Settings rows of "settei.db" ("koumokutb"), written before the collector starts.
 inline bool WriteSettings(const std::vector<std::pair<std::string, std::string>>& rows) {
-  sqlite3* db = OpenSettingsDb();
-  if (!db) return false;
-  bool ok =
-      sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);",
-                   nullptr, nullptr, nullptr) == SQLITE_OK;
-  for (const auto& row : rows) {
-    sqlite3_stmt* st = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "REPLACE INTO koumokutb (koumoku, value) VALUES (?, ?);", -1, &st, nullptr) ==
-                   SQLITE_OK;
-    if (st) {
-      sqlite3_bind_text(st, 1, row.first.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(st, 2, row.second.c_str(), -1, SQLITE_TRANSIENT);
-      ok = ok && sqlite3_step(st) == SQLITE_DONE;
-      sqlite3_finalize(st);
-    }
-  }
-  sqlite3_close(db);
-  return ok;
+  CreateDirectoryA(CollectorFolder().c_str(), nullptr);
+  return program_rig::WriteSetteiRows(CollectorFolder() + "\\settei.db", rows);
 }
 
 // The main window's rectangle saved in "settei.db" ("aplirect", row 1), as a close leaves it,

@@ -188,4 +188,37 @@ inline void ClickAt(POINT screen) {
   SendInput(1, &input[2], sizeof(INPUT));
 }
 
+// The visible windows of a class: below parent, or the process's top-level ones.
+inline std::vector<HWND> Visible(HWND parent, DWORD pid, const char* cls) {
+  std::vector<HWND> shown;
+  for (HWND w : WindowsOf(pid, cls, parent))
+    if (IsWindowVisible(w)) shown.push_back(w);
+  return shown;
+}
+
+inline HWND FirstVisible(HWND parent, DWORD pid, const char* cls) {
+  std::vector<HWND> all = Visible(parent, pid, cls);
+  return all.empty() ? nullptr : all.front();
+}
+
+// The pointer moved to a screen point, as the person's hand moves it.
+inline void MoveTo(POINT screen) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = screen.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+  in.mi.dy = screen.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &in, sizeof in);
+  PumpMessages(100);
+}
+
+// A click as a person's hand makes it: the pointer comes onto the control, rests, presses and
+// lets go. The control sees the pointer arrive before the press, as with a real mouse.
+inline void PersonClick(POINT screen) {
+  MoveTo({screen.x - 3, screen.y});
+  MoveTo(screen);
+  ClickAt(screen);
+  PumpMessages(100);
+}
+
 }  // namespace program_rig

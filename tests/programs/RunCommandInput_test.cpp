@@ -213,23 +213,9 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
 
   // The run command's KABU+ account, as the user keeps it on the settings page (a password
   // without the protection mark is taken as it stands).
-  {
-    sqlite3* settings = nullptr;
-    ASSERT_EQ(sqlite3_open((cr::DataRoot() + "\\settei.db").c_str(), &settings), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(settings, "REPLACE INTO koumokutb (koumoku, value) VALUES (?, ?)", -1, &st, nullptr),
-              SQLITE_OK);
-    const std::pair<const char*, std::string> rows[] = {{"kabuplusid", state.Get("kabuplus_user")},
-                                                         {"kabupluspw", state.Get("kabuplus_password")}};
-    for (const auto& [key, value] : rows) {
-      sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-      sqlite3_bind_text(st, 2, value.c_str(), -1, SQLITE_TRANSIENT);
-      EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-      sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(settings);
-  }
+  ASSERT_TRUE(program_rig::WriteSetteiRows(
+      cr::DataRoot() + "\\settei.db",
+      {{"kabuplusid", state.Get("kabuplus_user")}, {"kabupluspw", state.Get("kabuplus_password")}}));
 
   // (d) The chart program started again (the run command started a second time) merges the
   // hand-over and opens the first code.

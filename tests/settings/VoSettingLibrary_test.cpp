@@ -60,11 +60,13 @@ TEST(VoSettingExports, OnlyThePagesPanelsPagePartsFiscalYearsAndEntryAreExported
                                             "fnVoSetting",
                                             "nVoSetting"};
   // The page parts the programs' own pages are built and saved with.
-  const std::vector<std::string> pageParts = {
-      "CreateSetteiHead",     "PlaceSetteiHead",  "SetLabelColours",  "SetteiAreaBack", "SetteiClientOf",
-      "SetSetteiExplanation", "CreateSetteiPage", "AddToTabOrder",    "AddToEdited",    "FinishSetteiLayout",
-      "SaveSetteiKoumoku",    "SaveSetteiPage",   "ShowSetteiStatus", "MarkSaved",      "kVoSetteiSaveFailed",
-      "SetteiLoadingPopup",   "ServeSetteiPageCommand", "IsSetteiFormCommand"};
+  const std::vector<std::string> pageParts = {"CreateSetteiHead",   "PlaceSetteiHead",    "SetLabelColours",
+                                              "SetteiAreaBack",     "SetteiClientOf",     "SetSetteiExplanation",
+                                              "CreateSetteiPage",   "AddToTabOrder",      "AddToEdited",
+                                              "FinishSetteiLayout", "SaveSetteiKoumoku",  "SaveSetteiPage",
+                                              "ShowSetteiStatus",   "MarkSaved",          "kVoSetteiSaveFailed",
+                                              "kVoSetteiSavedText", "SetteiLoadingPopup", "ServeSetteiPageCommand",
+                                              "IsSetteiFormCommand"};
   std::vector<std::string> exported = allowed;
   exported.insert(exported.end(), pageParts.begin(), pageParts.end());
   std::vector<std::string> names = ExportNames(module);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/VoCodePage.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "text/VoEra.h"
@@ -39,135 +40,32 @@ bool ReadFileBytes(const char* path, std::string* bytes) {
   return true;
 }
 
-// The line (from 1) holding the byte at offset.
-int LineAt(const char* text, size_t offset) {
-  int line = 1;
-  for (size_t i = 0; i < offset; ++i) {
-    if (text[i] == '\n') ++line;
-  }
-  return line;
-}
-
-// The offset of the first byte Shift-JIS cannot read, or npos.
-size_t FirstBadSjis(const std::string& s) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
-  const size_t n = s.size();
-  for (size_t i = 0; i < n;) {
-    unsigned char b = p[i];
-    if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) {
-      ++i;
-      continue;
-    }
-    const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    if (!lead || i + 1 >= n) return i;
-    unsigned char t = p[i + 1];
-    if (t < 0x40 || t == 0x7F || t > 0xFC) return i;
-    i += 2;
-  }
-  return std::string::npos;
-}
-
-// The offset of the first byte that starts no well-formed UTF-8 sequence, or npos.
-size_t FirstBadUtf8(const std::string& s) {
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
-  const size_t n = s.size();
-  for (size_t i = 0; i < n;) {
-    unsigned char b = p[i];
-    size_t len = b < 0x80 ? 1 : (b >= 0xC2 && b <= 0xDF) ? 2 : (b >= 0xE0 && b <= 0xEF) ? 3 : (b >= 0xF0 && b <= 0xF4) ? 4 : 0;
-    if (len == 0 || i + len > n) return i;
-    for (size_t k = 1; k < len; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return i;
-    }
-    i += len;
-  }
-  return std::string::npos;
-}
-
-// UTF-16 to Shift-JIS; a character Shift-JIS lacks refuses the text, with its line.
-bool WideToSjis(const std::wstring& wide, std::string* out, CsvKabukaError* error) {
-  out->clear();
-  if (wide.empty()) return true;
-  BOOL usedDefault = FALSE;
-  int n = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), (int)wide.size(), nullptr, 0, nullptr, &usedDefault);
-  if (n > 0 && !usedDefault) {
-    out->resize(n);
-    WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), (int)wide.size(), &(*out)[0], n, nullptr, nullptr);
-    return true;
-  }
-  // Only a refused file pays for finding its line.
-  int line = 1;
-  size_t start = 0;
-  while (start <= wide.size()) {
-    size_t end = wide.find(L'\n', start);
-    if (end == std::wstring::npos) end = wide.size();
-    BOOL used = FALSE;
-    if (end > start) WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data() + start, (int)(end - start), nullptr, 0, nullptr, &used);
-    if (used) break;
-    ++line;
-    start = end + 1;
-  }
-  error->line = line;
-  error->reason = "Shift-JISで表せない文字があります";
-  return false;
-}
-
-// The file's bytes as Shift-JIS text, by the chosen character code.
+// The file's bytes as Shift-JIS text, by the chosen character code; a refusal in the import's
+// words, with its line.
 bool DecodeToSjis(const std::string& bytes, const char* encoding, std::string* text, CsvKabukaError* error) {
-  if (strcmp(encoding, "UTF-16") == 0) {
-    size_t from = 0;
-    bool bigEndian = false;
-    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
-      from = 2;
-    } else if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF) {
-      from = 2;
-      bigEndian = true;
-    }
-    if ((bytes.size() - from) % 2 != 0) {
-      error->line = 0;
+  VoDecodeFault fault;
+  if (VoDecodeText(bytes, encoding, text, &fault)) return true;
+  error->line = fault.line;
+  switch (fault.kind) {
+    case VoDecodeFault::kOddUtf16:
       error->reason = "UTF-16として読めません（バイト数が奇数です）";
-      return false;
-    }
-    std::wstring wide((bytes.size() - from) / 2, L'\0');
-    for (size_t i = 0; i < wide.size(); ++i) {
-      unsigned char a = (unsigned char)bytes[from + 2 * i];
-      unsigned char b = (unsigned char)bytes[from + 2 * i + 1];
-      wide[i] = bigEndian ? (wchar_t)((a << 8) | b) : (wchar_t)((b << 8) | a);
-    }
-    return WideToSjis(wide, text, error);
-  }
-  if (strcmp(encoding, "UTF-8") == 0) {
-    size_t from = 0;
-    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
-        (unsigned char)bytes[2] == 0xBF) {
-      from = 3;
-    }
-    std::string body = bytes.substr(from);
-    size_t bad = FirstBadUtf8(body);
-    if (bad != std::string::npos) {
-      error->line = LineAt(body.c_str(), bad);
+      break;
+    case VoDecodeFault::kBadUtf8:
       error->reason = "UTF-8として読めない文字があります";
-      return false;
-    }
-    std::wstring wide;
-    if (!body.empty()) {
-      int n = MultiByteToWideChar(CP_UTF8, 0, body.data(), (int)body.size(), nullptr, 0);
-      wide.resize(n > 0 ? n : 0);
-      if (n > 0) MultiByteToWideChar(CP_UTF8, 0, body.data(), (int)body.size(), &wide[0], n);
-    }
-    return WideToSjis(wide, text, error);
-  }
-  if (strcmp(encoding, "Shift-JIS") == 0) {
-    size_t bad = FirstBadSjis(bytes);
-    if (bad != std::string::npos) {
-      error->line = LineAt(bytes.c_str(), bad);
+      break;
+    case VoDecodeFault::kBadSjis:
       error->reason = "Shift-JISとして読めない文字があります";
-      return false;
-    }
-    *text = bytes;
-    return true;
+      break;
+    case VoDecodeFault::kNotInSjis:
+      error->reason = "Shift-JISで表せない文字があります";
+      break;
+    case VoDecodeFault::kUnknownCode:
+      error->reason = std::string("文字コード「") + encoding + "」は読めません";
+      break;
+    default:
+      error->reason = "ファイルを開けません";
+      break;
   }
-  error->line = 0;
-  error->reason = std::string("文字コード「") + encoding + "」は読めません";
   return false;
 }
 

@@ -259,7 +259,7 @@ void CsvyomikomiP::Update() {
     ShowSetteiStatus(app, "データーを保存できませんでした。");
     return;
   }
-  ShowSetteiStatus(app, "データーを保存しました。");
+  ShowSetteiStatus(app, kVoSetteiSavedText);
   ShowValues(values, true);
   if (listener && listener->GetHWND())
     SendMessageA(listener->GetHWND(), WM_COMMAND, chart_cmd::kCodeCsvSaved, (LPARAM)this);

@@ -16,8 +16,6 @@ namespace {
 const unsigned kRightLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RIGHT;
 const int kRowHeight = 25;
 char kEmpty[] = "";
-const char kSaved[] = "データーを保存しました。";
-
 
 VoPanelLabelElement* FieldLabel(VoCanpusPanelX* page, const char* text) {
   COLORREF back = SetteiAreaBack(page);
@@ -111,7 +109,7 @@ void VoSetteiKabukaDataPanel::Update() {
   if (password.empty() || !sealed.empty()) {
     VoSetteiKoumoku rows[] = {{"kabuplusid", id.c_str()}, {"kabupluspw", sealed.c_str()}};
     VoPanelControlElement* saved[] = {idEd, passEd};
-    SaveSetteiPage(apliElm, sqlElm, rows, 2, kSaved, saved, 2);
+    SaveSetteiPage(apliElm, sqlElm, rows, 2, kVoSetteiSavedText, saved, 2);
   } else {
     ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
   }
@@ -185,7 +183,7 @@ void VoSetteiDunmorrowPanel::Update() {
   VoSetteiKoumoku rows[] = {{"sync_dunmorrowka_db", sync ? "1" : "0"},
                             {"use_dunmorrowka_day_data", dayData ? "1" : "0"}};
   // Flags that were not stored would be lost at the next start: they keep their old values.
-  if (!SaveSetteiPage(apliElm, sqlElm, rows, 2, kSaved, nullptr, 0)) return;
+  if (!SaveSetteiPage(apliElm, sqlElm, rows, 2, kVoSetteiSavedText, nullptr, 0)) return;
   // A box's saved state is its initial select flag, not its caption.
   syncCheck->SetInitSelect(sync);
   dayDataCheck->SetInitSelect(dayData);

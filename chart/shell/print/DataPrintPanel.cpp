@@ -240,24 +240,9 @@ int DataPrintPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     RedrawPaper();
     return 1;
   }
-  if (id == VoPanelUpDownBtElement::kDown && header) {
-    int page = PageEditNumber();
-    if (page >= 2) {
-      SetPageEdit(page - 1);
-      paper->SetPageNum(page - 1);
-      RedrawPaper();
-    }
-    RedrawHeader();
-    return 1;
-  }
-  if (id == VoPanelUpDownBtElement::kUp && header) {
-    int page = PageEditNumber();
-    if (page < LastPage()) {
-      SetPageEdit(page + 1);
-      paper->SetPageNum(page + 1);
-      RedrawPaper();
-    }
-    RedrawHeader();
+  if ((id == VoPanelUpDownBtElement::kDown || id == VoPanelUpDownBtElement::kUp) && header) {
+    // The page count is the chart's, shown in the header, not the paper's list.
+    StepPage(id, LastPage());
     return 1;
   }
   SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);

@@ -2,6 +2,7 @@
 // read leaves the caller's table as it was; byte-order marks are stripped only where present,
 // so a file with one and a file without one give the same rows.
 #include "data/files/VoCsvFile.h"
+#include "base/VoCodePage.h"
 #include "base/VoScopeGuard.h"
 #include "data/files/VoFileBytes.h"
 #include "base/VoSjis.h"
@@ -21,16 +22,6 @@ bool ReadWholeFile(const char* path, std::string* bytes) {
   return file.Valid() && VoReadAllBytes(file, bytes) && !bytes->empty();
 }
 
-// UTF-16 to the thread's code page; sizes first.
-bool Utf16ToAnsi(const wchar_t* text, int units, std::string* out) {
-  out->clear();
-  if (units == 0) return true;
-  int n = WideCharToMultiByte(CP_THREAD_ACP, 0, text, units, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return false;
-  out->resize(n);
-  return WideCharToMultiByte(CP_THREAD_ACP, 0, text, units, &(*out)[0], n, nullptr, nullptr) == n;
-}
-
 bool CodePageToUtf16(UINT codePage, const char* text, int bytes, std::wstring* out) {
   out->clear();
   if (bytes == 0) return true;
@@ -38,48 +29,6 @@ bool CodePageToUtf16(UINT codePage, const char* text, int bytes, std::wstring* o
   if (n <= 0) return false;
   out->resize(n);
   return MultiByteToWideChar(codePage, 0, text, bytes, &(*out)[0], n) == n;
-}
-
-// The file's text in the thread's code page. False on a failed conversion; an unknown
-// encoding gives true with known set to false.
-bool DecodeText(const std::string& bytes, const char* encoding, std::string* text, bool* known) {
-  *known = true;
-  if (strcmp(encoding, "UTF-16") == 0) {
-    size_t from = 0;
-    bool bigEndian = false;
-    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
-      from = 2;
-    } else if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF) {
-      from = 2;
-      bigEndian = true;
-    }
-    // An odd last byte is half a unit: nothing can be made of it.
-    size_t units = (bytes.size() - from) / 2;
-    std::wstring wide(units, L'\0');
-    for (size_t i = 0; i < units; ++i) {
-      unsigned char a = (unsigned char)bytes[from + 2 * i];
-      unsigned char b = (unsigned char)bytes[from + 2 * i + 1];
-      wide[i] = bigEndian ? (wchar_t)((a << 8) | b) : (wchar_t)((b << 8) | a);
-    }
-    return Utf16ToAnsi(wide.c_str(), (int)wide.size(), text);
-  }
-  if (strcmp(encoding, "UTF-8") == 0) {
-    size_t from = 0;
-    if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
-        (unsigned char)bytes[2] == 0xBF) {
-      from = 3;
-    }
-    std::wstring wide;
-    if (!CodePageToUtf16(CP_UTF8, bytes.data() + from, (int)(bytes.size() - from), &wide)) return false;
-    return Utf16ToAnsi(wide.c_str(), (int)wide.size(), text);
-  }
-  if (strcmp(encoding, "Shift-JIS") == 0) {
-    *text = bytes;
-    return true;
-  }
-  *known = false;
-  text->clear();
-  return true;
 }
 
 // Adds the character at p (n bytes) to field unless the field is full; a double-byte
@@ -130,8 +79,7 @@ int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter,
     std::string bytes;
     if (!ReadWholeFile(path, &bytes)) return -1;
     std::string text;
-    bool known = true;
-    if (!DecodeText(bytes, encoding, &text, &known)) return -1;
+    if (!VoDecodeText(bytes, encoding, &text, nullptr)) return -1;
     AppendRows(list, text, delimiter, dropping, drop);
     return 1;
   } catch (const std::bad_alloc&) {

@@ -29,17 +29,10 @@ namespace HomePanelMirror_test {
 
 namespace {
 
-// The user-interface thread's answer to a message sent from another thread must come within
-// this bound; the whole mirror would take over 90 s.
-const DWORD kAnswerBoundMs = 3000;
+using slow_data_server::FileSize;
+using slow_data_server::kAnswerBoundMs;
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-long long FileSize(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
-  return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-}
 
 TEST(HomePanelMirror, ACodeSwitchStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   FixtureState state;
@@ -84,26 +77,17 @@ TEST(HomePanelMirror, ACodeSwitchStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   ASSERT_GT(FileSize(partial), 0) << "the mirror never started the large file";
 
   // Another thread asks the window for an answer while the user-interface thread switches.
-  std::atomic<int> answered(0);
-  std::atomic<DWORD> answerMs(0);
-  HWND window = home->GetHWND();
-  std::thread asker([&] {
-    DWORD start = GetTickCount();
-    DWORD_PTR result = 0;
-    if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &result)) answered = 1;
-    answerMs = GetTickCount() - start;
-  });
+  slow_data_server::AnswerProbe probe(home->GetHWND());
   const DWORD switchStart = GetTickCount();
   apli.ChangeCode(apli.GetCodeList()->FindCode("7203"));
   home->ReloadKeisenData();
   const DWORD switchMs = GetTickCount() - switchStart;
-  PumpUntil([&] { return answered.load() != 0; }, 30000);
-  asker.join();
+  probe.Wait();
   std::printf("code switch during the mirror: %lu ms, the window's answer: %lu ms\n", (unsigned long)switchMs,
-              (unsigned long)answerMs.load());
+              (unsigned long)probe.Ms());
   EXPECT_LT(switchMs, kAnswerBoundMs) << "the switch waited for the mirror";
-  EXPECT_EQ(answered.load(), 1);
-  EXPECT_LT(answerMs.load(), kAnswerBoundMs);
+  EXPECT_TRUE(probe.Answered());
+  EXPECT_LT(probe.Ms(), kAnswerBoundMs);
   home->WaitReload();
   PumpMessages(50);
   EXPECT_FALSE(Exists(partial)) << "the stopped file's bytes are deleted";

@@ -17,16 +17,8 @@ namespace MainPanelMirror_test {
 namespace {
 
 using namespace mainpanel_rig;
-
-// The user-interface thread's answer to a message sent from another thread must come within
-// this bound; the whole mirror would take over 90 s.
-const DWORD kAnswerBoundMs = 3000;
-
-long long FileSize(const std::string& path) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return -1;
-  return ((long long)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-}
+using slow_data_server::FileSize;
+using slow_data_server::kAnswerBoundMs;
 
 BunsekiRows OneGraph(const char* shown) {
   BunsekiRows rows(1);
@@ -56,28 +48,19 @@ TEST(MainPanelMirror, SavingAnalysisGraphsStopsTheIndexMirrorAndTheWindowAnswers
     rig.panel->GetHomePanel()->ReloadKeisenData();
     ASSERT_TRUE(PumpUntil([&] { return FileSize(partial) > 0; }, 20000)) << "the mirror never started the large file";
 
-    std::atomic<int> answered(0);
-    std::atomic<DWORD> answerMs(0);
-    HWND window = rig.panel->GetHWND();
-    std::thread asker([&] {
-      DWORD start = GetTickCount();
-      DWORD_PTR result = 0;
-      if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &result)) answered = 1;
-      answerMs = GetTickCount() - start;
-    });
+    slow_data_server::AnswerProbe probe(rig.panel->GetHWND());
     const DWORD saveStart = GetTickCount();
     EXPECT_EQ(rig.panel->SaveBunsekiRows(OneGraph("1"), OneGraph("0")), 1);
     const DWORD saveMs = GetTickCount() - saveStart;
     // Another code, so that the reload the save started leaves the index's mirror too.
     rig.apli.ChangeCode(rig.code[0]);
     rig.panel->GetHomePanel()->ReloadKeisenData();
-    PumpUntil([&] { return answered.load() != 0; }, 30000);
-    asker.join();
+    probe.Wait();
     std::printf("analysis save during the mirror: %lu ms, the window's answer: %lu ms\n", (unsigned long)saveMs,
-                (unsigned long)answerMs.load());
+                (unsigned long)probe.Ms());
     EXPECT_LT(saveMs, kAnswerBoundMs) << "the save waited for the mirror";
-    EXPECT_EQ(answered.load(), 1);
-    EXPECT_LT(answerMs.load(), kAnswerBoundMs);
+    EXPECT_TRUE(probe.Answered());
+    EXPECT_LT(probe.Ms(), kAnswerBoundMs);
     EXPECT_EQ(rig.apli.GetBunsekiList()->GetCount(), 1) << "the definitions were read again";
     rig.Settle();
     rig.apli.GetDataServer()->Close();

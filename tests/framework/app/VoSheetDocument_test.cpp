@@ -5,6 +5,7 @@
 // step below the highest and at step 0, a new document, the rewrites' cases, a rewrite that
 // fails halfway, and the clearing of runs and references beyond a cell's new count.
 #include "base/VoCompat.h"
+#include "WindowlessSheet.h"
 #include "SqlQuery.h"
 #include "app/VoSheetDocument.h"
 #include "base/VoTextArg.h"
@@ -101,14 +102,6 @@ void ExpectShown(const Shown& want, const Shown& got) {
   EXPECT_EQ(want.heights, got.heights);
 }
 
-// The sheet's own document functions (tables, redo tail, write-back) on a sheet without a
-// window: what the tests check is what the sheet does.
-class SheetHost : public VoTableCanpusPanelX {
- public:
-  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
-  sqlite3* Memory() { return *GetMMSqlElm()->GetDb(); }
-};
-
 class SheetDocumentTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -118,7 +111,7 @@ class SheetDocumentTest : public testing::Test {
   std::string Base() { return dir_.File("sheet.votsd"); }
 
   // Opens the document as a host does: working copy and lock, the tables, the memory copy.
-  void Open(SheetHost& host) {
+  void Open(WindowlessSheet& host) {
     host.SetBaseDirFile(C(dir_.path()), C(std::string("sheet.votsd")));
     ASSERT_NE(0, host.CopyBaseFileToTmpCopydFile());
     host.PrepareCreateTableDb(0);
@@ -128,7 +121,7 @@ class SheetDocumentTest : public testing::Test {
   // A document with cells A1 "a", B1 "b", C2 "c" and the formula E1 "=A1", the merge B1:C2,
   // E1's reference to A1, picture 7 anchored at B2, column B 80 wide, row 2 30 high.
   void MakeDocument() {
-    SheetHost maker(&me_);
+    WindowlessSheet maker(&me_);
     maker.SetBaseDirFile(C(dir_.path()), C(std::string("sheet.votsd")));
     maker.PrepareCreateTableDb(1);
     ExecFile(Base(),
@@ -143,7 +136,7 @@ class SheetDocumentTest : public testing::Test {
 
   // An empty document with the given rows in its own tables.
   void Seed(const std::string& sql) {
-    SheetHost maker(&me_);
+    WindowlessSheet maker(&me_);
     maker.SetBaseDirFile(C(dir_.path()), C(std::string("sheet.votsd")));
     maker.PrepareCreateTableDb(1);
     ExecFile(Base(), sql);
@@ -195,7 +188,7 @@ const SeriesStep kSeries[] = {
      {"2-2:b;2-5:=colmunerror2;3-3:c", "2-2:3-3/3,3", "2-5-1:0,-5", "7@3,2+3,4 pic.png", "2=80", "3=30"}},
 };
 
-void RunStep(SheetHost& host, const SeriesStep& s) {
+void RunStep(WindowlessSheet& host, const SeriesStep& s) {
   host.AddUpdCnt();
   int rc = s.insert ? VoSheetInsertLines(host.GetMMSqlElm(), s.axis, s.at, s.count, host.GetUpdCnt())
                     : VoSheetDeleteLines(host.GetMMSqlElm(), s.axis, s.at, s.count, host.GetUpdCnt());
@@ -205,7 +198,7 @@ void RunStep(SheetHost& host, const SeriesStep& s) {
 TEST_F(SheetDocumentTest, ASeriesOfInsertionsAndDeletionsWithUndoAndRedo) {
   MakeDocument();
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   ExpectShown(kOpened, ShownAt(host.Memory(), 0));
   for (const SeriesStep& s : kSeries) {
@@ -242,7 +235,7 @@ TEST_F(SheetDocumentTest, ASeriesOfInsertionsAndDeletionsWithUndoAndRedo) {
 TEST_F(SheetDocumentTest, SavesWriteTheStateAtTheCurrentStep) {
   MakeDocument();
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   for (const SeriesStep& s : kSeries) RunStep(host, s);
   host.ModoruHistory();
@@ -266,7 +259,7 @@ TEST_F(SheetDocumentTest, SavesWriteTheStateAtTheCurrentStep) {
 
 TEST_F(SheetDocumentTest, ANewDocumentOpensEmptyAndItsEditsSave) {
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   Shown empty = {"", "", "", "", "", ""};
   ExpectShown(empty, ShownAt(host.Memory(), 0));
@@ -339,13 +332,13 @@ TEST_F(SheetDocumentTest, RewriteCases) {
     DeleteFileA(Base().c_str());
     DeleteFileA(dir_.File("~sheet.votsd").c_str());
     {
-      SheetHost maker(&me_);
+      WindowlessSheet maker(&me_);
       maker.SetBaseDirFile(C(dir_.path()), C(std::string("sheet.votsd")));
       maker.PrepareCreateTableDb(1);
     }
     ExecFile(Base(), c.seed);
     DialogAnswerer answerer;
-    SheetHost host(&me_);
+    WindowlessSheet host(&me_);
     Open(host);
     host.AddUpdCnt();
     int rc = c.insert ? VoSheetInsertLines(host.GetMMSqlElm(), c.axis, c.at, c.count, 1)
@@ -367,7 +360,7 @@ TEST_F(SheetDocumentTest, RewriteCases) {
 TEST_F(SheetDocumentTest, AFailingRewriteKeepsNothing) {
   MakeDocument();
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   Exec(host.Memory(),
        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON history_tablerowheighttable "
@@ -406,7 +399,7 @@ TEST_F(SheetDocumentTest, ReRecordingACellClearsEveryEntryBeyondItsNewCount) {
       "INSERT INTO tablesuusikirowcoltable (rowcolumns_ind_id,row,column,s_ind,sansyorow,sansyocol) "
       "VALUES ('1-1-1',1,1,1,0,1),('1-1-2',1,1,2,0,2);");
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   host.AddUpdCnt();
   Exec(host.Memory(),
@@ -425,7 +418,7 @@ TEST_F(SheetDocumentTest, ReRecordingACellClearsEveryEntryBeyondItsNewCount) {
 
 TEST_F(SheetDocumentTest, TheTablesAndTheRedoTail) {
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   EXPECT_EQ(
       "koumokutable;tablecolwidthtable;tableconnecttable;tabledatatable;tablefontcolortable;tablegazoutable;"
@@ -457,7 +450,7 @@ TEST_F(SheetDocumentTest, TheTablesAndTheRedoTail) {
 // an undo leaves the column as it was. An empty source empties the targets.
 TEST_F(SheetDocumentTest, OneCellPastedOntoAWholeColumn) {
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   Exec(host.Memory(),
        "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,suusikibl,fontweight,updnum) VALUES "
@@ -508,7 +501,7 @@ TEST_F(SheetDocumentTest, CopiedLinesPastedAreHistoryOfTheStep) {
       "INSERT INTO tablesuusikirowcoltable (rowcolumns_ind_id,row,column,s_ind,sansyorow,sansyocol) "
       "VALUES ('1-1-1',1,1,1,0,1);");
   DialogAnswerer answerer;
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   // Columns A and C copied, pasted before B: A stays, B and C move to D and E, the copies land
   // in B and C.
@@ -542,7 +535,7 @@ TEST_F(SheetDocumentTest, CopiedLinesPastedAreHistoryOfTheStep) {
 
 TEST_F(SheetDocumentTest, TheExtentsCountTheDocumentAndOnlyTheHistoryRowsAddedSince) {
   Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('40-7',40,7,'d','0');");
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   auto add = [&](int row, int column, int step) {
     Exec(host.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,updnum) VALUES ('" +
@@ -599,7 +592,7 @@ TEST_F(SheetDocumentTest, APasteOntoWholeLinesHandsTheCountItsReach) {
        "('1-1',1,1,'a','0');");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SheetHost host(&me_);
+    WindowlessSheet host(&me_);
     Open(host);
     VoSheetExtents extents;
     ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
@@ -621,7 +614,7 @@ TEST_F(SheetDocumentTest, APasteOntoWholeLinesHandsTheCountItsReach) {
 // the count back so that the rows of the next step, on the same rowids, are read or handed.
 TEST_F(SheetDocumentTest, APasteHandsItsReachOnlyToACountThatWasUpToDate) {
   Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('1-1',1,1,'a','0');");
-  SheetHost host(&me_);
+  WindowlessSheet host(&me_);
   Open(host);
   VoSheetExtents extents;
   ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));

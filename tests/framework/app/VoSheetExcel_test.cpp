@@ -3,6 +3,7 @@
 // history, read back with the test's own queries, also through the sheet panel, and an export
 // of a document's state at its step into a new workbook that openpyxl reads back.
 #include "base/VoCompat.h"
+#include "WindowlessSheet.h"
 #include "SqlQuery.h"
 #include "app/VoSheetExcel.h"
 #include "base/VoTextArg.h"
@@ -47,14 +48,6 @@ void Exec(sqlite3* db, const std::string& sql) {
   sqlite3_free(err);
 }
 
-// The sheet's own document functions (tables, redo tail, write-back) on a sheet without a
-// window: what the tests check is what the sheet does.
-class SheetHost : public VoTableCanpusPanelX {
- public:
-  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
-  sqlite3* Memory() { return *GetMMSqlElm()->GetDb(); }
-};
-
 class SheetExcelTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -81,7 +74,7 @@ class SheetExcelTest : public testing::Test {
   ScopedTempDir dir_{"voxlsx"};
   VoApliElement me_;
   VoStatusBar status_{C(std::string("")), 0, 0, 0, 0};
-  SheetHost host_{&me_};
+  WindowlessSheet host_{&me_};
 };
 
 TEST_F(SheetExcelTest, ThreeRowsAndTwoColumnsImportAsOneStep) {
@@ -118,6 +111,23 @@ TEST_F(SheetExcelTest, AnImportThatCannotStartOpensNoStep) {
   std::string broken = Book("truncated.xlsx");
   EXPECT_EQ(0, VoSheetImportExcel(&host_, &me_, 3, 2, broken.c_str(), "Sheet1"));
   EXPECT_EQ(0, host_.GetUpdCnt());
+  EXPECT_EQ("", Steps("tabledatatable"));
+}
+
+// A failure once the step is open (no such sheet) puts the step numbers back with the rows: the
+// document stays at its step with its redo tail.
+TEST_F(SheetExcelTest, AFailedImportPutsTheStepNumbersBack) {
+  Open();
+  host_.AddUpdCnt();
+  host_.AddUpdCnt();
+  host_.ModoruHistory();
+  ASSERT_EQ(1, host_.GetUpdCnt());
+  ASSERT_EQ(2, host_.GetMaxUpdCnt());
+  std::string book = Book("formats.xlsx");
+  ASSERT_FALSE(book.empty());
+  EXPECT_EQ(0, VoSheetImportExcel(&host_, &me_, 3, 2, book.c_str(), "NoSuchSheet"));
+  EXPECT_EQ(1, host_.GetUpdCnt());
+  EXPECT_EQ(2, host_.GetMaxUpdCnt());
   EXPECT_EQ("", Steps("tabledatatable"));
 }
 

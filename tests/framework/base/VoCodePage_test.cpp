@@ -141,6 +141,56 @@ TEST(VoCodePage, StringToTCharCountsTerminator) {
   EXPECT_EQ(1u, StringToTChar("").size());
 }
 
+struct DecodeCase {
+  const char* id;
+  const char* encoding;
+  std::string bytes;
+  const char* lenient;       // the lenient text; null where only its success is promised
+  VoDecodeFault::Kind kind;  // the strict decode's fault
+  int line;
+};
+
+// One table for both modes: the lenient reader of CSV tables and the strict one of the price
+// import read the same bytes; where the strict one refuses, the lenient one still gives a text.
+TEST(VoCodePage, DecodeTextLenientAndStrict) {
+  const std::string sjis = "a\r\n表";  // Shift-JIS in the binary
+  const std::string utf8 = u8"a\r\n表";
+  const DecodeCase cases[] = {
+      {"sjis", "Shift-JIS", sjis, "a\r\n表", VoDecodeFault::kNone, 0},
+      {"sjis-lone-lead-line-3", "Shift-JIS", std::string("a\nb\n\x82"), "a\nb\n\x82", VoDecodeFault::kBadSjis, 3},
+      {"sjis-0x80-line-2", "Shift-JIS", std::string("a\r\n\x80"), "a\r\n\x80", VoDecodeFault::kBadSjis, 2},
+      {"utf8", "UTF-8", utf8, "a\r\n表", VoDecodeFault::kNone, 0},
+      {"utf8-bom", "UTF-8", "\xEF\xBB\xBF" + utf8, "a\r\n表", VoDecodeFault::kNone, 0},
+      {"utf8-bom-only", "UTF-8", "\xEF\xBB\xBF", "", VoDecodeFault::kNone, 0},
+      {"utf8-cut-line-2", "UTF-8", std::string("a\n\xE3\x81"), nullptr, VoDecodeFault::kBadUtf8, 2},
+      {"utf8-not-in-sjis-line-2", "UTF-8", std::string("a\r\n\xF0\x9F\x98\x80"), nullptr, VoDecodeFault::kNotInSjis, 2},
+      {"utf16-bom", "UTF-16",
+       std::string("\xFF\xFE"
+                   "a\0\n\0\x68\x88",
+                   8),
+       "a\n表", VoDecodeFault::kNone, 0},
+      {"utf16-no-bom", "UTF-16", std::string("a\0\n\0\x68\x88", 6), "a\n表", VoDecodeFault::kNone, 0},
+      {"utf16-big-endian", "UTF-16", std::string("\xFE\xFF\0a\0\n\x88\x68", 8), "a\n表", VoDecodeFault::kNone, 0},
+      {"utf16-odd", "UTF-16",
+       std::string("\xFF\xFE"
+                   "a\0b",
+                   5),
+       "a", VoDecodeFault::kOddUtf16, 0},
+      {"unknown-code", "EUC-JP", "abc", "", VoDecodeFault::kUnknownCode, 0},
+  };
+  for (const DecodeCase& c : cases) {
+    std::string text = "stale";
+    EXPECT_TRUE(VoDecodeText(c.bytes, c.encoding, &text, nullptr)) << c.id;
+    if (c.lenient) EXPECT_EQ(c.lenient, text) << c.id;
+    VoDecodeFault fault{VoDecodeFault::kBadSjis, 99};
+    text = "stale";
+    EXPECT_EQ(c.kind == VoDecodeFault::kNone, VoDecodeText(c.bytes, c.encoding, &text, &fault)) << c.id;
+    EXPECT_EQ(c.kind, fault.kind) << c.id;
+    EXPECT_EQ(c.line, fault.line) << c.id;
+    if (c.kind == VoDecodeFault::kNone) EXPECT_EQ(c.lenient, text) << c.id;
+  }
+}
+
 struct UrlCase {
   const char* id;
   const wchar_t* text;

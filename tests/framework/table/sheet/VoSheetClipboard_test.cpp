@@ -3,6 +3,7 @@
 // selected, copied or cut, and pasted into the document's history; the test reads the texts
 // back from the clipboard and the history with its own queries.
 #include "base/VoCompat.h"
+#include "WindowlessSheet.h"
 #include "../../canvas/TableFormRig.h"
 #include "ClipboardGuard.h"
 #include "SqlQuery.h"
@@ -45,14 +46,6 @@ std::string Repeat(const char* s, int n) {
   for (int i = 0; i < n; ++i) out += s;
   return out;
 }
-
-// The sheet's own document functions (tables, redo tail, write-back) on a sheet without a
-// window: what the tests check is what the sheet does.
-class SheetHost : public VoTableCanpusPanelX {
- public:
-  explicit SheetHost(VoApliElement* apli) : VoTableCanpusPanelX(VoTextArg(""), 0, 0, 0, 0, apli) {}
-  sqlite3* Memory() { return *GetMMSqlElm()->GetDb(); }
-};
 
 // The clipboard's data of a format as text.
 std::string ClipboardData(const ClipboardOwnerWindow& owner, UINT format) {
@@ -140,7 +133,7 @@ class SheetClipboardTest : public testing::Test {
   ClipboardOwnerWindow owner_;
   ScopedTempDir dir_{"voclip"};
   VoApliElement me_;
-  SheetHost host_{&me_};
+  WindowlessSheet host_{&me_};
   TableForm<VoPanelTableEditElement> form_{&VoCanpusPanelX::CreateVoTableCPXArea};
   VoTableCPXArea* area_ = nullptr;
   VoSheetClipSheet sheet_;
