@@ -369,6 +369,10 @@ bool MeasurePanelOpen(const char* path, const char* code, const char* other, int
     HWND shown = home->GetChart(0)->GetCanvas()->GetHWND();
     for (int run = 0; run < runs && ok; ++run) {
       for (CodeElm* to : {second, elm}) {
+        // A person's next switch comes long after today's-price thread of the last one has
+        // ended (it deletes the lists the panels held before, after its notice): the switch
+        // starts when it has, rather than a moment after the last painting.
+        home->WaitTodayKabuka();
         KeepBestRawRead(rawDb, code, rawBest);
         double t0 = Seconds();
         apli->ChangeCode(to);
