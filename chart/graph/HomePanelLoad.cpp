@@ -58,8 +58,8 @@ struct TodayParam {
   std::string request;
   TodayKabukaPending answer;
   // The lists the panels held before the load's notice, deleted by the thread after its own
-  // notice: some 40,000 elements whose deletion took most of a code switch's notice on the
-  // user-interface thread.
+  // notice: some 75,000 bars and line values, whose deletion took about a third of a code
+  // switch's notice on the user-interface thread.
   KeisenLoadResult* retired = nullptr;
 };
 
