@@ -71,8 +71,20 @@ int RawRead(sqlite3* db, const char* code, std::vector<RawRow>* rows) {
   return static_cast<int>(rows->size());
 }
 
-// The query alone into a result list declared as ReadKabukaDb declares it, then its deletion.
-void ResultListOnly(VoSqlElement* db, const char* code, double* query, double* release) {
+// The process's working set in bytes (Wine leaves the page fault count at 0).
+double WorkingSet() {
+  PROCESS_MEMORY_COUNTERS memory = {};
+  memory.cb = sizeof(memory);
+  return GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory)) ? static_cast<double>(memory.WorkingSetSize) : 0;
+}
+
+// The query alone into a result list declared as ReadKabukaDb once declared it, then its
+// deletion. The open no longer uses that list; its time follows the heap: its 12 MB of small
+// elements land in freed holes when there are some (the load's pools gave their chunks back
+// whenever a whole chart was deleted) and in fresh pages at the heap's end otherwise, where
+// Wine gives the pages back when the list is deleted, so that every list faults them in again:
+// how much the working set grew during the query shows which.
+void ResultListOnly(VoSqlElement* db, const char* code, double* query, double* release, double* grown) {
   SQLList* result = new SQLList();
   SQLColumnList* columns = result->GetColumnList();
   columns->CreateElm(const_cast<char*>("date"), kSqlTypeText);
@@ -81,9 +93,11 @@ void ResultListOnly(VoSqlElement* db, const char* code, double* query, double* r
   columns->CreateElm(const_cast<char*>("volume"), kSqlTypeText);
   char sql[] = "SELECT * FROM kabukadb WHERE code = ? order by date desc;";
   char* params[1] = {const_cast<char*>(code)};
+  double w0 = WorkingSet();
   double t0 = Seconds();
   SQL_execBind(*db->GetDb(), sql, params, 1, SetSqlSQListCallback, result, nullptr);
   double t1 = Seconds();
+  *grown = WorkingSet() - w0;
   delete result;
   double t2 = Seconds();
   *query = t1 - t0;
@@ -283,6 +297,18 @@ bool TakeNotice(HomePanel* home, int what) {
   return false;
 }
 
+// Hands the workspace every notice still to come from its threads (today's price posts one
+// after each load's notice), so that the next measured step starts with an empty queue.
+void SettleNotices(HomePanel* home) {
+  for (int round = 0; round < 3; ++round) {
+    home->WaitTodayKabuka();
+    MSG msg;
+    while (PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+      if (LOWORD(msg.wParam) == chart_cmd::kDataNotify) home->OnDataNotify(static_cast<int>(msg.lParam));
+    }
+  }
+}
+
 void AddShownDefinitions(BunsekiList* defs) {
   AddDefinitions(defs);
   for (VoListXElement* e = defs->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
@@ -317,37 +343,36 @@ bool MeasurePanelOpen(const char* path, const char* code, const char* other, int
     HomePanel* home = new HomePanel(const_cast<char*>(""), 0, 0, 1000, 600, apli);
     home->Show(host, 1);
     MoveWindow(home->GetHWND(), 0, 0, 1000, 600, TRUE);
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < runs && ok; ++run) {
+      // The last run's today's-price notice (its thread started by the load's notice) is taken
+      // first: the first message in the queue was at times that one rather than this run's
+      // load's, and the load's notice was then left out of the run's time.
+      SettleNotices(home);
       KeepBestRawRead(rawDb, code, rawBest);
       double t0 = Seconds();
       home->ReadKeisenData();
       double t1 = Seconds();
-      MSG msg;
-      bool posted = PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_REMOVE) != 0;
-      if (posted) home->OnDataNotify(static_cast<int>(msg.lParam));
+      bool loaded = TakeNotice(home, chart_cmd::kLoaded);
       double t2 = Seconds();
-      if (!posted) ok = false;
+      if (!loaded) ok = false;
       if (t2 - t0 < out->whole) out->whole = t2 - t0;
       if (t1 - t0 < out->load) out->load = t1 - t0;
       if (t2 - t1 < out->notice) out->notice = t2 - t1;
     }
     KeisenList* daily = home->GetChart(0)->GetSettei()->bars;
     for (KeisenElm* e = daily->GetFirst(); e; e = e->GetNext()) ++out->drawn;
-    // The notices the opens above left (each starts today's-price thread, which posts its own)
-    // are handled first; then the switches: to the other code, then back to this one, which is
-    // the switch measured.
-    for (int round = 0; round < 3; ++round) {
-      home->WaitTodayKabuka();
-      MSG msg;
-      while (PeekMessageA(&msg, home->GetHWND(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
-        if (LOWORD(msg.wParam) == chart_cmd::kDataNotify) home->OnDataNotify(static_cast<int>(msg.lParam));
-      }
-    }
+    // The notices the opens above left are handled first; then the switches: to the other
+    // code, then back to this one, which is the switch measured.
+    SettleNotices(home);
     CodeElm* second = apli->GetCodeList()->CreateElm();
     second->SetTexts(other, "ベンチ2", "指数", "東証", "1301.T");
     HWND shown = home->GetChart(0)->GetCanvas()->GetHWND();
     for (int run = 0; run < runs && ok; ++run) {
       for (CodeElm* to : {second, elm}) {
+        // A person's next switch comes long after today's-price thread of the last one has
+        // ended (it deletes the lists the panels held before, after its notice): the switch
+        // starts when it has, rather than a moment after the last painting.
+        home->WaitTodayKabuka();
         KeepBestRawRead(rawDb, code, rawBest);
         double t0 = Seconds();
         apli->ChangeCode(to);
@@ -402,6 +427,7 @@ int main(int argc, char** argv) {
          bestBars = 1e9;
   StageTimes stages;
   int rawRows = 0, bars = 0;
+  double listGrown = 0;
   std::vector<RawRow> rows;
   for (int run = 0; run < runs; ++run) {
     double t0 = Seconds();
@@ -434,7 +460,9 @@ int main(int argc, char** argv) {
     delete direct;
     if (b1 - b0 < bestBars) bestBars = b1 - b0;
     double query = 0, release = 0;
-    ResultListOnly(&db, code, &query, &release);
+    double grown = 0;
+    ResultListOnly(&db, code, &query, &release, &grown);
+    if (query < bestList) listGrown = grown;
     if (query < bestList) bestList = query;
     if (release < bestRelease) bestRelease = release;
 
@@ -455,6 +483,7 @@ int main(int argc, char** argv) {
   printf("query into result list and daily bars:      %8.2f ms (%.2f x raw)\n", bestRead * 1000, bestRead / bestRaw);
   printf("  of which the query into the result list:  %8.2f ms, its deletion %.2f ms\n", bestList * 1000,
          bestRelease * 1000);
+  printf("    (not used by the open; the working set grew by %.1f MB in that query)\n", listGrown / 1048576.0);
   printf("  bars made straight from the raw rows:       %8.2f ms\n", bestBars * 1000);
   printf("whole open (bars, 4 periods, 5 lines each): %8.2f ms (%.2f x raw)\n", bestOpen * 1000, bestOpen / bestRaw);
   printf("aggregation and indicators alone:           %8.2f ms\n", bestCalc * 1000);

@@ -126,8 +126,9 @@ class HomePanel : public VoPanelX {
   void StopReload();
   // Cancels a running today's-price request, joins its thread and starts a new one for the
   // current code: it asks the collector when the setting is on and today's daily bar waits for
-  // a price, and always posts 160 / 162 at its end.
-  void StartTodayKabuka();
+  // a price, and always posts 160 / 162 at its end. The thread deletes retired (lists the
+  // panels no longer hold; may be null) after that notice.
+  void StartTodayKabuka(KeisenLoadResult* retired = nullptr);
   // Waits for the today's-price thread to end (its notice may still be queued).
   void WaitTodayKabuka();
   // The loading animations over the four charts: over a floating chart's dialog, over the
@@ -186,8 +187,10 @@ class HomePanel : public VoPanelX {
   // Builds the load of the code for the generation and, when it is still current, keeps it
   // for the notice and posts 160 / 161.
   void BuildAndPost(CodeElm* code, int myGeneration);
-  // The kept load goes into the panels; a load of an older generation is dropped.
-  void TakeOverLoad();
+  // The kept load goes into the panels; a load of an older generation is dropped. Returns
+  // what is left to delete (the panels' former lists, or the dropped load; null when nothing
+  // was kept).
+  KeisenLoadResult* TakeOverLoad();
   void StopTodayKabuka();
   // A quote of the current load that the thread left goes into the four panels' bars.
   void TakeOverToday();

@@ -57,6 +57,10 @@ struct TodayParam {
   int ask;  // 0: nothing to ask, only the notice
   std::string request;
   TodayKabukaPending answer;
+  // The lists the panels held before the load's notice, deleted by the thread after its own
+  // notice: some 75,000 bars and line values, whose deletion took about a third of a code
+  // switch's notice on the user-interface thread.
+  KeisenLoadResult* retired = nullptr;
 };
 
 
@@ -76,6 +80,7 @@ DWORD WINAPI TodayKabukaThread(LPVOID param) {
   }
   // Also when nothing changed: the panels redraw as they are.
   if (home->hWnd != nullptr) PostMessageA(home->hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kTodayPrice);
+  delete p->retired;
   delete p;
   return 0;
 }
@@ -155,9 +160,12 @@ void HomePanel::StopTodayKabuka() {
 
 void HomePanel::WaitTodayKabuka() { VoJoinThread(&todayThread); }
 
-void HomePanel::StartTodayKabuka() {
+void HomePanel::StartTodayKabuka(KeisenLoadResult* retired) {
   StopTodayKabuka();
-  if (todayCancel == nullptr) return;
+  if (todayCancel == nullptr) {
+    delete retired;
+    return;
+  }
   ResetEvent(todayCancel);
   {
     std::lock_guard<std::mutex> lock(todayLock);
@@ -168,13 +176,17 @@ void HomePanel::StartTodayKabuka() {
   param->home = this;
   param->cancel = todayCancel;
   param->answer.generation = generation.load();
+  param->retired = retired;
   VoStrCopy(param->answer.today, sizeof(param->answer.today), getTodayDate().c_str());
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   param->ask = code != nullptr && apli->GetUseDunmorrowkaDayData() == 1 &&
                FindOpenTodayBar(charts[0]->GetSettei()->bars, param->answer.today) != nullptr;
   if (param->ask) param->request = std::string("TODAY ") + code->GetTicker();
   todayThread = CreateThread(nullptr, 0, TodayKabukaThread, param, 0, nullptr);
-  if (todayThread == nullptr) delete param;
+  if (todayThread == nullptr) {
+    delete param->retired;
+    delete param;
+  }
 }
 
 void HomePanel::TakeOverToday() {
@@ -224,17 +236,14 @@ void HomePanel::ReloadKeisenData() {
   }
 }
 
-void HomePanel::TakeOverLoad() {
+KeisenLoadResult* HomePanel::TakeOverLoad() {
   KeisenLoadResult* result = nullptr;
   {
     std::lock_guard<std::mutex> lock(pendingLock);
     std::swap(result, pending);
   }
-  if (result == nullptr) return;
-  if (result->generation != generation.load()) {
-    delete result;
-    return;
-  }
+  if (result == nullptr) return nullptr;
+  if (result->generation != generation.load()) return result;
   KeisenScale scales[4];
   ReadKeisenScales(apli->GetScaleDb(), result->code, scales);
   for (int i = 0; i < 4; ++i) {
@@ -258,13 +267,13 @@ void HomePanel::TakeOverLoad() {
   leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
   leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
   leftPanel->Redraw();
-  delete result;
+  return result;
 }
 
 void HomePanel::OnDataNotify(int what) {
   switch (what) {
-    case chart_cmd::kLoaded:
-      TakeOverLoad();
+    case chart_cmd::kLoaded: {
+      KeisenLoadResult* retired = TakeOverLoad();
       headPanel->Redraw();
       for (GraphPanel* chart : charts) {
         chart->InitIchimemoriList();
@@ -272,8 +281,9 @@ void HomePanel::OnDataNotify(int what) {
       }
       SetChartsBusy(0);
       HideShadow();
-      StartTodayKabuka();
+      StartTodayKabuka(retired);
       return;
+    }
     case chart_cmd::kTodayPrice:
       TakeOverToday();
       for (GraphPanel* chart : charts) chart->Redraw(0);

@@ -114,9 +114,9 @@ void BunsekiGraphList::initialize() {
 }
 
 void BunsekiGraphList::DeleteAll() {
-  VoListXElement* e = head->GetNextElement();
+  VoListXElement* e = head->NextLink();
   while (e != nullptr) {
-    VoListXElement* following = e->GetNextElement();
+    VoListXElement* following = e->NextLink();
     delete e;
     e = following;
   }
@@ -125,13 +125,15 @@ void BunsekiGraphList::DeleteAll() {
   count = 0;
 }
 
-BunsekiGraphElement* BunsekiGraphList::GetFirst() { return static_cast<BunsekiGraphElement*>(head->GetNextElement()); }
+// A series holds a value element per bar and line, and its loops run over all of them: the
+// elements keep the framework's link operations, so their links are read and written in place.
+BunsekiGraphElement* BunsekiGraphList::GetFirst() { return static_cast<BunsekiGraphElement*>(head->NextLink()); }
 
 BunsekiGraphElement* BunsekiGraphList::CreateElm(KeisenElm* bar) {
   BunsekiGraphElement* e = new BunsekiGraphElement();
   e->SetKeisenElm(bar);
-  last->SetNextElement(e);
-  e->SetPrevElement(last);
+  last->SetNextLink(e);
+  e->SetPrevLink(last);
   last = e;
   ++count;
   return e;
@@ -272,8 +274,7 @@ void CreateBunsekiGraphList(KeisenList* bars, BunsekiList* definitions, BunsekiG
 void ClearBunsekiGraphList(BunsekiGraphListList* series) {
   for (VoListXElement* e = series->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
     BunsekiGraphList* s = static_cast<BunsekiGraphList*>(e);
-    for (BunsekiGraphElement* v = s->GetFirst(); v != nullptr;
-         v = static_cast<BunsekiGraphElement*>(v->GetNextElement())) {
+    for (BunsekiGraphElement* v = s->GetFirst(); v != nullptr; v = static_cast<BunsekiGraphElement*>(v->NextLink())) {
       v->SetValueText("");
     }
   }

@@ -13,11 +13,14 @@ double HighOf(KeisenElm* bar) { return bar->High().has ? bar->High().value : 0.0
 double LowOf(KeisenElm* bar) { return bar->Low().has ? bar->Low().value : 0.0; }
 bool UsableLow(KeisenElm* bar) { return bar->Low().has && bar->Low().value != 0.0; }
 
-KeisenWrapElement* FirstOf(VoListX* list) { return static_cast<KeisenWrapElement*>(list->GetFirstElement()); }
-KeisenWrapElement* NextOf(KeisenWrapElement* e) { return static_cast<KeisenWrapElement*>(e->GetNextElement()); }
+// Every bar passes through six windows and writes five values: the windows' elements, the
+// series' elements and the lists' own fields are all of classes that keep the framework's link
+// operations, so their links are read and written in place.
+KeisenWrapElement* FirstOf(VoListX* list) { return static_cast<KeisenWrapElement*>(list->FirstLink()); }
+KeisenWrapElement* NextOf(KeisenWrapElement* e) { return static_cast<KeisenWrapElement*>(e->NextLink()); }
 
-BunsekiGraphElement* Newer(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->GetPrevElement()); }
-BunsekiGraphElement* Older(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->GetNextElement()); }
+BunsekiGraphElement* Newer(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->PrevLink()); }
+BunsekiGraphElement* Older(BunsekiGraphElement* e) { return static_cast<BunsekiGraphElement*>(e->NextLink()); }
 
 // The element of the bar; null when the series has none. A series holds one element per bar
 // of its bar list, so the element is the same whichever end the search starts from: walking
@@ -65,20 +68,20 @@ static bool TrimWindow(KeisenWrapList* list, KeisenWrapElement* extreme) {
 // full; otherwise *wasExtreme tells whether the moved element was the extreme (TrimWindow's
 // answer).
 static bool ShiftFullWindow(KeisenWrapList* list, KeisenElm* bar, KeisenWrapElement* extreme, bool* wasExtreme) {
-  if (list->GetSize() <= 0 || list->GetCount() != list->GetSize()) return false;
+  if (list->GetSize() <= 0 || list->CountInPlace() != list->GetSize()) return false;
   KeisenWrapElement* first = FirstOf(list);
-  KeisenWrapElement* last = static_cast<KeisenWrapElement*>(list->GetLastElement());
+  KeisenWrapElement* last = static_cast<KeisenWrapElement*>(list->LastLink());
   if (first == nullptr || last == nullptr) return false;
   *wasExtreme = first == extreme;
   if (first != last) {
-    VoListXElement* dummy = list->GetDummyElement();
-    VoListXElement* second = first->GetNextElement();
-    dummy->SetNextElement(second);
-    second->SetPrevElement(dummy);
-    last->SetNextElement(first);
-    first->SetPrevElement(last);
-    first->SetNextElement(nullptr);
-    list->SetLastElement(first);
+    VoListXElement* dummy = list->DummyLink();
+    VoListXElement* second = first->NextLink();
+    dummy->SetNextLink(second);
+    second->SetPrevLink(dummy);
+    last->SetNextLink(first);
+    first->SetPrevLink(last);
+    first->SetNextLink(nullptr);
+    list->SetLastLink(first);
   }
   first->SetKeisenElm(bar);
   return true;
@@ -91,7 +94,7 @@ void KeisenWrapListMaxValue::AddKeisen(KeisenElm* bar) {
     if (GetCount() < GetSize()) return;
     rescan = TrimWindow(this, extreme);
   }
-  KeisenWrapElement* added = static_cast<KeisenWrapElement*>(GetLastElement());
+  KeisenWrapElement* added = static_cast<KeisenWrapElement*>(LastLink());
   rescan = rescan || extreme == nullptr;
   if (rescan) {
     extreme = nullptr;
@@ -110,7 +113,7 @@ void KeisenWrapListMinValue::AddKeisen(KeisenElm* bar) {
     if (GetCount() < GetSize()) return;
     rescan = TrimWindow(this, extreme);
   }
-  KeisenWrapElement* added = static_cast<KeisenWrapElement*>(GetLastElement());
+  KeisenWrapElement* added = static_cast<KeisenWrapElement*>(LastLink());
   rescan = rescan || extreme == nullptr;
   if (rescan) {
     extreme = nullptr;
@@ -219,7 +222,7 @@ void GraphKeisanList::Empty() {
 }
 
 void GraphKeisanList::KeisanAll(KeisenElm* bar) {
-  for (VoListXElement* e = GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+  for (VoListXElement* e = FirstLink(); e != nullptr; e = e->NextLink()) {
     static_cast<GraphKeisanElm*>(e)->Keisan(bar);
   }
 }

@@ -199,9 +199,11 @@ KeisenElm::KeisenElm() {
 KeisenElm::~KeisenElm() {}
 
 void KeisenElm::Clear() {
+  // The four value texts are left as they are: every reader formats them from the prices
+  // first, so without flags they read empty. A load makes some 12,500 bars, and clearing those
+  // texts touched four of each new bar's cache lines that the load uses for nothing else.
   date[0] = '\0';
   open.has = high.has = low.has = close.has = 0;
-  openText[0] = highText[0] = lowText[0] = closeText[0] = '\0';
   volume = 0;
   splitRatio[0] = '\0';
   next = nullptr;

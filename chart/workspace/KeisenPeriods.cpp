@@ -135,6 +135,10 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
   double factor = 1.0;
   KeisenList* lists[3] = {weekly, monthly, yearly};
   KeisenElm* current[3] = {nullptr, nullptr, nullptr};
+  // A period bar takes the date of its oldest day, the last one the walk merges: it is set
+  // once, when the bar is left, rather than again for every day (the texts' copies and parses
+  // were most of the aggregation).
+  KeisenElm* datedBy[3] = {nullptr, nullptr, nullptr};
 
   for (KeisenElm* day = daily->GetFirst(); day != nullptr; day = day->GetNext()) {
     int dayInt = day->GetDateInt();
@@ -161,13 +165,17 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
       Period period = static_cast<Period>(p);
       int key = KeyOfDate(dayInt, period);
       if (current[p] == nullptr || GetKey(lists[p], period) != key) {
+        if (current[p] != nullptr) current[p]->SetDate(datedBy[p]->GetDate());
         if (current[p] != nullptr && period != kYear) ClosePeriodBar(current[p]);
         SetKey(lists[p], period, key);
         current[p] = lists[p]->AddElm(KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice(), KeisenNoPrice());
       }
-      current[p]->SetDate(day->GetDate());
+      datedBy[p] = day;
       MergeDay(current[p], o, h, l, c, day->GetVolume());
     }
+  }
+  for (int p = 0; p < 3; ++p) {
+    if (current[p] != nullptr) current[p]->SetDate(datedBy[p]->GetDate());
   }
   // A split dated on the oldest day has no older day to adjust, but its periods still show it.
   if (daily->GetFirst() != nullptr) {

@@ -17,6 +17,14 @@ class VOFC_API VoListXElement {
   virtual void SetPrevElement(VoListXElement* element);
   virtual void initialize();
 
+  // The links read and written in place: for the hot loops over elements of a class that keeps
+  // the four link operations above as they are, where each virtual call into the library cost
+  // more than the loop's own work.
+  VoListXElement* NextLink() { return next; }
+  VoListXElement* PrevLink() { return prev; }
+  void SetNextLink(VoListXElement* element) { next = element; }
+  void SetPrevLink(VoListXElement* element) { prev = element; }
+
  private:
   VoListXElement* next;  // not owned
   VoListXElement* prev;  // not owned; the sentinel for the first element
@@ -50,6 +58,14 @@ class VOFC_API VoBaseListX {
   void Irekae(VoListXElement* a, VoListXElement* b);
   // Moves a to the place of b: before b when a lay after it, after b when a lay before it.
   void Insert(VoListXElement* a, VoListXElement* b);
+
+  // The list's own fields read and written in place, for the same loops (the sentinel is a
+  // plain element).
+  VoListXElement* DummyLink() { return dummy; }
+  VoListXElement* FirstLink() { return dummy->NextLink(); }
+  VoListXElement* LastLink() { return last; }
+  void SetLastLink(VoListXElement* element) { last = element; }
+  int CountInPlace() { return count; }
 
  protected:
   // Links a new element after the last one, makes it last and counts it.

@@ -757,7 +757,8 @@ namespace {
 // request and answers with the given text, length first.
 class TodayPeer {
  public:
-  explicit TodayPeer(std::string reply) : reply_(std::move(reply)) {
+  // With a release event the answer waits until it is set.
+  explicit TodayPeer(std::string reply, HANDLE release = nullptr) : reply_(std::move(reply)), release_(release) {
     pipe_ = CreateNamedPipeA("\\\\.\\pipe\\dunmorrowPipe", PIPE_ACCESS_DUPLEX,
                              PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
     if (pipe_ != INVALID_HANDLE_VALUE) thread_ = std::thread([this] { Serve(); });
@@ -780,6 +781,7 @@ class TodayPeer {
       char buffer[256];
       DWORD got = 0;
       if (ReadFile(pipe_, buffer, sizeof(buffer), &got, nullptr)) request.assign(buffer, got);
+      if (release_ != nullptr) WaitForSingleObject(release_, 10000);
       DWORD n = (DWORD)reply_.size();
       std::string out = std::string({(char)n, (char)(n >> 8), (char)(n >> 16), (char)(n >> 24)}) + reply_;
       DWORD written = 0;
@@ -792,6 +794,7 @@ class TodayPeer {
   }
 
   std::string reply_;
+  HANDLE release_;
   HANDLE pipe_ = INVALID_HANDLE_VALUE;
   std::thread thread_;
   std::atomic<bool> served_{false};
@@ -886,6 +889,39 @@ TEST(HomePanelToday, NoRequestWhenTodaysBarHasItsPriceOrTheSettingIsOff) {
     EXPECT_TRUE(LoadAndWaitForToday(rig));
     EXPECT_EQ(peer.request, "");
   }
+}
+
+// A code switch hands the panels' former lists to today's-price thread, which deletes them
+// after its notice: the load's notice on the user-interface thread no longer pays for them,
+// and none is left behind once the thread ends.
+TEST(HomePanelToday, TheFormerListsGoWithTodaysThreadAndNoneStays) {
+  std::string today = getTodayDate();
+  LoadRig rig;
+  AddEmptyToday(&rig.apli, today);
+  rig.apli.ChangeCode(rig.toyota);
+  ASSERT_TRUE(LoadAndWaitForToday(rig));
+  KeisenBlockPool& pool = KeisenPoolOf<KeisenElm>();
+  const size_t loaded = pool.GetLiveCount();
+
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  TodayPeer held("ERROR: held", release);
+  ASSERT_TRUE(held.Started());
+  KeisenList* former = rig.Daily()->GetSettei()->bars;
+  // The four periods' bars and their lists' heads.
+  size_t held4 = 4;
+  for (int i = 0; i < 4; ++i) held4 += CountBars(rig.home->GetChart(i)->GetSettei()->bars);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return rig.Daily()->GetSettei()->bars != former; }, 5000));
+  // The same code again: the panels hold as many bars as before, the former ones wait for the
+  // thread, which waits for the answer.
+  EXPECT_EQ(pool.GetLiveCount(), loaded + held4) << "the notice deleted the former lists itself";
+  SetEvent(release);
+  rig.home->WaitTodayKabuka();
+  EXPECT_EQ(pool.GetLiveCount(), loaded);
+  EXPECT_EQ(held.request, "TODAY 7203.T");
+  PumpUntil([] { return false; }, 100);
+  CloseHandle(release);
 }
 
 // The real collector program: its engine answers the request through its stand-in quote
