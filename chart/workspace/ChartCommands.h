@@ -124,8 +124,10 @@ const int kClearUserCsv = 159;    // the user-graph page clears it -> main panel
 // The side dialog's close -> main panel (the number of the sheet's tab-colour 実行, which never
 // reaches this panel).
 const int kCloseSide = vo_cmd::kSheetTabColourRun;
-const int kDownloadCancel = 557;  // the loading popup's キャンセル -> main panel: stop after the file
-const int kMinimize = 568;        // the title bar's minimise -> main panel -> main window
+// The loading popup's キャンセル -> main panel: the download stops after the file.
+const int kDownloadCancel = vo_cmd::kPopupCancel;
+// The loading popup's 最小化 -> main panel -> main window, minimised.
+const int kMinimize = vo_cmd::kPopupMinimise;
 // Posted by the download job at its end -> main panel: the data import tab reads its folder.
 const int kDownloadEnded = 1124;
 // Posted by a background job of the main panel (registration, download, restore) -> main

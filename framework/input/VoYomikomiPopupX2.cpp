@@ -15,8 +15,8 @@
 namespace gdi = Gdiplus::DllExports;
 
 namespace {
-const int kCancelId = 557;
-const int kMinimumId = 568;
+const int kCancelId = vo_cmd::kPopupCancel;
+const int kMinimumId = vo_cmd::kPopupMinimise;
 const int kBarRedrawCommand = vo_cmd::kProgressRedraw;
 const int kOpacityCommand = 610;
 const UINT_PTR kFadeInTimer = vo_cmd::kFadeInTimer;

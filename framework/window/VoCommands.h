@@ -54,6 +54,8 @@ const int kPageSave = 337;
 // ---- Pop-ups shared by the application ----
 const int kMenuChosen = 381;     // a row of the menu pop-up chosen -> its listener; lParam the pop-up
 const int kNoticeClicked = 595;  // the notice pop-up's text clicked -> its listener; lParam the pop-up
+const int kPopupCancel = 557;    // the loading pop-up's キャンセル -> its listener
+const int kPopupMinimise = 568;  // the loading pop-up's 最小化 -> its listener
 
 // ---- Printing (the print preview's header and the print dialog) ----
 const int kPrintSettings = 323;  // the header's settings button -> the print dialog: opens the options
