@@ -204,7 +204,7 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return OnSetteiSaved();
     case kVoSetteiInitialised:
       return OnSetteiInitialised();
-    case kSideBack:
+    case vo_cmd::kPageBack:
       CloseSidePanel();
       return 1;
     case kTimerPage:
@@ -219,7 +219,7 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return OnSidePageInitialised();
     case kSidePageChanged:
       return OnSidePageChanged();
-    case kHelpChosen:
+    case vo_cmd::kMenuChosen:
       return SelectHelpMenu();
     case kAppendLog:
       return AppendLog();
@@ -239,7 +239,7 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return StartUpdate();
     case kStop:
       return CancelUpdate();
-    case kOpenNotice:
+    case vo_cmd::kNoticeClicked:
       if (lParam == (LPARAM)noticePopup) return OpenUpdateNotice();
       return 1;
     case kTimerSaved:

@@ -248,10 +248,7 @@ SetteiLoadingPopup::SetteiLoadingPopup(VoApliElement* apli) : popup_(nullptr) {
   // the popup has nowhere to play.
   if (popup == nullptr || popup->GetHWND() == nullptr) return;
   popup_ = popup;
-  popup_->Isthread(1);
-  popup_->RunThread(0);
+  VoBeginYomikomiUse(popup_);
 }
 
-SetteiLoadingPopup::~SetteiLoadingPopup() {
-  if (popup_) popup_->Isthread(0);
-}
+SetteiLoadingPopup::~SetteiLoadingPopup() { VoEndYomikomiUse(popup_); }

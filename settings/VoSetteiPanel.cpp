@@ -138,7 +138,7 @@ int VoSetteiPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       SaveShownPage(rightPanel);
       break;
     }
-    case kVoSetteiTreeChosen: {
+    case vo_cmd::kTreeRowClicked: {
       ShowChosenPage(hwnd, treeControl, rightPanel);
       break;
     }

@@ -8,6 +8,7 @@
 #include "calendar_tree/VoTreeControlX.h"
 #include "frame/VoDividerPanel.h"
 #include "frame/VoPanelX.h"
+#include "window/VoCommands.h"
 #include "VoSetteiRightPanel.h"
 #include "VoSettingApi.h"
 
@@ -15,9 +16,6 @@ class SQLList;
 class VoApliElement;
 class VoSqlElement;
 class VoStatusBar;
-
-// The tree's notice that a row was chosen.
-const int kVoSetteiTreeChosen = 32798;
 
 class VOSETTING_API VoSetteiPanel : public VoPanelX {
  public:

@@ -305,7 +305,7 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kPrevCode:
       PrevCode();
       break;
-    case kPageNext: {
+    case vo_cmd::kPageBack: {
       int saved = 0;
       if (lParam != 0 && lParam == (LPARAM)bunsekiPage) saved = SaveBunseki();
       if (lParam != 0 && lParam == (LPARAM)colorPage) saved = SaveColor();
@@ -315,10 +315,10 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       if (saved >= 0) CloseSidePanel();
       break;
     }
-    case kAdjustSidePage:
+    case vo_cmd::kPageSave:
       AdjustSidePage();
       break;
-    case kHelpChosen:
+    case vo_cmd::kMenuChosen:
       OnHelpMenu();
       break;
     case kCloseSide:
@@ -364,7 +364,7 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kMinimize:
       if (MainWindow()) SendMessageA(MainWindow(), WM_SYSCOMMAND, SC_MINIMIZE, (LPARAM)apli->GetTitleVar());
       break;
-    case kNoticeClick:
+    case vo_cmd::kNoticeClicked:
       if (lParam == (LPARAM)noticePopup) OnNoticeClick();
       break;
     case vo_cmd::kTabChosen:

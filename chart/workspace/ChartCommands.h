@@ -8,10 +8,13 @@
 // workspace; workspace -> main panel (MainPanel) -> main window (ChartWndProc). Each acts on
 // its rows and sends every command on unchanged, except where a row says "not passed on".
 //
-// A number with two meanings keeps both, as two rows with the window that reads each: 265 (the
-// tool bar's 次へ, and a press on a chart with no code, which the main panel reads as 次へ too),
-// 551 (the palette's メモ, and the canvas's notice that an object moved) and 379 (the palette's
-// 株価データ, which the main panel reads as its user-graph page).
+// A number with two meanings keeps both, as two rows with the window that reads each; the
+// second row takes its number from the first row's name (window/VoCommands.h says why): 265
+// (the tool bar's 次へ, and a press on a chart with no code, which the main panel reads as 次へ
+// too), 551 (the palette's メモ, and the canvas's notice that an object moved), 130 and 131 (the
+// workspace's reloads and the analysis editor's buttons). 379 is the palette's 株価データ, which
+// the main panel reads as its user-graph page. Framework numbers the main panel acts on (a page's
+// back or save button, the help menu, the notice) are named in window/VoCommands.h only.
 #pragma once
 #include "window/VoCommands.h"
 
@@ -30,7 +33,9 @@ const int kSaveAs = 270;         // "名前を付けて保存" (any sender) -> w
 const int kSave = 271;           // 保存 -> workspace: HomePanel::SaveChartFile
 const int kOpenFile = 528;       // ファイルを開く -> workspace: HomePanel::OpenChartFile; not passed on
 const int kNewFile = 549;        // 新規ファイル -> workspace: HomePanel::NewChartFile
-const int kPrintDialog = 375;    // 印刷 -> main panel: places and opens the print dialog (DataPrintDialog)
+// 印刷 -> main panel: places and opens the print dialog (DataPrintDialog); the number of the
+// print header's printer button, which the dialog keeps to itself.
+const int kPrintDialog = vo_cmd::kPrint;
 // The save menu's and the recent drop-down's select buttons: vo_cmd::kValueChanged (the
 // workspace reads the chosen row) and vo_cmd::kSelectOpening (the recent drop-down opening:
 // the workspace shades the charts).
@@ -38,8 +43,8 @@ const int kPrintDialog = 375;    // 印刷 -> main panel: places and opens the p
 // ---- Print tab (GraphPrintPanel) and print dialog (DataPrintDialog) ----
 const int kPrintTabPrint = 285;     // the tab's print button -> the tab: GraphPrintPanel::PrintOut
 const int kPrintTabUpdate = 132;    // the options page's 更新 -> the tab: nothing more than a repaint
-const int kPrintDialogPrint = 375;  // the dialog header's printer icon -> the dialog: OutputPrint
-const int kPrintDialogPdf = 408;    // the dialog header's PDF icon -> the dialog: OutputPDF
+// The dialog header's printer and PDF icons: vo_cmd::kPrint (OutputPrint) and vo_cmd::kPrintPdf
+// (OutputPDF), acted on by the dialog.
 
 // ---- Palette (HomeLeftPanel) -> workspace -> main panel ----
 // The nine drawing tools: their rows, captions and icons are the tool table (graph/DrawingTools.h).
@@ -53,11 +58,13 @@ const int kSelect = 146;      // 選択ツール -> likewise
 const int kText = 535;        // 文字 -> likewise
 const int kMemo = 551;        // メモ -> likewise (shares its number with kObjectRelocated)
 const int kAnalysis = 127;      // 分析 -> main panel: the analysis page
-const int kProperty = 323;      // プロパティ -> workspace tells the style page the tool; main panel opens it
+// プロパティ -> workspace tells the style page the tool; main panel opens it (the print header's
+// settings number, which the print dialog keeps to itself).
+const int kProperty = vo_cmd::kPrintSettings;
 const int kColour = 373;        // 色 -> main panel: the colour page
 const int kKabukaData = 379;    // 株価データ -> main panel: the user-graph page
-const int kUndo = 446;          // 元に戻す -> workspace: the document's undo
-const int kRedo = 448;          // やり直し -> workspace: the document's redo
+const int kUndo = vo_cmd::kToolUndo;  // 元に戻す -> workspace: the document's undo
+const int kRedo = vo_cmd::kToolRedo;  // やり直し -> workspace: the document's redo
 const int kUserGraph = 540;     // ユーザーグラフ作成 (not shown) -> main panel: the user-graph page
 const int kUserData = 541;      // ユーザーグラフデータを開く -> workspace: the code's user CSV in the shell
 const int kTodayData = 542;     // 当日のデータを開く -> workspace: today's-data file in the shell
@@ -70,10 +77,10 @@ const int kObjectEdited = 139;       // an object's text edited -> workspace: a 
 const int kObjectsHidden = 140;      // the selected objects deleted -> workspace: a history step
 const int kListObjectsEdited = 142;  // objects edited through a list -> workspace: a history step
 const int kMemoOpened = 147;         // a memo clicked with the memo tool -> main panel: the memo page
-const int kObjectRelocated = 551;    // an object moved -> workspace: a history step; the tool kept
+const int kObjectRelocated = kMemo;  // an object moved -> workspace: a history step; the tool kept
 // A press on a chart of no code goes to the chart panel's parent (the workspace or a floating
 // chart dialog) and on to the main panel, which reads it as kNextCode.
-const int kNoCodePressed = 265;
+const int kNoCodePressed = kNextCode;
 // Chart panel (GraphPanel): its slider ids; it sends its canvas's listener kToListener.
 const int kVerticalSlider = 32885;  // the vertical range slider moved -> chart panel
 const int kHorizonSlider = 32878;   // the horizontal range slider moved -> chart panel
@@ -89,13 +96,15 @@ const int kReloadRequest = 135;      // any -> workspace: reload
 // Posted by the worker threads to the workspace, which acts on the lParam below.
 const int kDataNotify = 160;
 // lParam of kDataNotify (not commands).
-const int kLoaded = 161;          // the reload thread's lists are ready
-const int kTodayPrice = 162;      // today's bar came from the collector
-const int kQuickRedraw = 163;     // redraw only
-const int kDocumentOpened = 164;  // a document thread ended (result in the high word)
-const int kDocumentSaved = 165;   // likewise
-const int kYomikomiStart = 166;   // show the loading pop-ups
-const int kYomikomiEnd = 167;     // hide them
+enum DataNotice {
+  kLoaded = 161,          // the reload thread's lists are ready
+  kTodayPrice = 162,      // today's bar came from the collector
+  kQuickRedraw = 163,     // redraw only
+  kDocumentOpened = 164,  // a document thread ended (result in the high word)
+  kDocumentSaved = 165,   // likewise
+  kYomikomiStart = 166,   // show the loading pop-ups
+  kYomikomiEnd = 167      // hide them
+};
 
 // ---- Main panel (MainPanel) and its pages ----
 const int kTourokuPreview = 149;  // the CSV registration page's preview -> main panel
@@ -108,21 +117,27 @@ const int kCodeListReload = 155;  // the settings code-list page saved -> main p
 const int kDailyDownload = 156;   // 株価ダウンロード (account checked) -> main panel: the download job
 const int kSetUserCsv = 158;      // the user-graph page sets a user CSV -> main panel
 const int kClearUserCsv = 159;    // the user-graph page clears it -> main panel
-const int kPageNext = 302;        // a side page's save button (lParam the page) -> main panel
-const int kAdjustSidePage = 337;  // a side page changed its size -> main panel
-const int kHelpChosen = 381;      // a row of the help menu -> main panel
-const int kCloseSide = 508;       // the side dialog's close -> main panel
-const int kDownloadCancel = 557;  // the loading popup's キャンセル -> main panel: stop after the file
-const int kMinimize = 568;        // the title bar's minimise -> main panel -> main window
-const int kNoticeClick = 595;     // the update notice clicked (lParam the notice) -> main panel
+// A side page's next button, the framework's back button (vo_cmd::kPageBack, lParam the page)
+// -> main panel: the page's save, then the side dialog closes. Its save button
+// (vo_cmd::kPageSave) -> main panel: the shown page laid out again. A row of the help menu
+// (vo_cmd::kMenuChosen) and the update notice clicked (vo_cmd::kNoticeClicked) -> main panel.
+// The side dialog's close -> main panel (the number of the sheet's tab-colour 実行, which never
+// reaches this panel).
+const int kCloseSide = vo_cmd::kSheetTabColourRun;
+// The loading popup's キャンセル -> main panel: the download stops after the file.
+const int kDownloadCancel = vo_cmd::kPopupCancel;
+// The loading popup's 最小化 -> main panel -> main window, minimised.
+const int kMinimize = vo_cmd::kPopupMinimise;
 // Posted by the download job at its end -> main panel: the data import tab reads its folder.
 const int kDownloadEnded = 1124;
 // Posted by a background job of the main panel (registration, download, restore) -> main
 // panel, which acts on the lParam below; the job itself never draws.
 const int kJobNotice = 1125;
 // lParam of kJobNotice (not commands).
-const int kJobComment = 1;  // the job's status text changed: the status bar's comment shows it
-const int kJobEnded = 2;    // the job's thread is ending: its popup stops, its slot is reaped
+enum JobNotice {
+  kJobComment = 1,  // the job's status text changed: the status bar's comment shows it
+  kJobEnded = 2     // the job's thread is ending: its popup stops, its slot is reaped
+};
 
 // Posted by the data import tab's jobs to the main panel (shell/import/ImportJobs.h).
 const int kJobProgress = 1126;   // new progress texts -> main panel: status bar, loading popup
@@ -132,8 +147,8 @@ const int kFukugenEnded = 1128;  // the restore ended -> main panel: joined, rep
 // ---- Side pages of the property dialog (PropertyDialog) ----
 // The analysis editor's buttons act in the editor and go no further; 130 and 131 also name the
 // workspace's reload rows above, which only the workspace's own senders reach.
-const int kBunsekiRegister = 130;  // 分析 editor's 登録 -> the editor: a row added or updated
-const int kBunsekiDelete = 131;    // its 削除 -> the editor: the row removed
+const int kBunsekiRegister = kUserGraphRegister;  // 分析 editor's 登録 -> the editor: a row added or updated
+const int kBunsekiDelete = kUserGraphDelete;      // its 削除 -> the editor: the row removed
 const int kPageDefaults = 134;     // 初期値に戻す of the colour and style pages -> the page
 const int kMemoExport = 148;       // the memo page's メモ帳に書き出し -> the page: memo.txt in Notepad
 const int kCodeCsvRead = 137;      // the code-master CSV page's 読み込み実行 -> the page: its grid filled

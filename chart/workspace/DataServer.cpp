@@ -7,6 +7,7 @@
 #include "base/VoCompat.h"
 #include "workspace/DataServer.h"
 #include "base/VoCodePage.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "frame/VoProgressBarXThreads.h"
 #include "frame/VoStatusBar.h"
@@ -29,6 +30,8 @@ const int kReplySize = 1024;
 const int kOtherReplies = 10;
 // The overview's network rule: no wait on the server longer than 10 s.
 const DWORD kGoodbyeLimitMs = 10000;
+// The progress bar's animation thread sees its cleared flag within one poll.
+const DWORD kAnimationStopMs = 2000;
 const size_t kPathSize = 260;
 
 void Log(ChartApliElement* apli, const std::string& text) {
@@ -125,10 +128,8 @@ int FetchMarked(ChartApliElement* apli, const char* remoteFolder, FtpFileList* l
   }
   if (progress != nullptr) {
     progress->IsThFlag(0);
-    if (animation != nullptr) {
-      WaitForSingleObject(animation, INFINITE);
-      CloseHandle(animation);
-    }
+    // The thread reads only the bar and sees its cleared flag within one poll.
+    VoEndThread(&animation, kAnimationStopMs);
     progress->SetPosition(0);
   }
   return result;

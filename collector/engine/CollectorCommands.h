@@ -1,7 +1,8 @@
 // The collector's WM_COMMAND numbers and timers: the one place each is named. One row a
 // number: the name, then who sends it, who acts on it and what it carries. Every OnCommand
 // switch and every test of the collector names its commands from here; the framework's own
-// commands (tabs, bars, element redraws, property pages) are in window/VoCommands.h.
+// commands (tabs, bars, element redraws, property pages, the help menu and notice) are in
+// window/VoCommands.h, and a number there is not written here again (it says how a row shares one).
 //
 // The route (docs/ARCHITECTURE.md draws it): tool bar (HomeHeadPanel) -> home pane
 // (HomePanel) -> main panel (MainPanel); side pages -> side dialog (PropertyDialog) -> main
@@ -22,18 +23,17 @@ const int kTimerPage = 274;      // -> main panel: the timer page
 const int kLogPage = 324;        // -> main panel: the log page
 
 // ---- Side pages -> side dialog -> main panel ----
-const int kSideBack = 302;        // a page's 戻る -> main panel: closes the side dialog
 const int kSidePageChanged = 340; // a page's field changed -> main panel (nothing to do yet)
 const int kExportCsv = 538;       // the CSV page's 実行 -> main panel: the export
 const int kTimerSaved = 639;      // the timer page's 保存 -> the page saves, main panel restarts the timer
 const int kDayUpdate = 641;       // the day-update page's 実行 -> main panel: the update from that day
 const int kExportLog = 642;       // the log page's 実行 -> main panel: the log export
-// A page's fields filled: vo_cmd::kPageInitialised.
+// A page's 戻る: vo_cmd::kPageBack -> main panel: closes the side dialog. A page's fields
+// filled: vo_cmd::kPageInitialised.
 
 // ---- Title bar, help menu and notice -> main panel ----
-const int kHelpChosen = 381;  // a row of the help menu -> main panel
-const int kOpenNotice = 595;  // the update notice clicked (lParam the notice) -> main panel
-// A tab clicked: vo_cmd::kTabChosen.
+// A row of the help menu: vo_cmd::kMenuChosen; the update notice clicked (lParam the notice):
+// vo_cmd::kNoticeClicked; a tab clicked: vo_cmd::kTabChosen.
 
 // ---- The update thread (posted to the main panel), which takes what the thread queued ----
 const int kAppendLog = 532;   // the next log text -> main panel: appended to the log pane

@@ -322,10 +322,7 @@ int VoCarenderYearPanelArea::OnLButtonUp(HWND hwnd, WPARAM, LPARAM lParam) {
   // The wait picture plays while the dialog is filled; it only posts from its thread.
   VoYomikomiPopupX2* wait = apliElm ? apliElm->GetVoYomikomiPopupX2() : nullptr;
   bool waiting = wait && wait->GetHWND();
-  if (waiting) {
-    wait->Isthread(1);
-    wait->RunThread(0);
-  }
+  if (waiting) VoBeginYomikomiUse(wait);
   HWND main = apliElm ? apliElm->GetApliHWND() : nullptr;
   RECT mainRect = {0, 0, 0, 0};
   if (main) {
@@ -362,7 +359,7 @@ int VoCarenderYearPanelArea::OnLButtonUp(HWND hwnd, WPARAM, LPARAM lParam) {
 
   panel->PreparePanel();
   dialog->ViewDialog();
-  if (waiting) wait->Isthread(0);
+  if (waiting) VoEndYomikomiUse(wait);
   DrawDay(day, day->isMouseOver());
   InvalidateRect(hwnd, nullptr, FALSE);
   return 1;

@@ -171,10 +171,10 @@ void VoPrintDialog::CloseOptions(HWND hwnd) {
 
 int VoPrintDialog::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVoPrintDialogOpenOptions:
+    case vo_cmd::kPrintSettings:
       OpenOptions(hwnd);
       return 1;
-    case kVoPrintDialogCloseOptions:
+    case vo_cmd::kPageBack:
       CloseOptions(hwnd);
       return 1;
   }

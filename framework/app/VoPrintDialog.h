@@ -12,15 +12,10 @@
 #include "frame/VoComboPopup.h"
 #include "frame/VoDividerPanel.h"
 #include "print/VoPrintable.h"
+#include "window/VoCommands.h"
 
 class VoApliElement;
 
-// Commands the dialog takes: the header's settings button and the options page's arrow; the
-// header's print and PDF buttons, which a derived dialog routes.
-const int kVoPrintDialogOpenOptions = 323;
-const int kVoPrintDialogCloseOptions = 302;
-const int kVoPrintDialogPrint = 375;
-const int kVoPrintDialogPdf = 408;
 // The slide timers of the options dialog, one step each 10 ms.
 const int kVoPrintDialogSlideIn = 32903;
 const int kVoPrintDialogSlideOut = 32904;

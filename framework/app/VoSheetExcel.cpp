@@ -35,19 +35,12 @@ class Busy {
  public:
   Busy(VoApliElement* application, const char* text) {
     Status(application, text);
-    popup_ = application != nullptr ? application->GetVoYomikomiPopupX2() : nullptr;
-    if (popup_ != nullptr) {
-      popup_->Isthread(1);
-      popup_->RunThread(0);
-    }
+    VoBeginYomikomiUse(popup_ = application != nullptr ? application->GetVoYomikomiPopupX2() : nullptr);
   }
-  ~Busy() {
-    // The thread is waited for, so that it never outlives the operation that showed it.
-    if (popup_ != nullptr) popup_->StopThread();
-  }
+  ~Busy() { VoEndYomikomiUse(popup_); }
 
  private:
-  VoYomikomiPopupX2* popup_ = nullptr;
+  VoYomikomiPopupX2* popup_ = nullptr;  // not owned
 };
 
 // Writes the rows as value rows of the table's twin; false when a row failed (the writer

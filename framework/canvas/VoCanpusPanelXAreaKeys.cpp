@@ -160,10 +160,7 @@ void VoCanpusPanelXArea::PasteText(HWND hwnd) {
   VoYomikomiPopupX2* popup = nullptr;
   if (lines.GetCount() > kLoadingPopupLines && apli && gLoadingPopupOf) {
     popup = gLoadingPopupOf(apli);
-    if (popup) {
-      popup->Isthread(1);
-      popup->RunThread(0);
-    }
+    VoBeginYomikomiUse(popup);
   }
   // From each selected element in the grid, line i goes to the grid row i further down and
   // value j to the position j further right; an element already written stops the block, so
@@ -192,7 +189,7 @@ void VoCanpusPanelXArea::PasteText(HWND hwnd) {
     }
   });
   // The animation thread ends by itself once it sees the flag down.
-  if (popup) popup->Isthread(0);
+  VoEndYomikomiUse(popup);
   Draw();
   InvalidateRect(hwnd, nullptr, FALSE);
   SendMessageA(GetParent(hwnd), WM_COMMAND, kVoAreaElementsChanged, 0);

@@ -11,8 +11,6 @@ char kEmpty[] = "";
 char kModoru[] = "戻る";
 const int kButtonSize = 25;
 const int kPageInitCommand = vo_cmd::kPageInitialised;
-const int kBackCommand = 302;
-const int kSaveCommand = 337;
 
 void AllStates(Colorable* c, COLORREF cr) {
   c->SetDefCr(cr);
@@ -90,7 +88,7 @@ int VoPropertyPanelCanpusBase::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam)
   daimeiLb->Show(areaWnd, 1);
   icon->Show(hwnd, 1);
   setsumeiLb->Show(areaWnd, 1);
-  modoruBt->Show(areaWnd, kBackCommand);
+  modoruBt->Show(areaWnd, vo_cmd::kPageBack);
   return 1;
 }
 
@@ -135,7 +133,7 @@ void VoPropertYPanelHozonCanpusBase::Show(HWND parent, int id) { ShowAs("VoPrope
 
 int VoPropertYPanelHozonCanpusBase::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  hozonBt->Show(hwnd, kSaveCommand);
+  hozonBt->Show(hwnd, vo_cmd::kPageSave);
   return 1;
 }
 

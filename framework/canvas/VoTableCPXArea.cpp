@@ -175,7 +175,7 @@ int VoTableCPXArea::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (RenewResizeFixLb(hwnd, WM_LBUTTONUP, lParam)) return 1;
   VoPanelControlElement* picture = gazouLbtOnElement;
   if (picture && DropPicture()) {
-    SendMessageA(GetParent(hwnd), WM_COMMAND, kVoTablePictureDropped, (LPARAM)picture);
+    SendMessageA(GetParent(hwnd), WM_COMMAND, vo_cmd::kTablePictureDropped, (LPARAM)picture);
     if (!IsWindow(hwnd)) return 1;
   }
   InitDividerLbtOnElement();

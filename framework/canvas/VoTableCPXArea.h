@@ -6,16 +6,10 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoSimpleTableCPXArea.h"
+#include "window/VoCommands.h"
 
 class VoPanelLineElement;
 class VoPanelTableEditElement;
-
-// Commands the table area sends its parent (lParam 0 unless said).
-const int kVoTablePictureDropped = 512;  // lParam the picture element
-const int kVoTableCopy = 514;
-const int kVoTableCut = 515;
-const int kVoTablePaste = 516;
-const int kVoTableDelete = 518;
 
 class VOFC_API VoTableCPXArea : public VoSimpleTableCPXArea {
  public:

@@ -41,7 +41,7 @@ int VoTableCPXArea::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case VK_DELETE: {
       if (!focused) return 0;
-      SendMessageA(GetParent(hwnd), WM_COMMAND, kVoTableDelete, 0);
+      SendMessageA(GetParent(hwnd), WM_COMMAND, vo_cmd::kTableDelete, 0);
       return 1;
     }
     default: {
@@ -49,7 +49,10 @@ int VoTableCPXArea::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
   }
   if (VoCtrlHeld()) {
-    int command = wParam == 'C' ? kVoTableCopy : wParam == 'X' ? kVoTableCut : wParam == 'V' ? kVoTablePaste : 0;
+    int command = wParam == 'C'   ? vo_cmd::kTableCopy
+                  : wParam == 'X' ? vo_cmd::kTableCut
+                  : wParam == 'V' ? vo_cmd::kTablePaste
+                                  : 0;
     if (command) {
       SendMessageA(GetParent(hwnd), WM_COMMAND, command, 0);
       return 1;

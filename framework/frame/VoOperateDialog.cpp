@@ -8,6 +8,8 @@
 
 namespace {
 char kEmpty[] = "";
+// The progress worker sees its cleared flag within one step of its loop.
+const DWORD kProgressStopMs = 2000;
 const int kProgressWidth = 110;
 const int kProgressHeight = 10;
 // The progress bar's left, counted back from the status bar's right end.
@@ -29,9 +31,9 @@ VoOperateDialog::~VoOperateDialog() {
   VoDestroyAndDelete(statusBar);
   VoDestroyAndDelete(menuBar);
   progressBar->IsThFlag(0);
-  // The worker reads the flag cleared above and returns: block on its handle, no polling.
-  VoJoinThread(&progressThread);
-  VoDestroyAndDelete(progressBar);
+  // The worker reads the flag cleared above and returns. One still running past the bound
+  // reads the bar, which is then left to the process end with it.
+  if (VoEndThread(&progressThread, kProgressStopMs)) VoDestroyAndDelete(progressBar);
 }
 
 void VoOperateDialog::Show(HWND owner, int id) {

@@ -6,9 +6,9 @@
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "window/VoMainWindow.h"
+#include "window/VoCommands.h"
 
 namespace {
-const int kOpenId = 595;
 const int kCloseId = 32898;
 const int kTitleBuffer = 256;
 char kEmpty[] = "";
@@ -55,7 +55,7 @@ int VoApliPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoIncrementBitMapCount();
   CreateControlBitMap(hwnd);
   closeBt->Show(hwnd, kCloseId);
-  openLb->Show(hwnd, kOpenId);
+  openLb->Show(hwnd, vo_cmd::kNoticeClicked);
   return 1;
 }
 
@@ -73,7 +73,7 @@ int VoApliPopup::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int VoApliPopup::OnCommand(HWND, WPARAM wParam, LPARAM) {
   HWND listener = listenerCtrl ? listenerCtrl->GetHWND() : nullptr;
   switch (LOWORD(wParam)) {
-    case kOpenId: {
+    case vo_cmd::kNoticeClicked: {
       if (listener) SendMessageA(listener, WM_COMMAND, wParam, (LPARAM)this);
       return 1;
     }

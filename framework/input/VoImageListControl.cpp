@@ -13,6 +13,7 @@
 #include "input/VoIconButtonX.h"
 #include "input/VoImageControls.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoCommands.h"
 
 namespace {
 char kNoCaption[] = "";
@@ -22,7 +23,6 @@ const COLORREF kCommentCr = RGB(224, 224, 224);
 const int kCommentLeft = 10;
 const int kCommentTop = 120;
 const int kScrollHeight = 17;
-const int kScrollId = 32784;
 // Comment buffers of the paint handler and of the thread.
 const int kPaintCommentSize = 256;
 const int kThreadCommentSize = 780;
@@ -350,7 +350,7 @@ void VoImageListViewer::Show(HWND parent, int id) { VoShowChild(this, "voimageli
 
 int VoImageListViewer::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
-  horizonScroll->Show(hwnd, kScrollId);
+  horizonScroll->Show(hwnd, vo_cmd::kHorizontalBar);
   imageListControl->Show(hwnd, 1);
   return 1;
 }
@@ -365,7 +365,7 @@ int VoImageListViewer::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoImageListViewer::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kScrollId) {
+  if (LOWORD(wParam) == vo_cmd::kHorizontalBar) {
     imageListControl->SetDrawStart((int)lParam);
     if (imageListControl->GetHWND()) InvalidateRect(imageListControl->GetHWND(), nullptr, FALSE);
     return 1;

@@ -8,6 +8,7 @@
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 #include <cstring>
 
@@ -70,7 +71,7 @@ int VoMenuPopup::ChosenRow(const char* const* items, int count) {
 
 int VoMenuPopup::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   if (listener && listener->GetHWND() && selStr[0] != '\0') {
-    SendMessageA(listener->GetHWND(), WM_COMMAND, kChosenCommand, (LPARAM)hwnd);
+    SendMessageA(listener->GetHWND(), WM_COMMAND, vo_cmd::kMenuChosen, (LPARAM)hwnd);
   }
   return 1;
 }

@@ -9,7 +9,6 @@
 
 class VOFC_API VoMenuPopup : public VoBitMapControl {
  public:
-  static const int kChosenCommand = 381;
   static const int kSelStrSize = 260;
 
   VoMenuPopup(char* caption, int x, int y, int width, int height);

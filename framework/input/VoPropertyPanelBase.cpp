@@ -91,7 +91,7 @@ int VoPropertyPanelBase::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   daimeiLb->Show(hwnd, 1);
   icon->Show(hwnd, 1);
   setsumeiLb->Show(hwnd, 1);
-  closeButton->Show(hwnd, kVoPropertyCloseCommand);
+  closeButton->Show(hwnd, vo_cmd::kPageBack);
   AddButtonTip(closeButton, "閉じる");
   return 1;
 }
@@ -112,7 +112,7 @@ int VoPropertyPanelBase::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 void VoPropertyPanelBase::InitPanel() {
   if (listener && listener->GetHWND())
-    SendMessageA(listener->GetHWND(), WM_COMMAND, kVoPropertyInitCommand, (LPARAM)this);
+    SendMessageA(listener->GetHWND(), WM_COMMAND, vo_cmd::kPageInitialised, (LPARAM)this);
   EnableControlCheck();
 }
 
@@ -135,7 +135,7 @@ void VoPropertyPanel::Show(HWND parent, int id) { ShowAs("VoPropertyPanel", pare
 
 int VoPropertyPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelBase::OnCreate(hwnd, wParam, lParam);
-  hozonButton->Show(hwnd, kVoPropertySaveCommand);
+  hozonButton->Show(hwnd, vo_cmd::kPageSave);
   AddButtonTip(hozonButton, "保存");
   return 1;
 }

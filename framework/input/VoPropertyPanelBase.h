@@ -9,11 +9,6 @@
 #include "input/VoLabelX.h"
 #include "window/VoCommands.h"
 
-// Commands of the page buttons and the page's report to its listener when it is brought up.
-const int kVoPropertyCloseCommand = 302;
-const int kVoPropertySaveCommand = 337;
-const int kVoPropertyInitCommand = vo_cmd::kPageInitialised;
-
 class VOFC_API VoPropertyPanelBase : public VoPanelX {
  public:
   VoPropertyPanelBase(char* caption, int x, int y, int width, int height);

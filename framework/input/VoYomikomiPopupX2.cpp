@@ -10,11 +10,13 @@
 #include <gdiplus.h>
 #include <string.h>
 
+#include <map>
+
 namespace gdi = Gdiplus::DllExports;
 
 namespace {
-const int kCancelId = 557;
-const int kMinimumId = 568;
+const int kCancelId = vo_cmd::kPopupCancel;
+const int kMinimumId = vo_cmd::kPopupMinimise;
 const int kBarRedrawCommand = vo_cmd::kProgressRedraw;
 const int kOpacityCommand = 610;
 const UINT_PTR kFadeInTimer = vo_cmd::kFadeInTimer;
@@ -23,6 +25,25 @@ const DWORD kFadeStepMs = 30;
 const DWORD kFrameMs = 50;
 
 enum Phase { kIdle, kPlaying, kFadingOut };
+
+// The uses of each popup that has one (VoBeginYomikomiUse); only the popup's own thread
+// touches them.
+struct Uses {
+  int all = 0;
+  int withCancel = 0;
+};
+std::map<VoYomikomiPopupX2*, Uses>& UsesOf() {
+  static std::map<VoYomikomiPopupX2*, Uses> uses;
+  return uses;
+}
+
+// The popup laid out again: the cancel button shows or goes with its flag.
+void LayOut(VoYomikomiPopupX2* popup) {
+  if (popup->GetHWND() == nullptr) return;
+  RECT client;
+  GetClientRect(popup->GetHWND(), &client);
+  SendMessageA(popup->GetHWND(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+}
 
 char kCancelCaption[] = "キャンセル";
 char kMinimumCaption[] = "最小化";
@@ -95,6 +116,7 @@ VoYomikomiPopupX2::VoYomikomiPopupX2(char* caption, int x, int y, int width, int
 
 VoYomikomiPopupX2::~VoYomikomiPopupX2() {
   StopThread();
+  UsesOf().erase(this);
   for (VoControl* c : {(VoControl*)cancelBt, (VoControl*)commentLb, (VoControl*)progressBar, (VoControl*)minimumBt}) {
     if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
     delete c;
@@ -311,4 +333,41 @@ void DrawVoYomikomiThread2(VoYomikomiPopupX2* p) {
 
 void DrawVoYomikomiThread3(VoYomikomiPopupX2* p) {
   if (p) p->Animate(1);
+}
+
+void VoBeginYomikomiUse(VoYomikomiPopupX2* popup, int withBar, bool cancelButton) {
+  if (popup == nullptr) return;
+  Uses& uses = UsesOf()[popup];
+  const bool first = uses.all++ == 0;
+  if (cancelButton && uses.withCancel++ == 0) {
+    popup->IsCancelBl(1);
+    LayOut(popup);
+  }
+  if (!first) return;
+  popup->Isthread(1);
+  popup->RunThread(withBar);
+}
+
+void VoEndYomikomiUse(VoYomikomiPopupX2* popup, bool cancelButton) {
+  auto it = popup == nullptr ? UsesOf().end() : UsesOf().find(popup);
+  if (it == UsesOf().end() || it->second.all == 0) return;
+  Uses& uses = it->second;
+  --uses.all;
+  const bool lastCancel = cancelButton && uses.withCancel > 0 && --uses.withCancel == 0;
+  if (uses.all > 0) {
+    if (lastCancel) {
+      popup->IsCancelBl(0);
+      LayOut(popup);
+    }
+    return;
+  }
+  UsesOf().erase(it);
+  // Waited for through its few fade-out steps: nothing the job frees next is read by it.
+  popup->StopThread();
+  if (lastCancel) popup->IsCancelBl(0);
+}
+
+int VoYomikomiUses(VoYomikomiPopupX2* popup) {
+  auto it = popup == nullptr ? UsesOf().end() : UsesOf().find(popup);
+  return it == UsesOf().end() ? 0 : it->second.all;
 }

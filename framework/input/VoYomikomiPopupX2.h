@@ -107,3 +107,29 @@ class VOFC_API VoYomikomiPopupX2 : public VoControl {
   unsigned frameCount;
   GUID frameDimension;
 };
+
+// The one guard of a loading popup that several jobs share (the application's, a chart's):
+// every job that shows it begins one use and ends it once, on the thread that owns the popup.
+// The first use sets the run flag and starts the animation (withBar: each pass also redraws
+// the bar); later uses only count, so one job's end never hides the popup under another that
+// still runs; the last use stops the animation and waits for its fade-out. The cancel button
+// shows while a use that asked for it (cancelButton) runs; the end names the same flag. A null
+// popup is no use at all.
+VOFC_API void VoBeginYomikomiUse(VoYomikomiPopupX2* popup, int withBar = 0, bool cancelButton = false);
+VOFC_API void VoEndYomikomiUse(VoYomikomiPopupX2* popup, bool cancelButton = false);
+// The uses running on the popup (0 for null or none).
+VOFC_API int VoYomikomiUses(VoYomikomiPopupX2* popup);
+
+// One use for the life of a scope.
+class VOFC_API VoYomikomiUse {
+ public:
+  explicit VoYomikomiUse(VoYomikomiPopupX2* popup, int withBar = 0) : popup_(popup) {
+    VoBeginYomikomiUse(popup_, withBar);
+  }
+  ~VoYomikomiUse() { VoEndYomikomiUse(popup_); }
+  VoYomikomiUse(const VoYomikomiUse&) = delete;
+  VoYomikomiUse& operator=(const VoYomikomiUse&) = delete;
+
+ private:
+  VoYomikomiPopupX2* popup_;  // not owned
+};

@@ -184,14 +184,14 @@ int VoPrintHeader::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   hWnd = hwnd;
   area->Show(hwnd, 1);
   HWND a = area->GetHWND();
-  printBt->Show(a, kVoPrintCommand);
+  printBt->Show(a, vo_cmd::kPrint);
   VoPanelControlElement* plain[] = {mukiLb,    mukiCb,  pageLb,    pageEdit,    slashLb,  pageLastLb,
                                     kakudaiLb, yousiLb, kakudaiCb, sizeYousiCb, yohakuLb, yohakuCb};
   for (VoPanelControlElement* e : plain) e->Show(a, 1);
   upBt->Show(a, VoPanelUpDownBtElement::kUp);
   downBt->Show(a, VoPanelUpDownBtElement::kDown);
-  pdfBt->Show(a, kVoPdfCommand);
-  setteiBt->Show(a, kVoPrintSettingsCommand);
+  pdfBt->Show(a, vo_cmd::kPrintPdf);
+  setteiBt->Show(a, vo_cmd::kPrintSettings);
   return 1;
 }
 
@@ -423,7 +423,7 @@ void VoPrintPanel::CommonUpdate() {
 
 int VoPrintPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int id = LOWORD(wParam);
-  if (id == kVoElementChanged && header) {
+  if (id == vo_cmd::kValueChanged && header) {
     VoPanelControlElement* e = (VoPanelControlElement*)lParam;
     if (e == header->GetMukiCb()) {
       PrepareMuki();

@@ -15,14 +15,9 @@
 #include "frame/VoPanelX.h"
 #include "frame/VoScrollablePanelX.h"
 #include "print/VoPrintPaper.h"
+#include "window/VoCommands.h"
 
 class VoApliElement;
-
-// Commands of the header's buttons and of a changed element (lParam the element).
-const int kVoPrintCommand = 375;
-const int kVoPdfCommand = 408;
-const int kVoPrintSettingsCommand = 323;
-const int kVoElementChanged = 32916;
 
 // Margins of the print dialogs in screen pixels by the margin box's text: "標準" 50, "狭い" 40,
 // "広い" 60, "上広い" 60 at the top and 50 elsewhere, "左広い" 60 at the left and 50 elsewhere.

@@ -8,6 +8,7 @@
 #include "canvas/VoPanelEditElement.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 namespace {
 char kEmpty[] = "";
@@ -21,7 +22,6 @@ char kPageTitle[] = "印刷の設定";
 char kPageName[] = "印刷プロパティ";
 char* kSectionNames[] = {const_cast<char*>("ページ"), const_cast<char*>("日付"), const_cast<char*>("タイトル")};
 
-const int kBackCommand = 302;
 const int kViewWidth = 330;
 const int kViewHeight = 500;
 const int kLabelHeight = 25;
@@ -232,7 +232,7 @@ int VoPrintPropertyPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int VoPrintPropertyPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  LPARAM sent = LOWORD(wParam) == kBackCommand ? (LPARAM)(VoControl*)this : lParam;
+  LPARAM sent = LOWORD(wParam) == vo_cmd::kPageBack ? (LPARAM)(VoControl*)this : lParam;
   SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, sent);
   return 1;
 }

@@ -23,14 +23,10 @@ const char kErrorCaption[] = "エラー";
 void StartPopup(VoYomikomiPopupX2* popup) {
   if (!popup) return;
   if (popup->GetHWND()) SetWindowPos(popup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  popup->Isthread(1);
-  popup->RunThread(0);
+  VoBeginYomikomiUse(popup);
 }
 
-// The thread plays its fade-out and ends before anyone may free the popup.
-void EndPopup(VoYomikomiPopupX2* popup) {
-  if (popup) popup->StopThread();
-}
+void EndPopup(VoYomikomiPopupX2* popup) { VoEndYomikomiUse(popup); }
 
 int ScreenDpi(HWND owner) {
   VoWindowDC screen(owner);

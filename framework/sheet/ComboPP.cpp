@@ -11,7 +11,7 @@
 ComboPP::ComboPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "コンボボックス");
-  runBt = CreateSheetRunButton(this, kVoSheetComboRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetComboRun);
   addLb = CreateSheetSectionLabel(this, apli, "コンボボックスの追加");
   kindLb = CreateSheetSectionLabel(this, apli, "コンボボックスの内容");
   comboCh = CreateVoPanelCheckBoxElement(VoTextArg(""), 0, 0, 0, 0);
@@ -49,7 +49,7 @@ int ComboPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int ComboPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack: {
+    case vo_cmd::kPageBack: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
     case kVoElementValueChanged: {
@@ -58,7 +58,7 @@ int ComboPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       RedrawArea();
       return 1;
     }
-    case kVoSheetComboRun: {
+    case vo_cmd::kSheetComboRun: {
       Apply();
       return SendToPageParent(hwnd, wParam, lParam);
     }

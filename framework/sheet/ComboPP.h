@@ -6,10 +6,9 @@
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "window/VoCommands.h"
 
 class VoTableCanpusPanelX;
-
-const int kVoSheetComboRun = 485;
 
 class VOFC_API ComboPP : public VoPropertyPanelCanpusBase {
  public:

@@ -9,7 +9,7 @@
 ExportExlPP::ExportExlPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "エクセルシートのエクスポート");
-  runBt = CreateSheetRunButton(this, kVoSheetExportRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetExportRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "エクスポートするシート");
   sheetCm = CreateVoPanelComboBoxElement(VoTextArg(""), 0, 0, 0, 0);
   StyleSheetDropDown(apli, sheetCm);
@@ -38,8 +38,8 @@ int ExportExlPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int ExportExlPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack:
-    case kVoSheetExportRun: {
+    case vo_cmd::kPageBack:
+    case vo_cmd::kSheetExportRun: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
     default: {

@@ -5,10 +5,9 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "window/VoCommands.h"
 
 class VoTableCanpusPanelX;
-
-const int kVoSheetExportRun = 510;
 
 class VOFC_API ExportExlPP : public VoPropertyPanelCanpusBase {
  public:

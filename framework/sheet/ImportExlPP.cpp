@@ -53,7 +53,7 @@ void Refuse(const char* text) { MessageBoxA(nullptr, text, "", MB_OK | MB_ICONIN
 ImportExlPP::ImportExlPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "エクセルシートのインポート");
-  runBt = CreateSheetRunButton(this, kVoSheetImportRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetImportRun);
   fileSectionLb = CreateSheetSectionLabel(this, apli, "エクセルファイル");
   sheetSectionLb = CreateSheetSectionLabel(this, apli, "シート");
   rangeSectionLb = CreateSheetSectionLabel(this, apli, "最後の行、最後の列");
@@ -64,7 +64,7 @@ ImportExlPP::ImportExlPP(char* caption, int x, int y, int width, int height, VoA
   fileLb->GetPenC()->SetDefCr(GetGray1Cr());
   sansyouBt = CreateVoPanelButtonElement(VoTextArg("参照"), 0, 0, 0, 0);
   if (apli) InitButtonElmPanel(apli, sansyouBt);
-  sansyouBt->SetHMenu((HMENU)(INT_PTR)kVoSheetImportBrowse);
+  sansyouBt->SetHMenu((HMENU)(INT_PTR)vo_cmd::kSheetImportBrowse);
   sheetCm = CreateVoPanelComboBoxElement(VoTextArg(""), 0, 0, 0, 0);
   StyleSheetDropDown(apli, sheetCm);
   sheetCm->isEnable(0);
@@ -118,14 +118,14 @@ int ImportExlPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int ImportExlPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack: {
+    case vo_cmd::kPageBack: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
-    case kVoSheetImportBrowse: {
+    case vo_cmd::kSheetImportBrowse: {
       Browse(hwnd);
       return 1;
     }
-    case kVoSheetImportRun: {
+    case vo_cmd::kSheetImportRun: {
       int rows = 0, columns = 0;
       if (GetImportRange(&rows, &columns)) SendToPageParent(hwnd, wParam, lParam);
       return 1;

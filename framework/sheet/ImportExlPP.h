@@ -7,11 +7,10 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "window/VoCommands.h"
 
 class VoTableCanpusPanelX;
 
-const int kVoSheetImportRun = 509;
-const int kVoSheetImportBrowse = 275;
 // The last column and row the lists offer: "ZZ" and 65535.
 const int kVoSheetImportMaxColumn = 702;
 const int kVoSheetImportMaxRow = 65535;

@@ -48,7 +48,7 @@ KeisenPP::KeisenPP(char* caption, int x, int y, int width, int height, VoApliEle
       colorPopup(new VoColorPopup(VoTextArg(""), 0, 0, 0, 0)),
       tableCanpus(nullptr) {
   StyleSheetTabPage(this, "その他の線");
-  runBt = CreateSheetRunButton(this, kVoSheetKeisenRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetKeisenRun);
   iroLb = CreateSheetSectionLabel(this, apli, "線の色");
   sensyuLb = CreateSheetSectionLabel(this, apli, "線の種類");
   basyoLb = CreateSheetSectionLabel(this, apli, "線の場所");
@@ -59,7 +59,7 @@ KeisenPP::KeisenPP(char* caption, int x, int y, int width, int height, VoApliEle
     for (int i = 0; i < k.dashCount; ++i) pen->GetPStyle()[i] = (DWORD)k.dashes[i];
     pen->SetCStyle(k.dashCount);
   }
-  SheetColourChoice colour = CreateSheetColourChoice(this, apli, colorPopup, RGB(0, 0, 0), kVoSheetKeisenSwatch);
+  SheetColourChoice colour = CreateSheetColourChoice(this, apli, colorPopup, RGB(0, 0, 0), vo_cmd::kSheetKeisenSwatch);
   iroArrow = colour.arrow;
   iroCho = colour.swatch;
   topSen = CreateVoPanelKeisenLineElement(VoTextArg(""), 0, 0, 0, 0);
@@ -143,7 +143,7 @@ VoStringPenElement* KeisenPP::GetChosenPen() {
 int KeisenPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack: {
+    case vo_cmd::kPageBack: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
     case VoColorPanel::kSwatchCommand: {
@@ -161,7 +161,7 @@ int KeisenPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         if (sender == s) TakePen(s);
       return 1;
     }
-    case kVoSheetKeisenRun: {
+    case vo_cmd::kSheetKeisenRun: {
       DrawLines();
       return SendToPageParent(hwnd, wParam, lParam);
     }

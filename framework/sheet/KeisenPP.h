@@ -7,14 +7,12 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "window/VoCommands.h"
 
 class VoColorPopup;
 class VoPanelKeisenLineElement;
 class VoStringPenElement;
 class VoTableCanpusPanelX;
-
-const int kVoSheetKeisenRun = 484;
-const int kVoSheetKeisenSwatch = 453;
 
 class VOFC_API KeisenPP : public VoPropertyPanelCanpusBase {
  public:

@@ -95,7 +95,7 @@ int MMRightPanel4Element::OnSize(HWND hwnd, WPARAM, LPARAM) {
 int MMRightPanel4Element::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   HWND parent = GetParent(hwnd);
-  if (LOWORD(wParam) == kVoToolSave) {
+  if (LOWORD(wParam) == vo_cmd::kToolSave) {
     UpdateList();
     if (parent) SendMessageA(parent, WM_COMMAND, wParam, (LPARAM)this);
     return 1;

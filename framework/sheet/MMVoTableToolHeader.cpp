@@ -22,9 +22,9 @@ int MMVoTableToolHeader::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   RECT c = {0, 0, 0, 0};
   if (hwnd) GetClientRect(hwnd, &c);
   const int x0 = DrawLeft - 1, y0 = DrawTop - 1;
-  VoPanelIconButtonElement* save = GetToolButton(kVoToolSave);
-  VoPanelIconButtonElement* undo = GetToolButton(kVoToolUndo);
-  VoPanelIconButtonElement* redo = GetToolButton(kVoToolRedo);
+  VoPanelIconButtonElement* save = GetToolButton(vo_cmd::kToolSave);
+  VoPanelIconButtonElement* undo = GetToolButton(vo_cmd::kToolUndo);
+  VoPanelIconButtonElement* redo = GetToolButton(vo_cmd::kToolRedo);
   save->Move(x0 + c.right - 60, y0 + 8, 16, 16, 0);
   undo->Move(save->GetRight() + 5, save->GetTop(), 16, 16, 0);
   redo->Move(undo->GetRight() + 5, save->GetTop(), 16, 16, 0);

@@ -23,6 +23,7 @@
 #include "canvas/VoSimpleTableCPXArea.h"
 #include "window/VoCommands.h"
 #include "window/VoControlList.h"
+#include "input/VoYomikomiPopupX2.h"
 
 namespace {
 const int kBarLeft = 180;
@@ -130,7 +131,7 @@ void MasterMentePanel4::ChooseTreeItem(HWND hwnd) {
   }
   VoControlList* pages = rightPanel->GetControlList();
   if (!pages) return;
-  VoLoadingScope loading(application ? application->GetVoYomikomiPopupX2() : nullptr);
+  VoYomikomiUse loading(application ? application->GetVoYomikomiPopupX2() : nullptr);
   for (VoControlListElement* e = pages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     VoControl* control = e->GetControl();
     if (!control) continue;

@@ -15,7 +15,7 @@
 MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tabPanel(nullptr) {
   StyleSheetTabPage(this, "移動またはコピー");
-  runBt = CreateSheetRunButton(this, kVoSheetTabMoveCopyRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabMoveCopyRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "移動またはコピー");
   moveRb = CreateVoPanelRadioButtonElement(VoTextArg("移動"), 0, 0, 0, 0);
   copyRb = CreateVoPanelRadioButtonElement(VoTextArg("コピー"), 0, 0, 0, 0);
@@ -73,10 +73,10 @@ int MoveCopyTabPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int MoveCopyTabPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack: {
+    case vo_cmd::kPageBack: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
-    case kVoSheetTabMoveCopyRun: {
+    case vo_cmd::kSheetTabMoveCopyRun: {
       if (!tabPanel) return 1;
       VoPanelTabBElement* source = FindStripTab(tabPanel, nameEd->GetCaption());
       const char* where = sounyuCm->GetCaption();

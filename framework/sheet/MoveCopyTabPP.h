@@ -8,8 +8,8 @@
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
+#include "window/VoCommands.h"
 
-const int kVoSheetTabMoveCopyRun = 507;
 // The drop-down's entry that means after the last tab.
 #define VO_SHEET_TAB_AT_END "最後尾"
 

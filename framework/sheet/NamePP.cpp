@@ -10,7 +10,7 @@
 NamePP::NamePP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tabPanel(nullptr) {
   StyleSheetTabPage(this, "名前の変更");
-  runBt = CreateSheetRunButton(this, kVoSheetTabRenameRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabRenameRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "新しい名前");
   nameEd = CreateSheetEdit(this, apli);
 }
@@ -36,10 +36,10 @@ int NamePP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int NamePP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack: {
+    case vo_cmd::kPageBack: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
-    case kVoSheetTabRenameRun: {
+    case vo_cmd::kSheetTabRenameRun: {
       if (Rename()) SendToPageParent(hwnd, wParam, lParam);
       return 1;
     }

@@ -5,8 +5,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
-
-const int kVoSheetTabRenameRun = 506;
+#include "window/VoCommands.h"
 
 class VOFC_API NamePP : public VoPropertyPanelCanpusBase {
  public:

@@ -47,7 +47,7 @@ void SetNumber(VoPanelEditElement* edit, int value) {
 PagePP::PagePP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "ページ設定");
-  runBt = CreateSheetRunButton(this, kVoSheetPageRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetPageRun);
   hyoujiLb = CreateSheetSectionLabel(this, apli, "印刷範囲の表示");
   mukiLb = CreateSheetSectionLabel(this, apli, "用紙の向き");
   sizeLb = CreateSheetSectionLabel(this, apli, "用紙のサイズ");
@@ -150,8 +150,8 @@ void PagePP::InitPanel() {
 int PagePP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack:
-    case kVoSheetPageRun: {
+    case vo_cmd::kPageBack:
+    case vo_cmd::kSheetPageRun: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
     case kVoElementValueChanged: {

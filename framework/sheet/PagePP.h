@@ -7,10 +7,9 @@
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "window/VoCommands.h"
 
 class VoTableCanpusPanelX;
-
-const int kVoSheetPageRun = 493;
 
 class VOFC_API PagePP : public VoPropertyPanelCanpusBase {
  public:

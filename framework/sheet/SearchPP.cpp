@@ -18,7 +18,7 @@ SearchPP::SearchPP(char* caption, int x, int y, int width, int height, VoApliEle
       findTabElm(nullptr),
       tabPanel(nullptr) {
   StyleSheetTabPage(this, "シートの検索");
-  runBt = CreateSheetRunButton(this, kVoSheetTabSearchRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabSearchRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "検索文字");
   searchEd = CreateSheetEdit(this, apli);
 }
@@ -44,10 +44,10 @@ int SearchPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int SearchPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack: {
+    case vo_cmd::kPageBack: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
-    case kVoSheetTabSearchRun: {
+    case vo_cmd::kSheetTabSearchRun: {
       if (Search()) SendToPageParent(hwnd, wParam, lParam);
       return 1;
     }

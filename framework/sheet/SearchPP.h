@@ -5,8 +5,8 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
+#include "window/VoCommands.h"
 
-const int kVoSheetTabSearchRun = 526;
 // The longest search text kept, terminator included.
 const int kVoSheetTabSearchSize = 260;
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
+#include "window/VoCommands.h"
 
 class VoTabBottomCanpusPanel;
 
@@ -11,8 +12,6 @@ class VoTabBottomCanpusPanel;
 const int kSheetTabPageWidth = 500;
 const int kSheetTabPageHeight = 700;
 const int kSheetTabRowHeight = 25;
-// The page head's button, which the pages hand on to their parent.
-const int kSheetTabPageBack = 302;
 
 // The page's title; its explanation stays empty.
 void StyleSheetTabPage(VoPropertyPanelCanpusBase* page, const char* title);

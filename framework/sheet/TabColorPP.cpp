@@ -15,9 +15,10 @@ TabColorPP::TabColorPP(char* caption, int x, int y, int width, int height, VoApl
       colorPopup(new VoColorPopup(VoTextArg(""), 0, 0, 0, 0)),
       tabPanel(nullptr) {
   StyleSheetTabPage(this, "シートの色");
-  runBt = CreateSheetRunButton(this, kVoSheetTabColourRun);
+  runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabColourRun);
   sectionLb = CreateSheetSectionLabel(this, apli, "シートの色");
-  SheetColourChoice colour = CreateSheetColourChoice(this, apli, colorPopup, GetGray3Cr(), kVoSheetTabColourSwatch);
+  SheetColourChoice colour =
+      CreateSheetColourChoice(this, apli, colorPopup, GetGray3Cr(), vo_cmd::kSheetTabColourSwatch);
   iroArrow = colour.arrow;
   iroCho = colour.swatch;
 }
@@ -50,7 +51,7 @@ int TabColorPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int TabColorPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
-    case kSheetTabPageBack: {
+    case vo_cmd::kPageBack: {
       return SendToPageParent(hwnd, wParam, lParam);
     }
     case VoColorPanel::kSwatchCommand: {
@@ -62,7 +63,7 @@ int TabColorPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       TakeColour(colorPopup->GetColorPanel()->GetSonotaCho()->GetMyCR());
       return 1;
     }
-    case kVoSheetTabColourRun: {
+    case vo_cmd::kSheetTabColourRun: {
       if (Colour()) SendToPageParent(hwnd, wParam, lParam);
       return 1;
     }

@@ -5,11 +5,9 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "sheet/VoTabBottomCanpusPanel.h"
+#include "window/VoCommands.h"
 
 class VoColorPopup;
-
-const int kVoSheetTabColourRun = 508;
-const int kVoSheetTabColourSwatch = 453;
 
 class VOFC_API TabColorPP : public VoPropertyPanelCanpusBase {
  public:

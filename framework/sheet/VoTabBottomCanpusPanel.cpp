@@ -272,13 +272,13 @@ int VoTabBottomCanpusPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (id >= 0 && id < 4 && lParam == (LPARAM)arrows[id]) return ScrollByArrow(id);
   if (lParam && lParam == (LPARAM)plusBt) return AddTab();
   switch (id) {
-    case kVoSheetTabDelete: {
+    case vo_cmd::kSheetTabDelete: {
       return DeleteMenuTab(lParam);
     }
-    case kVoSheetTabRename:
-    case kVoSheetTabMoveCopy:
-    case kVoSheetTabColour:
-    case kVoSheetTabSearch: {
+    case vo_cmd::kSheetTabRename:
+    case vo_cmd::kSheetTabMoveCopy:
+    case vo_cmd::kSheetTabColour:
+    case vo_cmd::kSheetTabSearch: {
       SendMessageA(GetParent(hwnd), WM_COMMAND, id, (LPARAM)this);
       return 1;
     }
@@ -383,7 +383,7 @@ int VoTabBottomCanpusPanel::AddTab() {
   ConvertCRtoTCHAR(tab->GetBackGroundC()->GetDefCr(), colour);
   row->CreateElm((char*)"sheet_color", kSqlTypeText)->SetText(colour);
   if (*sqlElm->GetDb()) ExecSqlElm2(*sqlElm->GetDb(), kInsertTab, &rows);
-  if (hWnd) SendMessageA(GetParent(hWnd), WM_COMMAND, kVoSheetTabAdded, (LPARAM)tab);
+  if (hWnd) SendMessageA(GetParent(hWnd), WM_COMMAND, vo_cmd::kSheetTabAdded, (LPARAM)tab);
   UpdateKoumokuTabDb();
   return 1;
 }
@@ -429,6 +429,6 @@ int VoTabBottomCanpusPanel::DeleteMenuTab(LPARAM lParam) {
   char* params[] = {idText};
   if (*sqlElm->GetDb()) SQL_execBind(*sqlElm->GetDb(), kDeleteRow, params, 1, nullptr, nullptr, nullptr);
   UpdateKoumokuTabDb();
-  if (hWnd) SendMessageA(GetParent(hWnd), WM_COMMAND, kVoSheetTabDelete, lParam);
+  if (hWnd) SendMessageA(GetParent(hWnd), WM_COMMAND, vo_cmd::kSheetTabDelete, lParam);
   return 1;
 }

@@ -10,14 +10,7 @@
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoTabCPXArea.h"
 #include "data/sql/VoSqlAccess.h"
-
-// Commands the strip reports to its parent (the tab menu's numbers are its items' ids).
-const int kVoSheetTabDelete = 502;    // a tab was deleted; lParam as the menu command came
-const int kVoSheetTabRename = 503;    // "名前の変更" chosen; lParam the strip
-const int kVoSheetTabMoveCopy = 504;  // "移動またはコピー" chosen; lParam the strip
-const int kVoSheetTabColour = 505;    // "シートの色" chosen; lParam the strip
-const int kVoSheetTabSearch = 527;    // "検索" chosen; lParam the strip
-const int kVoSheetTabAdded = 521;     // the plus button added a tab; lParam the tab
+#include "window/VoCommands.h"
 
 // The longest tab name kept, terminator included: a name is one of the data model's 260-byte
 // texts, cut at a character boundary.

@@ -16,20 +16,13 @@
 #include "data/sql/SQLList.h"
 #include "lists/VoIntListX.h"
 #include "table/VoSimpleTableCanpusPanelX.h"
+#include "window/VoCommands.h"
 
 class VoPanelGazouPngElement;
 class VoStringElement;
 class VoTableCPXArea;
 struct VoSheetViewParts;
 
-// The sheet's commands (lParam 0 unless said).
-const int kVoSheetRecordCell = 511;     // lParam the cell whose value was committed
-const int kVoSheetPictureDelete = 482;  // lParam the picture ("削除" of menu 481)
-const int kVoSheetLabelMenu = 496;      // the header menu "ラベル"
-const int kVoSheetInsertLines = 497;    // "挿入" of menu 496
-const int kVoSheetDeleteLines = 498;    // "削除" of menu 496
-const int kVoSheetCopyLines = 499;
-const int kVoSheetPasteLines = 500;
 // The smallest column width or row height a drag records.
 const int kVoSheetMinimumSize = 6;
 

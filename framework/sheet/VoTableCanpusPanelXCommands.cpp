@@ -38,21 +38,9 @@ bool IsRowLabel(VoPanelControlElement* e) {
 }
 
 // The application's loading pop-up runs while a long command works; absent, nothing shows.
-class LoadingPopup {
+class LoadingPopup : public VoYomikomiUse {
  public:
-  explicit LoadingPopup(VoApliElement* apli) : popup_(apli ? apli->GetVoYomikomiPopupX2() : nullptr) {
-    if (!popup_) return;
-    popup_->Isthread(1);
-    popup_->RunThread(0);
-  }
-  ~LoadingPopup() {
-    if (popup_) popup_->Isthread(0);
-  }
-  LoadingPopup(const LoadingPopup&) = delete;
-  LoadingPopup& operator=(const LoadingPopup&) = delete;
-
- private:
-  VoYomikomiPopupX2* popup_;  // not owned
+  explicit LoadingPopup(VoApliElement* apli) : VoYomikomiUse(apli ? apli->GetVoYomikomiPopupX2() : nullptr) {}
 };
 
 std::vector<int> Numbers(VoIntListX* list) {
@@ -148,11 +136,11 @@ void VoTableCanpusPanelX::CopyPasteRowDb(VoPanelHeaderLabelElement* header, int 
 // ---- commands ----
 
 int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (wParam == (WPARAM)kVoSheetRecordCell) {
+  if (wParam == (WPARAM)vo_cmd::kSheetRecordCell) {
     RecordCell(dynamic_cast<VoPanelTableEditElement*>((VoPanelControlElement*)lParam));
     return 1;
   }
-  if (wParam == (WPARAM)kVoSheetPictureDelete) {
+  if (wParam == (WPARAM)vo_cmd::kSheetPictureDelete) {
     VoPanelGazouPngElement* picture = dynamic_cast<VoPanelGazouPngElement*>((VoPanelControlElement*)lParam);
     if (!picture) return 1;
     bool recorded = RecordStep("画像の削除", [&]() {
@@ -166,7 +154,7 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     RedrawArea();
     return 1;
   }
-  if (wParam == (WPARAM)kVoTablePictureDropped) {
+  if (wParam == (WPARAM)vo_cmd::kTablePictureDropped) {
     VoPanelGazouPngElement* picture = dynamic_cast<VoPanelGazouPngElement*>((VoPanelControlElement*)lParam);
     VoPanelControlElement* anchor = picture ? picture->GetLeftTopElm() : nullptr;
     if (!anchor) return 1;
@@ -208,19 +196,19 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       if (cell && cell->GetTableEditList() == editListList) RecordCell(cell);
       break;
     }
-    case kVoTableDelete: {
+    case vo_cmd::kTableDelete: {
       ClearSelectedCells();
       return 1;
     }
-    case kVoTableCopy: {
+    case vo_cmd::kTableCopy: {
       CopyClipboardData();
       return 1;
     }
-    case kVoTableCut: {
+    case vo_cmd::kTableCut: {
       CutClipboardData();
       return 1;
     }
-    case kVoTablePaste: {
+    case vo_cmd::kTablePaste: {
       LoadingPopup loading(sheetApplication);
       PasteAsStep();
       return 1;
@@ -233,10 +221,10 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       RecordSize(false);
       return 1;
     }
-    case kVoSheetInsertLines:
-    case kVoSheetDeleteLines:
-    case kVoSheetCopyLines:
-    case kVoSheetPasteLines: {
+    case vo_cmd::kSheetInsertLines:
+    case vo_cmd::kSheetDeleteLines:
+    case vo_cmd::kSheetCopyLines:
+    case vo_cmd::kSheetPasteLines: {
       LinesCommand(LOWORD(wParam));
       return 1;
     }
@@ -265,7 +253,7 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       // through the area, which still names the header as the element it last touched.
       VoPanelControlElement* header = (VoPanelControlElement*)lParam;
       if ((IsColumnTitle(header) || IsRowLabel(header)) && area->GetHWND()) {
-        VoTrackElementMenu(area->GetHWND(), kVoSheetLabelMenu, true);
+        VoTrackElementMenu(area->GetHWND(), vo_cmd::kSheetLabelMenu, true);
       }
       break;
     }
@@ -416,10 +404,10 @@ void VoTableCanpusPanelX::LinesCommand(int id) {
   if (!header) return;
   LoadingPopup loading(sheetApplication);
   switch (id) {
-    case kVoSheetInsertLines:
-    case kVoSheetDeleteLines: {
+    case vo_cmd::kSheetInsertLines:
+    case vo_cmd::kSheetDeleteLines: {
       if (hWnd) SetFocus(hWnd);
-      bool insert = id == kVoSheetInsertLines;
+      bool insert = id == vo_cmd::kSheetInsertLines;
       RecordStep(insert ? "挿入" : "削除", [&]() {
         GetMMSqlElm()->SetSqlRet(SQLITE_OK);
         if (insert) {
@@ -438,7 +426,7 @@ void VoTableCanpusPanelX::LinesCommand(int id) {
       ReloadAfterLines();
       return;
     }
-    case kVoSheetCopyLines: {
+    case vo_cmd::kSheetCopyLines: {
       VoIntListX* list = columns ? copyColumnList : copyRowList;
       VoPanelControlWrapList* selected = columns ? area->GetResizeColumnFixList() : area->GetResizeRowFixList();
       std::vector<int> numbers;
@@ -450,7 +438,7 @@ void VoTableCanpusPanelX::LinesCommand(int id) {
       SetNumbers(list, numbers);
       return;
     }
-    case kVoSheetPasteLines: {
+    case vo_cmd::kSheetPasteLines: {
       VoIntListX* list = columns ? copyColumnList : copyRowList;
       int copied = list->GetCount();
       RecordStep("貼り付け", [&]() {

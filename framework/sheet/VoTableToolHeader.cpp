@@ -31,37 +31,37 @@ struct ToolRow {
 };
 
 const ToolRow kAlignRows[VoTableToolHeader::kAlignButtons] = {
-    {"左寄せ", GetToolbarMojiLeftIcon, GetToolbarMojiLeftOnIcon, kVoToolAlignLeft},
-    {"中央寄せ", GetToolbarMojiCenterIcon, GetToolbarMojiCenterOnIcon, kVoToolAlignCenter},
-    {"右寄せ", GetToolbarMojiRightIcon, GetToolbarMojiRightOnIcon, kVoToolAlignRight},
-    {"上寄せ", GetToolbarMojiVTopIcon, GetToolbarMojiVTopOnIcon, kVoToolAlignTop},
-    {"中央寄せ", GetToolbarMojiVCenterIcon, GetToolbarMojiVCenterOnIcon, kVoToolAlignMiddle},
-    {"下寄せ", GetToolbarMojiVBottomIcon, GetToolbarMojiVBottomOnIcon, kVoToolAlignBottom},
+    {"左寄せ", GetToolbarMojiLeftIcon, GetToolbarMojiLeftOnIcon, vo_cmd::kToolAlignLeft},
+    {"中央寄せ", GetToolbarMojiCenterIcon, GetToolbarMojiCenterOnIcon, vo_cmd::kToolAlignCenter},
+    {"右寄せ", GetToolbarMojiRightIcon, GetToolbarMojiRightOnIcon, vo_cmd::kToolAlignRight},
+    {"上寄せ", GetToolbarMojiVTopIcon, GetToolbarMojiVTopOnIcon, vo_cmd::kToolAlignTop},
+    {"中央寄せ", GetToolbarMojiVCenterIcon, GetToolbarMojiVCenterOnIcon, vo_cmd::kToolAlignMiddle},
+    {"下寄せ", GetToolbarMojiVBottomIcon, GetToolbarMojiVBottomOnIcon, vo_cmd::kToolAlignBottom},
 };
 const ToolRow kNumberRows[VoTableToolHeader::kNumberButtons] = {
-    {"通貨", GetCoinIcon, GetCoinOnIcon, kVoToolYen},
-    {"カンマ", GetKanmaIcon, GetKanmaOnIcon, kVoToolComma},
-    {"小数点以下の表示桁数を増やす", GetSyousuutenfuyasuIcon, GetSyousuutenfuyasuOnIcon, kVoToolMorePlaces},
-    {"小数点以下の表示桁数を減らす", GetSyousuutenherasuIcon, GetSyousuutenherasuOnIcon, kVoToolFewerPlaces},
+    {"通貨", GetCoinIcon, GetCoinOnIcon, vo_cmd::kToolYen},
+    {"カンマ", GetKanmaIcon, GetKanmaOnIcon, vo_cmd::kToolComma},
+    {"小数点以下の表示桁数を増やす", GetSyousuutenfuyasuIcon, GetSyousuutenfuyasuOnIcon, vo_cmd::kToolMorePlaces},
+    {"小数点以下の表示桁数を減らす", GetSyousuutenherasuIcon, GetSyousuutenherasuOnIcon, vo_cmd::kToolFewerPlaces},
 };
 const ToolRow kCellRows[VoTableToolHeader::kCellButtons] = {
-    {"画像", GetGazouIcon, GetGazouOnIcon, kVoToolPicture},
-    {"日付形成", GetHidukeIcon, GetHidukeOnIcon, kVoToolDateFormat},
-    {"コンボボックス", GetControlIcon, GetControlOnIcon, kVoToolDropDown},
-    {"切り取り", GetKiritoriIcon, GetKiritoriOnIcon, kVoToolCut},
-    {"コピー", GetCopyIcon, GetCopyOnIcon, kVoToolCopy},
-    {"貼り付け", GetHaritukeIcon, GetHaritukeOnIcon, kVoToolPaste},
-    {"ページの設定", GetPagesetteiIcon, GetPagesetteiOnIcon, kVoToolPageSetup},
-    {"エクセルからインポート", GetExcelimportIcon, GetExcelimportOnIcon, kVoToolImport},
-    {"エクセルにエクスポート", GetExcelexportIcon, GetExcelexportOnIcon, kVoToolExport},
+    {"画像", GetGazouIcon, GetGazouOnIcon, vo_cmd::kToolPicture},
+    {"日付形成", GetHidukeIcon, GetHidukeOnIcon, vo_cmd::kToolDateFormat},
+    {"コンボボックス", GetControlIcon, GetControlOnIcon, vo_cmd::kToolDropDown},
+    {"切り取り", GetKiritoriIcon, GetKiritoriOnIcon, vo_cmd::kToolCut},
+    {"コピー", GetCopyIcon, GetCopyOnIcon, vo_cmd::kToolCopy},
+    {"貼り付け", GetHaritukeIcon, GetHaritukeOnIcon, vo_cmd::kToolPaste},
+    {"ページの設定", GetPagesetteiIcon, GetPagesetteiOnIcon, vo_cmd::kToolPageSetup},
+    {"エクセルからインポート", GetExcelimportIcon, GetExcelimportOnIcon, vo_cmd::kToolImport},
+    {"エクセルにエクスポート", GetExcelexportIcon, GetExcelexportOnIcon, vo_cmd::kToolExport},
 };
-const ToolRow kBoldRow = {"太字", GetToolbarFontBIcon, GetToolbarFontBOnIcon, kVoToolBold};
-const ToolRow kMergeRow = {"結合", GetToolbarConnectIcon, GetToolbarConnectOnIcon, kVoToolMerge};
+const ToolRow kBoldRow = {"太字", GetToolbarFontBIcon, GetToolbarFontBOnIcon, vo_cmd::kToolBold};
+const ToolRow kMergeRow = {"結合", GetToolbarConnectIcon, GetToolbarConnectOnIcon, vo_cmd::kToolMerge};
 const ToolRow kWrapRow = {"折り返す", GetOrikaesiIcon, GetOrikaesiOnIcon, 1};
-const ToolRow kUndoRow = {"元に戻す", GetMotonimodosuIcon, GetMotonimodosuOnIcon, kVoToolUndo};
-const ToolRow kRedoRow = {"やり直し", GetYarinaosiIcon, GetYarinaosiOnIcon, kVoToolRedo};
-const ToolRow kBordersRow = {"枠線", GetWakusenIcon, GetWakusenOnIcon, kVoToolBorders};
-const ToolRow kSaveRow = {"保存", GetToolbarOverWrite16Icon, GetToolbarOverWrite16OnIcon, kVoToolSave};
+const ToolRow kUndoRow = {"元に戻す", GetMotonimodosuIcon, GetMotonimodosuOnIcon, vo_cmd::kToolUndo};
+const ToolRow kRedoRow = {"やり直し", GetYarinaosiIcon, GetYarinaosiOnIcon, vo_cmd::kToolRedo};
+const ToolRow kBordersRow = {"枠線", GetWakusenIcon, GetWakusenOnIcon, vo_cmd::kToolBorders};
+const ToolRow kSaveRow = {"保存", GetToolbarOverWrite16Icon, GetToolbarOverWrite16OnIcon, vo_cmd::kToolSave};
 
 struct BorderRow {
   const char* text;
@@ -87,16 +87,6 @@ void SetStates(Colorable* c, COLORREF normal) {
 
 void Hide(VoPanelControlElement* e) { e->Move(0, 0, 0, 0, 0); }
 }  // namespace
-
-VoLoadingScope::VoLoadingScope(VoYomikomiPopupX2* popup) : popup_(popup) {
-  if (!popup_) return;
-  popup_->Isthread(1);
-  popup_->RunThread(0);
-}
-
-VoLoadingScope::~VoLoadingScope() {
-  if (popup_) popup_->StopThread();
-}
 
 VoTableToolHeader::VoTableToolHeader(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoSimpleTableToolHeader(caption, x, y, width, height, apli),
@@ -216,19 +206,19 @@ int VoTableToolHeader::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   colorPopup->GetColorPanel()->SetColorChoListener(this);
   fontSbt->Show(areaWnd, 1);
   haikeiSbt->Show(areaWnd, 1);
-  fontIConCho->Show(areaWnd, kVoToolFontColour);
-  haikeiIConCho->Show(areaWnd, kVoToolBackColour);
-  boldBt->Show(areaWnd, kVoToolBold);
+  fontIConCho->Show(areaWnd, vo_cmd::kToolFontColour);
+  haikeiIConCho->Show(areaWnd, vo_cmd::kToolBackColour);
+  boldBt->Show(areaWnd, vo_cmd::kToolBold);
   for (VoPanelLineElement* s : separators) s->Show(areaWnd, 1);
   for (int i = 0; i < kAlignButtons; ++i) alignBt[i]->Show(areaWnd, kAlignRows[i].id);
-  mergeBt->Show(areaWnd, kVoToolMerge);
+  mergeBt->Show(areaWnd, vo_cmd::kToolMerge);
   wrapBt->Show(areaWnd, 1);
   for (int i = 0; i < kNumberButtons; ++i) numberBt[i]->Show(areaWnd, kNumberRows[i].id);
-  undoBt->Show(areaWnd, kVoToolUndo);
-  redoBt->Show(areaWnd, kVoToolRedo);
-  keisenBt->Show(areaWnd, kVoToolBorders);
+  undoBt->Show(areaWnd, vo_cmd::kToolUndo);
+  redoBt->Show(areaWnd, vo_cmd::kToolRedo);
+  keisenBt->Show(areaWnd, vo_cmd::kToolBorders);
   for (int i = 0; i < kCellButtons; ++i) cellBt[i]->Show(areaWnd, kCellRows[i].id);
-  saveBt->Show(areaWnd, kVoToolSave);
+  saveBt->Show(areaWnd, vo_cmd::kToolSave);
   keisenPopup->Show(hwnd, 1);
   // The list's row height is known once its window exists.
   keisenSbt->SetComboPopHeight(keisenList->GetElmCount() * keisenPopup->GetRowHeight());
@@ -247,17 +237,17 @@ VoPanelIconButtonElement* VoTableToolHeader::GetToolButton(int id) {
   for (int i = 0; i < kCellButtons; ++i)
     if (kCellRows[i].id == id) return cellBt[i];
   switch (id) {
-    case kVoToolBold:
+    case vo_cmd::kToolBold:
       return boldBt;
-    case kVoToolMerge:
+    case vo_cmd::kToolMerge:
       return mergeBt;
-    case kVoToolUndo:
+    case vo_cmd::kToolUndo:
       return undoBt;
-    case kVoToolRedo:
+    case vo_cmd::kToolRedo:
       return redoBt;
-    case kVoToolBorders:
+    case vo_cmd::kToolBorders:
       return keisenBt;
-    case kVoToolSave:
+    case vo_cmd::kToolSave:
       return saveBt;
     default:
       return nullptr;

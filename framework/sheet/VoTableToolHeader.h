@@ -7,6 +7,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "table/VoSimpleTableToolHeader.h"
+#include "window/VoCommands.h"
 
 class VoColorPopup;
 class VoComboPopup;
@@ -14,48 +15,6 @@ class VoStringList;
 class VoPanelTableEditElement;
 class VoTableCanpusPanelX;
 class VoYomikomiPopupX2;
-
-// The bar's commands: element ids, and what the parent receives (lParam the bar).
-const int kVoToolAlignLeft = 361;
-const int kVoToolAlignCenter = 363;
-const int kVoToolAlignRight = 365;
-const int kVoToolMerge = 367;
-const int kVoToolAlignTop = 428;
-const int kVoToolAlignMiddle = 430;
-const int kVoToolAlignBottom = 432;
-const int kVoToolBold = 434;
-const int kVoToolComma = 436;
-const int kVoToolMorePlaces = 438;
-const int kVoToolFewerPlaces = 440;
-const int kVoToolYen = 444;
-const int kVoToolUndo = 446;
-const int kVoToolRedo = 448;
-const int kVoToolBorders = 450;  // also "その他の線" to the parent: open the ruled-line page
-const int kVoToolFontColour = 452;
-const int kVoToolBackColour = 453;
-const int kVoToolPicture = 466;
-const int kVoToolDateFormat = 468;
-const int kVoToolDropDown = 470;  // to the parent: open the drop-down cell page
-const int kVoToolCut = 472;
-const int kVoToolCopy = 474;
-const int kVoToolPaste = 476;
-const int kVoToolPageSetup = 487;  // to the parent: open the page setup page
-const int kVoToolImport = 489;     // to the parent: open the import page
-const int kVoToolExport = 491;     // to the parent: open the export page
-const int kVoToolSave = 523;       // also to the parent after the document was written
-
-// The application's loading pop-up shown for the life of a scope: its animation thread is
-// started on entry, told to stop and joined on exit. No pop-up, nothing shown.
-class VOFC_API VoLoadingScope {
- public:
-  explicit VoLoadingScope(VoYomikomiPopupX2* popup);
-  ~VoLoadingScope();
-  VoLoadingScope(const VoLoadingScope&) = delete;
-  VoLoadingScope& operator=(const VoLoadingScope&) = delete;
-
- private:
-  VoYomikomiPopupX2* popup_;  // not owned
-};
 
 class VOFC_API VoTableToolHeader : public VoSimpleTableToolHeader {
  public:

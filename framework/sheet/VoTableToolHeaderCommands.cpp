@@ -25,6 +25,7 @@
 #include "lists/VoFontInfoListX.h"
 #include "lists/VoStringList.h"
 #include "sheet/VoTableCanpusPanelX.h"
+#include "input/VoYomikomiPopupX2.h"
 
 namespace {
 const char kPictureTitle[] = "pngファイルを配置します。";
@@ -154,54 +155,56 @@ int VoTableToolHeader::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPanelIconButtonElement* button = GetToolButton(id);
   if (!button || lParam != (LPARAM)button) return 1;
   switch (id) {
-    case kVoToolAlignLeft:
-    case kVoToolAlignCenter:
-    case kVoToolAlignRight:
-    case kVoToolAlignTop:
-    case kVoToolAlignMiddle:
-    case kVoToolAlignBottom:
-    case kVoToolBold:
-    case kVoToolComma:
-    case kVoToolYen:
-    case kVoToolMorePlaces:
-    case kVoToolFewerPlaces:
-    case kVoToolDateFormat: {
+    case vo_cmd::kToolAlignLeft:
+    case vo_cmd::kToolAlignCenter:
+    case vo_cmd::kToolAlignRight:
+    case vo_cmd::kToolAlignTop:
+    case vo_cmd::kToolAlignMiddle:
+    case vo_cmd::kToolAlignBottom:
+    case vo_cmd::kToolBold:
+    case vo_cmd::kToolComma:
+    case vo_cmd::kToolYen:
+    case vo_cmd::kToolMorePlaces:
+    case vo_cmd::kToolFewerPlaces:
+    case vo_cmd::kToolDateFormat: {
       ApplyCellFormat(id);
       return 1;
     }
-    case kVoToolMerge: {
+    case vo_cmd::kToolMerge: {
       Merge();
       return 1;
     }
-    case kVoToolUndo: {
+    case vo_cmd::kToolUndo: {
       if (Sheet()) tableSheet->ModoruHistory();
       return 1;
     }
-    case kVoToolRedo: {
+    case vo_cmd::kToolRedo: {
       if (Sheet()) tableSheet->SusumuHistory();
       return 1;
     }
-    case kVoToolPicture: {
+    case vo_cmd::kToolPicture: {
       AskPicture(hwnd);
       return 1;
     }
-    case kVoToolCut:
-    case kVoToolCopy:
-    case kVoToolPaste: {
+    case vo_cmd::kToolCut:
+    case vo_cmd::kToolCopy:
+    case vo_cmd::kToolPaste: {
       // The sheet's own clipboard commands do the work, each paste as one step.
-      const int sheetCommand = id == kVoToolCut ? kVoTableCut : id == kVoToolCopy ? kVoTableCopy : kVoTablePaste;
+      const int sheetCommand = id == vo_cmd::kToolCut    ? vo_cmd::kTableCut
+                               : id == vo_cmd::kToolCopy ? vo_cmd::kTableCopy
+                                                         : vo_cmd::kTablePaste;
       if (Sheet() && tableSheet->GetHWND()) SendMessageA(tableSheet->GetHWND(), WM_COMMAND, sheetCommand, 0);
       return 1;
     }
-    case kVoToolSave: {
+    case vo_cmd::kToolSave: {
       Save(hwnd, wParam, lParam);
       return 1;
     }
-    case kVoToolBorders:
-    case kVoToolDropDown:
-    case kVoToolPageSetup:
-    case kVoToolImport:
-    case kVoToolExport: {
+    case vo_cmd::kToolBorders:
+    case vo_cmd::kToolDropDown:
+    case vo_cmd::kToolPageSetup:
+    case vo_cmd::kToolImport:
+    case vo_cmd::kToolExport: {
       Forward(hwnd, id);
       return 1;
     }
@@ -250,7 +253,7 @@ void VoTableToolHeader::RecordFieldCell() {
   // Enter ends the field's editing twice (the focus leaves it, then the key itself), and a
   // click into the field and out again changes nothing: neither makes a step.
   if (!tableSheet->RecordsCaption(cell, cell->GetCaption()))
-    SendMessageA(tableSheet->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
+    SendMessageA(tableSheet->GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)cell);
   // The cell's own edit, still open under the field, ends later: what the field recorded is
   // no change to it, or the same text would be a second step.
   cell->PreparePrevCaption();
@@ -310,40 +313,40 @@ void VoTableToolHeader::ApplyCellFormat(int id) {
     for (VoPanelTableEditElement* cell : cells) {
       Fontable* f = cell->GetFontable();
       switch (id) {
-        case kVoToolAlignLeft:
+        case vo_cmd::kToolAlignLeft:
           f->SetFormat(f->GetVIchi() | 0x8020);
           break;
-        case kVoToolAlignCenter:
+        case vo_cmd::kToolAlignCenter:
           f->SetFormat(f->GetVIchi() | 0x8021);
           break;
-        case kVoToolAlignRight:
+        case vo_cmd::kToolAlignRight:
           f->SetFormat(f->GetVIchi() | 0x8022);
           break;
-        case kVoToolAlignTop:
+        case vo_cmd::kToolAlignTop:
           f->SetFormat(f->GetHIchi() | 0x8020);
           break;
-        case kVoToolAlignMiddle:
+        case vo_cmd::kToolAlignMiddle:
           f->SetFormat(f->GetHIchi() | 0x8024);
           break;
-        case kVoToolAlignBottom:
+        case vo_cmd::kToolAlignBottom:
           f->SetFormat(f->GetHIchi() | 0x8028);
           break;
-        case kVoToolBold:
+        case vo_cmd::kToolBold:
           f->SetFontWeight(f->GetFontWeight() == FW_NORMAL ? FW_BOLD : FW_NORMAL);
           break;
-        case kVoToolComma:
+        case vo_cmd::kToolComma:
           cell->SetKanmaBl(cell->GetKanmaBl() ? 0 : 1);
           break;
-        case kVoToolYen:
+        case vo_cmd::kToolYen:
           cell->SetYenBl(cell->GetYenBl() ? 0 : 1);
           break;
-        case kVoToolMorePlaces:
+        case vo_cmd::kToolMorePlaces:
           cell->SetKanmaIchi(cell->GetKanmaIchi() + 1);
           break;
-        case kVoToolFewerPlaces:
+        case vo_cmd::kToolFewerPlaces:
           cell->SetKanmaIchi(cell->GetKanmaIchi() - 1);
           break;
-        case kVoToolDateFormat:
+        case vo_cmd::kToolDateFormat:
           cell->SetHidukeKeisiki((cell->GetHidukeKeisiki() + 1) % 3);
           break;
         default:
@@ -493,7 +496,7 @@ void VoTableToolHeader::ApplyBorder(const char* entry) {
     return tableSheet->WriteToolRows(statement, &rows);
   });
   if (table->GetHWND()) InvalidateRect(table->GetHWND(), nullptr, FALSE);
-  if (recorded && strcmp(entry, kOtherLines) == 0) Forward(hWnd, kVoToolBorders);
+  if (recorded && strcmp(entry, kOtherLines) == 0) Forward(hWnd, vo_cmd::kToolBorders);
 }
 
 void VoTableToolHeader::Merge() {
@@ -591,7 +594,7 @@ int VoTableToolHeader::PlacePicture(char* path) {
 int VoTableToolHeader::Save(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (!Sheet()) return 0;
   {
-    VoLoadingScope loading(application ? application->GetVoYomikomiPopupX2() : nullptr);
+    VoYomikomiUse loading(application ? application->GetVoYomikomiPopupX2() : nullptr);
     // A failed save keeps the working copy, the in-memory document and its history as they
     // are; the user was told, and the parent hears nothing.
     if (!tableSheet->CopyTmpCopydToBaseFileFile()) return 0;

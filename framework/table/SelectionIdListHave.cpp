@@ -42,15 +42,11 @@ VoYomikomiPopupX2* SelectionIdListHave::BeginLongSelection(int rows) {
   if (rows < kLongSelectionRows || application == nullptr) return nullptr;
   VoYomikomiPopupX2* popup = application->GetVoYomikomiPopupX2();
   if (popup == nullptr) return nullptr;
-  popup->Isthread(1);
-  popup->RunThread(0);
+  VoBeginYomikomiUse(popup);
   return popup;
 }
 
-void SelectionIdListHave::EndLongSelection(VoYomikomiPopupX2* popup) {
-  // Told to stop and waited for: the popup, and the table its owner may delete next, outlive it.
-  if (popup) popup->StopThread();
-}
+void SelectionIdListHave::EndLongSelection(VoYomikomiPopupX2* popup) { VoEndYomikomiUse(popup); }
 
 void SelectionIdListHave::SelectionData(int fromRow, int toRow, int fromCol, int toCol) {
   minRow = fromRow;

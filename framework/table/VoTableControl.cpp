@@ -7,6 +7,7 @@
 #include "gdi/VoSharedResources.h"
 #include "window/VoMoveBox.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 #include <initializer_list>
 
@@ -14,8 +15,6 @@ namespace {
 char kEmpty[] = "";
 char kVerticalName[] = "verticalscroll";
 char kHorizontalName[] = "horizonscroll";
-const int kStepUp = 32780, kStepDown = 32781;
-const int kVerticalId = 32783, kHorizontalId = 32784;
 const int kHeaderHeight = 38;
 const int kRowHeight = 19;
 const int kFixWidth = 280;
@@ -168,8 +167,8 @@ void VoTableControl::Show(HWND parent, int id) {
 int VoTableControl::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
   int id = (int)(INT_PTR)hMenu;
-  vScroll->Show(hwnd, kVerticalId);
-  hScroll->Show(hwnd, kHorizontalId);
+  vScroll->Show(hwnd, vo_cmd::kVerticalBar);
+  hScroll->Show(hwnd, vo_cmd::kHorizontalBar);
   fixHeader->Show(hwnd, id + 1);
   movableHeader->Show(hwnd, id + 2);
   fixData->Show(hwnd, id + 3);
@@ -197,14 +196,14 @@ int VoTableControl::OnSize(HWND hwnd, WPARAM, LPARAM) {
 int VoTableControl::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int p = (int)lParam;
   switch (LOWORD(wParam)) {
-    case kVerticalId: {
+    case vo_cmd::kVerticalBar: {
       for (VoTablePanel* panel : {(VoTablePanel*)fixData, (VoTablePanel*)movableData}) {
         if (panel->GetContaner()) panel->GetContaner()->SetTop(1 - p);
         if (panel->GetHWND()) SendMessageA(panel->GetHWND(), WM_SIZE, 0, 0);
       }
       return 0;
     }
-    case kHorizontalId: {
+    case vo_cmd::kHorizontalBar: {
       for (VoTablePanel* panel : {(VoTablePanel*)movableHeader, (VoTablePanel*)movableData}) {
         if (panel->GetContaner()) panel->GetContaner()->SetLeft(1 - p);
         if (panel->GetHWND()) SendMessageA(panel->GetHWND(), WM_SIZE, 0, 0);
@@ -228,7 +227,7 @@ int VoTableControl::OnMouseWheel(HWND, WPARAM wParam, LPARAM) {
   // The delta's sign says the direction: away from the user scrolls up, towards scrolls down.
   int delta = GET_WHEEL_DELTA_WPARAM(wParam);
   if (delta == 0) return 1;
-  SendMessageA(vScroll->GetHWND(), WM_COMMAND, delta > 0 ? kStepUp : kStepDown, 0);
+  SendMessageA(vScroll->GetHWND(), WM_COMMAND, delta > 0 ? vo_cmd::kScrollUp : vo_cmd::kScrollDown, 0);
   return 1;
 }
 

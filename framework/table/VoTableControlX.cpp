@@ -6,6 +6,7 @@
 #include "gdi/VoSharedResources.h"
 #include "table/VoTableXModelOps.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoCommands.h"
 
 #include <initializer_list>
 
@@ -62,8 +63,8 @@ int VoTableControlX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   rowHeader->Show(hwnd, 2);
   corner->Show(hwnd, 3);
   data->Show(hwnd, (int)(INT_PTR)hMenu);
-  verticalScroll->Show(hwnd, kVerticalBarId);
-  horizonScroll->Show(hwnd, kHorizontalBarId);
+  verticalScroll->Show(hwnd, vo_cmd::kVerticalBar);
+  horizonScroll->Show(hwnd, vo_cmd::kHorizontalBar);
   if (!viewVertScroll && verticalScroll->GetHWND()) ShowWindow(verticalScroll->GetHWND(), SW_HIDE);
   if (!viewHoriScroll && horizonScroll->GetHWND()) ShowWindow(horizonScroll->GetHWND(), SW_HIDE);
   return 0;
@@ -222,14 +223,14 @@ void VoTableControlX::ReorderRows() {
 
 int VoTableControlX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVerticalBarId: {
+    case vo_cmd::kVerticalBar: {
       if (!viewVertScroll) return 1;
       rowHeader->SetDrawStart((int)lParam);
       Refresh(rowHeader);
       Refresh(data);
       return 1;
     }
-    case kHorizontalBarId: {
+    case vo_cmd::kHorizontalBar: {
       columnHeader->SetDrawStart((int)lParam);
       Refresh(columnHeader);
       Refresh(data);

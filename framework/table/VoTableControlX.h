@@ -13,8 +13,6 @@
 class VOFC_API VoTableControlX : public VoControl {
  public:
   static const int kBar = 17;
-  static const int kVerticalBarId = 32783;
-  static const int kHorizontalBarId = 32784;
 
   VoTableControlX(char* caption, int x, int y, int w, int h);
   // Destroys and deletes the column header, row header, corner, area and both bars.

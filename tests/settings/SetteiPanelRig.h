@@ -57,7 +57,7 @@ class SetteiPanelRig {
     area->initSelect(area->GetDataList()->GetFirstElement());
     Row(i)->isSelect(1);
     area->SetSelectElement(Row(i));
-    SendMessageA(GetParent(area->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)area->GetHWND());
+    SendMessageA(GetParent(area->GetHWND()), WM_COMMAND, vo_cmd::kTreeRowClicked, (LPARAM)area->GetHWND());
   }
   void PressSave() {
     VoSetteiRightPanel* right = panel_.GetSetteiRightPanel();

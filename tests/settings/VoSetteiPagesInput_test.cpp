@@ -93,7 +93,7 @@ struct TwoPageWindow {
     area->initSelect(area->GetDataList()->GetFirstElement());
     Row(caption)->isSelect(1);
     area->SetSelectElement(Row(caption));
-    SendMessageA(GetParent(area->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)area->GetHWND());
+    SendMessageA(GetParent(area->GetHWND()), WM_COMMAND, vo_cmd::kTreeRowClicked, (LPARAM)area->GetHWND());
   }
   SettingsFiles files;
   RecordingWindow owner;

@@ -118,7 +118,7 @@ TEST(SetteiPanelDemo, TheLibrarysOwnPagesInTheTree) {
   ASSERT_NE(row, nullptr);
   row->isSelect(1);
   tree->SetSelectElement(row);
-  SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
+  SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, vo_cmd::kTreeRowClicked, (LPARAM)tree->GetHWND());
 
   int rows = 0;
   for (VoTreeXDataElement* e = tree->GetDataList()->GetFirstElement(); e; e = e->GetNextTree()) ++rows;
@@ -136,7 +136,7 @@ TEST(SetteiPanelDemo, TheLibrarysOwnPagesInTheTree) {
       tree->initSelect(tree->GetDataList()->GetFirstElement());
       chosen->isSelect(1);
       tree->SetSelectElement(chosen);
-      SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
+      SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, vo_cmd::kTreeRowClicked, (LPARAM)tree->GetHWND());
       tree->Draw();
     }
   }

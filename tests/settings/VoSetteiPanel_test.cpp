@@ -86,7 +86,7 @@ TEST(SetteiPanel, ChoosingAPageInitialisesItAndTellsItsListener) {
   EXPECT_EQ(rig.page(0).explained, 1);
   EXPECT_EQ(rig.CountToOwner(204, &rig.page(0)), 1);
   // The panel passes every command on to its parent, the tree's too.
-  EXPECT_EQ(rig.owner().CountCommands(kVoSetteiTreeChosen), 1);
+  EXPECT_EQ(rig.owner().CountCommands(vo_cmd::kTreeRowClicked), 1);
 }
 
 TEST(SetteiPanel, SaveRunsUpdateThenTellsTheListener) {
@@ -144,7 +144,7 @@ TEST(SetteiPanel, ARowWithoutPageHidesEveryPage) {
   VoTreeXDataArea* area = rig.panel().GetTreeControl()->GetDataArea();
   VoTreeXDataElement* row = area->GetDataList()->SearchElementStr(VoTextArg("なし"));
   area->SetSelectElement(row);
-  SendMessageA(GetParent(area->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)area->GetHWND());
+  SendMessageA(GetParent(area->GetHWND()), WM_COMMAND, vo_cmd::kTreeRowClicked, (LPARAM)area->GetHWND());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(IsWindowVisible(rig.page(i).GetHWND())) << i;
   EXPECT_STREQ(rig.panel().GetSetteiRightPanel()->GetSetsumeiLb()->GetCaption(), "");
 }

@@ -219,7 +219,7 @@ int CsvyomikomiP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       return Browse(hwnd);
     case chart_cmd::kCodeCsvRead:
       return ReadCommand(hwnd);
-    case kVoPropertySaveCommand:
+    case vo_cmd::kPageSave:
       Update();
       return 1;
     case chart_cmd::kCodeCsvComma:

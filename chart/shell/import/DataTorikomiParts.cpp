@@ -139,7 +139,7 @@ int ImportPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lPa
     case kVoCanpusHorizonBarId:
     case kVoElementRedraw:
       return page->VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-    case chart_cmd::kPageNext:
+    case vo_cmd::kPageBack:
       return PassImportCommand(hwnd, wParam, (LPARAM)page);
     default:
       return PassImportCommand(hwnd, wParam, lParam);

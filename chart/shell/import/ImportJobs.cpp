@@ -19,6 +19,8 @@
 namespace {
 // A progress notice at most this often: a million rows must not flood the queue.
 const DWORD kProgressEveryMs = 100;
+// A job's end notice is the last thing its thread does: past this it is left to return alone.
+const DWORD kEndedJoinMs = 10000;
 }  // namespace
 
 class ImportJobs::Progress : public KabukaJobListener {
@@ -61,8 +63,7 @@ class ImportJobs::Progress : public KabukaJobListener {
 };
 
 ImportJobs::ImportJobs(const ImportJobsHost& h)
-    : host(h), panel(h.panel), apli(h.apli), cancel(0), percent(0), progressPosted(false), fukugenOk(false),
-      popupUsers(0), cancelUsers(0) {}
+    : host(h), panel(h.panel), apli(h.apli), cancel(0), percent(0), progressPosted(false), fukugenOk(false) {}
 
 ImportJobs::~ImportJobs() {}
 
@@ -85,50 +86,28 @@ void ImportJobs::Post(int command) {
   if (panel->GetHWND()) PostMessageA(panel->GetHWND(), WM_COMMAND, command, 0);
 }
 
-namespace {
-// The popup laid out again: the cancel button shows or goes with the flag.
-void LayOutPopup(VoYomikomiPopupX2* popup) {
-  RECT client;
-  GetClientRect(popup->GetHWND(), &client);
-  SendMessageA(popup->GetHWND(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-}
-}  // namespace
-
 void ImportJobs::StartPopup(bool cancelButton) {
   VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
-  const bool first = popupUsers++ == 0;
-  if (cancelButton) ++cancelUsers;
-  if (popup == nullptr || popup->GetHWND() == nullptr) return;
-  popup->IsCancelBl(cancelUsers > 0 ? 1 : 0);
-  if (first) {
+  if (popup == nullptr) return;
+  if (VoYomikomiUses(popup) == 0) {
     popup->SetListenerCtrl(panel);
-    popup->Isthread(1);
     popup->GetCommentLb()->GetFontable()->SetFontSize(9);
     popup->GetCommentLb()->GetFontable()->SetFontWeight(500);
     popup->GetProgressBar()->SetPosition(0);
   }
-  LayOutPopup(popup);
   // The registration and the restore show their progress in the bar; the download its count
   // in the status bar.
-  if (first) popup->RunThread(cancelButton ? 0 : 1);
+  VoBeginYomikomiUse(popup, cancelButton ? 0 : 1, cancelButton);
 }
 
 void ImportJobs::StopPopup(bool cancelButton) {
-  if (popupUsers == 0) return;
-  --popupUsers;
-  if (cancelButton && cancelUsers > 0) --cancelUsers;
   VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
-  if (popup == nullptr || popup->GetHWND() == nullptr) return;
-  if (popupUsers == 0) {
-    popup->Isthread(0);
-    popup->StopThread();
-    popup->IsCancelBl(0);
-    popup->SetListenerCtrl(nullptr);
-  } else if (cancelUsers == 0 && popup->IsCancelBl()) {
-    popup->IsCancelBl(0);
-    LayOutPopup(popup);
-  }
+  if (popup == nullptr) return;
+  VoEndYomikomiUse(popup, cancelButton);
+  if (VoYomikomiUses(popup) == 0) popup->SetListenerCtrl(nullptr);
 }
+
+int ImportJobs::GetPopupUsers() { return VoYomikomiUses(apli->GetVoYomikomiPopupX2()); }
 
 void ImportJobs::ShowComment(const char* text) {
   lastComment = text;
@@ -202,7 +181,7 @@ void ImportJobs::ShowProgress() {
 }
 
 void ImportJobs::FinishTouroku(HANDLE* slot) {
-  VoJoinThread(slot);
+  VoEndThread(slot, kEndedJoinMs);
   StopPopup(false);
   const KabukaTourokuResult& r = tourokuResult;
   char text[512];
@@ -230,7 +209,7 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
 }
 
 void ImportJobs::FinishFukugen(HANDLE* slot) {
-  VoJoinThread(slot);
+  VoEndThread(slot, kEndedJoinMs);
   StopPopup(false);
   char text[512];
   if (fukugenOk) {

@@ -54,13 +54,14 @@ class ImportJobs {
   // swap) and joins both within the bound.
   void StopAll(HANDLE* jobSlot, HANDLE* restoreSlot, DWORD bound);
 
-  // The application's loading popup, shared by every job of the main panel (registration,
-  // restore, download): the first job to start shows it, the last to end hides it, and its
-  // cancel button shows while a job that takes one (cancelButton) runs. Each start is matched
-  // by one stop with the same cancelButton.
+  // The application's loading popup, for every job of the main panel (registration, restore,
+  // download), as a use of the popup's one guard (VoBeginYomikomiUse): the first job to start
+  // shows it with the panel as its listener, the last to end hides it, and its cancel button
+  // shows while a job that takes one (cancelButton) runs. Each start is matched by one stop with
+  // the same cancelButton.
   void StartPopup(bool cancelButton);
   void StopPopup(bool cancelButton);
-  int GetPopupUsers() { return popupUsers; }
+  int GetPopupUsers();
 
   // What the last report said, for the status bar and for the user's look afterwards.
   const std::string& GetLastComment() { return lastComment; }
@@ -92,8 +93,6 @@ class ImportJobs {
   std::string fukugenReason;
   std::string lastComment;
   std::string lastFailures;
-  int popupUsers;   // jobs showing the loading popup
-  int cancelUsers;  // of those, the ones with its cancel button
 };
 
 // The thread bodies (param: the ImportJobs).

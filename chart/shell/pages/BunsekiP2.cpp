@@ -630,6 +630,6 @@ int BunsekiP2::IsUpdate() { return SameBunsekiRows(table->GetRows(), table->GetL
 int BunsekiP2::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   const int command = LOWORD(wParam);
   if (IsFormCommand(command)) return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  if (command == chart_cmd::kPageNext) return PassPageCommand(hwnd, wParam, (LPARAM)this);
+  if (command == vo_cmd::kPageBack) return PassPageCommand(hwnd, wParam, (LPARAM)this);
   return 1;
 }

@@ -166,7 +166,7 @@ int ColorP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         return 1;
       }
       return PassPageCommand(hwnd, wParam, lParam);
-    case chart_cmd::kPageNext:
+    case vo_cmd::kPageBack:
       return PassPageCommand(hwnd, wParam, (LPARAM)this);
     default:
       return PassPageCommand(hwnd, wParam, lParam);

@@ -279,7 +279,7 @@ int CtrlProp::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case chart_cmd::kPageDefaults:
       Reset();
       return 1;
-    case chart_cmd::kPageNext:
+    case vo_cmd::kPageBack:
       if (IsUpdate()) changed = 1;
       return PassPageCommand(hwnd, wParam, (LPARAM)this);
     case chart_cmd::kPaletteOther:

@@ -124,7 +124,7 @@ int MemoProp::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kExportCommand:
       ExportToNotepad();
       return 1;
-    case chart_cmd::kPageNext:
+    case vo_cmd::kPageBack:
       if (IsUpdate()) changed = 1;
       return PassPageCommand(hwnd, wParam, (LPARAM)this);
     default:

@@ -75,7 +75,7 @@ int UserGraphP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (command) {
     case chart_cmd::kSetUserCsv:
     case chart_cmd::kClearUserCsv:
-    case chart_cmd::kPageNext:
+    case vo_cmd::kPageBack:
       return PassPageCommand(hwnd, wParam, (LPARAM)this);
     default:
       return PassPageCommand(hwnd, wParam, lParam);

@@ -162,11 +162,11 @@ void DataPrintDialog::MakeDocumentName() {
 
 int DataPrintDialog::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVoPrintDialogPrint:
+    case vo_cmd::kPrint:
       MakeDocumentName();
       OnCommandToolBarPrintIcon(hwnd, WM_COMMAND, lParam);
       return 1;
-    case kVoPrintDialogPdf:
+    case vo_cmd::kPrintPdf:
       MakeDocumentName();
       OnCommandToolBarPDFIcon(hwnd, WM_COMMAND, lParam);
       return 1;

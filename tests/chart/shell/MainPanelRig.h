@@ -126,7 +126,7 @@ class PanelRig : public PanelHost {
     tree->initSelect(tree->GetDataList()->GetFirstElement());
     row->isSelect(1);
     tree->SetSelectElement(row);
-    SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, kVoSetteiTreeChosen, (LPARAM)tree->GetHWND());
+    SendMessageA(GetParent(tree->GetHWND()), WM_COMMAND, vo_cmd::kTreeRowClicked, (LPARAM)tree->GetHWND());
   }
   bool Shown(VoControl* c) { return c->GetHWND() && IsWindowVisible(c->GetHWND()); }
   // The first code (7203) charted from a price history of n weekday bars up to the latest

@@ -448,14 +448,14 @@ TEST(MainPanel, AcceptingTheUpdateClosesTheProgramAndRefusingChangesNothing) {
   VoStrCopy(menu->GetSelStr(), VoMenuPopup::kSelStrSize, "ソフトウエアアップロード");
   DialogAnswerer answerer;
   answerer.Answer(IDNO);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, vo_cmd::kMenuChosen, 0);
   PumpMessages(30);
   ASSERT_EQ(answerer.count(), 1);
   EXPECT_EQ(answerer.last()->caption, "ソフトウエア更新");
   EXPECT_EQ(rig.apli.GetUpdateAccepted(), 0);
   EXPECT_EQ(rig.host.Count(WM_SYSCOMMAND), 0);
   answerer.Answer(IDYES);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, vo_cmd::kMenuChosen, 0);
   PumpMessages(30);
   EXPECT_EQ(rig.apli.GetUpdateAccepted(), 1);
   const RecordedMessage* close = rig.host.Find(WM_SYSCOMMAND);
@@ -472,7 +472,7 @@ TEST(MainPanel, TheSoftwareInformationShowsTheVersionWindowInTheWorkAreasMiddle)
   std::string title = std::string(rig.apli.GetApliTitle()) + "のソフトウエア情報";
   EXPECT_EQ(version->GetTitleBar()->GetCaption(), title);
   VoStrCopy(rig.apli.GetMenuPop()->GetSelStr(), VoMenuPopup::kSelStrSize, "ソフトウエア情報");
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kHelpChosen, 0);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, vo_cmd::kMenuChosen, 0);
   RECT work, r;
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
   GetWindowRect(version->GetHWND(), &r);
@@ -613,7 +613,7 @@ TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
   EXPECT_GE(ticks, 7);
   KillTimer(rig.panel->GetHWND(), chart_cmd::kNoticeSlideOutTimer);
 
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kNoticeClick, (LPARAM)notice);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, vo_cmd::kNoticeClicked, (LPARAM)notice);
   EXPECT_EQ(rig.SelectedTab(), "ヘルプ");
   VoMenuPopup* menu = rig.apli.GetMenuPop();
   EXPECT_TRUE(IsWindowVisible(menu->GetHWND()));

@@ -24,8 +24,8 @@ class RoutedDialog : public VoPrintDialog {
  public:
   RoutedDialog(VoApliElement* apli) : VoPrintDialog(kCaption, 100, 50, 900, 650, apli) {}
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override {
-    if (LOWORD(wParam) == kVoPrintDialogPrint) return OnCommandToolBarPrintIcon(hwnd, WM_COMMAND, lParam);
-    if (LOWORD(wParam) == kVoPrintDialogPdf) return OnCommandToolBarPDFIcon(hwnd, WM_COMMAND, lParam);
+    if (LOWORD(wParam) == vo_cmd::kPrint) return OnCommandToolBarPrintIcon(hwnd, WM_COMMAND, lParam);
+    if (LOWORD(wParam) == vo_cmd::kPrintPdf) return OnCommandToolBarPDFIcon(hwnd, WM_COMMAND, lParam);
     return VoPrintDialog::OnCommand(hwnd, wParam, lParam);
   }
   void PrintPage(HDC dc, RECT r, int page, int last, int resolution) override {
@@ -64,7 +64,7 @@ TEST(VoPrintDialogCups, PageThreeOfEightPrintsAllOrWritesFromThree) {
   {
     DialogAnswerer answerer;
     answerer.Answer(IDOK);  // Wine's print dialog: all pages, the cups queue
-    SendMessageA(d.GetHWND(), WM_COMMAND, kVoPrintDialogPrint, 0);
+    SendMessageA(d.GetHWND(), WM_COMMAND, vo_cmd::kPrint, 0);
     EXPECT_EQ(1, answerer.count());
   }
   EXPECT_EQ(PageRun(1, 8), d.pages);
@@ -81,7 +81,7 @@ TEST(VoPrintDialogCups, PageThreeOfEightPrintsAllOrWritesFromThree) {
   {
     DialogAnswerer answerer;
     answerer.Answer(IDOK);  // the save dialog keeps the proposed name
-    SendMessageA(d.GetHWND(), WM_COMMAND, kVoPrintDialogPdf, 0);
+    SendMessageA(d.GetHWND(), WM_COMMAND, vo_cmd::kPrintPdf, 0);
     EXPECT_EQ(1, answerer.count());
   }
   EXPECT_EQ(PageRun(3, 8), d.pages);
@@ -117,7 +117,7 @@ TEST(VoPrintDialogCups, AnExistingPdfIsReplacedOnlyAfterAskingAndACancelPrintsNo
     DialogAnswerer answerer;
     answerer.Answer(IDOK);   // the save dialog
     answerer.Answer(IDYES);  // "replace it?"
-    SendMessageA(d.GetHWND(), WM_COMMAND, kVoPrintDialogPdf, 0);
+    SendMessageA(d.GetHWND(), WM_COMMAND, vo_cmd::kPrintPdf, 0);
     EXPECT_EQ(2, answerer.count());
   }
   EXPECT_EQ(PageRun(1, 2), d.pages);
@@ -132,7 +132,7 @@ TEST(VoPrintDialogCups, AnExistingPdfIsReplacedOnlyAfterAskingAndACancelPrintsNo
   {
     DialogAnswerer answerer;
     answerer.Answer(IDCANCEL);
-    SendMessageA(d.GetHWND(), WM_COMMAND, kVoPrintDialogPrint, 0);
+    SendMessageA(d.GetHWND(), WM_COMMAND, vo_cmd::kPrint, 0);
     EXPECT_EQ(1, answerer.count());
   }
   EXPECT_TRUE(d.pages.empty());

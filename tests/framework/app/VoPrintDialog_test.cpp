@@ -42,7 +42,7 @@ TEST(VoPrintDialog, TheOptionsSlideOutAndBackByHalves) {
   PumpMessages(30);
   EXPECT_EQ(1, d.GetPrintPropertyDialog()->GetWidth());
 
-  std::vector<int> out = Slide(d, kVoPrintDialogOpenOptions, kVoPrintDialogSlideIn);
+  std::vector<int> out = Slide(d, vo_cmd::kPrintSettings, kVoPrintDialogSlideIn);
   EXPECT_EQ((std::vector<int>{170, 255, 297, 318, 329, 334, 337, 338, 339, 340}), out);
   EXPECT_EQ(340, d.GetPrintPropertyDialog()->GetAccordWidth());
   // The options dialog stands at the dialog's right edge, as high as the dialog.
@@ -53,7 +53,7 @@ TEST(VoPrintDialog, TheOptionsSlideOutAndBackByHalves) {
   EXPECT_EQ(340, o.right - o.left);
   EXPECT_EQ(w.bottom - w.top, o.bottom - o.top);
 
-  std::vector<int> back = Slide(d, kVoPrintDialogCloseOptions, kVoPrintDialogSlideOut);
+  std::vector<int> back = Slide(d, vo_cmd::kPageBack, kVoPrintDialogSlideOut);
   EXPECT_EQ((std::vector<int>{170, 85, 42, 21, 10, 5, 2, 1}), back);
   d.HideDialog();
   DestroyWindow(d.GetHWND());
@@ -66,8 +66,8 @@ TEST(VoPrintDialog, APlainDialogIgnoresPrintAndPdf) {
   VoPrintDialog d(kCaption, 100, 50, 900, 650, &apli);
   d.Show(owner.hwnd(), 1);
   DialogAnswerer answerer;
-  SendMessageA(d.GetHWND(), WM_COMMAND, kVoPrintDialogPrint, 0);
-  SendMessageA(d.GetHWND(), WM_COMMAND, kVoPrintDialogPdf, 0);
+  SendMessageA(d.GetHWND(), WM_COMMAND, vo_cmd::kPrint, 0);
+  SendMessageA(d.GetHWND(), WM_COMMAND, vo_cmd::kPrintPdf, 0);
   PumpMessages(30);
   EXPECT_EQ(0, answerer.count());
   DestroyWindow(d.GetHWND());

@@ -227,7 +227,7 @@ TEST(SheetExcelPanel, AnImportThatFailsAfterOpeningKeepsTheRedoTail) {
   rig.Seed("");
   rig.OpenAndShow();
   rig.Cell("A", 1)->SetCaption(C(std::string("kept")));
-  rig.Command(kVoSheetRecordCell, (LPARAM)rig.Cell("A", 1));
+  rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 1));
   ASSERT_EQ(1, rig.sheet().GetUpdCnt());
   rig.sheet().ModoruHistory();
   ASSERT_EQ("", rig.WindowShows().cells);

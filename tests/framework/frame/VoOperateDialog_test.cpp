@@ -1,5 +1,6 @@
 // The operation dialog: its bars follow the client area, also after the user resizes it, and
-// its destruction joins a progress thread by its handle.
+// its destruction joins a progress thread by its handle, within a bound past which the worker
+// keeps the bar.
 #include "base/VoCompat.h"
 #include "frame/VoOperateDialog.h"
 #include "MessagePump.h"
@@ -24,7 +25,9 @@ RECT PlaceIn(HWND child, HWND parent) {
 class WorkingDialog : public VoOperateDialog {
  public:
   WorkingDialog() : VoOperateDialog(kCaption, 50, 50, 600, 400, nullptr) {}
-  void StartWorker(LPTHREAD_START_ROUTINE body) { progressThread = CreateThread(nullptr, 0, body, this, 0, nullptr); }
+  void StartWorker(LPTHREAD_START_ROUTINE body, void* arg = nullptr) {
+    progressThread = CreateThread(nullptr, 0, body, arg ? arg : this, 0, nullptr);
+  }
   HANDLE Worker() { return progressThread; }
 };
 
@@ -151,6 +154,45 @@ TEST(VoOperateDialog, TheProgressRoutineEndsAtOnce) {
   DWORD code = 1;
   GetExitCodeThread(d.Worker(), &code);
   EXPECT_EQ(0u, code);
+}
+
+namespace {
+// A worker held past the dialog's bound: it reads the bar only once released.
+struct HeldWorker {
+  VoProgressBar* bar = nullptr;
+  HANDLE release = nullptr;
+  int flagSeen = -1;
+};
+
+DWORD WINAPI ReadTheBarWhenReleased(LPVOID param) {
+  HeldWorker* w = static_cast<HeldWorker*>(param);
+  WaitForSingleObject(w->release, 15000);
+  w->flagSeen = w->bar->IsThFlag();
+  return 0;
+}
+}  // namespace
+
+TEST(VoOperateDialog, AWorkerPastTheBoundNeitherHoldsTheDestructionNorLosesTheBar) {
+  HeldWorker worker;
+  worker.release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  auto* d = new WorkingDialog();
+  worker.bar = d->GetProgressBar();
+  worker.bar->IsThFlag(1);
+  d->StartWorker(ReadTheBarWhenReleased, &worker);
+  HANDLE copy = nullptr;
+  DuplicateHandle(GetCurrentProcess(), d->Worker(), GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS);
+  ASSERT_NE(nullptr, copy);
+  DWORD start = GetTickCount();
+  delete d;
+  DWORD took = GetTickCount() - start;
+  EXPECT_LT(took, 5000u) << "the destruction waited for the held worker";
+  EXPECT_EQ((DWORD)WAIT_TIMEOUT, WaitForSingleObject(copy, 0));
+  // Released, the worker still finds the bar, its flag cleared by the destruction.
+  SetEvent(worker.release);
+  ASSERT_EQ((DWORD)WAIT_OBJECT_0, WaitForSingleObject(copy, 5000));
+  EXPECT_EQ(0, worker.flagSeen);
+  CloseHandle(copy);
+  CloseHandle(worker.release);
 }
 
 }  // namespace VoOperateDialog_test

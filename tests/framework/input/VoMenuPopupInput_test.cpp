@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "input/VoMenuPopup.h"
+#include "window/VoCommands.h"
 
 namespace VoMenuPopupInput_test {
 
@@ -73,13 +74,13 @@ TEST(VoMenuPopupInput, LitRowFollowsThePointerAndAClickReportsIt) {
   input.MoveTo(60, 60).MoveTo(60, 35).LeftDown().LeftUp();
   input.WaitUntil([&] { return !f.Tracking(); }, kWaitMs).MoveTo(-200, 150);
   ASSERT_TRUE(input.Run()) << input.error();
-  PumpUntil([&] { return f.listenerWindow.CountCommands(VoMenuPopup::kChosenCommand) > 0; }, kWaitMs);
+  PumpUntil([&] { return f.listenerWindow.CountCommands(vo_cmd::kMenuChosen) > 0; }, kWaitMs);
   guard.Disarm();
   ASSERT_FALSE(guard.fired());
 
   EXPECT_EQ(f.menu.rows, (std::vector<int>{2, 1}));
-  EXPECT_EQ(f.listenerWindow.CountCommands(VoMenuPopup::kChosenCommand), 1) << f.listenerWindow.Dump();
-  const RecordedMessage* cmd = f.listenerWindow.FindCommand(VoMenuPopup::kChosenCommand);
+  EXPECT_EQ(f.listenerWindow.CountCommands(vo_cmd::kMenuChosen), 1) << f.listenerWindow.Dump();
+  const RecordedMessage* cmd = f.listenerWindow.FindCommand(vo_cmd::kMenuChosen);
   ASSERT_NE(cmd, nullptr);
   EXPECT_EQ(cmd->lParam, (LPARAM)f.menu.GetHWND());
   EXPECT_STREQ(f.menu.GetSelStr(), "コピー");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "RecordingWindow.h"
 #include "input/VoMenuPopup.h"
+#include "window/VoCommands.h"
 
 namespace VoMenuPopup_test {
 
@@ -61,7 +62,7 @@ TEST(VoMenuPopup, ClickAfterARowWasLitReportsThatRow) {
     m.menu.SetMovingRow(c.row);
     m.menu.Draw();
     SendMessageA(hwnd, WM_LBUTTONUP, 0, 0);
-    const RecordedMessage* cmd = owner.FindCommand(VoMenuPopup::kChosenCommand);
+    const RecordedMessage* cmd = owner.FindCommand(vo_cmd::kMenuChosen);
     ASSERT_NE(cmd, nullptr) << owner.Dump();
     EXPECT_EQ(cmd->lParam, (LPARAM)hwnd);
     EXPECT_STREQ(m.menu.GetSelStr(), c.text);

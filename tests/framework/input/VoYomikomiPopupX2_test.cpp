@@ -300,6 +300,59 @@ TEST(VoYomikomiPopupX2, FadeOutTimerQuartersAfterFadeIn) {
   DestroyWindow(popup.GetHWND());
 }
 
+// The popup's one guard: jobs that overlap share it, so one job's end never hides the popup
+// under another that still runs, and the cancel button stays while a job that asked for it runs.
+struct UseStep {
+  const char* id;
+  bool begin;         // else an end
+  bool cancelButton;  // the use's flag, named at its begin and its end
+  int uses;           // afterwards
+  int running;        // the run flag afterwards
+  int cancelShown;    // the cancel flag afterwards
+};
+
+TEST(VoYomikomiPopupX2, OverlappingUsesKeepThePopupUntilTheLastEnds) {
+  const UseStep steps[] = {
+      {"a job with the cancel button", true, true, 1, 1, 1},
+      {"a second job", true, false, 2, 1, 1},
+      {"a scoped command", true, false, 3, 1, 1},
+      {"the command ends", false, false, 2, 1, 1},
+      {"the cancelling job ends", false, true, 1, 1, 0},
+      {"the last job ends", false, false, 0, 0, 0},
+      {"an end without a use", false, false, 0, 0, 0},
+  };
+  RecordingWindow owner(40, 40, 400, 300);
+  RecordingPopup popup(60, 60, 300, 200);
+  popup.Show(owner.hwnd(), 0);
+  for (const UseStep& step : steps) {
+    if (step.begin) {
+      VoBeginYomikomiUse(&popup, 0, step.cancelButton);
+    } else {
+      VoEndYomikomiUse(&popup, step.cancelButton);
+    }
+    // The popup fades in fully before anything ends.
+    if (&step == &steps[0]) ASSERT_TRUE(PumpUntil([&] { return popup.opacities.size() >= 5; }, 3000));
+    PumpMessages(50);
+    EXPECT_EQ(step.uses, VoYomikomiUses(&popup)) << step.id;
+    EXPECT_EQ(step.running, popup.Isthread()) << step.id;
+    EXPECT_EQ(step.cancelShown, popup.IsCancelBl()) << step.id;
+  }
+  // One fade-in and one fade-out: a use that ended early would have faded it out before.
+  ASSERT_TRUE(PumpUntil([&] { return popup.opacities.size() >= 8; }, 3000)) << Join(popup.opacities);
+  PumpMessages(300);
+  EXPECT_EQ((std::vector<int>{2, 4, 8, 16, 30, 7, 1, 0}), popup.opacities) << Join(popup.opacities);
+  {
+    VoYomikomiUse scoped(&popup);
+    EXPECT_EQ(1, VoYomikomiUses(&popup));
+    EXPECT_EQ(1, popup.Isthread());
+  }
+  EXPECT_EQ(0, VoYomikomiUses(&popup));
+  EXPECT_EQ(0, popup.Isthread());
+  VoBeginYomikomiUse(nullptr);
+  EXPECT_EQ(0, VoYomikomiUses(nullptr));
+  DestroyWindow(popup.GetHWND());
+}
+
 TEST(VoYomikomiPopupX2, ColourKeysRestyleChildren) {
   VoYomikomiPopupX2 popup(kEmpty, 0, 0, 300, 200);
   EXPECT_EQ(RGB(32, 32, 32), popup.GetCrKey());

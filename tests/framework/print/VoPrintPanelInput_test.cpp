@@ -78,9 +78,9 @@ TEST(VoPrintHeaderInput, AClickOnAnIconIsOneCommand) {
   struct {
     VoPanelControlElement* button;
     int command;
-  } icons[] = {{header.GetPrintBt(), kVoPrintCommand},
-               {header.GetPdfBt(), kVoPdfCommand},
-               {header.GetSetteiBt(), kVoPrintSettingsCommand}};
+  } icons[] = {{header.GetPrintBt(), vo_cmd::kPrint},
+               {header.GetPdfBt(), vo_cmd::kPrintPdf},
+               {header.GetSetteiBt(), vo_cmd::kPrintSettings}};
   for (const auto& icon : icons) {
     int x = icon.button->GetLeft() + icon.button->GetWidth() / 2;
     int y = icon.button->GetTop() + icon.button->GetHeight() / 2;

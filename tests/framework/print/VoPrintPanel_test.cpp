@@ -42,7 +42,7 @@ struct Rig {
   }
   void Change(VoPanelControlElement* e, const char* caption) {
     e->SetCaption(const_cast<char*>(caption));
-    SendMessageA(panel.GetHWND(), WM_COMMAND, kVoElementChanged, (LPARAM)e);
+    SendMessageA(panel.GetHWND(), WM_COMMAND, vo_cmd::kValueChanged, (LPARAM)e);
   }
   SIZE PaperWindow() {
     RECT r = RectIn(panel.GetPrintPaper()->GetHWND(), panel.GetPrintBuck()->GetHWND());
@@ -138,11 +138,11 @@ TEST(VoPrintHeader, PassesEveryCommandToItsListener) {
   VoPrintHeader header(kEmpty, 0, 0, 600, 30, &apli);
   header.Show(window.hwnd(), 1);
   // Without a listener the command goes no further.
-  SendMessageA(header.GetHWND(), WM_COMMAND, kVoPrintCommand, 0);
-  EXPECT_EQ(nullptr, listenerWindow.FindCommand(kVoPrintCommand));
-  EXPECT_EQ(nullptr, window.FindCommand(kVoPrintCommand));
+  SendMessageA(header.GetHWND(), WM_COMMAND, vo_cmd::kPrint, 0);
+  EXPECT_EQ(nullptr, listenerWindow.FindCommand(vo_cmd::kPrint));
+  EXPECT_EQ(nullptr, window.FindCommand(vo_cmd::kPrint));
   header.SetListenerCtrl(&listener);
-  int commands[] = {kVoPrintCommand, kVoPdfCommand, kVoPrintSettingsCommand, 32910, 32911};
+  int commands[] = {vo_cmd::kPrint, vo_cmd::kPrintPdf, vo_cmd::kPrintSettings, 32910, 32911};
   for (int c : commands) {
     SendMessageA(header.GetHWND(), WM_COMMAND, c, 77);
     const RecordedMessage* m = listenerWindow.FindCommand(c);
@@ -244,8 +244,8 @@ TEST(VoPrintPanel, PagesStayWithinTheCount) {
 
 TEST(VoPrintPanel, OtherCommandsGoToTheParent) {
   Rig rig;
-  SendMessageA(rig.panel.GetHWND(), WM_COMMAND, kVoPrintCommand, 5);
-  const RecordedMessage* m = rig.window.FindCommand(kVoPrintCommand);
+  SendMessageA(rig.panel.GetHWND(), WM_COMMAND, vo_cmd::kPrint, 5);
+  const RecordedMessage* m = rig.window.FindCommand(vo_cmd::kPrint);
   ASSERT_NE(nullptr, m);
   EXPECT_EQ(5, m->lParam);
 }

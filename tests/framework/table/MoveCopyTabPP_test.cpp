@@ -36,7 +36,7 @@ TEST_P(MoveOrCopy, TheStripAndTheFileTakeTheNewOrder) {
   rig.page.GetNameEd()->SetCaption(T(c.source));
   rig.page.GetSounyuCm()->SetCaption(T(c.target));
   rig.parent.Clear();
-  rig.Run(kVoSheetTabMoveCopyRun);
+  rig.Run(vo_cmd::kSheetTabMoveCopyRun);
   EXPECT_EQ(StripNames(*rig.strip), c.order);
   EXPECT_EQ(FileNames(path), c.order);
   std::vector<int> renumbered;
@@ -44,7 +44,7 @@ TEST_P(MoveOrCopy, TheStripAndTheFileTakeTheNewOrder) {
   EXPECT_EQ(FileRowIds(path), renumbered) << "the table was written afresh";
   EXPECT_STREQ(c.firstShownAfter, rig.strip->GetTabArea()->GetMoveTab()->GetCaption());
   EXPECT_EQ(std::to_string(rig.strip->GetTabArea()->GetMoveTab()->GetId()), FileItem(path, "movetabid"));
-  EXPECT_EQ(1, rig.parent.CountCommands(kVoSheetTabMoveCopyRun));
+  EXPECT_EQ(1, rig.parent.CountCommands(vo_cmd::kSheetTabMoveCopyRun));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +81,7 @@ TEST(MoveCopyTabPP, TheCopyTakesTheNextIdOfTheCounter) {
   rig.page.GetMoveRb()->isSelect(0);
   rig.page.GetNameEd()->SetCaption(T("Sheet2"));
   rig.page.GetSounyuCm()->SetCaption(T("Sheet3"));
-  rig.Run(kVoSheetTabMoveCopyRun);
+  rig.Run(vo_cmd::kSheetTabMoveCopyRun);
   EXPECT_EQ(FileIds(path), (std::vector<int>{1, 2, 4, 3}));
   EXPECT_EQ(4, rig.strip->GetTabCnt());
 }

@@ -22,7 +22,7 @@ struct NameRig : PageRig<NamePP> {
     RightClicked(StripTab(*strip, position));
     page.GetNameEd()->SetCaption(T(name));
     parent.Clear();
-    Run(kVoSheetTabRenameRun);
+    Run(vo_cmd::kSheetTabRenameRun);
   }
 };
 }  // namespace
@@ -34,12 +34,12 @@ TEST(NamePP, TheRightClickedTabTakesTheNameAndTheFileFollowsInOrder) {
   rig.strip->GetCanpusPanelArea()->SetMouseOnElement(StripTab(*rig.strip, 1));
   rig.page.GetNameEd()->SetCaption(T("売上"));
   rig.parent.Clear();
-  rig.Run(kVoSheetTabRenameRun);
+  rig.Run(vo_cmd::kSheetTabRenameRun);
   EXPECT_EQ(StripNames(*rig.strip), (std::vector<std::string>{"Sheet1", "売上", "Sheet3"}));
   EXPECT_EQ(FileNames(rig.path), (std::vector<std::string>{"Sheet1", u8"売上", "Sheet3"}));
   EXPECT_EQ(FileIds(rig.path), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(FileRowIds(rig.path), (std::vector<int>{1, 2, 3})) << "the table was written afresh";
-  EXPECT_EQ(1, rig.parent.CountCommands(kVoSheetTabRenameRun));
+  EXPECT_EQ(1, rig.parent.CountCommands(vo_cmd::kSheetTabRenameRun));
   EXPECT_EQ(7 * 4 + 40, StripTab(*rig.strip, 2)->GetWidth()) << "the tab's width follows its name";
 }
 
@@ -54,7 +54,7 @@ TEST(NamePP, AnotherTabsNameIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(StripNames(*rig.strip), (std::vector<std::string>{"Sheet1", "Sheet2", "Sheet3"}));
   EXPECT_EQ(FileRowIds(rig.path), rowsBefore);
   EXPECT_EQ(FileNames(rig.path), (std::vector<std::string>{"Sheet1", "Sheet2", "Sheet3"}));
-  EXPECT_EQ(0, rig.parent.CountCommands(kVoSheetTabRenameRun));
+  EXPECT_EQ(0, rig.parent.CountCommands(vo_cmd::kSheetTabRenameRun));
 }
 
 TEST(NamePP, ItsOwnNameIsAccepted) {
@@ -62,16 +62,16 @@ TEST(NamePP, ItsOwnNameIsAccepted) {
   DialogAnswerer answers;
   rig.Rename(2, "Sheet2");
   EXPECT_EQ(0, answers.count());
-  EXPECT_EQ(1, rig.parent.CountCommands(kVoSheetTabRenameRun));
+  EXPECT_EQ(1, rig.parent.CountCommands(vo_cmd::kSheetTabRenameRun));
   EXPECT_EQ(FileRowIds(rig.path), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(NamePP, WithoutARightClickedTabNothingHappens) {
   NameRig rig;
   rig.page.GetNameEd()->SetCaption(T("x"));
-  rig.Run(kVoSheetTabRenameRun);
+  rig.Run(vo_cmd::kSheetTabRenameRun);
   EXPECT_EQ(StripNames(*rig.strip), (std::vector<std::string>{"Sheet1", "Sheet2", "Sheet3"}));
-  EXPECT_EQ(0, rig.parent.CountCommands(kVoSheetTabRenameRun));
+  EXPECT_EQ(0, rig.parent.CountCommands(vo_cmd::kSheetTabRenameRun));
 }
 
 TEST(NamePP, ALongNameIsCutAtACharacterBoundary) {

@@ -29,7 +29,7 @@ struct SearchRig : PageRig<SearchPP> {
   void Search(const std::string& text) {
     page.GetSearchEd()->SetCaption(T(text.c_str()));
     parent.Clear();
-    Run(kVoSheetTabSearchRun);
+    Run(vo_cmd::kSheetTabSearchRun);
   }
 };
 }  // namespace
@@ -42,7 +42,7 @@ TEST(SearchPP, Sheet1FindsSheet10StandingBeforeIt) {
   EXPECT_EQ(rig.page.GetFindTabElm(), rig.strip->GetTabArea()->GetMoveTab());
   EXPECT_EQ(2, rig.strip->GetTabArea()->GetSelectTab()->GetId()) << "found, not selected";
   EXPECT_EQ("10", FileItem(rig.path, "movetabid"));
-  EXPECT_EQ(1, rig.parent.CountCommands(kVoSheetTabSearchRun));
+  EXPECT_EQ(1, rig.parent.CountCommands(vo_cmd::kSheetTabSearchRun));
 }
 
 TEST(SearchPP, ATextNoTabHoldsIsReportedInTheStatusBar) {
@@ -51,7 +51,7 @@ TEST(SearchPP, ATextNoTabHoldsIsReportedInTheStatusBar) {
   EXPECT_EQ(nullptr, rig.page.GetFindTabElm());
   EXPECT_STREQ("「xyz」はみつかりませんでした", rig.bar.GetCaption());
   EXPECT_EQ(2, rig.strip->GetTabArea()->GetMoveTab()->GetId());
-  EXPECT_EQ(1, rig.parent.CountCommands(kVoSheetTabSearchRun));
+  EXPECT_EQ(1, rig.parent.CountCommands(vo_cmd::kSheetTabSearchRun));
 }
 
 TEST(SearchPP, AnEmptyTextIsAskedFor) {
@@ -60,7 +60,7 @@ TEST(SearchPP, AnEmptyTextIsAskedFor) {
   rig.Search("");
   ASSERT_EQ(1, answers.count());
   EXPECT_EQ("検索文字を入力してください", answers.last()->text);
-  EXPECT_EQ(0, rig.parent.CountCommands(kVoSheetTabSearchRun));
+  EXPECT_EQ(0, rig.parent.CountCommands(vo_cmd::kSheetTabSearchRun));
 }
 
 TEST(SearchPP, ALongSearchTextIsCutAtACharacterBoundary) {

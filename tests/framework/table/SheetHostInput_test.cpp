@@ -70,7 +70,8 @@ TEST(SheetHostInput, AFormulaInACellAndASecondTabOnOneHost) {
     use.StepGap(60).MoveTo(plus.x, plus.y).LeftDown().LeftUp().Pause(200);
     ASSERT_TRUE(use.Run()) << use.error();
   }
-  ASSERT_TRUE(PumpUntil([&] { return host.parent.CountCommands(kVoSheetTabAdded) == 1; }, 2000)) << host.parent.Dump();
+  ASSERT_TRUE(PumpUntil([&] { return host.parent.CountCommands(vo_cmd::kSheetTabAdded) == 1; }, 2000))
+      << host.parent.Dump();
   POINT sheet2 = Middle(sheet_tab_rig::StripTab(strip, 2));
   {
     InputDriver use(strip.GetCanpusPanelArea()->GetHWND());

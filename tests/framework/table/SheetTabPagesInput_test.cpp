@@ -38,7 +38,7 @@ TEST(SheetTabPagesInput, TheMenusRenameOpensThePageAndTheTypedNameIsStored) {
   // The host opens the rename page when the strip reports the menu's 503.
   std::unique_ptr<NamePP> page;
   rig.parent.SetHandler([&](HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT* result) {
-    if (msg != WM_COMMAND || LOWORD(wParam) != kVoSheetTabRename || page) return false;
+    if (msg != WM_COMMAND || LOWORD(wParam) != vo_cmd::kSheetTabRename || page) return false;
     page.reset(new NamePP(T(""), 0, 0, 0, 0, &rig.apli));
     page->SetListenerCtrl(rig.strip);
     page->Show(hwnd, 41);
@@ -74,7 +74,7 @@ TEST(SheetTabPagesInput, TheMenusRenameOpensThePageAndTheTypedNameIsStored) {
     use.Key(VK_TAB).Pause(100).MoveTo(run.x, run.y).LeftDown().LeftUp().Pause(100);
     ASSERT_TRUE(use.Run()) << use.error();
   }
-  ASSERT_TRUE(PumpUntil([&] { return rig.CommandsOf(kVoSheetTabRenameRun) == 1; }, 3000)) << rig.parent.Dump();
+  ASSERT_TRUE(PumpUntil([&] { return rig.CommandsOf(vo_cmd::kSheetTabRenameRun) == 1; }, 3000)) << rig.parent.Dump();
   EXPECT_STREQ("uriage2", page->GetNameEd()->GetCaption());
   EXPECT_EQ(StripNames(*rig.strip), (std::vector<std::string>{"Sheet1", "uriage2", "Sheet3"}));
   EXPECT_EQ(FileNames(rig.Path()), (std::vector<std::string>{"Sheet1", "uriage2", "Sheet3"}));
@@ -113,7 +113,7 @@ TEST(SheetTabPagesInput, ThreeTabsChosenWithCtrlAndClicksTakeThePickedColour) {
     use.StepGap(60).MoveTo(run.x, run.y).LeftDown().LeftUp().Pause(100);
     ASSERT_TRUE(use.Run()) << use.error();
   }
-  ASSERT_TRUE(PumpUntil([&] { return rig.CommandsOf(kVoSheetTabColourRun) == 1; }, 3000)) << rig.parent.Dump();
+  ASSERT_TRUE(PumpUntil([&] { return rig.CommandsOf(vo_cmd::kSheetTabColourRun) == 1; }, 3000)) << rig.parent.Dump();
   char text[16];
   snprintf(text, sizeof text, "%d,%d,%d", GetRValue(picked), GetGValue(picked), GetBValue(picked));
   std::vector<std::string> backs;
@@ -146,7 +146,7 @@ TEST(SheetTabPagesInput, TheMoveCopyAndSearchPagesAsShown) {
     bar.Move(10, 455, 500, 22, TRUE);
     rig.apli.SetVoStatusBar(&bar);
     rig.page.GetSearchEd()->SetCaption(T("xyz"));
-    rig.Run(kVoSheetTabSearchRun);
+    rig.Run(vo_cmd::kSheetTabSearchRun);
     PumpMessages(200);
     SaveScreenShotIfAsked("page_search");
     EXPECT_STREQ("「xyz」はみつかりませんでした", bar.GetCaption());

@@ -26,7 +26,7 @@ TEST(TabColorPP, ThreeSelectedTabsTakeThePickedColour) {
   SendMessageA(rig.page.GetHWND(), WM_COMMAND, MAKEWPARAM(VoColorPanel::kSwatchCommand, 455), (LPARAM)palette);
   EXPECT_EQ(picked, rig.page.GetIroCho()->GetMyCR());
   rig.parent.Clear();
-  rig.Run(kVoSheetTabColourRun);
+  rig.Run(vo_cmd::kSheetTabColourRun);
   char text[16];
   snprintf(text, sizeof text, "%d,%d,%d", GetRValue(picked), GetGValue(picked), GetBValue(picked));
   std::vector<std::string> backs;
@@ -34,7 +34,7 @@ TEST(TabColorPP, ThreeSelectedTabsTakeThePickedColour) {
   EXPECT_EQ(backs, (std::vector<std::string>{text, text, "238,238,238", text}));
   EXPECT_EQ(picked, StripTab(*rig.strip, 2)->GetBackGroundC()->GetDefCr());
   EXPECT_EQ(RGB(238, 238, 238), StripTab(*rig.strip, 3)->GetBackGroundC()->GetDefCr());
-  EXPECT_EQ(1, rig.parent.CountCommands(kVoSheetTabColourRun));
+  EXPECT_EQ(1, rig.parent.CountCommands(vo_cmd::kSheetTabColourRun));
 }
 
 }  // namespace TabColorPP_test

@@ -61,12 +61,12 @@ TEST(TableXGrid, ANewGridHasFiveColumnsTenRowsAndItsLayout) {
 TEST(TableXGrid, BarsAndTheWheelScrollTheHeadersAndTheArea) {
   ShownGrid g;
   VoTableControlX& grid = g.grid;
-  SendMessageA(grid.GetHWND(), WM_COMMAND, VoTableControlX::kVerticalBarId, 3);
+  SendMessageA(grid.GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 3);
   EXPECT_EQ(3, grid.GetRowHeader()->GetDrawStart());
   EXPECT_EQ(50, grid.GetRowHeader()->GetMinusHeight());
-  SendMessageA(grid.GetHWND(), WM_COMMAND, VoTableControlX::kHorizontalBarId, 2);
+  SendMessageA(grid.GetHWND(), WM_COMMAND, vo_cmd::kHorizontalBar, 2);
   EXPECT_EQ(100, grid.GetColumnHeader()->GetMinusWidth());
-  SendMessageA(grid.GetHWND(), WM_COMMAND, VoTableControlX::kVerticalBarId, 1);
+  SendMessageA(grid.GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 1);
 
   // A turn towards the user (negative delta) scrolls down, away from the user up again.
   POINT inside = {100, 100};

@@ -153,7 +153,7 @@ TEST(CsvyomikomiP, SavingWritesTheElevenKeysAndThePageStartsAgainFromThem) {
   page->GetStartRowCombo()->SetCaption(VoTextArg("2行目"));
   page->GetMojiCodeCombo()->SetCaption(VoTextArg("Shift-JIS"));
   // The save button, as its click reaches the page.
-  SendMessageA(page->GetHWND(), WM_COMMAND, kVoPropertySaveCommand, 0);
+  SendMessageA(page->GetHWND(), WM_COMMAND, vo_cmd::kPageSave, 0);
   struct {
     const char* key;
     std::string value;
@@ -188,7 +188,7 @@ TEST(CsvyomikomiP, ASettingsDatabaseThatDoesNotOpenKeepsThePageEdited) {
   rig.apli.SetSetteiDbFilePath(VoTextArg(rig.dir.File("missing\\settei.db").c_str()));
   rig.page->InitPanel();
   rig.page->GetMojiCodeCombo()->SetCaption(VoTextArg("UTF-8"));
-  SendMessageA(rig.page->GetHWND(), WM_COMMAND, kVoPropertySaveCommand, 0);
+  SendMessageA(rig.page->GetHWND(), WM_COMMAND, vo_cmd::kPageSave, 0);
   EXPECT_NE(rig.status.Text(), "データーを保存しました。");
   EXPECT_EQ(rig.page->IsUpdate(), 1);
   EXPECT_EQ(rig.apli.GetCodeCsvSettei()->saved, 0);

@@ -57,7 +57,7 @@ struct PagesRig : PanelRig {
         3000);
   }
   // The page's save button (302), as a click on it reports it to the page.
-  void Confirm(VoPanelX* page) { SendMessageA(page->GetHWND(), WM_COMMAND, chart_cmd::kPageNext, 0); }
+  void Confirm(VoPanelX* page) { SendMessageA(page->GetHWND(), WM_COMMAND, vo_cmd::kPageBack, 0); }
   // The screen for a person to look at (VO_SHOT_DIR), once the dialog has painted.
   void Shot(const char* name) {
     if (!getenv("VO_SHOT_DIR")) return;

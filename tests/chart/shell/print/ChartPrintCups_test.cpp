@@ -132,7 +132,7 @@ TEST(ChartPrintCups, TheDialogWritesPagesTwoAndThreeAndPrintsAllThree) {
       SetDlgItemTextA(d, 0x480, path.c_str());
       return IDOK;
     });
-    SendMessageA(dialog.GetHWND(), WM_COMMAND, kVoPrintDialogPdf, 0);
+    SendMessageA(dialog.GetHWND(), WM_COMMAND, vo_cmd::kPrintPdf, 0);
     EXPECT_EQ(1, answerer.count());
   }
   EXPECT_EQ((std::vector<int>{2, 3}), dialog.pages);
@@ -145,7 +145,7 @@ TEST(ChartPrintCups, TheDialogWritesPagesTwoAndThreeAndPrintsAllThree) {
   {
     DialogAnswerer answerer;
     answerer.Answer(IDOK);
-    SendMessageA(dialog.GetHWND(), WM_COMMAND, kVoPrintDialogPrint, 0);
+    SendMessageA(dialog.GetHWND(), WM_COMMAND, vo_cmd::kPrint, 0);
     EXPECT_EQ(1, answerer.count());
   }
   EXPECT_EQ((std::vector<int>{1, 2, 3}), dialog.pages);

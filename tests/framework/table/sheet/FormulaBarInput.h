@@ -88,7 +88,7 @@ inline std::string Shows(SheetHost& h, const char* col, int row) {
 // A value put into a cell as one recorded step, as an edit ending in the cell records it.
 inline void Put(SheetHost& h, const char* col, int row, const char* text) {
   h.Cell(col, row)->SetCaption(C(std::string(text)));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)h.Cell(col, row));
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)h.Cell(col, row));
 }
 
 // The cells a history step wrote, "row-column" in order.

@@ -216,7 +216,7 @@ TEST(MasterMentePanel4, SaveWritesTheFileAndUnsavedEditsAreNotDroppedWithoutAski
   EXPECT_EQ(3, shown);
 
   selectA1();
-  press(kVoToolBold);
+  press(vo_cmd::kToolBold);
   // "いいえ": the page, its edit and the tree's choice stay.
   answers.Answer(IDNO);
   m.Choose(m.Item("商品"));
@@ -227,10 +227,10 @@ TEST(MasterMentePanel4, SaveWritesTheFileAndUnsavedEditsAreNotDroppedWithoutAski
   EXPECT_EQ(m.Item("取引先"), m.panel->GetTreeControl()->GetDataArea()->GetSelectElement());
 
   // Saved, the file holds the edit and the host hears 523 with the page.
-  press(kVoToolSave);
+  press(vo_cmd::kToolSave);
   EXPECT_EQ("700", QueryFile(m.dir.File("a.votsd"), "SELECT fontweight FROM tabledatatable WHERE rowcolumn='1-1';"));
-  ASSERT_EQ(1, m.host.CountCommands(kVoToolSave));
-  EXPECT_EQ((LPARAM)m.Page(0), m.host.FindCommand(kVoToolSave)->lParam);
+  ASSERT_EQ(1, m.host.CountCommands(vo_cmd::kToolSave));
+  EXPECT_EQ((LPARAM)m.Page(0), m.host.FindCommand(vo_cmd::kToolSave)->lParam);
   // Nothing unsaved: no question.
   m.Choose(m.Item("商品"));
   EXPECT_EQ(1, answers.count());
@@ -238,7 +238,7 @@ TEST(MasterMentePanel4, SaveWritesTheFileAndUnsavedEditsAreNotDroppedWithoutAski
 
   // "はい" leaves the edit behind.
   selectA1();
-  press(kVoToolYen);
+  press(vo_cmd::kToolYen);
   answers.Answer(IDYES);
   m.Choose(m.Item("取引先"));
   EXPECT_EQ(2, answers.count());

@@ -260,33 +260,33 @@ class SheetHost {
 
   bool OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
-      case kVoToolBorders:
+      case vo_cmd::kToolBorders:
         if (lParam == (LPARAM)bar_) OpenPage(keisen_);
         return true;
-      case kVoToolDropDown:
+      case vo_cmd::kToolDropDown:
         if (lParam == (LPARAM)bar_) OpenPage(combo_);
         return true;
-      case kVoToolPageSetup:
+      case vo_cmd::kToolPageSetup:
         if (lParam == (LPARAM)bar_) OpenPage(page_);
         return true;
-      case kVoToolImport:
+      case vo_cmd::kToolImport:
         if (lParam == (LPARAM)bar_) OpenPage(import_);
         return true;
-      case kVoToolExport:
+      case vo_cmd::kToolExport:
         if (lParam != (LPARAM)bar_) return true;
         FillExportSheets();
         OpenPage(export_);
         return true;
-      case kVoSheetTabRename:
+      case vo_cmd::kSheetTabRename:
         if (lParam == (LPARAM)strip_) OpenTabPage(name_);
         return true;
-      case kVoSheetTabMoveCopy:
+      case vo_cmd::kSheetTabMoveCopy:
         if (lParam == (LPARAM)strip_) OpenTabPage(moveCopy_);
         return true;
-      case kVoSheetTabColour:
+      case vo_cmd::kSheetTabColour:
         if (lParam == (LPARAM)strip_) OpenTabPage(colour_);
         return true;
-      case kVoSheetTabSearch:
+      case vo_cmd::kSheetTabSearch:
         if (lParam == (LPARAM)strip_) OpenTabPage(search_);
         return true;
       case kVoSheetTabRightClicked: {
@@ -296,11 +296,11 @@ class SheetHost {
         if (tab && tab->GetId() != current_) ShowTab(tab->GetId());
         return false;
       }
-      case kVoSheetTabDelete:
+      case vo_cmd::kSheetTabDelete:
         if (menuTabId_ && !strip_->GetTabArea()->GetTabOfId(menuTabId_)) DropTab(menuTabId_);
         menuTabId_ = 0;
         return false;
-      case kVoSheetTabMoveCopyRun: {
+      case vo_cmd::kSheetTabMoveCopyRun: {
         // The page made the copy as the strip's newest tab; its source is found by name.
         if (!moveCopy_->GetCopyRb()->isSelect()) return true;
         VoPanelTabBElement* source = TabNamed(moveCopy_->GetNameEd()->GetCaption());
@@ -308,7 +308,7 @@ class SheetHost {
         if (source && copy && source != copy) CopyDocument(source->GetId(), copy->GetId());
         return true;
       }
-      case kVoSheetPageRun: {
+      case vo_cmd::kSheetPageRun: {
         VoTableCanpusPanelX* sheet = page_->GetListenerCtrl();
         if (!sheet) return true;
         sheet->PageSettei(page_->GetMukiCb()->GetCaption(), page_->GetSizeYousiCb()->GetCaption(),
@@ -317,14 +317,14 @@ class SheetHost {
                           page_->GetHyoujiCh()->isSelect());
         return true;
       }
-      case kVoSheetImportRun: {
+      case vo_cmd::kSheetImportRun: {
         int rows = 0, columns = 0;
         VoTableCanpusPanelX* sheet = import_->GetListenerCtrl();
         if (sheet && import_->GetImportRange(&rows, &columns))
           sheet->ImportExcel(rows, columns, import_->GetFileLb()->GetCaption(), import_->GetSheetCm()->GetCaption());
         return true;
       }
-      case kVoSheetExportRun: {
+      case vo_cmd::kSheetExportRun: {
         // The tab chosen on the page, by its name.
         VoPanelTabBElement* tab = TabNamed(export_->GetSheetCm()->GetCaption());
         if (!tab) return true;

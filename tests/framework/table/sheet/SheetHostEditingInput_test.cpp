@@ -117,7 +117,7 @@ TEST(SheetHostEditingInput, TheFormulaBarFollowsEachClickedCellAndItsFieldWrites
       << "no other cell took either text";
   SaveScreenShotIfAsked("formulabar-follows-click");
 
-  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
   EXPECT_EQ("5", Saved(h.Document(1), "1-1"));
   EXPECT_EQ("12", Saved(h.Document(1), "2-2"));

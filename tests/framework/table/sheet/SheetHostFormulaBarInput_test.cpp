@@ -52,8 +52,8 @@ TEST(SheetHostFormulaBarInput, AfterAnUndoMovedTheRowsTheFieldWritesTheCellItsLa
   ASSERT_EQ(4, h.Sheet()->GetUpdCnt());
 
   // 元に戻す twice: the sum goes, then the row; 10 and 20 are back in B2 and B3.
-  ClickOn(bar, bar->GetToolButton(kVoToolUndo));
-  ClickOn(bar, bar->GetToolButton(kVoToolUndo));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolUndo));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolUndo));
   ASSERT_EQ(2, h.Sheet()->GetUpdCnt());
   ASSERT_EQ("10", Shows(h, "B", 2));
   ASSERT_EQ("20", Shows(h, "B", 3));
@@ -62,7 +62,7 @@ TEST(SheetHostFormulaBarInput, AfterAnUndoMovedTheRowsTheFieldWritesTheCellItsLa
 
   // 99 typed into the field, then 元に戻す: the typing goes, the steps before it stay.
   TypeIntoTheField(h, "99", false);
-  ClickOn(bar, bar->GetToolButton(kVoToolUndo));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolUndo));
   EXPECT_EQ(2, h.Sheet()->GetUpdCnt());
   EXPECT_EQ("", Shows(h, "B", 5));
   EXPECT_EQ("20", Shows(h, "B", 3));
@@ -77,7 +77,7 @@ TEST(SheetHostFormulaBarInput, AfterAnUndoMovedTheRowsTheFieldWritesTheCellItsLa
   EXPECT_EQ("20", Shows(h, "B", 3));
   SaveScreenShotIfAsked("formulabar-after-undo");
 
-  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
   EXPECT_EQ("55", Saved(h.Document(1), "5-2"));
   EXPECT_EQ("10", Saved(h.Document(1), "2-2"));
@@ -103,7 +103,7 @@ TEST(SheetHostFormulaBarInput, AcrossATabSwitchTheFieldWritesOnlyTheShownSheetsC
   VoTableToolHeader* bar = h.bar();
   ASSERT_STREQ("B4", bar->GetCellLb()->GetCaption());
   ASSERT_EQ("=SUM(B2:B3)", Shows(h, "B", 4));
-  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "Sheet1 saved";
   VoTableCanpusPanelX* sheet1 = h.Sheet();
 
@@ -128,7 +128,7 @@ TEST(SheetHostFormulaBarInput, AcrossATabSwitchTheFieldWritesOnlyTheShownSheetsC
   EXPECT_EQ("77", Shows(h, "B", 4));
   EXPECT_EQ(1, sheet1->GetUpdCnt()) << "Sheet1 took no further step";
   SaveScreenShotIfAsked("formulabar-after-tab-switch");
-  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "Sheet2 saved";
   EXPECT_EQ("77", Saved(h.Document(2), "4-2"));
   EXPECT_EQ("", Saved(h.Document(2), "2-2"));
@@ -137,7 +137,7 @@ TEST(SheetHostFormulaBarInput, AcrossATabSwitchTheFieldWritesOnlyTheShownSheetsC
   ClickOn(strip, strip->GetTabArea()->GetTabOfId(1));
   ASSERT_TRUE(PumpUntil([&] { return h.CurrentTab() == 1; }, 3000));
   EXPECT_EQ("12", Shows(h, "B", 4));
-  ClickOn(bar, bar->GetToolButton(kVoToolSave));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "Sheet1 saved";
   EXPECT_EQ("12", Saved(h.Document(1), "4-2"));
   EXPECT_EQ("10", Saved(h.Document(1), "2-2"));

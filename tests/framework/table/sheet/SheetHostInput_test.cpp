@@ -148,8 +148,8 @@ TEST(SheetHostInput, UsedAsAPersonWould) {
   Drag(*h, "B", 2, "C", 3);
   ASSERT_EQ(4, h->Sheet()->GetCanpusPanelArea()->GetSelectionTrueList()->GetCount());
   int before = h->Sheet()->GetUpdCnt();
-  Click(*h, bar->GetToolButton(kVoToolBold));
-  Click(*h, bar->GetToolButton(kVoToolAlignCenter));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolBold));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolAlignCenter));
   {
     // The font arrow opens the palette.
     POINT arrow = Middle(bar->GetFontSbt());
@@ -198,7 +198,7 @@ TEST(SheetHostInput, UsedAsAPersonWould) {
 
   // 結合 over B7:D8.
   Drag(*h, "B", 7, "D", 8);
-  Click(*h, bar->GetToolButton(kVoToolMerge));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolMerge));
   EXPECT_TRUE(h->Cell("B", 7)->isConnectViewElm());
   Shot("sheethost-formatted");
 
@@ -228,19 +228,19 @@ TEST(SheetHostInput, UsedAsAPersonWould) {
 
   // Undo step by step: the row, the merge, the lines; redo brings them back in order.
   const int top = h->Sheet()->GetUpdCnt();
-  Click(*h, bar->GetToolButton(kVoToolUndo));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolUndo));
   EXPECT_EQ(top - 1, h->Sheet()->GetUpdCnt());
   EXPECT_EQ("10", Shows(*h, "B", 2));
   EXPECT_EQ("=SUM(B2:B4)", Shows(*h, "B", 5));
-  Click(*h, bar->GetToolButton(kVoToolUndo));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolUndo));
   EXPECT_FALSE(h->Cell("B", 7)->isConnectViewElm());
-  Click(*h, bar->GetToolButton(kVoToolUndo));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolUndo));
   EXPECT_EQ(0, h->Cell("C", 3)->GetBottomSenBl());
-  Click(*h, bar->GetToolButton(kVoToolRedo));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolRedo));
   EXPECT_EQ(1, h->Cell("C", 3)->GetBottomSenBl());
-  Click(*h, bar->GetToolButton(kVoToolRedo));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolRedo));
   EXPECT_TRUE(h->Cell("B", 7)->isConnectViewElm());
-  Click(*h, bar->GetToolButton(kVoToolRedo));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolRedo));
   EXPECT_EQ(top, h->Sheet()->GetUpdCnt());
   EXPECT_EQ("10", Shows(*h, "B", 3));
 
@@ -263,13 +263,13 @@ TEST(SheetHostInput, UsedAsAPersonWould) {
   clickTab(2);
   TypeInto(*h, "A", 1, "77", "A", 2);
   EXPECT_EQ("77", Shows(*h, "A", 1));
-  Click(*h, bar->GetToolButton(kVoToolSave));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolSave));
   clickTab(1);
   EXPECT_EQ("10", Shows(*h, "B", 3));
   Shot("sheethost-tabs");
 
   // 保存, close, reopen: all back.
-  Click(*h, bar->GetToolButton(kVoToolSave));
+  Click(*h, bar->GetToolButton(vo_cmd::kToolSave));
   EXPECT_EQ(0, h->Sheet()->GetUpdCnt());
   h.reset();
   h = std::make_unique<SheetHost>(dir.path(), dir.File("tmp"));

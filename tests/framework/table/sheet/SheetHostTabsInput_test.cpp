@@ -180,10 +180,10 @@ TEST(SheetHostTabsInput, ACopiedTabShowsItsOriginalsCellsAndADeletedTabsDocument
   AddTabs(h, 1);
   // Sheet1 holds 10 and 20 and was saved.
   h.Cell("A", 1)->SetCaption(C(std::string("10")));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)h.Cell("A", 1));
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)h.Cell("A", 1));
   h.Cell("B", 2)->SetCaption(C(std::string("20")));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)h.Cell("B", 2));
-  Click(h.bar(), h.bar()->GetToolButton(kVoToolSave));
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)h.Cell("B", 2));
+  Click(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolSave));
   ASSERT_EQ(0, h.Sheet()->GetUpdCnt());
 
   // Sheet1's menu, "移動またはコピー": the page names Sheet1 and offers the tabs and "最後尾".
@@ -209,8 +209,8 @@ TEST(SheetHostTabsInput, ACopiedTabShowsItsOriginalsCellsAndADeletedTabsDocument
   EXPECT_STREQ("10", h.Cell("A", 1)->GetCaption());
   EXPECT_STREQ("20", h.Cell("B", 2)->GetCaption());
   h.Cell("A", 1)->SetCaption(C(std::string("30")));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)h.Cell("A", 1));
-  Click(h.bar(), h.bar()->GetToolButton(kVoToolSave));
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)h.Cell("A", 1));
+  Click(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolSave));
   EXPECT_EQ("30", QueryFile(h.Document(3), "SELECT caption FROM tabledatatable WHERE rowcolumn='1-1';"));
   EXPECT_EQ("10", QueryFile(h.Document(1), "SELECT caption FROM tabledatatable WHERE rowcolumn='1-1';"));
   SaveScreenShotIfAsked("sheethost-copied-tab");

@@ -25,7 +25,7 @@ void Type(SheetHost& h, const char* at, int row, const char* text) {
   VoPanelTableEditElement* cell = h.Cell(at, row);
   ASSERT_NE(nullptr, cell);
   cell->SetCaption(C(std::string(text)));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)cell);
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)cell);
 }
 }  // namespace
 
@@ -36,11 +36,11 @@ TEST(SheetHost, EachForwardedCommandOpensItsPageOnTheSheetShown) {
     int id;
     VoPanelX* page;
   };
-  const Case cases[] = {{kVoToolBorders, h.keisen()},
-                        {kVoToolDropDown, h.combo()},
-                        {kVoToolPageSetup, h.page()},
-                        {kVoToolImport, h.import()},
-                        {kVoToolExport, h.exporter()}};
+  const Case cases[] = {{vo_cmd::kToolBorders, h.keisen()},
+                        {vo_cmd::kToolDropDown, h.combo()},
+                        {vo_cmd::kToolPageSetup, h.page()},
+                        {vo_cmd::kToolImport, h.import()},
+                        {vo_cmd::kToolExport, h.exporter()}};
   for (const Case& c : cases) {
     Press(h, c.id);
     EXPECT_EQ(c.page, h.Opened()) << c.id;
@@ -54,7 +54,7 @@ TEST(SheetHost, EachForwardedCommandOpensItsPageOnTheSheetShown) {
   // The page setup page's run changes the shown sheet's page as one step.
   h.page()->GetMukiCb()->SetCaption(C(std::string("縦")));
   h.page()->GetSizeYousiCb()->SetCaption(C(std::string("B5")));
-  SendMessageA(h.page()->GetHWND(), WM_COMMAND, kVoSheetPageRun, (LPARAM)h.page()->GetRunBt());
+  SendMessageA(h.page()->GetHWND(), WM_COMMAND, vo_cmd::kSheetPageRun, (LPARAM)h.page()->GetRunBt());
   EXPECT_STREQ("B5", h.Sheet()->GetPaperSize());
   EXPECT_STREQ("縦", h.Sheet()->GetPaperMuki());
   EXPECT_EQ(1, h.Sheet()->GetUpdCnt());
@@ -69,12 +69,12 @@ TEST(SheetHost, EveryTabKeepsItsOwnDocument) {
     EXPECT_EQ(nullptr, h.Cell("A", 1)->GetCaption()[0] ? h.Cell("A", 1) : nullptr);
     Type(h, "A", 1, "two");
     // The page opened now serves the second sheet.
-    Press(h, kVoToolPageSetup);
+    Press(h, vo_cmd::kToolPageSetup);
     EXPECT_EQ(h.SheetOf(2), h.page()->GetListenerCtrl());
-    Press(h, kVoToolSave);
+    Press(h, vo_cmd::kToolSave);
     h.ShowTab(1);
     EXPECT_STREQ("one", h.Cell("A", 1)->GetCaption());
-    Press(h, kVoToolSave);
+    Press(h, vo_cmd::kToolSave);
   }
   EXPECT_EQ("one", QueryFile(dir.File("sheet1.votsd"), "SELECT caption FROM tabledatatable;"));
   EXPECT_EQ("two", QueryFile(dir.File("sheet2.votsd"), "SELECT caption FROM tabledatatable;"));

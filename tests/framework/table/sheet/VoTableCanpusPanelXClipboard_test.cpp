@@ -75,7 +75,7 @@ struct PasteCase {
 TEST(VoTableCanpusPanelXClipboard, APasteWritesExactlyTheCopiedCellsAsOneStep) {
   const PasteCase cases[] = {
       {"three cells, pasted after scrolling two rows down",
-       kVoTableCopy,
+       vo_cmd::kTableCopy,
        {{"A", 1}, {"B", 1}, {"A", 2}},
        3,
        {"D", 5},
@@ -83,7 +83,7 @@ TEST(VoTableCanpusPanelXClipboard, APasteWritesExactlyTheCopiedCellsAsOneStep) {
        "cell:5-4:a;cell:5-5:b;cell:6-4:c;run:5-4-1:a",
        "D5:a;D6:c;E5:b"},
       {"a formula cell with its reference, after scrolling",
-       kVoTableCopy,
+       vo_cmd::kTableCopy,
        {{"B", 2}},
        3,
        {"C", 20},
@@ -91,7 +91,7 @@ TEST(VoTableCanpusPanelXClipboard, APasteWritesExactlyTheCopiedCellsAsOneStep) {
        "cell:20-3:=A1;ref:20-3-1:-1",
        "C20:=A1"},
       {"a cut: the target takes the cell, the source is emptied in the same step",
-       kVoTableCut,
+       vo_cmd::kTableCut,
        {{"A", 1}},
        1,
        {"D", 4},
@@ -114,7 +114,7 @@ TEST(VoTableCanpusPanelXClipboard, APasteWritesExactlyTheCopiedCellsAsOneStep) {
 
     if (c.scrollTo > 1) rig.Command(kVoCanpusVerticalBarId, c.scrollTo);
     Select(rig, {c.target});
-    rig.Command(kVoTablePaste);
+    rig.Command(vo_cmd::kTablePaste);
 
     EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
     EXPECT_EQ(RowsOfStep(rig.Memory(), 1), c.stepRows) << "nothing but the copied cells (and a cut's clearing)";
@@ -133,11 +133,11 @@ TEST(VoTableCanpusPanelXClipboard, OneCellOnTwoWholeColumnsFillsEveryRowOfThemIn
   rig.Seed(kSeed);
   rig.OpenAndShow();
   Select(rig, {{"B", 1}});
-  rig.Command(kVoTableCopy);
+  rig.Command(vo_cmd::kTableCopy);
   rig.area()->GetResizeColumnFixList()->AddVoPanelControlWrapElement(rig.Title("D"));
   rig.area()->GetResizeColumnFixList()->AddVoPanelControlWrapElement(rig.Title("F"));
   Select(rig, {{"D", 1}});
-  rig.Command(kVoTablePaste);
+  rig.Command(vo_cmd::kTablePaste);
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
   EXPECT_EQ(Query(rig.Memory(),
                   "SELECT column||':'||COUNT(*)||':'||MIN(row)||'-'||MAX(row)||':'||MIN(caption)||MAX(caption) FROM "
@@ -178,12 +178,12 @@ TEST(VoTableCanpusPanelXClipboard, TheScrollExtentsFollowAWholeLinePasteWhileOpe
       whole->AddVoPanelControlWrapElement(line);
     }
     Select(rig, {{"B", 3}});
-    rig.Command(kVoTablePaste);
+    rig.Command(vo_cmd::kTablePaste);
     whole->Release();
     whole->initialize();
   };
   Select(rig, {{"B", 1}});
-  rig.Command(kVoTableCopy);
+  rig.Command(vo_cmd::kTableCopy);
 
   pasteOnto({rig.Title("D")}, true);
   ASSERT_EQ(s.GetUpdCnt(), 1);

@@ -61,9 +61,9 @@ TEST(VoTableCanpusPanelXInput, TheHeaderMenusInsertPutsAColumnBeforeTheRightClic
       1);
   ASSERT_TRUE(seen.opened);
   ASSERT_EQ(seen.items.size(), 2u);
-  EXPECT_EQ(seen.items[0].id, (UINT)kVoSheetInsertLines);
+  EXPECT_EQ(seen.items[0].id, (UINT)vo_cmd::kSheetInsertLines);
   EXPECT_EQ(seen.items[0].text, "挿入");
-  EXPECT_EQ(seen.items[1].id, (UINT)kVoSheetDeleteLines);
+  EXPECT_EQ(seen.items[1].id, (UINT)vo_cmd::kSheetDeleteLines);
   PumpUntil([&] { return rig.sheet().GetUpdCnt() == 1; }, 3000);
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
   ExpectShown({"D1:c", "", "", "", ""}, rig.WindowShows(), "column inserted at C");
@@ -138,7 +138,7 @@ TEST(VoTableCanpusPanelXInput, ASweepOverColumnTitlesSelectsTheirWholeColumns) {
   }
   EXPECT_EQ(rig.Cell("A", 1)->isSelection(), 0);
   EXPECT_EQ(rig.Cell("E", 1)->isSelection(), 0);
-  rig.Command(kVoSheetInsertLines);
+  rig.Command(vo_cmd::kSheetInsertLines);
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
   EXPECT_EQ(rig.WindowShows().cells, "E1:b") << "three columns inserted at the first selected title";
   SetCursorPos(0, 0);
@@ -149,7 +149,7 @@ TEST(VoTableCanpusPanelXInput, ACellPastedWithCtrlVOntoSweptRowLabelsFillsTheirW
   rig.Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('1-1',1,1,'a','0');");
   rig.OpenAndShow();
   rig.area()->GetSelectionTrueList()->AddVoPanelControlWrapElement(rig.Cell("A", 1));
-  rig.Command(kVoTableCopy);
+  rig.Command(vo_cmd::kTableCopy);
   VoTableAndPaperXArea* area = rig.area();
   // The user works in the sheet (its area has the keyboard), sweeps two row labels and presses
   // Ctrl+V, which the area sends as the paste.

@@ -142,7 +142,7 @@ TEST(VoTableCanpusPanelXPasteControl, ACopiedCellTakesItsLookAndMovedFormulaAsOn
   rig.OpenAndShow();
   Rig::Shown before = rig.WindowShows();
   std::string d5Before = Look(rig.Cell("D", 5));
-  std::string id = CopyCell(rig, owner, "B", 2, kVoTableCopy);
+  std::string id = CopyCell(rig, owner, "B", 2, vo_cmd::kTableCopy);
   ASSERT_EQ(id, std::to_string(rig.Cell("B", 2)->GetId()));
 
   ASSERT_EQ(1, Paste(rig, rig.Cell("D", 5), id, (int)GetTableEditClipFormat()));
@@ -163,7 +163,7 @@ TEST(VoTableCanpusPanelXPasteControl, ACopiedCellTakesItsLookAndMovedFormulaAsOn
   EXPECT_EQ(Look(rig.Cell("D", 5)), d5Before);
 
   // A text pasted unchanged takes its runs along.
-  std::string plain = CopyCell(rig, owner, "C", 3, kVoTableCopy);
+  std::string plain = CopyCell(rig, owner, "C", 3, vo_cmd::kTableCopy);
   ASSERT_EQ(1, Paste(rig, rig.Cell("E", 7), plain, (int)GetTableEditClipFormat()));
   EXPECT_EQ(Query(rig.Memory(), "SELECT rowcolumn||':'||caption||':'||fontweight FROM history_tabledatatable WHERE "
                                 "updnum = 1 UNION ALL SELECT rowcolumnf_ind_id||':'||mojistr||':'||fontcolor FROM "
@@ -192,7 +192,7 @@ TEST(VoTableCanpusPanelXPasteControl, FixedReferencePartsStayAndAFormulaMovedAbo
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
-    std::string id = CopyCell(rig, owner, c.letters, c.row, kVoTableCopy);
+    std::string id = CopyCell(rig, owner, c.letters, c.row, vo_cmd::kTableCopy);
     ASSERT_EQ(1, Paste(rig, rig.Cell(c.target, c.targetRow), id, (int)GetTableEditClipFormat()));
     EXPECT_STREQ(rig.Cell(c.target, c.targetRow)->GetCaption(), c.caption);
     EXPECT_EQ(Query(rig.Memory(), "SELECT caption FROM history_tabledatatable WHERE updnum = " +
@@ -207,7 +207,7 @@ TEST(VoTableCanpusPanelXPasteControl, ThePasteTakesTheCopiedCellWhereverTheWindo
   Rig rig;
   rig.Seed(kSeed);
   rig.OpenAndShow();
-  std::string id = CopyCell(rig, owner, "B", 2, kVoTableCopy);
+  std::string id = CopyCell(rig, owner, "B", 2, vo_cmd::kTableCopy);
   // One row down: the element that showed B2 shows B3 "below" now, and B2 another element.
   rig.Command(kVoCanpusVerticalBarId, 2);
   ASSERT_EQ(rig.Cell("B", 3)->GetId(), atoi(id.c_str()));
@@ -249,7 +249,7 @@ TEST(VoTableCanpusPanelXPasteControl, AskedSidesTakeTheLinesTheCopiedCellSharesW
     Rig rig;
     rig.Seed(kSeed);
     rig.OpenAndShow();
-    std::string id = CopyCell(rig, owner, "B", 2, kVoTableCopy);
+    std::string id = CopyCell(rig, owner, "B", 2, vo_cmd::kTableCopy);
     VoPanelTableEditElement* d5 = rig.Cell("D", 5);
     VoPanelTableEditElement* c5 = rig.Cell("C", 5);
     ASSERT_EQ(1, Paste(rig, d5, id, (int)GetTableEditClipFormat(), c.left, c.top, 0, 0,
@@ -279,7 +279,7 @@ TEST(VoTableCanpusPanelXPasteControl, ACutEmptiesTheCopiedCellAndTheLinesItGaveI
   Rig::Shown before = rig.WindowShows();
   std::string b2Before = Look(rig.Cell("B", 2));
   std::string untouched = Look(rig.Cell("E", 9));  // a cell the document never set
-  std::string id = CopyCell(rig, owner, "B", 2, kVoTableCut);
+  std::string id = CopyCell(rig, owner, "B", 2, vo_cmd::kTableCut);
   ASSERT_EQ(rig.area()->IsCutMode(), 1);
   ASSERT_EQ(1, Paste(rig, rig.Cell("D", 5), id, (int)GetTableEditClipFormat(), 1, 0, 0, 0));
   EXPECT_STREQ(rig.Cell("D", 5)->GetCaption(), "=C4+D4");
@@ -354,7 +354,7 @@ TEST(VoTableCanpusPanelXPasteControl, APasteTheHistoryCannotTakeLeavesTheWindowA
   rig.Seed(kSeed);
   rig.OpenAndShow();
   std::string d5Before = Look(rig.Cell("D", 5));
-  std::string id = CopyCell(rig, owner, "B", 2, kVoTableCut);
+  std::string id = CopyCell(rig, owner, "B", 2, vo_cmd::kTableCut);
   Exec(rig.Memory(),
        "CREATE TRIGGER full BEFORE INSERT ON history_tablefontcolortable WHEN NEW.updnum > 0 "
        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");

@@ -143,7 +143,7 @@ TEST(VoTableCanpusPanelX, ASeriesOfInsertionsAndDeletionsShowsInTheWindowAndUndo
           ->AddVoPanelControlWrapElement(h);
     }
     Touch(rig, first);
-    rig.Command(step.insert ? kVoSheetInsertLines : kVoSheetDeleteLines);
+    rig.Command(step.insert ? vo_cmd::kSheetInsertLines : vo_cmd::kSheetDeleteLines);
     rig.area()->InitResizeColumnFixList();
     rig.area()->InitResizeRowFixList();
     ExpectShown(step.shown, rig.WindowShows(), step.id);
@@ -177,7 +177,7 @@ TEST(VoTableCanpusPanelX, ClearingSelectedCellsEmptiesTheEnabledOnesInOneStepKee
   b1->isEnable(0);
   rig.area()->GetSelectionTrueList()->AddVoPanelControlWrapElement(a1);
   rig.area()->GetSelectionTrueList()->AddVoPanelControlWrapElement(b1);
-  rig.Command(kVoTableDelete);
+  rig.Command(vo_cmd::kTableDelete);
 
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
   EXPECT_EQ(Steps(rig.Memory()), "1");
@@ -221,7 +221,7 @@ TEST(VoTableCanpusPanelX, RecordingACellWritesItsValueRunsAndReferencesAsOneStep
   VoSuusikiRowColElement* reference = references->CreateVoSuusikiRowColElement();
   reference->SetRow(2);
   reference->SetColumn(3);
-  SendMessageA(rig.sheet().GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)(VoPanelControlElement*)a1);
+  SendMessageA(rig.sheet().GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)(VoPanelControlElement*)a1);
 
   EXPECT_EQ(Steps(rig.Memory()), "1");
   EXPECT_EQ(State(rig.Memory(), "tabledatatable", "rowcolumn", "caption", "rowcolumn||':'||caption", 1), "1-1:q");
@@ -382,7 +382,7 @@ TEST(VoTableCanpusPanelX, FormulaTextsFollowInsertedAndDeletedLinesIntoTheSavedF
     rig.OpenAndShow();
     Touch(rig, c.columns ? (VoPanelControlElement*)rig.Title(Letters(c.at).c_str())
                          : (VoPanelControlElement*)rig.Label(c.at));
-    rig.Command(c.insert ? kVoSheetInsertLines : kVoSheetDeleteLines);
+    rig.Command(c.insert ? vo_cmd::kSheetInsertLines : vo_cmd::kSheetDeleteLines);
     ASSERT_EQ(rig.sheet().GetUpdCnt(), 1) << c.id;
     std::string sumColumn(c.sum, 1);
     int sumRow = atoi(c.sum + 1);
@@ -422,7 +422,7 @@ TEST(VoTableCanpusPanelX, AReferenceRightAfterJapaneseTextFollowsAnInsertedRow) 
       VoSjisToUtf8("=合A3") + "','1'),('1-3',1,3,'" + VoSjisToUtf8("=あA3") + "','1');");
   rig.OpenAndShow();
   Touch(rig, rig.Label(2));
-  rig.Command(kVoSheetInsertLines);
+  rig.Command(vo_cmd::kSheetInsertLines);
   ASSERT_EQ(1, rig.sheet().GetUpdCnt());
   ASSERT_NE(nullptr, rig.Cell("B", 1));
   EXPECT_STREQ("=合A4", rig.Cell("B", 1)->GetCaption());
@@ -451,12 +451,12 @@ TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewP
   VoPanelGazouPngElement* seven = picture(7);
   ASSERT_NE(nullptr, seven);
   seven->Move(seven->GetLeft() + 10, seven->GetTop() + 5, seven->GetWidth(), seven->GetHeight(), 0);
-  rig.Command(kVoTablePictureDropped, (LPARAM)seven);
+  rig.Command(vo_cmd::kTablePictureDropped, (LPARAM)seven);
   EXPECT_EQ(1, rig.sheet().GetUpdCnt());
   EXPECT_EQ("7@B2+13,9;8@C4+1,1", rig.WindowShows().pictures);
 
   ASSERT_NE(nullptr, picture(8));
-  rig.Command(kVoSheetPictureDelete, (LPARAM)picture(8));
+  rig.Command(vo_cmd::kSheetPictureDelete, (LPARAM)picture(8));
   EXPECT_EQ(2, rig.sheet().GetUpdCnt());
   EXPECT_EQ("7@B2+13,9", rig.WindowShows().pictures);
   EXPECT_EQ("8:<none>:0,0", Query(rig.Memory(),
@@ -465,7 +465,7 @@ TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewP
       << "a clearing row";
 
   rig.Cell("A", 1)->SetCaption(C(std::string("x")));
-  rig.Command(kVoSheetRecordCell, (LPARAM)rig.Cell("A", 1));
+  rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 1));
   ASSERT_EQ(3, rig.sheet().GetUpdCnt());
   rig.sheet().ModoruHistory();
   EXPECT_EQ("7@B2+13,9", rig.WindowShows().pictures) << "an undo of a later step";
@@ -473,7 +473,7 @@ TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewP
   for (int save = 0; save < 3; ++save) {
     ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile()) << save;
     rig.Cell("A", 2)->SetCaption(C(std::to_string(save)));
-    rig.Command(kVoSheetRecordCell, (LPARAM)rig.Cell("A", 2));
+    rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 2));
   }
   EXPECT_EQ("7:13,9", QueryFile(rig.Base(),
                                 "SELECT group_concat(gazouid||':'||range_left||','||range_top) FROM "
@@ -486,9 +486,9 @@ TEST(VoTableCanpusPanelX, AnUndoneWidthOrHeightIsTheDefaultAgain) {
   rig.OpenAndShow();
   ExpectShown({"", "", "A=120", "1=44", ""}, rig.WindowShows(), "as opened");
   Touch(rig, rig.Title("A"));
-  rig.Command(kVoSheetInsertLines);
+  rig.Command(vo_cmd::kSheetInsertLines);
   Touch(rig, rig.Label(1));
-  rig.Command(kVoSheetInsertLines);
+  rig.Command(vo_cmd::kSheetInsertLines);
   ExpectShown({"", "", "B=120", "2=44", ""}, rig.WindowShows(), "moved");
   rig.sheet().ModoruHistory();
   rig.sheet().ModoruHistory();
@@ -503,7 +503,7 @@ TEST(VoTableCanpusPanelX, APictureOutOfSightDoesNotHideTheOthersAndOneInADeleted
   rig.OpenAndShow();
   ExpectShown({"", "", "", "", "2@B2+5,6;3@A1+1,1"}, rig.WindowShows(), "picture 1 lies at row 1000");
   Touch(rig, rig.Title("A"));
-  rig.Command(kVoSheetDeleteLines);
+  rig.Command(vo_cmd::kSheetDeleteLines);
   ExpectShown({"", "", "", "", "2@A2+5,6;3@A1+1,1"}, rig.WindowShows(), "column A deleted");
   EXPECT_EQ(State(rig.Memory(), "tablegazoutable", "gazouid", "path", "gazouid||'@'||row||','||column", 1),
             "1@1000,1;2@2,1;3@1,1");
@@ -519,7 +519,7 @@ TEST(VoTableCanpusPanelX, AnInsertionThatCannotBeWrittenIsRolledBackWholeAndSays
   DialogAnswerer answerer;
   answerer.Answer(IDOK);
   Touch(rig, rig.Title("B"));
-  rig.Command(kVoSheetInsertLines);
+  rig.Command(vo_cmd::kSheetInsertLines);
   ASSERT_EQ(answerer.count(), 1);
   EXPECT_EQ(answerer.last()->caption, "失敗");
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 0);
@@ -528,7 +528,7 @@ TEST(VoTableCanpusPanelX, AnInsertionThatCannotBeWrittenIsRolledBackWholeAndSays
   ExpectShown({"A1:a;B1:b;C2:c;E1:=A1", "B1:C2", "B=80", "2=30", "7@B2+3,4"}, rig.WindowShows(), "unchanged");
   // The next edit is step 1 again.
   Exec(rig.Memory(), "DROP TRIGGER full;");
-  rig.Command(kVoSheetInsertLines);
+  rig.Command(vo_cmd::kSheetInsertLines);
   EXPECT_EQ(Steps(rig.Memory()), "1");
 }
 
@@ -539,10 +539,10 @@ TEST(VoTableCanpusPanelX, CopiedColumnsPasteAsHistoryRowsOfOneStep) {
       "('2-1',2,1,'a2','0'),('1-3',1,3,'c','0');");
   rig.OpenAndShow();
   Touch(rig, rig.Title("A"));
-  rig.Command(kVoSheetCopyLines);
+  rig.Command(vo_cmd::kSheetCopyLines);
   EXPECT_EQ(Steps(rig.Memory()), "") << "copying makes no step";
   Touch(rig, rig.Title("C"));
-  rig.Command(kVoSheetPasteLines);
+  rig.Command(vo_cmd::kSheetPasteLines);
   EXPECT_EQ(Steps(rig.Memory()), "1");
   ExpectShown({"A1:a;A2:a2;C1:a;C2:a2;D1:c", "", "", "", ""}, rig.WindowShows(), "pasted");
   rig.sheet().ModoruHistory();

@@ -109,16 +109,16 @@ struct FormatCase {
 };
 
 const FormatCase kFormatCases[] = {
-    {"left keeps the middle", 2, kVoToolAlignLeft, 1, "hichi||','||vichi", "0,4", 0x8024},
-    {"bottom keeps the centre", 3, kVoToolAlignBottom, 1, "hichi||','||vichi", "1,8", 0x8029},
-    {"ten more places from -1", 4, kVoToolMorePlaces, 10, "kanmaichi", "8", 0},
-    {"ten fewer places from 8", 5, kVoToolFewerPlaces, 10, "kanmaichi", "-1", 0},
-    {"bold on 600 is 400", 6, kVoToolBold, 1, "fontweight", "400", 0},
-    {"bold on 400 is 700", 7, kVoToolBold, 1, "fontweight", "700", 0},
-    {"date format thrice returns", 8, kVoToolDateFormat, 3, "hiduke_keisiki", "0", 0},
-    {"date format once", 9, kVoToolDateFormat, 1, "hiduke_keisiki", "1", 0},
-    {"yen on", 10, kVoToolYen, 1, "yen_bl", "1", 0},
-    {"comma off", 11, kVoToolComma, 1, "kanma_bl", "0", 0},
+    {"left keeps the middle", 2, vo_cmd::kToolAlignLeft, 1, "hichi||','||vichi", "0,4", 0x8024},
+    {"bottom keeps the centre", 3, vo_cmd::kToolAlignBottom, 1, "hichi||','||vichi", "1,8", 0x8029},
+    {"ten more places from -1", 4, vo_cmd::kToolMorePlaces, 10, "kanmaichi", "8", 0},
+    {"ten fewer places from 8", 5, vo_cmd::kToolFewerPlaces, 10, "kanmaichi", "-1", 0},
+    {"bold on 600 is 400", 6, vo_cmd::kToolBold, 1, "fontweight", "400", 0},
+    {"bold on 400 is 700", 7, vo_cmd::kToolBold, 1, "fontweight", "700", 0},
+    {"date format thrice returns", 8, vo_cmd::kToolDateFormat, 3, "hiduke_keisiki", "0", 0},
+    {"date format once", 9, vo_cmd::kToolDateFormat, 1, "hiduke_keisiki", "1", 0},
+    {"yen on", 10, vo_cmd::kToolYen, 1, "yen_bl", "1", 0},
+    {"comma off", 11, vo_cmd::kToolComma, 1, "kanma_bl", "0", 0},
 };
 
 // A 20 x 10 picture file.
@@ -156,12 +156,12 @@ TEST(VoTableToolHeader, EachFormatButtonIsOneStepOfTheSelectedCells) {
   EXPECT_EQ(8, t.rig.Cell("B", 4)->GetKanmaIchi());
 
   // Undo takes the steps back one by one, redo brings them again.
-  t.Press(kVoToolUndo, step);
+  t.Press(vo_cmd::kToolUndo, step);
   EXPECT_EQ(0, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ(0x8026u, t.rig.Cell("B", 2)->GetFontable()->GetFormat());
   EXPECT_EQ(600, t.rig.Cell("B", 6)->GetFontable()->GetFontWeight());
   EXPECT_EQ(-1, t.rig.Cell("B", 4)->GetKanmaIchi());
-  t.Press(kVoToolRedo);
+  t.Press(vo_cmd::kToolRedo);
   EXPECT_EQ(1, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ(0x8024u, t.rig.Cell("B", 2)->GetFontable()->GetFormat());
   EXPECT_EQ(600, t.rig.Cell("B", 6)->GetFontable()->GetFontWeight());
@@ -260,7 +260,7 @@ TEST(VoTableToolHeader, BorderEntriesSetTheBlocksLinesAsOneStep) {
   }
   EXPECT_EQ("2", t.Now("bottom_penWidth", 3, 2));
   // Only "その他の線" asks the parent for the ruled-line page, with the bar.
-  EXPECT_EQ(1, t.rig.parent().CountCommands(kVoToolBorders));
+  EXPECT_EQ(1, t.rig.parent().CountCommands(vo_cmd::kToolBorders));
   // No block, no step.
   t.Select({});
   t.bar->ApplyBorder("格子");
@@ -270,12 +270,12 @@ TEST(VoTableToolHeader, BorderEntriesSetTheBlocksLinesAsOneStep) {
 TEST(VoTableToolHeader, MergeJoinsABlockAndSplitsAMergedCellOneCellWritesNothing) {
   ToolRig t("");
   t.Select({t.rig.Cell("B", 7)});
-  t.Press(kVoToolMerge);
+  t.Press(vo_cmd::kToolMerge);
   EXPECT_EQ(0, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ("0", Query(t.rig.Memory(), "SELECT count(*) FROM history_tableconnecttable;"));
 
   t.SelectBlock("B", 7, "D", 8);
-  t.Press(kVoToolMerge);
+  t.Press(vo_cmd::kToolMerge);
   EXPECT_EQ(1, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ("7-2|8-4", Query(t.rig.Memory(), "SELECT rowcolumn||'|'||rb_rowcolumn FROM history_tableconnecttable;"));
   EXPECT_EQ(0, t.rig.area()->GetSelectionTrueList()->GetCount());
@@ -283,7 +283,7 @@ TEST(VoTableToolHeader, MergeJoinsABlockAndSplitsAMergedCellOneCellWritesNothing
   EXPECT_EQ("B7:D8", t.rig.WindowShows().merges);
 
   t.Select({t.rig.Cell("B", 7)});
-  t.Press(kVoToolMerge);
+  t.Press(vo_cmd::kToolMerge);
   EXPECT_EQ(2, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ("NULL", Query(t.rig.Memory(), "SELECT rb_rowcolumn FROM history_tableconnecttable WHERE updnum=2;"));
   t.Reread();
@@ -300,7 +300,7 @@ TEST(VoTableToolHeader, AMergeThatCannotBeRecordedLeavesTheWindowAsTheDocumentHo
        "CREATE TRIGGER full BEFORE INSERT ON history_tableconnecttable WHEN NEW.updnum > 0 "
        "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
   t.SelectBlock("B", 7, "D", 8);
-  t.Press(kVoToolMerge);
+  t.Press(vo_cmd::kToolMerge);
   EXPECT_EQ(1, answers.count());
   EXPECT_EQ(0, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ("", t.rig.WindowShows().merges);
@@ -323,7 +323,8 @@ TEST(VoTableToolHeader, FontFaceAndSizeFromTheCombosAreOneStepEach) {
 
 TEST(VoTableToolHeader, PageCommandsGoToTheParentWithTheBar) {
   ToolRig t("");
-  for (int id : {kVoToolDropDown, kVoToolPageSetup, kVoToolImport, kVoToolExport, kVoToolBorders}) {
+  for (int id : {vo_cmd::kToolDropDown, vo_cmd::kToolPageSetup, vo_cmd::kToolImport, vo_cmd::kToolExport,
+                 vo_cmd::kToolBorders}) {
     t.rig.parent().Clear();
     t.Press(id);
     ASSERT_EQ(1, t.rig.parent().CountCommands(id)) << id;
@@ -332,8 +333,8 @@ TEST(VoTableToolHeader, PageCommandsGoToTheParentWithTheBar) {
   EXPECT_EQ(0, t.rig.sheet().GetUpdCnt());
   // The same number from something else than its button is not the button's.
   t.rig.parent().Clear();
-  SendMessageA(t.bar->GetHWND(), WM_COMMAND, kVoToolPageSetup, 0);
-  EXPECT_EQ(0, t.rig.parent().CountCommands(kVoToolPageSetup));
+  SendMessageA(t.bar->GetHWND(), WM_COMMAND, vo_cmd::kToolPageSetup, 0);
+  EXPECT_EQ(0, t.rig.parent().CountCommands(vo_cmd::kToolPageSetup));
 }
 
 TEST(VoTableToolHeader, APictureIsPlacedAtTheFirstSelectedCellUnreadableFilesRecordNothing) {
@@ -366,24 +367,24 @@ TEST(VoTableToolHeader, APictureIsPlacedAtTheFirstSelectedCellUnreadableFilesRec
 TEST(VoTableToolHeader, SaveReportsToTheParentOnlyAfterTheDocumentWasWritten) {
   ToolRig t("INSERT INTO tabledatatable (rowcolumn,row,column,caption) VALUES ('2-2',2,2,'a');");
   t.Select({t.rig.Cell("B", 2)});
-  t.Press(kVoToolBold);
-  t.Press(kVoToolSave);
-  EXPECT_EQ(1, t.rig.parent().CountCommands(kVoToolSave));
+  t.Press(vo_cmd::kToolBold);
+  t.Press(vo_cmd::kToolSave);
+  EXPECT_EQ(1, t.rig.parent().CountCommands(vo_cmd::kToolSave));
   EXPECT_EQ("700", QueryFile(t.rig.Base(), "SELECT fontweight FROM tabledatatable WHERE rowcolumn='2-2';"));
   EXPECT_EQ(700, t.rig.Cell("B", 2)->GetFontable()->GetFontWeight());
 
   // A document whose folder is gone cannot be written: the edit stays, the parent hears nothing.
   t.Select({t.rig.Cell("B", 2)});
-  t.Press(kVoToolYen);
+  t.Press(vo_cmd::kToolYen);
   int step = t.rig.sheet().GetUpdCnt();
   t.rig.parent().Clear();
   t.rig.sheet().SetBaseDirFile(C(t.rig.dir().File("gone")), C(std::string("sheet.votsd")));
   {
     DialogAnswerer answers;
-    t.Press(kVoToolSave);
+    t.Press(vo_cmd::kToolSave);
     EXPECT_GE(answers.count(), 1);
   }
-  EXPECT_EQ(0, t.rig.parent().CountCommands(kVoToolSave));
+  EXPECT_EQ(0, t.rig.parent().CountCommands(vo_cmd::kToolSave));
   EXPECT_EQ(step, t.rig.sheet().GetUpdCnt());
   EXPECT_EQ(1, t.rig.Cell("B", 2)->GetYenBl());
 }

@@ -55,8 +55,8 @@ TEST(ComboPP, TheSelectedCellsBecomeDropDownCellsAndAnEmptyKindClearsThemAsSteps
 
   rig.Select("B", 2, "C", 2);
   page.GetComboCm()->SetCaption(C(std::string("銘柄")));
-  rig.Command(kVoSheetComboRun);
-  EXPECT_EQ(1, rig.Carried(kVoSheetComboRun));
+  rig.Command(vo_cmd::kSheetComboRun);
+  EXPECT_EQ(1, rig.Carried(vo_cmd::kSheetComboRun));
   EXPECT_EQ("1", Steps(rig.Memory()));
   std::string kind = VoSjisToUtf8("銘柄");
   EXPECT_EQ("1:" + kind + ":x", CellAt(rig.Memory(), "2-2", "comboadd_bl||':'||combo_syurui||':'||caption", 1));
@@ -66,7 +66,7 @@ TEST(ComboPP, TheSelectedCellsBecomeDropDownCellsAndAnEmptyKindClearsThemAsSteps
 
   // The box on but no kind: the cells go back to plain cells.
   page.GetComboCm()->SetCaption(C(std::string("")));
-  rig.Command(kVoSheetComboRun);
+  rig.Command(vo_cmd::kSheetComboRun);
   EXPECT_EQ("1,2", Steps(rig.Memory()));
   EXPECT_EQ("0:", CellAt(rig.Memory(), "2-2", "comboadd_bl||':'||combo_syurui", 2));
   EXPECT_EQ(0, rig.sheet().Cell("B", 2)->IsComoboAddBl());
@@ -99,8 +99,8 @@ TEST(KeisenPP, TheLinesGoIntoTheToolBarsStepUndoWithItAndSurviveASaveAndReload) 
   EXPECT_EQ(7, page.GetLeftSen()->GetPenStyle());
   EXPECT_EQ(2, page.GetLeftSen()->GetCStyle());
   EXPECT_EQ(2u, page.GetLeftSen()->GetPStyle(1));
-  rig.Command(kVoSheetKeisenRun);
-  EXPECT_EQ(1, rig.Carried(kVoSheetKeisenRun));
+  rig.Command(vo_cmd::kSheetKeisenRun);
+  EXPECT_EQ(1, rig.Carried(vo_cmd::kSheetKeisenRun));
 
   // The off samples take their lines away (an inner line from the cells before it), the left
   // edge takes the chosen kind; all within the tool bar's step.
@@ -117,7 +117,7 @@ TEST(KeisenPP, TheLinesGoIntoTheToolBarsStepUndoWithItAndSurviveASaveAndReload) 
 
   // A second run replaces the step's rows again.
   ClickSample(page, page.GetBottomSen());
-  rig.Command(kVoSheetKeisenRun);
+  rig.Command(vo_cmd::kSheetKeisenRun);
   EXPECT_EQ("1", Steps(rig.Memory()));
   EXPECT_EQ("1101", CellAt(rig.Memory(), "3-2", kEdges, 1));
   EXPECT_EQ("1000", CellAt(rig.Memory(), "2-3", kEdges, 1));
@@ -153,7 +153,7 @@ TEST(KeisenPP, WithoutTheToolBarsStepTheLinesMakeAStepOfTheirOwn) {
   rig.Select("B", 2, "C", 2);
   page.InitPanel();
   ClickSample(page, page.GetTopSen());
-  rig.Command(kVoSheetKeisenRun);
+  rig.Command(vo_cmd::kSheetKeisenRun);
   EXPECT_EQ("1,2", Steps(rig.Memory()));
   EXPECT_EQ("0100", CellAt(rig.Memory(), "2-2", kEdges, 2));
   EXPECT_EQ("1111", CellAt(rig.Memory(), "2-2", kEdges, 1));
@@ -195,7 +195,7 @@ TEST(KeisenPP, TheBlockOffersTheInnerSamplesItHasLinesFor) {
                                       rig.page().GetBottomSen(), rig.page().GetNakaVerticalSen()})
     ClickSample(rig.page(), s);
   rig.page().GetNakaHorizonSen()->isSelect(0);
-  rig.Command(kVoSheetKeisenRun);
+  rig.Command(vo_cmd::kSheetKeisenRun);
   EXPECT_EQ("1111", CellAt(rig.Memory(), "2-2", kEdges, 1));
   EXPECT_EQ("1", CellAt(rig.Memory(), "3-2", "top_sen", 1)) << "the row below keeps its line";
 }
@@ -264,7 +264,7 @@ TEST(PagePP, PortraitB5ChangesTheSheetsPageOutlineAndThePageShowsTheSheetsSettin
   EXPECT_STREQ(s.GetPaperMuki(), page.GetMukiCb()->GetCaption());
   EXPECT_STREQ(s.GetPaperSize(), page.GetSizeYousiCb()->GetCaption());
   page.GetHyoujiCh()->isSelect(1);
-  rig.Command(kVoSheetPageRun);
+  rig.Command(vo_cmd::kSheetPageRun);
   ASSERT_GT(s.GetPaperList()->GetCount(), 0);
   auto outline = [&]() {
     VoPanelControlElement* p =
@@ -274,8 +274,8 @@ TEST(PagePP, PortraitB5ChangesTheSheetsPageOutlineAndThePageShowsTheSheetsSettin
   std::pair<int, int> before = outline();
   page.GetMukiCb()->SetCaption(C(std::string("縦")));
   page.GetSizeYousiCb()->SetCaption(C(std::string("B5")));
-  rig.Command(kVoSheetPageRun);
-  EXPECT_EQ(2, rig.Carried(kVoSheetPageRun));
+  rig.Command(vo_cmd::kSheetPageRun);
+  EXPECT_EQ(2, rig.Carried(vo_cmd::kSheetPageRun));
   std::pair<int, int> after = outline();
   EXPECT_NE(before, after);
   EXPECT_LT(after.first, after.second) << "portrait";

@@ -97,10 +97,10 @@ TEST(ImportExlPP, ALastColumnOrRowTheListsDoNotOfferIsRefusedWithAMessage) {
       ASSERT_EQ(1, answers.count());
       EXPECT_NE(std::string::npos, answers.last()->text.find("指定してください"));
       // The run stops at the page: nothing reaches the host.
-      int before = rig.Carried(kVoSheetImportRun);
+      int before = rig.Carried(vo_cmd::kSheetImportRun);
       answers.Clear();
-      rig.Command(kVoSheetImportRun);
-      EXPECT_EQ(before, rig.Carried(kVoSheetImportRun));
+      rig.Command(vo_cmd::kSheetImportRun);
+      EXPECT_EQ(before, rig.Carried(vo_cmd::kSheetImportRun));
       EXPECT_EQ(1, answers.count());
     } else {
       EXPECT_EQ(1, ok);
@@ -122,8 +122,8 @@ TEST(ImportExlPP, ColumnCAndRow5ImportFifteenCellsAsOneStepThatOneUndoRemoves) {
   ASSERT_EQ(1, page.ReadSheetNames(book.c_str()));
   page.GetColCm()->SetCaption(C(std::string("C")));
   page.GetRowCm()->SetCaption(C(std::string("5")));
-  rig.Command(kVoSheetImportRun);
-  EXPECT_EQ(1, rig.Carried(kVoSheetImportRun));
+  rig.Command(vo_cmd::kSheetImportRun);
+  EXPECT_EQ(1, rig.Carried(vo_cmd::kSheetImportRun));
   EXPECT_EQ("1", Steps(rig.Memory()));
   EXPECT_EQ("15", Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1;"));
   Rig::Shown shown = rig.sheet().WindowShows();

@@ -49,7 +49,7 @@ std::string Shows(SheetHost& h, const char* col, int row) {
 // 取込 from the tool bar opens the import page; 参照, answered with the workbook in the open
 // dialog, fills the page's list of its sheets.
 void OpenImportPage(SheetHost& h, DialogAnswerer& answers, const std::string& book) {
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolImport));
+  ClickElement(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolImport));
   ImportExlPP* in = h.import();
   ASSERT_EQ(in, h.Opened());
   answers.AnswerWith([&book](HWND dialog) {
@@ -106,7 +106,7 @@ TEST(SheetHostExcelInput, TheToolBarsImportLandsOnTheShownTabAsOneStepThatUndoRe
   EXPECT_EQ("53", Shows(h, "C", 5));
   EXPECT_EQ("", Shows(h, "D", 5)) << "past the last column picked";
   SaveScreenShotIfAsked("sheethost-imported");
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolUndo));
+  ClickElement(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolUndo));
   EXPECT_EQ(0, h.Sheet()->GetUpdCnt());
   EXPECT_EQ("", Shows(h, "A", 1));
   EXPECT_EQ("", Shows(h, "C", 5));
@@ -156,10 +156,10 @@ TEST(SheetHostExcelInput, AFailedImportLeavesTheSheetShowingTheDocument) {
   // The page is put away, as a person closes it: it lies over the bar's right end.
   ShowWindow(h.dialog()->GetHWND(), SW_HIDE);
   ClickElement(h.Sheet(), h.Cell("B", 2));
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolBold));
+  ClickElement(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolBold));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 2; }, 3000)) << "bold as one step";
   EXPECT_EQ(b2, Shows(h, "B", 2));
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolSave));
+  ClickElement(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
   EXPECT_EQ(b2, QueryFile(h.Document(1), "SELECT caption FROM tabledatatable WHERE rowcolumn = '2-2';"));
   EXPECT_EQ("11", QueryFile(h.Document(1), "SELECT caption FROM tabledatatable WHERE rowcolumn = '1-1';"));
@@ -178,7 +178,7 @@ TEST(SheetHostExcelInput, TheExportPageOffersTheTabsAndSendsThePickedOneUnsaved)
   PumpMessages(100);
   // Sheet1 holds 5 in A1, which must not go.
   h.Cell("A", 1)->SetCaption(C(std::string("5")));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoSheetRecordCell, (LPARAM)h.Cell("A", 1));
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kSheetRecordCell, (LPARAM)h.Cell("A", 1));
 
   // A second tab, shown, with 77 in B2 made bold: never saved.
   ClickElement(h.strip(), h.strip()->GetPlusBt());
@@ -195,12 +195,12 @@ TEST(SheetHostExcelInput, TheExportPageOffersTheTabsAndSendsThePickedOneUnsaved)
     ASSERT_TRUE(use.Run()) << use.error();
   }
   ASSERT_TRUE(PumpUntil([&] { return Shows(h, "B", 2) == "77"; }, 3000)) << Shows(h, "B", 2);
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolBold));
+  ClickElement(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolBold));
   EXPECT_EQ(700, h.Cell("B", 2)->GetFontable()->GetFontWeight());
 
   ClickTab(h, 1);
   // 出力: the page offers both tabs, the shown one chosen; Sheet2 picked goes to the stand-in.
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolExport));
+  ClickElement(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolExport));
   ExportExlPP* out = h.exporter();
   ASSERT_EQ(out, h.Opened());
   EXPECT_EQ(Offered(out->GetSheetCm()), (std::vector<std::string>{"Sheet1", "Sheet2"}));
@@ -270,7 +270,7 @@ TEST(SheetHostExcelInput, AfterAnImportTheFormulaFieldWritesOnlyTheCellItsLabelN
   EXPECT_EQ("32", Shows(h, "B", 3));
   EXPECT_EQ("52", Shows(h, "B", 5));
   SaveScreenShotIfAsked("formulabar-after-import");
-  ClickElement(h.bar(), h.bar()->GetToolButton(kVoToolSave));
+  ClickElement(h.bar(), h.bar()->GetToolButton(vo_cmd::kToolSave));
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
   EXPECT_EQ("55", bar_input::Saved(h.Document(1), "4-2"));
   EXPECT_EQ("32", bar_input::Saved(h.Document(1), "3-2"));

@@ -50,7 +50,7 @@ TEST(SheetPagesInput, TheDropDownPageTurnsTheSelectedCellsIntoDropDownCells) {
   EXPECT_STREQ("市場", page.GetComboCm()->GetCaption());
   SaveScreenShotIfAsked("page_combo");
   ClickElement(&page, page.GetRunBt());
-  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetComboRun) == 1; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetComboRun) == 1; }, 3000));
   EXPECT_EQ("1", Steps(rig.Memory()));
   std::string market = VoSjisToUtf8("市場");
   for (const char* key : {"2-2", "2-3", "3-2", "3-3"})
@@ -82,7 +82,7 @@ TEST(SheetPagesInput, TheLinePageDrawsThePickedKindOnTheClickedPlacesInTheToolBa
   EXPECT_EQ(7, page.GetNakaVerticalSen()->GetPenStyle());
   SaveScreenShotIfAsked("page_lines");
   ClickElement(&page, page.GetRunBt());
-  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetKeisenRun) == 1; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetKeisenRun) == 1; }, 3000));
   EXPECT_EQ("1", Steps(rig.Memory())) << "the tool bar's step holds the lines";
   EXPECT_EQ("1010", CellEdges(rig.Memory(), "2-2", 1));  // left, and the line to C2
   EXPECT_EQ("1011", CellEdges(rig.Memory(), "4-2", 1));
@@ -110,7 +110,7 @@ TEST(SheetPagesInput, ThePageSetupPagesChoicesChangeTheSheetsPaper) {
   ClickElement(&page, page.GetHyoujiCh());
   SaveScreenShotIfAsked("page_setup");
   ClickElement(&page, page.GetRunBt());
-  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetPageRun) == 1; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetPageRun) == 1; }, 3000));
   VoTableCanpusPanelX& s = rig.sheet().sheet();
   EXPECT_STREQ("縦", s.GetPaperMuki());
   EXPECT_STREQ("B5", s.GetPaperSize());
@@ -140,7 +140,7 @@ TEST(SheetPagesInput, APageRunThatCannotBeRecordedLeavesTheWindowAsTheDocumentHo
     ClickElement(&page, page.GetComboCh());
     PickFromDrop(&page, page.GetComboCm(), 1);
     ClickElement(&page, page.GetRunBt());
-    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetComboRun) == 1; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetComboRun) == 1; }, 3000));
     EXPECT_EQ(1, answers.count());
     EXPECT_EQ("", Steps(rig.Memory()));
     EXPECT_EQ(0, rig.sheet().Cell("B", 2)->IsComoboAddBl()) << "drop-down page";
@@ -161,7 +161,7 @@ TEST(SheetPagesInput, APageRunThatCannotBeRecordedLeavesTheWindowAsTheDocumentHo
             left->GetTop() - left->GetDrawTop() + 20);
     ASSERT_EQ(1, left->isSelect());
     ClickElement(&page, page.GetRunBt());
-    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetKeisenRun) == 1; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetKeisenRun) == 1; }, 3000));
     EXPECT_EQ(1, answers.count());
     EXPECT_EQ("", Steps(rig.Memory()));
     EXPECT_EQ(0, rig.sheet().Cell("B", 2)->GetLeftSenBl()) << "line page";
@@ -179,7 +179,7 @@ TEST(SheetPagesInput, APageRunThatCannotBeRecordedLeavesTheWindowAsTheDocumentHo
     PickFromDrop(&page, page.GetMukiCb(), 0);       // 縦
     PickFromDrop(&page, page.GetSizeYousiCb(), 2);  // B5
     ClickElement(&page, page.GetRunBt());
-    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetPageRun) == 1; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetPageRun) == 1; }, 3000));
     EXPECT_EQ(1, answers.count());
     EXPECT_EQ("", Steps(rig.Memory()));
     EXPECT_STREQ("A3", s.GetPaperSize()) << "page setup";
@@ -218,7 +218,7 @@ TEST(SheetPagesInput, AWorkbookChosenInTheOpenDialogImportsItsPickedRectangle) {
   EXPECT_STREQ("5", page.GetRowCm()->GetCaption());
   SaveScreenShotIfAsked("page_import");
   ClickElement(&page, page.GetRunBt());
-  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetImportRun) == 1; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetImportRun) == 1; }, 30000));
   EXPECT_EQ("15", Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1;"));
   EXPECT_STREQ("53", rig.sheet().Cell("C", 5)->GetCaption());
   EXPECT_EQ(1, answers.count()) << "the open dialog only";
@@ -254,7 +254,7 @@ TEST(SheetPagesInput, TheExportSavedInTheApplicationsWindowHoldsWhatTheSheetShow
   std::string saved = excel_test::DocumentsBook("Book1.xlsx");
   DeleteFileA(saved.c_str());
   ClickElement(&page, page.GetRunBt());
-  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(kVoSheetExportRun) == 1; }, 30000));
+  ASSERT_TRUE(PumpUntil([&] { return rig.Carried(vo_cmd::kSheetExportRun) == 1; }, 30000));
   HWND window = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (window = FindWindowA("VoExcelStandin", nullptr)) != nullptr; }, 10000));
   PumpMessages(300);

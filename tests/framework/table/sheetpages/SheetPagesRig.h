@@ -101,20 +101,20 @@ class PagesRig {
   bool Carry(int id) {
     carried_.push_back(id);
     VoTableCanpusPanelX& s = sheet_->sheet();
-    if (id == kVoSheetPageRun) {
+    if (id == vo_cmd::kSheetPageRun) {
       if (PagePP* p = dynamic_cast<PagePP*>(page_.get())) {
         s.PageSettei(p->GetMukiCb()->GetCaption(), p->GetSizeYousiCb()->GetCaption(),
                      atoi(p->GetHidariEd()->GetCaption()), atoi(p->GetUeEd()->GetCaption()),
                      atoi(p->GetMigiEd()->GetCaption()), atoi(p->GetSitaEd()->GetCaption()),
                      p->GetHyoujiCh()->isSelect());
       }
-    } else if (id == kVoSheetImportRun) {
+    } else if (id == vo_cmd::kSheetImportRun) {
       if (ImportExlPP* p = dynamic_cast<ImportExlPP*>(page_.get())) {
         int rows = 0, columns = 0;
         if (p->GetImportRange(&rows, &columns))
           s.ImportExcel(rows, columns, p->GetFileLb()->GetCaption(), p->GetSheetCm()->GetCaption());
       }
-    } else if (id == kVoSheetExportRun) {
+    } else if (id == vo_cmd::kSheetExportRun) {
       s.ExportExcel();
     }
     return true;
