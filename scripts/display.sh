@@ -32,6 +32,20 @@ vo_start_display() {
   echo "no free X display" >&2
   return 1
 }
+# The run command's display, as a person's desktop: the private Xvfb with a compositing manager
+# beside it. Without one, X draws a translucent window (a page's dimmer, the loading pop-up)
+# opaque, and xwd's capture of the whole screen shows Wine's pop-ups black (its path for windows
+# with colormaps of their own; a plain GetImage of the root shows them drawn). xcompmgr needs no
+# OpenGL (the display has none) and no window manager: Wine's windows stay unmanaged, stacked by
+# Wine as on the tests' displays. It ends with the X server.
+vo_start_desktop() {
+  vo_start_display || return 1
+  if command -v xcompmgr >/dev/null; then
+    setsid xcompmgr -d "$DISPLAY" </dev/null >/dev/null 2>&1 &
+  else
+    echo "xcompmgr is missing: translucent windows show opaque (scripts/setup.sh installs it)" >&2
+  fi
+}
 vo_stop_display() {
   if [ -n "${VO_XVFB_PID:-}" ]; then
     kill "$VO_XVFB_PID" 2>/dev/null || true

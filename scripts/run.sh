@@ -59,7 +59,7 @@ finish() {
 }
 trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  vo_start_display
+  vo_start_desktop
   echo "quillmarket runs on the private display $DISPLAY (for example: xwd -root -display $DISPLAY)"
 fi
 # Wine learns the printers when its server starts: the queue is there before the first Wine
