@@ -75,7 +75,8 @@ int RawRead(sqlite3* db, const char* code, std::vector<RawRow>* rows) {
 double WorkingSet() {
   PROCESS_MEMORY_COUNTERS memory = {};
   memory.cb = sizeof(memory);
-  return GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory)) ? static_cast<double>(memory.WorkingSetSize) : 0;
+  return GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory)) ? static_cast<double>(memory.WorkingSetSize)
+                                                                            : 0;
 }
 
 // The query alone into a result list declared as ReadKabukaDb once declared it, then its
@@ -130,9 +131,14 @@ struct Chart {
 
 // The stages of BuildPeriodsAndLines, best of the runs each.
 enum Stage { kSplits, kAggregate, kFill, kFuture, kSeries, kCalcList, kFeed, kRelease, kStageCount };
-const char* const kStageNames[kStageCount] = {
-    "split marks", "aggregation (split adjust, w/m/y)", "fill of empty days", "future period bars",
-    "analysis series (4 periods)", "calculation lists", "feeding the lines (4 periods)", "deleting the chart"};
+const char* const kStageNames[kStageCount] = {"split marks",
+                                              "aggregation (split adjust, w/m/y)",
+                                              "fill of empty days",
+                                              "future period bars",
+                                              "analysis series (4 periods)",
+                                              "calculation lists",
+                                              "feeding the lines (4 periods)",
+                                              "deleting the chart"};
 
 struct StageTimes {
   double t[kStageCount];
@@ -184,10 +190,15 @@ void BuildPeriodsAndLines(Chart* chart, BunkatsuList* splits, BunsekiList* defs,
 // "%.2f" text, and the whole write (the value text and the bar's read-out line, the same
 // formatting included). The parts' calls run as many times as the full feed makes them.
 enum FeedPart { kBarWalk, kLine1, kLine2, kLine3, kLine4, kLine5, kWindows, kFormat, kWrite, kFeedPartCount };
-const char* const kFeedPartNames[kFeedPartCount] = {
-    "bar walk, no line", "+ tenkan (9)", "+ kijun (26)", "+ leading span 1 (shift 26)", "+ leading span 2 (52, shift 26)",
-    "+ lagging span (-26)", "alone: windows of 9, 26, 52", "alone: value texts formatted",
-    "alone: values written (text, read-out)"};
+const char* const kFeedPartNames[kFeedPartCount] = {"bar walk, no line",
+                                                    "+ tenkan (9)",
+                                                    "+ kijun (26)",
+                                                    "+ leading span 1 (shift 26)",
+                                                    "+ leading span 2 (52, shift 26)",
+                                                    "+ lagging span (-26)",
+                                                    "alone: windows of 9, 26, 52",
+                                                    "alone: value texts formatted",
+                                                    "alone: values written (text, read-out)"};
 
 void ClearReadOuts(Chart* chart) {
   for (int p = 0; p < 4; ++p)
@@ -322,18 +333,19 @@ void AddShownDefinitions(BunsekiList* defs) {
 const char kSplitDate[] = "2020-01-06";
 const char kSplitRatio[] = "2";
 
-bool MeasurePanelOpen(const char* path, const char* code, const char* other, int runs, PanelOpen* out,
-                      double* rawBest, sqlite3* rawDb) {
+bool MeasurePanelOpen(const char* path, const char* code, const char* other, int runs, PanelOpen* out, double* rawBest,
+                      sqlite3* rawDb) {
   WNDCLASSA wc = {};
   wc.lpfnWndProc = DefWindowProcA;
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = "ChartOpenBenchHost";
   RegisterClassA(&wc);
-  HWND host = CreateWindowA("ChartOpenBenchHost", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1100, 700,
-                            nullptr, nullptr, wc.hInstance, nullptr);
+  HWND host = CreateWindowA("ChartOpenBenchHost", "bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1100, 700, nullptr,
+                            nullptr, wc.hInstance, nullptr);
   if (host == nullptr) return false;
   ChartApliElement* apli = new ChartApliElement();
-  bool ok = SQL_Open_ReadOnly(const_cast<char*>(path), apli->GetKabukaDb()->GetDb()) == SQLITE_OK && apli->OpenScaleDb() == SQLITE_OK;
+  bool ok = SQL_Open_ReadOnly(const_cast<char*>(path), apli->GetKabukaDb()->GetDb()) == SQLITE_OK &&
+            apli->OpenScaleDb() == SQLITE_OK;
   if (ok) {
     AddShownDefinitions(apli->GetBunsekiList());
     CodeElm* elm = apli->GetCodeList()->CreateElm();

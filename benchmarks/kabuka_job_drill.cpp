@@ -94,7 +94,8 @@ Check Inspect(const std::string& dbPath, int groups, int groupRows) {
     return c;
   }
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
     c.integrity = (const char*)sqlite3_column_text(st, 0);
   }
   sqlite3_finalize(st);
@@ -208,43 +209,43 @@ int main(int argc, char** argv) {
   DWORD full = 0;
   int midRun = 0, bad = 0;
   if (!restoreOnly) {
-  // The registration: its length first, then kills at random moments of it.
-  snprintf(args, sizeof(args), "--child register \"%s\" %d", root.c_str(), files);
-  RunAndKill(self, args, INFINITE, &full);
-  Check whole = Inspect(db, files, rows);
-  printf("registration: one whole run %lu ms, %s\n", full, whole.ok ? "every file complete" : "NOT COMPLETE");
-  for (int i = 0; i < kills; ++i) {
-    RemoveFolder(root + "\\kabukadb");
-    RemoveFolder(root + "\\buckup");
-    CreateDirectoryA((root + "\\kabukadb").c_str(), nullptr);
-    CreateDirectoryA((root + "\\buckup").c_str(), nullptr);
-    // The program has made its empty price database at its start, before any registration.
-    {
-      VoSqlElement made;
-      OpenKabukaDbFile(&made, db.c_str());
-      SQL_Close(&made);
+    // The registration: its length first, then kills at random moments of it.
+    snprintf(args, sizeof(args), "--child register \"%s\" %d", root.c_str(), files);
+    RunAndKill(self, args, INFINITE, &full);
+    Check whole = Inspect(db, files, rows);
+    printf("registration: one whole run %lu ms, %s\n", full, whole.ok ? "every file complete" : "NOT COMPLETE");
+    for (int i = 0; i < kills; ++i) {
+      RemoveFolder(root + "\\kabukadb");
+      RemoveFolder(root + "\\buckup");
+      CreateDirectoryA((root + "\\kabukadb").c_str(), nullptr);
+      CreateDirectoryA((root + "\\buckup").c_str(), nullptr);
+      // The program has made its empty price database at its start, before any registration.
+      {
+        VoSqlElement made;
+        OpenKabukaDbFile(&made, db.c_str());
+        SQL_Close(&made);
+      }
+      DWORD delay = 50 + (DWORD)(rand() % (full > 100 ? full - 50 : 50));
+      DWORD ran = 0;
+      bool killed = RunAndKill(self, args, delay, &ran);
+      midRun += killed ? 1 : 0;
+      Check c = Inspect(db, files, rows);
+      int complete = 0, none = 0;
+      for (long long n : c.counts) (n == rows ? complete : none) += (n == rows || n == 0) ? 1 : 0;
+      // A backup interrupted before its rename is never named like a backup.
+      std::vector<std::string> backups = ListKabukaBackups(root + "\\buckup");
+      bool backupsOk = true;
+      for (const std::string& b : backups) {
+        Check bc = Inspect(root + "\\buckup\\" + b + "\\kabuka.db", files, rows);
+        backupsOk = backupsOk && bc.integrity == "ok";
+      }
+      bool ok = c.ok && backupsOk;
+      bad += ok ? 0 : 1;
+      printf("registration kill %2d at %4lu ms (%s): integrity %s, files complete %d, none %d, backups %d %s -> %s\n",
+             i + 1, delay, killed ? "mid-run" : "after its end", c.integrity.c_str(), complete, none,
+             (int)backups.size(), backupsOk ? "ok" : "BROKEN", ok ? "ok" : "FAULT");
     }
-    DWORD delay = 50 + (DWORD)(rand() % (full > 100 ? full - 50 : 50));
-    DWORD ran = 0;
-    bool killed = RunAndKill(self, args, delay, &ran);
-    midRun += killed ? 1 : 0;
-    Check c = Inspect(db, files, rows);
-    int complete = 0, none = 0;
-    for (long long n : c.counts) (n == rows ? complete : none) += (n == rows || n == 0) ? 1 : 0;
-    // A backup interrupted before its rename is never named like a backup.
-    std::vector<std::string> backups = ListKabukaBackups(root + "\\buckup");
-    bool backupsOk = true;
-    for (const std::string& b : backups) {
-      Check bc = Inspect(root + "\\buckup\\" + b + "\\kabuka.db", files, rows);
-      backupsOk = backupsOk && bc.integrity == "ok";
-    }
-    bool ok = c.ok && backupsOk;
-    bad += ok ? 0 : 1;
-    printf("registration kill %2d at %4lu ms (%s): integrity %s, files complete %d, none %d, backups %d %s -> %s\n",
-           i + 1, delay, killed ? "mid-run" : "after its end", c.integrity.c_str(), complete, none, (int)backups.size(),
-           backupsOk ? "ok" : "BROKEN", ok ? "ok" : "FAULT");
-  }
-  printf("registration: %d kills, %d mid-run, %d faults\n", kills, midRun, bad);
+    printf("registration: %d kills, %d mid-run, %d faults\n", kills, midRun, bad);
   }
   if (registerOnly) {
     RemoveFolder(root);
@@ -294,7 +295,10 @@ int main(int argc, char** argv) {
     chosen += isNew ? 1 : 0;
     bad += isOld || isNew ? 0 : 1;
     printf("restore kill %2d at %4lu ms (%s): integrity %s -> %s\n", i + 1, delay, killed ? "mid-run" : "after its end",
-           c.integrity.c_str(), isOld ? "the old database" : isNew ? "the chosen backup" : "FAULT");
+           c.integrity.c_str(),
+           isOld   ? "the old database"
+           : isNew ? "the chosen backup"
+                   : "FAULT");
   }
   printf("restore: %d kills, %d mid-run, old kept %d, chosen %d, faults %d\n", kills, midRun, oldKept, chosen, bad);
   RemoveFolder(root);

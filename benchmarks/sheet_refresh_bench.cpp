@@ -139,8 +139,8 @@ std::string LoadAverage() {
 bool ShowsPaste(VoTableCanpusPanelX* sheet, int lastRow) {
   int found = 0;
   for (VoListXElement* e = sheet->GetVisibleCellList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelTableEditElement* cell = static_cast<VoPanelTableEditElement*>(
-        static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
+    VoPanelTableEditElement* cell =
+        static_cast<VoPanelTableEditElement*>(static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement());
     VoPanelRowHeaderLabelElement* title = dynamic_cast<VoPanelRowHeaderLabelElement*>(cell->GetColumnLb());
     if (!title || title->GetHeadNum() != 2) continue;
     if (cell->GetCaption()[0] != '=') return false;
@@ -246,9 +246,10 @@ int main(int argc, char** argv) {
       t = Now();
       sheet.OnSize(sheet.GetHWND(), 1, 1);
       double onSize = Now() - t;
-      printf("  paste %d: refresh %.1f ms, raw %.1f ms (%.2f x); next refresh %.1f ms, raw %.1f ms (%.2f x); "
-             "reading %.1f, cells placed %.1f, drawing %.1f, whole layout with drawing %.1f ms\n",
-             p + 1, first, rawFirst, first / rawFirst, next, rawNext, next / rawNext, read, layout, draw, onSize);
+      printf(
+          "  paste %d: refresh %.1f ms, raw %.1f ms (%.2f x); next refresh %.1f ms, raw %.1f ms (%.2f x); "
+          "reading %.1f, cells placed %.1f, drawing %.1f, whole layout with drawing %.1f ms\n",
+          p + 1, first, rawFirst, first / rawFirst, next, rawNext, next / rawNext, read, layout, draw, onSize);
       if (handed) {
         firsts.push_back(first);
         nexts.push_back(next);
@@ -294,9 +295,10 @@ int main(int argc, char** argv) {
       InvalidateRect(sheet.GetHWND(), nullptr, FALSE);
       double rest = Now() - t;
       double raw = RawQueries(db, queries, &rawRows);
-      printf("  first refresh after a paste taken apart: reset %.1f, reading passes %.1f, scroll extents %.1f, layout "
-             "and drawing %.1f ms (sum %.1f); raw queries after it %.1f ms\n",
-             reset, read, extentsTime, rest, reset + read + extentsTime + rest, raw);
+      printf(
+          "  first refresh after a paste taken apart: reset %.1f, reading passes %.1f, scroll extents %.1f, layout "
+          "and drawing %.1f ms (sum %.1f); raw queries after it %.1f ms\n",
+          reset, read, extentsTime, rest, reset + read + extentsTime + rest, raw);
       sheet.ModoruHistory();
     }
     printf("  (columns %d-%d, rows %d-%d, %d rows from the raw queries) load average %s\n", c1, c2, r1, r2, rawRows,
@@ -306,10 +308,11 @@ int main(int argc, char** argv) {
   DestroyWindow(host);
   printf("window of 19,968 cells built and read: median %.1f ms\n", Median(builds));
   if (!countedRatios.empty())
-    printf("refresh after the paste with the pasted rows counted by it / raw queries: median %.2f (%.2f-%.2f) over "
-           "%d pastes\n",
-           Median(countedRatios), *std::min_element(countedRatios.begin(), countedRatios.end()),
-           *std::max_element(countedRatios.begin(), countedRatios.end()), (int)countedRatios.size());
+    printf(
+        "refresh after the paste with the pasted rows counted by it / raw queries: median %.2f (%.2f-%.2f) over "
+        "%d pastes\n",
+        Median(countedRatios), *std::min_element(countedRatios.begin(), countedRatios.end()),
+        *std::max_element(countedRatios.begin(), countedRatios.end()), (int)countedRatios.size());
   if (firstRatios.empty()) return 0;
   printf("medians over %d pastes: refresh after the paste %.1f ms, the eight state queries raw %.1f ms\n",
          (int)firstRatios.size(), Median(firsts), Median(raws));
@@ -319,8 +322,9 @@ int main(int argc, char** argv) {
   printf("next refresh of that state / raw queries beside it: median %.2f (%.2f-%.2f), %.1f ms\n", Median(nextRatios),
          *std::min_element(nextRatios.begin(), nextRatios.end()),
          *std::max_element(nextRatios.begin(), nextRatios.end()), Median(nexts));
-  printf("a refresh taken apart (medians): reset and reading passes %.1f ms, cells placed %.1f ms, drawing %.1f ms, "
-         "whole layout with drawing %.1f ms\n",
-         Median(reads), Median(layouts), Median(draws), Median(onSizes));
+  printf(
+      "a refresh taken apart (medians): reset and reading passes %.1f ms, cells placed %.1f ms, drawing %.1f ms, "
+      "whole layout with drawing %.1f ms\n",
+      Median(reads), Median(layouts), Median(draws), Median(onSizes));
   return 0;
 }

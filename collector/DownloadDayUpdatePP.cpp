@@ -6,8 +6,7 @@
 #include "engine/CollectorApliElement.h"
 #include "base/VoTextArg.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 DownloadDayUpdatePP::DownloadDayUpdatePP(char* caption, int x, int y, int width, int height,
                                          CollectorApliElement* application)

@@ -44,10 +44,9 @@ const UINT kTrayId = 712;
 const int kTitleHeight = 31;
 const DWORD kUpdateCheckStopMs = 3000;
 // The files the update check compares with the update server's, in this order.
-const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",        "sqlite3.dll",     "msvcr100d.dll",
-                                    "wait.gif",      "loading.gif",     "VoWebView.dll",   "WebView2Loader.dll",
+const char* const kUpdateFiles[] = {"VoSetting.dll",   "VoFC.dll",        "sqlite3.dll",   "msvcr100d.dll",
+                                    "wait.gif",        "loading.gif",     "VoWebView.dll", "WebView2Loader.dll",
                                     "getquotes_a.exe", "getquotes_b.exe", "dunmorrow.exe"};
-
 
 // The window record, attached to the window only when WM_CREATE has finished.
 struct CollectorWndData {
@@ -133,7 +132,8 @@ int OnCollectorWndCreate(HWND hwnd) {
   }
   wd->statusBar = new VoOperateStatusBar(VoTextArg(""), 0, 0, 0, 0);
   wd->statusBar->GetBackGroundC()->SetDefCr(RGB(233, 233, 233));
-  if (wd->statusBar->GetProgressBar()) wd->statusBar->GetProgressBar()->GetBackGroundC()->SetSelectCr(RGB(178, 203, 228));
+  if (wd->statusBar->GetProgressBar())
+    wd->statusBar->GetProgressBar()->GetBackGroundC()->SetSelectCr(RGB(178, 203, 228));
   app->SetVoStatusBar(wd->statusBar);
   wd->statusBar->Show(hwnd, 1);
 
@@ -182,7 +182,8 @@ int OnCollectorWndSize(CollectorWndData* wd, HWND hwnd) {
     if (saved.right > saved.left && saved.bottom > saved.top) {
       MoveWindow(hwnd, saved.left, saved.top, saved.right - saved.left, saved.bottom - saved.top, TRUE);
     }
-    if (app->GetNeedUpdateFiles()[0] != '\0') SetTimer(wd->mainPanel->GetHWND(), collector_cmd::kNoticeTimer, 500, nullptr);
+    if (app->GetNeedUpdateFiles()[0] != '\0')
+      SetTimer(wd->mainPanel->GetHWND(), collector_cmd::kNoticeTimer, 500, nullptr);
   }
   GetWindowRect(hwnd, app->GetApliWRC());
   RECT c;

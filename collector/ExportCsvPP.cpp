@@ -7,8 +7,7 @@
 #include "engine/CollectorApliElement.h"
 #include "base/VoTextArg.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ExportCsvPP::ExportCsvPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {

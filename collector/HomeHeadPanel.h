@@ -22,8 +22,8 @@ class HomeHeadPanel : public VoCanpusPanelX {
  protected:
   VoPanelIconButtonElement* AddButton(const char* caption, int command, HICON icon, HICON disabled);
 
-  VoPanelLineElement* bottomLine;     // owned by the element list
-  VoPanelLineElement* rightLine;      // owned by the element list
+  VoPanelLineElement* bottomLine;      // owned by the element list
+  VoPanelLineElement* rightLine;       // owned by the element list
   VoPanelIconButtonElement* updateBt;  // owned by the element list
   VoPanelIconButtonElement* stopBt;
   VoPanelIconButtonElement* dayBt;

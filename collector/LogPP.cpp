@@ -6,8 +6,7 @@
 #include "engine/CollectorApliElement.h"
 #include "base/VoTextArg.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 LogPP::LogPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {

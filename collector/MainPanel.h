@@ -103,16 +103,16 @@ class MainPanel : public VoPanelX {
   bool AskLeaveUnsaved(const char* caption);
   void SelectTab(VoTabX* tab);
 
-  CollectorApliElement* app;       // not owned
-  VoApliPopup* noticePopup;        // owned
-  VoTabControlX* tabControl;       // not owned: the title bar's
-  VoOperateStatusBar* statusBar;   // not owned: the main window's
-  HomePanel* homePanel;            // owned
-  VoSetteiPanel* setteiPanel;      // owned
-  VoControlList* setteiPages;      // owned, with the pages
-  VoSetteiCodePanel* codePanel;    // one of setteiPages
-  VoControlList* sidePages;        // the side dialog's page list
-  PropertyDialog* sideDialog;      // owned, with its pages
+  CollectorApliElement* app;      // not owned
+  VoApliPopup* noticePopup;       // owned
+  VoTabControlX* tabControl;      // not owned: the title bar's
+  VoOperateStatusBar* statusBar;  // not owned: the main window's
+  HomePanel* homePanel;           // owned
+  VoSetteiPanel* setteiPanel;     // owned
+  VoControlList* setteiPages;     // owned, with the pages
+  VoSetteiCodePanel* codePanel;   // one of setteiPages
+  VoControlList* sidePages;       // the side dialog's page list
+  PropertyDialog* sideDialog;     // owned, with its pages
   RECT workArea;
   std::string pendingLog;
   char pendingStatus[260];

@@ -11,8 +11,7 @@
 #include "window/VoWindowInstance.h"
 #include "base/VoTextArg.h"
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 PropertyDialog::PropertyDialog(char* caption, int x, int y, int width, int height, CollectorApliElement* app)
     : VoPropertyDialog(caption, x, y, width, height, app) {

@@ -12,7 +12,6 @@ namespace {
 const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const unsigned kWrapped = DT_EDITCONTROL | DT_WORDBREAK;
 
-
 COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
 
 void SetColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {

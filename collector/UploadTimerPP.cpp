@@ -21,7 +21,6 @@ const int kHourKey = 10;
 const int kMinuteKey = 11;
 const int kBoxWidth = 50;
 
-
 bool IsOn(const char* text) { return text && strcmp(text, "1") == 0; }
 
 const char* OnOff(int selected) { return selected ? "1" : "0"; }

@@ -19,7 +19,8 @@
 
 namespace {
 const char kExplanation[] =
-    "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケットのサ"
+    "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケット"
+    "のサ"
     "ーバーの銘柄と同期されます。";
 const unsigned kLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 const unsigned kCentredLine = kLine | DT_CENTER;
@@ -32,7 +33,6 @@ struct Column {
 };
 const Column kColumns[] = {{"コード", 100}, {"銘柄名", 300}, {"業種", 120}, {"市場", 150}};
 const int kColumnCount = 4;
-
 
 RECT ClientOf(HWND hwnd) {
   RECT c = {0, 0, 0, 0};

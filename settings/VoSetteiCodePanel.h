@@ -98,14 +98,14 @@ class VOSETTING_API VoSetteiCodePanel : public VoSetteiPanelElement {
   void ApplyAutoCheck(int showDefault);
   void Redraw(VoPanelControlElement* e);
 
-  VoSetteiCodeSource* source;            // not owned
-  VoPanelIconLabelElement* iconLb;       // owned by the element list
-  VoPanelLabelElement* titleLb;          // owned by the element list
-  VoPanelLabelElement* csvHeaderLb;      // owned by the element list
-  VoPanelLabelElement* listHeaderLb;     // owned by the element list
-  VoPanelCheckBoxElement* autoCheck;     // owned by the element list
-  VoPanelLabelElement* pathLb;           // owned by the element list
-  VoPanelButtonElement* sansyoButton;    // owned by the element list
-  VoPanelButtonElement* defaultButton;   // owned by the element list
-  CodeTablePanel* codeTable;             // owned
+  VoSetteiCodeSource* source;           // not owned
+  VoPanelIconLabelElement* iconLb;      // owned by the element list
+  VoPanelLabelElement* titleLb;         // owned by the element list
+  VoPanelLabelElement* csvHeaderLb;     // owned by the element list
+  VoPanelLabelElement* listHeaderLb;    // owned by the element list
+  VoPanelCheckBoxElement* autoCheck;    // owned by the element list
+  VoPanelLabelElement* pathLb;          // owned by the element list
+  VoPanelButtonElement* sansyoButton;   // owned by the element list
+  VoPanelButtonElement* defaultButton;  // owned by the element list
+  CodeTablePanel* codeTable;            // owned
 };

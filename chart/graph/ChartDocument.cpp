@@ -83,7 +83,6 @@ void SplitPath(const char* path, char* folder, char* name) {
   VoStrCopy(name, 260, lastSlash + 1);
 }
 
-
 }  // namespace
 
 ChartDocument::ChartDocument() : currentStep(0), highestStep(0), busy(0), thread(nullptr) {
@@ -125,7 +124,8 @@ int ChartDocument::InitChartFile(CodeList* codes) {
            Exec(&file, "DROP TABLE IF EXISTS 'graphctrltb';") == SQLITE_OK &&
            Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK;
   if (codes != nullptr) {
-    for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement()) static_cast<CodeElm*>(e)->SetOkini(0);
+    for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement())
+      static_cast<CodeElm*>(e)->SetOkini(0);
   }
   carried.clear();
   VoSqlElement fresh;
@@ -153,10 +153,10 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   }
   SQLList favourites;
   favourites.GetColumnList()->CreateElm(C("code"), kSqlTypeText);
-  int ok = Exec(&file, kOkiniCreateSql) == SQLITE_OK &&
-           SQL_exec(*file.GetDb(), C("SELECT * FROM okinitb;"), SetSqlSQListCallback, &favourites, nullptr) ==
-               SQLITE_OK &&
-           Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK;
+  int ok =
+      Exec(&file, kOkiniCreateSql) == SQLITE_OK &&
+      SQL_exec(*file.GetDb(), C("SELECT * FROM okinitb;"), SetSqlSQListCallback, &favourites, nullptr) == SQLITE_OK &&
+      Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK;
   if (ok) {
     char* error = nullptr;
     int rc = SQL_exec(*file.GetDb(), C("SELECT yoko_ichi from graphctrltb;"), nullptr, nullptr, &error);
@@ -182,7 +182,8 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   SetPaths(copied, 1);
   carried.clear();
   if (codes != nullptr) {
-    for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement()) static_cast<CodeElm*>(e)->SetOkini(0);
+    for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement())
+      static_cast<CodeElm*>(e)->SetOkini(0);
   }
   for (int i = 1;; ++i) {
     SQLListRow* row = favourites.GetIndexRow(i);
@@ -285,7 +286,8 @@ int ChartDocument::SaveStep(const char* path, CodeList* codes, int savedStep) {
 void ChartDocument::DeleteHistory(int n) {
   SQLList rows;
   AddInt(rows.CreateElm(), "updnum", n);
-  if (*work.GetDb() != nullptr) ExecSqlElm2(*work.GetDb(), C("DELETE FROM history_graphctrltb WHERE updnum >= ?;"), &rows, 0);
+  if (*work.GetDb() != nullptr)
+    ExecSqlElm2(*work.GetDb(), C("DELETE FROM history_graphctrltb WHERE updnum >= ?;"), &rows, 0);
 }
 
 void ChartDocument::AddHistoryStep() {
@@ -496,8 +498,7 @@ struct ChartDocument::ThreadJob {
 
 DWORD WINAPI ChartDocumentThread(LPVOID param) {
   ChartDocument::ThreadJob* job = static_cast<ChartDocument::ThreadJob*>(param);
-  int result =
-      job->save ? job->doc->SaveStep(job->path, job->codes, job->step) : job->doc->Open(job->path, job->codes);
+  int result = job->save ? job->doc->SaveStep(job->path, job->codes, job->step) : job->doc->Open(job->path, job->codes);
   if (job->done) job->done(result);
   ChartDocument* doc = job->doc;
   delete job;
@@ -533,9 +534,7 @@ int ChartDocument::StartSaveThread(const char* path, CodeList* codes, std::funct
   return StartThread(1, path, codes, std::move(done));
 }
 
-void ChartDocument::WaitThread() {
-  VoJoinThread(&thread);
-}
+void ChartDocument::WaitThread() { VoJoinThread(&thread); }
 
 int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* recent) {
   if (dbPath == nullptr || recent == nullptr) return 0;
@@ -549,7 +548,8 @@ int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* re
   int ok = Exec(&db, kFileOpenCreateSql) == SQLITE_OK;
   if (ok && path != nullptr && path[0] != 0) {
     char now[24];
-    snprintf(now, sizeof(now), "%lu", static_cast<unsigned long>(static_cast<unsigned long long>(time(nullptr)) & 0xffffffffULL));
+    snprintf(now, sizeof(now), "%lu",
+             static_cast<unsigned long>(static_cast<unsigned long long>(time(nullptr)) & 0xffffffffULL));
     const char* params[] = {path, now};
     ok = ExecBound(&db, "REPLACE INTO 'fileopentb' (path,time) VALUES (?,?);", params, 2, nullptr) == SQLITE_OK;
   }

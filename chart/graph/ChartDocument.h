@@ -62,8 +62,12 @@ class ChartDocument {
   // the code.
   void ReadGraphCtrlHistory(const char* code, GraphDrawList* lists[4]);
   // Undo and redo move the step within 0 .. highest; the caller re-reads the charts.
-  void Undo() { if (currentStep > 0) --currentStep; }
-  void Redo() { if (currentStep < highestStep) ++currentStep; }
+  void Undo() {
+    if (currentStep > 0) --currentStep;
+  }
+  void Redo() {
+    if (currentStep < highestStep) ++currentStep;
+  }
 
   // Document threads: the work runs on a thread of its own and done(result) is called on it
   // at the end. 0 (nothing started) while another document thread runs.

@@ -203,4 +203,3 @@ void GraphPlotAreaPanel::DrawCrossCursor(int x, int y, const char* date, const c
   SetTextColor(hdc, oldColour);
   SetBkMode(hdc, oldMode);
 }
-

@@ -29,8 +29,8 @@ GraphPlotEdit::~GraphPlotEdit() {
 
 void GraphPlotEdit::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("GraphPlotEdit", GetCaption(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, left, top,
-                               width, height, parent, hMenu, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindow("GraphPlotEdit", GetCaption(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, left, top, width,
+                               height, parent, hMenu, VoWindowInstance(parent), nullptr);
 }
 
 void GraphPlotEdit::Draw(HDC hdc, RECT* r) {

@@ -128,8 +128,7 @@ HomeHeadPanel::~HomeHeadPanel() {
   delete saveMenuList;
 }
 
-VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, int toggle,
-                                                   int flat) {
+VoPanelIconButtonElement* HomeHeadPanel::AddButton(const char* caption, int command, HICON icon, int toggle, int flat) {
   VoPanelIconButtonElement* b = CreateVoPanelIconButtonElement(VoTextArg(caption), 0, 0, kButtonSize, kButtonSize);
   return StyleButton(b, command, icon, icon, toggle, flat, chartApli->GetMenuCr());
 }

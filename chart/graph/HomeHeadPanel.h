@@ -18,7 +18,8 @@
 //   // HomeLeftPanel::kWidth wide, down to the bottom.
 //   // OnCommand: the strips send their commands here; tool commands (and the canvas's kObjectRelocated):
 //   if (palette->ChooseTool(LOWORD(wParam), charts, 4)) { ... }
-//   // vo_cmd::kValueChanged from GetSaveMenuButton() or GetFileCombo() (lParam the button; high word kClosedWithoutChoice when
+//   // vo_cmd::kValueChanged from GetSaveMenuButton() or GetFileCombo() (lParam the button; high word
+//   kClosedWithoutChoice when
 //   // the drop-down closed without a choice): the row is GetSaveMenu()->GetSelectStr() or
 //   // GetRecentPopup()->GetSelectStr(). The property page's tool: palette->GetSelectedTool().
 //   // Then every command except kOpenFile goes on to the main panel.
@@ -84,8 +85,8 @@ class HomeHeadPanel : public VoCanpusPanelX {
   VoPanelLineElement* AddSeparator();
   VoPanelSelectButtonElement* AddSelectButton(VoComboPopup* popup, int popupWidth, int popupHeight);
 
-  ChartApliElement* chartApli;  // not owned
-  VoComboPopup* searchPopup;    // owned
+  ChartApliElement* chartApli;           // not owned
+  VoComboPopup* searchPopup;             // owned
   VoPanelSearchEditElement* searchEdit;  // the elements are owned by the element list
   VoPanelIconButtonElement* firstButton;
   VoPanelIconButtonElement* prevButton;
@@ -99,11 +100,11 @@ class HomeHeadPanel : public VoCanpusPanelX {
   VoPanelLineElement* bottomLine;
   VoPanelLineElement* rightLine;
   VoPanelIconButtonElement* saveButton;
-  HomeMenuPopup* saveMenu;       // owned
-  VoStringList* saveMenuList;    // owned: "上書き保存", "名前を付けて保存"
+  HomeMenuPopup* saveMenu;     // owned
+  VoStringList* saveMenuList;  // owned: "上書き保存", "名前を付けて保存"
   VoPanelSelectButtonElement* saveMenuButton;
   VoPanelIconButtonElement* openButton;
-  HomeMenuPopup* recentPopup;    // owned; its rows are the application's recent list
+  HomeMenuPopup* recentPopup;  // owned; its rows are the application's recent list
   VoPanelSelectButtonElement* recentButton;
   VoPanelIconButtonElement* newFileButton;
   VoPanelIconButtonElement* printButton;

@@ -398,4 +398,3 @@ void HomePanel::EnableCodeControls(int on) {
   headPanel->Redraw();
   leftPanel->Redraw();
 }
-

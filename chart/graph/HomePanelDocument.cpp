@@ -50,7 +50,8 @@ int HomePanel::RecordCanvasChange(int command, LPARAM lParam) {
   std::vector<GraphDrawElement*> objects;
   if (command == chart_cmd::kObjectCreated && canvas->GetNewObject() != nullptr) {
     objects.push_back(canvas->GetNewObject());
-  } else if ((command == chart_cmd::kObjectRelocated || command == chart_cmd::kObjectEdited) && canvas->GetHotObject() != nullptr) {
+  } else if ((command == chart_cmd::kObjectRelocated || command == chart_cmd::kObjectEdited) &&
+             canvas->GetHotObject() != nullptr) {
     objects.push_back(canvas->GetHotObject());
   } else if (command == chart_cmd::kObjectsHidden && canvas->GetNewObject() != nullptr) {
     // A text emptied in its editor, already hidden by the canvas.
@@ -266,4 +267,3 @@ void HomePanel::MoveHistory() {
     if (chart->GetCanvas()->GetHWND() != nullptr) InvalidateRect(chart->GetCanvas()->GetHWND(), nullptr, FALSE);
   }
 }
-

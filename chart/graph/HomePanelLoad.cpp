@@ -49,8 +49,6 @@ struct ReloadParam {
   VoOperateStatusBar* bar;  // not owned; null without a bar of that kind
 };
 
-
-
 struct TodayParam {
   HomePanel* home;
   HANDLE cancel;
@@ -62,7 +60,6 @@ struct TodayParam {
   // switch's notice on the user-interface thread.
   KeisenLoadResult* retired = nullptr;
 };
-
 
 }  // namespace
 
@@ -345,4 +342,3 @@ void HomePanel::RunYomikomi(int on) {
     popup->RunThread(0);
   }
 }
-

@@ -202,4 +202,3 @@ int HomePanel::PeriodOfCanvas(LPARAM canvas) {
   }
   return -1;
 }
-

@@ -168,4 +168,3 @@ int HomePanel::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   }
   return VoPanelX::OnKillFocus(hwnd, wParam, lParam);
 }
-

@@ -36,8 +36,8 @@ HICON LoadOwnIcon(int resource) {
 
 // An icon button of the strips: icon centred, colours by state on the strip's background.
 // A flat button keeps the background when selected.
-VoPanelIconButtonElement* StyleButton(VoPanelIconButtonElement* b, int command, HICON icon, HICON selected,
-                                      int toggle, int flat, COLORREF back) {
+VoPanelIconButtonElement* StyleButton(VoPanelIconButtonElement* b, int command, HICON icon, HICON selected, int toggle,
+                                      int flat, COLORREF back) {
   b->SetDefIcon(icon);
   b->SetOverIcon(icon);
   b->SetSelectIcon(selected);

@@ -64,7 +64,7 @@ int OnChartWndDestroy(ChartWndData* record) {
   app->SetSplashWindow(nullptr);
   app->SetTitleVar(nullptr);
   app->SetVoStatusBar(nullptr);
-  VoControl* frame[] = {splash, record->titleBar,  record->leftBar,  record->rightBar,
+  VoControl* frame[] = {splash,         record->titleBar,  record->leftBar,  record->rightBar,
                         record->topBar, record->bottomBar, record->statusBar};
   for (VoControl* c : frame) DestroyControl(c);
   if (splash != nullptr && record->splashPicture != nullptr) DeleteObject(record->splashPicture);

@@ -210,20 +210,20 @@ class MainPanel : public VoPanelX {
   // The data import tab's commands (MainPanelImport.cpp).
   void OnImportCommand(int command, LPARAM lParam);
 
-  ChartApliElement* apli;                    // not owned
-  VoApliPopup* noticePopup;                  // owned
-  RECT workArea;                             // the desktop work area, read at creation
-  VoTabControlX* tabControl;                 // not owned: the title bar's
-  HomePanel* homePanel;                      // owned
-  DataTorikomi* dataTorikomi;                // owned
-  GraphPrintPanel* printPanel;               // owned
-  VoSetteiPanel* setteiPanel;                // owned
-  VoControlList* setteiPages;                // owned, with its pages
-  VoSetteiKabukaDataPanel* kabuPlusPage;     // one of setteiPages
-  VoSetteiCodePanel* codePage;               // one of setteiPages
-  VoSetteiDunmorrowPanel* dunmorrowPage;     // one of setteiPages
-  VoOperateStatusBar* statusBar;             // not owned: the main window's; laid out here
-  CtrlProp* stylePage;                       // owned by the property dialog, as the pages below
+  ChartApliElement* apli;                 // not owned
+  VoApliPopup* noticePopup;               // owned
+  RECT workArea;                          // the desktop work area, read at creation
+  VoTabControlX* tabControl;              // not owned: the title bar's
+  HomePanel* homePanel;                   // owned
+  DataTorikomi* dataTorikomi;             // owned
+  GraphPrintPanel* printPanel;            // owned
+  VoSetteiPanel* setteiPanel;             // owned
+  VoControlList* setteiPages;             // owned, with its pages
+  VoSetteiKabukaDataPanel* kabuPlusPage;  // one of setteiPages
+  VoSetteiCodePanel* codePage;            // one of setteiPages
+  VoSetteiDunmorrowPanel* dunmorrowPage;  // one of setteiPages
+  VoOperateStatusBar* statusBar;          // not owned: the main window's; laid out here
+  CtrlProp* stylePage;                    // owned by the property dialog, as the pages below
   BunsekiP2* bunsekiPage;
   ColorP* colorPage;
   UserGraphP* userGraphPage;
@@ -231,15 +231,15 @@ class MainPanel : public VoPanelX {
   CSVTourokuP* tourokuPage;
   OldDataFukugenP* oldDataPage;
   BuckupFukugenP* buckupPage;
-  VoControlList* sidePages;                  // the property dialog's page list
-  VoPropertyDialog* propertyDialog;          // owned; it owns the pages above
-  VoVersionDialog2* versionDialog;           // owned
+  VoControlList* sidePages;                 // the property dialog's page list
+  VoPropertyDialog* propertyDialog;         // owned; it owns the pages above
+  VoVersionDialog2* versionDialog;          // owned
   VoPanelControlElement* favouritesFilter;  // not owned: the home tool bar's "お気に入りリスト" toggle
-  DataPrintDialog* printDialog;              // owned
-  HANDLE jobThread;                          // owned: the job slot's last registration or download
-  HANDLE restoreThread;                      // the running restore
+  DataPrintDialog* printDialog;             // owned
+  HANDLE jobThread;                         // owned: the job slot's last registration or download
+  HANDLE restoreThread;                     // the running restore
   ChartCodeSource codeSource;
   std::shared_ptr<JobControl> jobControl;  // shared with the job slot's running job; null when none
-  ImportJobs* importJobs;  // owned
-  int jobCancelButton;     // 1 when the job slot's running job shows the popup's cancel button
+  ImportJobs* importJobs;                  // owned
+  int jobCancelButton;                     // 1 when the job slot's running job shows the popup's cancel button
 };

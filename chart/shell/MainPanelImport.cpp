@@ -23,8 +23,7 @@ using namespace chart_cmd;
 namespace {
 const char kNoChoiceText[] = "復元日時が選択されていません。";
 const char kBusyText[] = "株価データの登録または復元を実行中です。終わってからもう一度実行してください。";
-const char kOldDataText[] =
-    "旧式データの取込みはこのバージョンでは行えません。旧式データは何も取り込まれていません。";
+const char kOldDataText[] = "旧式データの取込みはこのバージョンでは行えません。旧式データは何も取り込まれていません。";
 
 std::string TodayText() {
   SYSTEMTIME t;
@@ -61,7 +60,8 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
       VoFileListX folders;
       SetVoFileListXDirectory(&folders, apli->GetCodeFolder());
       std::vector<std::string> names;
-      for (VoListXElement* e = folders.GetFirstElement(); e && e != folders.GetDummyElement(); e = e->GetNextElement()) {
+      for (VoListXElement* e = folders.GetFirstElement(); e && e != folders.GetDummyElement();
+           e = e->GetNextElement()) {
         names.push_back(static_cast<VoFileListXElement*>(e)->GetFileName());
       }
       oldDataPage->GetTable()->SetNames(names);
@@ -106,5 +106,6 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
 
 void MainPanel::SaveImportLayoutOnExit() {
   VoTabX* tab = tabControl ? tabControl->GetSelectTab() : nullptr;
-  if (tab && tabControl->GetList()->GetIndexElementId(tab) - 1 == kTabImport) dataTorikomi->GetCsvyomikomiPanel()->SaveLayout();
+  if (tab && tabControl->GetList()->GetIndexElementId(tab) - 1 == kTabImport)
+    dataTorikomi->GetCsvyomikomiPanel()->SaveLayout();
 }

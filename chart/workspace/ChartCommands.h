@@ -41,8 +41,8 @@ const int kPrintDialog = vo_cmd::kPrint;
 // the workspace shades the charts).
 
 // ---- Print tab (GraphPrintPanel) and print dialog (DataPrintDialog) ----
-const int kPrintTabPrint = 285;     // the tab's print button -> the tab: GraphPrintPanel::PrintOut
-const int kPrintTabUpdate = 132;    // the options page's 更新 -> the tab: nothing more than a repaint
+const int kPrintTabPrint = 285;   // the tab's print button -> the tab: GraphPrintPanel::PrintOut
+const int kPrintTabUpdate = 132;  // the options page's 更新 -> the tab: nothing more than a repaint
 // The dialog header's printer and PDF icons: vo_cmd::kPrint (OutputPrint) and vo_cmd::kPrintPdf
 // (OutputPDF), acted on by the dialog.
 
@@ -57,18 +57,18 @@ const int kPriceTime = 144;   // 値幅時間 -> likewise
 const int kSelect = 146;      // 選択ツール -> likewise
 const int kText = 535;        // 文字 -> likewise
 const int kMemo = 551;        // メモ -> likewise (shares its number with kObjectRelocated)
-const int kAnalysis = 127;      // 分析 -> main panel: the analysis page
+const int kAnalysis = 127;    // 分析 -> main panel: the analysis page
 // プロパティ -> workspace tells the style page the tool; main panel opens it (the print header's
 // settings number, which the print dialog keeps to itself).
 const int kProperty = vo_cmd::kPrintSettings;
-const int kColour = 373;        // 色 -> main panel: the colour page
-const int kKabukaData = 379;    // 株価データ -> main panel: the user-graph page
+const int kColour = 373;              // 色 -> main panel: the colour page
+const int kKabukaData = 379;          // 株価データ -> main panel: the user-graph page
 const int kUndo = vo_cmd::kToolUndo;  // 元に戻す -> workspace: the document's undo
 const int kRedo = vo_cmd::kToolRedo;  // やり直し -> workspace: the document's redo
-const int kUserGraph = 540;     // ユーザーグラフ作成 (not shown) -> main panel: the user-graph page
-const int kUserData = 541;      // ユーザーグラフデータを開く -> workspace: the code's user CSV in the shell
-const int kTodayData = 542;     // 当日のデータを開く -> workspace: today's-data file in the shell
-const int kListEdit = 543;      // リストの表示編集 (not shown) -> nobody yet
+const int kUserGraph = 540;           // ユーザーグラフ作成 (not shown) -> main panel: the user-graph page
+const int kUserData = 541;   // ユーザーグラフデータを開く -> workspace: the code's user CSV in the shell
+const int kTodayData = 542;  // 当日のデータを開く -> workspace: today's-data file in the shell
+const int kListEdit = 543;   // リストの表示編集 (not shown) -> nobody yet
 
 // ---- Canvas (GraphPlotAreaPanel) -> its chart panel's listener, the workspace ----
 // lParam the canvas.
@@ -149,15 +149,15 @@ const int kFukugenEnded = 1128;  // the restore ended -> main panel: joined, rep
 // workspace's reload rows above, which only the workspace's own senders reach.
 const int kBunsekiRegister = kUserGraphRegister;  // 分析 editor's 登録 -> the editor: a row added or updated
 const int kBunsekiDelete = kUserGraphDelete;      // its 削除 -> the editor: the row removed
-const int kPageDefaults = 134;     // 初期値に戻す of the colour and style pages -> the page
-const int kMemoExport = 148;       // the memo page's メモ帳に書き出し -> the page: memo.txt in Notepad
-const int kCodeCsvRead = 137;      // the code-master CSV page's 読み込み実行 -> the page: its grid filled
-const int kCodeCsvBrowse = 272;    // its 参照 -> the page: the open-file dialog
-const int kCodeCsvSaved = 340;     // its save done (lParam the page) -> the page's listener
-const int kCodeCsvComma = 32830;   // its delimiter radios -> the page
+const int kPageDefaults = 134;                    // 初期値に戻す of the colour and style pages -> the page
+const int kMemoExport = 148;      // the memo page's メモ帳に書き出し -> the page: memo.txt in Notepad
+const int kCodeCsvRead = 137;     // the code-master CSV page's 読み込み実行 -> the page: its grid filled
+const int kCodeCsvBrowse = 272;   // its 参照 -> the page: the open-file dialog
+const int kCodeCsvSaved = 340;    // its save done (lParam the page) -> the page's listener
+const int kCodeCsvComma = 32830;  // its delimiter radios -> the page
 const int kCodeCsvTab = 32831;
-const int kPaletteOther = 370;     // a page palette's その他の色 chosen -> the page
-const int kPaletteSwatch = 372;    // a page palette's swatch (high word 455 for a click) -> the page
+const int kPaletteOther = 370;   // a page palette's その他の色 chosen -> the page
+const int kPaletteSwatch = 372;  // a page palette's swatch (high word 455 for a click) -> the page
 
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
 // "印刷" is the print tab's: without a row of its own the main panel's print tab could not be
@@ -165,7 +165,7 @@ const int kPaletteSwatch = 372;    // a page palette's swatch (high word 455 for
 enum ChartTab { kTabHome, kTabImport, kTabSettei, kTabHelp, kTabPrint, kChartTabCount };
 struct ChartTabRow {
   const char* caption;
-  int x;      // place in the title bar
+  int x;  // place in the title bar
   int width;
 };
 const ChartTabRow kChartTabs[kChartTabCount] = {
@@ -175,7 +175,7 @@ const ChartTabRow kChartTabs[kChartTabCount] = {
 const unsigned kNoticeSlideInTimer = 596;
 const unsigned kNoticeSlideOutTimer = 597;
 const unsigned kUpdateNoticeTimer = 536;  // the main window's wait before the update notice
-const unsigned kSideInTimer = 32903;       // the side dialog sliding in
-const unsigned kSideOutTimer = 32904;      // and out
+const unsigned kSideInTimer = 32903;      // the side dialog sliding in
+const unsigned kSideOutTimer = 32904;     // and out
 
 }  // namespace chart_cmd

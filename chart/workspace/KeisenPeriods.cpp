@@ -1,8 +1,8 @@
 // Split adjustment and period aggregation. The days are walked newest first; a split
 // divides the running factor as soon as the walk reaches the first bar older than its date, so
 // the split day itself and later days keep their prices whether or not the split day has a
-// bar, and the first bar on or after the split date carries its marker. Period keys carry the year, so equal month numbers a year apart stay apart and the
-// week over New Year stays one week.
+// bar, and the first bar on or after the split date carries its marker. Period keys carry the year, so equal month
+// numbers a year apart stay apart and the week over New Year stays one week.
 #include "base/VoCompat.h"
 #include "workspace/KeisenPeriods.h"
 #include "data/sql/VoSqlAccess.h"

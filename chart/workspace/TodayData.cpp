@@ -56,8 +56,7 @@ void ReadTodayCell(VoExcel* excel, int column, int row, TodayCell* cell) {
   if (excel->SelectCell2(column, row)) excel->SetCellStr(cell->text, &cell->number);
 }
 
-int ReadTodayWorkbook(TodayDataList* list, const char* code, const char* path,
-                      const std::function<bool()>& cancelled) {
+int ReadTodayWorkbook(TodayDataList* list, const char* code, const char* path, const std::function<bool()>& cancelled) {
   // The load thread has no one to answer a box: every automation failure stays silent here.
   int wasQuiet = VoAutoWrapSetQuiet(1);
   VoExcel* excel = new VoExcel();
@@ -113,8 +112,7 @@ int ReadTodayWorkbook(TodayDataList* list, const char* code, const char* path,
 
 }  // namespace
 
-int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path,
-                      const std::function<bool()>& cancelled) {
+int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path, const std::function<bool()>& cancelled) {
   if (code == nullptr || code[0] == '\0') return 0;
   list->Empty();
   if (path == nullptr) return 0;

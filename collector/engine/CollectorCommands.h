@@ -23,11 +23,11 @@ const int kTimerPage = 274;      // -> main panel: the timer page
 const int kLogPage = 324;        // -> main panel: the log page
 
 // ---- Side pages -> side dialog -> main panel ----
-const int kSidePageChanged = 340; // a page's field changed -> main panel (nothing to do yet)
-const int kExportCsv = 538;       // the CSV page's 実行 -> main panel: the export
-const int kTimerSaved = 639;      // the timer page's 保存 -> the page saves, main panel restarts the timer
-const int kDayUpdate = 641;       // the day-update page's 実行 -> main panel: the update from that day
-const int kExportLog = 642;       // the log page's 実行 -> main panel: the log export
+const int kSidePageChanged = 340;  // a page's field changed -> main panel (nothing to do yet)
+const int kExportCsv = 538;        // the CSV page's 実行 -> main panel: the export
+const int kTimerSaved = 639;       // the timer page's 保存 -> the page saves, main panel restarts the timer
+const int kDayUpdate = 641;        // the day-update page's 実行 -> main panel: the update from that day
+const int kExportLog = 642;        // the log page's 実行 -> main panel: the log export
 // A page's 戻る: vo_cmd::kPageBack -> main panel: closes the side dialog. A page's fields
 // filled: vo_cmd::kPageInitialised.
 
@@ -48,17 +48,17 @@ const int kClearLog = 537;    // a new update -> main panel: the log pane emptie
 enum CollectorTab { kTabHome, kTabSettei, kTabHelp, kCollectorTabCount };
 struct CollectorTabRow {
   const char* caption;
-  int x;      // place in the title bar
+  int x;  // place in the title bar
   int width;
 };
 const CollectorTabRow kCollectorTabs[kCollectorTabCount] = {{"ホーム", 2, 70}, {"設定", 74, 50}, {"ヘルプ", 126, 50}};
 
 // ---- Timers (SetTimer ids, not commands) ----
-const unsigned kNoticeTimer = 536;       // the main panel's wait before the update notice
-const unsigned kNoticeSlideTimer = 516;  // the notice sliding in
-const unsigned kSchedulerTimer = 640;    // the update scheduler's tick, on the main panel
-const unsigned kSideInTimer = 32903;     // the side dialog sliding in
-const unsigned kSideOutTimer = 32904;    // and out
-const unsigned kSchedulerPeriod = 60000; // the scheduler's tick in ms
+const unsigned kNoticeTimer = 536;        // the main panel's wait before the update notice
+const unsigned kNoticeSlideTimer = 516;   // the notice sliding in
+const unsigned kSchedulerTimer = 640;     // the update scheduler's tick, on the main panel
+const unsigned kSideInTimer = 32903;      // the side dialog sliding in
+const unsigned kSideOutTimer = 32904;     // and out
+const unsigned kSchedulerPeriod = 60000;  // the scheduler's tick in ms
 
 }  // namespace collector_cmd

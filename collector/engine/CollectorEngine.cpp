@@ -20,7 +20,6 @@
 namespace {
 void CreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
 
-
 void CreateEmptyFile(const char* path) {
   // Closed again at once: only the file's existence counts.
   VoHandle file(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -17,8 +17,8 @@
 #include "text/VoPathText.h"
 
 const char* const kSchedulerKeys[kSchedulerKeyCount] = {"active_ch", "day_radio", "youbi_radio", "sun_ch",
-                                                       "mon_ch",    "tyu_ch",    "wed_ch",      "thu_ch",
-                                                       "fri_ch",    "sat_ch",    "ji_cb",       "pun_cb"};
+                                                        "mon_ch",    "tyu_ch",    "wed_ch",      "thu_ch",
+                                                        "fri_ch",    "sat_ch",    "ji_cb",       "pun_cb"};
 
 char* SchedulerText(CollectorApliElement* app, int index) {
   char* texts[kSchedulerKeyCount] = {app->active_ch, app->day_radio, app->youbi_radio, app->sun_ch,
@@ -76,8 +76,9 @@ int ReadCollectorSettings(CollectorApliElement* app) {
   int rc = SQL_execBind(*sql.GetDb(), const_cast<char*>("select koumoku,value from koumokutb;"), nullptr, 0,
                         OnKoumokuRow, &state, nullptr);
   if (rc != SQLITE_OK) {
-    SQL_exec(*sql.GetDb(), const_cast<char*>("CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"),
-             nullptr, nullptr, nullptr);
+    SQL_exec(*sql.GetDb(),
+             const_cast<char*>("CREATE TABLE 'koumokutb' (koumoku TEXT primary key,value TEXT,sonota1 TEXT);"), nullptr,
+             nullptr, nullptr);
   } else if (state.codeListPathFound) {
     app->SetCodeListPath(state.codeListPath.c_str());
   }

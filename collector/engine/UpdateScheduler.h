@@ -10,7 +10,6 @@
 
 class CollectorApliElement;
 
-
 class UpdateScheduler {
  public:
   // clock gives the local time; empty: GetLocalTime.

@@ -104,8 +104,8 @@ VoPanelCheckBoxElement* Check(VoCanpusPanelX* page, VoApliElement* apli, const c
   return c;
 }
 
-VoPanelComboBoxElement* Combo(VoCanpusPanelX* page, VoApliElement* apli, const char* text,
-                              const char* const* items, int n) {
+VoPanelComboBoxElement* Combo(VoCanpusPanelX* page, VoApliElement* apli, const char* text, const char* const* items,
+                              int n) {
   VoPanelComboBoxElement* cb = page->CreateVoPanelComboBoxElement(W(text), 0, 0, 0, 0);
   if (apli) InitComboBoxElm(apli, cb);
   // The styling fills sample rows: the drop-down offers only its own items.
@@ -147,8 +147,7 @@ int PassToParent(HWND hwnd, WPARAM wParam, LPARAM page) {
 
 // ==== VoCarenderHensyuDialog ====
 
-VoCarenderHensyuDialog::VoCarenderHensyuDialog(char* caption, int x, int y, int width, int height,
-                                               VoApliElement* apli)
+VoCarenderHensyuDialog::VoCarenderHensyuDialog(char* caption, int x, int y, int width, int height, VoApliElement* apli)
     : VoDialogControlX(caption, x, y, width, height, apli), apliElm(apli), panel(nullptr) {
   panel = new VoCarenderHensyuPanel(kEmpty, 0, 0, 0, 0, apli);
   SetControler(panel);
@@ -330,9 +329,9 @@ int VoCarenderHensyuNichiPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) 
 }
 
 void VoCarenderHensyuNichiPanel::InitPanel() {
-  for (VoPanelControlElement* e : {(VoPanelControlElement*)startCarender, (VoPanelControlElement*)startYoubiLb,
-                                   (VoPanelControlElement*)endCarender, (VoPanelControlElement*)endYoubiLb,
-                                   (VoPanelControlElement*)kenmeiEd}) {
+  for (VoPanelControlElement* e :
+       {(VoPanelControlElement*)startCarender, (VoPanelControlElement*)startYoubiLb,
+        (VoPanelControlElement*)endCarender, (VoPanelControlElement*)endYoubiLb, (VoPanelControlElement*)kenmeiEd}) {
     e->SetCaption(kEmpty);
   }
   fukusuuCh->isSelect(0);

@@ -73,7 +73,7 @@ class VOFC_API VoCarenderHensyuNichiPanel : public VoCanpusPanelX {
   VoPanelCheckBoxElement* GetYasumiCh() { return yasumiCh; }
 
  protected:
-  VoApliElement* apliElm;  // not owned
+  VoApliElement* apliElm;        // not owned
   VoPanelLabelElement* kikanLb;  // the elements are owned by the element list
   VoPanelLabelElement* kenmeiLb;
   VoPanelLabelElement* nichikanLb;
@@ -121,7 +121,7 @@ class VOFC_API VoCarenderHensyuYoubiPanel : public VoCanpusPanelX {
   VoPanelCheckBoxElement* GetYasumiCh() { return yasumiCh; }
 
  protected:
-  VoApliElement* apliElm;  // not owned
+  VoApliElement* apliElm;        // not owned
   VoPanelLabelElement* kikanLb;  // the elements are owned by the element list
   VoPanelLabelElement* karaLb;
   VoPanelLabelElement* kenmeiLb;
@@ -159,10 +159,10 @@ class VOFC_API VoCarenderHensyuPanel : public VoPanelX {
   VoCarenderHensyuYoubiPanel* GetVoCarenderHensyuYoubiPanel() { return youbiPanel; }
 
  protected:
-  VoApliElement* apliElm;  // not owned
-  VoRadioButtonX* nichiRb;  // owned
-  VoRadioButtonX* youbiRb;  // owned
-  VoRadioButtonPanel* radioPanel;  // owned
+  VoApliElement* apliElm;                  // not owned
+  VoRadioButtonX* nichiRb;                 // owned
+  VoRadioButtonX* youbiRb;                 // owned
+  VoRadioButtonPanel* radioPanel;          // owned
   VoCarenderHensyuNichiPanel* nichiPanel;  // owned
   VoCarenderHensyuYoubiPanel* youbiPanel;  // owned
 };

@@ -198,7 +198,8 @@ void VoCarenderYearPanelArea::Draw() {
   if (!hWnd || !memHDC) return;
   RECT client;
   GetClientRect(hWnd, &client);
-  RECT all = {0, 0, client.right > bitWidth ? client.right : bitWidth, client.bottom > bitHeight ? client.bottom : bitHeight};
+  RECT all = {0, 0, client.right > bitWidth ? client.right : bitWidth,
+              client.bottom > bitHeight ? client.bottom : bitHeight};
   {
     VoGdiObject<HBRUSH> brush(CreateSolidBrush(backGroundC->GetDefCr()));
     FillRect(memHDC, &all, brush);
@@ -227,8 +228,8 @@ void VoCarenderYearPanelArea::Draw() {
       RECT cell = {c->GetLeft(), c->GetTop(), c->GetRight(), c->GetBottom()};
       c->DrawElm(memHDC, &cell, headerPen, headerBrush, headerFont, 0, DT_CENTER, DT_VCENTER);
     }
-    POINT titleLine[3] = {{title.right, title.bottom}, {title.left - 1, title.bottom},
-                          {title.left - 1, title.bottom + headerHeight}};
+    POINT titleLine[3] = {
+        {title.right, title.bottom}, {title.left - 1, title.bottom}, {title.left - 1, title.bottom + headerHeight}};
     Line(memHDC, syuPenC, titleLine, 3);
     ForEachDay(grids[i], [&](DayElement* d) {
       int isToday = d->GetMonthValue() == 1 && d->isEnable() && d->GetYear() == today->GetYear() &&
@@ -379,8 +380,8 @@ void VoCarenderYearPanelArea::ApplyNichiRule() {
     dialog->HideDialog();
     return;
   }
-  ApplyHolidayDateRule(grids, kMonths, VoHolidayDateKey(start), VoHolidayDateKey(end),
-                       page->GetYasumiCh()->isSelect(), page->GetKenmeiEd()->GetCaption());
+  ApplyHolidayDateRule(grids, kMonths, VoHolidayDateKey(start), VoHolidayDateKey(end), page->GetYasumiCh()->isSelect(),
+                       page->GetKenmeiEd()->GetCaption());
   FinishRule();
 }
 

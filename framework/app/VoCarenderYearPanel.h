@@ -74,9 +74,9 @@ class VOFC_API VoCarenderYearPanelArea : public VoBitMapControl {
   void ApplyYoubiRule();
   void FinishRule();
 
-  VoApliElement* apliElm;                     // not owned
-  CarenderColumnList* columnLists[kMonths];   // owned
-  VoDaysX* today;                             // owned
+  VoApliElement* apliElm;                    // not owned
+  CarenderColumnList* columnLists[kMonths];  // owned
+  VoDaysX* today;                            // owned
   int monthWidth;
   int gridHeight;
   int headerHeight;
@@ -91,8 +91,8 @@ class VOFC_API VoCarenderYearPanelArea : public VoBitMapControl {
   DayRowList* grids[kMonths];  // owned
   int titleFontSize;
   RECT gridBoxes[kMonths];
-  DayElement* selectDay;      // not owned: the day under the mouse
-  DayElement* lastSelectDay;  // not owned: the day drawn hovered last
+  DayElement* selectDay;           // not owned: the day under the mouse
+  DayElement* lastSelectDay;       // not owned: the day drawn hovered last
   VoCarenderHensyuDialog* dialog;  // owned
 };
 
@@ -170,7 +170,7 @@ class VOFC_API VoCarenderHeader : public VoCanpusPanelX {
   void SetVoCarenderMonthPanel(VoCarenderMonthPanel* panel) { monthPanel = panel; }
 
  protected:
-  VoApliElement* apliElm;  // not owned
+  VoApliElement* apliElm;         // not owned
   VoPanelComboBoxElement* nenCb;  // the elements are owned by the element list
   VoPanelComboBoxElement* tsukiCb;
   VoPanelLabelElement* nenLb;

@@ -292,8 +292,8 @@ int RewriteFormulas(sqlite3* db, VoSheetAxis axis, bool insert, const Params& p)
   for (const std::string& n : names)
     values += (values.empty() ? "" : ",") + (n == "caption" ? std::string("?1") : n == "updnum" ? "?2" : n);
   VoSqlStatement update, copy;
-  int rc = sqlite3_prepare_v2(db, "UPDATE history_tabledatatable SET caption = ?1 WHERE rowid = ?3;", -1,
-                              update.Out(), nullptr);
+  int rc = sqlite3_prepare_v2(db, "UPDATE history_tabledatatable SET caption = ?1 WHERE rowid = ?3;", -1, update.Out(),
+                              nullptr);
   if (rc == SQLITE_OK)
     rc = sqlite3_prepare_v2(db,
                             ("INSERT INTO history_tabledatatable (" + Joined(names) + ") SELECT " + values +
@@ -698,9 +698,8 @@ int VoSheetCountExtents(VoSqlElement* memory, VoSheetExtents* extents) {
 
 sqlite3_int64 VoSheetLastCellRowid(sqlite3* db) {
   VoSqlStatement stmt;
-  if (db == nullptr ||
-      sqlite3_prepare_v2(db, "SELECT IFNULL(MAX(rowid), 0) FROM history_tabledatatable;", -1, stmt.Out(), nullptr) !=
-          SQLITE_OK)
+  if (db == nullptr || sqlite3_prepare_v2(db, "SELECT IFNULL(MAX(rowid), 0) FROM history_tabledatatable;", -1,
+                                          stmt.Out(), nullptr) != SQLITE_OK)
     return 0;
   return sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
 }

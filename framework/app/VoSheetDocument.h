@@ -88,10 +88,10 @@ VOFC_API int VoSheetCopyPasteLines(VoSqlElement* memory, VoSheetAxis axis, const
 // history rows trims the count (the redo tail) or forgets it (a rolled-back step); a writer that
 // knows how far its rows reach hands that over instead of leaving them to the next count.
 struct VoSheetExtents {
-  sqlite3* db = nullptr;    // the in-memory copy counted; not owned
-  sqlite3_int64 mark = 0;   // rowid of the last history row counted
-  int row = 0;              // the greatest row counted
-  int column = 0;           // the greatest column counted
+  sqlite3* db = nullptr;   // the in-memory copy counted; not owned
+  sqlite3_int64 mark = 0;  // rowid of the last history row counted
+  int row = 0;             // the greatest row counted
+  int column = 0;          // the greatest column counted
 };
 
 // Brings extents up to date with the cells of memory's document and history; an SQLite result.

@@ -52,8 +52,8 @@ class VOFC_API DayCarenderSchejyuruElement : public DayElement {
   SchejyuruList* keySl;  // owned
   POINT* mPoint;         // not owned: the grid's mouse position
   int rowHeight;
-  COLORREF nowCr;        // background of the last draw
-  int popWidth;          // widest entry text seen by the draws
+  COLORREF nowCr;  // background of the last draw
+  int popWidth;    // widest entry text seen by the draws
 };
 
 // The header line "day name" of a schedule day in r: single line, vertically centred, end

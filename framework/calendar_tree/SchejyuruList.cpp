@@ -98,10 +98,8 @@ int DrawSchejyuruLine(HDC hdc, SchejyuruElement* entry, const RECT& line, int di
   VoGdiObject<HFONT> hfont(VoCreateFontFromFontable(hdc, font));
   VoSelectObject selectFont(hdc, hfont);
   int oldMode = SetBkMode(hdc, font->GetMojiBKMode() == TRANSPARENT ? TRANSPARENT : OPAQUE);
-  COLORREF oldBack =
-      SetBkColor(hdc, disabled ? disabledBack : entry->GetBackGroundC()->GetDefCr());
-  COLORREF oldText =
-      SetTextColor(hdc, disabled ? font->GetFontC()->GetEnableCr() : font->GetFontC()->GetDefCr());
+  COLORREF oldBack = SetBkColor(hdc, disabled ? disabledBack : entry->GetBackGroundC()->GetDefCr());
+  COLORREF oldText = SetTextColor(hdc, disabled ? font->GetFontC()->GetEnableCr() : font->GetFontC()->GetDefCr());
   RECT r = line;
   if (entry->GetDefIcon()) {
     DrawIconEx(hdc, line.left + entry->GetDefIconLeft(), line.top + entry->GetDefIconTop(), entry->GetDefIcon(),

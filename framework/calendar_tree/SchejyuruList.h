@@ -89,5 +89,4 @@ class VOFC_API SchejyuruList : public VoStringListX {
 // with its background mode. A disabled day's lines take disabledBack and the list font's
 // disabled text colour, any other the entry's own back colour and normal text colour. Returns
 // the text's width in pixels.
-VOFC_API int DrawSchejyuruLine(HDC hdc, SchejyuruElement* entry, const RECT& line, int disabled,
-                               COLORREF disabledBack);
+VOFC_API int DrawSchejyuruLine(HDC hdc, SchejyuruElement* entry, const RECT& line, int disabled, COLORREF disabledBack);

@@ -22,8 +22,8 @@ VOFC_API int ApplyHolidayDateRule(DayRowList* const* months, int nMonths, int st
 // ordinal-th such day in range (counted from the range's start within the start's month), or
 // the last one in range when the ordinal is 0. Any other kind marks nothing. Returns the number
 // of days marked.
-VOFC_API int ApplyHolidayWeekdayRule(DayRowList* const* months, int nMonths, int startKey, int endKey,
-                                     const char* kind, int weekday, int ordinal, int holiday, const char* name);
+VOFC_API int ApplyHolidayWeekdayRule(DayRowList* const* months, int nMonths, int startKey, int endKey, const char* kind,
+                                     int weekday, int ordinal, int holiday, const char* name);
 
 // The end of a period of count days from start: start + (count - 1) days, normalised, written
 // "%04d-%02d-%02d" into out (at least 11 bytes), its weekday (0 Sunday) into *weekday. false

@@ -50,7 +50,7 @@ class VOFC_API VoSchejyuruPopup : public VoBitMapControl {
   // Sets the moving row from a client point inside the client; 0 when outside.
   int TrackRow(int x, int y);
 
-  VoControl* listener;  // not owned
+  VoControl* listener;   // not owned
   SchejyuruList* keySl;  // not owned
   int movingRow;         // 0-based line under the mouse; -1 is the header line
   char selStr[kTextSize];
@@ -96,7 +96,7 @@ class VOFC_API VoSchejyuruCarenderDay : public VoCarenderDay {
   bool TrackMove(HWND hwnd, int x, int y);
 
   int onRowRow;
-  POINT mousePoint;                  // the last mouse position; every cell points at it
+  POINT mousePoint;                    // the last mouse position; every cell points at it
   DayCarenderSchejyuruElement* onDay;  // not owned: a cell of rows
   int onLeft;
   int onTop;

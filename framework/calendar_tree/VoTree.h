@@ -225,7 +225,7 @@ class VOFC_API VoNaviTreeListList : public VoTreeListList {
 
  protected:
   friend class VoTreeListList;  // Release forgets the root list with the lists
-  VoNaviTreeList* rootList;  // not owned
+  VoNaviTreeList* rootList;     // not owned
 };
 
 class VOFC_API VoFileTreeListList : public VoTreeListList {
@@ -236,5 +236,5 @@ class VOFC_API VoFileTreeListList : public VoTreeListList {
 
  protected:
   friend class VoTreeListList;  // Release forgets the root list with the lists
-  VoFileTreeList* rootList;  // not owned
+  VoFileTreeList* rootList;     // not owned
 };

@@ -55,7 +55,10 @@ void Resize(VoControl* c) {
 // ==== VoTreeView ====
 
 VoTreeView::VoTreeView(char* caption, int x, int y, int width, int height)
-    : VoPanelX(caption, x, y, width, height), model(new VoTreeListList()), modelGiven(0), selectTree(nullptr),
+    : VoPanelX(caption, x, y, width, height),
+      model(new VoTreeListList()),
+      modelGiven(0),
+      selectTree(nullptr),
       drawLine(0) {
   path[0] = '\0';
   CreateDefaultModel();
@@ -188,7 +191,8 @@ void VoTreeView::DrawLine(VoTree* first) {
   }
   ReleaseDC(hWnd, dc);
   for (VoTree* node = first; node; node = node->GetBrotherTree()) {
-    if (node->GetParentTree() && node->GetParentTree()->isOpen() && node->GetBoughTree()) DrawLine(node->GetBoughTree());
+    if (node->GetParentTree() && node->GetParentTree()->isOpen() && node->GetBoughTree())
+      DrawLine(node->GetBoughTree());
   }
 }
 
@@ -308,8 +312,8 @@ int VoTreeView::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     if (node == from || !w || !IsWindowVisible(w)) return;
     RECT r;
     GetWindowRect(w, &r);
-    bool fits = wParam == VK_DOWN ? r.top > at.top && (!next || r.top < nextTop)
-                                  : r.top < at.top && (!next || r.top > nextTop);
+    bool fits =
+        wParam == VK_DOWN ? r.top > at.top && (!next || r.top < nextTop) : r.top < at.top && (!next || r.top > nextTop);
     if (fits) {
       next = node;
       nextTop = r.top;
@@ -580,9 +584,9 @@ VoTreeControl::VoTreeControl(char* caption, int x, int y, int width, int height)
 VoTreeControl::VoTreeControl(char* caption, int x, int y, int width, int height, VoTreeView* ownView)
     : VoPanelX(caption, x, y, width, height), view(ownView), scrollPn(new VoScrollablePanelX(kEmpty, 0, 0, 0, 0)) {
   scrollPn->GetScrollablecontaner()->SetViewPanel(view);
-  for (Colorable* c : {scrollPn->GetBackGroundC(), scrollPn->GetPenC(),
-                       scrollPn->GetScrollablecontaner()->GetBackGroundC(),
-                       scrollPn->GetScrollablecontaner()->GetPenC()}) {
+  for (Colorable* c :
+       {scrollPn->GetBackGroundC(), scrollPn->GetPenC(), scrollPn->GetScrollablecontaner()->GetBackGroundC(),
+        scrollPn->GetScrollablecontaner()->GetPenC()}) {
     c->SetDefCr(RGB(255, 255, 255));
   }
   penC->SetDefCr(GetGray2Cr());

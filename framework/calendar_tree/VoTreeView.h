@@ -116,7 +116,7 @@ class VOFC_API VoNaviTreeView : public VoTreeView {
   // The navigation model is the one the view shows: the plain base walks it too. It is the
   // plain part's model, owned as that is.
   VoNaviTreeListList* naviModel;
-  VoReefPanel* reefPanel;         // not owned
+  VoReefPanel* reefPanel;  // not owned
 };
 
 class VOFC_API VoFileTreeView : public VoTreeView {
@@ -158,8 +158,8 @@ class VOFC_API VoTreeControl : public VoPanelX {
   VoTreeControl(char* caption, int x, int y, int width, int height, VoTreeView* ownView);
   void ShowAsControl(const char* className, HWND parent, int id);
 
-  VoTreeView* view;               // owned
-  VoScrollablePanelX* scrollPn;   // owned
+  VoTreeView* view;              // owned
+  VoScrollablePanelX* scrollPn;  // owned
 };
 
 class VOFC_API VoNaviTreeControl : public VoTreeControl {
@@ -230,5 +230,5 @@ class VOFC_API VoCaptionPanel : public VoReefPanel {
   HCURSOR arrowCursor;  // shared system cursor
   HRGN cornerRgn;       // square and circle
   HRGN circleRgn;
-  HRGN outsideRgn;      // square minus circle: the corner outside the rounding
+  HRGN outsideRgn;  // square minus circle: the corner outside the rounding
 };

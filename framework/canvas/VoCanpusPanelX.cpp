@@ -28,7 +28,7 @@ char kVerticalCaption[] = "verticalscroll";
 char kHorizonCaption[] = "horizonscroll";
 const char kAreaAfterElementsText[] =
     "VoCanpusPanelX::InstallArea__要素を作った後で描画領域は替えられません。描画領域は要素より先に作ってください。";
-const int kStepBack = vo_cmd::kScrollUp;     // to the vertical bar: one step up
+const int kStepBack = vo_cmd::kScrollUp;       // to the vertical bar: one step up
 const int kStepForward = vo_cmd::kScrollDown;  // to the vertical bar: one step down
 
 void EmptyList(VoPanelElementList* list) {

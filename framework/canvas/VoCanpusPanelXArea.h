@@ -41,10 +41,10 @@ const int kVoAreaToolText = 436;
 const int kVoAreaPictureDelete = 482;
 const int kVoAreaPictureToFront = 483;
 // Commands the area sends its parent (the form).
-const int kVoAreaColumnResized = 494;      // lParam the area; the form reads the element and width
-const int kVoAreaRowResized = 495;         // lParam the area; the element and height
-const int kVoAreaDividerMoved = vo_cmd::kDividerMoved;     // lParam the divider element
-const int kVoAreaElementsChanged = 32922;  // lParam 0; the elements are in GetChangeList()
+const int kVoAreaColumnResized = 494;                   // lParam the area; the form reads the element and width
+const int kVoAreaRowResized = 495;                      // lParam the area; the element and height
+const int kVoAreaDividerMoved = vo_cmd::kDividerMoved;  // lParam the divider element
+const int kVoAreaElementsChanged = 32922;               // lParam 0; the elements are in GetChangeList()
 
 struct VoSharedWindowRow;
 

@@ -17,7 +17,6 @@ namespace {
 const int kScreenDivisor = 72;
 char kEmptyText[] = "";
 
-
 void EmptyRow(VoPanelControlWrapList* row) {
   row->Release();
   row->initialize();

@@ -84,7 +84,8 @@ void ShadowPanel::ViewPanel(int show) {
 
 bool VoPlaceShadowOver(ShadowPanel* shadow, HWND window) {
   RECT r;
-  if (shadow == nullptr || shadow->GetHWND() == nullptr || window == nullptr || !GetWindowRect(window, &r)) return false;
+  if (shadow == nullptr || shadow->GetHWND() == nullptr || window == nullptr || !GetWindowRect(window, &r))
+    return false;
   shadow->Move(r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
   return true;
 }

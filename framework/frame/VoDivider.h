@@ -26,8 +26,8 @@ class VOFC_API ShadowDivider : public VoControl {
 class VOFC_API Divider : public VoControl {
  public:
   static const int kReleased = vo_cmd::kDividerMoved;  // reported to the parent after every release
-  static const int kEdgeGap = 10;      // a vertical bar stops this far inside the right edge
-  static const int kBottomGap = 6;     // a horizontal bar stops this far above the bottom
+  static const int kEdgeGap = 10;                      // a vertical bar stops this far inside the right edge
+  static const int kBottomGap = 6;                     // a horizontal bar stops this far above the bottom
 
   Divider(char* caption, int x, int y, int width, int height, int vertical);
   // Destroys the shadow's window and deletes the shadow.

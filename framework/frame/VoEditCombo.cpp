@@ -8,9 +8,9 @@
 
 namespace {
 HWND CreateCombo(VoControl* c, DWORD style, HWND parent, int id) {
-  HWND hwnd = CreateWindowExA(0, "COMBOBOX", c->GetCaption(), WS_CHILD | WS_VISIBLE | style, c->GetLeft(), c->GetTop(),
-                              c->GetWidth(), c->GetHeight(), parent, (HMENU)(INT_PTR)id, VoWindowInstance(parent),
-                              nullptr);
+  HWND hwnd =
+      CreateWindowExA(0, "COMBOBOX", c->GetCaption(), WS_CHILD | WS_VISIBLE | style, c->GetLeft(), c->GetTop(),
+                      c->GetWidth(), c->GetHeight(), parent, (HMENU)(INT_PTR)id, VoWindowInstance(parent), nullptr);
   if (hwnd == nullptr) {
     char number[16];
     snprintf(number, sizeof number, "%lu", GetLastError());
@@ -20,7 +20,8 @@ HWND CreateCombo(VoControl* c, DWORD style, HWND parent, int id) {
 }
 }  // namespace
 
-VoEditCombo::VoEditCombo(char* caption, int x, int y, int width, int height) : VoControl(caption, x, y, width, height) {}
+VoEditCombo::VoEditCombo(char* caption, int x, int y, int width, int height)
+    : VoControl(caption, x, y, width, height) {}
 
 void VoEditCombo::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;

@@ -22,8 +22,8 @@ VoPanelX::~VoPanelX() {
 void VoPanelX::ShowAs(const char* className, HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   HINSTANCE instance = VoWindowInstance(parent);
-  hWnd = CreateVoControlWindow(className, GetCaption(), WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
-                               hMenu, instance, nullptr);
+  hWnd = CreateVoControlWindow(className, GetCaption(), WS_CHILD | WS_VISIBLE, left, top, width, height, parent, hMenu,
+                               instance, nullptr);
 }
 
 void VoPanelX::Show(HWND parent, int id) { ShowAs("vopanelx", parent, id); }

@@ -33,8 +33,8 @@ VoProgressBarX::~VoProgressBarX() {
 void VoProgressBarX::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   HINSTANCE instance = VoWindowInstance(parent);
-  hWnd = CreateVoControlWindow("voprogressbarx", GetCaption(), WS_CHILD | WS_VISIBLE, left, top, width, height,
-                               parent, hMenu, instance, nullptr);
+  hWnd = CreateVoControlWindow("voprogressbarx", GetCaption(), WS_CHILD | WS_VISIBLE, left, top, width, height, parent,
+                               hMenu, instance, nullptr);
 }
 
 int VoProgressBarX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -84,7 +84,7 @@ VoProgressBarXPopup::~VoProgressBarXPopup() {}
 
 void VoProgressBarXPopup::Show(HWND parent, int) {
   HINSTANCE instance = VoWindowInstance(parent);
-  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "voprogressbarxpopup", GetCaption(), WS_POPUP | WS_VISIBLE, left,
-                                 top, width, height, parent, nullptr, instance, nullptr);
+  hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "voprogressbarxpopup", GetCaption(), WS_POPUP | WS_VISIBLE, left, top,
+                                 width, height, parent, nullptr, instance, nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, colorKey, 0, LWA_COLORKEY);
 }

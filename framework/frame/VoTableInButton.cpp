@@ -90,9 +90,9 @@ void VoIconRadioButton::ShowIconStyled(HWND parent, int id, DWORD style) {
   CreateButtonWindow(parent, id, style);
   if (!hWnd) return;
   SendMessageA(hWnd, BM_SETIMAGE, IMAGE_ICON, (LPARAM)icon);
-  toolTip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, hWnd, nullptr, (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE),
-                            nullptr);
+  toolTip =
+      CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, hWnd, nullptr, (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE), nullptr);
   toolInfo.cbSize = sizeof toolInfo;
   toolInfo.uFlags = TTF_SUBCLASS;
   toolInfo.hwnd = hWnd;

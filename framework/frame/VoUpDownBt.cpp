@@ -90,9 +90,8 @@ int VoUpDownBtElement::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoUpDownBtElement::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
   if (wParam != kRepeatTimer) return 1;
-  VoHeldRepeatTick(hwnd, kRepeatTimer, &time, {kFirstPeriod, kPeriodStep, kShortestPeriod}, [&] {
-    SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd);
-  });
+  VoHeldRepeatTick(hwnd, kRepeatTimer, &time, {kFirstPeriod, kPeriodStep, kShortestPeriod},
+                   [&] { SendMessageA(GetParent(hwnd), WM_COMMAND, LOWORD((UINT_PTR)hMenu), (LPARAM)hwnd); });
   return 1;
 }
 

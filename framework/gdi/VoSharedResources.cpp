@@ -17,23 +17,23 @@ const char kMeiryo[] = "メイリオ";
 const char kMsPGothic[] = "ＭＳ Ｐゴシック";
 
 // X(getter, face, height, weight)
-#define VO_SHARED_FONT_LIST(X)       \
-  X(GetEditFont, kMeiryo, 15, 0)     \
-  X(GetMidasiFont, kMeiryo, 12, 0)   \
-  X(GetHeaderFont, kMeiryo, 22, 0)   \
-  X(GetMenuFont, kMeiryo, 16, 0)     \
-  X(GetPrinthFont, kMeiryo, 15, 0)   \
-  X(GetDaimeihFont, kMeiryo, 24, 0)  \
-  X(Get13mhFont, kMeiryo, 13, 0)     \
-  X(Get14mhFont, kMeiryo, 14, 0)     \
-  X(Get15mhFont, kMeiryo, 15, 0)     \
-  X(Get16mhFont, kMeiryo, 16, 0)     \
-  X(Get17mhFont, kMeiryo, 17, 0)     \
-  X(Get18mhFont, kMeiryo, 18, 0)     \
-  X(Get20mhFont, kMeiryo, 20, 0)     \
-  X(Get24mhFont, kMeiryo, 24, 0)     \
-  X(Get42mhFont, kMeiryo, 42, 0)     \
-  X(GetDaimhFont, kMeiryo, 42, 700)  \
+#define VO_SHARED_FONT_LIST(X)          \
+  X(GetEditFont, kMeiryo, 15, 0)        \
+  X(GetMidasiFont, kMeiryo, 12, 0)      \
+  X(GetHeaderFont, kMeiryo, 22, 0)      \
+  X(GetMenuFont, kMeiryo, 16, 0)        \
+  X(GetPrinthFont, kMeiryo, 15, 0)      \
+  X(GetDaimeihFont, kMeiryo, 24, 0)     \
+  X(Get13mhFont, kMeiryo, 13, 0)        \
+  X(Get14mhFont, kMeiryo, 14, 0)        \
+  X(Get15mhFont, kMeiryo, 15, 0)        \
+  X(Get16mhFont, kMeiryo, 16, 0)        \
+  X(Get17mhFont, kMeiryo, 17, 0)        \
+  X(Get18mhFont, kMeiryo, 18, 0)        \
+  X(Get20mhFont, kMeiryo, 20, 0)        \
+  X(Get24mhFont, kMeiryo, 24, 0)        \
+  X(Get42mhFont, kMeiryo, 42, 0)        \
+  X(GetDaimhFont, kMeiryo, 42, 700)     \
   X(Get11mspgFont, kMsPGothic, 11, 500) \
   X(Get12mspgFont, kMsPGothic, 12, 500) \
   X(Get13mspgFont, kMsPGothic, 13, 500) \
@@ -59,19 +59,19 @@ const char kMsPGothic[] = "ＭＳ Ｐゴシック";
   X(VoGetDropButtonBrush, kVoGray6)
 
 // X(getter, style, colour)
-#define VO_SHARED_PEN_LIST(X)                     \
-  X(GetBruckPen, PS_SOLID, 0x000000)              \
-  X(GetWhitePen, PS_SOLID, 0xFFFFFF)              \
-  X(GetDefPen, PS_SOLID, kVoGray6)                \
-  X(GetNullPen, PS_NULL, 0x000000)                \
-  X(GetBuckPen, PS_SOLID, kVoGray3)               \
-  X(GetGray1Pen, PS_SOLID, kVoGray1)              \
-  X(GetGray2Pen, PS_SOLID, kVoGray2)              \
-  X(GetDaisiPen, PS_DASHDOT, 0x000000)            \
-  X(GetBruck2Pen, PS_SOLID, 0x181818)             \
-  X(GetBlue1Pen, PS_SOLID, RGB(70, 130, 180))     \
-  X(GetGray4Pen, PS_SOLID, kVoGray4)              \
-  X(GetGray5Pen, PS_SOLID, kVoGray5)              \
+#define VO_SHARED_PEN_LIST(X)                 \
+  X(GetBruckPen, PS_SOLID, 0x000000)          \
+  X(GetWhitePen, PS_SOLID, 0xFFFFFF)          \
+  X(GetDefPen, PS_SOLID, kVoGray6)            \
+  X(GetNullPen, PS_NULL, 0x000000)            \
+  X(GetBuckPen, PS_SOLID, kVoGray3)           \
+  X(GetGray1Pen, PS_SOLID, kVoGray1)          \
+  X(GetGray2Pen, PS_SOLID, kVoGray2)          \
+  X(GetDaisiPen, PS_DASHDOT, 0x000000)        \
+  X(GetBruck2Pen, PS_SOLID, 0x181818)         \
+  X(GetBlue1Pen, PS_SOLID, RGB(70, 130, 180)) \
+  X(GetGray4Pen, PS_SOLID, kVoGray4)          \
+  X(GetGray5Pen, PS_SOLID, kVoGray5)          \
   X(VoGetCheckMarkPen, PS_SOLID, 0xFACE87)
 
 #define VO_SLOT(getter, ...) k_##getter,

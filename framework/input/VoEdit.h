@@ -14,8 +14,8 @@ class VoPanelControlElement;
 
 // WM_COMMAND numbers the edits send (lParam says which sender, see each class).
 const int kVoEditTextChanged = vo_cmd::kEditTextChanged;  // canvas edit text changed; framed box changed on leaving
-const int kVoEditNavigation = vo_cmd::kEditNavigation;   // canvas edit handed a navigation key to the canvas
-const int kVoEditHankakuLeft = 32908;  // border-less half-width edit lost the focus
+const int kVoEditNavigation = vo_cmd::kEditNavigation;    // canvas edit handed a navigation key to the canvas
+const int kVoEditHankakuLeft = 32908;                     // border-less half-width edit lost the focus
 
 class VOFC_API VoEdit : public VoControl {
  public:

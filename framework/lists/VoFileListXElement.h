@@ -39,14 +39,14 @@ class VOFC_API VoFileListXElement : public VoListXElement {
   void SetFileSizeInt64(unsigned __int64 size) { fileSizeInt64 = size; }
 
  private:
-  char fileName[kTextSize];      // name without folder
-  char filePath[kTextSize];      // full path
+  char fileName[kTextSize];  // name without folder
+  char filePath[kTextSize];  // full path
   char parentFolder[kTextSize];
-  char fileSize[kTextSize];      // "%I64d"
-  char kousinbi[kTextSize];      // "%02d/%02d/%02d %02d:%02d", four-digit year
-  int folder;                    // 1 for a folder, 0 for a file
-  __int64 modifiTime;            // local last-write time read as UTC, seconds since 1970
-  HICON icon;                    // owned by the VoFileListX that holds the entry, or null
+  char fileSize[kTextSize];  // "%I64d"
+  char kousinbi[kTextSize];  // "%02d/%02d/%02d %02d:%02d", four-digit year
+  int folder;                // 1 for a folder, 0 for a file
+  __int64 modifiTime;        // local last-write time read as UTC, seconds since 1970
+  HICON icon;                // owned by the VoFileListX that holds the entry, or null
   unsigned __int64 fileSizeInt64;
 };
 

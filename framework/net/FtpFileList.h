@@ -45,7 +45,7 @@ class VOFC_API FtpFileElement : public VoListXElement {
   char size[32];
   char writeTime[64];  // "yyyy/mm/dd hh:mm"
   char name[260];
-  char path[260];      // folder + "/" + name when the listing was given its folder
+  char path[260];  // folder + "/" + name when the listing was given its folder
   int needUpdate;
   __int64 modifiTime;  // seconds since 1970 of the listed local date and time
 };

@@ -5,9 +5,7 @@
 
 #include <string.h>
 
-VoFTPPathFileElement::VoFTPPathFileElement() : ftpFileList(new FtpFileList()) {
-  memset(filePath, 0, sizeof(filePath));
-}
+VoFTPPathFileElement::VoFTPPathFileElement() : ftpFileList(new FtpFileList()) { memset(filePath, 0, sizeof(filePath)); }
 
 VoFTPPathFileElement::~VoFTPPathFileElement() { delete ftpFileList; }
 

@@ -18,8 +18,8 @@ VOFC_API int PrepareFtpFileList(SOCKET control, in_addr* server, char* folder, F
 VOFC_API int DeleteFTPFile(SOCKET control, in_addr* server, char* path, VoControl* caption);
 // Deletes a folder tree; the sizes of the files deleted are added to *deletedBytes. 1 when the
 // folder itself was removed (250); 0 when cancelled or the server keeps the folder.
-VOFC_API int DeleteFTPDir(SOCKET control, in_addr* server, char* path, unsigned long long* deletedBytes,
-                          int* cancel, VoControl* caption);
+VOFC_API int DeleteFTPDir(SOCKET control, in_addr* server, char* path, unsigned long long* deletedBytes, int* cancel,
+                          VoControl* caption);
 // Adds the sizes of every file of a tree to *total; the listing's result (1 when cancelled).
 VOFC_API int GetSizeFTPDir(SOCKET control, in_addr* server, char* path, unsigned long long* total, int* cancel);
 // Creates localParent\name and, recursively, a local folder for every server subfolder of

@@ -95,8 +95,7 @@ int VoFtpSendCommand(VoFtpLink& link, const char* command);
 int VoFtpAwait(VoFtpLink& link, std::string& raw, size_t from, const char* expected1, const char* expected2);
 
 // Sends the command and waits for its reply as VoFtpAwait, from the end of raw.
-int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const char* expected1,
-                  const char* expected2);
+int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const char* expected1, const char* expected2);
 
 // Reads until raw holds, at or after from, a complete final reply line (three digits, a
 // blank, a first digit 2 to 5); returns its code or a negative kVoReply outcome.

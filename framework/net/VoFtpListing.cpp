@@ -127,8 +127,8 @@ void VoParseFtpListingInMonth(FtpFileList* list, const char* text, const char* y
   VoParseFtpListingOnDay(list, text, year, folder, currentMonth, 31);
 }
 
-void VoParseFtpListingOnDay(FtpFileList* list, const char* text, const char* year, const char* folder,
-                            int currentMonth, int currentDay) {
+void VoParseFtpListingOnDay(FtpFileList* list, const char* text, const char* year, const char* folder, int currentMonth,
+                            int currentDay) {
   if (list == nullptr || text == nullptr || year == nullptr) return;
   char line[kLineSize];
   const char* p = text;

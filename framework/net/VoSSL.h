@@ -57,8 +57,7 @@ VOFC_API int VoSSLServSend(SSL* connection, char* command, char* reply);
 // terminator) into reply, reading until it holds expected: 1. 0 when the server refuses
 // (4xx/5xx), closes, or stays silent for 10 s (the time-out text ends the reply then).
 VOFC_API int VoSSLServSend(SSL* connection, char* command, char* reply, int count, char* expected);
-VOFC_API int VoSSLServSend(SSL* connection, char* command, char* reply, int count, char* expected1,
-                           char* expected2);
+VOFC_API int VoSSLServSend(SSL* connection, char* command, char* reply, int count, char* expected1, char* expected2);
 
 // "PBSZ 0" and "PROT P", each expecting "200".
 VOFC_API int SSL_SendPBSZ(SSL* connection);

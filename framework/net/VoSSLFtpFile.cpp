@@ -33,8 +33,8 @@ int SSL_DeleteFTPFile(SSL* connection, in_addr* server, char* path, VoControl* c
   return WithSession(connection, nullptr, server, [&](VoFtpSession& s) { return VoFtpDeleteFile(s, path, caption); });
 }
 
-int SSL_DeleteFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* path,
-                     unsigned long long* deletedBytes, int* cancel, VoControl* caption) {
+int SSL_DeleteFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* path, unsigned long long* deletedBytes,
+                     int* cancel, VoControl* caption) {
   return WithSession(connection, context, server,
                      [&](VoFtpSession& s) { return VoFtpDeleteDir(s, path, deletedBytes, cancel, caption); });
 }
@@ -79,8 +79,8 @@ int SSL_MakeDirFTP(SSL* connection, char* parent, char* name) {
   return WithSession(connection, nullptr, nullptr, [&](VoFtpSession& s) { return VoFtpMakeDir(s, parent, name); });
 }
 
-void SSL_HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoControl* caption, SSL* connection,
-                                 SSL_CTX* context, in_addr* server) {
+void SSL_HanteiCopyNeedUpdateFtp(VoCopyFileListXElement* entry, VoControl* caption, SSL* connection, SSL_CTX* context,
+                                 in_addr* server) {
   WithSession(connection, context, server, [&](VoFtpSession& s) {
     VoFtpHanteiCopyNeedUpdate(s, entry, caption);
     return 1;

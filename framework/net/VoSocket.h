@@ -22,8 +22,8 @@ VOFC_API int VoCloseSocket(SOCKET s);
 // server's address in *address and reads the greeting. 0 when the host is unknown, the
 // connection fails, or the greeting is missing or a 4xx/5xx refusal. hostEntry and
 // socketAddress are not used.
-VOFC_API int VoConnectServer(hostent* hostEntry, char* host, sockaddr_in socketAddress, unsigned short port,
-                             SOCKET s, in_addr* address);
+VOFC_API int VoConnectServer(hostent* hostEntry, char* host, sockaddr_in socketAddress, unsigned short port, SOCKET s,
+                             in_addr* address);
 
 // Update-service exchange: the reply text up to the marker "_end" or "end_s" is appended to
 // reply (65,536 bytes); 1 for such a reply or "connect_ok", 0 for "error", a closed connection

@@ -47,8 +47,8 @@ class VoTlsLink : public VoFtpLink {
   int LastError() override { return error_; }
 
  private:
-  SSL* ssl_;        // owned when socket_ is a socket
-  SOCKET socket_;   // owned; INVALID_SOCKET for the borrowed control connection
+  SSL* ssl_;       // owned when socket_ is a socket
+  SOCKET socket_;  // owned; INVALID_SOCKET for the borrowed control connection
   int error_ = 0;
 };
 

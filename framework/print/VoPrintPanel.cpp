@@ -170,7 +170,7 @@ VoPrintHeader::VoPrintHeader(char* caption, int x, int y, int width, int height,
   // The icon buttons (print, PDF, settings) get no listener: a pressed icon button tells its
   // form, which is this header, and then its listener; were the header the listener too, one
   // click would print (or ask for the PDF file) twice.
-  VoPanelControlElement* listened[] = {mukiLb,     mukiCb,    pageLb,  pageEdit,  upBt,     downBt, slashLb,
+  VoPanelControlElement* listened[] = {mukiLb,     mukiCb,    pageLb,  pageEdit,  upBt,        downBt,   slashLb,
                                        pageLastLb, kakudaiLb, yousiLb, kakudaiCb, sizeYousiCb, yohakuLb, yohakuCb};
   for (VoPanelControlElement* e : listened) e->SetListener(this);
 }

@@ -439,8 +439,7 @@ void VoTableCanpusPanelX::DeleteRow(VoPanelHeaderLabelElement* header, int count
   ChangeViewLines(&VoSheetViewDeleteRow, header, count);
 }
 
-void VoTableCanpusPanelX::ChangeViewLines(ViewLinesOperation operation, VoPanelHeaderLabelElement* header,
-                                          int count) {
+void VoTableCanpusPanelX::ChangeViewLines(ViewLinesOperation operation, VoPanelHeaderLabelElement* header, int count) {
   VoTableCPXArea* table = TableArea();
   if (!table || !header) return;
   VoSheetViewParts parts;

@@ -123,4 +123,3 @@ void VoTableCanpusPanelX::RecordKeisenListInStep() {
   RefleshdUpdCnt();
   MessageBoxA(hWnd, kLinesFailed, "失敗", MB_OK | MB_ICONERROR);
 }
-

@@ -113,14 +113,13 @@ struct EntryRows {
   void (*values)(SQLListRow* row, VoListXElement* entry);  // the entry's own columns
 };
 
-const EntryRows kRunRows = {
-    "rowcolumnf_ind_id", "f_ind",
-    [](VoPanelTableEditElement* cell) { return cell->GetFontInfoLi()->GetFirstElement(); },
-    [](SQLListRow* r, VoListXElement* e) {
-      VoFontInfoListXElement* run = static_cast<VoFontInfoListXElement*>(e);
-      AddColour(r, "fontcolor", run->GetCr());
-      AddText(r, "mojistr", run->GetModiStr());
-    }};
+const EntryRows kRunRows = {"rowcolumnf_ind_id", "f_ind",
+                            [](VoPanelTableEditElement* cell) { return cell->GetFontInfoLi()->GetFirstElement(); },
+                            [](SQLListRow* r, VoListXElement* e) {
+                              VoFontInfoListXElement* run = static_cast<VoFontInfoListXElement*>(e);
+                              AddColour(r, "fontcolor", run->GetCr());
+                              AddText(r, "mojistr", run->GetModiStr());
+                            }};
 
 const EntryRows kReferenceRows = {
     "rowcolumns_ind_id", "s_ind",

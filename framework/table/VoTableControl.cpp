@@ -127,8 +127,8 @@ int VoTablePanel::OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-#define VO_TABLE_PANEL_KIND_IMPL(Name, Base, ClassName)                                     \
-  Name::Name(char* caption, int x, int y, int w, int h) : Base(caption, x, y, w, h) {}      \
+#define VO_TABLE_PANEL_KIND_IMPL(Name, Base, ClassName)                                \
+  Name::Name(char* caption, int x, int y, int w, int h) : Base(caption, x, y, w, h) {} \
   void Name::Show(HWND parent, int id) { ShowPanel(ClassName, parent, id); }
 VO_TABLE_PANEL_KIND_IMPL(VoTableHeader, VoTablePanel, "votableheader")
 VO_TABLE_PANEL_KIND_IMPL(VoTableFixHeader, VoTableHeader, "votablefixheader")
@@ -260,9 +260,10 @@ void VoTableBasicMovableColumnHeader::Move(int x, int y, int, int, int repaint) 
 }
 
 void VoTableBasicMovableColumnHeader::Draw(HDC hdc, RECT* rect) {
-  DrawHeader(hdc, rect,
-             {{"表示状態", 80}, {"幅の決め方", 110}, {"ピクセル値", 80}, {"優先順位", 70}, {"固定列", 150}, {"表示位置", 150}},
-             "列幅", 80, 270);
+  DrawHeader(
+      hdc, rect,
+      {{"表示状態", 80}, {"幅の決め方", 110}, {"ピクセル値", 80}, {"優先順位", 70}, {"固定列", 150}, {"表示位置", 150}},
+      "列幅", 80, 270);
 }
 
 void VoTableBasicMovableColumnHeader::Draw() { DrawNow(this); }
@@ -286,7 +287,9 @@ void VoTableBasicFixRow::Show(HWND parent, int id) {
                                parent, hMenu, VoWindowInstance(parent), nullptr);
 }
 
-void VoTableBasicFixRow::Move(int x, int y, int, int, int repaint) { MoveFixed(this, x, y, kFixWidth, kRowHeight, repaint); }
+void VoTableBasicFixRow::Move(int x, int y, int, int, int repaint) {
+  MoveFixed(this, x, y, kFixWidth, kRowHeight, repaint);
+}
 
 int VoTableBasicFixRow::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);

@@ -33,11 +33,11 @@ class VOFC_API VoTablePanel : public VoControl {
   VoContaner* contaner;  // not owned
 };
 
-#define VO_TABLE_PANEL_KIND(Name, Base)                       \
-  class VOFC_API Name : public Base {                         \
-   public:                                                    \
-    Name(char* caption, int x, int y, int w, int h);          \
-    void Show(HWND parent, int id) override;                  \
+#define VO_TABLE_PANEL_KIND(Name, Base)              \
+  class VOFC_API Name : public Base {                \
+   public:                                           \
+    Name(char* caption, int x, int y, int w, int h); \
+    void Show(HWND parent, int id) override;         \
   };
 VO_TABLE_PANEL_KIND(VoTableHeader, VoTablePanel)
 VO_TABLE_PANEL_KIND(VoTableFixHeader, VoTableHeader)

@@ -203,10 +203,10 @@ class VOFC_API VoTableXData : public VoBitMapControl {
   int selTop;
   int selRight;
   int selBottom;
-  VoTableXEdit* edit;          // owned
-  DragArea* dragArea;          // owned
-  VoScrollControl* vertScroll;   // not owned
-  VoScrollControl* horiScroll;   // not owned
+  VoTableXEdit* edit;           // owned
+  DragArea* dragArea;           // owned
+  VoScrollControl* vertScroll;  // not owned
+  VoScrollControl* horiScroll;  // not owned
   int focusRow;
   int editLine;
   HBRUSH dragBrush;  // not owned: the shared menu brush or the owner's
@@ -224,9 +224,9 @@ class VOFC_API VoTableXData : public VoBitMapControl {
   int sounyuOk;
   HWND listener;  // not owned
   int changed;
-  VoComboPopup* comboBox;                // owned
-  VoTableXDataComboElement* comboElm;    // not owned: the cell the list serves
-  VoCarenderPopup* carenderPop;          // owned
+  VoComboPopup* comboBox;                    // owned
+  VoTableXDataComboElement* comboElm;        // not owned: the cell the list serves
+  VoCarenderPopup* carenderPop;              // owned
   VoTableXDataCarenderElement* carenderElm;  // not owned: the cell the calendar serves
 };
 

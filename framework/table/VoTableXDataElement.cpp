@@ -125,7 +125,9 @@ int VoTableXDataStrElement::StoredLimit() { return (maxMojisu > 0 && maxMojisu <
 
 // A cut counts bytes but never ends inside a double-byte character.
 void VoTableXDataStrElement::SetStr(char* text) { VoStrCopyN(str, sizeof(str), text, (size_t)StoredLimit()); }
-void VoTableXDataStrElement::SetPrevStr(char* text) { VoStrCopyN(prevStr, sizeof(prevStr), text, (size_t)StoredLimit()); }
+void VoTableXDataStrElement::SetPrevStr(char* text) {
+  VoStrCopyN(prevStr, sizeof(prevStr), text, (size_t)StoredLimit());
+}
 
 void VoTableXDataStrElement::SetInitStr(char* text) {
   VoStrCopyN(initStr, sizeof(initStr), text, (size_t)StoredLimit());

@@ -64,7 +64,7 @@ class VOFC_API VoTableXDataElement : public VoListXElement {
   void ReportChanged();
 
   char myClassName[kNameSize];
-  HWND listener;                // not owned
+  HWND listener;  // not owned
   int editOk;
   int locked;
   COLORREF defFColor;
@@ -161,8 +161,8 @@ class VOFC_API VoTableXDataComboElement : public VoTableXDataStrElement {
   // The small triangle at the right of the rectangle.
   void DrawArrow(HDC hdc, RECT* rect);
 
-  Colorable* arrowPenC;     // owned
-  Colorable* arrowFillC;    // owned
+  Colorable* arrowPenC;      // owned
+  Colorable* arrowFillC;     // owned
   VoStringList* stringList;  // owned
   int arrowLeft;
   int arrowTop;

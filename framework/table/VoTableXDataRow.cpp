@@ -175,7 +175,8 @@ int VoTableXDataRow::SearchElement(VoTableXDataElement* cell) {
 }
 
 void VoTableXDataRow::AllSelectFalse() {
-  for (VoListXElement* e = firstElm->GetNextElement(); e; e = e->GetNextElement()) ((VoTableXDataElement*)e)->IsSelect(0);
+  for (VoListXElement* e = firstElm->GetNextElement(); e; e = e->GetNextElement())
+    ((VoTableXDataElement*)e)->IsSelect(0);
 }
 
 // ---- VoTableXDataList ----

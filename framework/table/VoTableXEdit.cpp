@@ -152,7 +152,8 @@ LRESULT VoTableXEdit::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, L
     POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     MapWindowPoints(hwnd, area, &pt, 1);
     LRESULT rc = VoEdit::VoControlWndProc(hwnd, message, wParam, lParam);
-    if (area && IsWindow(hwnd)) SendMessageA(area, WM_LBUTTONDBLCLK, wParam, MAKELPARAM((WORD)(SHORT)pt.x, (WORD)(SHORT)pt.y));
+    if (area && IsWindow(hwnd))
+      SendMessageA(area, WM_LBUTTONDBLCLK, wParam, MAKELPARAM((WORD)(SHORT)pt.x, (WORD)(SHORT)pt.y));
     return rc;
   }
   return VoEdit::VoControlWndProc(hwnd, message, wParam, lParam);

@@ -60,8 +60,7 @@ int ColumnHeaderList::GetTotalWidth() {
 
 // ---- RowHeaderElement ----
 
-RowHeaderElement::RowHeaderElement()
-    : top(0), height(kDefaultHeight), defFColor(RGB(0, 0, 0)), parentNext(nullptr) {
+RowHeaderElement::RowHeaderElement() : top(0), height(kDefaultHeight), defFColor(RGB(0, 0, 0)), parentNext(nullptr) {
   name[0] = '\0';
 }
 RowHeaderElement::~RowHeaderElement() {}

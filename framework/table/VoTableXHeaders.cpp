@@ -14,8 +14,8 @@
 namespace {
 const int kHeaderPoints = 9;
 const COLORREF kRowHeaderDark = RGB(32, 32, 32);
-const int kShrinkLimit = 2;   // a column dragged narrower keeps this width
-const int kBorderGrip = 5;    // pixels either side of a border that grab it
+const int kShrinkLimit = 2;  // a column dragged narrower keeps this width
+const int kBorderGrip = 5;   // pixels either side of a border that grab it
 const DWORD kEdgeScrollPauseMs = 10;
 
 void StyleHeader(VoControl* c) {
@@ -200,7 +200,8 @@ int VoTableXColumnHeader::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   for (;;) {
     if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message == WM_MOUSEMOVE && msg.hwnd == hwnd) {
-      if (!TrackMove(hwnd, GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam), (msg.wParam & MK_LBUTTON) != 0)) return 1;
+      if (!TrackMove(hwnd, GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam), (msg.wParam & MK_LBUTTON) != 0))
+        return 1;
       continue;
     }
     if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;

@@ -129,7 +129,7 @@ class VOFC_API VoTableXRowHeader : public VoBitMapControl {
   int lbOff;
   int soatable;
   int insertable;
-  VoTableXDataList* dataList;  // not owned: the data area's
+  VoTableXDataList* dataList;   // not owned: the data area's
   VoScrollControl* vertScroll;  // not owned: the grid's
   VoTableXData* data;           // not owned: the grid's
   int soated;

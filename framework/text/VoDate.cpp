@@ -231,9 +231,7 @@ void GetDayOfDifferDay(char* date, tm* out, int days) {
   *out = MidnightOf((int)_atoi64(p.year), (int)_atoi64(p.month), (int)_atoi64(p.day) + days);
 }
 
-void GetDayOfDifferMonth(int year, int month, tm* out, int months) {
-  *out = MidnightOf(year, month + months, 1);
-}
+void GetDayOfDifferMonth(int year, int month, tm* out, int months) { *out = MidnightOf(year, month + months, 1); }
 
 void GetDayOfDifferMonth(int year, int month, int day, tm* out, int months) {
   *out = MidnightOf(year, month + months, day);

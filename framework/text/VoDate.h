@@ -65,8 +65,7 @@ VOFC_API char* GetNowNichi();
 
 // Dates of 64-bit time values (seconds since 1970), shown in local time.
 VOFC_API void formatDate(__int64 time, const char* format, char* out, unsigned size);
-VOFC_API void formatDateWithWeekday(__int64 time, const char* format, const char* language, char* out,
-                                    unsigned size);
+VOFC_API void formatDateWithWeekday(__int64 time, const char* format, const char* language, char* out, unsigned size);
 VOFC_API int isSunday(__int64 time);
 VOFC_API int isSaturday(__int64 time);
 VOFC_API std::string getTodayDate();

@@ -190,8 +190,7 @@ void ConvertSuujiSyosuten(char* out, const char* number, int decimals) {
   if (out == nullptr || number == nullptr) return;
   const char* point = strchr(number, '.');
   size_t nDecimals = point != nullptr ? strlen(point + 1) : 0;
-  bool rounds = point != nullptr && decimals >= 0 && decimals <= 7 &&
-                (decimals == 0 || nDecimals > (size_t)decimals);
+  bool rounds = point != nullptr && decimals >= 0 && decimals <= 7 && (decimals == 0 || nDecimals > (size_t)decimals);
   if (!rounds) {
     VoStrCopy(out, kResultSize, number);
     return;

@@ -97,8 +97,7 @@ int VoBitMapControl::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int VoBitMapControl::OnPaint(HWND hwnd, WPARAM, LPARAM) {
   VoPaintDC dc(hwnd);
   const RECT& area = dc.Paint().rcPaint;
-  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memHDC, area.left, area.top,
-         SRCCOPY);
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, memHDC, area.left, area.top, SRCCOPY);
   return 1;
 }
 

@@ -39,9 +39,9 @@ class VOFC_API VoBitMapControl : public VoControl {
   RECT GetRect() { return rect; }
 
  protected:
-  HDC memHDC;         // owned; holds memHBIT selected
-  HBITMAP memHBIT;    // owned
-  int bitWidth;       // size the bitmap was made for
+  HDC memHDC;       // owned; holds memHBIT selected
+  HBITMAP memHBIT;  // owned
+  int bitWidth;     // size the bitmap was made for
   int bitHeight;
-  RECT rect;          // the last client rectangle read
+  RECT rect;  // the last client rectangle read
 };

@@ -111,9 +111,8 @@ class VOFC_API VoControl {
   HWND CreateVoControlWindow(const char* className, const char* windowName, DWORD style, int x, int y, int width,
                              int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
   // The same with an extended style and a grey class background; a failure is shown in a box.
-  HWND CreateVoControlWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x,
-                               int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                               void* param);
+  HWND CreateVoControlWindowEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
+                               int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
   // The window procedure of every framework class.
   static LRESULT CALLBACK DispatchVoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -126,24 +125,24 @@ class VOFC_API VoControl {
   // The box of a Move without a window.
   void ShowMoveError();
 
-  HMENU hMenu;              // child id of the window, stored as a menu handle
-  HWND hWnd;                // not owned: the owner destroys the window
-  int left;                 // in the parent's client coordinates
+  HMENU hMenu;  // child id of the window, stored as a menu handle
+  HWND hWnd;    // not owned: the owner destroys the window
+  int left;     // in the parent's client coordinates
   int top;
   int width;
   int height;
-  HICON cnIcon;             // not owned
-  HICON cnIconsm;           // not owned; small icon of the class at registration
-  Colorable* backGroundC;   // owned
-  Colorable* penC;          // owned
-  Fontable* fontable;       // owned
+  HICON cnIcon;            // not owned
+  HICON cnIconsm;          // not owned; small icon of the class at registration
+  Colorable* backGroundC;  // owned
+  Colorable* penC;         // owned
+  Fontable* fontable;      // owned
   char myClassName[64];
   int enable;
   HINSTANCE hInst;
-  char* caption;            // owned
-  char* captionCopy;        // owned; handed out by GetCaption()
-  char* initCaption;        // owned
-  int viewHeight;           // free values for derived classes
+  char* caption;      // owned
+  char* captionCopy;  // owned; handed out by GetCaption()
+  char* initCaption;  // owned
+  int viewHeight;     // free values for derived classes
   int viewWidth;
 };
 

@@ -20,9 +20,9 @@ class VOFC_API VoControlListElement {
   void SetControl(VoControl* c) { control = c; }
 
  protected:
-  VoControl* control;             // not owned
-  VoControlListElement* next;     // owned by the list
-  VoControlListElement* prev;     // not owned
+  VoControl* control;          // not owned
+  VoControlListElement* next;  // owned by the list
+  VoControlListElement* prev;  // not owned
 };
 
 class VOFC_API VoControlList {

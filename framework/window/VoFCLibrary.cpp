@@ -66,8 +66,10 @@ void ProcessDetach() {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   try {
-    if (reason == DLL_PROCESS_ATTACH) ProcessAttach(instance);
-    else if (reason == DLL_PROCESS_DETACH) ProcessDetach();
+    if (reason == DLL_PROCESS_ATTACH)
+      ProcessAttach(instance);
+    else if (reason == DLL_PROCESS_DETACH)
+      ProcessDetach();
   } catch (...) {
     // Nothing above throws by design; an escape here must still not cross the loader.
   }

@@ -12,8 +12,8 @@ int g_apliNijyu = 0;
 HWND CreateMainWindow(char* title, char* className, HINSTANCE instance, int showCommand) {
   g_apliTitle = title;
   g_apliWindowClass = className;
-  HWND hwnd = CreateWindowExA(0, className, title, WS_POPUP | WS_MAXIMIZEBOX, 100, 100, 1000, 700, nullptr,
-                              nullptr, instance, nullptr);
+  HWND hwnd = CreateWindowExA(0, className, title, WS_POPUP | WS_MAXIMIZEBOX, 100, 100, 1000, 700, nullptr, nullptr,
+                              instance, nullptr);
   if (hwnd) {
     ShowWindow(hwnd, showCommand);
     UpdateWindow(hwnd);
@@ -22,8 +22,7 @@ HWND CreateMainWindow(char* title, char* className, HINSTANCE instance, int show
 }
 }  // namespace
 
-void VoSetWndClass(WNDCLASSEXA* wc, HINSTANCE instance, HICON icon, char* menuName, char* className,
-                   WNDPROC proc) {
+void VoSetWndClass(WNDCLASSEXA* wc, HINSTANCE instance, HICON icon, char* menuName, char* className, WNDPROC proc) {
   g_apliInstance = instance;
   wc->style = CS_HREDRAW | CS_VREDRAW;
   wc->lpfnWndProc = proc;

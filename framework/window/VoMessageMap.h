@@ -36,6 +36,6 @@ class VOFC_API VoMessageMap {
   MsgMap* GetFirstMsg();
 
  private:
-  MsgMap head;  // the sentinel: message 0, no handler, next = first node
+  MsgMap head;   // the sentinel: message 0, no handler, next = first node
   MsgMap* last;  // not owned; &head when the map is empty
 };

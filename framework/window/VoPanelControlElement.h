@@ -19,9 +19,9 @@ class VoPanelControlWrapList;
 class VoSuusikiListX;
 
 // WM_COMMAND numbers that elements send (the element's address in lParam).
-const int kVoElementRedraw = vo_cmd::kElementRedraw;        // to the form: redraw this element
+const int kVoElementRedraw = vo_cmd::kElementRedraw;       // to the form: redraw this element
 const int kVoElementValueChanged = vo_cmd::kValueChanged;  // to the listener: the value changed in editing
-const int kVoElementActivated = 32918;     // to the listener: editing began
+const int kVoElementActivated = 32918;                     // to the listener: editing began
 
 class VOFC_API VoPanelControlElement : public VoListXElement {
  public:

@@ -15,7 +15,8 @@
 #include <thread>
 
 // {7B0E4D1A-3C52-4F6B-9A1D-5E2F6C7A8B91}
-static const CLSID kBrowserStandinClsid = {0x7b0e4d1a, 0x3c52, 0x4f6b, {0x9a, 0x1d, 0x5e, 0x2f, 0x6c, 0x7a, 0x8b, 0x91}};
+static const CLSID kBrowserStandinClsid = {
+    0x7b0e4d1a, 0x3c52, 0x4f6b, {0x9a, 0x1d, 0x5e, 0x2f, 0x6c, 0x7a, 0x8b, 0x91}};
 static const UINT kLoaded = WM_APP + 1;
 
 static DWORD g_mainThread = 0;
@@ -49,11 +50,13 @@ static std::string Load(const std::wstring& url) {
   if (url.compare(0, 7, L"http://") == 0) {
     HINTERNET net = InternetOpenW(L"VoBrowserStandin", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
     if (net == nullptr) return bytes;
-    HINTERNET page = InternetOpenUrlW(net, url.c_str(), nullptr, 0, INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
+    HINTERNET page =
+        InternetOpenUrlW(net, url.c_str(), nullptr, 0, INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
     if (page != nullptr) {
       char buf[4096];
       DWORD got = 0;
-      while (InternetReadFile(page, buf, sizeof(buf), &got) && got > 0 && bytes.size() < (1u << 20)) bytes.append(buf, got);
+      while (InternetReadFile(page, buf, sizeof(buf), &got) && got > 0 && bytes.size() < (1u << 20))
+        bytes.append(buf, got);
       InternetCloseHandle(page);
     }
     InternetCloseHandle(net);
@@ -88,8 +91,8 @@ static void StartLoad(const std::wstring& url) {
 class BrowserObject : public StandinDispatch {
  public:
   static const wchar_t* const* Names() {
-    static const wchar_t* const kNames[] = {L"Visible", L"Navigate", L"Busy",   L"Refresh", L"FullScreen",
-                                            L"Left",    L"Top",      L"Width", L"Height",  L"HWND", L"Quit"};
+    static const wchar_t* const kNames[] = {L"Visible", L"Navigate", L"Busy",   L"Refresh", L"FullScreen", L"Left",
+                                            L"Top",     L"Width",    L"Height", L"HWND",    L"Quit"};
     return kNames;
   }
   BrowserObject() : StandinDispatch(Names(), 11) {}
@@ -112,10 +115,18 @@ class BrowserObject : public StandinDispatch {
                          SWP_FRAMECHANGED);
           }
           return S_OK;
-        case 5: MoveWindow(g_window, v, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE); return S_OK;
-        case 6: MoveWindow(g_window, rc.left, v, rc.right - rc.left, rc.bottom - rc.top, TRUE); return S_OK;
-        case 7: MoveWindow(g_window, rc.left, rc.top, v, rc.bottom - rc.top, TRUE); return S_OK;
-        case 8: MoveWindow(g_window, rc.left, rc.top, rc.right - rc.left, v, TRUE); return S_OK;
+        case 5:
+          MoveWindow(g_window, v, rc.top, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+          return S_OK;
+        case 6:
+          MoveWindow(g_window, rc.left, v, rc.right - rc.left, rc.bottom - rc.top, TRUE);
+          return S_OK;
+        case 7:
+          MoveWindow(g_window, rc.left, rc.top, v, rc.bottom - rc.top, TRUE);
+          return S_OK;
+        case 8:
+          MoveWindow(g_window, rc.left, rc.top, rc.right - rc.left, v, TRUE);
+          return S_OK;
       }
       return StandinFail(e, L"not available that way");
     }

@@ -14,14 +14,14 @@
 
 namespace {
 
-#define MEMBERS(...)                                    \
-  static const wchar_t* const* Names() {                \
+#define MEMBERS(...)                                      \
+  static const wchar_t* const* Names() {                  \
     static const wchar_t* const kNames[] = {__VA_ARGS__}; \
-    return kNames;                                      \
-  }                                                     \
-  static int NameCount() {                              \
+    return kNames;                                        \
+  }                                                       \
+  static int NameCount() {                                \
     static const wchar_t* const kNames[] = {__VA_ARGS__}; \
-    return sizeof(kNames) / sizeof(kNames[0]);          \
+    return sizeof(kNames) / sizeof(kNames[0]);            \
   }
 
 HRESULT Closed(StandinError* e) { return StandinFail(e, L"the workbook is closed"); }
@@ -45,10 +45,10 @@ struct AlignName {
   long value;
   const wchar_t* name;
 };
-const AlignName kHAligns[] = {{1, L""},       {-4131, L"left"},  {-4108, L"center"},         {-4152, L"right"},
-                              {5, L"fill"},   {-4130, L"justify"}, {7, L"centerContinuous"}, {-4117, L"distributed"}};
-const AlignName kVAligns[] = {{-4107, L""},          {-4160, L"top"},         {-4108, L"center"},
-                              {-4107, L"bottom"},    {-4130, L"justify"},     {-4117, L"distributed"}};
+const AlignName kHAligns[] = {{1, L""},     {-4131, L"left"},    {-4108, L"center"},       {-4152, L"right"},
+                              {5, L"fill"}, {-4130, L"justify"}, {7, L"centerContinuous"}, {-4117, L"distributed"}};
+const AlignName kVAligns[] = {{-4107, L""},       {-4160, L"top"},     {-4108, L"center"},
+                              {-4107, L"bottom"}, {-4130, L"justify"}, {-4117, L"distributed"}};
 
 template <size_t N>
 long AlignValue(const AlignName (&table)[N], const std::wstring& name) {
@@ -72,12 +72,18 @@ struct LineKind {
   long lineStyle;
   long weight;
 };
-const LineKind kLines[] = {{L"hair", 1, 1},           {L"thin", 1, 2},
-                           {L"medium", 1, -4138},     {L"thick", 1, 4},
-                           {L"dashed", -4115, 2},     {L"mediumDashed", -4115, -4138},
-                           {L"dotted", -4118, 2},     {L"dashDot", 4, 2},
-                           {L"mediumDashDot", 4, -4138}, {L"dashDotDot", 5, 2},
-                           {L"mediumDashDotDot", 5, -4138}, {L"slantDashDot", 13, -4138},
+const LineKind kLines[] = {{L"hair", 1, 1},
+                           {L"thin", 1, 2},
+                           {L"medium", 1, -4138},
+                           {L"thick", 1, 4},
+                           {L"dashed", -4115, 2},
+                           {L"mediumDashed", -4115, -4138},
+                           {L"dotted", -4118, 2},
+                           {L"dashDot", 4, 2},
+                           {L"mediumDashDot", 4, -4138},
+                           {L"dashDotDot", 5, 2},
+                           {L"mediumDashDotDot", 5, -4138},
+                           {L"slantDashDot", 13, -4138},
                            {L"double", -4119, 4}};
 
 void LineOf(const std::wstring& style, long* lineStyle, long* weight) {
@@ -344,10 +350,14 @@ class BorderObject : public StandinDispatch {
     XlsxCell* c = s->Find(row, col);
     if (c == nullptr) return XlsxBorder();
     switch (edge) {
-      case 7: return c->format.left;
-      case 8: return c->format.top;
-      case 9: return c->format.bottom;
-      default: return c->format.right;
+      case 7:
+        return c->format.left;
+      case 8:
+        return c->format.top;
+      case 9:
+        return c->format.bottom;
+      default:
+        return c->format.right;
     }
   }
   Area area;
@@ -390,8 +400,8 @@ class StyleObject : public StandinDispatch {
 class RangeObject : public StandinDispatch {
  public:
   MEMBERS(L"Value2", L"Formula", L"NumberFormat", L"HorizontalAlignment", L"VerticalAlignment", L"Font", L"Borders",
-          L"ColumnWidth", L"RowHeight", L"Width", L"Height", L"MergeCells", L"MergeArea", L"Left", L"Top",
-          L"Columns", L"Rows", L"Count", L"ShrinkToFit", L"Style", L"Interior", L"PageBreak")
+          L"ColumnWidth", L"RowHeight", L"Width", L"Height", L"MergeCells", L"MergeArea", L"Left", L"Top", L"Columns",
+          L"Rows", L"Count", L"ShrinkToFit", L"Style", L"Interior", L"PageBreak")
   explicit RangeObject(const Area& a) : StandinDispatch(Names(), NameCount()), area(a) {}
 
   HRESULT Call(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
@@ -530,7 +540,8 @@ class RangeObject : public StandinDispatch {
         return S_OK;
       case 2:
         if (FAILED(hr = StandinExpect(v, VT_BSTR, e))) return hr;
-        ForEachCell(area, [&](XlsxCell& c) { c.format.numFmt = ToFileFormat(v->bstrVal != nullptr ? v->bstrVal : L""); });
+        ForEachCell(area,
+                    [&](XlsxCell& c) { c.format.numFmt = ToFileFormat(v->bstrVal != nullptr ? v->bstrVal : L""); });
         return S_OK;
       case 3:
       case 4: {
@@ -623,8 +634,8 @@ class BookPart : public StandinDispatch {
 
 class PageSetupObject : public BookPart {
  public:
-  MEMBERS(L"PaperSize", L"Orientation", L"LeftMargin", L"TopMargin", L"RightMargin", L"BottomMargin",
-          L"HeaderMargin", L"FooterMargin", L"Zoom")
+  MEMBERS(L"PaperSize", L"Orientation", L"LeftMargin", L"TopMargin", L"RightMargin", L"BottomMargin", L"HeaderMargin",
+          L"FooterMargin", L"Zoom")
   PageSetupObject(BookRef b, int s) : BookPart(Names(), NameCount(), b, s) {}
   HRESULT CallOpen(int m, WORD flags, const StandinArgs& args, VARIANT* r, StandinError* e) override {
     XlsxSheet& s = Sheet();
@@ -716,7 +727,8 @@ class PicturesObject : public BookPart {
     HRESULT hr = StandinExpect(args.At(0), VT_BSTR, e);
     if (FAILED(hr)) return hr;
     DWORD attrs = GetFileAttributesW(args.At(0)->bstrVal);
-    if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY)) return StandinFail(e, L"picture not found");
+    if (attrs == INVALID_FILE_ATTRIBUTES || (attrs & FILE_ATTRIBUTE_DIRECTORY))
+      return StandinFail(e, L"picture not found");
     auto& pictures = Sheet().pictures;
     XlsxPicture p;
     p.path = args.At(0)->bstrVal;

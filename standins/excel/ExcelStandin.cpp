@@ -187,9 +187,9 @@ static void PaintSheet(HDC dc, RECT client) {
                             c->format.fontName.c_str());
       HGDIOBJ of = SelectObject(dc, f);
       SetTextColor(dc, Colour(c->format.fontColour));
-      UINT align = c->format.hAlign == L"center" ? DT_CENTER
+      UINT align = c->format.hAlign == L"center"  ? DT_CENTER
                    : c->format.hAlign == L"right" ? DT_RIGHT
-                   : c->format.hAlign == L"left" ? DT_LEFT
+                   : c->format.hAlign == L"left"  ? DT_LEFT
                    : c->kind == XlsxCell::kNumber ? DT_RIGHT
                                                   : DT_LEFT;
       UINT valign = c->format.vAlign == L"top" ? DT_TOP : c->format.vAlign == L"center" ? DT_VCENTER : DT_BOTTOM;
@@ -209,19 +209,32 @@ static void PaintSheet(HDC dc, RECT client) {
       for (int k = 0; k < 4; ++k) {
         if (sides[k]->style.empty()) continue;
         int width = sides[k]->style == L"medium" || sides[k]->style.find(L"medium") == 0 ? 2
-                    : sides[k]->style == L"thick"                                          ? 3
-                                                                                           : 1;
-        int style = sides[k]->style.find(L"dash") != std::wstring::npos || sides[k]->style.find(L"Dash") != std::wstring::npos
-                        ? PS_DASH
-                    : sides[k]->style == L"dotted" || sides[k]->style == L"hair" ? PS_DOT
-                                                                                  : PS_SOLID;
+                    : sides[k]->style == L"thick"                                        ? 3
+                                                                                         : 1;
+        int style =
+            sides[k]->style.find(L"dash") != std::wstring::npos || sides[k]->style.find(L"Dash") != std::wstring::npos
+                ? PS_DASH
+            : sides[k]->style == L"dotted" || sides[k]->style == L"hair" ? PS_DOT
+                                                                         : PS_SOLID;
         HPEN p = CreatePen(width > 1 ? PS_SOLID : style, width, Colour(sides[k]->colour));
         HGDIOBJ op = SelectObject(dc, p);
         RECT b = {colX[ci], rowY[ri], colX[ci + 1], rowY[ri + 1]};
-        if (k == 0) { MoveToEx(dc, b.left, b.top, nullptr); LineTo(dc, b.left, b.bottom); }
-        if (k == 1) { MoveToEx(dc, b.left, b.top, nullptr); LineTo(dc, b.right, b.top); }
-        if (k == 2) { MoveToEx(dc, b.right - 1, b.top, nullptr); LineTo(dc, b.right - 1, b.bottom); }
-        if (k == 3) { MoveToEx(dc, b.left, b.bottom - 1, nullptr); LineTo(dc, b.right, b.bottom - 1); }
+        if (k == 0) {
+          MoveToEx(dc, b.left, b.top, nullptr);
+          LineTo(dc, b.left, b.bottom);
+        }
+        if (k == 1) {
+          MoveToEx(dc, b.left, b.top, nullptr);
+          LineTo(dc, b.right, b.top);
+        }
+        if (k == 2) {
+          MoveToEx(dc, b.right - 1, b.top, nullptr);
+          LineTo(dc, b.right - 1, b.bottom);
+        }
+        if (k == 3) {
+          MoveToEx(dc, b.left, b.bottom - 1, nullptr);
+          LineTo(dc, b.right, b.bottom - 1);
+        }
         SelectObject(dc, op);
         DeleteObject(p);
       }

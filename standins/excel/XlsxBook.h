@@ -56,8 +56,8 @@ struct XlsxSheet {
   std::map<int, double> rowHeights;               // points
   std::vector<XlsxMerge> merges;
   double defaultRowHeight = 13.5;
-  int paperSize = 9;      // A4
-  int orientation = 1;    // portrait
+  int paperSize = 9;                                     // A4
+  int orientation = 1;                                   // portrait
   double margins[6] = {0.7, 0.75, 0.7, 0.75, 0.3, 0.3};  // inches: left, top, right, bottom, header, footer
   int zoom = 100;
   bool displayPageBreaks = false;

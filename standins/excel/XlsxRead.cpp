@@ -126,35 +126,66 @@ long ArgbToColour(const char* argb) {
 
 const wchar_t* BuiltinFormat(int id) {
   switch (id) {
-    case 0: return L"General";
-    case 1: return L"0";
-    case 2: return L"0.00";
-    case 3: return L"#,##0";
-    case 4: return L"#,##0.00";
-    case 9: return L"0%";
-    case 10: return L"0.00%";
-    case 11: return L"0.00E+00";
-    case 12: return L"# ?/?";
-    case 13: return L"# ?" L"?/?" L"?";
-    case 14: return L"yyyy/m/d";
-    case 15: return L"d-mmm-yy";
-    case 16: return L"d-mmm";
-    case 17: return L"mmm-yy";
-    case 18: return L"h:mm AM/PM";
-    case 19: return L"h:mm:ss AM/PM";
-    case 20: return L"h:mm";
-    case 21: return L"h:mm:ss";
-    case 22: return L"yyyy/m/d h:mm";
-    case 37: return L"#,##0 ;(#,##0)";
-    case 38: return L"#,##0 ;[Red](#,##0)";
-    case 39: return L"#,##0.00;(#,##0.00)";
-    case 40: return L"#,##0.00;[Red](#,##0.00)";
-    case 45: return L"mm:ss";
-    case 46: return L"[h]:mm:ss";
-    case 47: return L"mmss.0";
-    case 48: return L"##0.0E+0";
-    case 49: return L"@";
-    default: return L"General";
+    case 0:
+      return L"General";
+    case 1:
+      return L"0";
+    case 2:
+      return L"0.00";
+    case 3:
+      return L"#,##0";
+    case 4:
+      return L"#,##0.00";
+    case 9:
+      return L"0%";
+    case 10:
+      return L"0.00%";
+    case 11:
+      return L"0.00E+00";
+    case 12:
+      return L"# ?/?";
+    case 13:
+      return L"# ?"
+             L"?/?"
+             L"?";
+    case 14:
+      return L"yyyy/m/d";
+    case 15:
+      return L"d-mmm-yy";
+    case 16:
+      return L"d-mmm";
+    case 17:
+      return L"mmm-yy";
+    case 18:
+      return L"h:mm AM/PM";
+    case 19:
+      return L"h:mm:ss AM/PM";
+    case 20:
+      return L"h:mm";
+    case 21:
+      return L"h:mm:ss";
+    case 22:
+      return L"yyyy/m/d h:mm";
+    case 37:
+      return L"#,##0 ;(#,##0)";
+    case 38:
+      return L"#,##0 ;[Red](#,##0)";
+    case 39:
+      return L"#,##0.00;(#,##0.00)";
+    case 40:
+      return L"#,##0.00;[Red](#,##0.00)";
+    case 45:
+      return L"mm:ss";
+    case 46:
+      return L"[h]:mm:ss";
+    case 47:
+      return L"mmss.0";
+    case 48:
+      return L"##0.0E+0";
+    case 49:
+      return L"@";
+    default:
+      return L"General";
   }
 }
 
@@ -348,8 +379,8 @@ std::unique_ptr<XlsxBook> XlsxRead(const std::wstring& path, std::wstring* error
     *error = L"empty file";
     return nullptr;
   }
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                         nullptr);
+  HANDLE f =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (f == INVALID_HANDLE_VALUE) {
     *error = L"file cannot be opened";
     return nullptr;

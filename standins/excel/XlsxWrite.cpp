@@ -25,9 +25,20 @@ lxw_color_t Rgb(long colour) {
 }
 
 uint8_t BorderStyle(const std::wstring& name) {
-  static const wchar_t* kNames[] = {L"",       L"thin",         L"medium",        L"dashed",     L"dotted",
-                                    L"thick",  L"double",       L"hair",          L"mediumDashed", L"dashDot",
-                                    L"mediumDashDot", L"dashDotDot", L"mediumDashDotDot", L"slantDashDot"};
+  static const wchar_t* kNames[] = {L"",
+                                    L"thin",
+                                    L"medium",
+                                    L"dashed",
+                                    L"dotted",
+                                    L"thick",
+                                    L"double",
+                                    L"hair",
+                                    L"mediumDashed",
+                                    L"dashDot",
+                                    L"mediumDashDot",
+                                    L"dashDotDot",
+                                    L"mediumDashDotDot",
+                                    L"slantDashDot"};
   for (uint8_t i = 0; i < sizeof(kNames) / sizeof(kNames[0]); ++i) {
     if (name == kNames[i]) return i;
   }

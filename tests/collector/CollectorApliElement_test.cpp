@@ -246,9 +246,10 @@ TEST(CollectorApliElement, ServerAccountsComeFromTheConfiguration) {
   EXPECT_STREQ(app.dataServerHost, "data.dunmorrow.jp");
   FILE* f = fopen(dir.File("dunmorrow.cfg").c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  fputs("# accounts\r\ndata_user=du\r\ndata_password=d p\r\ndata_port=2121\r\nupdate_user=uu\r\n"
-        "update_password=up\r\nupdate_host=127.0.0.1\r\n",
-        f);
+  fputs(
+      "# accounts\r\ndata_user=du\r\ndata_password=d p\r\ndata_port=2121\r\nupdate_user=uu\r\n"
+      "update_password=up\r\nupdate_host=127.0.0.1\r\n",
+      f);
   fclose(f);
   EXPECT_EQ(ReadCollectorServerConfig(&app, dir.path().c_str()), 1);
   EXPECT_STREQ(app.dataServerUser, "du");

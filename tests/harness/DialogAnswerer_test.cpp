@@ -150,8 +150,8 @@ TEST(DialogAnswerer, CallbackFillsTheDialogBeforePressing) {
     return IDOK;
   });
   std::string entered;
-  INT_PTR rc = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), (LPCDLGTEMPLATEA)t.data(), nullptr,
-                                       EditDialogProc, (LPARAM)&entered);
+  INT_PTR rc = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), (LPCDLGTEMPLATEA)t.data(), nullptr, EditDialogProc,
+                                       (LPARAM)&entered);
   EXPECT_EQ(rc, IDOK);
   EXPECT_EQ(entered, "銘柄ソフト");
   ASSERT_EQ(answerer.count(), 1);

@@ -65,8 +65,7 @@ std::atomic<bool> gFirstMoveTaken{false};
 
 LRESULT CALLBACK NoteFirstMove(int code, WPARAM removed, LPARAM lParam) {
   const MSG* msg = reinterpret_cast<const MSG*>(lParam);
-  if (code == HC_ACTION && removed == PM_REMOVE && msg->message == WM_MOUSEMOVE &&
-      msg->lParam == MAKELPARAM(10, 10)) {
+  if (code == HC_ACTION && removed == PM_REMOVE && msg->message == WM_MOUSEMOVE && msg->lParam == MAKELPARAM(10, 10)) {
     gFirstMoveTaken = true;
   }
   return CallNextHookEx(nullptr, code, removed, lParam);

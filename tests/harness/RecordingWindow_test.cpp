@@ -60,8 +60,8 @@ TEST(RecordingWindow, RecordsAddedMessagesAndRanges) {
 
 TEST(RecordingWindow, StandsInAsParentOfARealButton) {
   RecordingWindow rec;
-  HWND button = CreateWindowExA(0, "BUTTON", "押す", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24,
-                                rec.hwnd(), (HMENU)(INT_PTR)7, GetModuleHandleA(nullptr), nullptr);
+  HWND button = CreateWindowExA(0, "BUTTON", "押す", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 24, rec.hwnd(),
+                                (HMENU)(INT_PTR)7, GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(button, nullptr);
   SendMessageA(button, BM_CLICK, 0, 0);
   PumpMessages(20);

@@ -10,7 +10,8 @@
 //                                    without stopping it)
 //   vo_slot_guard printers           has the prefix learn the printers of the CUPS server it
 //                                    sees (CUPS_SERVER), so that the entry finds them known
-//   vo_slot_guard reset BASELINE     after an entry (also served by the keeper): ends every process the entry left, checks
+//   vo_slot_guard reset BASELINE     after an entry (also served by the keeper): ends every process the entry left,
+//   checks
 //                                    that none of its windows remain, puts back the few keys
 //                                    Wine's own components keep for the user and checks that the
 //                                    rest of the registry is as the slot began, lets go of held
@@ -205,8 +206,10 @@ bool ReadSaved(const std::string& file, Sections* sections) {
 bool Below(const std::string& saved, const wchar_t* path) {
   std::string escaped;
   for (const wchar_t* c = path; *c; ++c) {
-    if (*c == L'\\') escaped += "\\\\";
-    else escaped += static_cast<char>(*c);
+    if (*c == L'\\')
+      escaped += "\\\\";
+    else
+      escaped += static_cast<char>(*c);
   }
   if (saved.size() < escaped.size() || _strnicmp(saved.c_str(), escaped.c_str(), escaped.size()) != 0) return false;
   return saved.size() == escaped.size() || saved.compare(escaped.size(), 2, "\\\\") == 0;
@@ -259,7 +262,8 @@ std::string Hex(const void* data, size_t size) {
 std::vector<BYTE> Unhex(const std::string& text) {
   std::vector<BYTE> out;
   if (text == "-") return out;
-  for (size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(static_cast<BYTE>(std::stoi(text.substr(i, 2), nullptr, 16)));
+  for (size_t i = 0; i + 1 < text.size(); i += 2)
+    out.push_back(static_cast<BYTE>(std::stoi(text.substr(i, 2), nullptr, 16)));
   return out;
 }
 
@@ -383,7 +387,6 @@ std::string SavedFile(const std::string& baseline, const Hive& hive, const char*
   return baseline + "." + when + "." + hive.suffix + ".reg";
 }
 
-
 // ---- Watching the parts of the registry between resets ----
 // Saving and reading a part costs far more than an entry's own work in it for most entries
 // (HKLM\Software alone is some 1.5 MB of text), and most entries write nothing there. So the
@@ -409,8 +412,8 @@ bool Arm(int i) {
   if (!w.changed) w.changed = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   if (!w.key || !w.changed) return false;
   ResetEvent(w.changed);
-  const DWORD filter = REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_ATTRIBUTES | REG_NOTIFY_CHANGE_LAST_SET |
-                       REG_NOTIFY_CHANGE_SECURITY;
+  const DWORD filter =
+      REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_ATTRIBUTES | REG_NOTIFY_CHANGE_LAST_SET | REG_NOTIFY_CHANGE_SECURITY;
   return RegNotifyChangeKeyValue(w.key, TRUE, filter, w.changed, TRUE) == ERROR_SUCCESS;
 }
 
@@ -601,8 +604,8 @@ BOOL CALLBACK CheckWindow(HWND hwnd, LPARAM param) {
     GetClassNameA(hwnd, cls, sizeof cls);
     GetWindowTextA(hwnd, title, sizeof title);
     char line[400];
-    snprintf(line, sizeof line, "window \"%s\" (class %s, process %lu)%s", title, cls,
-             static_cast<unsigned long>(pid), newlyVisible ? " still shown" : "");
+    snprintf(line, sizeof line, "window \"%s\" (class %s, process %lu)%s", title, cls, static_cast<unsigned long>(pid),
+             newlyVisible ? " still shown" : "");
     c->found.push_back(line);
   }
   return TRUE;
@@ -615,12 +618,21 @@ void ReleaseHeldInput() {
     memset(&in, 0, sizeof in);
     DWORD up = 0;
     switch (vk) {
-      case VK_LBUTTON: up = MOUSEEVENTF_LEFTUP; break;
-      case VK_RBUTTON: up = MOUSEEVENTF_RIGHTUP; break;
-      case VK_MBUTTON: up = MOUSEEVENTF_MIDDLEUP; break;
+      case VK_LBUTTON:
+        up = MOUSEEVENTF_LEFTUP;
+        break;
+      case VK_RBUTTON:
+        up = MOUSEEVENTF_RIGHTUP;
+        break;
+      case VK_MBUTTON:
+        up = MOUSEEVENTF_MIDDLEUP;
+        break;
       case VK_XBUTTON1:
-      case VK_XBUTTON2: up = MOUSEEVENTF_XUP; break;
-      default: break;
+      case VK_XBUTTON2:
+        up = MOUSEEVENTF_XUP;
+        break;
+      default:
+        break;
     }
     if (up != 0) {
       in.type = INPUT_MOUSE;

@@ -150,7 +150,8 @@ void WriteTheData(const std::string& name, const std::string& documentPath) {
     ASSERT_EQ(charttest::WritePriceHistory(&apli, "7203", 400, charttest::LatestWeekday(), 2500, 7), 400);
   }
   MakeFolders(DataRoot() + "\\others");
-  WriteAll(DataRoot() + "\\others\\yahoocode.csv", VoSjisToUtf8(("7203," + name + ",輸送用機器,東証プライム\r\n").c_str()));
+  WriteAll(DataRoot() + "\\others\\yahoocode.csv",
+           VoSjisToUtf8(("7203," + name + ",輸送用機器,東証プライム\r\n").c_str()));
 
   ScopedTempDir scratchDir("progprintdoc");
   CodeList codes;

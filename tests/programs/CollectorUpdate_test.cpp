@@ -179,12 +179,9 @@ TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnSched
       char hour[8], minute[8];
       snprintf(hour, sizeof(hour), "%02d", now.wHour);
       snprintf(minute, sizeof(minute), "%02d", now.wMinute);
-      std::vector<std::pair<std::string, std::string>> rows = {{"active_ch", c.active},
-                                                               {"day_radio", c.everyDay},
-                                                               {"youbi_radio", c.everyDay[0] == '1' ? "0" : "1"},
-                                                               {"ji_cb", hour},
-                                                               {"pun_cb", minute},
-                                                               {"lastrun_date", ""}};
+      std::vector<std::pair<std::string, std::string>> rows = {
+          {"active_ch", c.active}, {"day_radio", c.everyDay}, {"youbi_radio", c.everyDay[0] == '1' ? "0" : "1"},
+          {"ji_cb", hour},         {"pun_cb", minute},        {"lastrun_date", ""}};
       for (int d = 0; d < 7; ++d) rows.push_back({dayKeys[d], (c.tickToday && d == now.wDayOfWeek) ? "1" : "0"});
       ASSERT_TRUE(WriteSettings(rows)) << c.id;
       DeleteFileA(recordPath.c_str());

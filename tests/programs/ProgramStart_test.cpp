@@ -89,11 +89,11 @@ TEST_P(ProgramStart, OpensMainWindowAndEndsWhenItCloses) {
   EXPECT_EQ(program.ExitCode(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramStart,
-    testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true, nullptr, nullptr},
-                    ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false, "dunmorrow\\settei.db",
-                                &kDefaultSavedRect}),
-    [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramStart,
+                         testing::Values(ProgramCase{"chart", "quillmarket.exe", "Quillmarket", "Quillmarket", true,
+                                                     nullptr, nullptr},
+                                         ProgramCase{"collector", "dunmorrow.exe", "dunmorrow", "dunmorrow", false,
+                                                     "dunmorrow\\settei.db", &kDefaultSavedRect}),
+                         [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.id); });
 
 }  // namespace ProgramStart_test

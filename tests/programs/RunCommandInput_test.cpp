@@ -284,9 +284,9 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   ASSERT_TRUE(PumpUntil([&] { return cr::Exists(todayFile); }, 60000)) << "today's file";
   PumpMessages(2000);
   const std::vector<std::string> paths = kabuplus.Paths(user);
-  EXPECT_EQ(std::vector<std::string>(paths.begin() + std::min(earlier, paths.size()), paths.end()),
-            std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + stamp +
-                                     ".csv"});
+  EXPECT_EQ(
+      std::vector<std::string>(paths.begin() + std::min(earlier, paths.size()), paths.end()),
+      std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + stamp + ".csv"});
 
   // (g) Registered (the registration page's 登録 sends this to the main panel), the file's 1301
   // holds the collector's price for today, and its previous close the collector's stored one.
@@ -307,8 +307,9 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
       },
       60000))
       << "today's rows registered: " << Joined(count) << " of " << fileRows;
-  EXPECT_EQ(cr::Query(chartDb, ("SELECT count(*) FROM kabukadb WHERE code = 'NIKKEI225' AND date = '" + today + "'").c_str()),
-            std::vector<std::string>{"1"});
+  EXPECT_EQ(
+      cr::Query(chartDb, ("SELECT count(*) FROM kabukadb WHERE code = 'NIKKEI225' AND date = '" + today + "'").c_str()),
+      std::vector<std::string>{"1"});
   const std::vector<std::string> registered = cr::Query(chartDb, todaysClose.c_str());
   ASSERT_EQ(registered.size(), 1u);
   std::string quoted;
@@ -318,10 +319,10 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   }
   ASSERT_FALSE(quoted.empty());
   EXPECT_DOUBLE_EQ(atof(registered[0].c_str()), atof(quoted.c_str()));
-  const std::vector<std::string> stored = cr::Query(
-      chartDb, ("SELECT date || '|' || close FROM kabukadb WHERE code = '1301' AND date < '" + today +
-                "' AND close IS NOT NULL ORDER BY date DESC LIMIT 1")
-                   .c_str());
+  const std::vector<std::string> stored =
+      cr::Query(chartDb, ("SELECT date || '|' || close FROM kabukadb WHERE code = '1301' AND date < '" + today +
+                          "' AND close IS NOT NULL ORDER BY date DESC LIMIT 1")
+                             .c_str());
   ASSERT_EQ(stored.size(), 1u);
   const size_t row = fileText.find("\r\n1301,");
   ASSERT_NE(row, std::string::npos);

@@ -34,8 +34,7 @@ FaultPeer::Script SlowServer(std::atomic<int>* authAsked) {
 }
 
 std::string UpdateAccount(unsigned short port) {
-  return "update_host=127.0.0.1\r\nupdate_port=" + std::to_string(port) +
-         "\r\nupdate_user=u\r\nupdate_password=p\r\n";
+  return "update_host=127.0.0.1\r\nupdate_port=" + std::to_string(port) + "\r\nupdate_user=u\r\nupdate_password=p\r\n";
 }
 
 // Waits for the check to ask for TLS, closes the main window, waits for the process to end and

@@ -17,7 +17,6 @@
 
 namespace settings_rig {
 
-
 // A control that only keeps its caption: what a page sees of the program's status bar.
 class StatusBarStandIn : public VoStatusBar {
  public:

@@ -88,13 +88,9 @@ DialogAnswerer::~DialogAnswerer() {
   if (helper_) DestroyWindow(helper_);
 }
 
-void DialogAnswerer::Answer(int buttonId) {
-  answers_.push_back({buttonId, nullptr});
-}
+void DialogAnswerer::Answer(int buttonId) { answers_.push_back({buttonId, nullptr}); }
 
-void DialogAnswerer::AnswerWith(Callback callback) {
-  answers_.push_back({0, std::move(callback)});
-}
+void DialogAnswerer::AnswerWith(Callback callback) { answers_.push_back({0, std::move(callback)}); }
 
 LRESULT CALLBACK DialogAnswerer::CbtProc(int code, WPARAM wParam, LPARAM lParam) {
   DialogAnswerer* self = tActive;

@@ -11,14 +11,14 @@
 #include <vector>
 
 struct AnsweredDialog {
-  HWND hwnd;                    // gone by the time the test reads it
-  std::string caption;          // Shift-JIS, as GetWindowTextA gives it
-  std::string text;             // the static texts, joined by "\n"
-  std::vector<int> buttons;     // ids of the push buttons, in child order
+  HWND hwnd;                 // gone by the time the test reads it
+  std::string caption;       // Shift-JIS, as GetWindowTextA gives it
+  std::string text;          // the static texts, joined by "\n"
+  std::vector<int> buttons;  // ids of the push buttons, in child order
   std::vector<std::string> buttonTexts;
-  int pressed;                  // id of the button pressed; 0 when the asked button was missing
-                                // or a callback closed the dialog itself
-  bool expected;                // false when no answer was queued and the fallback closed it
+  int pressed;    // id of the button pressed; 0 when the asked button was missing
+                  // or a callback closed the dialog itself
+  bool expected;  // false when no answer was queued and the fallback closed it
 };
 
 // Selects a folder in an open folder browser as a user would, from an answer's callback: the
@@ -61,8 +61,8 @@ class DialogAnswerer {
   static LRESULT CALLBACK HelperProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   void AnswerDialog(HWND dialog);
 
-  HHOOK hook_ = nullptr;    // owned
-  HWND helper_ = nullptr;   // owned: message-only window receiving the posted handles
+  HHOOK hook_ = nullptr;             // owned
+  HWND helper_ = nullptr;            // owned: message-only window receiving the posted handles
   DialogAnswerer* outer_ = nullptr;  // not owned: the answerer this one hides on this thread
   std::deque<Pending> answers_;
   std::vector<HWND> handled_;

@@ -50,6 +50,4 @@ std::string FixtureState::Get(const char* key) const {
   return it == values_.end() ? std::string() : it->second;
 }
 
-int FixtureState::Port() const {
-  return atoi(Get("port").c_str());
-}
+int FixtureState::Port() const { return atoi(Get("port").c_str()); }

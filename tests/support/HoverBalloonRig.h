@@ -54,9 +54,7 @@ struct Rig {
     RECT r = BalloonRect();
     return r.right - r.left;
   }
-  bool Captured() {
-    return ThreadInputState(uiThread).hwndCapture == control.GetHWND();
-  }
+  bool Captured() { return ThreadInputState(uiThread).hwndCapture == control.GetHWND(); }
   // The first moves inside start the hover loop, which takes the mouse.
   InputDriver& Enter(InputDriver& input) {
     return input.MoveTo(10, 10).MoveTo(12, 12).WaitUntil([this] { return Captured(); }, 3000);

@@ -34,10 +34,23 @@ std::atomic<InputDriver*> sHooked{nullptr};
 
 bool IsExtendedKey(WORD vk) {
   switch (vk) {
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
-    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
-    case VK_INSERT: case VK_DELETE: case VK_DIVIDE: case VK_NUMLOCK:
-    case VK_RCONTROL: case VK_RMENU: case VK_LWIN: case VK_RWIN: case VK_APPS:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
+    case VK_INSERT:
+    case VK_DELETE:
+    case VK_DIVIDE:
+    case VK_NUMLOCK:
+    case VK_RCONTROL:
+    case VK_RMENU:
+    case VK_LWIN:
+    case VK_RWIN:
+    case VK_APPS:
       return true;
     default:
       return false;
@@ -46,13 +59,9 @@ bool IsExtendedKey(WORD vk) {
 
 // Screen pixel p of a screen n pixels wide, as SendInput's absolute units: the smallest value
 // that maps back to p under the pixel = units * n / 65536 rule.
-LONG Normalise(int p, int n) {
-  return (LONG)(((long long)p * 65536 + n - 1) / n);
-}
+LONG Normalise(int p, int n) { return (LONG)(((long long)p * 65536 + n - 1) / n); }
 
-DWORD UpFlagFor(DWORD downFlag) {
-  return downFlag == MOUSEEVENTF_LEFTDOWN ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
-}
+DWORD UpFlagFor(DWORD downFlag) { return downFlag == MOUSEEVENTF_LEFTDOWN ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP; }
 
 }  // namespace
 
@@ -67,46 +76,24 @@ InputDriver& InputDriver::Add(Step step) {
   return *this;
 }
 
-InputDriver& InputDriver::MoveTo(int x, int y) {
-  return Add({Step::kMove, x, y, 0, 0, 0, nullptr});
-}
+InputDriver& InputDriver::MoveTo(int x, int y) { return Add({Step::kMove, x, y, 0, 0, 0, nullptr}); }
 InputDriver& InputDriver::MoveToFound(std::function<POINT()> where) {
   Step step = {Step::kMove, 0, 0, 0, 0, 0, nullptr};
   step.where = std::move(where);
   return Add(std::move(step));
 }
-InputDriver& InputDriver::LeftDown() {
-  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_LEFTDOWN, 0, 0, nullptr});
-}
-InputDriver& InputDriver::LeftUp() {
-  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0, nullptr});
-}
-InputDriver& InputDriver::RightDown() {
-  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTDOWN, 0, 0, nullptr});
-}
-InputDriver& InputDriver::RightUp() {
-  return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTUP, 0, 0, nullptr});
-}
-InputDriver& InputDriver::LeftClick(int x, int y) {
-  return MoveTo(x, y).LeftDown().LeftUp();
-}
+InputDriver& InputDriver::LeftDown() { return Add({Step::kMouse, 0, 0, MOUSEEVENTF_LEFTDOWN, 0, 0, nullptr}); }
+InputDriver& InputDriver::LeftUp() { return Add({Step::kMouse, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0, nullptr}); }
+InputDriver& InputDriver::RightDown() { return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTDOWN, 0, 0, nullptr}); }
+InputDriver& InputDriver::RightUp() { return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTUP, 0, 0, nullptr}); }
+InputDriver& InputDriver::LeftClick(int x, int y) { return MoveTo(x, y).LeftDown().LeftUp(); }
 InputDriver& InputDriver::Wheel(int delta) { return Add({Step::kWheel, delta, 0, 0, 0, 0, nullptr}); }
 
-InputDriver& InputDriver::RightClick(int x, int y) {
-  return MoveTo(x, y).RightDown().RightUp();
-}
-InputDriver& InputDriver::KeyDown(WORD vk) {
-  return Add({Step::kKey, 0, 0, 0, vk, 0, nullptr});
-}
-InputDriver& InputDriver::KeyUp(WORD vk) {
-  return Add({Step::kKey, 0, 0, KEYEVENTF_KEYUP, vk, 0, nullptr});
-}
-InputDriver& InputDriver::Key(WORD vk) {
-  return KeyDown(vk).KeyUp(vk);
-}
-InputDriver& InputDriver::Pause(DWORD ms) {
-  return Add({Step::kPause, 0, 0, 0, 0, ms, nullptr});
-}
+InputDriver& InputDriver::RightClick(int x, int y) { return MoveTo(x, y).RightDown().RightUp(); }
+InputDriver& InputDriver::KeyDown(WORD vk) { return Add({Step::kKey, 0, 0, 0, vk, 0, nullptr}); }
+InputDriver& InputDriver::KeyUp(WORD vk) { return Add({Step::kKey, 0, 0, KEYEVENTF_KEYUP, vk, 0, nullptr}); }
+InputDriver& InputDriver::Key(WORD vk) { return KeyDown(vk).KeyUp(vk); }
+InputDriver& InputDriver::Pause(DWORD ms) { return Add({Step::kPause, 0, 0, 0, 0, ms, nullptr}); }
 InputDriver& InputDriver::WaitUntil(std::function<bool()> pred, DWORD timeoutMs) {
   return Add({Step::kWait, 0, 0, 0, 0, timeoutMs, std::move(pred)});
 }
@@ -191,10 +178,18 @@ LRESULT CALLBACK InputDriver::MouseHook(int code, WPARAM wParam, LPARAM lParam) 
   InputDriver* self = sHooked;
   if (code == HC_ACTION && self) {
     switch (wParam) {
-      case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-      case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
-      case WM_NCLBUTTONDOWN: case WM_NCLBUTTONUP: case WM_NCLBUTTONDBLCLK:
-      case WM_NCRBUTTONDOWN: case WM_NCRBUTTONUP: case WM_NCRBUTTONDBLCLK:
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_LBUTTONDBLCLK:
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP:
+      case WM_RBUTTONDBLCLK:
+      case WM_NCLBUTTONDOWN:
+      case WM_NCLBUTTONUP:
+      case WM_NCLBUTTONDBLCLK:
+      case WM_NCRBUTTONDOWN:
+      case WM_NCRBUTTONUP:
+      case WM_NCRBUTTONDBLCLK:
         self->buttonsTaken_++;
         break;
     }

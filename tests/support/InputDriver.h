@@ -64,11 +64,11 @@ class InputDriver {
  private:
   struct Step {
     enum Kind { kMove, kMouse, kKey, kPause, kWait, kWheel } kind;
-    int x, y;      // kMove: client point; kWheel: x the delta
-    DWORD flags;   // kMouse: MOUSEEVENTF_*; kKey: KEYEVENTF_KEYUP or 0
-    WORD vk;       // kKey
-    DWORD ms;      // kPause, kWait
-    std::function<bool()> pred;  // kWait
+    int x, y;                      // kMove: client point; kWheel: x the delta
+    DWORD flags;                   // kMouse: MOUSEEVENTF_*; kKey: KEYEVENTF_KEYUP or 0
+    WORD vk;                       // kKey
+    DWORD ms;                      // kPause, kWait
+    std::function<bool()> pred;    // kWait
     std::function<POINT()> where;  // kMove: the screen point, when set
   };
 
@@ -87,10 +87,10 @@ class InputDriver {
   void Fail(const std::string& why);
   void Release();
 
-  HWND target_;               // not owned
-  HWND root_;                 // not owned: the target's top-level window
-  HANDLE lock_ = nullptr;     // owned: desktop input mutex
-  HHOOK keyHook_ = nullptr;   // owned: sees the keys the UI thread takes from its queue
+  HWND target_;                // not owned
+  HWND root_;                  // not owned: the target's top-level window
+  HANDLE lock_ = nullptr;      // owned: desktop input mutex
+  HHOOK keyHook_ = nullptr;    // owned: sees the keys the UI thread takes from its queue
   HHOOK mouseHook_ = nullptr;  // owned: sees the button messages the UI thread takes
   DWORD uiThread_ = 0;
   bool lockHeld_ = false;
@@ -103,9 +103,9 @@ class InputDriver {
   std::atomic<int> taken_[512] = {};  // keys taken by the UI thread: vk, vk + 256 for key-up
   std::atomic<int> buttonsTaken_{0};  // button messages taken by the UI thread
   bool moveFollows_ = false;          // driver thread: the step after this one moves the pointer
-  POINT point_ = {0, 0};            // driver thread: client point of the last MoveTo
+  POINT point_ = {0, 0};              // driver thread: client point of the last MoveTo
   bool hasPoint_ = false;
-  bool pointReached_ = false;  // the cursor was seen at the last move's point
+  bool pointReached_ = false;       // the cursor was seen at the last move's point
   std::vector<DWORD> heldButtons_;  // driver thread: MOUSEEVENTF_*DOWN still down
   std::vector<WORD> heldKeys_;      // driver thread
   std::string error_;               // written by the driver thread before done_

@@ -51,9 +51,7 @@ bool PumpUntil(const std::function<bool()>& pred, DWORD timeoutMs) {
   return held;
 }
 
-void PumpMessages(DWORD ms) {
-  PumpUntil(nullptr, ms);
-}
+void PumpMessages(DWORD ms) { PumpUntil(nullptr, ms); }
 
 namespace {
 BOOL CALLBACK TakeMenuWindow(HWND hwnd, LPARAM found) {

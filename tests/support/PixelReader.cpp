@@ -8,9 +8,7 @@
 
 namespace {
 
-COLORREF FromDibWord(DWORD w) {
-  return RGB((w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF);
-}
+COLORREF FromDibWord(DWORD w) { return RGB((w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF); }
 
 void FillTopDown32(BITMAPINFO* bi, int width, int height) {
   ZeroMemory(bi, sizeof(*bi));

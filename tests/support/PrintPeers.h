@@ -70,4 +70,3 @@ class PrintPeers {
 
 // "Z:\a\b" -> "/a/b".
 std::string LinuxPathOf(const std::string& winePath);
-

@@ -18,7 +18,8 @@ const char* ClassName() {
 }  // namespace
 
 RecordingWindow::RecordingWindow(int x, int y, int clientWidth, int clientHeight, DWORD style) {
-  for (UINT m : {(UINT)WM_COMMAND, (UINT)WM_NOTIFY, (UINT)WM_KEYDOWN, (UINT)WM_SYSCOMMAND, (UINT)BM_SETCHECK}) recorded_.insert(m);
+  for (UINT m : {(UINT)WM_COMMAND, (UINT)WM_NOTIFY, (UINT)WM_KEYDOWN, (UINT)WM_SYSCOMMAND, (UINT)BM_SETCHECK})
+    recorded_.insert(m);
   HINSTANCE inst = GetModuleHandleA(nullptr);
   WNDCLASSEXA wc;
   if (!GetClassInfoExA(inst, ClassName(), &wc)) {
@@ -34,8 +35,8 @@ RecordingWindow::RecordingWindow(int x, int y, int clientWidth, int clientHeight
   }
   RECT r = {x, y, x + clientWidth, y + clientHeight};
   AdjustWindowRectEx(&r, style, FALSE, 0);
-  hwnd_ = CreateWindowExA(0, ClassName(), "Recording window", style, r.left, r.top, r.right - r.left,
-                          r.bottom - r.top, nullptr, nullptr, inst, this);
+  hwnd_ = CreateWindowExA(0, ClassName(), "Recording window", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                          nullptr, nullptr, inst, this);
   if (hwnd_) {
     ShowWindow(hwnd_, SW_SHOW);
     UpdateWindow(hwnd_);
@@ -46,13 +47,9 @@ RecordingWindow::~RecordingWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
-void RecordingWindow::Record(UINT msg) {
-  recorded_.insert(msg);
-}
+void RecordingWindow::Record(UINT msg) { recorded_.insert(msg); }
 
-void RecordingWindow::RecordRange(UINT first, UINT last) {
-  ranges_.emplace_back(first, last);
-}
+void RecordingWindow::RecordRange(UINT first, UINT last) { ranges_.emplace_back(first, last); }
 
 bool RecordingWindow::Wants(UINT msg) const {
   if (recorded_.count(msg)) return true;

@@ -77,8 +77,8 @@ class CaseWatchdog : public testing::EmptyTestEventListener {
                                   [&] { return stopping_ || !running_ || caseNumber_ != number; });
       if (moved) continue;
       fflush(stdout);
-      fprintf(stderr, "\n[  HUNG    ] %s did not end within %lu s; the program is stopped\n",
-              RunningCaseName().c_str(), static_cast<unsigned long>(limitMs_ / 1000));
+      fprintf(stderr, "\n[  HUNG    ] %s did not end within %lu s; the program is stopped\n", RunningCaseName().c_str(),
+              static_cast<unsigned long>(limitMs_ / 1000));
       fflush(stderr);
       TerminateProcess(GetCurrentProcess(), kHangExitCode);
     }
@@ -87,8 +87,8 @@ class CaseWatchdog : public testing::EmptyTestEventListener {
   DWORD limitMs_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool stopping_ = false;        // guarded by mutex_
-  bool running_ = false;         // guarded by mutex_
+  bool stopping_ = false;         // guarded by mutex_
+  bool running_ = false;          // guarded by mutex_
   unsigned long caseNumber_ = 0;  // guarded by mutex_
   std::thread thread_;
 };

@@ -38,9 +38,7 @@ ScopedTempDir::~ScopedTempDir() {
   if (!path_.empty()) RemoveTree(path_);
 }
 
-std::string ScopedTempDir::File(const char* name) const {
-  return path_ + "\\" + name;
-}
+std::string ScopedTempDir::File(const char* name) const { return path_ + "\\" + name; }
 
 bool RemoveTree(const std::string& path) {
   WIN32_FIND_DATAA fd;

@@ -34,8 +34,8 @@ class BuckupFukugenP : public VoPropertyPanelCanpusBase {
   VoPanelButtonElement* GetRunButton() { return runBt; }
 
  protected:
-  ChartApliElement* app;           // not owned
-  VoPanelButtonElement* runBt;     // owned by the element list, as the elements below
+  ChartApliElement* app;        // not owned
+  VoPanelButtonElement* runBt;  // owned by the element list, as the elements below
   VoPanelLabelElement* sectionLb;
   VoPanelComboBoxElement* dateCb;
 };

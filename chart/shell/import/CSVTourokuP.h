@@ -39,7 +39,7 @@ class CSVTourokuTable : public VoCanpusPanelX {
   VoPanelLabelElement* GetTotalLabel() { return totalLb; }
 
  protected:
-  VoPanelLabelElement* header[kColumns];        // owned by the element list, as every cell
+  VoPanelLabelElement* header[kColumns];  // owned by the element list, as every cell
   VoPanelLabelElement* cells[kRows][kColumns];
   VoPanelLabelElement* totalLb;
 };
@@ -65,8 +65,8 @@ class CSVTourokuP : public VoPropertyPanelCanpusBase {
   VoPanelButtonElement* GetRunButton() { return runBt; }
 
  protected:
-  ChartApliElement* app;            // not owned
-  VoPanelLabelElement* buckupLb;    // owned by the element list, as the elements below
+  ChartApliElement* app;          // not owned
+  VoPanelLabelElement* buckupLb;  // owned by the element list, as the elements below
   VoPanelCheckBoxElement* buckupCh;
   VoPanelButtonElement* runBt;
   VoPanelLabelElement* formatLb;

@@ -11,17 +11,26 @@
 #include <string>
 
 // The seven texts of a price row, in their order.
-enum KabukaField { kFieldCode, kFieldDate, kFieldOpen, kFieldHigh, kFieldLow, kFieldClose, kFieldVolume, kKabukaFields };
+enum KabukaField {
+  kFieldCode,
+  kFieldDate,
+  kFieldOpen,
+  kFieldHigh,
+  kFieldLow,
+  kFieldClose,
+  kFieldVolume,
+  kKabukaFields
+};
 
 struct CsvKabukaLayout {
   static const int kTextSize = 256;
-  char delimiter;  // ',' or '\t'
-  char quote;      // '"' or '\'', or 0 for none ("なし"): quotes then stay in the texts
-  int byTitle;     // 0: the columns below; 1: the titles below, looked up in the file's first line
+  char delimiter;              // ',' or '\t'
+  char quote;                  // '"' or '\'', or 0 for none ("なし"): quotes then stay in the texts
+  int byTitle;                 // 0: the columns below; 1: the titles below, looked up in the file's first line
   int columns[kKabukaFields];  // 1-based column of each field, 0 for none
   char titles[kKabukaFields][kTextSize];
-  int firstLine;  // 1 to 3
-  char encoding[32];  // "UTF-16", "UTF-8" or "Shift-JIS"
+  int firstLine;             // 1 to 3
+  char encoding[32];         // "UTF-16", "UTF-8" or "Shift-JIS"
   char zeroText[kTextSize];  // a cell holding it reads as "0" (when not empty)
 };
 

@@ -28,10 +28,9 @@ struct SlotDefault {
   const char* title;
 };
 const SlotDefault kSlotDefaults[CsvyomikomiPanel::kSlots] = {
-    {"コード", "1列目", "SC"},     {"銘柄名", "2列目", "名称"},  {"市場", "3列目", "市場"},
-    {"業種", "4列目", "業種"},     {"日付け", "5列目", "日付"},  {"始値", "10列目", "始値"},
-    {"高値", "11列目", "高値"},    {"安値", "12列目", "安値"},   {"終値", "6列目", "株価"},
-    {"出来高", "14列目", "出来高"}};
+    {"コード", "1列目", "SC"},   {"銘柄名", "2列目", "名称"},   {"市場", "3列目", "市場"},  {"業種", "4列目", "業種"},
+    {"日付け", "5列目", "日付"}, {"始値", "10列目", "始値"},    {"高値", "11列目", "高値"}, {"安値", "12列目", "安値"},
+    {"終値", "6列目", "株価"},   {"出来高", "14列目", "出来高"}};
 // The slots the parser reads, in the field order code, date, open, high, low, close, volume.
 const int kFieldSlots[kKabukaFields] = {0, 4, 5, 6, 7, 8, 9};
 const char* const kDataStarts[] = {"1行目", "2行目", "3行目"};

@@ -172,9 +172,12 @@ void DataTorikomi::InitPanel() { layoutPanel->InitPanel(); }
 void DataTorikomi::ParseCsvKabukaRows(const char* path, VoStringListXList* rows) {
   CsvKabukaLayout layout;
   layoutPanel->GetLayout(&layout);
-  ReadCsvKabukaFile(path, layout, [rows](const CsvKabukaRow& row) {
-    VoStringListX* out = rows->CreateVoStringListX();
-    for (int k = 0; k < kKabukaFields; ++k) out->CreateElm(VoTextArg(row.field[k].c_str()));
-    return true;
-  }, nullptr);
+  ReadCsvKabukaFile(
+      path, layout,
+      [rows](const CsvKabukaRow& row) {
+        VoStringListX* out = rows->CreateVoStringListX();
+        for (int k = 0; k < kKabukaFields; ++k) out->CreateElm(VoTextArg(row.field[k].c_str()));
+        return true;
+      },
+      nullptr);
 }

@@ -45,8 +45,8 @@ class CsvFilePanel : public VoCanpusPanelX {
   VoPanelButtonElement* GetDownloadButton() { return downloadBt; }
 
  protected:
-  VoApliElement* apliElm;            // not owned
-  VoPanelButtonElement* tourokuBt;   // owned by the element list, as the label
+  VoApliElement* apliElm;           // not owned
+  VoPanelButtonElement* tourokuBt;  // owned by the element list, as the label
   VoPanelButtonElement* fukugenBt;
   VoPanelButtonElement* oldDataBt;
   VoPanelButtonElement* downloadBt;

@@ -200,8 +200,8 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
   tourokuRequest.files.clear();
   if (r.stored > 0 && apli->GetCurrentCode() && host.reloadChart) host.reloadChart();
   if (!lastFailures.empty()) {
-    std::string message = "次のファイルは登録されませんでした（ファイルの行はひとつも書き込まれていません）。\r\n\r\n" +
-                          lastFailures;
+    std::string message =
+        "次のファイルは登録されませんでした（ファイルの行はひとつも書き込まれていません）。\r\n\r\n" + lastFailures;
     MessageBoxA(panel->GetHWND(), message.c_str(), "CSV読み込みエラー", MB_OK | MB_ICONWARNING);
   } else if (r.backupFailed) {
     MessageBoxA(panel->GetHWND(), text, "失敗", MB_OK | MB_ICONWARNING);

@@ -87,7 +87,8 @@ bool CheckPriceDbFile(const std::string& path, std::string* reason) {
   }
   bool ok = false;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
     const char* text = (const char*)sqlite3_column_text(st, 0);
     ok = text && strcmp(text, "ok") == 0;
     if (!ok) *reason = std::string("データベースが壊れています: ") + (text ? text : "");
@@ -143,8 +144,8 @@ std::string KabukaBackupNameNow() {
   SYSTEMTIME t;
   GetLocalTime(&t);
   char name[64];
-  snprintf(name, sizeof(name), "%04d年%02d月%02d日 %02d時%02d分%02d秒", t.wYear, t.wMonth, t.wDay, t.wHour,
-           t.wMinute, t.wSecond);
+  snprintf(name, sizeof(name), "%04d年%02d月%02d日 %02d時%02d分%02d秒", t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute,
+           t.wSecond);
   return name;
 }
 
@@ -232,49 +233,52 @@ int RegisterOneFile(sqlite3* db, sqlite3_stmt* upsert, const std::string& path, 
   KabukaRowValues v;
   std::string reason;
   CsvKabukaError readError;
-  int readOk = ReadCsvKabukaFile(path.c_str(), request.layout, [&](const CsvKabukaRow& row) {
-    if (!CheckKabukaRow(row, request.today.c_str(), &v, &reason)) {
-      failure->line = row.line;
-      failure->reason = reason;
-      bad = true;
-      return false;
-    }
-    // The table holds UTF-8, as the chart's reads bind it; codes are nearly always ASCII.
-    bool ascii = true;
-    for (unsigned char c : v.code) ascii = ascii && c < 0x80;
-    if (!ascii) v.code = VoSjisToUtf8(v.code.c_str());
-    sqlite3_bind_text(upsert, 1, v.code.c_str(), (int)v.code.size(), SQLITE_STATIC);
-    sqlite3_bind_text(upsert, 2, v.date.c_str(), (int)v.date.size(), SQLITE_STATIC);
-    sqlite3_bind_double(upsert, 3, v.open);
-    sqlite3_bind_double(upsert, 4, v.high);
-    sqlite3_bind_double(upsert, 5, v.low);
-    sqlite3_bind_double(upsert, 6, v.close);
-    sqlite3_bind_int64(upsert, 7, v.volume);
-    int rc = sqlite3_step(upsert);
-    sqlite3_reset(upsert);
-    if (rc != SQLITE_DONE) {
-      failure->line = row.line;
-      failure->reason = "データベースに書き込めません: " + SqliteText(db);
-      bad = true;
-      return false;
-    }
-    double prices[5] = {v.open, v.high, v.low, v.close, (double)v.volume};
-    unsigned long long valueHash = 1469598103934665603ULL;
-    for (double d : prices) valueHash = Fnv(std::string((const char*)&d, sizeof(d)), valueHash);
-    seen.push_back({Fnv(v.date, Fnv(v.code) ^ 0x5c), valueHash, row.line});
-    ++stored;
-    if (listener && stored % kProgressEveryRows == 0) {
-      char text[64];
-      snprintf(text, sizeof(text), "%d / %d", row.line, row.lines);
-      listener->OnComment(text);
-      listener->OnProgress(row.lines > 0 ? (int)(100LL * row.line / row.lines) : 0);
-    }
-    if (cancel && stored % kCancelEveryRows == 0 && cancel->load()) {
-      cancelled = true;
-      return false;
-    }
-    return true;
-  }, &readError);
+  int readOk = ReadCsvKabukaFile(
+      path.c_str(), request.layout,
+      [&](const CsvKabukaRow& row) {
+        if (!CheckKabukaRow(row, request.today.c_str(), &v, &reason)) {
+          failure->line = row.line;
+          failure->reason = reason;
+          bad = true;
+          return false;
+        }
+        // The table holds UTF-8, as the chart's reads bind it; codes are nearly always ASCII.
+        bool ascii = true;
+        for (unsigned char c : v.code) ascii = ascii && c < 0x80;
+        if (!ascii) v.code = VoSjisToUtf8(v.code.c_str());
+        sqlite3_bind_text(upsert, 1, v.code.c_str(), (int)v.code.size(), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, v.date.c_str(), (int)v.date.size(), SQLITE_STATIC);
+        sqlite3_bind_double(upsert, 3, v.open);
+        sqlite3_bind_double(upsert, 4, v.high);
+        sqlite3_bind_double(upsert, 5, v.low);
+        sqlite3_bind_double(upsert, 6, v.close);
+        sqlite3_bind_int64(upsert, 7, v.volume);
+        int rc = sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        if (rc != SQLITE_DONE) {
+          failure->line = row.line;
+          failure->reason = "データベースに書き込めません: " + SqliteText(db);
+          bad = true;
+          return false;
+        }
+        double prices[5] = {v.open, v.high, v.low, v.close, (double)v.volume};
+        unsigned long long valueHash = 1469598103934665603ULL;
+        for (double d : prices) valueHash = Fnv(std::string((const char*)&d, sizeof(d)), valueHash);
+        seen.push_back({Fnv(v.date, Fnv(v.code) ^ 0x5c), valueHash, row.line});
+        ++stored;
+        if (listener && stored % kProgressEveryRows == 0) {
+          char text[64];
+          snprintf(text, sizeof(text), "%d / %d", row.line, row.lines);
+          listener->OnComment(text);
+          listener->OnProgress(row.lines > 0 ? (int)(100LL * row.line / row.lines) : 0);
+        }
+        if (cancel && stored % kCancelEveryRows == 0 && cancel->load()) {
+          cancelled = true;
+          return false;
+        }
+        return true;
+      },
+      &readError);
   if (!bad && !cancelled && !readOk) {
     failure->line = readError.line;
     failure->reason = readError.reason;
@@ -283,13 +287,13 @@ int RegisterOneFile(sqlite3* db, sqlite3_stmt* upsert, const std::string& path, 
   if (!bad && !cancelled) {
     // The codes are Shift-JIS bytes as read; the same code and date written twice with other
     // values is a file that contradicts itself.
-    std::sort(seen.begin(), seen.end(), [](const SeenRow& a, const SeenRow& b) {
-      return a.key != b.key ? a.key < b.key : a.line < b.line;
-    });
+    std::sort(seen.begin(), seen.end(),
+              [](const SeenRow& a, const SeenRow& b) { return a.key != b.key ? a.key < b.key : a.line < b.line; });
     for (size_t i = 1; i < seen.size(); ++i) {
       if (seen[i].key == seen[i - 1].key && seen[i].values != seen[i - 1].values) {
         failure->line = seen[i].line;
-        failure->reason = "同じコードと日付の行が異なる値で2回あります（" + std::to_string(seen[i - 1].line) + " 行目）";
+        failure->reason =
+            "同じコードと日付の行が異なる値で2回あります（" + std::to_string(seen[i - 1].line) + " 行目）";
         bad = true;
         break;
       }
@@ -395,7 +399,8 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
   sqlite3* db = nullptr;
   std::string dbPath = VoSjisToUtf8(Join(place.folder, kDbName).c_str());
   if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    for (const std::string& f : request.files) result->failed.push_back({f, 0, "データベースを開けません: " + SqliteText(db)});
+    for (const std::string& f : request.files)
+      result->failed.push_back({f, 0, "データベースを開けません: " + SqliteText(db)});
     sqlite3_close(db);
     return;
   }
@@ -408,7 +413,8 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
   for (const char* s : schema) sqlite3_exec(db, s, nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
   if (sqlite3_prepare_v2(db, kUpsertSql, -1, &upsert, nullptr) != SQLITE_OK) {
-    for (const std::string& f : request.files) result->failed.push_back({f, 0, "データベースに書き込めません: " + SqliteText(db)});
+    for (const std::string& f : request.files)
+      result->failed.push_back({f, 0, "データベースに書き込めません: " + SqliteText(db)});
     sqlite3_close(db);
     return;
   }

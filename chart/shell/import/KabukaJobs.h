@@ -31,9 +31,9 @@ class KabukaJobListener {
 
 // The price database and what a job needs to take it from the program for a moment.
 struct KabukaDbPlace {
-  std::string folder;        // the price-database folder "kabukadb", holding "kabuka.db"
-  std::string buckupFolder;  // the folder of the backups
-  KabukaDbGate* gate;        // held exclusive while the program's connection is closed or written
+  std::string folder;             // the price-database folder "kabukadb", holding "kabuka.db"
+  std::string buckupFolder;       // the folder of the backups
+  KabukaDbGate* gate;             // held exclusive while the program's connection is closed or written
   std::function<void()> closeDb;  // closes the program's price connection
   std::function<int()> openDb;    // opens it again
 };

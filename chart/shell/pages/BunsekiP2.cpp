@@ -433,7 +433,8 @@ void BunsekiP2SyousaiP::LoadRow(VoPanelMessageRowElement* row) {
   shownCheck->isSelect(t.cells[1] == "1" ? 1 : 0);
   colourElm->SetMyCR(ConvertTCHARtoCR(const_cast<char*>(t.cells[2].c_str())));
   widthCombo->SetCaption(const_cast<char*>(t.cells[3].c_str()));
-  if (const char* style = GraphLineStyleText(atoi(t.cells[4].c_str()))) styleCombo->SetCaption(const_cast<char*>(style));
+  if (const char* style = GraphLineStyleText(atoi(t.cells[4].c_str())))
+    styleCombo->SetCaption(const_cast<char*>(style));
   formulaEdit->SetCaption(const_cast<char*>(t.cells[5].c_str()));
   const int kind = atoi(t.cells[6].c_str());
   ChooseKind(kind >= kKindHanne && kind <= kKindSenkou2 ? static_cast<BunsekiKind>(kind) : kKindNone);

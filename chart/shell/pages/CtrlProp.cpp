@@ -226,9 +226,9 @@ void CtrlProp::TakeShownAsInitial() {
 int CtrlProp::IsUpdate() {
   const DrawingTool* tool = ChosenTool();
   if (!tool) return 0;
-  return swatch->GetMyCR() != initColour || (tool->lookParts == 0 && colourChosen) || strcmp(sizeCombo->GetCaption(), initSize) != 0 ||
-                 strcmp(fontCombo->GetCaption(), initFace) != 0 || strcmp(styleCombo->GetCaption(), initStyle) != 0 ||
-                 CheckedPosition() != initPosition
+  return swatch->GetMyCR() != initColour || (tool->lookParts == 0 && colourChosen) ||
+                 strcmp(sizeCombo->GetCaption(), initSize) != 0 || strcmp(fontCombo->GetCaption(), initFace) != 0 ||
+                 strcmp(styleCombo->GetCaption(), initStyle) != 0 || CheckedPosition() != initPosition
              ? 1
              : 0;
 }

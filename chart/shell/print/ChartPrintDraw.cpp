@@ -31,14 +31,12 @@ const int kTitleInset = 20;
 const int kTabTitleRight = 500;
 const UINT kLabelFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
 
-const ChartPrintScheme kBlue = {
-    {RGB(239, 247, 255), RGB(229, 242, 255), RGB(224, 239, 255), RGB(204, 229, 255)},
-    RGB(137, 196, 255),
-    RGB(127, 191, 255)};
-const ChartPrintScheme kGrey = {
-    {RGB(239, 239, 239), RGB(229, 229, 229), RGB(224, 224, 224), RGB(204, 204, 204)},
-    RGB(128, 128, 128),
-    RGB(127, 127, 127)};
+const ChartPrintScheme kBlue = {{RGB(239, 247, 255), RGB(229, 242, 255), RGB(224, 239, 255), RGB(204, 229, 255)},
+                                RGB(137, 196, 255),
+                                RGB(127, 191, 255)};
+const ChartPrintScheme kGrey = {{RGB(239, 239, 239), RGB(229, 229, 229), RGB(224, 224, 224), RGB(204, 204, 204)},
+                                RGB(128, 128, 128),
+                                RGB(127, 127, 127)};
 
 void Line(HDC hdc, int x1, int y1, int x2, int y2) {
   MoveToEx(hdc, x1, y1, nullptr);
@@ -85,13 +83,10 @@ ChartPrintState ChartPrintInitialState(int cellsPerBar) {
   return s;
 }
 
-ChartPrintScheme ChartPrintSchemeOf(const char* name) {
-  return name && strcmp(name, "グレー") == 0 ? kGrey : kBlue;
-}
+ChartPrintScheme ChartPrintSchemeOf(const char* name) { return name && strcmp(name, "グレー") == 0 ? kGrey : kBlue; }
 
-ChartPrintPainter::ChartPrintPainter(ChartPrintKind k, const ChartPrintTarget& t, ChartPrintState* s,
-                                     GraphSettei* c, CodeElm* cd, const char* f, int bk, ChartPrintScheme sc,
-                                     ChartPrintLines l)
+ChartPrintPainter::ChartPrintPainter(ChartPrintKind k, const ChartPrintTarget& t, ChartPrintState* s, GraphSettei* c,
+                                     CodeElm* cd, const char* f, int bk, ChartPrintScheme sc, ChartPrintLines l)
     : kind(k), target(t), state(s), chart(c), code(cd), face(f), titleBkMode(bk), scheme(sc), lines(l) {}
 
 HFONT ChartPrintPainter::MakeFont(int points, int weight) {

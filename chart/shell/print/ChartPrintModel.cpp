@@ -30,8 +30,8 @@ const char* const kLongSteps[] = {"2000000", "200000", "100000", "40000", "20000
 
 ChartPrintGrid ChartPrintDefaultGrid() { return ChartPrintGrid{kCell, 250, 350, 25, 35, 775, 1085}; }
 
-bool ChartPrintLayout(const char* paper, const char* orientation, int dpiX, int dpiY, int* sheetWidth,
-                      int* sheetHeight, ChartPrintGrid* grid) {
+bool ChartPrintLayout(const char* paper, const char* orientation, int dpiX, int dpiY, int* sheetWidth, int* sheetHeight,
+                      ChartPrintGrid* grid) {
   const PaperGrid* found = nullptr;
   for (const PaperGrid& p : kPaperGrids) {
     if (paper && strcmp(paper, p.name) == 0) found = &p;

@@ -28,8 +28,8 @@ ChartPrintGrid ChartPrintDefaultGrid();
 // Sheet size in pixels (millimetres x dots per inch / 25.4, truncated) and the grid centred on
 // it, columns x rows by paper ("A4" 250 x 350, "A3" 350 x 500, "B5" 200 x 300, "B4" 300 x
 // 400), both exchanged unless the orientation is "縦". False for an unknown paper (nothing set).
-bool ChartPrintLayout(const char* paper, const char* orientation, int dpiX, int dpiY, int* sheetWidth,
-                      int* sheetHeight, ChartPrintGrid* grid);
+bool ChartPrintLayout(const char* paper, const char* orientation, int dpiX, int dpiY, int* sheetWidth, int* sheetHeight,
+                      ChartPrintGrid* grid);
 
 // The y of a price: the price truncated, its distance from the lowest price divided by the
 // price per pixel and truncated, counted up from the bottom line.

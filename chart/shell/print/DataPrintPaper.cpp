@@ -57,8 +57,8 @@ ChartPrintPainter DataPrintPaper::Painter(HDC hdc, RECT* rect, int print, int pa
   }
   // Measured texts are measured on the page's own bitmap when there is one.
   ChartPrintPainter p(ChartPrintKind::kDialog, target, &state, chart ? chart->GetSettei() : nullptr,
-                      chartApli ? chartApli->GetCodeElm() : nullptr, fontable->GetFontMenu(),
-                      fontable->GetMojiBKMode(), scheme, lines);
+                      chartApli ? chartApli->GetCodeElm() : nullptr, fontable->GetFontMenu(), fontable->GetMojiBKMode(),
+                      scheme, lines);
   return p;
 }
 

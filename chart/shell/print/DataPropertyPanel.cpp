@@ -28,8 +28,8 @@ int CurrentYear() {
 DataPropertyPanel::DataPropertyPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli)
     : VoPrintPropertyPanel(caption, x, y, width, height, apli), chartApli(apli) {
   // The framework's header and footer options do not apply to a chart page.
-  VoPanelControlElement* framework[] = {pageCh,  pageAreaCm,  pageFontIchiCm,  hidukeCh, hidukeAreaCm,
-                                        hidukeFontIchiCm, titleCh, titleAreaCm, titleFontIchiCm, titleEd};
+  VoPanelControlElement* framework[] = {pageCh,           pageAreaCm, pageFontIchiCm, hidukeCh,        hidukeAreaCm,
+                                        hidukeFontIchiCm, titleCh,    titleAreaCm,    titleFontIchiCm, titleEd};
   for (VoPanelControlElement* e : framework) e->isEnable(0);
   COLORREF back = GetBackGroundC()->GetDefCr();
   auto label = [&](const char* text, unsigned format) {
@@ -102,12 +102,11 @@ void DataPropertyPanel::Show(HWND parent, int id) { ShowAs("DataPropertyPanel", 
 int DataPropertyPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPrintPropertyPanel::OnCreate(hwnd, wParam, lParam);
   HWND a = area->GetHWND();
-  VoPanelControlElement* own[] = {taisyouLb,   meigaraTitleLb, meigaraLb,     graphLb,       graphCb,
-                                  kikanLb,     fromYearCb,     fromNenLb,     fromMonthCb,   fromKaraLb,
-                                  toYearCb,    toNenLb,        toMonthCb,     toMadeLb,      youshoLb,
-                                  kijunchiLb,  kijunchiCb,     senHaisyokuLb, senHaisyokuCb, lineCh[0],
-                                  lineCh[1],   lineCh[2],      lineCh[3],     saiteichiLb,   saiteichiCb,
-                                  keisenHabaLb, keisenHabaCb};
+  VoPanelControlElement* own[] = {taisyouLb,     meigaraTitleLb, meigaraLb,   graphLb,    graphCb,    kikanLb,
+                                  fromYearCb,    fromNenLb,      fromMonthCb, fromKaraLb, toYearCb,   toNenLb,
+                                  toMonthCb,     toMadeLb,       youshoLb,    kijunchiLb, kijunchiCb, senHaisyokuLb,
+                                  senHaisyokuCb, lineCh[0],      lineCh[1],   lineCh[2],  lineCh[3],  saiteichiLb,
+                                  saiteichiCb,   keisenHabaLb,   keisenHabaCb};
   for (VoPanelControlElement* e : own) e->Show(a, 1);
   return 1;
 }
@@ -119,8 +118,8 @@ ChartPrintLines DataPropertyPanel::GridLines() {
 
 int DataPropertyPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPrintPropertyPanel::OnSize(hwnd, wParam, lParam);
-  VoPanelControlElement* framework[] = {pageCh,  pageAreaCm,  pageFontIchiCm,  hidukeCh, hidukeAreaCm,
-                                        hidukeFontIchiCm, titleCh, titleAreaCm, titleFontIchiCm, titleEd};
+  VoPanelControlElement* framework[] = {pageCh,           pageAreaCm, pageFontIchiCm, hidukeCh,        hidukeAreaCm,
+                                        hidukeFontIchiCm, titleCh,    titleAreaCm,    titleFontIchiCm, titleEd};
   for (VoPanelControlElement* e : framework) e->Move(0, 0, 0, 0, TRUE);
   for (int i = 0; i < labelCount; ++i) labels[i]->Move(0, 0, 0, 0, TRUE);
   RECT c;
@@ -157,7 +156,7 @@ int DataPropertyPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   saiteichiCb->Move(saiteichiLb->GetRight() + kBoxGap, saiteichiLb->GetTop(), 100, kRowHeight, TRUE);
   keisenHabaLb->Move(x, saiteichiLb->GetBottom() + kGap, kLabelWidth, kRowHeight, TRUE);
   keisenHabaCb->Move(keisenHabaLb->GetRight() + kBoxGap, keisenHabaLb->GetTop(), 100, kRowHeight, TRUE);
-  VoPanelComboBoxElement* boxes[] = {graphCb, fromYearCb, fromMonthCb, toYearCb, toMonthCb,
+  VoPanelComboBoxElement* boxes[] = {graphCb,    fromYearCb,    fromMonthCb, toYearCb,    toMonthCb,
                                      kijunchiCb, senHaisyokuCb, saiteichiCb, keisenHabaCb};
   for (VoPanelComboBoxElement* b : boxes) b->SetComboPopWidth(b->GetWidth() < 70 ? 70 : b->GetWidth());
   SetViewWidth(kViewWidth);

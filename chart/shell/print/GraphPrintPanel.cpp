@@ -130,7 +130,7 @@ GraphPrintPanel::GraphPrintPanel(char* caption, int x, int y, int width, int hei
 }
 
 GraphPrintPanel::~GraphPrintPanel() {
-  VoControl* controls[] = {printBt, mukiLb,  mukiCb,    pageLb,  upDown,  pageEdit,
+  VoControl* controls[] = {printBt, mukiLb,     mukiCb,    pageLb,    upDown,  pageEdit,
                            slashLb, pageLastLb, kakudaiLb, kakudaiCb, yousiLb, yousiCb};
   for (VoControl* c : controls) {
     if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
@@ -151,8 +151,8 @@ int GraphPrintPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   toolBar->Show(hwnd, 1);
   HWND bar = toolBar->GetHWND();
   printBt->Show(bar, kPrintCommand);
-  VoControl* plain[] = {mukiLb, mukiCb, pageLb, upDown, pageEdit, slashLb, pageLastLb, kakudaiLb, kakudaiCb,
-                        yousiLb, yousiCb};
+  VoControl* plain[] = {mukiLb,     mukiCb,    pageLb,    upDown,  pageEdit, slashLb,
+                        pageLastLb, kakudaiLb, kakudaiCb, yousiLb, yousiCb};
   for (VoControl* c : plain) c->Show(bar, 1);
   scrollPanel->Show(hwnd, 1);
   VoScrollableContaner* inner = scrollPanel->GetScrollablecontaner();
@@ -180,9 +180,9 @@ int GraphPrintPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       int gap;
       int width;
     };
-    const Slot slots[] = {{mukiLb, 0, 50},    {mukiCb, 0, 50},     {pageLb, 20, 75},     {upDown, 0, 25},
-                          {pageEdit, 0, 30},  {slashLb, 0, 20},    {pageLastLb, 0, 50},  {kakudaiLb, 5, 70},
-                          {kakudaiCb, 0, 80}, {yousiLb, 5, 90},    {yousiCb, 0, 80}};
+    const Slot slots[] = {{mukiLb, 0, 50},    {mukiCb, 0, 50},  {pageLb, 20, 75},    {upDown, 0, 25},
+                          {pageEdit, 0, 30},  {slashLb, 0, 20}, {pageLastLb, 0, 50}, {kakudaiLb, 5, 70},
+                          {kakudaiCb, 0, 80}, {yousiLb, 5, 90}, {yousiCb, 0, 80}};
     for (const Slot& s : slots) {
       x += s.gap;
       s.c->Move(x, kRowY, s.width, kRowHeight, TRUE);
@@ -240,8 +240,7 @@ void GraphPrintPanel::PrepareKakudai() {
 void GraphPrintPanel::PrepareYousi() {
   int w = 0, h = 0;
   ChartPrintGrid grid;
-  if (!ChartPrintLayout(TextOf(yousiCb).c_str(), TextOf(mukiCb).c_str(), GetLogPixelX(), GetLogPixelY(), &w, &h,
-                        &grid))
+  if (!ChartPrintLayout(TextOf(yousiCb).c_str(), TextOf(mukiCb).c_str(), GetLogPixelX(), GetLogPixelY(), &w, &h, &grid))
     return;
   paper->SetPaperWidth(w);
   paper->SetPaperHeight(h);

@@ -53,8 +53,8 @@ ChartPrintPainter GraphPrintPaper::Painter(HDC hdc, RECT* rect, int print, int p
   ChartPrintLines lines = {true, true, true, true};
   state.cellsPerBar = 1;
   ChartPrintPainter p(ChartPrintKind::kTab, target, &state, chart ? chart->GetSettei() : nullptr,
-                      chartApli ? chartApli->GetCodeElm() : nullptr, fontable->GetFontMenu(),
-                      fontable->GetMojiBKMode(), scheme, lines);
+                      chartApli ? chartApli->GetCodeElm() : nullptr, fontable->GetFontMenu(), fontable->GetMojiBKMode(),
+                      scheme, lines);
   return p;
 }
 

@@ -97,10 +97,10 @@ PrintP::PrintP(char* caption, int x, int y, int width, int height, ChartApliElem
 }
 
 PrintP::~PrintP() {
-  VoControl* own[] = {taisyouLb,  meigaraTitleLb, meigaraLb,   graphLb,    graphCb,      kikanLb,
-                      fromYearCb, fromNenLb,      fromMonthCb, fromKaraLb, toYearCb,     toNenLb,
-                      toMonthCb,  toMadeLb,       youshoLb,    kijunchiLb, kijunchiCb,   senHaisyokuLb,
-                      senHaisyokuCb, saiteichiLb, saiteichiCb, koushinBt};
+  VoControl* own[] = {taisyouLb,     meigaraTitleLb, meigaraLb,   graphLb,    graphCb,    kikanLb,
+                      fromYearCb,    fromNenLb,      fromMonthCb, fromKaraLb, toYearCb,   toNenLb,
+                      toMonthCb,     toMadeLb,       youshoLb,    kijunchiLb, kijunchiCb, senHaisyokuLb,
+                      senHaisyokuCb, saiteichiLb,    saiteichiCb, koushinBt};
   for (VoControl* c : own) {
     if (c->GetHWND() && IsWindow(c->GetHWND())) DestroyWindow(c->GetHWND());
     delete c;
@@ -113,10 +113,9 @@ int PrintP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanel::OnCreate(hwnd, wParam, lParam);
   // The tab keeps no close button: the page is always there.
   if (closeButton->GetHWND()) ShowWindow(closeButton->GetHWND(), SW_HIDE);
-  VoControl* own[] = {taisyouLb,  meigaraTitleLb, meigaraLb,   graphLb,    graphCb,      kikanLb,
-                      fromYearCb, fromNenLb,      fromMonthCb, fromKaraLb, toYearCb,     toNenLb,
-                      toMonthCb,  toMadeLb,       youshoLb,    kijunchiLb, kijunchiCb,   senHaisyokuLb,
-                      senHaisyokuCb, saiteichiLb, saiteichiCb};
+  VoControl* own[] = {taisyouLb, meigaraTitleLb, meigaraLb,  graphLb,       graphCb,       kikanLb,     fromYearCb,
+                      fromNenLb, fromMonthCb,    fromKaraLb, toYearCb,      toNenLb,       toMonthCb,   toMadeLb,
+                      youshoLb,  kijunchiLb,     kijunchiCb, senHaisyokuLb, senHaisyokuCb, saiteichiLb, saiteichiCb};
   for (VoControl* c : own) c->Show(hwnd, 1);
   koushinBt->Show(hwnd, kUpdateCommand);
   return 1;

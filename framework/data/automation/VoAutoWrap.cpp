@@ -52,8 +52,7 @@ int VoAutoWrapIsQuiet() { return t_quiet; }
 long VoAutoWrap(int kind, VARIANT* result, IDispatch* object, wchar_t* name, int count, ...) {
   if (object == nullptr) {
     if (!t_quiet) {
-      MessageBoxA(nullptr, "NULL IDispatch passed to AutoWrap()", "Error",
-                  MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+      MessageBoxA(nullptr, "NULL IDispatch passed to AutoWrap()", "Error", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     }
     return E_POINTER;
   }
@@ -83,8 +82,7 @@ long VoAutoWrap(int kind, VARIANT* result, IDispatch* object, wchar_t* name, int
   }
   if (result != nullptr) VariantInit(result);
   EXCEPINFO info = {};
-  hr = object->Invoke(id, IID_NULL, LOCALE_SYSTEM_DEFAULT, static_cast<WORD>(kind), &params, result, &info,
-                      nullptr);
+  hr = object->Invoke(id, IID_NULL, LOCALE_SYSTEM_DEFAULT, static_cast<WORD>(kind), &params, result, &info, nullptr);
   SysFreeString(info.bstrSource);
   SysFreeString(info.bstrDescription);
   SysFreeString(info.bstrHelpFile);

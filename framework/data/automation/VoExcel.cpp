@@ -64,8 +64,7 @@ int VoExcel::OpenWith(int withPassword) {
     hr = VoAutoWrap(kAutoGet, &r, pXlBooks, VoName(L"Open"), 5, secret.v, VoArgI4(5), VoArgBool(readOnly),
                     VoArgI4(updateLinks), path.v);
   } else {
-    hr = VoAutoWrap(kAutoGet, &r, pXlBooks, VoName(L"Open"), 3, VoArgBool(readOnly), VoArgI4(updateLinks),
-                    path.v);
+    hr = VoAutoWrap(kAutoGet, &r, pXlBooks, VoName(L"Open"), 3, VoArgBool(readOnly), VoArgI4(updateLinks), path.v);
   }
   if (FAILED(hr)) {
     VariantClear(&r);
@@ -118,8 +117,8 @@ long VoExcel::GetSheetCount() {
 
 // A new sheet drops the range and page setup of the previous one, so that no later member
 // writes into the sheet left behind.
-static int SelectSheetBy(IDispatch* sheets, VARIANT which, IDispatch** sheet, IDispatch** pageSetup,
-                         IDispatch** range, IDispatch** font) {
+static int SelectSheetBy(IDispatch* sheets, VARIANT which, IDispatch** sheet, IDispatch** pageSetup, IDispatch** range,
+                         IDispatch** font) {
   VoReplaceDispatch(range, nullptr);
   VoReplaceDispatch(font, nullptr);
   VoReplaceDispatch(pageSetup, nullptr);

@@ -52,9 +52,7 @@ long ColourOf(const char* text) {
 }
 
 // A record's value by key: present or not, as text or as a number whatever its stored type.
-SQLListElement* Find(SQLListRow* record, const char* key) {
-  return record->GetKeyElement(const_cast<char*>(key));
-}
+SQLListElement* Find(SQLListRow* record, const char* key) { return record->GetKeyElement(const_cast<char*>(key)); }
 
 const char* TextOf(SQLListElement* e, char* buffer, size_t size) {
   if (e->GetDataGata() == kSqlTypeInt) {
@@ -153,10 +151,14 @@ void AddBorder(SQLListRow* record, const char* prefix, const BorderValues& b) {
 
 const char* EdgePrefix(int edge) {
   switch (edge) {
-    case kXlEdgeLeft: return "left";
-    case kXlEdgeTop: return "top";
-    case kXlEdgeRight: return "right";
-    default: return "bottom";
+    case kXlEdgeLeft:
+      return "left";
+    case kXlEdgeTop:
+      return "top";
+    case kXlEdgeRight:
+      return "right";
+    default:
+      return "bottom";
   }
 }
 
@@ -411,7 +413,8 @@ int VoExcel::ConvertCellToTableDataBorder(SQLListRow* record, int edge, IDispatc
   char kindText[64] = "";
   if (kind != nullptr) VoStrCopy(kindText, sizeof(kindText), TextOf(kind, buffer, sizeof(buffer)));
   int lineStyle = kXlLineNone;
-  if (drawn) lineStyle = strcmp(kindText, kDash) == 0 ? kXlDash : strcmp(kindText, kDashDot) == 0 ? kXlDashDot : kXlContinuous;
+  if (drawn)
+    lineStyle = strcmp(kindText, kDash) == 0 ? kXlDash : strcmp(kindText, kDashDot) == 0 ? kXlDashDot : kXlContinuous;
   int penWidth = width != nullptr ? IntOf(width) : 1;
   int weight = kXlThin;
   if (penWidth == 1) weight = strcmp(kindText, kHair) == 0 ? kXlHairline : kXlThin;
@@ -471,19 +474,21 @@ int VoExcel::ConvertCellToTableData(SQLListRow* record) {
     if (FAILED(VoAutoWrap(kAutoPut, nullptr, pXlRange, VoName(L"Formula"), 1, v.v))) return 0;
   }
   if ((e = Find(record, "fontcolor")) != nullptr) {
-    if (pXlFont == nullptr ||
-        FAILED(VoAutoWrap(kAutoPut, nullptr, pXlFont, VoName(L"Color"), 1, VoArgI4(ColourOf(TextOf(e, buffer, sizeof(buffer)))))))
+    if (pXlFont == nullptr || FAILED(VoAutoWrap(kAutoPut, nullptr, pXlFont, VoName(L"Color"), 1,
+                                                VoArgI4(ColourOf(TextOf(e, buffer, sizeof(buffer)))))))
       return 0;
   }
   if ((e = Find(record, "haikeicolor")) != nullptr) {
     IDispatch* interior = VoGetDispatch(pXlRange, L"Interior");
     if (interior == nullptr) return 0;
-    HRESULT hr = VoAutoWrap(kAutoPut, nullptr, interior, VoName(L"Color"), 1, VoArgI4(ColourOf(TextOf(e, buffer, sizeof(buffer)))));
+    HRESULT hr = VoAutoWrap(kAutoPut, nullptr, interior, VoName(L"Color"), 1,
+                            VoArgI4(ColourOf(TextOf(e, buffer, sizeof(buffer)))));
     interior->Release();
     if (FAILED(hr)) return 0;
   }
   if ((e = Find(record, "fontweight")) != nullptr) {
-    if (pXlFont == nullptr || FAILED(VoAutoWrap(kAutoPut, nullptr, pXlFont, VoName(L"Bold"), 1, VoArgBool(IntOf(e) == 700))))
+    if (pXlFont == nullptr ||
+        FAILED(VoAutoWrap(kAutoPut, nullptr, pXlFont, VoName(L"Bold"), 1, VoArgBool(IntOf(e) == 700))))
       return 0;
   }
   if ((e = Find(record, "hichi")) != nullptr) {
@@ -526,9 +531,8 @@ int VoExcel::ConvertCellToTableDataRowHeight(SQLListRow* record) {
   SQLListElement* row = Find(record, "row");
   SQLListElement* height = Find(record, "height");
   if (row == nullptr || height == nullptr || !SelectCell(1, IntOf(row))) return 0;
-  return SUCCEEDED(VoAutoWrap(kAutoPut, nullptr, pXlRange, VoName(L"RowHeight"), 1, VoArgR8(IntOf(height) * 0.75)))
-             ? 1
-             : 0;
+  return SUCCEEDED(VoAutoWrap(kAutoPut, nullptr, pXlRange, VoName(L"RowHeight"), 1, VoArgR8(IntOf(height) * 0.75))) ? 1
+                                                                                                                    : 0;
 }
 
 int VoExcel::ConvertCellToTableDataConnect(SQLListRow* record) {

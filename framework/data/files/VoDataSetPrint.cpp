@@ -183,9 +183,9 @@ int DrawDataSetHDC(HDC dc, int firstPage, int lastPage, VoDataSet* set, int fixe
   bool printer = dc && GetDeviceCaps(dc, TECHNOLOGY) == DT_RASPRINTER;
   int laidOut = 0;
   if (set && set->GetColumnList() && set->GetRowList()) {
-    laidOut = DrawPages(dc, printer, firstPage, lastPage, set, fixedColumns, pageRight, pageBottom, left, top,
-                        rightMargin, bottomMargin, pageCount, rowHeight, title, printDate, printPageNumber,
-                        footerRightOffset, footerTop);
+    laidOut =
+        DrawPages(dc, printer, firstPage, lastPage, set, fixedColumns, pageRight, pageBottom, left, top, rightMargin,
+                  bottomMargin, pageCount, rowHeight, title, printDate, printPageNumber, footerRightOffset, footerTop);
   }
   // The caller started the printer's document: it ends here whatever was drawn, or the job
   // and the context stay open.

@@ -133,8 +133,8 @@ class VOFC_API SQLListRow : public VoIdListXElement {
   void UpdateIdStruct();
 
  private:
-  SQLListElement* dummy;   // owned; the sentinel
-  SQLListElement* last;    // not owned; the sentinel when empty
+  SQLListElement* dummy;  // owned; the sentinel
+  SQLListElement* last;   // not owned; the sentinel when empty
   int count;
   int result;
   SQLListElement* tempElement;  // not owned; the value found last
@@ -178,7 +178,7 @@ class VOFC_API SQLList : public VoIdListX, public VoListXElement {
  private:
   SQLColumnList* columnList;  // owned
   char listName[260];
-  SQLListRow* tempRow;        // not owned; the row found last
+  SQLListRow* tempRow;  // not owned; the row found last
 };
 
 // Several named result lists.

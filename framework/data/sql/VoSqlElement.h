@@ -37,11 +37,11 @@ class VOFC_API VoSqlElement {
   void SetSqlRet(int rc) { sqlRet = rc; }
 
  private:
-  sqlite3* db;          // not closed by the destructor: SQL_Close closes it
-  char* sqlErrMsg;      // allocated by SQLite; freed by whoever reads it (sqlite3_free)
-  char* sqlSend;        // owned
-  sqlite3_stmt* stmt;   // a prepared statement slot
-  SQLList* sqlList;     // owned
+  sqlite3* db;         // not closed by the destructor: SQL_Close closes it
+  char* sqlErrMsg;     // allocated by SQLite; freed by whoever reads it (sqlite3_free)
+  char* sqlSend;       // owned
+  sqlite3_stmt* stmt;  // a prepared statement slot
+  SQLList* sqlList;    // owned
   int errorCnt;
   int successCnt;
   int sqlRet;

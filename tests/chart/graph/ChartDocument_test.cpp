@@ -571,9 +571,8 @@ TEST(ChartCommandLine, PathLosesItsQuotes) {
     const char* line;
     const char* path;
   };
-  const Case cases[] = {{"\"C:\\株式 メモ\\it's.qmkt\"", "C:\\株式 メモ\\it's.qmkt"},
-                        {"C:\\a.qmkt", "C:\\a.qmkt"},
-                        {"", ""}};
+  const Case cases[] = {
+      {"\"C:\\株式 メモ\\it's.qmkt\"", "C:\\株式 メモ\\it's.qmkt"}, {"C:\\a.qmkt", "C:\\a.qmkt"}, {"", ""}};
   for (const Case& c : cases) {
     char out[260];
     ChartFileFromCommandLine(c.line, out);

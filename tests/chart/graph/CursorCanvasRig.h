@@ -42,11 +42,10 @@ class CursorCanvasRig {
     code->SetTexts("7203", "トヨタ自動車", "輸送用機器", "東証", "7203.T");
     apli.ChangeCode(code);
     for (int i = 0; i < kBars; ++i) {
-      KeisenElm* e =
-          bars.GetFirst() == nullptr
-              ? bars.AddElm(KeisenPriceOf(100), KeisenPriceOf(110), KeisenPriceOf(95), KeisenPriceOf(105))
-              : bars.InsertElm(bars.GetFirst(), KeisenPriceOf(100), KeisenPriceOf(110), KeisenPriceOf(95),
-                               KeisenPriceOf(105));
+      KeisenElm* e = bars.GetFirst() == nullptr
+                         ? bars.AddElm(KeisenPriceOf(100), KeisenPriceOf(110), KeisenPriceOf(95), KeisenPriceOf(105))
+                         : bars.InsertElm(bars.GetFirst(), KeisenPriceOf(100), KeisenPriceOf(110), KeisenPriceOf(95),
+                                          KeisenPriceOf(105));
       char date[16];
       snprintf(date, sizeof(date), "2024-%02d-%02d", 3 + i / 28, 1 + i % 28);
       e->SetDate(date);

@@ -96,7 +96,9 @@ class Workspace {
   GraphPlotAreaPanel* canvas() { return home->GetChart(0)->GetCanvas(); }
   HWND PaletteArea() { return palette->GetCanpusPanelArea()->GetHWND(); }
   HWND BarArea() { return bar->GetCanpusPanelArea()->GetHWND(); }
-  POINT Centre(VoPanelControlElement* e) { return POINT{e->GetLeft() + e->GetWidth() / 2, e->GetTop() + e->GetHeight() / 2}; }
+  POINT Centre(VoPanelControlElement* e) {
+    return POINT{e->GetLeft() + e->GetWidth() / 2, e->GetTop() + e->GetHeight() / 2};
+  }
   // Real clicks on the palette's buttons of the commands, one after another.
   bool ClickTools(const std::vector<int>& commands, std::string* error) {
     InputDriver input(PaletteArea());
@@ -122,7 +124,8 @@ class Workspace {
   std::vector<int> Down() {
     std::vector<int> down;
     for (int i = 0; i < HomeLeftPanel::kToolCount; ++i) {
-      if (palette->GetToolButton(i)->isSelect()) down.push_back(LOWORD((UINT_PTR)palette->GetToolButton(i)->GetHMenu()));
+      if (palette->GetToolButton(i)->isSelect())
+        down.push_back(LOWORD((UINT_PTR)palette->GetToolButton(i)->GetHMenu()));
     }
     return down;
   }

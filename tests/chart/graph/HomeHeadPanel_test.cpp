@@ -257,7 +257,12 @@ TEST(HomeHeadPanel, DisabledButtonsSendNothing) {
 // edit's text change) go on unchanged too.
 TEST(HomeHeadPanel, OtherCommandsArePassedOnUnchanged) {
   StripRig rig;
-  const WPARAM commands[] = {MAKEWPARAM(vo_cmd::kValueChanged, 399), vo_cmd::kValueChanged, vo_cmd::kEditTextChanged, vo_cmd::kEditNavigation, 371, 532};
+  const WPARAM commands[] = {MAKEWPARAM(vo_cmd::kValueChanged, 399),
+                             vo_cmd::kValueChanged,
+                             vo_cmd::kEditTextChanged,
+                             vo_cmd::kEditNavigation,
+                             371,
+                             532};
   for (WPARAM w : commands) {
     rig.host.Clear();
     EXPECT_EQ(SendMessageA(rig.bar->GetHWND(), WM_COMMAND, w, (LPARAM)rig.bar->GetSaveMenuButton()), 1);
@@ -380,8 +385,7 @@ TEST(HomeHeadPanel, DestroyingTheBarDestroysItsDropDowns) {
   RecordingWindow host(10, 10, 800, 100);
   HomeHeadPanel* bar = new HomeHeadPanel(kNoCaption, 0, 0, 0, 90, &apli);
   bar->Show(host.hwnd(), 1);
-  HWND popups[] = {bar->GetSearchPopup()->GetHWND(), bar->GetSaveMenu()->GetHWND(),
-                   bar->GetRecentPopup()->GetHWND()};
+  HWND popups[] = {bar->GetSearchPopup()->GetHWND(), bar->GetSaveMenu()->GetHWND(), bar->GetRecentPopup()->GetHWND()};
   for (HWND h : popups) EXPECT_TRUE(IsWindow(h));
   DestroyWindow(bar->GetHWND());
   delete bar;

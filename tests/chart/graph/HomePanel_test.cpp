@@ -225,7 +225,8 @@ TEST(HomePanel, TheStatusBarWaitsWhileTheReloadThreadWorks) {
   rig.home->ReloadKeisenData();
   rig.home->WaitReload();
   EXPECT_EQ(bar.IsWaitThread(), 0);
-  EXPECT_TRUE(PumpUntil([&] { return bar.repaints >= before + 2 && CountPriced(rig.Daily()->GetSettei()->bars) == 120; }, 5000));
+  EXPECT_TRUE(PumpUntil(
+      [&] { return bar.repaints >= before + 2 && CountPriced(rig.Daily()->GetSettei()->bars) == 120; }, 5000));
   rig.apli.SetVoStatusBar(nullptr);
   DestroyWindow(bar.GetHWND());
 }
@@ -673,7 +674,8 @@ TEST(HomePanelDocument, NewAsksAndOnlyYesStartsAnUntitledDocument) {
   ASSERT_EQ(answerer.count(), 1);
   const AnsweredDialog* box = answerer.last();
   EXPECT_EQ(box->caption, "クイルマーケット");
-  EXPECT_NE(box->text.find("現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?"), std::string::npos) << box->text;
+  EXPECT_NE(box->text.find("現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?"), std::string::npos)
+      << box->text;
   EXPECT_EQ(box->buttons, std::vector<int>({IDYES, IDNO}));
   EXPECT_TRUE(shadowDuringBox);
   EXPECT_FALSE(rig.ShadowShown());

@@ -31,11 +31,11 @@ inline bool StartNetwork(FixtureState& state) {
 
 // The application object's data server is the slow one, logged in; false when it is not.
 inline bool Connect(FixtureState& state, ChartApliElement* apli) {
-  apli->GetDataServer()->SetAccount(state.Get("host").c_str(), state.Get("slow_port").c_str(), state.Get("user").c_str(),
-                                    state.Get("password").c_str());
+  apli->GetDataServer()->SetAccount(state.Get("host").c_str(), state.Get("slow_port").c_str(),
+                                    state.Get("user").c_str(), state.Get("password").c_str());
   apli->GetDataServer()->SetCertName(state.Get("cert_name").c_str());
-  return ReconnectDataServer(state.Get("host").c_str(), state.Get("slow_port").c_str(), apli->GetDataServer()->GetAddress(),
-                             apli) == 1;
+  return ReconnectDataServer(state.Get("host").c_str(), state.Get("slow_port").c_str(),
+                             apli->GetDataServer()->GetAddress(), apli) == 1;
 }
 
 // The user-interface thread's answer to a message sent from another thread must come within

@@ -91,7 +91,8 @@ TEST(MainPanelImport, DropsTakeOnlyCsvFilesButEveryFileInTheFolderIsRegistered) 
   // Already in the folder under another name: listed and registered all the same.
   rig.Csv("c.txt", Lines(1333, 1, "2024/01/05"));
   rig.Reload();
-  VoFileExprolerBottom* list = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetExproler()->GetVoFileExprolerBottom();
+  VoFileExprolerBottom* list =
+      rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetExproler()->GetVoFileExprolerBottom();
   SendMessageA(list->GetHWND(), WM_DROPFILES, (WPARAM)MakeDrop({outside + "\\a.txt", outside + "\\b.csv"}), 0);
   std::vector<std::string> files = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetFiles();
   ASSERT_EQ(files.size(), 2u);
@@ -160,8 +161,8 @@ TEST(MainPanelImport, RestoreListsNewestFirstAsksForAChoiceAndRestores) {
   const char* names[] = {"2024年01月05日 10時00分00秒", "2024年01月06日 09時00分00秒"};
   for (const char* n : names) {
     CreateDirectoryA((folder + "\\" + n).c_str(), nullptr);
-    CopyFileA((std::string(rig.apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (folder + "\\" + n + "\\kabuka.db").c_str(),
-              FALSE);
+    CopyFileA((std::string(rig.apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(),
+              (folder + "\\" + n + "\\kabuka.db").c_str(), FALSE);
   }
   CreateDirectoryA((folder + "\\my notes").c_str(), nullptr);
   rig.Csv("2.csv", Lines(1332, 1, "2024/01/05"));
@@ -232,7 +233,9 @@ TEST(MainPanelImport, LeavingTheTabOrClosingOnItWritesTheLayoutClosingElsewhereN
   // Shown again, the stored layout comes back over unsaved changes.
   layout->GetZeroEdit()->SetCaption(VoTextArg("x"));
   rig.Click("ホーム");
-  RunSql(rig.settei, "REPLACE INTO koumokutb (koumoku,value) VALUES ('DT_zero','*'),('DT_kugirimoji','タブ'),('DT_taiouretsu','odd');");
+  RunSql(rig.settei,
+         "REPLACE INTO koumokutb (koumoku,value) VALUES "
+         "('DT_zero','*'),('DT_kugirimoji','タブ'),('DT_taiouretsu','odd');");
   rig.Click("データ取込");
   EXPECT_STREQ(layout->GetZeroEdit()->GetCaption(), "*");
   EXPECT_EQ(layout->GetTabRadio()->isSelect(), 1);

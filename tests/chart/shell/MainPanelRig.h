@@ -28,7 +28,6 @@ namespace mainpanel_rig {
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
-
 // What every main-panel rig starts from: an application object with a real data root, price
 // and scale databases and a settings database, the program's own tabs (in the order of its
 // table: the panel knows a tab by its row) on a host window that records what the panel passes

@@ -53,10 +53,10 @@
 
 namespace MainPanel_test {
 
+using analysis_rows::TwoGraphs;
 using settings_rig::ReadKoumoku;
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
-using analysis_rows::TwoGraphs;
 
 namespace {
 
@@ -620,7 +620,6 @@ TEST(MainPanel, TheUpdateNoticeSlidesInAndOutAndItsClickOpensTheHelpMenu) {
   EXPECT_EQ(menu->GetMenuSl()->GetElmCount(), 4);
   ShowWindow(menu->GetHWND(), SW_HIDE);
 }
-
 
 std::string BunsekiNames(ChartApliElement* apli) {
   std::string names;

@@ -154,10 +154,8 @@ TEST(ChartApliElement, OneYearBackDate) {
     int y, m, d;
     const char* expected;
   } cases[] = {
-      {"leap_day", 2024, 2, 29, "2023-03-02"},
-      {"day_before_leap_day", 2024, 2, 28, "2023-03-01"},
-      {"year_end", 2025, 12, 31, "2025-01-01"},
-      {"into_a_leap_february", 2025, 2, 28, "2024-02-29"},
+      {"leap_day", 2024, 2, 29, "2023-03-02"},        {"day_before_leap_day", 2024, 2, 28, "2023-03-01"},
+      {"year_end", 2025, 12, 31, "2025-01-01"},       {"into_a_leap_february", 2025, 2, 28, "2024-02-29"},
       {"month_end_of_30", 2026, 4, 30, "2025-05-01"},
   };
   for (const Case& c : cases) {
@@ -228,9 +226,10 @@ TEST(ChartApliElement, ServerAccountsComeFromTheConfiguration) {
   std::string defaultHost = app.GetDataServer()->GetHost();
   FILE* f = fopen(dir.File("quillmarket.cfg").c_str(), "wb");
   ASSERT_NE(f, nullptr);
-  fputs("# accounts\r\ndata_user=du\r\ndata_password=dp\r\ndata_port=2121\r\nupdate_user=uu\r\n"
-        "update_password=u p\r\nupdate_host=127.0.0.1\r\nca_file=C:\\ca.pem\r\n",
-        f);
+  fputs(
+      "# accounts\r\ndata_user=du\r\ndata_password=dp\r\ndata_port=2121\r\nupdate_user=uu\r\n"
+      "update_password=u p\r\nupdate_host=127.0.0.1\r\nca_file=C:\\ca.pem\r\n",
+      f);
   fclose(f);
   EXPECT_EQ(app.ReadServerConfig(dir.path().c_str()), 1);
   EXPECT_STREQ(app.GetDataServer()->GetUser(), "du");
@@ -295,7 +294,8 @@ std::vector<std::string> ScaleRows(const std::string& path) {
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return {"<no database>"};
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT code, d_x_haba_p FROM graphdata_tb ORDER BY code", -1, &st, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "SELECT code, d_x_haba_p FROM graphdata_tb ORDER BY code", -1, &st, nullptr) ==
+      SQLITE_OK) {
     while (sqlite3_step(st) == SQLITE_ROW) {
       rows.push_back(std::string((const char*)sqlite3_column_text(st, 0)) + "=" +
                      (const char*)sqlite3_column_text(st, 1));
@@ -334,16 +334,18 @@ TEST(ChartApliElement, ScaleFileIsReplacedWholeOrNotAtAll) {
   ASSERT_EQ(app.LoadScaleFile(), 1);
   sqlite3* memory = *app.GetScaleDb()->GetDb();
   ASSERT_NE(memory, nullptr);
-  EXPECT_EQ(sqlite3_exec(memory, "DELETE FROM graphdata_tb WHERE code = '1332';"
-                                 "INSERT INTO graphdata_tb (code,d_x_haba_p) VALUES ('7203','11');",
+  EXPECT_EQ(sqlite3_exec(memory,
+                         "DELETE FROM graphdata_tb WHERE code = '1332';"
+                         "INSERT INTO graphdata_tb (code,d_x_haba_p) VALUES ('7203','11');",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   EXPECT_EQ(app.SaveScaleFile(), 1);
   EXPECT_EQ(ScaleRows(file), (std::vector<std::string>{"1301=7", "7203=11"}));
 
   // The file's table cannot take the memory's rows (a column short): nothing of it is lost.
-  ExecOn(file, "DROP TABLE graphdata_tb; CREATE TABLE graphdata_tb (code TEXT PRIMARY KEY, d_x_haba_p TEXT);"
-               "INSERT INTO graphdata_tb VALUES ('1301','7');");
+  ExecOn(file,
+         "DROP TABLE graphdata_tb; CREATE TABLE graphdata_tb (code TEXT PRIMARY KEY, d_x_haba_p TEXT);"
+         "INSERT INTO graphdata_tb VALUES ('1301','7');");
   EXPECT_EQ(app.SaveScaleFile(), 0);
   EXPECT_EQ(ScaleRows(file), (std::vector<std::string>{"1301=7"}));
 }

@@ -135,10 +135,14 @@ TEST(KeisenElm, DatesAndTextsReadByHandMatchTheLibrary) {
     const char* text;
     int year, month, day, dateInt;
   } dates[] = {
-      {"2024-01-05", 2024, 1, 5, 20240105},   {"2024/1/5", 2024, 1, 5, 20240105},
-      {"2024-1-123", 2024, 1, 123, 202401123}, {"12345-01-02", 12345, 1, 2, 123450102},
-      {"2024- 3-+7", 2024, 3, 7, 20240307},   {"20240105", 0, 0, 20240105, 20240105},
-      {"", 0, 0, 0, 0},                        {"2024-ab-05", 2024, 0, 5, 20240005},
+      {"2024-01-05", 2024, 1, 5, 20240105},
+      {"2024/1/5", 2024, 1, 5, 20240105},
+      {"2024-1-123", 2024, 1, 123, 202401123},
+      {"12345-01-02", 12345, 1, 2, 123450102},
+      {"2024- 3-+7", 2024, 3, 7, 20240307},
+      {"20240105", 0, 0, 20240105, 20240105},
+      {"", 0, 0, 0, 0},
+      {"2024-ab-05", 2024, 0, 5, 20240005},
   };
   for (const DateCase& c : dates) {
     SCOPED_TRACE(c.text);
@@ -329,9 +333,9 @@ namespace {
 // The hand-made "%.2f" gives the library's text for every value, ties included (they are
 // handed to the library), across prices, line values and the edges of its fast path.
 TEST(KeisenFormatHundredths, SameTextAsTheLibrary) {
-  const double values[] = {-0.0, 0.0,   0.004,   0.005,       0.015,  0.125,     0.375,     1.005,
-                           2.675, 166.705, 1000.23 / 6, 2500.3, 12345.678, 99999.995, 1e9 - 0.001,
-                           1e9,   1e12,    -0.001,      -1.005, -2500.5,   0.1 + 0.2, 1234.5650000001};
+  const double values[] = {-0.0,  0.0,     0.004,       0.005,   0.015,     0.125,          0.375,       1.005,
+                           2.675, 166.705, 1000.23 / 6, 2500.3,  12345.678, 99999.995,      1e9 - 0.001, 1e9,
+                           1e12,  -0.001,  -1.005,      -2500.5, 0.1 + 0.2, 1234.5650000001};
   char mine[64], library[64];
   for (double v : values) {
     KeisenFormatHundredths(v, mine, sizeof(mine));

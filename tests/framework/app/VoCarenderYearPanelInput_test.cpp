@@ -42,10 +42,13 @@ void PickFromDrop(VoCanpusPanelX* page, VoPanelControlElement* drop, int row) {
   VoComboPopup* list = page->GetCanpusPanelArea()->GetComboPop();
   HWND lw = list->GetHWND();
   int want = list->GetRowHeight() * (row + 1);
-  ASSERT_TRUE(PumpUntil([&] {
-    RECT r;
-    return IsWindowVisible(lw) && GetWindowRect(lw, &r) && r.bottom - r.top >= want;
-  }, 3000)) << "the list slides open";
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        RECT r;
+        return IsWindowVisible(lw) && GetWindowRect(lw, &r) && r.bottom - r.top >= want;
+      },
+      3000))
+      << "the list slides open";
   PumpMessages(100);
   ClickAt(lw, 20, list->GetRowHeight() * row + list->GetRowHeight() / 2);
 }

@@ -22,9 +22,7 @@ char kEmpty[] = "";
 char* T(const char* s) { return const_cast<char*>(s); }
 
 // The top-left cell of the first month's grid.
-DayElement* CellAtFirst(VoCarenderYearPanelArea* area) {
-  return area->GetDayRowList(0)->GetFirstRow()->GetFirstDay();
-}
+DayElement* CellAtFirst(VoCarenderYearPanelArea* area) { return area->GetDayRowList(0)->GetFirstRow()->GetFirstDay(); }
 
 struct YearRig {
   YearRig() : main(40, 40, 1000, 760), themed(RGB(0, 120, 215), RGB(99, 184, 255)) {

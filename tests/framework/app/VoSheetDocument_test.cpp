@@ -588,8 +588,9 @@ TEST_F(SheetDocumentTest, APasteOntoWholeLinesHandsTheCountItsReach) {
       {"empty E5 onto row 70", 5, 5, kSheetRows, {70}, 40, 7},
   };
   // Each case opens the document afresh (its pastes stay in memory).
-  Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('40-7',40,7,'d','0'),"
-       "('1-1',1,1,'a','0');");
+  Seed(
+      "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('40-7',40,7,'d','0'),"
+      "('1-1',1,1,'a','0');");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WindowlessSheet host(&me_);
@@ -619,8 +620,9 @@ TEST_F(SheetDocumentTest, APasteHandsItsReachOnlyToACountThatWasUpToDate) {
   VoSheetExtents extents;
   ASSERT_EQ(SQLITE_OK, VoSheetCountExtents(host.GetMMSqlElm(), &extents));
   host.AddUpdCnt();
-  Exec(host.Memory(), "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,updnum) "
-                      "VALUES ('5-90',5,90,'x',1);");
+  Exec(host.Memory(),
+       "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,updnum) "
+       "VALUES ('5-90',5,90,'x',1);");
   const int columnB[] = {2};
   sqlite3_int64 mark = extents.mark;
   ASSERT_EQ(SQLITE_OK, VoSheetPasteCellOnLines(host.GetMMSqlElm(), 1, 1, 0, kSheetColumns, columnB, 1, 1, &extents));

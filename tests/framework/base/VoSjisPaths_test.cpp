@@ -70,10 +70,8 @@ TEST(VoSjisPaths, EveryHelperKeepsDoubleByteCharacters) {
        "C:データ表示ソフト_表.txt"},
       {"split-underbar", [](std::string s) { return Split(SeparateUnderBarStringList, s); },
        "C:\\データ\\表示\\ソフト|表.txt"},
-      {"split-lines", [](std::string s) { return Split(SeparateRNStringList, s + "\r\n" + s); },
-       kPath + "|" + kPath},
-      {"split-comma", [](std::string s) { return Split(SeparateKanmaStringList, s + "," + s); },
-       kPath + "|" + kPath},
+      {"split-lines", [](std::string s) { return Split(SeparateRNStringList, s + "\r\n" + s); }, kPath + "|" + kPath},
+      {"split-comma", [](std::string s) { return Split(SeparateKanmaStringList, s + "," + s); }, kPath + "|" + kPath},
       {"utf8-round-trip",
        [](std::string s) {
          char utf8[256], back[256];
@@ -96,8 +94,7 @@ TEST(VoSjisPaths, EveryHelperKeepsDoubleByteCharacters) {
          return std::string(out);
        },
        "C:\\デー"},
-      {"find-backslash",
-       [](std::string s) { return std::to_string(VoSjisFindLastChar(s.c_str(), '\\') - s.c_str()); },
+      {"find-backslash", [](std::string s) { return std::to_string(VoSjisFindLastChar(s.c_str(), '\\') - s.c_str()); },
        std::to_string(std::string("C:\\データ\\表示").size())},
   };
   for (const HelperCase& c : cases) EXPECT_EQ(c.expected, c.run(kPath)) << c.id;

@@ -98,12 +98,7 @@ void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.id; }
 
 const RuleCase kRules[] = {
     {"by_date_across_a_month_end", "2024-04-30", "2024-05-02", nullptr, "", "", {20240430, 20240501, 20240502}},
-    {"every_sunday_to_the_last_day",
-     "2024-04-10",
-     "2025-03-31",
-     "毎週",
-     "日曜日",
-     "",
+    {"every_sunday_to_the_last_day", "2024-04-10", "2025-03-31", "毎週", "日曜日", "",
      Expected(20240410, 20250331, [](int w, int, bool) { return w == 0; })},
     {"every_second_monday",
      "2024-04-01",
@@ -120,12 +115,7 @@ const RuleCase kRules[] = {
      "月曜日",
      "第2",
      {20240422, 20240513, 20240610}},
-    {"last_friday_in_range",
-     "2024-04-01",
-     "2025-03-20",
-     "毎月",
-     "金曜日",
-     "最終",
+    {"last_friday_in_range", "2024-04-01", "2025-03-20", "毎月", "金曜日", "最終",
      Expected(20240401, 20250320, [](int w, int, bool last) { return w == 5 && last; })},
     {"another_kind_marks_nothing", "2024-04-01", "2025-03-31", "毎年", "月曜日", "", {}},
 };
@@ -186,11 +176,8 @@ struct EndCase {
 
 TEST(KikanEndDate, StartPlusTheDaysLessOne) {
   const EndCase cases[] = {
-      {"2024-01-31", 3, "2024-02-02", 5},
-      {"2024-02-28", 2, "2024-02-29", 4},
-      {"2024-12-31", 2, "2025-01-01", 3},
-      {"2024-05-01", 1, "2024-05-01", 3},
-      {"2024-05-01", 99, "2024-08-07", 3},
+      {"2024-01-31", 3, "2024-02-02", 5}, {"2024-02-28", 2, "2024-02-29", 4},  {"2024-12-31", 2, "2025-01-01", 3},
+      {"2024-05-01", 1, "2024-05-01", 3}, {"2024-05-01", 99, "2024-08-07", 3},
   };
   for (const EndCase& c : cases) {
     char out[16] = "";

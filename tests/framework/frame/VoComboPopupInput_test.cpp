@@ -37,9 +37,7 @@ TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
   const POINT away = {-200, 150};
   DWORD uiThread = GetCurrentThreadId();
   HWND popup = pop.GetHWND();
-  auto captured = [uiThread, popup] {
-    return ThreadInputState(uiThread).hwndCapture == popup;
-  };
+  auto captured = [uiThread, popup] { return ThreadInputState(uiThread).hwndCapture == popup; };
   InputDriver hover(pop.GetHWND());
   hover.StepGap(50);
   hover.MoveTo(40, 10).MoveTo(40, 50).WaitUntil(captured, 2000);

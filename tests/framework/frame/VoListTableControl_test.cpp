@@ -58,7 +58,8 @@ TEST(ListTable, FileListsCarryTheirImagesAndTicks) {
   ShownList<VoFileListTableControl> files;
   ASSERT_NE(nullptr, files.list.GetImageList());
   EXPECT_EQ(3, ImageList_GetImageCount(files.list.GetImageList()));
-  EXPECT_EQ(files.list.GetImageList(), (HIMAGELIST)SendMessageA(files.list.GetHWND(), LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+  EXPECT_EQ(files.list.GetImageList(),
+            (HIMAGELIST)SendMessageA(files.list.GetHWND(), LVM_GETIMAGELIST, LVSIL_SMALL, 0));
   files.list.InsItem(LVIF_TEXT | LVIF_IMAGE, 0, 0, 0, 0, T("C:"), 0, 2, 0, 1);
   files.list.InsItem(LVIF_TEXT | LVIF_IMAGE, 1, 0, 0, 0, T("a.csv"), 0, 1, 0, 0);
   // Asked for place 7 of a two-row list: the row lands at 2, and the tick goes with it.
@@ -100,9 +101,12 @@ TEST(ListTable, FileListsCarryTheirImagesAndTicks) {
     }
     return sum;
   };
-  std::vector<COLORREF> fromList = draw([&](HDC dc) { ImageList_Draw(files.list.GetImageList(), 2, dc, 0, 0, ILD_NORMAL); });
-  std::vector<COLORREF> drive = draw([&](HDC dc) { DrawIconEx(dc, 0, 0, GetDriveIcon(), 16, 16, 0, nullptr, DI_NORMAL); });
-  std::vector<COLORREF> file = draw([&](HDC dc) { DrawIconEx(dc, 0, 0, GetFileIcon(), 16, 16, 0, nullptr, DI_NORMAL); });
+  std::vector<COLORREF> fromList =
+      draw([&](HDC dc) { ImageList_Draw(files.list.GetImageList(), 2, dc, 0, 0, ILD_NORMAL); });
+  std::vector<COLORREF> drive =
+      draw([&](HDC dc) { DrawIconEx(dc, 0, 0, GetDriveIcon(), 16, 16, 0, nullptr, DI_NORMAL); });
+  std::vector<COLORREF> file =
+      draw([&](HDC dc) { DrawIconEx(dc, 0, 0, GetFileIcon(), 16, 16, 0, nullptr, DI_NORMAL); });
   ReleaseDC(nullptr, screen);
   EXPECT_LT(distance(drive, fromList), 16 * 16 * 6);
   EXPECT_LT(distance(drive, fromList), distance(file, fromList));

@@ -29,13 +29,12 @@ int FilledRight(VoBitMapControl& bar, COLORREF colour) {
 struct PositionCase {
   const char* id;
   int set;
-  int storedX;     // VoProgressBarX
-  int storedPlain; // VoProgressBar
-  int filledRight; // last filled column of a 120-pixel VoProgressBarX, -1 for none
+  int storedX;      // VoProgressBarX
+  int storedPlain;  // VoProgressBar
+  int filledRight;  // last filled column of a 120-pixel VoProgressBarX, -1 for none
 };
 // Test names show the row id instead of the bytes of the row.
 inline void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.id; }
-
 
 class VoProgressBarXPosition : public testing::TestWithParam<PositionCase> {};
 

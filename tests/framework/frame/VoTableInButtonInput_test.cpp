@@ -42,13 +42,18 @@ struct ButtonsInput : testing::Test {
   }
   void Click(VoControl* c) {
     InputDriver d(c->GetHWND());
-    d.StepGap(50).MoveTo(c->GetWidth() / 2 - 3, c->GetHeight() / 2).MoveTo(c->GetWidth() / 2, c->GetHeight() / 2).LeftDown().LeftUp();
+    d.StepGap(50)
+        .MoveTo(c->GetWidth() / 2 - 3, c->GetHeight() / 2)
+        .MoveTo(c->GetWidth() / 2, c->GetHeight() / 2)
+        .LeftDown()
+        .LeftUp();
     ASSERT_TRUE(d.Run()) << d.error();
     PumpMessages(80);
   }
   int Checks(WPARAM wParam, HWND from) {
     int n = 0;
-    for (const RecordedMessage& m : parent.messages()) n += m.msg == BM_SETCHECK && m.wParam == wParam && m.lParam == (LPARAM)from;
+    for (const RecordedMessage& m : parent.messages())
+      n += m.msg == BM_SETCHECK && m.wParam == wParam && m.lParam == (LPARAM)from;
     return n;
   }
   RecordingWindow parent{40, 40, 400, 200};

@@ -66,17 +66,18 @@ TEST(VoDibBits, Saves32BitAs24BitReadableByTheSystem) {
   const int width = 3, height = 2;
   BITMAPINFO info = Header(width, height, 32);
   // Bottom row: red, green, blue; top row: white, black, grey (blue, green, red, reserved).
-  const unsigned char bits[] = {0, 0, 255, 9, 0, 255, 0, 9, 255, 0, 0, 9,
-                                255, 255, 255, 9, 0, 0, 0, 9, 128, 128, 128, 9};
+  const unsigned char bits[] = {0,   0,   255, 9, 0, 255, 0, 9, 255, 0,   0,   9,
+                                255, 255, 255, 9, 0, 0,   0, 9, 128, 128, 128, 9};
   ASSERT_EQ(0, SaveDIB(&path[0], bits, &info));
   std::vector<unsigned char> file = ReadFileBytes(path);
   ASSERT_EQ(54u + 2 * 12u, file.size());
   EXPECT_EQ(24, file[28]);
-  const unsigned char rows[] = {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0,
-                                255, 255, 255, 0, 0, 0, 128, 128, 128, 0, 0, 0};
+  const unsigned char rows[] = {0,   0,   255, 0, 255, 0, 255, 0,   0,   0, 0, 0,
+                                255, 255, 255, 0, 0,   0, 128, 128, 128, 0, 0, 0};
   EXPECT_EQ(0, memcmp(file.data() + 54, rows, sizeof(rows)));
 
-  HBITMAP loaded = (HBITMAP)LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+  HBITMAP loaded =
+      (HBITMAP)LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
   ASSERT_NE(nullptr, loaded);
   unsigned char* rgb = myGetDibBits24(loaded);
   ASSERT_NE(nullptr, rgb);

@@ -10,7 +10,6 @@ namespace VoColorPanel_test {
 namespace {
 char kEmpty[] = "";
 
-
 TEST(VoColorPanel, PresetColoursStandAtTheirPlaces) {
   struct Case {
     int row, column;

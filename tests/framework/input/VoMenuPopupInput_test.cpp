@@ -51,9 +51,7 @@ struct MenuFixture {
     if (menu.GetHWND()) DestroyWindow(menu.GetHWND());
   }
   // Read from the driver thread: the capture is kept by the window server.
-  bool Tracking() {
-    return ThreadInputState(uiThread).hwndCapture == menu.GetHWND();
-  }
+  bool Tracking() { return ThreadInputState(uiThread).hwndCapture == menu.GetHWND(); }
   RecordingWindow owner;
   RecordingWindow listenerWindow;
   WindowStandIn listener;

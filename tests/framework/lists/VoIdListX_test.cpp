@@ -26,7 +26,7 @@ TEST(VoIdListXTest, LookupStartsAtCacheWrapsAndKeepsCacheOnMiss) {
   }
   const LookupStep steps[] = {
       {"empty-cache-from-head", 2, 1},
-      {"from-cache-forward", 1, 2},   // search starts at e[1], finds e[2] not e[0]
+      {"from-cache-forward", 1, 2},  // search starts at e[1], finds e[2] not e[0]
       {"miss", 99, -1},
       {"cache-kept-after-miss", 2, 3},  // still starting at e[2]: finds e[3], not e[1]
       {"wrap-around", 1, 0},            // from e[3]: e[3], e[4], then head: e[0]

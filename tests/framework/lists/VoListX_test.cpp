@@ -64,16 +64,11 @@ struct MoveCase {
 
 TEST(VoListXTest, InsertMovesElementAndKeepsLinks) {
   const MoveCase cases[] = {
-      {"later-onto-earlier", 5, 2, {1, 5, 2, 3, 4}},
-      {"earlier-onto-later", 2, 5, {1, 3, 4, 5, 2}},
-      {"adjacent-forward-at-end", 4, 5, {1, 2, 3, 5, 4}},
-      {"adjacent-backward-at-end", 5, 4, {1, 2, 3, 5, 4}},
-      {"adjacent-at-head", 1, 2, {2, 1, 3, 4, 5}},
-      {"first-onto-last", 1, 5, {2, 3, 4, 5, 1}},
-      {"last-onto-first", 5, 1, {5, 1, 2, 3, 4}},
-      {"middle-forward", 2, 4, {1, 3, 4, 2, 5}},
-      {"middle-backward", 4, 2, {1, 4, 2, 3, 5}},
-      {"same-element", 3, 3, {1, 2, 3, 4, 5}},
+      {"later-onto-earlier", 5, 2, {1, 5, 2, 3, 4}},      {"earlier-onto-later", 2, 5, {1, 3, 4, 5, 2}},
+      {"adjacent-forward-at-end", 4, 5, {1, 2, 3, 5, 4}}, {"adjacent-backward-at-end", 5, 4, {1, 2, 3, 5, 4}},
+      {"adjacent-at-head", 1, 2, {2, 1, 3, 4, 5}},        {"first-onto-last", 1, 5, {2, 3, 4, 5, 1}},
+      {"last-onto-first", 5, 1, {5, 1, 2, 3, 4}},         {"middle-forward", 2, 4, {1, 3, 4, 2, 5}},
+      {"middle-backward", 4, 2, {1, 4, 2, 3, 5}},         {"same-element", 3, 3, {1, 2, 3, 4, 5}},
   };
   for (const MoveCase& c : cases) {
     NumberList list;
@@ -85,14 +80,10 @@ TEST(VoListXTest, InsertMovesElementAndKeepsLinks) {
 
 TEST(VoListXTest, IrekaeExchangesPlaces) {
   const MoveCase cases[] = {
-      {"first-last", 1, 5, {5, 2, 3, 4, 1}},
-      {"last-first", 5, 1, {5, 2, 3, 4, 1}},
-      {"adjacent", 2, 3, {1, 3, 2, 4, 5}},
-      {"adjacent-reversed", 3, 2, {1, 3, 2, 4, 5}},
-      {"adjacent-at-end", 4, 5, {1, 2, 3, 5, 4}},
-      {"adjacent-at-end-reversed", 5, 4, {1, 2, 3, 5, 4}},
-      {"adjacent-at-head", 1, 2, {2, 1, 3, 4, 5}},
-      {"apart", 2, 4, {1, 4, 3, 2, 5}},
+      {"first-last", 1, 5, {5, 2, 3, 4, 1}},       {"last-first", 5, 1, {5, 2, 3, 4, 1}},
+      {"adjacent", 2, 3, {1, 3, 2, 4, 5}},         {"adjacent-reversed", 3, 2, {1, 3, 2, 4, 5}},
+      {"adjacent-at-end", 4, 5, {1, 2, 3, 5, 4}},  {"adjacent-at-end-reversed", 5, 4, {1, 2, 3, 5, 4}},
+      {"adjacent-at-head", 1, 2, {2, 1, 3, 4, 5}}, {"apart", 2, 4, {1, 4, 3, 2, 5}},
       {"same-element", 3, 3, {1, 2, 3, 4, 5}},
   };
   for (const MoveCase& c : cases) {
@@ -124,8 +115,7 @@ TEST(VoListXTest, PositionsOutsideRangeFindNothing) {
     int position;
     VoListXElement* expected;
   } lookups[] = {
-      {"zero", 0, nullptr}, {"negative", -1, nullptr}, {"first", 1, e[0]},
-      {"last", 5, e[4]},    {"beyond", 6, nullptr},
+      {"zero", 0, nullptr}, {"negative", -1, nullptr}, {"first", 1, e[0]}, {"last", 5, e[4]}, {"beyond", 6, nullptr},
   };
   for (const auto& c : lookups) EXPECT_EQ(c.expected, list.GetIndexElement(c.position)) << c.id;
   EXPECT_EQ(3, list.GetIndexElementId(e[2]));

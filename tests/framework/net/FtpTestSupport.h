@@ -53,8 +53,8 @@ inline std::string Text(const char* s) { return s ? s : ""; }
 
 inline std::string ReadWholeFile(const std::string& path, bool* ok = nullptr) {
   if (ok) *ok = false;
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                         nullptr);
+  HANDLE f =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (f == INVALID_HANDLE_VALUE) return std::string();
   std::string data;
   char buffer[65536];

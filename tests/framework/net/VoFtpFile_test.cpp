@@ -139,7 +139,8 @@ TEST_F(VoFtpFileTest, TreeSizeResyncAndDownload) {
   EXPECT_EQ(GetSizeFTPDir(session.s, &session.server, (char*)"/tree", &total, &cancel), 1);
   EXPECT_EQ(total, 33u);
 
-  ASSERT_EQ(RecyncFTPDir(session.s, &session.server, (char*)"/tree", (char*)"tree", (char*)dir.path().c_str(), &cancel), 1);
+  ASSERT_EQ(RecyncFTPDir(session.s, &session.server, (char*)"/tree", (char*)"tree", (char*)dir.path().c_str(), &cancel),
+            1);
   for (const char* folder : {"tree", "tree\\a", "tree\\a\\b", "tree\\empty"}) {
     SCOPED_TRACE(folder);
     DWORD attributes = GetFileAttributesA(dir.File(folder).c_str());
@@ -262,9 +263,9 @@ TEST(VoFtpFileFaults, DataConnectionThatEndsEarly) {
     SOCKET s = ConnectToPeer(peer, &server);
     ASSERT_NE(s, INVALID_SOCKET);
     ULONGLONG start = GetTickCount64();
-    EXPECT_EQ(DownLoadFTPFile(s, &server, (char*)"/d", (char*)"f.bin", 1000, (char*)dir.path().c_str(), nullptr,
-                              nullptr),
-              c.result);
+    EXPECT_EQ(
+        DownLoadFTPFile(s, &server, (char*)"/d", (char*)"f.bin", 1000, (char*)dir.path().c_str(), nullptr, nullptr),
+        c.result);
     EXPECT_LT((GetTickCount64() - start) / 1000.0, 5.0);
     EXPECT_EQ(PathExists(dir.File("f.bin")), c.result == 1);
     EXPECT_FALSE(PathExists(dir.File("~$f.bin")));

@@ -49,7 +49,8 @@ TEST_F(VoSSLFtpFileTest, ListsOverTlsDataConnections) {
   EXPECT_STREQ(entries["my folder"]->GetPath(), "/files/my folder");
   // A second listing on the same control connection resumes the session again.
   FtpFileList again;
-  EXPECT_EQ(SSL_PrepareFtpFileList(session.ssl, session.context, &session.server, (char*)"/files/my folder", &again), 1);
+  EXPECT_EQ(SSL_PrepareFtpFileList(session.ssl, session.context, &session.server, (char*)"/files/my folder", &again),
+            1);
   EXPECT_EQ(again.GetCount(), 1);
 }
 
@@ -104,9 +105,9 @@ TEST_F(VoSSLFtpFileTest, TreeSizeResyncAndDownload) {
 TEST_F(VoSSLFtpFileTest, DeletingATreeCountsItsBytes) {
   unsigned long long deleted = 0;
   int cancel = 0;
-  EXPECT_EQ(SSL_DeleteFTPDir(session.ssl, session.context, &session.server, (char*)"/work/del_a", &deleted, &cancel,
-                             nullptr),
-            1);
+  EXPECT_EQ(
+      SSL_DeleteFTPDir(session.ssl, session.context, &session.server, (char*)"/work/del_a", &deleted, &cancel, nullptr),
+      1);
   EXPECT_EQ(deleted, 70u);
   EXPECT_FALSE(PathExists(ServerFile("/work/del_a")));
   CaptionControl caption;
@@ -114,9 +115,8 @@ TEST_F(VoSSLFtpFileTest, DeletingATreeCountsItsBytes) {
   EXPECT_EQ(caption.Text(), "/work/del_c/ten.txt");
   EXPECT_EQ(SSL_DeleteFTPFile(session.ssl, &session.server, (char*)"/work/del_c/ten.txt", &caption), 0);
   // RMD refused with 550: the folder stays and the call fails.
-  EXPECT_EQ(SSL_DeleteFTPDir(session.ssl, session.context, &session.server, (char*)"/locked", &deleted, &cancel,
-                             nullptr),
-            0);
+  EXPECT_EQ(
+      SSL_DeleteFTPDir(session.ssl, session.context, &session.server, (char*)"/locked", &deleted, &cancel, nullptr), 0);
   EXPECT_TRUE(PathExists(ServerFile("/locked/keep/kept.txt")));
 }
 
@@ -131,7 +131,8 @@ TEST_F(VoSSLFtpFileTest, MakeFolder) {
 TEST_F(VoSSLFtpFileTest, ServerLosesWhatTheLocalFolderLacks) {
   ASSERT_TRUE(WriteWholeFile(dir.File("ten.txt"), "0123456789"));
   FtpFileList serverList;
-  ASSERT_EQ(SSL_PrepareFtpFileList(session.ssl, session.context, &session.server, (char*)"/work/del_b", &serverList), 1);
+  ASSERT_EQ(SSL_PrepareFtpFileList(session.ssl, session.context, &session.server, (char*)"/work/del_b", &serverList),
+            1);
   ASSERT_EQ(serverList.GetCount(), 2);
   unsigned long long deleted = 0;
   int cancel = 0;

@@ -18,7 +18,9 @@ namespace {
 
 const char kSchema[] = "CREATE TABLE master (code TEXT PRIMARY KEY, name TEXT)";
 
-void Exec(sqlite3* db, const char* sql) { ASSERT_EQ(SQLITE_OK, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)) << sql; }
+void Exec(sqlite3* db, const char* sql) {
+  ASSERT_EQ(SQLITE_OK, sqlite3_exec(db, sql, nullptr, nullptr, nullptr)) << sql;
+}
 
 std::vector<std::string> StoredCodes(const std::string& file) {
   std::vector<std::string> out;
@@ -55,7 +57,8 @@ struct MasterRig {
     ASSERT_EQ(SQLITE_OK, sqlite3_open(file.c_str(), &db));
     sqlite3_stmt* st = nullptr;
     ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, "SELECT code, name FROM master ORDER BY code", -1, &st, nullptr));
-    while (sqlite3_step(st) == SQLITE_ROW) AddRow((const char*)sqlite3_column_text(st, 0), (const char*)sqlite3_column_text(st, 1), 1);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      AddRow((const char*)sqlite3_column_text(st, 0), (const char*)sqlite3_column_text(st, 1), 1);
     sqlite3_finalize(st);
     sqlite3_close(db);
     AddRow("9999", "新規", 0);

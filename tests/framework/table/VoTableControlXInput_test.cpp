@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowDragCase{"Move", true, 37, 12, 112, {"1", "3", "4", "5", "2", "6", "7", "8", "9", "10"}, true},
         RowDragCase{"ClickWithoutMove", false, 37, 12, 40, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, false},
         RowDragCase{"DropBelowTheRows", false, 37, 12, 300, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, false},
-        RowDragCase{"DropBesideTheHeader", false, 37, 200, 112, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
-                    false}),
+        RowDragCase{
+            "DropBesideTheHeader", false, 37, 200, 112, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, false}),
     [](const testing::TestParamInfo<RowDragCase>& i) { return std::string(i.param.id); });
 
 }  // namespace

@@ -109,10 +109,10 @@ TEST(TableBasicRows, TheShownBoxAndTheWidthRadiosKeepTheEnabledStates) {
 
   rig.Click(row.GetViewCheckbt());
   EXPECT_EQ(0, row.GetViewCheckbt()->GetValue());
-  for (VoControl* c : {(VoControl*)row.GetAutoRario(), (VoControl*)row.GetMineRario(), (VoControl*)row.GetRetsuNumEdit(),
-                       (VoControl*)row.GetfixCheckbt(), (VoControl*)row.GetLeftRario(),
-                       (VoControl*)row.GetCenterRario(), (VoControl*)row.GetRightRario(),
-                       (VoControl*)row.GetPixelEdit()}) {
+  for (VoControl* c :
+       {(VoControl*)row.GetAutoRario(), (VoControl*)row.GetMineRario(), (VoControl*)row.GetRetsuNumEdit(),
+        (VoControl*)row.GetfixCheckbt(), (VoControl*)row.GetLeftRario(), (VoControl*)row.GetCenterRario(),
+        (VoControl*)row.GetRightRario(), (VoControl*)row.GetPixelEdit()}) {
     EXPECT_FALSE(rig.Enabled(c));
   }
   // "手動" chosen while hidden keeps the pixel edit off.

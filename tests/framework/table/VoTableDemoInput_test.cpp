@@ -49,7 +49,8 @@ TEST(TableDemo, AGridWithEveryCellKind) {
   ColumnHeaderList* columns = grid.GetColumnHeaderList();
   columns->Release();
   columns->initialize();
-  const char* names[] = {"テキスト", "数値", "選択", "選択入力", "日付", "アイコン", "パスワード", "チェック", "チェック文字", "画像"};
+  const char* names[] = {"テキスト", "数値",       "選択",     "選択入力",     "日付",
+                         "アイコン", "パスワード", "チェック", "チェック文字", "画像"};
   int widths[] = {110, 70, 100, 100, 100, 100, 90, 70, 110, 100};
   for (int i = 0; i < 10; ++i) columns->CreateColumnHeaderElm(widths[i], T(names[i]));
   VoTableXDataList* rows = grid.GetDataList();
@@ -80,7 +81,8 @@ TEST(TableDemo, AGridWithEveryCellKind) {
   DeleteObject(picture);
   rows->GetRow(3)->IsGrayRow(1);
   grid.UpdateRowsTop();
-  for (int r = 1; r <= 3; ++r) ((RowHeaderElement*)headers->GetIndexElement(r))->SetHeight(rows->GetRow(r)->GetHeight());
+  for (int r = 1; r <= 3; ++r)
+    ((RowHeaderElement*)headers->GetIndexElement(r))->SetHeight(rows->GetRow(r)->GetHeight());
   grid.UpdateRowsTop();
   grid.Show(parent.hwnd(), 7);
   grid.Move(5, 5, 1000, 320, TRUE);

@@ -322,31 +322,30 @@ TEST(VoCellFormula, FormulaTextsFollowInsertedAndDeletedLines) {
     int columns, at, count, insert;
     const char* expected;
   } cases[] = {
-      {"=SUM(B2:B4)", 0, 1, 1, 1, "=SUM(B3:B5)"},             // a row before the range
-      {"=SUM(B2:B4)", 0, 5, 1, 1, "=SUM(B2:B4)"},             // a row after it
-      {"=SUM(B2:B4)", 0, 3, 2, 1, "=SUM(B2:B6)"},             // rows inside it widen it
-      {"=A1+C1*2", 1, 2, 1, 1, "=A1+D1*2"},                    // a column at B
-      {"=Z1+AA2", 1, 1, 1, 1, "=AA1+AB2"},                     // letters grow a place
-      {"=$B$2+B$2+$B2", 0, 1, 1, 1, "=$B$2+B$2+$B3"},          // marked parts stay
+      {"=SUM(B2:B4)", 0, 1, 1, 1, "=SUM(B3:B5)"},      // a row before the range
+      {"=SUM(B2:B4)", 0, 5, 1, 1, "=SUM(B2:B4)"},      // a row after it
+      {"=SUM(B2:B4)", 0, 3, 2, 1, "=SUM(B2:B6)"},      // rows inside it widen it
+      {"=A1+C1*2", 1, 2, 1, 1, "=A1+D1*2"},            // a column at B
+      {"=Z1+AA2", 1, 1, 1, 1, "=AA1+AB2"},             // letters grow a place
+      {"=$B$2+B$2+$B2", 0, 1, 1, 1, "=$B$2+B$2+$B3"},  // marked parts stay
       {"=$B$2+B$2+$B2", 1, 1, 1, 1, "=$B$2+C$2+$B2"},
-      {"=b2*2", 0, 2, 1, 1, "=b3*2"},                          // small letters are references
-      {"=B5-B2", 0, 3, 1, 0, "=B4-B2"},                        // a row deleted between them
-      {"=B3+1", 0, 3, 1, 0, "=Browerror+1"},                   // into the deleted row
-      {"=C1+1", 1, 2, 2, 0, "=colmunerror1+1"},                // into deleted columns
-      {"=SUM(B2:B4)", 0, 3, 1, 0, "=SUM(B2:B3)"},              // a row inside the range
-      {"=SUM(B2:B4)", 0, 2, 1, 0, "=SUM(B2:B3)"},              // its first row
-      {"=SUM(B2:B4)", 0, 4, 2, 0, "=SUM(B2:B3)"},              // its last row and beyond
+      {"=b2*2", 0, 2, 1, 1, "=b3*2"},                            // small letters are references
+      {"=B5-B2", 0, 3, 1, 0, "=B4-B2"},                          // a row deleted between them
+      {"=B3+1", 0, 3, 1, 0, "=Browerror+1"},                     // into the deleted row
+      {"=C1+1", 1, 2, 2, 0, "=colmunerror1+1"},                  // into deleted columns
+      {"=SUM(B2:B4)", 0, 3, 1, 0, "=SUM(B2:B3)"},                // a row inside the range
+      {"=SUM(B2:B4)", 0, 2, 1, 0, "=SUM(B2:B3)"},                // its first row
+      {"=SUM(B2:B4)", 0, 4, 2, 0, "=SUM(B2:B3)"},                // its last row and beyond
       {"=SUM(B2:B4)", 0, 1, 5, 0, "=SUM(Browerror:Browerror)"},  // all of it
-      {"=SUM(B4:B2)", 0, 2, 1, 0, "=SUM(B3:B2)"},              // corners in either order
-      {"=ZZ1", 1, 1, 1, 1, "=colmunerror1"},                   // past the last column
+      {"=SUM(B4:B2)", 0, 2, 1, 0, "=SUM(B3:B2)"},                // corners in either order
+      {"=ZZ1", 1, 1, 1, 1, "=colmunerror1"},                     // past the last column
       {"=1+2", 0, 1, 1, 1, "=1+2"},
-      {"B2", 0, 1, 1, 1, "B2"},                                // no formula
+      {"B2", 0, 1, 1, 1, "B2"},                                      // no formula
       {"=\x93\xfa\x96\x7b+B2", 0, 1, 1, 1, "=\x93\xfa\x96\x7b+B3"},  // 日本: no reference inside
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VoFormulaAfterLines(c.formula, c.columns, c.at, c.count, c.insert), c.expected)
-        << c.formula << " columns " << c.columns << " at " << c.at << " count " << c.count << " insert "
-        << c.insert;
+        << c.formula << " columns " << c.columns << " at " << c.at << " count " << c.count << " insert " << c.insert;
   }
 }
 

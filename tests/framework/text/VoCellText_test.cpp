@@ -17,9 +17,8 @@ struct CharsCase {
 
 TEST(VoCellText, ReferenceCharacterTests) {
   const CharsCase cases[] = {
-      {"absolute", "$B$2", 1, 1},  {"range", "A1:C3", 0, 1},   {"lower", "ab12", 1, 1},
-      {"space", "A 1", 0, 0},      {"empty", "", 0, 0},        {"minus", "A-1", 0, 0},
-      {"kanji", "表", 0, 0},
+      {"absolute", "$B$2", 1, 1}, {"range", "A1:C3", 0, 1}, {"lower", "ab12", 1, 1}, {"space", "A 1", 0, 0},
+      {"empty", "", 0, 0},        {"minus", "A-1", 0, 0},   {"kanji", "表", 0, 0},
   };
   for (const CharsCase& c : cases) {
     std::string text = c.text;
@@ -37,8 +36,8 @@ struct ColumnCase {
 
 TEST(VoCellText, ColumnNumbersToLettersAndBack) {
   const ColumnCase cases[] = {
-      {"A", 1, "A", "a"},       {"Z", 26, "Z", "z"},     {"AA", 27, "AA", "aa"}, {"AB", 28, "AB", "ab"},
-      {"AZ", 52, "AZ", "az"},   {"BA", 53, "BA", "ba"},  {"ZZ", 702, "ZZ", "zz"},
+      {"A", 1, "A", "a"},     {"Z", 26, "Z", "z"},    {"AA", 27, "AA", "aa"},  {"AB", 28, "AB", "ab"},
+      {"AZ", 52, "AZ", "az"}, {"BA", 53, "BA", "ba"}, {"ZZ", 702, "ZZ", "zz"},
   };
   for (const ColumnCase& c : cases) {
     char out[8] = "?";

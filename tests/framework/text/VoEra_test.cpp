@@ -16,10 +16,10 @@ struct EraCase {
 };
 
 const EraCase kEraCases[] = {
-    {"before1900", 1899, nullptr},   {"meijiFirst", 1900, "明治33"}, {"meijiLast", 1911, "明治44"},
-    {"taishoFirst", 1912, "大正1"},  {"taishoLast", 1925, "大正14"}, {"showaFirst", 1926, "昭和1"},
-    {"showaLast", 1988, "昭和63"},   {"heiseiFirst", 1989, "平成1"}, {"heiseiLast", 2018, "平成30"},
-    {"reiwaFirst", 2019, "令和1"},   {"reiwa6", 2024, "令和6"},      {"reiwaLast", 3000, "令和982"},
+    {"before1900", 1899, nullptr},  {"meijiFirst", 1900, "明治33"}, {"meijiLast", 1911, "明治44"},
+    {"taishoFirst", 1912, "大正1"}, {"taishoLast", 1925, "大正14"}, {"showaFirst", 1926, "昭和1"},
+    {"showaLast", 1988, "昭和63"},  {"heiseiFirst", 1989, "平成1"}, {"heiseiLast", 2018, "平成30"},
+    {"reiwaFirst", 2019, "令和1"},  {"reiwa6", 2024, "令和6"},      {"reiwaLast", 3000, "令和982"},
     {"after3000", 3001, nullptr},
 };
 

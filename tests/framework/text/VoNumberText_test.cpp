@@ -121,20 +121,16 @@ TEST(VoNumberText, ConvertStrKanma) {
 
 TEST(VoNumberText, ConvertStrYen) {
   const FormatCase cases[] = {
-      {"negative", "-1234.5", "\\-1,234.5"},
-      {"zero-point", "0.5", "\\.5"},
-      {"million", "1000000", "\\1,000,000"},
-      {"not-a-number", "12a", ""},
-      {"empty-after-zero", "0", "\\"},
+      {"negative", "-1234.5", "\\-1,234.5"}, {"zero-point", "0.5", "\\.5"},   {"million", "1000000", "\\1,000,000"},
+      {"not-a-number", "12a", ""},           {"empty-after-zero", "0", "\\"},
   };
   ExpectFormats(ConvertStrYen, cases, sizeof(cases) / sizeof(cases[0]));
 }
 
 TEST(VoNumberText, CutZero) {
   const FormatCase cases[] = {
-      {"half", "1.500", "1.5"},       {"whole", "2.000", "2"},        {"int", "100", "100"},
-      {"zero", "0.0", "0"},           {"negative", "-0.50", "-0.5"},  {"not-a-number", "-1.2x", ""},
-      {"point-only", "3.", "3"},      {"kept", "1.05", "1.05"},
+      {"half", "1.500", "1.5"},      {"whole", "2.000", "2"},       {"int", "100", "100"},     {"zero", "0.0", "0"},
+      {"negative", "-0.50", "-0.5"}, {"not-a-number", "-1.2x", ""}, {"point-only", "3.", "3"}, {"kept", "1.05", "1.05"},
   };
   ExpectFormats(CutZero, cases, sizeof(cases) / sizeof(cases[0]));
 }

@@ -45,8 +45,7 @@ struct EditCase {
 };
 
 TEST(VoTextChars, DeleteLeadingZeros) {
-  const EditCase cases[] = {
-      {"zeros", "00120", "120"}, {"none", "120", "120"}, {"all", "000", ""}, {"empty", "", ""}};
+  const EditCase cases[] = {{"zeros", "00120", "120"}, {"none", "120", "120"}, {"all", "000", ""}, {"empty", "", ""}};
   for (const EditCase& c : cases) {
     std::string text = c.text;
     char out[16];
@@ -58,8 +57,8 @@ TEST(VoTextChars, DeleteLeadingZeros) {
 TEST(VoTextChars, DeleteCharacterSkipsTrailBytes) {
   const EditCase cases[] = {
       {"commas", "1,234,567", "1234567"},
-      {"hyo-kept", "表\\示", "表示"},     // only the real backslash goes
-      {"so-kept", "ソフト", "ソフト"},    // 0x83 0x5C stays whole
+      {"hyo-kept", "表\\示", "表示"},   // only the real backslash goes
+      {"so-kept", "ソフト", "ソフト"},  // 0x83 0x5C stays whole
       {"none", "abc", "abc"},
   };
   for (const EditCase& c : cases) {

@@ -46,7 +46,6 @@ struct EraseCase {
 // Test names show the row id instead of the bytes of the row.
 inline void PrintTo(const EraseCase& c, std::ostream* os) { *os << c.id; }
 
-
 class VoStateControlErase : public testing::TestWithParam<EraseCase> {};
 
 TEST_P(VoStateControlErase, ErasesInTheColourOfTheFirstHoldingState) {

@@ -32,8 +32,8 @@ class ModalWindows : public testing::Test {
   }
 
   HWND Make(HWND base, LONG_PTR userData) {
-    HWND h = CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, GetModuleHandleA(nullptr),
-                             nullptr);
+    HWND h =
+        CreateWindowExA(0, kClass, "", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(h, 0, (LONG_PTR)base);
     SetWindowLongPtrA(h, GWLP_USERDATA, userData);
     made_.push_back(h);
@@ -41,9 +41,7 @@ class ModalWindows : public testing::Test {
   }
 
   // Only this thread's windows: the enumeration must not touch other test processes.
-  static void Enumerate(WNDENUMPROC proc, HWND value) {
-    EnumThreadWindows(GetCurrentThreadId(), proc, (LPARAM)value);
-  }
+  static void Enumerate(WNDENUMPROC proc, HWND value) { EnumThreadWindows(GetCurrentThreadId(), proc, (LPARAM)value); }
 
   static constexpr const char* kClass = "VoWindowCallbacksModalTest";
   std::vector<HWND> made_;

@@ -17,7 +17,14 @@ struct DockCase {
 };
 
 const DockCase kDockCases[] = {
-    {"open_dialog_over_a_status_bar", {100, 50, 1100, 850}, 500, 0, 25, false, {600, 50, 500, 800}, {100, 50, 500, 775}},
+    {"open_dialog_over_a_status_bar",
+     {100, 50, 1100, 850},
+     500,
+     0,
+     25,
+     false,
+     {600, 50, 500, 800},
+     {100, 50, 500, 775}},
     {"lowered_dialog", {0, 0, 800, 600}, 300, 31, 25, false, {500, 31, 300, 600}, {0, 0, 500, 575}},
     {"folding_dialog_open", {10, 20, 910, 720}, 500, 0, 0, true, {410, 20, 500, 700}, {10, 20, 400, 700}},
     {"folding_dialog_slid_away", {10, 20, 910, 720}, 1, 0, 0, true, {909, 20, 1, 0}, {10, 20, 899, 0}},

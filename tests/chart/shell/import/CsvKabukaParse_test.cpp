@@ -29,10 +29,13 @@ std::string WriteFile(const ScopedTempDir& dir, const char* name, const std::str
 std::vector<CsvKabukaRow> Read(const std::string& path, const CsvKabukaLayout& layout, CsvKabukaError* error = nullptr,
                                int* result = nullptr) {
   std::vector<CsvKabukaRow> rows;
-  int r = ReadCsvKabukaFile(path.c_str(), layout, [&](const CsvKabukaRow& row) {
-    rows.push_back(row);
-    return true;
-  }, error);
+  int r = ReadCsvKabukaFile(
+      path.c_str(), layout,
+      [&](const CsvKabukaRow& row) {
+        rows.push_back(row);
+        return true;
+      },
+      error);
   if (result) *result = r;
   return rows;
 }
@@ -49,7 +52,8 @@ std::wstring Wide(const std::string& sjis) {
 }
 
 const char kTitle[] = "SC,名称,市場,業種,日付,株価,前日比,前日比（％）,前日終値,始値,高値,安値,VWAP,出来高\r\n";
-const char kToyota[] = "7203,トヨタ自動車,東証Ｐ,輸送用機器,2024/01/05,2650.5,-20,-0.75,2670.5,2660,2675,2631,2650.1,21400000\r\n";
+const char kToyota[] =
+    "7203,トヨタ自動車,東証Ｐ,輸送用機器,2024/01/05,2650.5,-20,-0.75,2670.5,2660,2675,2631,2650.1,21400000\r\n";
 
 TEST(CsvKabukaParse, DefaultLayoutUnderATitleLine) {
   ScopedTempDir dir("csvparse");
@@ -57,7 +61,8 @@ TEST(CsvKabukaParse, DefaultLayoutUnderATitleLine) {
   DefaultCsvKabukaLayout(&layout);
   auto rows = Read(WriteFile(dir, "a.csv", std::string(kTitle) + kToyota), layout);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(Texts(rows[0]), (std::vector<std::string>{"7203", "2024-01-05", "2660", "2675", "2631", "2650.5", "21400000"}));
+  EXPECT_EQ(Texts(rows[0]),
+            (std::vector<std::string>{"7203", "2024-01-05", "2660", "2675", "2631", "2650.5", "21400000"}));
   EXPECT_EQ(rows[0].line, 2);
 }
 
@@ -66,7 +71,8 @@ TEST(CsvKabukaParse, TitlesInAnyOrderAndTheTitleLineAsARow) {
   CsvKabukaLayout layout;
   DefaultCsvKabukaLayout(&layout);
   layout.byTitle = 1;
-  std::string path = WriteFile(dir, "t.csv", "出来高,安値,SC,高値,日付,始値,株価\r\n100,9,1301,12,2024/02/01,10,11\r\n");
+  std::string path =
+      WriteFile(dir, "t.csv", "出来高,安値,SC,高値,日付,始値,株価\r\n100,9,1301,12,2024/02/01,10,11\r\n");
   auto rows = Read(path, layout);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(Texts(rows[0]), (std::vector<std::string>{"1301", "2024-02-01", "10", "12", "9", "11", "100"}));
@@ -181,7 +187,8 @@ TEST(CsvKabukaParse, TheThreeCharacterCodesGiveTheSameRows) {
     for (const CsvKabukaLayout* l : {&layout, &title}) {
       auto rows = Read(path, *l);
       ASSERT_EQ(rows.size(), 1u) << c.id;
-      EXPECT_EQ(Texts(rows[0]), (std::vector<std::string>{"7203", "2024-01-05", "2660", "2675", "2631", "2650.5", "21400000"}))
+      EXPECT_EQ(Texts(rows[0]),
+                (std::vector<std::string>{"7203", "2024-01-05", "2660", "2675", "2631", "2650.5", "21400000"}))
           << c.id;
     }
   }
@@ -192,12 +199,23 @@ TEST(CsvKabukaParse, DateForms) {
     const char* cell;
     const char* want;  // null: no date
   } cases[] = {
-      {"2024/01/05", "2024-01-05"}, {"2024年01月05日", "2024-01-05"}, {"2024年1月5日", "2024-01-05"},
-      {"20240105", "2024-01-05"},   {"2024―01―05", "2024-01-05"},   {"2024-1-5", "2024-01-05"},
-      {"2024/1/5", "2024-01-05"},   {" 2024-01-05 ", "2024-01-05"}, {"2024-02-29", "2024-02-29"},
-      {"2023-02-29", nullptr},      {"2024-13-01", nullptr},        {"2024/01/05/1", nullptr},
-      {"24/1/5", nullptr},          {"", nullptr},                  {"日付", nullptr},
-      {"2024-01-05x", nullptr},     {"2024年1月5日9", nullptr},
+      {"2024/01/05", "2024-01-05"},
+      {"2024年01月05日", "2024-01-05"},
+      {"2024年1月5日", "2024-01-05"},
+      {"20240105", "2024-01-05"},
+      {"2024―01―05", "2024-01-05"},
+      {"2024-1-5", "2024-01-05"},
+      {"2024/1/5", "2024-01-05"},
+      {" 2024-01-05 ", "2024-01-05"},
+      {"2024-02-29", "2024-02-29"},
+      {"2023-02-29", nullptr},
+      {"2024-13-01", nullptr},
+      {"2024/01/05/1", nullptr},
+      {"24/1/5", nullptr},
+      {"", nullptr},
+      {"日付", nullptr},
+      {"2024-01-05x", nullptr},
+      {"2024年1月5日9", nullptr},
   };
   for (const Case& c : cases) {
     std::string out = "untouched";
@@ -212,10 +230,11 @@ TEST(CsvKabukaParse, NumbersAndRowChecks) {
     const char* text;
     bool ok;
     double value;
-  } nums[] = {{"2600", true, 2600},   {"2,600", true, 2600}, {"1,234,567.5", true, 1234567.5}, {"2650.1", true, 2650.1},
-              {"0", true, 0},         {"", false, 0},        {"-5", false, 0},                 {"1e3", false, 0},
-              {"2,60", false, 0},     {"12,3456", false, 0}, {"abc", false, 0},                {"1.", false, 0},
-              {",600", false, 0},     {"0.1", true, 0.1}};
+  } nums[] = {{"2600", true, 2600},     {"2,600", true, 2600}, {"1,234,567.5", true, 1234567.5},
+              {"2650.1", true, 2650.1}, {"0", true, 0},        {"", false, 0},
+              {"-5", false, 0},         {"1e3", false, 0},     {"2,60", false, 0},
+              {"12,3456", false, 0},    {"abc", false, 0},     {"1.", false, 0},
+              {",600", false, 0},       {"0.1", true, 0.1}};
   for (const Num& n : nums) {
     double v = -1;
     EXPECT_EQ(ParseKabukaNumber(n.text, &v), n.ok) << n.text;
@@ -279,7 +298,12 @@ TEST(CsvKabukaParse, UnreadableBytesRefuseTheFileWithTheirLine) {
       {"sjis 0x80", "Shift-JIS", std::string("a\r\n\x80\r\n"), 2},
       {"utf8 broken", "UTF-8", std::string("a\r\nb\r\nc\r\n\xE3\x81\r\n"), 4},
       {"utf8 not in sjis", "UTF-8", std::string("a\r\n\xF0\x9F\x98\x80\r\n"), 2},
-      {"utf16 odd", "UTF-16", std::string("\xFF\xFE" "a\x00" "b", 5), 0},
+      {"utf16 odd", "UTF-16",
+       std::string("\xFF\xFE"
+                   "a\x00"
+                   "b",
+                   5),
+       0},
   };
   for (const Case& c : cases) {
     VoStrCopy(layout.encoding, sizeof(layout.encoding), c.encoding);

@@ -160,7 +160,6 @@ TEST(DataTorikomiInput, TheBackupBoxAndRunOnTheRegistrationPage) {
   EXPECT_EQ(rig.Rows().size(), 153u);
   EXPECT_EQ(ListKabukaBackups(rig.apli.GetBuckupFolder()).size(), 1u);
   SaveScreenShotIfAsked("data_import_after_run");
-
 }
 
 }  // namespace

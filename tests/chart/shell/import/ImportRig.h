@@ -29,7 +29,6 @@ namespace import_rig {
 using settings_rig::RunSql;
 using settings_rig::StatusBarStandIn;
 
-
 inline void WriteText(const std::string& path, const std::string& text) {
   FILE* f = fopen(path.c_str(), "wb");
   fwrite(text.data(), 1, text.size(), f);
@@ -54,9 +53,7 @@ class ImportRig : public mainpanel_rig::PanelHost {
     SendMessageA(tabs->GetHWND(), WM_COMMAND, VoTabControlX::kTabCommand, (LPARAM)tab->GetHWND());
   }
   // A command as the data import tab's buttons send it.
-  void Send(int command) {
-    SendMessageA(panel->GetDataTorikomi()->GetHWND(), WM_COMMAND, command, 0);
-  }
+  void Send(int command) { SendMessageA(panel->GetDataTorikomi()->GetHWND(), WM_COMMAND, command, 0); }
   std::string Csv(const char* name, const std::string& body) {
     std::string path = std::string(apli.GetCreateCsvFolder()) + "\\" + name;
     WriteText(path, body);
@@ -99,7 +96,6 @@ class ImportRig : public mainpanel_rig::PanelHost {
     sqlite3_close(db);
     return n;
   }
-
 };
 
 // Seven columns from column 1 under a title line.

@@ -66,8 +66,8 @@ class DbRig {
     std::string path = VoSjisToUtf8((dbFile.empty() ? folder + "\\kabuka.db" : dbFile).c_str());
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT code, date, close, volume FROM kabukadb ORDER BY code, date", -1, &st, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT code, date, close, volume FROM kabukadb ORDER BY code, date", -1, &st,
+                           nullptr) == SQLITE_OK) {
       while (sqlite3_step(st) == SQLITE_ROW) {
         char line[128];
         snprintf(line, sizeof(line), "%s %s %g %lld", sqlite3_column_text(st, 0), sqlite3_column_text(st, 1),
@@ -182,8 +182,8 @@ std::string CodeRows(const char* code, int n) {
   std::string body;
   char line[96];
   for (int i = 0; i < n; ++i) {
-    snprintf(line, sizeof(line), "%s,%04d/%02d/%02d,1,2,3,%d,10\r\n", code, 2000 + i / 336, i / 28 % 12 + 1,
-             i % 28 + 1, 100 + i % 50);
+    snprintf(line, sizeof(line), "%s,%04d/%02d/%02d,1,2,3,%d,10\r\n", code, 2000 + i / 336, i / 28 % 12 + 1, i % 28 + 1,
+             100 + i % 50);
     body += line;
   }
   return body;
@@ -198,7 +198,8 @@ TEST(KabukaJobs, ABadFileAmongGoodOnesInOneTransactionIsTakenBackAlone) {
     const char* body;
   } bads[] = {
       // Written rows and then a bad one: the written rows must go again.
-      {"bad row after written rows", "1332,2024/01/05,1,2,3,4,5\r\n1333,2024/01/05,1,2,3,4,5\r\n1334,2024/01/05,1,x,3,4,5\r\n"},
+      {"bad row after written rows",
+       "1332,2024/01/05,1,2,3,4,5\r\n1333,2024/01/05,1,2,3,4,5\r\n1334,2024/01/05,1,x,3,4,5\r\n"},
       // Found only after every row was written.
       {"one code and date twice", "1332,2024/01/05,1,2,3,4,5\r\n1332,2024/01/05,1,2,3,9,5\r\n"},
   };
@@ -346,8 +347,9 @@ TEST(KabukaJobs, AKillInTheMiddleOfATransactionLeavesEveryFileWholeOrAbsent) {
   SQL_Close(&rig.program);
   char self[MAX_PATH];
   ASSERT_GT(GetModuleFileNameA(nullptr, self, sizeof(self)), 0u);
-  std::string command = "\"" + std::string(self) +
-                        "\" --gtest_also_run_disabled_tests --gtest_filter=KabukaJobsKillProbe.DISABLED_RegistersUntilKilled";
+  std::string command =
+      "\"" + std::string(self) +
+      "\" --gtest_also_run_disabled_tests --gtest_filter=KabukaJobsKillProbe.DISABLED_RegistersUntilKilled";
   // The child must run its case whatever shard this process is.
   char shards[16] = "", index[16] = "";
   GetEnvironmentVariableA("GTEST_TOTAL_SHARDS", shards, sizeof(shards));
@@ -383,9 +385,9 @@ TEST(KabukaJobs, AKillInTheMiddleOfATransactionLeavesEveryFileWholeOrAbsent) {
   sqlite3_close(db);
 
   // The first two files were committed, the third was in the open transaction.
-  EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"1301 2000-01-01 100 10", "1301 2000-01-02 101 10",
-                                                  "1301 2000-01-03 102 10", "1302 2000-01-01 100 10",
-                                                  "1302 2000-01-02 101 10", "1302 2000-01-03 102 10"}));
+  EXPECT_EQ(rig.Rows(),
+            (std::vector<std::string>{"1301 2000-01-01 100 10", "1301 2000-01-02 101 10", "1301 2000-01-03 102 10",
+                                      "1302 2000-01-01 100 10", "1302 2000-01-02 101 10", "1302 2000-01-03 102 10"}));
   // Registered again, the lost files go in and the kept ones are not doubled.
   for (int f = 1; f <= 6; ++f) rig.request.files.push_back(rig.dir.File(("f" + std::to_string(f) + ".csv").c_str()));
   KabukaTourokuResult r = rig.Run();

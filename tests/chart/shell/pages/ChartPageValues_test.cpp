@@ -185,7 +185,6 @@ TEST(ChartPageValues, ColourSetsDifferByAnyColourOrStyleText) {
   EXPECT_FALSE(SameChartColors(a, b));
 }
 
-
 // Rows are the same only with the same count, order and every cell.
 TEST(ChartPageValues, AnalysisRowsAreTheSameOnlyCellByCellInOrder) {
   const BunsekiRows a = TwoGraphs();

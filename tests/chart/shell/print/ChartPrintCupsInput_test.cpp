@@ -1,8 +1,8 @@
 // A person prints the chart from the print tab with the real mouse: a click on the "印刷" tab
 // shows page 1 of the current code's chart (read from a generated price database, with a red
 // line and a text on it), a click on the print button opens Wine's print dialog on the cups-pdf
-// queue, where the person opens the printer box, picks that queue and clicks OK. The PDF cups-pdf writes has the tab's page count in A4 pages, and
-// its page 1 at 96 dpi matches the preview, the red line within 2 pixels of the preview's.
+// queue, where the person opens the printer box, picks that queue and clicks OK. The PDF cups-pdf writes has the tab's
+// page count in A4 pages, and its page 1 at 96 dpi matches the preview, the red line within 2 pixels of the preview's.
 #include "base/VoCompat.h"
 #include "ChartPrintRig.h"
 #include "shell/print/GraphPrintPanel.h"

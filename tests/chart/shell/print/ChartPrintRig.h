@@ -40,8 +40,8 @@ inline void FillBars(GraphPanel* chart, int n, int lastDay, const std::function<
   // Newest first, as the list keeps them.
   for (int i = 0; i < n; ++i) {
     BarPrice p = price(n - 1 - i);
-    KeisenElm* e = s->bars->AddElm(KeisenPriceOf(p.open), KeisenPriceOf(p.high), KeisenPriceOf(p.low),
-                                   KeisenPriceOf(p.close));
+    KeisenElm* e =
+        s->bars->AddElm(KeisenPriceOf(p.open), KeisenPriceOf(p.high), KeisenPriceOf(p.low), KeisenPriceOf(p.close));
     char date[16];
     snprintf(date, sizeof date, "%04d-%02d-%02d", dates[i] / 10000, dates[i] / 100 % 100, dates[i] % 100);
     e->SetDate(date);

@@ -194,7 +194,9 @@ TEST(DataPrintPaper, WithoutCodeChartOrBarsOnlyWhatIsThereIsDrawn) {
   DialogRig rig;
   FillBars(rig.charts[0], 30, 20261211, [](int i) { return BarPrice{2950, 3100, 2900, 3000.0 + i, 1000}; });
   rig.panel->InitPanel();
-  auto drawn = [&](int page) { return Record([&](HDC dc, RECT* r) { rig.paper->DrawPrintGraph(dc, r, 0, page, 72); }); };
+  auto drawn = [&](int page) {
+    return Record([&](HDC dc, RECT* r) { rig.paper->DrawPrintGraph(dc, r, 0, page, 72); });
+  };
   Recorded full = drawn(1);
   EXPECT_GT(full.rectangles, 0);
   EXPECT_TRUE(Has(full, "トヨタ自動車"));
@@ -289,8 +291,7 @@ TEST(ChartPrintPrepare, StepsLowestPricesAndPagesTable) {
       o->GetKeisenHabaCb()->SetCaption(const_cast<char*>(c.width));
       o->GetFromYearCb()->SetCaption(const_cast<char*>("2026"));
       dialog.GetDataPrintHeader()->GetMukiCb()->SetCaption(const_cast<char*>(c.orientation));
-      dialog.GetDataPrintPanel()->GetDataPrintPaper()->GetState()->cellsPerBar =
-          std::string(c.width) == "小" ? 1 : 2;
+      dialog.GetDataPrintPanel()->GetDataPrintPaper()->GetState()->cellsPerBar = std::string(c.width) == "小" ? 1 : 2;
       dialog.GetDataPrintPanel()->InitPanel();
       steps = Strings(o->GetKijunchiCb()->GetStringList());
       lowest = o->GetSaiteichiCb()->GetCaption();

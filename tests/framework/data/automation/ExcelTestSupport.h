@@ -67,7 +67,8 @@ inline std::map<std::string, std::string> ReadWithOpenpyxl(const std::string& wi
     if (end == std::string::npos) end = reply.size();
     std::string line = reply.substr(start, end - start);
     size_t eq = line.find('=');
-    if (eq != std::string::npos) facts[VoUtf8ToSjis(line.substr(0, eq).c_str())] = VoUtf8ToSjis(line.substr(eq + 1).c_str());
+    if (eq != std::string::npos)
+      facts[VoUtf8ToSjis(line.substr(0, eq).c_str())] = VoUtf8ToSjis(line.substr(eq + 1).c_str());
     start = end + 1;
   }
   return facts;
@@ -117,7 +118,8 @@ class ScopedClassValue {
     HKEY k;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key_.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr) ==
         ERROR_SUCCESS) {
-      RegSetValueExA(k, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value), static_cast<DWORD>(strlen(value) + 1));
+      RegSetValueExA(k, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                     static_cast<DWORD>(strlen(value) + 1));
       RegCloseKey(k);
     }
   }

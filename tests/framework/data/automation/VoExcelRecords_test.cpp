@@ -20,13 +20,47 @@ using namespace excel_test;
 namespace {
 
 // The cell statement's columns, in its order.
-const char* const kCellKeys[] = {
-    "rowcolumn", "row", "column", "caption", "suusikibl", "fontcolor", "haikeicolor", "fontweight", "hichi", "vichi",
-    "yen_bl", "kanma_bl", "kanmaichi", "hiduke_keisiki", "font", "fontsize", "left_sen", "left_penStyle",
-    "left_penWidth", "left_pencr", "left_pstyle_cstyle", "top_sen", "top_penStyle", "top_penWidth", "top_pencr",
-    "top_pstyle_cstyle", "right_sen", "right_penStyle", "right_penWidth", "right_pencr", "right_pstyle_cstyle",
-    "bottom_sen", "bottom_penStyle", "bottom_penWidth", "bottom_pencr", "bottom_pstyle_cstyle", "comboadd_bl",
-    "combo_syurui", "copymoto_row", "copymoto_column", "updnum"};
+const char* const kCellKeys[] = {"rowcolumn",
+                                 "row",
+                                 "column",
+                                 "caption",
+                                 "suusikibl",
+                                 "fontcolor",
+                                 "haikeicolor",
+                                 "fontweight",
+                                 "hichi",
+                                 "vichi",
+                                 "yen_bl",
+                                 "kanma_bl",
+                                 "kanmaichi",
+                                 "hiduke_keisiki",
+                                 "font",
+                                 "fontsize",
+                                 "left_sen",
+                                 "left_penStyle",
+                                 "left_penWidth",
+                                 "left_pencr",
+                                 "left_pstyle_cstyle",
+                                 "top_sen",
+                                 "top_penStyle",
+                                 "top_penWidth",
+                                 "top_pencr",
+                                 "top_pstyle_cstyle",
+                                 "right_sen",
+                                 "right_penStyle",
+                                 "right_penWidth",
+                                 "right_pencr",
+                                 "right_pstyle_cstyle",
+                                 "bottom_sen",
+                                 "bottom_penStyle",
+                                 "bottom_penWidth",
+                                 "bottom_pencr",
+                                 "bottom_pstyle_cstyle",
+                                 "comboadd_bl",
+                                 "combo_syurui",
+                                 "copymoto_row",
+                                 "copymoto_column",
+                                 "updnum"};
 
 std::string Text(SQLListRow* row, const char* key) {
   SQLListElement* e = row->GetKeyElement(const_cast<char*>(key));
@@ -37,7 +71,8 @@ std::string Text(SQLListRow* row, const char* key) {
 
 std::vector<std::string> Keys(SQLListRow* row) {
   std::vector<std::string> keys;
-  for (SQLListElement* e = row->GetFirstElement(); e != nullptr; e = static_cast<SQLListElement*>(e->GetNextElement())) {
+  for (SQLListElement* e = row->GetFirstElement(); e != nullptr;
+       e = static_cast<SQLListElement*>(e->GetNextElement())) {
     keys.push_back(e->GetKey());
   }
   return keys;
@@ -89,15 +124,11 @@ TEST_F(ImportFixture, AlignmentsAndNumberFormats) {
     const char* kanmaichi;
   };
   const Case cases[] = {
-      {"left", 1, 1, "0", "8", "0", "0", "0"},        // left imports as left, not right
-      {"centre", 2, 1, "1", "4", "0", "0", "0"},
-      {"right", 3, 1, "2", "0", "0", "0", "0"},
-      {"general", 4, 1, "0", "8", "0", "0", "0"},
-      {"#,##0.00", 1, 2, "0", "8", "0", "1", "2"},
-      {"G/standard", 2, 2, "0", "8", "0", "0", "0"},
-      {"yen", 3, 2, "0", "8", "1", "0", "0"},
-      {"formula 1.5", 1, 3, "0", "8", "0", "1", "1"},
-      {"formula 2", 2, 3, "0", "8", "0", "1", "0"},
+      {"left", 1, 1, "0", "8", "0", "0", "0"},  // left imports as left, not right
+      {"centre", 2, 1, "1", "4", "0", "0", "0"},      {"right", 3, 1, "2", "0", "0", "0", "0"},
+      {"general", 4, 1, "0", "8", "0", "0", "0"},     {"#,##0.00", 1, 2, "0", "8", "0", "1", "2"},
+      {"G/standard", 2, 2, "0", "8", "0", "0", "0"},  {"yen", 3, 2, "0", "8", "1", "0", "0"},
+      {"formula 1.5", 1, 3, "0", "8", "0", "1", "1"}, {"formula 2", 2, 3, "0", "8", "0", "1", "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -122,7 +153,7 @@ TEST_F(ImportFixture, AlignmentsAndNumberFormats) {
 }
 
 TEST_F(ImportFixture, BordersMergesSizesAndPage) {
-  SQLListRow* framed = Import(5, 6);  // E6: left medium, top thin, right dashed, bottom dash-dot
+  SQLListRow* framed = Import(5, 6);         // E6: left medium, top thin, right dashed, bottom dash-dot
   EXPECT_EQ(Text(framed, "left_sen"), "0");  // a cell past column 1 leaves its left border off
   EXPECT_EQ(Text(framed, "top_sen"), "0");   // and past row 1 its top border
   EXPECT_EQ(Text(framed, "right_sen"), "1");
@@ -191,7 +222,9 @@ SQLListRow* Record(SQLList* list, const Values& values) {
 
 Values Border(const char* edge, const char* on, int width, const char* kind) {
   std::string e = edge;
-  return {{e + "_sen", on}, {e + "_penWidth", std::to_string(width)}, {e + "_pencr", "0,0,255"},
+  return {{e + "_sen", on},
+          {e + "_penWidth", std::to_string(width)},
+          {e + "_pencr", "0,0,255"},
           {e + "_pstyle_cstyle", kind}};
 }
 
@@ -213,13 +246,20 @@ TEST(VoExcelExport, RecordsAsOpenpyxlReadsThem) {
     };
     EXPECT_EQ(cell(1, 1, {{"caption", "1"}}), 1);
     EXPECT_EQ(cell(1, 4, {{"caption", "=SUM(A1:A3)"}}), 1);
-    EXPECT_EQ(cell(2, 1, {{"caption", "売上"}, {"fontcolor", "255,0,0"}, {"haikeicolor", "238,238,238"},
-                          {"fontweight", "700"}, {"font", "ＭＳ Ｐゴシック"}, {"fontsize", "14"}}),
+    EXPECT_EQ(cell(2, 1,
+                   {{"caption", "売上"},
+                    {"fontcolor", "255,0,0"},
+                    {"haikeicolor", "238,238,238"},
+                    {"fontweight", "700"},
+                    {"font", "ＭＳ Ｐゴシック"},
+                    {"fontsize", "14"}}),
               1);
     const int hichi[] = {0, 1, 2};
     const int vichi[] = {0, 4, 8};
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(cell(3 + i, 1, {{"caption", "x"}, {"hichi", std::to_string(hichi[i])}, {"vichi", std::to_string(vichi[i])}}), 1);
+      EXPECT_EQ(
+          cell(3 + i, 1, {{"caption", "x"}, {"hichi", std::to_string(hichi[i])}, {"vichi", std::to_string(vichi[i])}}),
+          1);
     }
     EXPECT_EQ(cell(2, 2, {{"caption", "1000"}, {"yen_bl", "1"}}), 1);
     struct Line {
@@ -264,7 +304,8 @@ TEST(VoExcelExport, RecordsAsOpenpyxlReadsThem) {
   EXPECT_EQ(f["Sheet1!B2.numfmt"], "\\#,##0;[Red]\\-#,##0");
   const char* styles[] = {"thin", "medium", "dashed", "dashDot", "hair"};
   const char* cellsAt[] = {"A8", "B8", "C8", "D8", "E8"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(f[std::string("Sheet1!") + cellsAt[i] + ".bottom"], std::string(styles[i]) + ",0000FF");
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(f[std::string("Sheet1!") + cellsAt[i] + ".bottom"], std::string(styles[i]) + ",0000FF");
   EXPECT_EQ(f["Sheet1!row.3"], "30.0");
   // 100 pixels: ColumnWidth 11.88, which the file stores as 88 pixels' width (7-pixel digits,
   // 5 pixels of padding, in 1/256 of a character).

@@ -16,7 +16,6 @@ using namespace excel_test;
 
 namespace {
 
-
 TEST(VoExcel, CellValuesOfAJapanesePathAndSheet) {
   DialogAnswerer answers;
   VoExcel excel;

@@ -68,8 +68,8 @@ TEST(DataSetPrintCups, ThePrintersDocumentEndsOnEveryPath) {
     int right = MulDiv(GetDeviceCaps(dc, HORZRES), 96, dpi);
     int bottom = MulDiv(GetDeviceCaps(dc, VERTRES), 96, dpi);
     char title[] = "一覧";
-    int laidOut = DrawDataSetHDC(dc, 1, c.lastPage, &set, 1, right, bottom, 40, 40, 40, 60, 2, 20, title, 1, 1, 40,
-                                 bottom - 50);
+    int laidOut =
+        DrawDataSetHDC(dc, 1, c.lastPage, &set, 1, right, bottom, 40, 40, 40, 60, 2, 20, title, 1, 1, 40, bottom - 50);
     EXPECT_EQ(c.laidOut, laidOut);
     bool deleted = GetObjectType(dc) == 0;
     EXPECT_TRUE(deleted) << "the printer's context is deleted";

@@ -35,10 +35,10 @@ TEST(SQLListRow, ValuesAreNumberedAndFoundByNameFromTheLastHit) {
     const char* name;
     unsigned expectId;  // 0: not found
   } steps[] = {
-      {"in-order-a", "a", 1}, {"in-order-b", "b", 2}, {"in-order-d", "d", 4},
-      {"backward-to-b", "b", 2},  // behind the cached d: found walking back
-      {"missing", "zz", 0},       // a miss keeps the cache at b
-      {"forward-c", "c", 3},      {"self", "c", 3},
+      {"in-order-a", "a", 1}, {"in-order-b", "b", 2},
+      {"in-order-d", "d", 4}, {"backward-to-b", "b", 2},  // behind the cached d: found walking back
+      {"missing", "zz", 0},                               // a miss keeps the cache at b
+      {"forward-c", "c", 3},  {"self", "c", 3},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.id);

@@ -93,15 +93,16 @@ inline void Put(SheetHost& h, const char* col, int row, const char* text) {
 
 // The cells a history step wrote, "row-column" in order.
 inline std::string StepCells(VoTableCanpusPanelX* sheet, int step) {
-  return Query(*sheet->GetMMSqlElm()->GetDb(),
-               "SELECT group_concat(rowcolumn, ' ') FROM (SELECT rowcolumn FROM history_tabledatatable WHERE updnum = " +
-                   std::to_string(step) + " ORDER BY row, column);");
+  return Query(
+      *sheet->GetMMSqlElm()->GetDb(),
+      "SELECT group_concat(rowcolumn, ' ') FROM (SELECT rowcolumn FROM history_tabledatatable WHERE updnum = " +
+          std::to_string(step) + " ORDER BY row, column);");
 }
 
 // What a saved document holds in a cell.
 inline std::string Saved(const std::string& document, const char* rowcolumn) {
-  return QueryFile(document, std::string("SELECT coalesce(caption, '') FROM tabledatatable WHERE rowcolumn = '") +
-                                 rowcolumn + "';");
+  return QueryFile(
+      document, std::string("SELECT coalesce(caption, '') FROM tabledatatable WHERE rowcolumn = '") + rowcolumn + "';");
 }
 
 // The person is on a cell: clicked, then "合計 SUM()" picked from the bar's list, the range typed

@@ -179,7 +179,9 @@ class SheetHost {
   }
 
  private:
-  std::vector<VoPanelX*> Pages() { return {keisen_, combo_, page_, import_, export_, name_, moveCopy_, colour_, search_}; }
+  std::vector<VoPanelX*> Pages() {
+    return {keisen_, combo_, page_, import_, export_, name_, moveCopy_, colour_, search_};
+  }
 
   // The strip's tabs in display order.
   std::vector<VoPanelTabBElement*> Tabs() {
@@ -360,7 +362,7 @@ class SheetHost {
   TabColorPP* colour_;
   SearchPP* search_;
   VoPanelX* opened_ = nullptr;
-  int menuTabId_ = 0;  // the tab whose menu opened last, by id: 502 comes after it is gone
+  int menuTabId_ = 0;                           // the tab whose menu opened last, by id: 502 comes after it is gone
   std::map<int, VoTableCanpusPanelX*> sheets_;  // owned
   int current_ = 0;
 };

@@ -117,7 +117,8 @@ TEST(SheetHostFormulaBarInput, AcrossATabSwitchTheFieldWritesOnlyTheShownSheetsC
   ASSERT_TRUE(PumpUntil([&] { return h.CurrentTab() == 2; }, 3000));
   EXPECT_EQ(1, sheet1->GetUpdCnt()) << "the edit left for another tab is one step of Sheet1";
   EXPECT_EQ("4-2", StepCells(sheet1, 1));
-  EXPECT_EQ("12", Query(*sheet1->GetMMSqlElm()->GetDb(), "SELECT caption FROM history_tabledatatable WHERE updnum = 1;"));
+  EXPECT_EQ("12",
+            Query(*sheet1->GetMMSqlElm()->GetDb(), "SELECT caption FROM history_tabledatatable WHERE updnum = 1;"));
   ASSERT_EQ("", Shows(h, "B", 4));
   EXPECT_STREQ("B4", bar->GetCellLb()->GetCaption());
 

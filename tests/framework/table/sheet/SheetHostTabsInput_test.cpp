@@ -78,8 +78,12 @@ void ChooseFromTabMenu(SheetHost& h, int tabId, int restOnId, MenuItem item) {
     // The right click shows the tab's sheet before the menu opens: a sheet opened for the
     // first time takes a while.
     InputDriver use(AreaOf(h.strip()));
-    use.StepGap(60).MoveTo(at.x, at.y).Pause(60).RightDown().RightUp().WaitUntil(
-        [] { return FindWindowA("#32768", nullptr) != nullptr; }, 30000);
+    use.StepGap(60)
+        .MoveTo(at.x, at.y)
+        .Pause(60)
+        .RightDown()
+        .RightUp()
+        .WaitUntil([] { return FindWindowA("#32768", nullptr) != nullptr; }, 30000);
     use.MoveTo(rest.x, rest.y);
     use.Start();
     EXPECT_TRUE(use.Finish(60000)) << use.error();
@@ -105,7 +109,6 @@ void Click(VoCanpusPanelX* form, VoPanelControlElement* e) {
   ASSERT_TRUE(use.Run()) << use.error();
   PumpMessages(100);
 }
-
 
 std::string Tabs(const std::string& file) {
   return QueryFile(file, "SELECT sheet_id, sheet_name FROM sheetdata ORDER BY id;");
@@ -219,7 +222,8 @@ TEST(SheetHostTabsInput, ACopiedTabShowsItsOriginalsCellsAndADeletedTabsDocument
   answers.Answer(IDYES);
   ChooseFromTabMenu(h, 3, 1, kDelete);
   ASSERT_EQ(1, answers.count());
-  EXPECT_NE(std::string::npos, answers.last()->text.find("Sheet3(Sheet1Copy)のデータを削除します")) << answers.last()->text;
+  EXPECT_NE(std::string::npos, answers.last()->text.find("Sheet3(Sheet1Copy)のデータを削除します"))
+      << answers.last()->text;
   EXPECT_EQ("1|Sheet1;2|Sheet2", Tabs(file));
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(h.Document(3).c_str()));
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dir.File("~sheet3.votsd").c_str()));

@@ -251,8 +251,10 @@ TEST_F(SheetClipboardTest, OneCopiedCellFillsAWholeRowUpToTheLastColumn) {
   sheet_.wholeRows = rows;
   sheet_.wholeRowCount = 1;
   ASSERT_EQ(1, Paste());
-  EXPECT_EQ("702|1|702", Query(Db(), "SELECT COUNT(*), MIN(column), MAX(column) FROM history_tabledatatable WHERE "
-                                     "updnum = " + std::to_string(host_.GetUpdCnt()) + " AND row = 3 AND caption = 'w'"));
+  EXPECT_EQ("702|1|702", Query(Db(),
+                               "SELECT COUNT(*), MIN(column), MAX(column) FROM history_tabledatatable WHERE "
+                               "updnum = " +
+                                   std::to_string(host_.GetUpdCnt()) + " AND row = 3 AND caption = 'w'"));
 }
 
 TEST_F(SheetClipboardTest, APasteHandsAnUpToDateCountTheReachOfTheCellsItWrote) {

@@ -51,10 +51,11 @@ TEST(VoTableCanpusPanelXClipboardInput, CtrlXOnACellAndCtrlVOnAnotherMoveItInOne
     ClipboardOwnerWindow owner;
     EXPECT_EQ(ClipboardText(owner), "moved\r\n") << "the cut went through the real clipboard";
   }
-  EXPECT_EQ(State(rig.Memory(), "tabledatatable", "rowcolumn", "caption", "rowcolumn||':'||caption||':'||fontweight", 1),
-            "1-1:stays:400;2-2::700;4-4:moved:700");
-  EXPECT_EQ(State(rig.Memory(), "tablefontcolortable", "rowcolumnf_ind_id", "fontcolor", "rowcolumnf_ind_id||':'||mojistr",
-                  1),
+  EXPECT_EQ(
+      State(rig.Memory(), "tabledatatable", "rowcolumn", "caption", "rowcolumn||':'||caption||':'||fontweight", 1),
+      "1-1:stays:400;2-2::700;4-4:moved:700");
+  EXPECT_EQ(State(rig.Memory(), "tablefontcolortable", "rowcolumnf_ind_id", "fontcolor",
+                  "rowcolumnf_ind_id||':'||mojistr", 1),
             "4-4-1:m");
   EXPECT_EQ(rig.WindowShows().cells, "A1:stays;D4:moved");
   EXPECT_EQ(rig.area()->IsCutMode(), 0);

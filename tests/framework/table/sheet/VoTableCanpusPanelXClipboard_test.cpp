@@ -23,22 +23,22 @@ namespace {
 // Every history row of step n in the eight twins, as "table:key:caption-or-value".
 std::string RowsOfStep(sqlite3* db, int n) {
   std::string step = std::to_string(n);
-  return Query(db,
-               "SELECT t FROM ("
-               "SELECT 'cell:'||rowcolumn||':'||IFNULL(caption,'<clear>') AS t FROM history_tabledatatable WHERE "
-               "updnum = " +
-                   step +
-                   " UNION ALL SELECT 'run:'||rowcolumnf_ind_id||':'||IFNULL(mojistr,'<clear>') FROM "
-                   "history_tablefontcolortable WHERE updnum = " +
-                   step +
-                   " UNION ALL SELECT 'ref:'||rowcolumns_ind_id||':'||IFNULL(sansyocol,'<clear>') FROM "
-                   "history_tablesuusikirowcoltable WHERE updnum = " +
-                   step + " UNION ALL SELECT 'merge:'||rowcolumn FROM history_tableconnecttable WHERE updnum = " + step +
-                   " UNION ALL SELECT 'picture:'||gazouid FROM history_tablegazoutable WHERE updnum = " + step +
-                   " UNION ALL SELECT 'width:'||column FROM history_tablecolwidthtable WHERE updnum = " + step +
-                   " UNION ALL SELECT 'height:'||row FROM history_tablerowheighttable WHERE updnum = " + step +
-                   " UNION ALL SELECT 'page:'||koumoku FROM history_koumokutable WHERE updnum = " + step +
-                   ") ORDER BY t;");
+  return Query(
+      db,
+      "SELECT t FROM ("
+      "SELECT 'cell:'||rowcolumn||':'||IFNULL(caption,'<clear>') AS t FROM history_tabledatatable WHERE "
+      "updnum = " +
+          step +
+          " UNION ALL SELECT 'run:'||rowcolumnf_ind_id||':'||IFNULL(mojistr,'<clear>') FROM "
+          "history_tablefontcolortable WHERE updnum = " +
+          step +
+          " UNION ALL SELECT 'ref:'||rowcolumns_ind_id||':'||IFNULL(sansyocol,'<clear>') FROM "
+          "history_tablesuusikirowcoltable WHERE updnum = " +
+          step + " UNION ALL SELECT 'merge:'||rowcolumn FROM history_tableconnecttable WHERE updnum = " + step +
+          " UNION ALL SELECT 'picture:'||gazouid FROM history_tablegazoutable WHERE updnum = " + step +
+          " UNION ALL SELECT 'width:'||column FROM history_tablecolwidthtable WHERE updnum = " + step +
+          " UNION ALL SELECT 'height:'||row FROM history_tablerowheighttable WHERE updnum = " + step +
+          " UNION ALL SELECT 'page:'||koumoku FROM history_koumokutable WHERE updnum = " + step + ") ORDER BY t;");
 }
 
 void Select(Rig& rig, const std::vector<std::pair<const char*, int>>& cells) {
@@ -61,9 +61,9 @@ const char kSeed[] =
 
 struct PasteCase {
   const char* name;
-  int command;                                       // copy or cut
-  std::vector<std::pair<const char*, int>> copied;   // in selection order
-  int scrollTo;                                      // first row shown before the paste (1: none)
+  int command;                                      // copy or cut
+  std::vector<std::pair<const char*, int>> copied;  // in selection order
+  int scrollTo;                                     // first row shown before the paste (1: none)
   std::pair<const char*, int> target;
   const char* clipboardText;
   const char* stepRows;  // every history row of the paste's step
@@ -143,8 +143,9 @@ TEST(VoTableCanpusPanelXClipboard, OneCellOnTwoWholeColumnsFillsEveryRowOfThemIn
                   "SELECT column||':'||COUNT(*)||':'||MIN(row)||'-'||MAX(row)||':'||MIN(caption)||MAX(caption) FROM "
                   "history_tabledatatable WHERE updnum = 1 GROUP BY column ORDER BY column;"),
             "4:65536:1-65536:bb;6:65536:1-65536:bb");
-  EXPECT_EQ(Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1 AND column NOT IN (4, 6);"),
-            "0");
+  EXPECT_EQ(
+      Query(rig.Memory(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1 AND column NOT IN (4, 6);"),
+      "0");
   PumpMessages(200);
   SaveScreenShotIfAsked("table_sheet_whole_columns");
   EXPECT_STREQ(rig.Cell("D", 20)->GetCaption(), "b");
@@ -159,8 +160,9 @@ TEST(VoTableCanpusPanelXClipboard, OneCellOnTwoWholeColumnsFillsEveryRowOfThemIn
 TEST(VoTableCanpusPanelXClipboard, TheScrollExtentsFollowAWholeLinePasteWhileOpenAndAfterReopening) {
   ClipboardLock lock;
   Rig rig;
-  rig.Seed(std::string(kSeed) + "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES "
-                                "('300-40',300,40,'far','0');");
+  rig.Seed(std::string(kSeed) +
+           "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES "
+           "('300-40',300,40,'far','0');");
   rig.OpenAndShow();
   VoTableCanpusPanelX& s = rig.sheet();
   auto bars = [&]() {

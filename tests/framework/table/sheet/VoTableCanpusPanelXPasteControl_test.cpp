@@ -86,15 +86,14 @@ std::string Look(VoPanelTableEditElement* c) {
   auto rgb = [](COLORREF cr) {
     return std::to_string(GetRValue(cr)) + "," + std::to_string(GetGValue(cr)) + "," + std::to_string(GetBValue(cr));
   };
-  snprintf(text, sizeof(text), "%s|f%d|w%d|h%d v%d|fmt%x|yen%d sep%d dec%d date%d|combo%d %s|runs%d|refs%d", c->GetCaption(),
-           c->IsSuusikiBl(), f->GetFontWeight(), f->GetHIchi(), f->GetVIchi(), f->GetFormat(), c->GetYenBl(),
-           c->GetKanmaBl(), c->GetKanmaIchi(), c->GetHidukeKeisiki(), c->IsComoboAddBl(), c->GetComboSyurui(),
-           c->GetFontInfoLi()->GetCount(), c->GetSuusikiRowColList()->GetCount());
+  snprintf(text, sizeof(text), "%s|f%d|w%d|h%d v%d|fmt%x|yen%d sep%d dec%d date%d|combo%d %s|runs%d|refs%d",
+           c->GetCaption(), c->IsSuusikiBl(), f->GetFontWeight(), f->GetHIchi(), f->GetVIchi(), f->GetFormat(),
+           c->GetYenBl(), c->GetKanmaBl(), c->GetKanmaIchi(), c->GetHidukeKeisiki(), c->IsComoboAddBl(),
+           c->GetComboSyurui(), c->GetFontInfoLi()->GetCount(), c->GetSuusikiRowColList()->GetCount());
   return std::string(text) + "|text " + rgb(f->GetFontC()->GetDefCr()) + "|back " +
          rgb(c->GetBackGroundC()->GetDefCr()) + "|L" + std::to_string(c->GetLeftSenBl()) + " T" +
-         std::to_string(c->GetTopSenBl()) + " R" + std::to_string(c->GetRightSenBl()) + " " +
-         rgb(c->GetRightPenCr()) + " w" + std::to_string(c->GetRightPenWidth()) + " B" +
-         std::to_string(c->GetBottomSenBl());
+         std::to_string(c->GetTopSenBl()) + " R" + std::to_string(c->GetRightSenBl()) + " " + rgb(c->GetRightPenCr()) +
+         " w" + std::to_string(c->GetRightPenWidth()) + " B" + std::to_string(c->GetBottomSenBl());
 }
 
 // The cell rows, runs and references of step n, as the test's own query reads them.
@@ -165,9 +164,10 @@ TEST(VoTableCanpusPanelXPasteControl, ACopiedCellTakesItsLookAndMovedFormulaAsOn
   // A text pasted unchanged takes its runs along.
   std::string plain = CopyCell(rig, owner, "C", 3, vo_cmd::kTableCopy);
   ASSERT_EQ(1, Paste(rig, rig.Cell("E", 7), plain, (int)GetTableEditClipFormat()));
-  EXPECT_EQ(Query(rig.Memory(), "SELECT rowcolumn||':'||caption||':'||fontweight FROM history_tabledatatable WHERE "
-                                "updnum = 1 UNION ALL SELECT rowcolumnf_ind_id||':'||mojistr||':'||fontcolor FROM "
-                                "history_tablefontcolortable WHERE updnum = 1;"),
+  EXPECT_EQ(Query(rig.Memory(),
+                  "SELECT rowcolumn||':'||caption||':'||fontweight FROM history_tabledatatable WHERE "
+                  "updnum = 1 UNION ALL SELECT rowcolumnf_ind_id||':'||mojistr||':'||fontcolor FROM "
+                  "history_tablefontcolortable WHERE updnum = 1;"),
             "7-5:plain:700;7-5-1:p:0,0,255");
 }
 
@@ -235,9 +235,9 @@ TEST(VoTableCanpusPanelXPasteControl, AskedSidesTakeTheLinesTheCopiedCellSharesW
     const char* name;
     int left, top;
     bool previousIsLeft;
-    const char* d5;        // the target's left, top, right and bottom
-    const char* c5Right;   // the line the target's left neighbour shares with it
-    const char* stepCells; // the cells of the step
+    const char* d5;         // the target's left, top, right and bottom
+    const char* c5Right;    // the line the target's left neighbour shares with it
+    const char* stepCells;  // the cells of the step
   } cases[] = {
       {"no side asked: right and bottom only", 0, 0, false, "L0 T0 R1 B1", "0", "5-4"},
       {"left and top asked: the left neighbour takes the green line", 1, 1, false, "L0 T1 R1 B1", "1 0,128,0",
@@ -252,8 +252,8 @@ TEST(VoTableCanpusPanelXPasteControl, AskedSidesTakeTheLinesTheCopiedCellSharesW
     std::string id = CopyCell(rig, owner, "B", 2, vo_cmd::kTableCopy);
     VoPanelTableEditElement* d5 = rig.Cell("D", 5);
     VoPanelTableEditElement* c5 = rig.Cell("C", 5);
-    ASSERT_EQ(1, Paste(rig, d5, id, (int)GetTableEditClipFormat(), c.left, c.top, 0, 0,
-                       c.previousIsLeft ? c5 : nullptr));
+    ASSERT_EQ(1,
+              Paste(rig, d5, id, (int)GetTableEditClipFormat(), c.left, c.top, 0, 0, c.previousIsLeft ? c5 : nullptr));
     std::string sides = "L" + std::to_string(d5->GetLeftSenBl()) + " T" + std::to_string(d5->GetTopSenBl()) + " R" +
                         std::to_string(d5->GetRightSenBl()) + " B" + std::to_string(d5->GetBottomSenBl());
     EXPECT_EQ(sides, c.d5);
@@ -295,11 +295,13 @@ TEST(VoTableCanpusPanelXPasteControl, ACutEmptiesTheCopiedCellAndTheLinesItGaveI
   EXPECT_EQ(rig.Cell("A", 2)->GetRightSenBl(), 0) << "the line B2 shared with A2 went with it";
   EXPECT_EQ(rig.Cell("C", 5)->GetRightSenBl(), 1) << "and came to D5's left neighbour";
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
-  EXPECT_EQ(Query(rig.Memory(), "SELECT rowcolumn||':'||caption||':'||right_sen FROM history_tabledatatable WHERE "
-                                "updnum = 1 ORDER BY row, column;"),
+  EXPECT_EQ(Query(rig.Memory(),
+                  "SELECT rowcolumn||':'||caption||':'||right_sen FROM history_tabledatatable WHERE "
+                  "updnum = 1 ORDER BY row, column;"),
             "2-1::0;2-2::0;5-3::1;5-4:=C4+D4:1");
-  EXPECT_EQ(Query(rig.Memory(), "SELECT rowcolumnf_ind_id||':'||IFNULL(mojistr,'<clear>') FROM "
-                                "history_tablefontcolortable WHERE updnum = 1 ORDER BY 1;"),
+  EXPECT_EQ(Query(rig.Memory(),
+                  "SELECT rowcolumnf_ind_id||':'||IFNULL(mojistr,'<clear>') FROM "
+                  "history_tablefontcolortable WHERE updnum = 1 ORDER BY 1;"),
             "2-2-1:<clear>");
   ReadAgain(rig);
   EXPECT_STREQ(rig.Cell("B", 2)->GetCaption(), "");

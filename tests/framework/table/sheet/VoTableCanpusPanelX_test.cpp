@@ -762,8 +762,8 @@ int MisplacedCells(Rig& rig) {
          c; c = c->GetRightElm()) {
       if (c->isConnectHideElm() || c->isConnectViewElm()) continue;
       VoPanelControlElement* t = c->GetColumnLb();
-      if (c->GetLeft() != t->GetLeft() + 1 || c->GetWidth() != t->GetWidth() - 2 || c->GetTop() != label->GetTop() + 1 ||
-          c->GetHeight() != label->GetHeight() - 2)
+      if (c->GetLeft() != t->GetLeft() + 1 || c->GetWidth() != t->GetWidth() - 2 ||
+          c->GetTop() != label->GetTop() + 1 || c->GetHeight() != label->GetHeight() - 2)
         ++misplaced;
     }
   }
@@ -793,8 +793,9 @@ Drawn DrawnCell(Rig& rig, VoPanelTableEditElement* c) {
 // sight, stands under its headers after widths and a merge reaching out of sight come and go.
 TEST(VoTableCanpusPanelX, AfterAWholeColumnPasteTheWindowShowsAndDrawsEachStateThroughUndoAndRedo) {
   Rig rig;
-  rig.Seed("INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,haikeicolor) VALUES "
-           "('1-1',1,1,'v','0','255,255,200');");
+  rig.Seed(
+      "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl,haikeicolor) VALUES "
+      "('1-1',1,1,'v','0','255,255,200');");
   rig.OpenAndShow();
   VoTableCanpusPanelX& s = rig.sheet();
   ASSERT_EQ(MisplacedCells(rig), 0);
@@ -837,8 +838,9 @@ TEST(VoTableCanpusPanelX, AfterAWholeColumnPasteTheWindowShowsAndDrawsEachStateT
   step("INSERT INTO history_tablecolwidthtable (column,width,updnum) VALUES (2,150,");
   EXPECT_EQ(rig.Cell("B", 200)->GetWidth(), 148) << "a row far out of sight follows the wider title";
   EXPECT_EQ(MisplacedCells(rig), 0) << "widened";
-  step("INSERT INTO history_tableconnecttable (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,updnum) VALUES "
-       "('20-2',20,2,'200-4',200,4,");
+  step(
+      "INSERT INTO history_tableconnecttable (rowcolumn,row,column,rb_rowcolumn,rb_row,rb_column,updnum) VALUES "
+      "('20-2',20,2,'200-4',200,4,");
   EXPECT_TRUE(rig.Cell("C", 150)->isConnectHideElm()) << "the merge reaches out of sight";
   EXPECT_EQ(rig.WindowShows().merges, "B20:D200");
   s.ModoruHistory();

@@ -100,8 +100,8 @@ TEST(SheetHostExcelInput, TheToolBarsImportLandsOnTheShownTabAsOneStepThatUndoRe
   ClickElement(in, in->GetRunBt());
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 1; }, 60000)) << "the import as one step";
   PumpMessages(200);
-  EXPECT_EQ("15", Query(*h.Sheet()->GetMMSqlElm()->GetDb(),
-                        "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1;"));
+  EXPECT_EQ("15",
+            Query(*h.Sheet()->GetMMSqlElm()->GetDb(), "SELECT COUNT(*) FROM history_tabledatatable WHERE updnum = 1;"));
   EXPECT_EQ("11", Shows(h, "A", 1));
   EXPECT_EQ("53", Shows(h, "C", 5));
   EXPECT_EQ("", Shows(h, "D", 5)) << "past the last column picked";
