@@ -138,7 +138,7 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   setteiPanel->GetSetteiRightPanel()->SetVoSetteiPanelElement(codePanel);
   sideDialog->Show(hwnd, 0);
   sideDialog->SetListener(hwnd);
-  SetWindowLongPtrA(sideDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)hwnd);
+  SetWindowLongPtrA(sideDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)MainWindow());
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);

@@ -41,6 +41,14 @@ bool ClickTool(MainPanelRig* rig, int command) {
 }
 }  // namespace
 
+// The side dialog is owned by the main window, not by the panel inside it: a child window
+// cannot own a pop-up, and the page is to stack with the window a person brings forward.
+TEST(SidePagesInput, TheSideDialogBelongsToTheMainWindow) {
+  MainPanelRig rig;
+  ASSERT_TRUE(rig.Open(324, rig.side()->GetLogPage()));
+  EXPECT_EQ(GetWindow(rig.side()->GetHWND(), GW_OWNER), rig.host.hwnd());
+}
+
 TEST(SidePagesInput, TheTimerButtonOpensThePageWhoseBoxAndSaveStopTheScheduler) {
   MainPanelRig rig;
   UploadTimerPP* page = rig.side()->GetTimerPage();

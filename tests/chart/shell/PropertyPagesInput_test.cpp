@@ -84,6 +84,14 @@ TEST(PropertyPagesInput, APaletteSwatchClickedColoursItsRow) {
   EXPECT_EQ(page->IsUpdate(), 1);
 }
 
+// The side dialog is owned by the main window, not by the panel inside it: a child window
+// cannot own a pop-up, and the page is to stack with the window a person brings forward.
+TEST(PropertyPagesInput, TheSideDialogBelongsToTheMainWindow) {
+  InputRig rig;
+  ASSERT_TRUE(rig.Open(chart_cmd::kColour, rig.dialog->GetColourPage()));
+  EXPECT_EQ(GetWindow(rig.dialog->GetHWND(), GW_OWNER), GetAncestor(rig.panel->GetHWND(), GA_ROOT));
+}
+
 TEST(PropertyPagesInput, ADoubleClickedRowFillsTheEditorAndItsShownCellToggles) {
   InputRig rig;
   std::string db = rig.apli.GetBunsekiDbPath();
