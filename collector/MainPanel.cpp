@@ -369,7 +369,6 @@ bool MainPanel::AskLeaveUnsaved(const char* caption) {
 
 int MainPanel::ShowSidePanel(VoPanelX* page) {
   if (!page || !sideDialog->GetHWND()) return 1;
-  ShowWindow(sideDialog->GetHWND(), SW_SHOWNOACTIVATE);
   for (VoControlListElement* e = sidePages->GetFirstControlElm(); e; e = e->GetNextElement()) {
     VoShowControl(e->GetControl(), false);
   }
@@ -383,6 +382,7 @@ int MainPanel::ShowSidePanel(VoPanelX* page) {
     ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
     SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
   }
+  VoBringSideDialogForward(sideDialog->GetHWND());
   sideDialog->SetPropertyPanel(page);
   sideDialog->SetAccordWidth(page->GetWidth() + 10);
   page->InitPanel();

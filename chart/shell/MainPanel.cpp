@@ -800,7 +800,7 @@ int MainPanel::OpenSidePanel(VoPanelX* page, int) {
     ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
     SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
   }
-  ShowWindow(propertyDialog->GetHWND(), SW_SHOWNOACTIVATE);
+  VoBringSideDialogForward(propertyDialog->GetHWND());
   SetTimer(hWnd, kSideInTimer, kSideInTickMs, nullptr);
   return 1;
 }

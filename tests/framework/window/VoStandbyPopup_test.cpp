@@ -14,6 +14,7 @@
 #include "frame/VoComboPopup.h"
 #include "frame/VoDivider.h"
 #include "input/DragArea.h"
+#include "input/VoColorPanel.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "window/VoStandbyPopup.h"
 
@@ -63,6 +64,7 @@ const Kind kKinds[] = {
     {"calendar", [] { return (VoControl*)new VoCarenderPopup(kEmpty, 0, 0, 0, 0); }},
     {"divider shadow", [] { return (VoControl*)new ShadowDivider(kEmpty, 0, 0, 0, 0); }},
     {"drag area", [] { return (VoControl*)new DragArea(kEmpty, 0, 0, 0, 0); }},
+    {"colour pop-up", [] { return (VoControl*)new VoColorPopup(kEmpty, 0, 0, 0, 0); }},
     {"loading pop-up", [] { return (VoControl*)new VoYomikomiPopupX2(kEmpty, 0, 0, 0, 0); }},
 };
 
