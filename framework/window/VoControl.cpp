@@ -293,7 +293,11 @@ void VoFollowStandbySize(HWND hwnd, const WINDOWPOS* pos) {
   if (pos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) state = kStandbyHeld;
   if (!(pos->flags & SWP_NOSIZE)) {
     if (pos->cx <= 0 || pos->cy <= 0) {
-      if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
+      // One that holds the focus is hidden by its own focus loss: hidden here, it would hand the
+      // focus on in the middle of the handler that closes it (a pick, a swatch's release).
+      HWND focus = GetFocus();
+      bool holdsFocus = GetActiveWindow() == hwnd || (focus && (focus == hwnd || IsChild(hwnd, focus)));
+      if (IsWindowVisible(hwnd) && !holdsFocus) ShowWindow(hwnd, SW_HIDE);
       state = kStandbyWaiting;
     } else if (state == kStandbyWaiting) {
       state = kStandbyHeld;
