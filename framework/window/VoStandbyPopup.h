@@ -7,7 +7,8 @@
 // coming above another window on a display without a window manager.
 // VoKeepStandbyPopup hides the pop-up and lets its size say whether it is open: moved from no
 // size to a size it shows without activation (the focus stays where it was), moved to no size it
-// hides. So the one move that opens or closes it, wherever that is, does both. A pop-up shown or
+// hides, unless it holds the focus: then its own focus loss hides it, as its closers do. So the
+// one move that opens or closes it, wherever that is, does both. A pop-up shown or
 // hidden by hand keeps that state until it is next sized to nothing.
 // A pop-up whose class always creates it visible, and which its owner hides at once, is made
 // through VoShowHidden instead: under Wine the activation and the foreground going there and
