@@ -6,6 +6,7 @@
 #include "CollectorPanelParts.h"
 #include "HomePanel.h"
 #include "CollectorCodeSource.h"
+#include "window/VoStandbyPopup.h"
 
 #include <shellapi.h>
 
@@ -141,11 +142,13 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   setteiPanel->GetSetteiRightPanel()->SetVoSetteiPanelElement(codePanel);
   sideDialog->Show(hwnd, 0);
   sideDialog->SetListener(hwnd);
-  SetWindowLongPtrA(sideDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)hwnd);
+  SetWindowLongPtrA(sideDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)MainWindow());
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);
-  // Zero size until the notice slides in from the right edge.
+  // Zero size and hidden until the notice slides in from the right edge: a topmost window kept
+  // shown would come before every page of both programs.
+  VoKeepStandbyPopup(noticePopup->GetHWND());
   noticePopup->SetWidth(0);
   if (!updateThread) updateThread = new UpdateThread(app, hwnd, statusBar);
   RestartUpdateTimer();

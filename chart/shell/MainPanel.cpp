@@ -220,7 +220,7 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   VoShowControl(setteiPanel, false);
   propertyDialog->Show(hwnd, 0);
   propertyDialog->SetListener(hwnd);
-  if (propertyDialog->GetHWND()) SetWindowLongPtrA(propertyDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)hwnd);
+  if (propertyDialog->GetHWND()) SetWindowLongPtrA(propertyDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)MainWindow());
   versionDialog->Show(MainWindow(), 1);
   versionDialog->SetReservStr(apli->GetStartText());
   if (versionDialog->GetHWND()) {

@@ -18,6 +18,7 @@
 #include "input/VoMenuPopup.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "text/VoPathText.h"
+#include "window/VoStandbyPopup.h"
 #include <stdio.h>
 
 COLORREF VoApliElement::aplithema1_cr = RGB(102, 205, 170);
@@ -240,6 +241,7 @@ void VoApliElement::SetApliHWND(HWND main) {
   for (VoControl* popup : popups) {
     popup->Show(main, 1);
     if (popup->GetHWND()) popup->Move(0, 0, 0, 0, 1);
+    VoKeepStandbyPopup(popup->GetHWND());
   }
 }
 

@@ -63,10 +63,10 @@ int VoDialogControlX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   yomikomiPopup->Show(apli ? apli->GetApliHWND() : hwnd, 1);
   if (HWND popup = yomikomiPopup->GetHWND()) {
     // SetParent shows a visible pop-up again: the pop-up moves while hidden, without the
-    // activation Wine gives it, and then shows again as the standby pop-up it is.
+    // activation Wine gives it, and then waits hidden as the standby pop-up it is.
     ShowWindow(popup, SW_HIDE);
     VoTakeInPopup(popup, hwnd);
-    VoShowStandbyPopup(popup);
+    VoKeepStandbyPopup(popup);
   }
   return 1;
 }

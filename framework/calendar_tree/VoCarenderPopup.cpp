@@ -80,7 +80,7 @@ void VoCarenderPopup::Show(HWND parent, int id) {
   HINSTANCE instance = VoWindowInstance(parent);
   hWnd = CreateVoControlWindow("vocarenderpopup", caption, WS_POPUP, left, top, width, height, parent, nullptr,
                                instance, nullptr);
-  VoShowStandbyPopup(hWnd);
+  VoKeepStandbyPopup(hWnd);
 }
 
 int VoCarenderPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -149,7 +149,8 @@ void VoOpenSideDialog(VoPropertyDialog* dialog, VoPanelX* page, int accordWidth,
     ShowWindow(shadow->GetHWND(), SW_SHOWNOACTIVATE);
     SetTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer, shadow->GetTime(), nullptr);
   }
-  ShowWindow(dialog->GetHWND(), SW_SHOWNOACTIVATE);
+  // Above the main window and the dimmer just shown, whatever stands before it in Windows' order.
+  VoBringSideDialogForward(dialog->GetHWND());
   if (timers.owner) SetTimer(timers.owner, timers.inTimer, timers.inTickMs, nullptr);
 }
 

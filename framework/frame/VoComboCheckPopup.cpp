@@ -35,7 +35,7 @@ void VoComboCheckPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("VoComboCheckPopup", caption, WS_POPUP, left, top, width, height, owner, nullptr,
                                VoWindowInstance(owner), nullptr);
-  VoShowStandbyPopup(hWnd);
+  VoKeepStandbyPopup(hWnd);
 }
 
 void VoComboCheckPopup::Draw() { DrawRows(kCheckRows); }

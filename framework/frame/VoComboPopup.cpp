@@ -92,7 +92,7 @@ void VoComboPopup::Show(HWND owner, int id) {
   hMenu = (HMENU)(INT_PTR)id;
   hWnd = CreateVoControlWindow("vocombopopup", caption, WS_POPUP, left, top, width, height, owner, nullptr,
                                VoWindowInstance(owner), nullptr);
-  VoShowStandbyPopup(hWnd);
+  VoKeepStandbyPopup(hWnd);
 }
 
 int VoComboPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

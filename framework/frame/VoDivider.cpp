@@ -56,7 +56,7 @@ void ShadowDivider::Show(HWND parent, int id) {
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "shadowdivider", caption, WS_POPUP, left, top, width, height, parent,
                                  nullptr, VoWindowInstance(parent), nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, 0, kAlpha, LWA_ALPHA);
-  VoShowStandbyPopup(hWnd);
+  VoKeepStandbyPopup(hWnd);
 }
 
 // ---- bar ----

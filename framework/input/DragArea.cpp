@@ -13,7 +13,7 @@ HWND CreateLayered(VoControl* c, const char* className, const char* caption, HWN
                                  c->GetHeight(), parent, nullptr, VoWindowInstance(parent), nullptr);
   if (!hwnd) return hwnd;
   SetLayeredWindowAttributes(hwnd, key, alpha, LWA_ALPHA);
-  VoShowStandbyPopup(hwnd);
+  VoKeepStandbyPopup(hwnd);
   return hwnd;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gdi/VoSharedResources.h"
 #include "input/VoIconButtonX.h"
 #include "window/VoWindowInstance.h"
+#include "window/VoStandbyPopup.h"
 
 namespace {
 const COLORREF kPreset[VoColorPanel::kRows][VoColorPanel::kColumns] = {
@@ -262,8 +263,9 @@ VoColorPopup::~VoColorPopup() {
 
 void VoColorPopup::Show(HWND parent, int id) {
   hMenu = (HMENU)(INT_PTR)id;
-  hWnd = CreateVoControlWindow("VoColorPopup", caption, WS_POPUP | WS_VISIBLE, left, top, width, height, parent,
-                               nullptr, VoWindowInstance(parent), nullptr);
+  hWnd = CreateVoControlWindow("VoColorPopup", caption, WS_POPUP, left, top, width, height, parent, nullptr,
+                               VoWindowInstance(parent), nullptr);
+  VoKeepStandbyPopup(hWnd);
 }
 
 int VoColorPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -136,7 +136,7 @@ void VoYomikomiPopupX2::Show(HWND owner, int) {
   hWnd = CreateVoControlWindowEx(WS_EX_LAYERED, "VoYomikomiPopupX2", caption, WS_POPUP, left, top, width, height, owner,
                                  nullptr, instance, nullptr);
   if (hWnd) SetLayeredWindowAttributes(hWnd, crKey, (BYTE)alpha, LWA_ALPHA);
-  VoShowStandbyPopup(hWnd);
+  VoKeepStandbyPopup(hWnd);
 }
 
 int VoYomikomiPopupX2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {

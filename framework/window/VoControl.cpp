@@ -270,6 +270,44 @@ void VoTakeInPopup(HWND popup, HWND parent) {
   SetWindowLongPtrA(popup, GWL_STYLE, style);
 }
 
+namespace {
+const char kStandbyProp[] = "VoStandbyPopup";
+// Waiting: hidden at no size, opens when sized. Held: shown or hidden by hand, left so.
+const INT_PTR kStandbyWaiting = 1;
+const INT_PTR kStandbyHeld = 2;
+
+void SetStandbyState(HWND hwnd, INT_PTR state) { SetPropA(hwnd, kStandbyProp, (HANDLE)state); }
+}  // namespace
+
+void VoKeepStandbyPopup(HWND hwnd) {
+  if (!hwnd) return;
+  if (IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_HIDE);
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  SetStandbyState(hwnd, IsRectEmpty(&r) ? kStandbyWaiting : kStandbyHeld);
+}
+
+void VoFollowStandbySize(HWND hwnd, const WINDOWPOS* pos) {
+  INT_PTR state = (INT_PTR)GetPropA(hwnd, kStandbyProp);
+  if (!state || !pos) return;
+  if (pos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) state = kStandbyHeld;
+  if (!(pos->flags & SWP_NOSIZE)) {
+    if (pos->cx <= 0 || pos->cy <= 0) {
+      // One that holds the focus is hidden by its own focus loss: hidden here, it would hand the
+      // focus on in the middle of the handler that closes it (a pick, a swatch's release).
+      HWND focus = GetFocus();
+      bool holdsFocus = GetActiveWindow() == hwnd || (focus && (focus == hwnd || IsChild(hwnd, focus)));
+      if (IsWindowVisible(hwnd) && !holdsFocus) ShowWindow(hwnd, SW_HIDE);
+      state = kStandbyWaiting;
+    } else if (state == kStandbyWaiting) {
+      state = kStandbyHeld;
+      SetStandbyState(hwnd, state);
+      if (!IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_SHOWNA);
+    }
+  }
+  SetStandbyState(hwnd, state);
+}
+
 LRESULT CALLBACK VoControl::DispatchVoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, (LONG_PTR)VoCtrl);
@@ -277,12 +315,17 @@ LRESULT CALLBACK VoControl::DispatchVoControlWndProc(HWND hwnd, UINT message, WP
   }
   if (message == WM_CREATE) VoCountWindow(hwnd);
   // A class whose OnDestroy does not reach the base still counts its window down once.
-  if (message == WM_NCDESTROY) VoUncountWindow(hwnd);
+  if (message == WM_NCDESTROY) {
+    VoUncountWindow(hwnd);
+    RemovePropA(hwnd, kStandbyProp);
+  }
   // Before WM_NCCREATE and after the base OnDestroy no object is bound: such messages get 0.
   VoControl* control = (VoControl*)GetWindowLongPtrA(hwnd, GWLP_USERDATA);
   if (!control) return 0;
   try {
-    return control->VoControlWndProc(hwnd, message, wParam, lParam);
+    LRESULT result = control->VoControlWndProc(hwnd, message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGED) VoFollowStandbySize(hwnd, (const WINDOWPOS*)lParam);
+    return result;
   } catch (...) {
     return 0;
   }

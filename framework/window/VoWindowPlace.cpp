@@ -19,3 +19,8 @@ VoSideDock VoDockAtRightEdge(const RECT& host, int sideWidth, int lowered, int b
                  folded ? 0 : VoNonNegative(hostHeight - bottomUncovered)};
   return dock;
 }
+
+void VoBringSideDialogForward(HWND dialog) {
+  if (!dialog) return;
+  SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}

@@ -26,3 +26,9 @@ struct VoSideDock {
 };
 VOFC_API VoSideDock VoDockAtRightEdge(const RECT& host, int sideWidth, int lowered, int bottomUncovered,
                                       bool foldToNothing);
+
+// Shows a program's side dialog as a page opens in it, at the top of Windows' order, without
+// activation: above its host and the host's shadow, which was shown just before it. On a display
+// without a window manager Wine restacks the dialog's X window above the host's only when it is
+// first in Windows' order among the shown windows.
+VOFC_API void VoBringSideDialogForward(HWND dialog);

@@ -12,6 +12,7 @@
 #include "InputDriver.h"
 #include "MainPanelRig.h"
 #include "UploadTimerPP.h"
+#include "XStacking.h"
 #include "base/VoCodePage.h"
 
 namespace SidePagesInput_test {
@@ -40,6 +41,24 @@ bool ClickTool(MainPanelRig* rig, int command) {
   return Click(rig->panel->GetHomePanel()->GetHeadPanel(), button, 11, 11);
 }
 }  // namespace
+
+// The side dialog is owned by the main window, not by the panel inside it: a child window
+// cannot own a pop-up, and the page is to stack with the window a person brings forward. A page
+// that opens shows above the main window on a display without a window manager too, where X
+// stacks the main window, shown after its panels made their windows, above the waiting dialog.
+TEST(SidePagesInput, TheSideDialogBelongsToTheMainWindowAndOpensAboveIt) {
+  MainPanelRig rig;
+  HWND main = rig.host.hwnd();
+  HWND side = rig.side()->GetHWND();
+  ShowWindow(main, SW_HIDE);
+  ShowWindow(main, SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return VoXStackIndex(main) > VoXStackIndex(side); }, 3000))
+      << "main " << VoXStackIndex(main) << ", side " << VoXStackIndex(side);
+  ASSERT_TRUE(rig.Open(324, rig.side()->GetLogPage()));
+  EXPECT_EQ(GetWindow(side, GW_OWNER), main);
+  EXPECT_TRUE(PumpUntil([&] { return VoXStackIndex(side) > VoXStackIndex(main); }, 3000))
+      << "side " << VoXStackIndex(side) << ", main " << VoXStackIndex(main);
+}
 
 TEST(SidePagesInput, TheTimerButtonOpensThePageWhoseBoxAndSaveStopTheScheduler) {
   MainPanelRig rig;

@@ -275,7 +275,8 @@ TEST_P(VoCanpusPanelXAreaShared, MadeWithoutTakingTheForegroundOrTheFocus) {
   VoControl* shared = c.window(form.GetCanpusPanelArea());
   ASSERT_TRUE(shared->GetHWND());
   PumpMessages(50);
-  EXPECT_TRUE(IsWindowVisible(shared->GetHWND()));
+  // Made for later: it waits hidden until it opens.
+  EXPECT_FALSE(IsWindowVisible(shared->GetHWND()));
   EXPECT_EQ(parent.hwnd(), GetForegroundWindow());
   EXPECT_EQ(parent.hwnd(), GetActiveWindow());
   EXPECT_EQ(parent.hwnd(), GetFocus());

@@ -13,6 +13,7 @@
 #include "shell/import/ImportJobs.h"
 #include "ImportRig.h"
 #include "InputDriver.h"
+#include "frame/ShadowPanel.h"
 #include "shell/import/KabukaJobs.h"
 #include "ScreenShot.h"
 #include "canvas/VoPropertyDialog.h"
@@ -121,6 +122,9 @@ TEST(DataTorikomiInput, TheBackupBoxAndRunOnTheRegistrationPage) {
   ShowWindow(reference.hwnd(), SW_SHOWNA);
   HWND dialog = rig.panel->GetPropertyDialog()->GetHWND();
   SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // The page's dimmer, owned by the host, lies over the panel now that the page comes forward;
+  // the case is the panel's own capture, so the pointer is to rest on the panel itself.
+  if (HWND dimmer = rig.apli.GetShadowPanel()->GetHWND()) ShowWindow(dimmer, SW_HIDE);
   PumpMessages(200);
   // The box: its square is at the element's left.
   ASSERT_EQ(rig.apli.GetBuckupCreate(), 0);

@@ -9,6 +9,7 @@
 #include "../MainPanelRig.h"
 #include "shell/PropertyDialog.h"
 #include "InputDriver.h"
+#include "XStacking.h"
 #include "canvas/VoPanelElementHit.h"
 #include "graph/ChartDocument.h"
 #include "graph/GraphDrawElement.h"
@@ -82,6 +83,24 @@ TEST(PropertyPagesInput, APaletteSwatchClickedColoursItsRow) {
   EXPECT_EQ(page->GetColourElement(1)->GetMyCR(), rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->dateLineCr);
   EXPECT_FALSE(IsWindowVisible(palette));
   EXPECT_EQ(page->IsUpdate(), 1);
+}
+
+// The side dialog is owned by the main window, not by the panel inside it: a child window
+// cannot own a pop-up, and the page is to stack with the window a person brings forward. A page
+// that opens shows above the main window on a display without a window manager too, where X
+// stacks the main window, shown after its panels made their windows, above the waiting dialog.
+TEST(PropertyPagesInput, TheSideDialogBelongsToTheMainWindowAndOpensAboveIt) {
+  InputRig rig;
+  HWND main = GetAncestor(rig.panel->GetHWND(), GA_ROOT);
+  HWND side = rig.dialog->GetHWND();
+  ShowWindow(main, SW_HIDE);
+  ShowWindow(main, SW_SHOW);
+  ASSERT_TRUE(PumpUntil([&] { return VoXStackIndex(main) > VoXStackIndex(side); }, 3000))
+      << "main " << VoXStackIndex(main) << ", side " << VoXStackIndex(side);
+  ASSERT_TRUE(rig.Open(chart_cmd::kColour, rig.dialog->GetColourPage()));
+  EXPECT_EQ(GetWindow(side, GW_OWNER), main);
+  EXPECT_TRUE(PumpUntil([&] { return VoXStackIndex(side) > VoXStackIndex(main); }, 3000))
+      << "side " << VoXStackIndex(side) << ", main " << VoXStackIndex(main);
 }
 
 TEST(PropertyPagesInput, ADoubleClickedRowFillsTheEditorAndItsShownCellToggles) {
