@@ -41,7 +41,8 @@ const char kUnsavedQuestion[] =
     "編集中のデータがあります。このまま他の処理に移った場合それらのデータは保存されません。\r\n未保存のままでよろしいで"
     "すか?";
 const char kUpdateQuestion[] =
-    "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?（更新作業はソ"
+    "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?"
+    "（更新作業はソ"
     "フトウエアの終了後に行われます）";
 const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
 // The help menu's rows, in their order; a choice is known by its row.
@@ -51,7 +52,6 @@ const int kStatusHeight = 25;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const UINT kNoticeRepeatMs = 21600000;
-
 
 void OpenMakerPage(const char* path) {
   char url[512];
@@ -277,7 +277,9 @@ int MainPanel::ClearLog() {
   return 1;
 }
 
-void MainPanel::SetPendingStatus(const char* text) { VoStrCopy(pendingStatus, sizeof(pendingStatus), text ? text : ""); }
+void MainPanel::SetPendingStatus(const char* text) {
+  VoStrCopy(pendingStatus, sizeof(pendingStatus), text ? text : "");
+}
 
 int MainPanel::SetStatusText() {
   std::string text = updateThread ? updateThread->TakeStatusText() : std::string();
@@ -314,7 +316,9 @@ bool MainPanel::StopUpdateForClose(DWORD timeoutMs) {
   return false;
 }
 
-void MainPanel::SetDayUpdateDate(const char* date) { VoStrCopy(dayUpdateDate, sizeof(dayUpdateDate), date ? date : ""); }
+void MainPanel::SetDayUpdateDate(const char* date) {
+  VoStrCopy(dayUpdateDate, sizeof(dayUpdateDate), date ? date : "");
+}
 
 // While an update runs, everything that could start another one or change its settings is
 // disabled; only "停止" is enabled.

@@ -224,8 +224,8 @@ void VoControl::SetClassBrush(HBRUSH brush) {
   if (hWnd) SetClassLongPtrA(hWnd, GCLP_HBRBACKGROUND, (LONG_PTR)brush);
 }
 
-HWND VoControl::CreateVoControlWindow(const char* className, const char* windowName, DWORD style, int x, int y,
-                                      int w, int h, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+HWND VoControl::CreateVoControlWindow(const char* className, const char* windowName, DWORD style, int x, int y, int w,
+                                      int h, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   VoCtrl = this;
   SetMyClassName(const_cast<char*>(className));
   RegisterVoClass(className, instance, (HBRUSH)(COLOR_WINDOW + 1), cnIconsm);

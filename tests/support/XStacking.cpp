@@ -14,8 +14,8 @@ std::string RunXwininfo() {
   char name[96];
   snprintf(name, sizeof(name), "vo-xstack-%lu-%u.txt", GetCurrentProcessId(), ++serial);
   char command[400];
-  snprintf(command, sizeof(command), "/bin/sh -c \"xwininfo -root -children > /tmp/%s.part 2>&1; mv /tmp/%s.part /tmp/%s\"",
-           name, name, name);
+  snprintf(command, sizeof(command),
+           "/bin/sh -c \"xwininfo -root -children > /tmp/%s.part 2>&1; mv /tmp/%s.part /tmp/%s\"", name, name, name);
   STARTUPINFOA start = {};
   start.cb = sizeof(start);
   PROCESS_INFORMATION process = {};
