@@ -142,7 +142,8 @@ void VoCarenderBox::OpenPopup(HWND hwnd, bool takeFocus) {
   carenderPop->GetCarenderDay()->SetOnRow(0);
   carenderPop->GetCarenderDay()->SetOnColumn(0);
   carenderPop->SetPopPoint(anchor);
-  ShowWindow(pop, SW_SHOW);
+  // Not activated: the box keeps the focus unless the opening asks for it below.
+  ShowWindow(pop, SW_SHOWNA);
   SetTimer(pop, VoCarenderPopup::kSlideTimer, slideInterval, nullptr);
   if (takeFocus) SetFocus(pop);
 }
