@@ -12,8 +12,8 @@ DownloadDayUpdatePP::DownloadDayUpdatePP(char* caption, int x, int y, int width,
                                          CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
   daimeiLb->SetCaption(VoTextArg("日別の更新"));
-  runBt = CreateCommandButton(this, app, "実行", kRunCommand);
-  sectionLb = CreateSectionLabel(this, app, "更新する日");
+  runBt = CreatePageButton(this, app, "実行", kRunCommand);
+  sectionLb = CreateBandLabel(this, app, "更新する日");
   dateField = CreateDateField(this, app, "carender_cr");
   SetViewWidth(kSidePageWidth);
   SetViewHeight(kSidePageHeight);
@@ -23,7 +23,7 @@ void DownloadDayUpdatePP::Show(HWND parent, int id) { ShowAs("DownloadDayUpdateP
 
 int DownloadDayUpdatePP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowOwnElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -39,12 +39,5 @@ int DownloadDayUpdatePP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int DownloadDayUpdatePP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-    default:
-      return PassToParent(hwnd, wParam, lParam);
-  }
+  return ServePageCommand(this, hwnd, wParam, lParam);
 }

@@ -12,13 +12,13 @@ namespace {}  // namespace
 ExportCsvPP::ExportCsvPP(char* caption, int x, int y, int width, int height, CollectorApliElement* application)
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
   daimeiLb->SetCaption(VoTextArg("csvエクスポート"));
-  runBt = CreateCommandButton(this, app, "実行", kRunCommand);
-  sectionLb = CreateSectionLabel(this, app, "内容");
+  runBt = CreatePageButton(this, app, "実行", kRunCommand);
+  sectionLb = CreateBandLabel(this, app, "内容");
   dayRadio = CreateVoPanelRadioButtonElement(VoTextArg("日別"), 0, 0, 0, 0);
   codeRadio = CreateVoPanelRadioButtonElement(VoTextArg("個別"), 0, 0, 0, 0);
   for (VoPanelRadioButtonElement* r : {dayRadio, codeRadio}) {
     InitRadioButtonElm(app, r);
-    OnPageColour(this, r);
+    VoOnPageColour(this, r);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(dayRadio);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(codeRadio);
     r->SetListener(this);
@@ -38,7 +38,7 @@ void ExportCsvPP::Show(HWND parent, int id) { ShowAs("ExportCsvPP", parent, id);
 
 int ExportCsvPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowOwnElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -63,18 +63,14 @@ int ExportCsvPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kVoElementValueChanged: {
       VoPanelControlElement* source = (VoPanelControlElement*)lParam;
-      if (source != dayRadio && source != codeRadio) return PassToParent(hwnd, wParam, lParam);
+      if (source != dayRadio && source != codeRadio) return PassPageCommand(hwnd, wParam, lParam);
       bool byDay = source == dayRadio;
-      EnableElement(this, dateField, byDay);
-      EnableElement(this, codeEdit, !byDay);
+      EnablePageElement(this, dateField, byDay);
+      EnablePageElement(this, codeEdit, !byDay);
       if (hwnd) OnSize(hwnd, 0, 0);
       return 1;
     }
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
     default:
-      return PassToParent(hwnd, wParam, lParam);
+      return ServePageCommand(this, hwnd, wParam, lParam);
   }
 }

@@ -7,6 +7,7 @@
 #include "base/VoSjis.h"
 #include "base/VoShellFiles.h"
 #include "base/VoTextArg.h"
+#include "canvas/VoPropertyPanelCanpusBase.h"
 #include "engine/CollectorCommands.h"
 #include "engine/ReferenceImports.h"
 #include "engine/CollectorApliElement.h"
@@ -55,12 +56,7 @@ void HomeHeadPanel::Show(HWND parent, int id) { ShowAs("HomeHeadPanel", parent, 
 
 int HomeHeadPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  HWND area = GetCanpusPanelArea()->GetHWND();
-  for (VoListXElement* e = GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
+  VoShowFormElements(this, nullptr);
   return 1;
 }
 

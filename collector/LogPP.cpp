@@ -12,12 +12,12 @@ LogPP::LogPP(char* caption, int x, int y, int width, int height, CollectorApliEl
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
   daimeiLb->SetCaption(VoTextArg("ログ"));
   setsumeiLb->SetCaption(VoTextArg("ログを作成します"));
-  runBt = CreateCommandButton(this, app, "実行", kRunCommand);
-  sectionLb = CreateSectionLabel(this, app, "期間");
+  runBt = CreatePageButton(this, app, "実行", kRunCommand);
+  sectionLb = CreateBandLabel(this, app, "期間");
   fromField = CreateDateField(this, app, nullptr);
-  fromLb = CreatePlainLabel(this, "から");
+  fromLb = CreatePageLabel(this, "から");
   toField = CreateDateField(this, app, nullptr);
-  toLb = CreatePlainLabel(this, "まで");
+  toLb = CreatePageLabel(this, "まで");
   resultLb = CreateResultLabel(this);
   SetViewWidth(kSidePageWidth);
   SetViewHeight(kSidePageHeight);
@@ -27,7 +27,7 @@ void LogPP::Show(HWND parent, int id) { ShowAs("LogPP", parent, id); }
 
 int LogPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowOwnElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -48,12 +48,5 @@ int LogPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int LogPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-    default:
-      return PassToParent(hwnd, wParam, lParam);
-  }
+  return ServePageCommand(this, hwnd, wParam, lParam);
 }

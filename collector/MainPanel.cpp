@@ -8,7 +8,6 @@
 #include "CollectorCodeSource.h"
 #include "window/VoStandbyPopup.h"
 
-#include <shellapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "UploadTimerPP.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "app/VoHelpMenu.h"
 #include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/ReferenceImports.h"
@@ -40,10 +40,6 @@ namespace {
 const char kUnsavedQuestion[] =
     "編集中のデータがあります。このまま他の処理に移った場合それらのデータは保存されません。\r\n未保存のままでよろしいで"
     "すか?";
-const char kUpdateQuestion[] =
-    "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?"
-    "（更新作業はソ"
-    "フトウエアの終了後に行われます）";
 const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
 // The help menu's rows, in their order; a choice is known by its row.
 enum HelpRow { kHelpManual, kHelpUpdate, kHelpAbout, kHelpItemCount };
@@ -52,13 +48,6 @@ const int kStatusHeight = 25;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const UINT kNoticeRepeatMs = 21600000;
-
-void OpenMakerPage(const char* path) {
-  char url[512];
-  snprintf(url, sizeof(url), "%s%s", kMakerSite, path);
-  INT_PTR r = (INT_PTR)ShellExecuteA(nullptr, "open", url, nullptr, nullptr, SW_SHOW);
-  if (r <= 32) MessageBoxA(nullptr, "ブラウザ起動処理ができません", "バージョン履歴", MB_OK);
-}
 
 // The side dialog slides on the panel's timers, in and out at the same pace.
 VoSideSlideTimers SideTimers(HWND hwnd) { return {hwnd, kSideInTimer, 10, kSideOutTimer, 10}; }
@@ -451,12 +440,11 @@ int MainPanel::SelectHelpMenu() {
   if (!menu) return 1;
   const int chosen = menu->ChosenRow(kHelpItems, kHelpItemCount);
   if (chosen == kHelpManual) {
-    OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_3");
+    VoOpenWebPage(nullptr, kMakerSite, "/dunmorrow/dunmorrow_index.html#sousa_3");
   } else if (chosen == kHelpAbout) {
-    OpenMakerPage("/dunmorrow/dunmorrow_index.html#sousa_4");
+    VoOpenWebPage(nullptr, kMakerSite, "/dunmorrow/dunmorrow_index.html#sousa_4");
   } else if (chosen == kHelpUpdate) {
-    if (MessageBoxA(MainWindow(), kUpdateQuestion, "ソフトウエア更新", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
-        IDYES) {
+    if (VoAskUpdateNow(MainWindow())) {
       app->updateAccepted = 1;
       PostMessageA(MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
     }
@@ -465,11 +453,7 @@ int MainPanel::SelectHelpMenu() {
 }
 
 int MainPanel::OpenUpdateNotice() {
-  HWND main = MainWindow();
-  if (main && !IsWindowVisible(main)) {
-    ShowWindow(main, SW_SHOW);
-    OnMove(hWnd, 0, 0);
-  }
+  if (VoRevealMainWindow(MainWindow())) OnMove(hWnd, 0, 0);
   if (!tabControl) return 1;
   VoTabX* help = static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabHelp + 1));
   SelectTab(help);

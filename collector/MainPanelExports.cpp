@@ -21,7 +21,7 @@ ExportFileChooser SideDialogChooser(PropertyDialog* side, HWND panel) {
 }
 
 void ShowOutcome(VoCanpusPanelX* page, VoPanelLabelElement* label, const ExportOutcome& outcome) {
-  if (outcome.show) SetLabelText(page, label, outcome.text.c_str());
+  if (outcome.show) SetPageText(page, label, outcome.text.c_str());
 }
 }  // namespace
 

@@ -37,35 +37,35 @@ UploadTimerPP::UploadTimerPP(char* caption, int x, int y, int width, int height,
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, application), app(application) {
   daimeiLb->SetCaption(VoTextArg("タイマーのセット"));
   setsumeiLb->SetCaption(VoTextArg("株価の更新を自動で実行します"));
-  saveBt = CreateCommandButton(this, app, "保存", kSaveCommand);
+  saveBt = CreatePageButton(this, app, "保存", kSaveCommand);
 
-  timerSectionLb = CreateSectionLabel(this, app, "タイマーのセット");
+  timerSectionLb = CreateBandLabel(this, app, "タイマーのセット");
   activeCh = CreateVoPanelCheckBoxElement(VoTextArg("0"), 0, 0, 0, 0);
   InitCheckBoxElm(app, activeCh);
-  OnPageColour(this, activeCh);
+  VoOnPageColour(this, activeCh);
   activeCh->SetCheckBoxTitle(VoTextArg("タイマーを利用する"));
 
-  intervalSectionLb = CreateSectionLabel(this, app, "間隔");
+  intervalSectionLb = CreateBandLabel(this, app, "間隔");
   dayRadio = CreateVoPanelRadioButtonElement(VoTextArg("毎日"), 0, 0, 0, 0);
   youbiRadio = CreateVoPanelRadioButtonElement(VoTextArg("曜日"), 0, 0, 0, 0);
   for (VoPanelRadioButtonElement* r : {dayRadio, youbiRadio}) {
     InitRadioButtonElm(app, r);
-    OnPageColour(this, r);
+    VoOnPageColour(this, r);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(dayRadio);
     r->GetOtherRadioWrapList()->AddVoPanelControlWrapElement(youbiRadio);
   }
   for (int d = 0; d < kWeekdays; ++d) {
     weekdayCh[d] = CreateVoPanelCheckBoxElement(VoTextArg("0"), 0, 0, 0, 0);
     InitCheckBoxElm(app, weekdayCh[d]);
-    OnPageColour(this, weekdayCh[d]);
+    VoOnPageColour(this, weekdayCh[d]);
     weekdayCh[d]->SetCheckBoxTitle(VoTextArg(kWeekdayNames[d]));
   }
 
-  timeSectionLb = CreateSectionLabel(this, app, "時間");
+  timeSectionLb = CreateBandLabel(this, app, "時間");
   hourCb = CreateNumberBox(24);
-  hourLb = CreatePlainLabel(this, "時");
+  hourLb = CreatePageLabel(this, "時");
   minuteCb = CreateNumberBox(60);
-  minuteLb = CreatePlainLabel(this, "分");
+  minuteLb = CreatePageLabel(this, "分");
   resultLb = CreateResultLabel(this);
 
   // What the page reacts to reports to it; what the user changes counts as an unsaved edit.
@@ -99,7 +99,7 @@ void UploadTimerPP::Show(HWND parent, int id) { ShowAs("UploadTimerPP", parent, 
 
 int UploadTimerPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowOwnElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -136,22 +136,18 @@ int UploadTimerPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         if (hwnd) OnSize(hwnd, 0, 0);
         return 1;
       }
-      return PassToParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case kSaveCommand:
       Save();
-      return PassToParent(hwnd, wParam, lParam);
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     default:
-      return PassToParent(hwnd, wParam, lParam);
+      return ServePageCommand(this, hwnd, wParam, lParam);
   }
 }
 
 void UploadTimerPP::InitPanel() {
-  SetLabelText(this, resultLb, "");
+  SetPageText(this, resultLb, "");
   SetInitialSelect(activeCh, app->active_ch);
   SetInitialSelect(dayRadio, app->day_radio);
   SetInitialSelect(youbiRadio, app->youbi_radio);
@@ -163,12 +159,12 @@ void UploadTimerPP::InitPanel() {
 
 void UploadTimerPP::EnableControlCheck() {
   bool on = activeCh->isSelect() != 0;
-  EnableElement(this, dayRadio, on);
-  EnableElement(this, youbiRadio, on);
+  EnablePageElement(this, dayRadio, on);
+  EnablePageElement(this, youbiRadio, on);
   bool weekdays = on && youbiRadio->isSelect();
-  for (VoPanelCheckBoxElement* box : weekdayCh) EnableElement(this, box, weekdays);
-  EnableElement(this, hourCb, on);
-  EnableElement(this, minuteCb, on);
+  for (VoPanelCheckBoxElement* box : weekdayCh) EnablePageElement(this, box, weekdays);
+  EnablePageElement(this, hourCb, on);
+  EnablePageElement(this, minuteCb, on);
 }
 
 void UploadTimerPP::Save() {
@@ -186,5 +182,5 @@ void UploadTimerPP::Save() {
   for (VoPanelControlElement* e : selects) e->SetInitSelect(e->isSelect());
   hourCb->SetInitCaption(hourCb->GetCaption());
   minuteCb->SetInitCaption(minuteCb->GetCaption());
-  SetLabelText(this, resultLb, kSaved);
+  SetPageText(this, resultLb, kSaved);
 }

@@ -10,6 +10,7 @@
 #include "app/VoControlStyling.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelCheckElements.h"
+#include "canvas/VoPropertyPanelCanpusBase.h"
 #include "data/files/VoCsvFile.h"
 #include "data/sql/VoSqlAccess.h"
 #include "gdi/VoSharedResources.h"
@@ -120,7 +121,7 @@ void CodeTablePanel::InitPanel() {
     }
   }
   if (hWnd) {
-    ShowSetteiElements(this);
+    VoShowFormElements(this, nullptr);
     SendMessageA(hWnd, WM_SIZE, 0, 0);
   }
 }
@@ -204,7 +205,7 @@ void VoSetteiCodePanel::Show(HWND parent, int id) { ShowAs("VoSetteiCodePanel", 
 
 int VoSetteiCodePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(this);
+  VoShowFormElements(this, nullptr);
   codeTable->Show(GetCanpusPanelArea()->GetHWND(), 1);
   return 1;
 }

@@ -4,11 +4,13 @@
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "app/VoPageParts.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
 #include "frame/VoStatusBar.h"
 #include "input/VoYomikomiPopupX2.h"
 #include "base/VoTextArg.h"
+#include "canvas/VoPropertyPanelCanpusBase.h"
 #include "canvas/VoScrollControl2.h"
 
 const char kVoSetteiSaveFailed[] = "設定データベースに保存できませんでした。";
@@ -36,20 +38,14 @@ void SetSetteiExplanation(VoPanelLabelElement* label, const char* text) {
 
 int CreateSetteiPage(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
   page->VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowSetteiElements(page);
+  VoShowFormElements(page, nullptr);
   return 1;
 }
 
-int IsSetteiFormCommand(WPARAM wParam) {
-  int id = LOWORD(wParam);
-  return id == kVoCanpusVerticalBarId || id == kVoCanpusHorizonBarId || id == kVoElementRedraw;
-}
+int IsSetteiFormCommand(WPARAM wParam) { return IsFormCommand(LOWORD(wParam)) ? 1 : 0; }
 
 int ServeSetteiPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (IsSetteiFormCommand(wParam)) return page->VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-  HWND parent = GetParent(hwnd);
-  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
-  return 1;
+  return ServePageCommand(page, hwnd, wParam, lParam);
 }
 
 void SetLabelColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
@@ -78,14 +74,7 @@ void CreateSetteiHead(VoCanpusPanelX* page, VoApliElement* apli, HICON icon, con
   SetLabelColours(head->title, back, back);
 
   head->nHeaders = nHeaders < VoSetteiHead::kMaxHeaders ? nHeaders : VoSetteiHead::kMaxHeaders;
-  for (int i = 0; i < head->nHeaders; ++i) {
-    VoPanelLabelElement* h = page->CreateVoPanelLabelElement(VoTextArg(headers[i]), 0, 0, 0, 0);
-    SetLabelColours(h, apli->GetGray2Cr(), apli->GetGray2Cr());
-    h->GetFontable()->SetFontWeight(600);
-    h->GetFontable()->SetLeftIndent(6);
-    h->GetFontable()->SetFormat(kLeftLine);
-    head->headers[i] = h;
-  }
+  for (int i = 0; i < head->nHeaders; ++i) head->headers[i] = CreateBandLabel(page, apli, headers[i]);
 }
 
 void PlaceSetteiHead(const RECT& c, VoSetteiHead* head) {
@@ -141,15 +130,6 @@ void PlaceSetteiFieldRow(VoCanpusPanelX* page, VoPanelControlElement* header, Vo
   PlaceSansyoButton(row->value, row->button);
   page->SetViewWidth(row->value->GetRight() + 10);
   page->SetViewHeight(row->button->GetBottom() + 10);
-}
-
-void ShowSetteiElements(VoCanpusPanelX* page) {
-  HWND area = page->GetCanpusPanelArea()->GetHWND();
-  for (VoListXElement* e = page->GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
 }
 
 void AddToTabOrder(VoCanpusPanelX* page, VoPanelControlElement* e, VoPanelControlWrapList* row) {

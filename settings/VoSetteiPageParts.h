@@ -1,7 +1,6 @@
 // What every settings page shares: the standard page head (icon, title, section headers), the
-// field row (field label, value label, "参照" button), showing every element in the drawing
-// area, the tab order and the edited-value list, the save contract of the settings table and
-// the status-bar message. One home, so that every page lays itself out and saves the same way;
+// field row (field label, value label, "参照" button), the tab order and the edited-value list,
+// the save contract of the settings table and the status-bar message. One home, so that every page lays itself out and saves the same way;
 // the parts the programs' own pages use are exported for them.
 #pragma once
 #include "base/VoCompat.h"
@@ -74,9 +73,6 @@ VOSETTING_API int ServeSetteiPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM
 // 1 when the command is one the form serves itself (its bars, an element redraw).
 VOSETTING_API int IsSetteiFormCommand(WPARAM wParam);
 
-// Shows every element of the page in its drawing area: with the command id stored in the
-// element beforehand (buttons), else with id 1.
-void ShowSetteiElements(VoCanpusPanelX* page);
 // Adds the element to the tab order: a key row of its own unless row is given, and the focus list.
 VOSETTING_API void AddToTabOrder(VoCanpusPanelX* page, VoPanelControlElement* e, VoPanelControlWrapList* row = nullptr);
 // Adds the element to the list whose values decide whether the page counts as edited.

@@ -4,10 +4,8 @@
 #include "shell/MainPanel.h"
 
 #include <htmlhelp.h>
-#include <shellapi.h>
 
-#include <cstdio>
-
+#include "app/VoHelpMenu.h"
 #include "app/VoVersionDialog.h"
 #include "base/VoSjis.h"
 #include "frame/ShadowPanel.h"
@@ -17,10 +15,6 @@
 using namespace chart_cmd;
 
 namespace {
-const char kUpdateQuestion[] =
-    "アップロードボタンが押されました。ソフトウエアを閉じてソフトウエアの更新作業を実行してもよろしいですか?"
-    "（更新作業はソ"
-    "フトウエアの終了後に行われます）";
 // The help menu's rows, in their order; a choice is known by its row.
 enum HelpRow { kHelpFile, kHelpUpdate, kHelpAbout, kHelpHistory, kHelpItemCount };
 const char* const kHelpItems[kHelpItemCount] = {"ヘルプファイル", "ソフトウエアアップロード", "ソフトウエア情報",
@@ -37,12 +31,7 @@ void MainPanel::OpenHelpMenu(VoTabX* tab) {
   if (menu) menu->OpenUnder(tab->GetHWND(), kHelpItems, kHelpItemCount, tab->GetWidth(), this);
 }
 
-void MainPanel::OpenWebPage(const char* path) {
-  char url[512];
-  snprintf(url, sizeof(url), "%s%s", gWebHost, path);
-  INT_PTR r = (INT_PTR)ShellExecuteA(hWnd, "open", url, nullptr, nullptr, SW_SHOW);
-  if (r <= 32) MessageBoxA(hWnd, "ブラウザ起動処理ができません", "バージョン履歴", MB_OK);
-}
+void MainPanel::OpenWebPage(const char* path) { VoOpenWebPage(hWnd, gWebHost, path); }
 
 int MainPanel::OnHelpMenu() {
   VoMenuPopup* menu = apli->GetMenuPop();
@@ -53,7 +42,7 @@ int MainPanel::OnHelpMenu() {
   } else if (chosen == kHelpHistory) {
     OpenWebPage("/versionrireki.html");
   } else if (chosen == kHelpUpdate) {
-    if (MessageBoxA(hWnd, kUpdateQuestion, "ソフトウエア更新", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES) {
+    if (VoAskUpdateNow(hWnd)) {
       apli->SetUpdateAccepted(1);
       if (MainWindow()) PostMessageA(MainWindow(), WM_SYSCOMMAND, SC_CLOSE, 1);
     }
@@ -77,11 +66,7 @@ int MainPanel::ShowHelpFile() {
 }
 
 int MainPanel::OnNoticeClick() {
-  HWND main = MainWindow();
-  if (main && !IsWindowVisible(main)) {
-    ShowWindow(main, SW_SHOW);
-    OnMove(hWnd, 0, 0);
-  }
+  if (VoRevealMainWindow(MainWindow())) OnMove(hWnd, 0, 0);
   if (!tabControl) return 1;
   VoTabX* help = static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabHelp + 1));
   if (!help) return 1;

@@ -5,8 +5,10 @@
 #include "app/VoCarenderHensyuDialog.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "app/VoPageParts.h"
 #include "base/VoSjis.h"
 #include "calendar_tree/VoHolidayRules.h"
+#include "canvas/VoPropertyPanelCanpusBase.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
 #include <stdlib.h>
@@ -128,21 +130,6 @@ void YoubiOfDate(const char* date, char* out, size_t cap) {
   if (!VoKikanEndDate(date, 1, end, sizeof(end), &weekday) || weekday < 0 || weekday > 6) return;
   VoStrCopy(out, cap, kYoubiChars[weekday]);
 }
-
-void ShowEvery(VoCanpusPanelX* page) {
-  HWND area = page->GetCanpusPanelArea()->GetHWND();
-  for (VoListXElement* e = page->GetPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
-}
-
-int PassToParent(HWND hwnd, WPARAM wParam, LPARAM page) {
-  HWND parent = GetParent(hwnd);
-  if (parent) SendMessageA(parent, WM_COMMAND, wParam, page);
-  return 1;
-}
 }  // namespace
 
 // ==== VoCarenderHensyuDialog ====
@@ -234,7 +221,7 @@ int VoCarenderHensyuPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kVoCarenderHensyuOk:
     case kVoCarenderHensyuCancel:
-      return PassToParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     case kRadioCommandNichi:
     case kRadioCommandYoubi:
       PreparePanel();
@@ -301,7 +288,7 @@ void VoCarenderHensyuNichiPanel::Show(HWND parent, int id) { ShowAs("VoCarenderH
 
 int VoCarenderHensyuNichiPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowEvery(this);
+  VoShowFormElements(this, nullptr);
   return 1;
 }
 
@@ -373,7 +360,7 @@ int VoCarenderHensyuNichiPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lPara
   switch (LOWORD(wParam)) {
     case kVoCarenderHensyuOk:
     case kVoCarenderHensyuCancel:
-      return PassToParent(hwnd, wParam, (LPARAM)this);
+      return PassPageCommand(hwnd, wParam, (LPARAM)this);
     case VoPanelUpDownBtElement::kUp:
     case VoPanelUpDownBtElement::kDown:
       KikanKeisan();
@@ -439,7 +426,7 @@ void VoCarenderHensyuYoubiPanel::Show(HWND parent, int id) { ShowAs("VoCarenderH
 
 int VoCarenderHensyuYoubiPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowEvery(this);
+  VoShowFormElements(this, nullptr);
   return 1;
 }
 
@@ -512,7 +499,7 @@ int VoCarenderHensyuYoubiPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lPara
   switch (LOWORD(wParam)) {
     case kVoCarenderHensyuOk:
     case kVoCarenderHensyuCancel:
-      return PassToParent(hwnd, wParam, (LPARAM)this);
+      return PassPageCommand(hwnd, wParam, (LPARAM)this);
     case kVoElementValueChanged:
       if (lParam == (LPARAM)monthSyuCb) {
         EnableControlCheck();

@@ -145,17 +145,22 @@ int VoPropertYPanelHozonCanpusBase::OnSize(HWND hwnd, WPARAM wParam, LPARAM lPar
   return 1;
 }
 
-void VoShowPageOwnElements(VoPropertyPanelCanpusBase* page) {
-  HWND area = page->GetCanpusPanelArea()->GetHWND();
-  VoListXElement* e = page->GetPanelElmList()->GetFirstElement();
-  // The base made its head first and shows it itself.
-  while (e && e != static_cast<VoListXElement*>(page->GetModuruBt())) e = e->GetNextElement();
-  for (e = e ? e->GetNextElement() : nullptr; e; e = e->GetNextElement()) {
+void VoShowFormElements(VoCanpusPanelX* form, VoPanelControlElement* after) {
+  HWND area = form->GetCanpusPanelArea()->GetHWND();
+  VoListXElement* e = form->GetPanelElmList()->GetFirstElement();
+  if (after) {
+    while (e && e != static_cast<VoListXElement*>(after)) e = e->GetNextElement();
+    e = e ? e->GetNextElement() : nullptr;
+  }
+  for (; e; e = e->GetNextElement()) {
     VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
     int id = (int)(INT_PTR)element->GetHMenu();
     element->Show(area, id != 0 ? id : 1);
   }
 }
+
+// The base made its head first, ending with the back button, and shows it itself.
+void VoShowPageOwnElements(VoPropertyPanelCanpusBase* page) { VoShowFormElements(page, page->GetModuruBt()); }
 
 void VoOnPageColour(VoCanpusPanelX* page, VoPanelControlElement* choice) {
   COLORREF back = page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr();

@@ -66,6 +66,11 @@ class VOFC_API VoPropertYPanelHozonCanpusBase : public VoPropertyPanelCanpusBase
   VoPanelIconButtonElement* hozonBt;  // owned by the element list
 };
 
+// Shows the form's elements in its drawing area, each with the command stored in it (buttons)
+// or id 1: every element when after is null, else those the form made after it (none when it
+// is not the form's).
+VOFC_API void VoShowFormElements(VoCanpusPanelX* form, VoPanelControlElement* after);
+
 // What the programs' side pages share: every element a page made after the base's head (which
 // ends with the back button) shown with the command stored in it, or id 1; and a choice element
 // (radio, check box) drawn on the page's own colour in every state.

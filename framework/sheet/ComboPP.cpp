@@ -12,8 +12,8 @@ ComboPP::ComboPP(char* caption, int x, int y, int width, int height, VoApliEleme
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "コンボボックス");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetComboRun);
-  addLb = CreateSheetSectionLabel(this, apli, "コンボボックスの追加");
-  kindLb = CreateSheetSectionLabel(this, apli, "コンボボックスの内容");
+  addLb = CreateBandLabel(this, apli, "コンボボックスの追加");
+  kindLb = CreateBandLabel(this, apli, "コンボボックスの内容");
   comboCh = CreateVoPanelCheckBoxElement(VoTextArg(""), 0, 0, 0, 0);
   if (apli) InitCheckBoxElm(apli, comboCh);
   comboCh->SetCheckBoxTitle(VoTextArg("コンボボックスを追加する"));
@@ -30,7 +30,7 @@ void ComboPP::Show(HWND parent, int id) { ShowAs("ComboPP", parent, id); }
 
 int ComboPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -50,7 +50,7 @@ int ComboPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case kVoElementValueChanged: {
       if ((VoPanelCheckBoxElement*)lParam != comboCh) return 1;
@@ -60,7 +60,7 @@ int ComboPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case vo_cmd::kSheetComboRun: {
       Apply();
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     default: {
       return 1;

@@ -10,7 +10,7 @@ ExportExlPP::ExportExlPP(char* caption, int x, int y, int width, int height, VoA
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "エクセルシートのエクスポート");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetExportRun);
-  sectionLb = CreateSheetSectionLabel(this, apli, "エクスポートするシート");
+  sectionLb = CreateBandLabel(this, apli, "エクスポートするシート");
   sheetCm = CreateVoPanelComboBoxElement(VoTextArg(""), 0, 0, 0, 0);
   StyleSheetDropDown(apli, sheetCm);
   sheetCm->isEnable(0);
@@ -22,7 +22,7 @@ void ExportExlPP::Show(HWND parent, int id) { ShowAs("ExportExlPP", parent, id);
 
 int ExportExlPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -40,7 +40,7 @@ int ExportExlPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack:
     case vo_cmd::kSheetExportRun: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     default: {
       return 1;

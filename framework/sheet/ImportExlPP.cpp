@@ -54,9 +54,9 @@ ImportExlPP::ImportExlPP(char* caption, int x, int y, int width, int height, VoA
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "エクセルシートのインポート");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetImportRun);
-  fileSectionLb = CreateSheetSectionLabel(this, apli, "エクセルファイル");
-  sheetSectionLb = CreateSheetSectionLabel(this, apli, "シート");
-  rangeSectionLb = CreateSheetSectionLabel(this, apli, "最後の行、最後の列");
+  fileSectionLb = CreateBandLabel(this, apli, "エクセルファイル");
+  sheetSectionLb = CreateBandLabel(this, apli, "シート");
+  rangeSectionLb = CreateBandLabel(this, apli, "最後の行、最後の列");
   fileLb = CreateVoPanelLabelElement(VoTextArg(""), 0, 0, 0, 0);
   fileLb->GetFontable()->SetFontSize(9);
   fileLb->GetFontable()->SetFormat(kWordBreak);
@@ -92,7 +92,7 @@ void ImportExlPP::Show(HWND parent, int id) { ShowAs("ImportExlPP", parent, id);
 
 int ImportExlPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -119,7 +119,7 @@ int ImportExlPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case vo_cmd::kSheetImportBrowse: {
       Browse(hwnd);
@@ -127,7 +127,7 @@ int ImportExlPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case vo_cmd::kSheetImportRun: {
       int rows = 0, columns = 0;
-      if (GetImportRange(&rows, &columns)) SendToPageParent(hwnd, wParam, lParam);
+      if (GetImportRange(&rows, &columns)) PassPageCommand(hwnd, wParam, lParam);
       return 1;
     }
     default: {

@@ -49,9 +49,9 @@ KeisenPP::KeisenPP(char* caption, int x, int y, int width, int height, VoApliEle
       tableCanpus(nullptr) {
   StyleSheetTabPage(this, "その他の線");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetKeisenRun);
-  iroLb = CreateSheetSectionLabel(this, apli, "線の色");
-  sensyuLb = CreateSheetSectionLabel(this, apli, "線の種類");
-  basyoLb = CreateSheetSectionLabel(this, apli, "線の場所");
+  iroLb = CreateBandLabel(this, apli, "線の色");
+  sensyuLb = CreateBandLabel(this, apli, "線の種類");
+  basyoLb = CreateBandLabel(this, apli, "線の場所");
   sensyuCm = CreateVoPanelFontComboBoxElement(VoTextArg(kPenKinds[0].name), 0, 0, 0, 0);
   StyleSheetDropDown(apli, sensyuCm);
   for (const PenKind& k : kPenKinds) {
@@ -90,7 +90,7 @@ void KeisenPP::Show(HWND parent, int id) { ShowAs("KeisenPP", parent, id); }
 
 int KeisenPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   colorPopup->Show(hwnd, 1);
   colorPopup->GetColorPanel()->SetColorChoListener(this);
   return 1;
@@ -144,7 +144,7 @@ int KeisenPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case VoColorPanel::kSwatchCommand: {
       VoPanelColorChoseElement* swatch = colorPopup->GetColorPanel()->GetColorCho((VoPanelControlElement*)lParam);
@@ -163,7 +163,7 @@ int KeisenPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case vo_cmd::kSheetKeisenRun: {
       DrawLines();
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     default: {
       return 1;

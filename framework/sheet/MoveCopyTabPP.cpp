@@ -16,7 +16,7 @@ MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height,
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tabPanel(nullptr) {
   StyleSheetTabPage(this, "移動またはコピー");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabMoveCopyRun);
-  sectionLb = CreateSheetSectionLabel(this, apli, "移動またはコピー");
+  sectionLb = CreateBandLabel(this, apli, "移動またはコピー");
   moveRb = CreateVoPanelRadioButtonElement(VoTextArg("移動"), 0, 0, 0, 0);
   copyRb = CreateVoPanelRadioButtonElement(VoTextArg("コピー"), 0, 0, 0, 0);
   COLORREF back = area->GetBackGroundC()->GetDefCr();
@@ -36,10 +36,10 @@ MoveCopyTabPP::MoveCopyTabPP(char* caption, int x, int y, int width, int height,
   group->AddVoPanelControlWrapElement(moveRb);
   group->AddVoPanelControlWrapElement(copyRb);
   moveRb->isSelect(1);
-  sheetLb = CreateSheetSectionLabel(this, apli, "シート");
+  sheetLb = CreateBandLabel(this, apli, "シート");
   nameEd = CreateSheetEdit(this, apli);
   nameEd->isEnable(0);
-  sounyuLb = CreateSheetSectionLabel(this, apli, "挿入先");
+  sounyuLb = CreateBandLabel(this, apli, "挿入先");
   sounyuCm = CreateVoPanelComboBoxElement(VoTextArg(VO_SHEET_TAB_AT_END), 0, 0, 0, 0);
   // The places come from the tabs when the page opens; until then there are none.
   StyleSheetDropDown(apli, sounyuCm);
@@ -51,7 +51,7 @@ void MoveCopyTabPP::Show(HWND parent, int id) { ShowAs("MoveCopyTabPP", parent, 
 
 int MoveCopyTabPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -74,7 +74,7 @@ int MoveCopyTabPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case vo_cmd::kSheetTabMoveCopyRun: {
       if (!tabPanel) return 1;
@@ -90,7 +90,7 @@ int MoveCopyTabPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       RelayoutStrip(tabPanel);
       tabPanel->UpdateKoumokuTabDb();
       RewriteTabSheetDataDb(tabPanel);
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     default: {
       return 1;

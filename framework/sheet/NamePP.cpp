@@ -11,7 +11,7 @@ NamePP::NamePP(char* caption, int x, int y, int width, int height, VoApliElement
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tabPanel(nullptr) {
   StyleSheetTabPage(this, "名前の変更");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabRenameRun);
-  sectionLb = CreateSheetSectionLabel(this, apli, "新しい名前");
+  sectionLb = CreateBandLabel(this, apli, "新しい名前");
   nameEd = CreateSheetEdit(this, apli);
 }
 
@@ -21,7 +21,7 @@ void NamePP::Show(HWND parent, int id) { ShowAs("NamePP", parent, id); }
 
 int NamePP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -37,10 +37,10 @@ int NamePP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case vo_cmd::kSheetTabRenameRun: {
-      if (Rename()) SendToPageParent(hwnd, wParam, lParam);
+      if (Rename()) PassPageCommand(hwnd, wParam, lParam);
       return 1;
     }
     default: {

@@ -48,10 +48,10 @@ PagePP::PagePP(char* caption, int x, int y, int width, int height, VoApliElement
     : VoPropertyPanelCanpusBase(caption, x, y, width, height, apli), apliElement(apli), tableCanpus(nullptr) {
   StyleSheetTabPage(this, "ページ設定");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetPageRun);
-  hyoujiLb = CreateSheetSectionLabel(this, apli, "印刷範囲の表示");
-  mukiLb = CreateSheetSectionLabel(this, apli, "用紙の向き");
-  sizeLb = CreateSheetSectionLabel(this, apli, "用紙のサイズ");
-  yohakuLb = CreateSheetSectionLabel(this, apli, "余白");
+  hyoujiLb = CreateBandLabel(this, apli, "印刷範囲の表示");
+  mukiLb = CreateBandLabel(this, apli, "用紙の向き");
+  sizeLb = CreateBandLabel(this, apli, "用紙のサイズ");
+  yohakuLb = CreateBandLabel(this, apli, "余白");
   hyoujiCh = CreateVoPanelCheckBoxElement(VoTextArg(""), 0, 0, 0, 0);
   if (apli) InitCheckBoxElm(apli, hyoujiCh);
   hyoujiCh->SetCheckBoxTitle(VoTextArg("印刷範囲を表示する"));
@@ -97,7 +97,7 @@ void PagePP::Show(HWND parent, int id) { ShowAs("PagePP", parent, id); }
 
 int PagePP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -152,7 +152,7 @@ int PagePP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack:
     case vo_cmd::kSheetPageRun: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case kVoElementValueChanged: {
       if ((VoPanelComboBoxElement*)lParam == yohakuCb) TakeMarginSet();

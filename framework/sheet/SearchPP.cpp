@@ -19,7 +19,7 @@ SearchPP::SearchPP(char* caption, int x, int y, int width, int height, VoApliEle
       tabPanel(nullptr) {
   StyleSheetTabPage(this, "シートの検索");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabSearchRun);
-  sectionLb = CreateSheetSectionLabel(this, apli, "検索文字");
+  sectionLb = CreateBandLabel(this, apli, "検索文字");
   searchEd = CreateSheetEdit(this, apli);
 }
 
@@ -29,7 +29,7 @@ void SearchPP::Show(HWND parent, int id) { ShowAs("SearchPP", parent, id); }
 
 int SearchPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 
@@ -45,10 +45,10 @@ int SearchPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case vo_cmd::kSheetTabSearchRun: {
-      if (Search()) SendToPageParent(hwnd, wParam, lParam);
+      if (Search()) PassPageCommand(hwnd, wParam, lParam);
       return 1;
     }
     default: {

@@ -27,17 +27,6 @@ void StyleSheetTabPage(VoPropertyPanelCanpusBase* page, const char* title) {
   page->SetViewHeight(kSheetTabPageHeight);
 }
 
-VoPanelLabelElement* CreateSheetSectionLabel(VoPropertyPanelCanpusBase* page, VoApliElement* apli, const char* text) {
-  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
-  COLORREF grey = apli ? apli->GetGray2Cr() : GetGray2Cr();
-  label->GetBackGroundC()->SetDefCr(grey);
-  label->GetPenC()->SetDefCr(grey);
-  label->GetFontable()->SetFormat(kLeftMiddle);
-  label->GetFontable()->SetFontWeight(600);
-  label->GetFontable()->SetLeftIndent(6);
-  return label;
-}
-
 VoPanelButtonElement* CreateSheetRunButton(VoPropertyPanelCanpusBase* page, int command) {
   VoPanelButtonElement* button = page->CreateVoPanelButtonElement(VoTextArg("実行"), 0, 0, 0, 0);
   COLORREF back = AreaBack(page);
@@ -65,18 +54,6 @@ void StyleSheetDropDown(VoApliElement* apli, VoPanelEditComboElement* combo) {
   if (apli) InitEditComboElm(apli, combo);
   combo->GetStringList()->Release();
   combo->GetStringList()->initialize();
-}
-
-void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page) {
-  HWND area = page->GetCanpusPanelArea()->GetHWND();
-  VoListXElement* e = page->GetPanelElmList()->GetFirstElement();
-  // The base made its head first and shows it itself.
-  while (e && e != static_cast<VoListXElement*>(page->GetModuruBt())) e = e->GetNextElement();
-  for (e = e ? e->GetNextElement() : nullptr; e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
 }
 
 RECT SheetTabPageClient(VoPropertyPanelCanpusBase* page) {
@@ -118,12 +95,6 @@ VoPanelTabBElement* FindStripTab(VoTabBottomCanpusPanel* strip, const char* text
     if (tab && strcmp(tab->GetCaption(), text) == 0) return tab;
   }
   return nullptr;
-}
-
-int SendToPageParent(HWND page, WPARAM wParam, LPARAM lParam) {
-  HWND parent = page ? GetParent(page) : nullptr;
-  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
-  return 1;
 }
 
 SheetColourChoice CreateSheetColourChoice(VoPropertyPanelCanpusBase* page, VoApliElement* apli, VoColorPopup* popup,

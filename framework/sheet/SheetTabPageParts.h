@@ -1,8 +1,8 @@
-// What the four sheet-tab pages share: the page head without its explanation, the grey
-// section label, the run button, the framed edit, their places, and the showing of the page's
-// own elements after the head the base shows itself.
+// What the four sheet-tab pages share beyond the pages' parts (app/VoPageParts): the page head
+// without its explanation, the run button, the framed edit and their places.
 #pragma once
 #include "base/VoCompat.h"
+#include "app/VoPageParts.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "window/VoCommands.h"
 
@@ -15,8 +15,6 @@ const int kSheetTabRowHeight = 25;
 
 // The page's title; its explanation stays empty.
 void StyleSheetTabPage(VoPropertyPanelCanpusBase* page, const char* title);
-// A bold label on the application's grey band that opens a section of a page.
-VoPanelLabelElement* CreateSheetSectionLabel(VoPropertyPanelCanpusBase* page, VoApliElement* apli, const char* text);
 // "実行" on the area's own colour, sending command to the page.
 VoPanelButtonElement* CreateSheetRunButton(VoPropertyPanelCanpusBase* page, int command);
 // A one-line edit with the light grey frame that takes theme 2 under the mouse and theme 1
@@ -40,8 +38,6 @@ struct SheetColourChoice {
 SheetColourChoice CreateSheetColourChoice(VoPropertyPanelCanpusBase* page, VoApliElement* apli, VoColorPopup* popup,
                                           COLORREF first, int swatchCommand);
 
-// Shows every element made after the base's head with the command stored in it, or id 1.
-void ShowSheetTabPageElements(VoPropertyPanelCanpusBase* page);
 // The page's drawing area in its own coordinates: the client less a shown scroll bar, so that
 // nothing placed at the right edge lies under the bar.
 RECT SheetTabPageClient(VoPropertyPanelCanpusBase* page);
@@ -55,5 +51,3 @@ void FinishSheetTabPageLayout(VoPropertyPanelCanpusBase* page);
 void RelayoutStrip(VoTabBottomCanpusPanel* strip);
 // The tab of the strip whose caption is text, first in strip order, or null.
 class VoPanelTabBElement* FindStripTab(VoTabBottomCanpusPanel* strip, const char* text);
-// Hands the command to the page's parent window.
-int SendToPageParent(HWND page, WPARAM wParam, LPARAM lParam);

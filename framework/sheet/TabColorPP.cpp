@@ -16,7 +16,7 @@ TabColorPP::TabColorPP(char* caption, int x, int y, int width, int height, VoApl
       tabPanel(nullptr) {
   StyleSheetTabPage(this, "シートの色");
   runBt = CreateSheetRunButton(this, vo_cmd::kSheetTabColourRun);
-  sectionLb = CreateSheetSectionLabel(this, apli, "シートの色");
+  sectionLb = CreateBandLabel(this, apli, "シートの色");
   SheetColourChoice colour =
       CreateSheetColourChoice(this, apli, colorPopup, GetGray3Cr(), vo_cmd::kSheetTabColourSwatch);
   iroArrow = colour.arrow;
@@ -32,7 +32,7 @@ void TabColorPP::Show(HWND parent, int id) { ShowAs("TabColorPP", parent, id); }
 
 int TabColorPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowSheetTabPageElements(this);
+  VoShowPageOwnElements(this);
   colorPopup->Show(hwnd, 1);
   colorPopup->GetColorPanel()->SetColorChoListener(this);
   return 1;
@@ -52,7 +52,7 @@ int TabColorPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   switch (LOWORD(wParam)) {
     case vo_cmd::kPageBack: {
-      return SendToPageParent(hwnd, wParam, lParam);
+      return PassPageCommand(hwnd, wParam, lParam);
     }
     case VoColorPanel::kSwatchCommand: {
       VoPanelColorChoseElement* swatch = colorPopup->GetColorPanel()->GetColorCho((VoPanelControlElement*)lParam);
@@ -64,7 +64,7 @@ int TabColorPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       return 1;
     }
     case vo_cmd::kSheetTabColourRun: {
-      if (Colour()) SendToPageParent(hwnd, wParam, lParam);
+      if (Colour()) PassPageCommand(hwnd, wParam, lParam);
       return 1;
     }
     default: {

@@ -26,7 +26,7 @@ BuckupFukugenP::BuckupFukugenP(char* caption, int x, int y, int width, int heigh
   setsumeiLb->SetCaption(VoTextArg("株価データを登録時に失敗した場合などに過去のデータを復元します。"));
   setsumeiLb->GetFontable()->SetFormat(DT_EDITCONTROL | DT_WORDBREAK);
   runBt = CreateImportButton(this, apli, "実行", chart_cmd::kFukugen, true);
-  sectionLb = CreateImportSection(this, apli, "復元する日時");
+  sectionLb = CreateBandLabel(this, apli, "復元する日時");
   dateCb = CreateImportCombo(this, apli, nullptr, 0, "");
   SetViewWidth(kRestoreWidth);
   SetViewHeight(kRestoreHeight);
@@ -38,7 +38,7 @@ void BuckupFukugenP::Show(HWND parent, int id) { ShowAs("BuckupFukugenP", parent
 
 int BuckupFukugenP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowImportElements(this, GetModuruBt());
+  VoShowFormElements(this, GetModuruBt());
   return 1;
 }
 
@@ -89,7 +89,7 @@ void CSVOldDataFukugenTable::Show(HWND parent, int id) { ShowAs("CSVOldDataFukug
 
 int CSVOldDataFukugenTable::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowImportElements(this, nullptr);
+  VoShowFormElements(this, nullptr);
   return 1;
 }
 
@@ -123,7 +123,7 @@ OldDataFukugenP::OldDataFukugenP(char* caption, int x, int y, int width, int hei
       "旧クイルマーケット（Ver.1.25以前）からご利用の方の為に、旧式のデータを現在の株価データに取込みます。"));
   setsumeiLb->GetFontable()->SetFormat(DT_EDITCONTROL | DT_WORDBREAK);
   runBt = CreateImportButton(this, apli, "実行", chart_cmd::kOldDataTake, true);
-  sectionLb = CreateImportSection(this, apli, "取り込むデータ");
+  sectionLb = CreateBandLabel(this, apli, "取り込むデータ");
   table = new CSVOldDataFukugenTable(apli);
   SetViewWidth(kOldDataWidth);
   SetViewHeight(kOldDataHeight);
@@ -135,7 +135,7 @@ void OldDataFukugenP::Show(HWND parent, int id) { ShowAs("OldDataFukugenP", pare
 
 int OldDataFukugenP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowImportElements(this, GetModuruBt());
+  VoShowFormElements(this, GetModuruBt());
   table->Show(GetCanpusPanelArea()->GetHWND(), 1);
   return 1;
 }

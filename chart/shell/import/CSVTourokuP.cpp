@@ -34,7 +34,7 @@ void CSVTourokuTable::Show(HWND parent, int id) { ShowAs("CSVTourokuTable", pare
 
 int CSVTourokuTable::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowImportElements(this, nullptr);
+  VoShowFormElements(this, nullptr);
   return 1;
 }
 
@@ -51,7 +51,7 @@ void CSVTourokuTable::CreateTableControl() {
       StyleImportCell(cells[r][c], a, false, c >= kFieldOpenColumn);
     }
   }
-  totalLb = CreateImportLabel(this, "計");
+  totalLb = CreatePageLabel(this, "計");
 }
 
 int CSVTourokuTable::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
@@ -117,12 +117,12 @@ CSVTourokuP::CSVTourokuP(char* caption, int x, int y, int width, int height, Cha
   daimeiLb->SetCaption(VoTextArg("CSVデータを登録"));
   setsumeiLb->SetCaption(VoTextArg("以下のデータ形式で登録します。"));
   runBt = CreateImportButton(this, apli, "実行", chart_cmd::kTouroku, true);
-  buckupLb = CreateImportSection(this, apli, "バックアップの作成　（データ登録失敗時過去のデータに復元できます）");
+  buckupLb = CreateBandLabel(this, apli, "バックアップの作成　（データ登録失敗時過去のデータに復元できます）");
   buckupCh = CreateVoPanelCheckBoxElement(VoTextArg("1"), 0, 0, 0, 0);
   InitCheckBoxElm(apli, buckupCh);
   buckupCh->SetCheckBoxTitle(VoTextArg("バックアップを作成する（登録時に時間がかかります）"));
   buckupCh->SetListener(this);
-  formatLb = CreateImportSection(this, apli, "登録するＣＳＶデータ形式");
+  formatLb = CreateBandLabel(this, apli, "登録するＣＳＶデータ形式");
   table = new CSVTourokuTable(apli);
   table->CreateTableControl();
   SetViewWidth(kPageWidth);
@@ -135,7 +135,7 @@ void CSVTourokuP::Show(HWND parent, int id) { ShowAs("CSVTourokuP", parent, id);
 
 int CSVTourokuP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowImportElements(this, GetModuruBt());
+  VoShowFormElements(this, GetModuruBt());
   table->Show(GetCanpusPanelArea()->GetHWND(), 1);
   return 1;
 }

@@ -49,12 +49,12 @@ int OnKoumoku(void* arg, int count, char** values, char**) {
 
 CsvyomikomiPanel::CsvyomikomiPanel(VoApliElement* apli)
     : VoCanpusPanelX(VoTextArg("CsvyomikomiPanel"), 0, 0, 0, 0, apli), apliElm(apli) {
-  kugiriLb = CreateImportSection(this, apli, "区切り文字");
+  kugiriLb = CreateBandLabel(this, apli, "区切り文字");
   commaRb = CreateImportRadio(this, apli, "カンマ");
   tabRb = CreateImportRadio(this, apli, "タブ");
   GroupRadios(this, commaRb, tabRb);
   commaRb->isSelect(1);
-  taiouLb = CreateImportSection(this, apli, "対応列");
+  taiouLb = CreateBandLabel(this, apli, "対応列");
   retsuRb = CreateImportRadio(this, apli, "列で固定");
   titleRb = CreateImportRadio(this, apli, "タイトルで選択");
   GroupRadios(this, retsuRb, titleRb);
@@ -68,19 +68,19 @@ CsvyomikomiPanel::CsvyomikomiPanel(VoApliElement* apli)
     columnItems[i] = columns[i];
   }
   for (int s = 0; s < kSlots; ++s) {
-    slotLb[s] = CreateImportLabel(this, kSlotDefaults[s].caption);
+    slotLb[s] = CreatePageLabel(this, kSlotDefaults[s].caption);
     columnCb[s] = CreateImportCombo(this, apli, columnItems, 25, kSlotDefaults[s].column);
     titleEd[s] = CreateVoPanelEditElement(VoTextArg(kSlotDefaults[s].title), 0, 0, 0, 0);
     InitEditElm(apli, titleEd[s]);
   }
-  sonotaLb = CreateImportSection(this, apli, "その他");
-  dataStartLb = CreateImportLabel(this, "データ始まり行");
+  sonotaLb = CreateBandLabel(this, apli, "その他");
+  dataStartLb = CreatePageLabel(this, "データ始まり行");
   dataStartCb = CreateImportCombo(this, apli, kDataStarts, 3, "2行目");
-  mojiCodeLb = CreateImportLabel(this, "文字コード");
+  mojiCodeLb = CreatePageLabel(this, "文字コード");
   mojiCodeCb = CreateImportCombo(this, apli, kMojiCodes, 3, "Shift-JIS");
-  kakoiLb = CreateImportLabel(this, "文字列の囲み");
+  kakoiLb = CreatePageLabel(this, "文字列の囲み");
   kakoiCb = CreateImportCombo(this, apli, kKakoi, 3, "\"");
-  zeroLb = CreateImportLabel(this, "次の文字列を0に置き換える");
+  zeroLb = CreatePageLabel(this, "次の文字列を0に置き換える");
   zeroEd = CreateVoPanelEditElement(VoTextArg("-"), 0, 0, 0, 0);
   InitEditElm(apli, zeroEd);
   GetVerticalScroll()->SetSridMovePower(kImportRowHeight);
@@ -92,7 +92,7 @@ void CsvyomikomiPanel::Show(HWND parent, int id) { ShowAs("CsvyomikomiPanel", pa
 
 int CsvyomikomiPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowImportElements(this, nullptr);
+  VoShowFormElements(this, nullptr);
   return 1;
 }
 
@@ -143,15 +143,11 @@ int CsvyomikomiPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int CsvyomikomiPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
     case vo_cmd::kValueChanged:
       if (lParam == (LPARAM)retsuRb || lParam == (LPARAM)titleRb) OnSize(hwnd, 0, 0);
       return 1;
     default:
-      return PassImportCommand(hwnd, wParam, lParam);
+      return ServePageCommand(this, hwnd, wParam, lParam);
   }
 }
 

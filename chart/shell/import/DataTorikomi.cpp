@@ -35,7 +35,7 @@ CsvFilePanel::CsvFilePanel(VoApliElement* apli, const char* path)
   fukugenBt = CreateImportButton(this, apli, "以前のデータに復元", chart_cmd::kBuckupPage, false);
   oldDataBt = CreateImportButton(this, apli, "旧式データ取込み", chart_cmd::kOldDataPage, false);
   downloadBt = CreateImportButton(this, apli, "株価ダウンロード", chart_cmd::kDailyDownload, false);
-  sectionLb = CreateImportSection(this, apli, "登録するCSVファイル");
+  sectionLb = CreateBandLabel(this, apli, "登録するCSVファイル");
   exproler = new VoFileExproler(VoTextArg(""), 0, 0, 0, 0, apli);
   VoFileExprolerBottom* list = exproler->GetVoFileExprolerBottom();
   list->GetOkList()->CreateElm(VoTextArg(".csv"));
@@ -48,7 +48,7 @@ void CsvFilePanel::Show(HWND parent, int id) { ShowAs("CsvFilePanel", parent, id
 
 int CsvFilePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
-  ShowImportElements(this, nullptr);
+  VoShowFormElements(this, nullptr);
   exproler->Show(hwnd, 1);
   ReloadFolder();
   return 1;
@@ -76,12 +76,8 @@ int CsvFilePanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int CsvFilePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
     default:
-      return PassImportCommand(hwnd, wParam, lParam);
+      return ServePageCommand(this, hwnd, wParam, lParam);
   }
 }
 
@@ -164,7 +160,7 @@ int DataTorikomi::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return PassImportCommand(hwnd, wParam, lParam);
+  return PassPageCommand(hwnd, wParam, lParam);
 }
 
 void DataTorikomi::InitPanel() { layoutPanel->InitPanel(); }

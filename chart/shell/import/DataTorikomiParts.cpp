@@ -10,34 +10,15 @@
 namespace {
 const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 
-COLORREF AreaBack(VoCanpusPanelX* form) { return form->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
-
 void SetColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
   e->GetBackGroundC()->SetDefCr(back);
   e->GetPenC()->SetDefCr(frame);
 }
 }  // namespace
 
-VoPanelLabelElement* CreateImportSection(VoCanpusPanelX* form, VoApliElement* apli, const char* text) {
-  VoPanelLabelElement* label = form->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
-  SetColours(label, apli->GetGray2Cr(), apli->GetGray2Cr());
-  label->GetFontable()->SetFontWeight(600);
-  label->GetFontable()->SetLeftIndent(6);
-  label->GetFontable()->SetFormat(kLeftLine);
-  return label;
-}
-
-VoPanelLabelElement* CreateImportLabel(VoCanpusPanelX* form, const char* text) {
-  VoPanelLabelElement* label = form->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
-  SetColours(label, AreaBack(form), AreaBack(form));
-  label->GetFontable()->SetFormat(kLeftLine);
-  return label;
-}
-
 VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* apli, const char* caption, int command,
                                          bool accent) {
-  VoPanelButtonElement* button = form->CreateVoPanelButtonElement(VoTextArg(caption), 0, 0, 0, 0);
-  InitButtonElmPanel(apli, button);
+  VoPanelButtonElement* button = CreatePageButton(form, apli, caption, command);
   if (accent) {
     for (Colorable* c : {button->GetBackGroundC(), button->GetPenC()}) {
       c->SetDefCr(apli->GetApliThema1Cr());
@@ -46,7 +27,6 @@ VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* ap
       c->SetOnLbtDownCr(apli->GetApliThema3Cr());
     }
   }
-  button->SetHMenu((HMENU)(INT_PTR)command);
   return button;
 }
 
@@ -62,13 +42,7 @@ VoPanelComboBoxElement* CreateImportCombo(VoCanpusPanelX* form, VoApliElement* a
 VoPanelRadioButtonElement* CreateImportRadio(VoCanpusPanelX* form, VoApliElement* apli, const char* text) {
   VoPanelRadioButtonElement* radio = form->CreateVoPanelRadioButtonElement(VoTextArg(text), 0, 0, 0, 0);
   InitRadioButtonElm(apli, radio);
-  COLORREF back = AreaBack(form);
-  for (Colorable* c : {radio->GetBackGroundC(), radio->GetPenC()}) {
-    c->SetDefCr(back);
-    c->SetOverCr(back);
-    c->SetSelectCr(back);
-    c->SetOnLbtDownCr(back);
-  }
+  VoOnPageColour(form, radio);
   return radio;
 }
 
@@ -80,31 +54,6 @@ void GroupRadios(VoCanpusPanelX* form, VoPanelRadioButtonElement* a, VoPanelRadi
   VoPanelControlWrapList* group = form->GetCanpusPanelArea()->GetRadioBtListList()->CreateVoPanelControlWrapList();
   group->AddVoPanelControlWrapElement(a);
   group->AddVoPanelControlWrapElement(b);
-}
-
-void ShowImportElements(VoCanpusPanelX* form, VoPanelControlElement* after) {
-  HWND area = form->GetCanpusPanelArea()->GetHWND();
-  VoListXElement* e = form->GetPanelElmList()->GetFirstElement();
-  if (after) {
-    while (e && e != static_cast<VoListXElement*>(after)) e = e->GetNextElement();
-    e = e ? e->GetNextElement() : nullptr;
-  }
-  for (; e; e = e->GetNextElement()) {
-    VoPanelControlElement* element = static_cast<VoPanelControlElement*>(e);
-    int id = (int)(INT_PTR)element->GetHMenu();
-    element->Show(area, id != 0 ? id : 1);
-  }
-}
-
-void SetImportText(VoCanpusPanelX* form, VoPanelControlElement* element, const char* text) {
-  element->SetCaption(VoTextArg(text));
-  if (form->GetCanpusPanelArea()->GetHWND()) form->GetCanpusPanelArea()->RedrawElm(element);
-}
-
-int PassImportCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  HWND parent = hwnd ? GetParent(hwnd) : nullptr;
-  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
-  return 1;
 }
 
 void StyleImportCell(VoPanelLabelElement* cell, VoApliElement* apli, bool header, bool right) {
@@ -134,14 +83,6 @@ void LayoutImportPageHead(const RECT& c, VoPanelLabelElement* title, VoPanelLabe
 }
 
 int ImportPageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId:
-    case kVoCanpusHorizonBarId:
-    case kVoElementRedraw:
-      return page->VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
-    case vo_cmd::kPageBack:
-      return PassImportCommand(hwnd, wParam, (LPARAM)page);
-    default:
-      return PassImportCommand(hwnd, wParam, lParam);
-  }
+  if (LOWORD(wParam) == vo_cmd::kPageBack) return PassPageCommand(hwnd, wParam, (LPARAM)page);
+  return ServePageCommand(page, hwnd, wParam, lParam);
 }

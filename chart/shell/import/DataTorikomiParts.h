@@ -1,7 +1,7 @@
-// What the data import tab's panels and pages share: their section labels, plain labels,
-// command buttons (the accent ones in the theme's colours), drop-downs with fixed items, the
-// cells of their tables, the head every page lays out alike, showing every element of a form,
-// and handing a command on to the parent window.
+// What the data import tab's panels and pages share beyond the pages' parts of the framework:
+// command buttons (the accent ones in the theme's colours), drop-downs with fixed items, radio
+// pairs, the cells of their tables, the head every page lays out alike and the commands a page
+// serves or hands on.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -15,10 +15,6 @@ class VoApliElement;
 
 const int kImportRowHeight = 25;
 
-// A bold label on the grey band that opens a section.
-VoPanelLabelElement* CreateImportSection(VoCanpusPanelX* form, VoApliElement* apli, const char* text);
-// A one-line label on the form's colour.
-VoPanelLabelElement* CreateImportLabel(VoCanpusPanelX* form, const char* text);
 // A push button that sends the command to the form; accent: drawn in the theme's colours.
 VoPanelButtonElement* CreateImportButton(VoCanpusPanelX* form, VoApliElement* apli, const char* caption, int command,
                                          bool accent);
@@ -28,13 +24,6 @@ VoPanelComboBoxElement* CreateImportCombo(VoCanpusPanelX* form, VoApliElement* a
 // A radio button on the form's own colour, and the two of a pair made one group.
 VoPanelRadioButtonElement* CreateImportRadio(VoCanpusPanelX* form, VoApliElement* apli, const char* text);
 void GroupRadios(VoCanpusPanelX* form, VoPanelRadioButtonElement* a, VoPanelRadioButtonElement* b);
-// Shows every element of the form's list from `from` on (all when null) on its area, with the
-// command stored in the element (buttons) or id 1.
-void ShowImportElements(VoCanpusPanelX* form, VoPanelControlElement* after);
-// Replaces the label's text and redraws it when the form has a window.
-void SetImportText(VoCanpusPanelX* form, VoPanelControlElement* element, const char* text);
-// Sends the command on to the parent window; returns 1.
-int PassImportCommand(HWND hwnd, WPARAM wParam, LPARAM lParam);
 // A table cell: a header (centred on the panel colour) or a row's cell (white, left or right).
 void StyleImportCell(VoPanelLabelElement* cell, VoApliElement* apli, bool header, bool right = false);
 

@@ -264,7 +264,7 @@ BunsekiP2SyousaiP::BunsekiP2SyousaiP(char* caption, int x, int y, int width, int
   shownCheck = CreateVoPanelCheckBoxElement(VoTextArg("1"), 0, 0, 0, 0);
   InitCheckBoxElm(app, shownCheck);
   shownCheck->SetCheckBoxTitle(VoTextArg("表示"));
-  OnPageBack(this, shownCheck);
+  VoOnPageColour(this, shownCheck);
   colourLb = CreatePageLabel(this, "色:", true);
   colourBt = CreatePaletteButton(this, app, palette, "色");
   colourElm = CreateVoPanelColorChoseElement(VoTextArg("背景色"), 0, 0, 0, 0);
@@ -286,7 +286,7 @@ BunsekiP2SyousaiP::BunsekiP2SyousaiP(char* caption, int x, int y, int width, int
   for (int i = 0; i < 4; ++i) {
     kindRbs[i] = CreateVoPanelRadioButtonElement(VoTextArg(kKindTexts[i]), 0, 0, 0, 0);
     InitRadioButtonElm(app, kindRbs[i]);
-    OnPageBack(this, kindRbs[i]);
+    VoOnPageColour(this, kindRbs[i]);
     kindRbs[i]->GetFontable()->SetFontSize(8);
     kindRbs[i]->SetListener(this);
   }
@@ -589,7 +589,7 @@ void BunsekiP2::Show(HWND parent, int id) { ShowAs("BunsekiP", parent, id); }
 
 int BunsekiP2::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowPageElements(this);
+  VoShowPageOwnElements(this);
   table->Show(area->GetHWND(), 1);
   detail->Show(area->GetHWND(), 1);
   return 1;

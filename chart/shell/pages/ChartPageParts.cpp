@@ -7,31 +7,13 @@
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
 #include "base/VoTextArg.h"
-#include "window/VoCommands.h"
 
 namespace {
 const unsigned kLeftLine = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
-const unsigned kRightLine = DT_SINGLELINE | DT_VCENTER | DT_RIGHT;
-
-COLORREF AreaBack(VoCanpusPanelX* page) { return page->GetCanpusPanelArea()->GetBackGroundC()->GetDefCr(); }
-
-void SetColours(VoPanelControlElement* e, COLORREF back, COLORREF frame) {
-  e->GetBackGroundC()->SetDefCr(back);
-  e->GetPenC()->SetDefCr(frame);
-}
 }  // namespace
 
 void ColourText(COLORREF c, char* out, size_t cap) {
   snprintf(out, cap, "%d,%d,%d", GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
-VoPanelLabelElement* CreateBandLabel(VoCanpusPanelX* page, VoApliElement* app, const char* text) {
-  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
-  SetColours(label, app->GetGray2Cr(), app->GetGray2Cr());
-  label->GetFontable()->SetFontWeight(600);
-  label->GetFontable()->SetLeftIndent(6);
-  label->GetFontable()->SetFormat(kLeftLine);
-  return label;
 }
 
 VoLabelX* CreateBandLabelX(VoApliElement* app, const char* text) {
@@ -57,44 +39,11 @@ void PlacePageControl(VoControl* c, int x, int y, int width, int height) {
   c->SetHeight(height);
 }
 
-VoPanelLabelElement* CreatePageLabel(VoCanpusPanelX* page, const char* text, bool right) {
-  VoPanelLabelElement* label = page->CreateVoPanelLabelElement(VoTextArg(text), 0, 0, 0, 0);
-  SetColours(label, AreaBack(page), AreaBack(page));
-  label->GetFontable()->SetFormat(right ? kRightLine : kLeftLine);
-  return label;
-}
-
-VoPanelButtonElement* CreatePageButton(VoCanpusPanelX* page, VoApliElement* app, const char* caption, int command) {
-  VoPanelButtonElement* button = page->CreateVoPanelButtonElement(VoTextArg(caption), 0, 0, 0, 0);
-  InitButtonElmPanel(app, button);
-  button->SetHMenu((HMENU)(INT_PTR)command);
-  return button;
-}
-
 void SetComboItems(VoPanelComboBoxElement* box, const char* const* items, int n) {
   VoStringList* list = box->GetStringList();
   list->Release();
   list->initialize();
   for (int i = 0; i < n; ++i) list->CreateStringElm(VoTextArg(items[i]));
-}
-
-void OnPageBack(VoCanpusPanelX* page, VoPanelControlElement* choice) { VoOnPageColour(page, choice); }
-
-void ShowPageElements(VoPropertyPanelCanpusBase* page) { VoShowPageOwnElements(page); }
-
-void EnablePageElement(VoCanpusPanelX* page, VoPanelControlElement* element, bool enable) {
-  element->isEnable(enable ? 1 : 0);
-  if (page->GetCanpusPanelArea()->GetHWND()) page->GetCanpusPanelArea()->RedrawElm(element);
-}
-
-int PassPageCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  HWND parent = hwnd ? GetParent(hwnd) : nullptr;
-  if (parent) SendMessageA(parent, WM_COMMAND, wParam, lParam);
-  return 1;
-}
-
-bool IsFormCommand(int command) {
-  return command == kVoCanpusVerticalBarId || command == kVoCanpusHorizonBarId || command == kVoElementRedraw;
 }
 
 // ---- the palette ----
@@ -132,7 +81,7 @@ void ClosePalette(PagePalette* palette) {
 }
 
 void CreatePalettePage(VoPropertyPanelCanpusBase* page, PagePalette* palette, HWND hwnd) {
-  ShowPageElements(page);
+  VoShowPageOwnElements(page);
   palette->Show(hwnd, 1);
   palette->SetPage(page);
   page->GetCanpusPanelArea()->SetColorPop(palette);

@@ -108,7 +108,7 @@ CtrlProp::CtrlProp(char* name, int x, int y, int width, int height, ChartApliEle
   for (int i = 0; i < kPositionCount; ++i) {
     positionRbs[i] = CreateVoPanelRadioButtonElement(VoTextArg(kPositions[i]), 0, 0, 0, 0);
     InitRadioButtonElm(app, positionRbs[i]);
-    OnPageBack(this, positionRbs[i]);
+    VoOnPageColour(this, positionRbs[i]);
     positionRbs[i]->SetListener(this);
   }
   for (int i = 0; i < kPositionCount; ++i) {

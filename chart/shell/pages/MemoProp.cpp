@@ -46,7 +46,7 @@ void MemoProp::Show(HWND parent, int id) { ShowAs("MemoProp", parent, id); }
 
 int MemoProp::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 

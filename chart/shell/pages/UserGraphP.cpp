@@ -39,7 +39,7 @@ void UserGraphP::Show(HWND parent, int id) { ShowAs("UserGraphP", parent, id); }
 
 int UserGraphP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnCreate(hwnd, wParam, lParam);
-  ShowPageElements(this);
+  VoShowPageOwnElements(this);
   return 1;
 }
 

@@ -100,6 +100,45 @@ TEST(VoPropertyPanelCanpusBase, BackStaysWithThePageSaveClimbsToItsParent) {
   DestroyWindow(page.GetHWND());
 }
 
+TEST(VoPropertyPanelCanpusBase, AFormShowsItsElementsAfterTheOneNamedEachWithItsCommand) {
+  RecordingWindow parent(40, 40, 500, 400);
+  canvas_rig::CommandForm<> form;
+  form.Show(parent.hwnd(), 1);
+  HWND area = form.GetCanpusPanelArea()->GetHWND();
+  ASSERT_NE(nullptr, area);
+  VoPanelLabelElement* first = form.CreateVoPanelLabelElement(canvas_rig::EmptyCaption(), 0, 0, 10, 10);
+  VoPanelButtonElement* button = form.CreateVoPanelButtonElement(canvas_rig::EmptyCaption(), 0, 10, 10, 10);
+  VoPanelLabelElement* last = form.CreateVoPanelLabelElement(canvas_rig::EmptyCaption(), 0, 20, 10, 10);
+  ProbePage<VoPropertyPanelCanpusBase> other;
+  struct Row {
+    VoPanelControlElement* element;
+    int stored;  // the command the element holds before it is shown
+    int shownId;
+  };
+  const Row rows[] = {{first, 0, 1}, {button, 42, 42}, {last, 0, 1}};
+  struct Case {
+    const char* what;
+    VoPanelControlElement* after;
+    bool shown[3];
+  };
+  const Case cases[] = {
+      {"every element", nullptr, {true, true, true}},
+      {"after the first", first, {false, true, true}},
+      {"after the last", last, {false, false, false}},
+      {"after another form's element", other.GetModuruBt(), {false, false, false}},
+  };
+  for (const Case& c : cases) {
+    for (const Row& r : rows) r.element->Show(nullptr, r.stored);
+    VoShowFormElements(&form, c.after);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(c.shown[i] ? area : nullptr, rows[i].element->GetHWND()) << c.what << ", element " << i;
+      EXPECT_EQ(c.shown[i] ? rows[i].shownId : rows[i].stored, (int)(INT_PTR)rows[i].element->GetHMenu())
+          << c.what << ", element " << i;
+    }
+  }
+  DestroyWindow(form.GetHWND());
+}
+
 TEST(VoPropertyPanelCanpusBase, InitPanelLaysOutTellsTheListenerThenChecks) {
   RecordingWindow parent(40, 40, 500, 400);
   RecordingWindow listenerWnd(600, 40);
