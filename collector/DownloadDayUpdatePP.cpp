@@ -29,10 +29,7 @@ int DownloadDayUpdatePP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int DownloadDayUpdatePP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
-  PlaceCommandButton(c, setsumeiLb, runBt);
-  PlaceSectionLabel(c, runBt->GetBottom() + 10, sectionLb);
+  const RECT c = PlaceSidePageHead(hwnd, setsumeiLb, runBt, sectionLb);
   dateField->Move(c.left + 40, sectionLb->GetBottom() + 10, 150, kSideRowHeight, 0);
   FinishSideLayout(this);
   return 1;

@@ -44,11 +44,8 @@ int ExportCsvPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int ExportCsvPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
+  const RECT c = PlaceSidePageHead(hwnd, setsumeiLb, runBt, sectionLb);
   const int x = c.left + 40;
-  PlaceCommandButton(c, setsumeiLb, runBt);
-  PlaceSectionLabel(c, runBt->GetBottom() + 10, sectionLb);
   // Each choice has its field beside it.
   dayRadio->Move(x, sectionLb->GetBottom() + 10, 80, kSideRowHeight, 0);
   dateField->Move(dayRadio->GetRight() + 10, dayRadio->GetTop(), 150, kSideRowHeight, 0);

@@ -33,11 +33,8 @@ int LogPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int LogPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
+  const RECT c = PlaceSidePageHead(hwnd, setsumeiLb, runBt, sectionLb);
   const int x = c.left + 40;
-  PlaceCommandButton(c, setsumeiLb, runBt);
-  PlaceSectionLabel(c, runBt->GetBottom() + 10, sectionLb);
   fromField->Move(x, sectionLb->GetBottom() + 10, 150, kSideRowHeight, 0);
   fromLb->Move(fromField->GetRight() + 5, fromField->GetTop(), 40, kSideRowHeight, 0);
   toField->Move(fromLb->GetRight() + 5, fromField->GetTop(), 150, kSideRowHeight, 0);

@@ -31,6 +31,15 @@ void PlaceSectionLabel(const RECT& c, int top, VoPanelLabelElement* label) {
   label->Move(c.left + 20, top, c.right - c.left - 40, kSideRowHeight, 0);
 }
 
+RECT PlaceSidePageHead(HWND hwnd, VoPanelControlElement* explanation, VoPanelButtonElement* button,
+                       VoPanelLabelElement* section) {
+  RECT c = {0, 0, 0, 0};
+  GetClientRect(hwnd, &c);
+  PlaceCommandButton(c, explanation, button);
+  PlaceSectionLabel(c, button->GetBottom() + 10, section);
+  return c;
+}
+
 void FinishSideLayout(VoPropertyPanelCanpusBase* page) {
   page->SetViewWidth(kSidePageWidth);
   page->SetViewHeight(kSidePageHeight);

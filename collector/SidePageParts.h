@@ -26,5 +26,10 @@ VoPanelCarenderElement* CreateDateField(VoCanpusPanelX* page, CollectorApliEleme
 void PlaceCommandButton(const RECT& client, VoPanelControlElement* explanation, VoPanelButtonElement* button);
 // A section label across the page at the given top.
 void PlaceSectionLabel(const RECT& client, int top, VoPanelLabelElement* label);
+// The head every side page lays out alike under the base's: the command button under the
+// explanation, the first section label 10 pixels under the button. Returns the page's client
+// rectangle.
+RECT PlaceSidePageHead(HWND hwnd, VoPanelControlElement* explanation, VoPanelButtonElement* button,
+                       VoPanelLabelElement* section);
 // The page's fixed view size after its elements moved: the bars laid out, the area redrawn.
 void FinishSideLayout(VoPropertyPanelCanpusBase* page);

@@ -105,11 +105,8 @@ int UploadTimerPP::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 int UploadTimerPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPropertyPanelCanpusBase::OnSize(hwnd, wParam, lParam);
-  RECT c = {0, 0, 0, 0};
-  GetClientRect(hwnd, &c);
+  const RECT c = PlaceSidePageHead(hwnd, setsumeiLb, saveBt, timerSectionLb);
   const int x = c.left + 40;
-  PlaceCommandButton(c, setsumeiLb, saveBt);
-  PlaceSectionLabel(c, saveBt->GetBottom() + 10, timerSectionLb);
   activeCh->Move(x, timerSectionLb->GetBottom() + 10, 200, kSideRowHeight, 0);
   PlaceSectionLabel(c, activeCh->GetBottom() + 20, intervalSectionLb);
   dayRadio->Move(x, intervalSectionLb->GetBottom() + 10, 80, kSideRowHeight, 0);
