@@ -151,10 +151,12 @@ void GraphPlotAreaPanel::DrawPriceAxis(HDC hdc, int, int, int right, int bottom)
   char text[32];
   for (int n = bottom; n >= 1; --n) {
     if (n != bottom) {
-      // The rows carry prices rounded to hundredths, so a grid price is met exactly.
+      // The rows carry prices rounded to hundredths, so a grid price is met exactly. Rounded
+      // in place: the library's text and its reading back took most of a full draw's time
+      // on the 600 rows of a chart.
       running += settei->yenPerPixel;
-      snprintf(text, sizeof(text), "%.2f", running);
-      e = static_cast<float>(atof(text));
+      KeisenFormatHundredths(running, text, sizeof(text));
+      e = static_cast<float>(KeisenParseHundredths(text));
     }
     switch (ClassifyPriceRow(e, step)) {
       case kPriceRowGrid:

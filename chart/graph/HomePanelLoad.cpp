@@ -258,8 +258,9 @@ KeisenLoadResult* HomePanel::TakeOverLoad() {
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
   // The buttons that follow the code: those that need one (disabled while the code list was
   // empty, and never enabled again otherwise), its favourite flag, its own data file, today's
-  // file.
-  EnableCodeControls(1);
+  // file. The tool palette draws once with all of them; the tool bar draws after the notice's
+  // take-over.
+  SetCodeControls(1);
   headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
   leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
   leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
