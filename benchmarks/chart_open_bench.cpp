@@ -4,8 +4,9 @@
 // one prepared statement stepping the same rows into plain records. Prints the best of
 // `runs` runs of each, their ratio, the aggregation and indicator time alone with its stages,
 // and the whole open as the home workspace does it (its load, the notice that hands the lists
-// to the four panels and their first full draw, the daily panel at 1000 x 600). The last needs
-// a display; so does the code switch that follows it (the daily chart shown, the other three
+// to the four panels and their first full draw, the daily panel at 1000 x 600, with each of the
+// notice's steps timed again alone). The last needs a display; so does the code switch that
+// follows it (the daily chart shown, the other three
 // periods behind their tabs and never looked at): to the code and back from a second one,
 // through both notices the program gets (the load's and today's price) and the painting of the
 // shown chart. Last the process's peak working set.

@@ -152,8 +152,8 @@ void GraphPlotAreaPanel::DrawPriceAxis(HDC hdc, int, int, int right, int bottom)
   for (int n = bottom; n >= 1; --n) {
     if (n != bottom) {
       // The rows carry prices rounded to hundredths, so a grid price is met exactly. Rounded
-      // in place: the library's text and its reading back took most of a full draw's time
-      // on the 600 rows of a chart.
+      // in place, to the same text and value: the library's text and its reading back at
+      // each of a chart's 600 rows were about a quarter of a full draw.
       running += settei->yenPerPixel;
       KeisenFormatHundredths(running, text, sizeof(text));
       e = static_cast<float>(KeisenParseHundredths(text));

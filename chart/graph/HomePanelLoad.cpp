@@ -77,7 +77,10 @@ DWORD WINAPI TodayKabukaThread(LPVOID param) {
   }
   // Also when nothing changed: the panels redraw as they are.
   if (home->hWnd != nullptr) PostMessageA(home->hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kTodayPrice);
-  delete p->retired;
+  if (p->retired != nullptr) {
+    delete p->retired;
+    SortKeisenLoadPools();
+  }
   delete p;
   return 0;
 }
