@@ -277,14 +277,10 @@ void ProfileFeed(Chart* chart, int cut, double* part) {
 // choose their price steps, place their scroll bars and draw in full. Returns the best time
 // and the parts: load, notice.
 enum NoticePart { kScales, kObjects, kToolBars, kSteps, kScroll, kFullDraw, kTodayStart, kPaint, kNoticePartCount };
-const char* const kNoticePartNames[kNoticePartCount] = {"code's scales read",
-                                                        "drawing objects read",
-                                                        "tool bars redrawn",
-                                                        "price steps (4 periods)",
-                                                        "scroll bars, shown chart drawn",
-                                                        "shown chart's full draw alone",
-                                                        "today's-price thread started",
-                                                        "shown chart's painting"};
+const char* const kNoticePartNames[kNoticePartCount] = {
+    "code's scales read",           "drawing objects read",           "tool bars redrawn",
+    "price steps (4 periods)",      "scroll bars, shown chart drawn", "shown chart's full draw alone",
+    "today's-price thread started", "shown chart's painting"};
 
 struct PanelOpen {
   double whole = 1e9, load = 1e9, notice = 1e9;
