@@ -4,8 +4,9 @@
 // one prepared statement stepping the same rows into plain records. Prints the best of
 // `runs` runs of each, their ratio, the aggregation and indicator time alone with its stages,
 // and the whole open as the home workspace does it (its load, the notice that hands the lists
-// to the four panels and their first full draw, the daily panel at 1000 x 600). The last needs
-// a display; so does the code switch that follows it (the daily chart shown, the other three
+// to the four panels and their first full draw, the daily panel at 1000 x 600, with each of the
+// notice's steps timed again alone). The last needs a display; so does the code switch that
+// follows it (the daily chart shown, the other three
 // periods behind their tabs and never looked at): to the code and back from a second one,
 // through both notices the program gets (the load's and today's price) and the painting of the
 // shown chart. Last the process's peak working set.
@@ -15,6 +16,8 @@
 #include "data/sql/VoSqlAccess.h"
 #include "graph/GraphPanel.h"
 #include "graph/GraphPlotAreaPanel.h"
+#include "graph/HomeHeadPanel.h"
+#include "graph/HomeLeftPanel.h"
 #include "graph/HomePanel.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
@@ -273,8 +276,16 @@ void ProfileFeed(Chart* chart, int cut, double* part) {
 // into lists of its own, then the notice 160 / 161 that hands them to the four panels, which
 // choose their price steps, place their scroll bars and draw in full. Returns the best time
 // and the parts: load, notice.
+enum NoticePart { kScales, kObjects, kToolBars, kSteps, kScroll, kFullDraw, kTodayStart, kPaint, kNoticePartCount };
+const char* const kNoticePartNames[kNoticePartCount] = {
+    "code's scales read",           "drawing objects read",           "tool bars redrawn",
+    "price steps (4 periods)",      "scroll bars, shown chart drawn", "shown chart's full draw alone",
+    "today's-price thread started", "shown chart's painting"};
+
 struct PanelOpen {
   double whole = 1e9, load = 1e9, notice = 1e9;
+  // The notice's steps, each again on the taken-over lists (best of the runs).
+  double part[kNoticePartCount] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
   int drawn = 0;
   // The code switch to the code from the other one: the whole and its parts, best of the runs.
   double switchWhole = 1e9, switchLoad = 1e9, switchNotice = 1e9, switchToday = 1e9, switchPaint = 1e9;
@@ -330,6 +341,40 @@ void AddShownDefinitions(BunsekiList* defs) {
   }
 }
 
+// The load's notice taken apart: each of its steps run again, alone, on the lists the panels
+// hold after an open, as the notice runs it (the three hidden periods leave their drawing to
+// the painting that shows them), then the painting that puts the drawn chart on the screen.
+void MeasureNoticeParts(HomePanel* home, ChartApliElement* apli, const char* code, int runs, double* best) {
+  HWND shown = home->GetChart(0)->GetCanvas()->GetHWND();
+  for (int run = 0; run < runs; ++run) {
+    SettleNotices(home);
+    double t[kNoticePartCount + 1];
+    t[0] = Seconds();
+    KeisenScale scales[4];
+    ReadKeisenScales(apli->GetScaleDb(), code, scales);
+    t[1] = Seconds();
+    home->ReadGraphCtrlHistory();
+    t[2] = Seconds();
+    home->GetHomeHeadPanel()->Redraw();
+    home->GetHomeLeftPanel()->Redraw();
+    t[3] = Seconds();
+    for (int i = 0; i < 4; ++i) home->GetChart(i)->InitIchimemoriList();
+    t[4] = Seconds();
+    for (int i = 0; i < 4; ++i) home->GetChart(i)->InitScroll();
+    t[5] = Seconds();
+    home->GetChart(0)->GetCanvas()->Draw();
+    t[6] = Seconds();
+    home->StartTodayKabuka();
+    t[7] = Seconds();
+    InvalidateRect(shown, nullptr, FALSE);
+    UpdateWindow(shown);
+    t[8] = Seconds();
+    for (int i = 0; i < kNoticePartCount; ++i)
+      if (t[i + 1] - t[i] < best[i]) best[i] = t[i + 1] - t[i];
+  }
+  SettleNotices(home);
+}
+
 const char kSplitDate[] = "2020-01-06";
 const char kSplitRatio[] = "2";
 
@@ -373,6 +418,7 @@ bool MeasurePanelOpen(const char* path, const char* code, const char* other, int
     }
     KeisenList* daily = home->GetChart(0)->GetSettei()->bars;
     for (KeisenElm* e = daily->GetFirst(); e; e = e->GetNext()) ++out->drawn;
+    MeasureNoticeParts(home, apli, code, runs, out->part);
     // The notices the opens above left are handled first; then the switches: to the other
     // code, then back to this one, which is the switch measured.
     SettleNotices(home);
@@ -530,6 +576,9 @@ int main(int argc, char** argv) {
            open.whole / rawAgain);
     printf("    the load (ReadKeisenData):                %8.2f ms\n", open.load * 1000);
     printf("    the notice: take-over, steps, scroll, draw %8.2f ms\n", open.notice * 1000);
+    printf("    the notice's steps, each alone after an open:\n");
+    for (int i = 0; i < kNoticePartCount; ++i)
+      printf("      %-38s %8.2f ms\n", kNoticePartNames[i], open.part[i] * 1000);
     printf("code switch from %s, the daily chart shown, the other periods never looked at (%d runs):\n", other,
            open.switched);
     printf("  switch, both notices, painting:             %8.2f ms (%.2f x raw)\n", open.switchWhole * 1000,

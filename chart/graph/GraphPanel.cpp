@@ -274,13 +274,24 @@ void GraphPanel::InitIchimemoriList() {
 
 void GraphPanel::CenterOnBar(KeisenElm* bar) {
   if (!(settei.yenPerPixel > 0.0)) return;
-  int max = verticalScroll->GetMaxRimit();
-  verticalScroll->SetSriderPosition(CenterPositionOf(&settei, max, CanvasHeight(), bar));
-  settei.bottomPrice = BottomPriceAt(&settei, verticalScroll->GetMaxRimit(), verticalScroll->GetSriderPosition());
+  PlaceCenteredOn(bar);
   RelayoutBar(verticalScroll);
 }
 
+void GraphPanel::PlaceCenteredOn(KeisenElm* bar) {
+  if (!(settei.yenPerPixel > 0.0)) return;
+  int max = verticalScroll->GetMaxRimit();
+  verticalScroll->SetSriderPosition(CenterPositionOf(&settei, max, CanvasHeight(), bar));
+  settei.bottomPrice = BottomPriceAt(&settei, verticalScroll->GetMaxRimit(), verticalScroll->GetSriderPosition());
+}
+
 void GraphPanel::ScrollToBar(KeisenElm* bar, int, int notify) {
+  PlaceAtBar(bar);
+  if (notify) SendMessageA(hWnd, WM_COMMAND, kHorizonScrollId, horizonScroll->GetSriderPosition());
+  RelayoutBar(horizonScroll);
+}
+
+void GraphPanel::PlaceAtBar(KeisenElm* bar) {
   int k = 0;
   bool found = false;
   for (KeisenElm* e = settei.bars->GetFirst(); e != nullptr; e = e->GetNext(), ++k) {
@@ -291,29 +302,26 @@ void GraphPanel::ScrollToBar(KeisenElm* bar, int, int notify) {
   }
   if (!found) k = 0;
   horizonScroll->SetSriderPosition(ScrollToBarPosition(horizonScroll->GetMaxRimit(), k, CountBars(settei.bars)));
-  if (notify) {
-    SendMessageA(hWnd, WM_COMMAND, kHorizonScrollId, horizonScroll->GetSriderPosition());
-  } else {
-    settei.firstBar = horizonScroll->GetSriderPosition();
-  }
-  RelayoutBar(horizonScroll);
+  settei.firstBar = horizonScroll->GetSriderPosition();
 }
 
 void GraphPanel::InitScroll() {
   if (settei.yenPerPixel > 0.0) UpdateVerticalMax();
-  RelayoutBar(verticalScroll);
   UpdateHorizonMax();
-  RelayoutBar(horizonScroll);
   KeisenElm* today = settei.bars->SearchDate(settei.today);
   if (today != nullptr) {
-    ScrollToBar(today, 0, 0);
+    PlaceAtBar(today);
     KeisenElm* bar = settei.bars->GetFirst();
     while (bar != nullptr && !bar->Open().has) bar = bar->GetNext();
     for (; bar != nullptr; bar = bar->GetNext()) {
       if (strcmp(bar->GetCloseText(), "0.00") != 0) break;
     }
-    CenterOnBar(bar);
+    PlaceCenteredOn(bar);
   }
+  // Each bar places its thumb (a window move) and draws once, where it ends: a load placed
+  // and drew each of them twice over, in all four periods.
+  RelayoutBar(verticalScroll);
+  RelayoutBar(horizonScroll);
   PlaceSliders();
   Redraw(0);
 }

@@ -89,6 +89,10 @@ class GraphPanel : public VoPanelX {
   // A slider's handle holds the capture while it is dragged.
   bool SliderDragging(VoRangeSliderControl* slider);
   void PlaceSliders();
+  // The positions CenterOnBar and ScrollToBar (without its notice) give, the bars not yet
+  // placed or drawn.
+  void PlaceCenteredOn(KeisenElm* bar);
+  void PlaceAtBar(KeisenElm* bar);
 
   ChartApliElement* apli;               // not owned
   VoVerticalRSControl* verticalSlider;  // owned; "vert_rs"

@@ -151,10 +151,12 @@ void GraphPlotAreaPanel::DrawPriceAxis(HDC hdc, int, int, int right, int bottom)
   char text[32];
   for (int n = bottom; n >= 1; --n) {
     if (n != bottom) {
-      // The rows carry prices rounded to hundredths, so a grid price is met exactly.
+      // The rows carry prices rounded to hundredths, so a grid price is met exactly. Rounded
+      // in place, to the same text and value: the library's text and its reading back at
+      // each of a chart's 600 rows were about a quarter of a full draw.
       running += settei->yenPerPixel;
-      snprintf(text, sizeof(text), "%.2f", running);
-      e = static_cast<float>(atof(text));
+      KeisenFormatHundredths(running, text, sizeof(text));
+      e = static_cast<float>(KeisenParseHundredths(text));
     }
     switch (ClassifyPriceRow(e, step)) {
       case kPriceRowGrid:

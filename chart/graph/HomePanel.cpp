@@ -388,6 +388,12 @@ void HomePanel::UpdateRecentButton() {
 }
 
 void HomePanel::EnableCodeControls(int on) {
+  SetCodeControls(on);
+  headPanel->Redraw();
+  leftPanel->Redraw();
+}
+
+void HomePanel::SetCodeControls(int on) {
   headPanel->GetSearchEdit()->isEnable(on);
   headPanel->GetSaveButton()->isEnable(on);
   const int commands[] = {chart_cmd::kUndo, chart_cmd::kRedo, 110, 111, 112, 114, 115};
@@ -395,6 +401,4 @@ void HomePanel::EnableCodeControls(int on) {
     VoPanelIconButtonElement* button = leftPanel->GetButton(command);
     if (button != nullptr) button->isEnable(on);
   }
-  headPanel->Redraw();
-  leftPanel->Redraw();
 }

@@ -215,6 +215,8 @@ class HomePanel : public VoPanelX {
   void ShowShadowBelowHead();
   // The controls that need a code to act on: disabled while there is none to show.
   void EnableCodeControls(int on);
+  // The same without drawing the two bars again.
+  void SetCodeControls(int on);
   // The search suggestions for the field's text.
   void FillSearchRows();
   // The drop-down's height for its rows, with its bar only when they do not fit.

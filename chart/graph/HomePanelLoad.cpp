@@ -77,7 +77,10 @@ DWORD WINAPI TodayKabukaThread(LPVOID param) {
   }
   // Also when nothing changed: the panels redraw as they are.
   if (home->hWnd != nullptr) PostMessageA(home->hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kTodayPrice);
-  delete p->retired;
+  if (p->retired != nullptr) {
+    delete p->retired;
+    SortKeisenLoadPools();
+  }
   delete p;
   return 0;
 }
@@ -258,8 +261,9 @@ KeisenLoadResult* HomePanel::TakeOverLoad() {
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
   // The buttons that follow the code: those that need one (disabled while the code list was
   // empty, and never enabled again otherwise), its favourite flag, its own data file, today's
-  // file.
-  EnableCodeControls(1);
+  // file. The tool palette draws once with all of them; the tool bar draws after the notice's
+  // take-over.
+  SetCodeControls(1);
   headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
   leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
   leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);

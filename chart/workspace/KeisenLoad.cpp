@@ -77,6 +77,12 @@ KeisenLoadResult::~KeisenLoadResult() {
   }
 }
 
+void SortKeisenLoadPools() {
+  KeisenPoolOf<KeisenElm>().SortFreeBlocks();
+  KeisenPoolOf<BunsekiGraphElement>().SortFreeBlocks();
+  KeisenPoolOf<KeisenWrapElement>().SortFreeBlocks();
+}
+
 int IsIndexCode(const char* code) {
   for (const char* index : kIndexCodes) {
     if (strcmp(code, index) == 0) return 1;

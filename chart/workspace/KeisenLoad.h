@@ -44,6 +44,11 @@ class KeisenLoadResult {
   char code[24];
 };
 
+// The free blocks of the pools a load's elements come from (bars, line values, window entries)
+// linked again in address order, for the thread that has just deleted a load's lists: the next
+// load's elements then lie in memory in the order its walks read them.
+void SortKeisenLoadPools();
+
 // The index codes whose daily bars come from the data server's price files.
 int IsIndexCode(const char* code);
 

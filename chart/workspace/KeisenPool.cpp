@@ -2,7 +2,9 @@
 #include "base/VoCompat.h"
 #include "workspace/KeisenPool.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,28 @@ void KeisenBlockPool::Free(void* block) {
     free(release);
     release = next;
   }
+}
+
+void KeisenBlockPool::SortFreeBlocks() {
+  std::vector<FreeBlock*> blocks;
+  Lock();
+  // The room comes from the heap while the lock is held: its few calls cost less than a
+  // count of the list and a second walk.
+  try {
+    blocks.reserve(chunkCount * blocksPerChunk - live);
+  } catch (const std::bad_alloc&) {
+    Unlock();
+    return;
+  }
+  for (FreeBlock* b = freeList; b != nullptr; b = b->next) blocks.push_back(b);
+  std::sort(blocks.begin(), blocks.end());
+  FreeBlock* head = nullptr;
+  for (size_t i = blocks.size(); i-- > 0;) {
+    blocks[i]->next = head;
+    head = blocks[i];
+  }
+  freeList = head;
+  Unlock();
 }
 
 size_t KeisenBlockPool::GetLiveCount() {

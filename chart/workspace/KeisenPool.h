@@ -33,6 +33,11 @@ class KeisenBlockPool {
   void* Allocate();
   void Free(void* block);
   size_t GetBlockSize() { return blockSize; }
+  // Links the free blocks again in address order, as a fresh chunk hands them out. Blocks freed
+  // while other elements of the class live go to the front of the list, so that the next
+  // load's elements would lie in the order the last ones were deleted: a walk over them then
+  // reads memory backwards and across the chunks.
+  void SortFreeBlocks();
   // Blocks handed out and not yet freed.
   size_t GetLiveCount();
   // Chunks held from the heap.

@@ -173,4 +173,36 @@ TEST(KeisenBlockPool, TheLoadsPoolsKeepTheirChunksForTheNextLoad) {
   for (void* b : again) two.Free(b);
 }
 
+// Blocks freed while others of the pool live go onto the list in the order they were freed;
+// sorted, they are handed out in address order again, none lost and none twice.
+TEST(KeisenBlockPool, SortedFreeBlocksComeInAddressOrder) {
+  KeisenBlockPool pool(sizeof(PoolThing));
+  const int kCount = 30000;
+  std::vector<void*> blocks;
+  for (int i = 0; i < kCount; ++i) blocks.push_back(pool.Allocate());
+  void* keep = blocks[kCount / 2];
+  // Freed from both ends inward, the live one in the middle keeping the list from being
+  // carved afresh.
+  for (int i = 0, j = kCount - 1; i < j; ++i, --j) {
+    if (blocks[i] != keep) pool.Free(blocks[i]);
+    if (blocks[j] != keep) pool.Free(blocks[j]);
+  }
+  ASSERT_EQ(pool.GetLiveCount(), 1u);
+  const size_t chunks = pool.GetChunkCount();
+  pool.SortFreeBlocks();
+  EXPECT_EQ(pool.GetLiveCount(), 1u);
+  std::vector<void*> again;
+  for (int i = 0; i < kCount - 1; ++i) again.push_back(pool.Allocate());
+  EXPECT_EQ(std::set<void*>(again.begin(), again.end()).size(), again.size()) << "a block handed out twice";
+  EXPECT_EQ(std::set<void*>(again.begin(), again.end()).count(keep), 0u) << "the live block handed out";
+  EXPECT_EQ(pool.GetChunkCount(), chunks) << "a freed block lost: the pool took a new chunk";
+  // Within a chunk the addresses rise; the chunks follow each other in address order too.
+  int descents = 0;
+  for (size_t i = 1; i < again.size(); ++i) descents += again[i] < again[i - 1] ? 1 : 0;
+  EXPECT_EQ(descents, 0);
+  for (void* b : again) pool.Free(b);
+  pool.Free(keep);
+  EXPECT_EQ(pool.GetLiveCount(), 0u);
+}
+
 }  // namespace KeisenPool_test
