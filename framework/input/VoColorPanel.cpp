@@ -1,6 +1,11 @@
 // The palette's swatches are elements of one bitmap area, hit-tested through a row of the
 // area; the area reads the next mouse message itself so that a move over the swatches never
-// holds the mouse, and hands a press back to its own queue.
+// holds the mouse.
+// A move lights the swatch it is on before the message read after it is acted on: a click
+// that comes with a single move (the pointer put straight onto a swatch, or moves the
+// queue merged) otherwise chose nothing, or a swatch lit before. The pop-up keeps the focus
+// until the release on a swatch: its opener closes it when it loses the focus, and closed at
+// the press it took the capture with it, so that the release which chooses never came.
 #include "base/VoCompat.h"
 #include "input/VoColorPanel.h"
 
@@ -97,7 +102,7 @@ void VoColorPanelArea::TrackPoint(POINT pt) {
   }
 }
 
-int VoColorPanelArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
+int VoColorPanelArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
   MSG msg;
   BOOL got = GetMessageA(&msg, nullptr, 0, 0);
   if (got <= 0) {
@@ -105,6 +110,8 @@ int VoColorPanelArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
     if (got == 0) PostQuitMessage((int)msg.wParam);
     return 1;
   }
+  // Whatever comes next finds the swatch this move is on lit, unless the next move takes over.
+  if (msg.message != WM_MOUSEMOVE) TrackPoint(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
   switch (msg.message) {
     case WM_MOUSEMOVE: {
       POINT pt;
@@ -130,7 +137,6 @@ int VoColorPanelArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
 
 int VoColorPanelArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
-  SetFocus(hwnd);
   if (mouseOnElement) {
     mouseOnElement->OnLButtonDown(hwnd, 0, 0);
     mouseOnElement->Draw(memHDC);
@@ -141,6 +147,10 @@ int VoColorPanelArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoColorPanelArea::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
+  // A release on a swatch closes the pop-up, then chooses: the drawing takes the focus from the
+  // pop-up, whose opener closes it as after a press elsewhere (folded to no size, so that it
+  // opens next time from there and not over the place it stood).
+  if (mouseOnElement && IsWindowVisible(hwnd)) SetFocus(hwnd);
   if (mouseOnElement) mouseOnElement->OnLButtonUp(hwnd, 0, 0);
   if (!IsWindow(hwnd)) return 1;
   Draw();

@@ -2,6 +2,7 @@
 // listener and the parent.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
+#include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "input/VoColorPanel.h"
 
@@ -59,6 +60,40 @@ TEST(VoColorPanel, HoverAndClickReachTheListener) {
   EXPECT_EQ(panel.GetArea()->GetMouseOnElement(), nullptr);
   DestroyWindow(panel.GetHWND());
   SetCursorPos(0, 0);
+}
+
+// A click that comes with a single move, as when the pointer is put straight onto a swatch or
+// the queue merged the moves: the move and the press wait in the queue together, the release
+// follows. The click chooses the swatch under it, and the focus (whose loss tells the palette's
+// opener to close it) stays where it was while the button is down and goes to the palette with
+// the release.
+TEST(VoColorPanel, AClickWithASingleMoveChoosesTheSwatchUnderItAndTakesTheFocusOnItsRelease) {
+  RecordingWindow parent(40, 40, 300, 200);
+  RecordingWindow listenerWindow(400, 40, 100, 100);
+  listenerWindow.Record(WM_COMMAND);
+  WindowStandIn listener(listenerWindow.hwnd());
+  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
+  panel.Show(parent.hwnd(), 3);
+  panel.SetColorChoListener(&listener);
+  HWND area = panel.GetArea()->GetHWND();
+  ASSERT_NE(area, nullptr);
+  SetFocus(parent.hwnd());
+  ASSERT_EQ(GetFocus(), parent.hwnd());
+  // Swatch (6, 1), the red one, at 21..36 by 101..116.
+  VoPanelColorChoseElement* red = panel.GetColorCho(6, 1);
+  const LPARAM at = MAKELPARAM(28, 108);
+  PostMessageA(area, WM_MOUSEMOVE, 0, at);
+  PostMessageA(area, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PumpMessages(100);
+  EXPECT_EQ(GetFocus(), parent.hwnd()) << "the press leaves the focus where it was";
+  PostMessageA(area, WM_LBUTTONUP, 0, at);
+  PumpMessages(100);
+  const RecordedMessage* click = listenerWindow.FindCommand(VoColorPanel::kSwatchCommand, 455);
+  ASSERT_NE(click, nullptr) << listenerWindow.Dump();
+  EXPECT_EQ(click->lParam, (LPARAM)red);
+  EXPECT_EQ(listenerWindow.CountCommands(VoColorPanel::kSwatchCommand, 455), 1) << listenerWindow.Dump();
+  EXPECT_EQ(GetFocus(), area);
+  DestroyWindow(panel.GetHWND());
 }
 
 }  // namespace
