@@ -7,6 +7,7 @@
 #include "workspace/KabukaDb.h"
 #include "base/VoSjis.h"
 #include "base/VoCodePage.h"
+#include "base/VoScopeGuard.h"
 #include "data/sql/VoSqlAccess.h"
 #include "workspace/KeisenList.h"
 
@@ -25,19 +26,19 @@ namespace {
 const size_t kStatementSize = 2048;
 
 // A price column as the result list would declare it real: NULL and 0.0 have no value.
-KeisenPrice PriceAt(sqlite3_stmt* stmt, int column) {
+KeisenPrice PriceOf(sqlite3_value* value) {
   double v;
-  switch (sqlite3_column_type(stmt, column)) {
+  switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
       return KeisenNoPrice();
     case SQLITE_FLOAT:
-      v = sqlite3_column_double(stmt, column);
+      v = sqlite3_value_double(value);
       break;
     case SQLITE_INTEGER:
-      v = static_cast<double>(sqlite3_column_int64(stmt, column));
+      v = static_cast<double>(sqlite3_value_int64(value));
       break;
     default: {
-      const unsigned char* text = sqlite3_column_text(stmt, column);
+      const unsigned char* text = sqlite3_value_text(value);
       v = atof(text != nullptr ? reinterpret_cast<const char*>(text) : "");
       break;
     }
@@ -90,29 +91,40 @@ void ReadKabukaDb(KeisenList* bars, VoSqlElement* db, const char* code) {
       if (strcmp(name, "volume") == 0) volume = i;
     }
   }
+  // Every column call takes and leaves the connection's lock, as many as the rest of a row's
+  // work together: a row's values are read through its columns' values instead, with the lock
+  // held once from the step to the last value, which also keeps a text's conversion (its
+  // memory comes from the connection) from running beside another thread's call.
+  sqlite3_mutex* lock = sqlite3_db_mutex(*db->GetDb());
+  KeisenPrice none = KeisenNoPrice();
   while (rc == SQLITE_OK && date >= 0) {
+    sqlite3_mutex_enter(lock);
+    // Left on every way out of the row, a failed bar's allocation included.
+    VoScopeExit leave([lock] { sqlite3_mutex_leave(lock); });
     int step = sqlite3_step(stmt);
-    if (step == SQLITE_DONE) break;
     if (step != SQLITE_ROW) {
-      rc = step;
+      if (step != SQLITE_DONE) rc = step;
       break;
     }
-    if (sqlite3_column_type(stmt, date) == SQLITE_NULL) continue;
-    KeisenPrice none = KeisenNoPrice();
-    KeisenElm* bar = bars->AddElm(open >= 0 ? PriceAt(stmt, open) : none, high >= 0 ? PriceAt(stmt, high) : none,
-                                  low >= 0 ? PriceAt(stmt, low) : none, close >= 0 ? PriceAt(stmt, close) : none);
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, date));
+    sqlite3_value* dateValue = sqlite3_column_value(stmt, date);
+    if (sqlite3_value_type(dateValue) == SQLITE_NULL) continue;
+    KeisenElm* bar = bars->AddElm(open >= 0 ? PriceOf(sqlite3_column_value(stmt, open)) : none,
+                                  high >= 0 ? PriceOf(sqlite3_column_value(stmt, high)) : none,
+                                  low >= 0 ? PriceOf(sqlite3_column_value(stmt, low)) : none,
+                                  close >= 0 ? PriceOf(sqlite3_column_value(stmt, close)) : none);
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(dateValue));
     if (text == nullptr) text = "";
     if (IsAscii(text)) {
       bar->SetDate(text);
     } else {
       bar->SetDate(VoUtf8ToSjis(text).c_str());
     }
-    if (volume >= 0 && sqlite3_column_type(stmt, volume) == SQLITE_INTEGER) {
+    sqlite3_value* volumeValue = volume >= 0 ? sqlite3_column_value(stmt, volume) : nullptr;
+    if (volumeValue != nullptr && sqlite3_value_type(volumeValue) == SQLITE_INTEGER) {
       // An integer's text read back is the integer itself: skip the text and its parse.
-      bar->SetVolume(sqlite3_column_int64(stmt, volume));
-    } else if (volume >= 0 && sqlite3_column_type(stmt, volume) != SQLITE_NULL) {
-      const unsigned char* v = sqlite3_column_text(stmt, volume);
+      bar->SetVolume(sqlite3_value_int64(volumeValue));
+    } else if (volumeValue != nullptr && sqlite3_value_type(volumeValue) != SQLITE_NULL) {
+      const unsigned char* v = sqlite3_value_text(volumeValue);
       if (v != nullptr) bar->SetVolume(_strtoi64(reinterpret_cast<const char*>(v), nullptr, 10));
     }
   }
