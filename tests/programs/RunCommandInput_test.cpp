@@ -155,8 +155,8 @@ void ExpectSeenWhereItOpened(HWND dialog, const RECT& r, const XPicture& before,
   }
   const double shown = VoXShareAlike(screen, r, own);
   const double already = VoXShareAlike(before, r, own);
-  EXPECT_GE(shown, 0.95) << name << ": " << shown * 100 << "% of the page's rectangle shows the page ("
-                         << already * 100 << "% before it opened)";
+  EXPECT_GE(shown, 0.95) << name << ": " << shown * 100 << "% of the page's rectangle shows the page (" << already * 100
+                         << "% before it opened)";
   ASSERT_GT(differing, 1000) << name << ": the page looks like what was there before";
   EXPECT_GE((double)differingShown / differing, 0.95)
       << name << ": " << differingShown << " of the " << differing << " pixels where the page differs show it";

@@ -63,8 +63,7 @@ bool ParseXwd(const std::string& data, XPicture* out) {
       const unsigned char* p = rows + (size_t)y * bytesPerLine + x * bytes;
       uint32_t v = 0;
       for (size_t i = 0; i < bytes; ++i) v |= (uint32_t)p[byteOrder == 0 ? i : bytes - 1 - i] << (8 * i);
-      out->pixels[(size_t)y * width + x] =
-          RGB((v & red) >> rs, (v & green) >> gs, (v & blue) >> bs);
+      out->pixels[(size_t)y * width + x] = RGB((v & red) >> rs, (v & green) >> gs, (v & blue) >> bs);
     }
   }
   return true;
