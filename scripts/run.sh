@@ -62,7 +62,7 @@ finish() {
 trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
   vo_start_desktop
-  echo "quillmarket runs on the private display $DISPLAY (for example: xwd -root -display $DISPLAY)"
+  echo "quillmarket runs on the private display $DISPLAY (its screen: DISPLAY=$DISPLAY python3 $VO_ROOT/tests/support/xgrab.py root shot.xwd)"
 fi
 # Wine learns the printers when its server starts: the queue is there before the first Wine
 # command of the run. The PDF files of earlier runs stay in the folder.

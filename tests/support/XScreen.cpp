@@ -76,16 +76,16 @@ XPicture VoXPicture(uint32_t window, const char* name) {
   snprintf(file, sizeof(file), "vo-xpicture-%lu-%u", GetCurrentProcessId(), ++serial);
   char target[32];
   if (window) {
-    snprintf(target, sizeof(target), "-id 0x%x", window);
+    snprintf(target, sizeof(target), "0x%x", window);
   } else {
-    snprintf(target, sizeof(target), "-root");
+    snprintf(target, sizeof(target), "root");
   }
   std::string keep;
   const std::string shots = UnixFolder(getenv("VO_SHOT_DIR"));
   if (name && !shots.empty()) keep = "; cp /tmp/" + std::string(file) + ".xwd '" + shots + "/" + name + ".xwd'";
   // Wine gives no handle of a Unix process to wait on: the shell renames the picture when whole
   // and leaves a mark when done, and the caller waits for the mark.
-  std::string command = std::string("/bin/sh -c \"xwd -silent ") + target + " > /tmp/" + file + ".part; mv /tmp/" +
+  std::string command = std::string("/bin/sh -c \"python3 \\\"$VO_XGRAB\\\" ") + target + " /tmp/" + file + ".part; mv /tmp/" +
                         file + ".part /tmp/" + file + ".xwd" + keep + "; : > /tmp/" + file + ".done\"";
   STARTUPINFOA start = {};
   start.cb = sizeof(start);
