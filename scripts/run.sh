@@ -29,6 +29,8 @@ source "$VO_ROOT/scripts/display.sh"
 source "$VO_ROOT/standins/dataserver/dataserver.sh"
 source "$VO_ROOT/standins/kabuplus/kabuplus.sh"
 source "$VO_ROOT/scripts/cups.sh"
+# The prefix's printers and trusted CA, as the end-to-end test's slot has them.
+source "$VO_ROOT/scripts/run-prefix.sh"
 export PATH="$BUILD_DIR/bin:$PATH"
 work=$BUILD_DIR/dataserver
 kabuplus=$BUILD_DIR/kabuplus
@@ -60,14 +62,14 @@ finish() {
 trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
   vo_start_desktop
-  echo "quillmarket runs on the private display $DISPLAY (for example: xwd -root -display $DISPLAY)"
+  echo "quillmarket runs on the private display $DISPLAY (its screen: DISPLAY=$DISPLAY python3 $VO_ROOT/tests/support/xgrab.py root shot.xwd)"
 fi
 # Wine learns the printers when its server starts: the queue is there before the first Wine
 # command of the run. The PDF files of earlier runs stay in the folder.
 rm -f "$printers/cups.sock"
 cupsd=$(vo_cups_start "$printers")
 export CUPS_SERVER=$printers/cups.sock
-if "$WINELOADER" "$BUILD_DIR/bin/VoPdfPrinter.exe" "$VO_CUPS_QUEUE" </dev/null; then
+if vo_run_printers "$VO_CUPS_QUEUE"; then
   echo "printer $VO_CUPS_QUEUE (the default) and \"Microsoft Print to PDF\": PDF files in $printers/out"
 else
   echo "the printers could not be set up: the programs print to no queue" >&2
@@ -77,7 +79,8 @@ vo_dataserver_up "$work" "$BUILD_DIR/bin"
 vo_dataserver_quote_env "$work"
 printf 'pid=%s\ndisplay=%s\n' $$ "$DISPLAY" >"$session"
 echo "data server on 127.0.0.1:$(vo_dataserver_kv "$work/server.state" port), market in $work/market"
-vo_kabuplus_up "$kabuplus" "$BUILD_DIR/bin/quillmarket.cfg" "$VO_DATASERVER_MARK" "$work/market"
+vo_kabuplus_serve "$kabuplus" "$BUILD_DIR/bin/quillmarket.cfg" "$VO_DATASERVER_MARK" "$work/market"
+vo_run_trust "$kabuplus/pki/ca.reg"
 echo "KABU+ service on https://$(vo_kabuplus_kv "$kabuplus/server.state" host)" \
   "(account $VO_KABUPLUS_DEMO_USER / $VO_KABUPLUS_DEMO_PASSWORD on the settings page KABU+設定情報)"
 cd "$BUILD_DIR/bin"

@@ -84,6 +84,10 @@ vo_slot_up() {
     echo "wine-slot: the build tree's prefix is not prepared (run scripts/build.sh)" >&2
     return 1
   fi
+  if [ -n "${VO_RUN_COMMAND_STATE:-}" ]; then
+    vo_slot_as_run_command "$1"
+    return
+  fi
   if [ -n "${2:-}" ] && [ "${VO_REUSE_SLOTS:-1}" = 1 ]; then
     vo_pool_up "$2"
     return
@@ -112,6 +116,42 @@ vo_slot_up() {
   "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit >/dev/null 2>&1 </dev/null
   if [ -n "${CUPS_SERVER:-}" ]; then
     "$WINELOADER" "$guard" printers >/dev/null 2>&1 </dev/null
+  fi
+  return 0
+}
+
+# vo_slot_as_run_command NAME: the slot of the entry that runs as scripts/run.sh runs the programs
+# (VO_RUN_COMMAND_STATE names the state file of the fixture that started the run command's peers
+# as run.sh starts them): the run command's display (a compositing manager beside the Xvfb), a
+# fresh copy of the prepared prefix given the run command's printers on the fixture's cupsd and
+# its KABU+ CA (scripts/run-prefix.sh). A Wine of the entry's own, stopped after it: a pooled
+# slot's keeper and records would be more than the run command has.
+vo_slot_as_run_command() {
+  slot_pool=
+  slot_started="the run command's environment"
+  slot_prefix=$BUILD_DIR/wineslots/$1
+  vo_slot_copy_prefix || return 1
+  vo_now slot_t_copied
+  vo_start_desktop || return 1
+  vo_now slot_t_display
+  slot_xvfb=$BUILD_DIR/wineslots/$1.xvfb
+  echo "$VO_XVFB_PID" >"$slot_xvfb"
+  WINEPREFIX=$slot_prefix
+  CUPS_SERVER=$(sed -n 's/^printer_socket=//p' "$VO_RUN_COMMAND_STATE")
+  export WINEPREFIX CUPS_SERVER
+  vo_slot_server -p60 || { vo_stop_display; return 1; }
+  vo_now slot_t_server
+  # Wine's services start detached first, as in the other slots: started by the printers' step,
+  # they would hold the test's output.
+  "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit >/dev/null 2>&1 </dev/null
+  . "$here/scripts/run-prefix.sh"
+  if ! vo_run_printers "$(sed -n 's/^printer_queue=//p' "$VO_RUN_COMMAND_STATE")" >"$slot_prefix.log" 2>&1 ||
+     ! vo_run_trust "$(sed -n 's/^kabuplus_ca_reg=//p' "$VO_RUN_COMMAND_STATE")"; then
+    echo "wine-slot: the run command's printers or CA could not be set up" >&2
+    cat "$slot_prefix.log" >&2
+    wineserver -k 2>/dev/null
+    vo_stop_display
+    return 1
   fi
   return 0
 }

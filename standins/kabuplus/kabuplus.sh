@@ -119,7 +119,8 @@ VO_KABUPLUS_DEMO_PASSWORD='Vo-Demo-KabuPlus-2024'
 # The service of work folder $1 started with the demo account on the market of folder $4 (the
 # data server's), and, when the configuration file $2 is the one the run command wrote (its
 # first line is the mark $3), the service's host and a short pause added to it. The run
-# command's and its end-to-end test's ("demo" fixture); the CA is trusted apart, in the prefix.
+# command's and its end-to-end test's ("demo" fixture). The CA is trusted apart, in the prefix,
+# from the file pki/ca.reg written here (scripts/run-prefix.sh, vo_run_trust).
 vo_kabuplus_serve() {
   local work=$1 cfg=$2 mark=$3 market=$4
   vo_kabuplus_start "$work" "$market" || return 1
@@ -127,14 +128,5 @@ vo_kabuplus_serve() {
   if [ -f "$cfg" ] && [ "$(head -n 1 "$cfg" | tr -d '\r')" = "$mark" ]; then
     printf '%s\r\n' "kabuplus_host=$(vo_kabuplus_kv "$work/server.state" host)" "kabuplus_wait_ms=100-300" >>"$cfg"
   fi
-}
-
-# The run command's set-up in one step: vo_kabuplus_serve with the same arguments, and the CA
-# trusted in the Wine prefix $WINEPREFIX (a display must be up).
-vo_kabuplus_up() {
-  local work=$1 reg
-  vo_kabuplus_serve "$@" || return 1
-  reg=$work/pki/ca.reg
-  vo_kabuplus_ca_reg "$work" "$reg" || return 1
-  "$WINELOADER" regedit /S "Z:${reg//\//\\}" >/dev/null 2>&1 </dev/null || return 1
+  vo_kabuplus_ca_reg "$work" "$work/pki/ca.reg"
 }

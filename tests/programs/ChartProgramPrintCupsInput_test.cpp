@@ -9,6 +9,7 @@
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "PrintPeers.h"
+#include "PrintTabRig.h"
 #include "ScreenShot.h"
 #include "graph/ChartDocument.h"
 #include "graph/GraphDrawElement.h"
@@ -28,12 +29,9 @@ using program_rig::FirstVisible;
 using program_rig::MoveTo;
 using program_rig::PersonClick;
 using program_rig::Visible;
+using namespace print_tab_rig;
 
 namespace {
-
-// Wine's print dialog's printer box (its resource's id).
-const int kPrinterBox = 0x473;
-const DWORD kAnswerMs = 5000;
 
 bool Reddish(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 90 && GetBValue(c) < 90; }
 
@@ -48,26 +46,6 @@ struct Box {
   }
 };
 
-std::string ClassOf(HWND w) {
-  char name[64] = "";
-  GetClassNameA(w, name, sizeof name);
-  return name;
-}
-
-// A window's text asked of its own thread (edit controls keep theirs to themselves).
-std::string TextOf(HWND w) {
-  char text[256] = "";
-  DWORD_PTR n = 0;
-  SendMessageTimeoutA(w, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, kAnswerMs, &n);
-  return std::string(text, std::min<size_t>(n, sizeof text - 1));
-}
-
-POINT Centre(HWND w) {
-  RECT r;
-  GetWindowRect(w, &r);
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 // The part of a child window the screen shows: its rectangle cut by every ancestor's client area.
 RECT ShownPart(HWND w) {
   RECT shown;
@@ -79,51 +57,6 @@ RECT ShownPart(HWND w) {
     IntersectRect(&shown, &shown, &client);
   }
   return shown;
-}
-
-// Wine's print dialog of the process: a visible dialog with the printer box.
-HWND PrintDialogOf(DWORD pid) {
-  for (HWND d : Visible(nullptr, pid, "#32770")) {
-    if (GetDlgItem(d, kPrinterBox)) return d;
-  }
-  return nullptr;
-}
-
-// The screen point of the row of the dropped printer list with this text; x -1 when the list
-// is not shown or has no such row.
-POINT PrinterRow(HWND dialog, DWORD pid, const std::string& printer) {
-  HWND box = GetDlgItem(dialog, kPrinterBox);
-  HWND list = FirstVisible(nullptr, pid, "ComboLBox");
-  if (!box || !list) return {-1, -1};
-  DWORD_PTR row = (DWORD_PTR)CB_ERR;
-  std::wstring wide(printer.begin(), printer.end());  // queue names are ASCII
-  SendMessageTimeoutW(box, CB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)wide.c_str(), SMTO_ABORTIFHUNG, kAnswerMs, &row);
-  RECT r = {0, 0, 0, 0};
-  DWORD_PTR got = (DWORD_PTR)LB_ERR;
-  if ((LRESULT)row == CB_ERR ||
-      !SendMessageTimeoutA(list, LB_GETITEMRECT, row, (LPARAM)&r, SMTO_ABORTIFHUNG, kAnswerMs, &got) ||
-      (LRESULT)got == LB_ERR)
-    return {-1, -1};
-  POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  ClientToScreen(list, &p);
-  return p;
-}
-
-std::string ChosenPrinter(HWND dialog) {
-  HWND box = GetDlgItem(dialog, kPrinterBox);
-  DWORD_PTR row = (DWORD_PTR)CB_ERR;
-  SendMessageTimeoutA(box, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &row);
-  // Asked in UTF-16: the dialog's box keeps its rows so, and an ANSI question from another
-  // process came back as the first letter only.
-  wchar_t text[260] = L"";
-  DWORD_PTR n = 0;
-  if ((LRESULT)row == CB_ERR) return "";
-  SendMessageTimeoutW(box, CB_GETLBTEXTLEN, row, 0, SMTO_ABORTIFHUNG, kAnswerMs, &n);
-  if (n >= sizeof text / sizeof text[0]) return "";
-  SendMessageTimeoutW(box, CB_GETLBTEXT, row, (LPARAM)text, SMTO_ABORTIFHUNG, kAnswerMs, &n);
-  std::string ascii;
-  for (const wchar_t* c = text; *c; ++c) ascii += *c < 128 ? (char)*c : '?';
-  return ascii;
 }
 
 // The date text of the weekday `back` weekdays before the latest one.
@@ -233,36 +166,16 @@ TEST(ChartProgramPrint, APersonPrintsTheChartFromThePrintTabThroughWinesPrintDia
   ASSERT_NE(nullptr, printTab);
   PersonClick(Centre(printTab));
   MoveTo({GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) - 4});
-  // The tab's print button, page box and page count, once it shows (it may be made at the
-  // program's start or at its first showing).
-  HWND button = nullptr;
-  HWND paper = nullptr;
-  bool tabShown = PumpUntil(
-      [&] {
-        button = nullptr;
-        for (HWND b : Visible(main, pid, "voiconbuttonxstr"))
-          if (GetDlgCtrlID(b) == chart_cmd::kPrintTabPrint) button = b;
-        paper = FirstVisible(main, pid, "GraphPrintPaper");
-        return button && paper;
-      },
-      10000);
+  // The tab's print button, page box and page count, once it shows.
+  PrintTab tab;
+  bool tabShown = PumpUntil([&] { return FindPrintTab(main, pid, &tab); }, 10000);
   SaveScreenShotIfAsked("program_printtab");
   ASSERT_TRUE(tabShown) << "the print tab shows";
   PumpMessages(800);
-  HWND bar = GetParent(button);
-  HWND pageBox = FirstVisible(bar, pid, "Edit");
-  ASSERT_NE(nullptr, pageBox);
-  EXPECT_EQ("1", TextOf(pageBox)) << "the tab shows page 1";
-  std::vector<HWND> labels = Visible(bar, pid, "volabelx");
-  std::sort(labels.begin(), labels.end(), [](HWND a, HWND b) {
-    RECT ra, rb;
-    GetWindowRect(a, &ra);
-    GetWindowRect(b, &rb);
-    return ra.left < rb.left;
-  });
-  int lastPage = 0;
-  for (size_t i = 0; i + 1 < labels.size(); ++i)
-    if (TextOf(labels[i]) == "/") lastPage = atoi(TextOf(labels[i + 1]).c_str());
+  HWND button = tab.button;
+  HWND paper = tab.paper;
+  EXPECT_EQ("1", TextOf(tab.pageBox)) << "the tab shows page 1";
+  int lastPage = PageCountOf(tab, pid);
   ASSERT_GE(lastPage, 1) << "the tab's page count";
   SaveScreenShotIfAsked("program_printtab");
 

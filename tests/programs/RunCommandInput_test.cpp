@@ -1,17 +1,27 @@
-// The run command's road, end to end, through its own set-up: the "demo" fixture starts the
-// stand-in data server on the made-up market and writes both programs' configuration files
-// beside a copy of the programs, with the function scripts/run.sh calls. The collector starts
-// and fetches the reference files; the chart program starts beside it; a real click on "更新"
+// The run command's road, end to end, in the run command's own environment: the "demo" fixture
+// starts the stand-in data server on the made-up market, the KABU+ stand-in and the cupsd, and
+// writes both programs' configuration files beside a copy of the programs, with the functions
+// scripts/run.sh calls; the entry's slot has run.sh's display (a compositing manager beside the
+// Xvfb) and its prefix the printers and the CA run.sh gives its own. The collector starts and
+// fetches the reference files; the chart program starts beside it; a real click on "更新"
 // fills the collector's prices and its hand-over table; the chart program started again merges
 // the rows, opens the first code with its candles and takes today's price over the pipe. The
-// KABU+ download with the run command's account fetches only today's file, the one day the
-// price table lacks, and registering it agrees with the collector's prices.
+// pages a person opens with the pointer (分析 and 色 from the palette, the registration page
+// from the data import tab) show on the screen where they open, as the X server composes it.
+// The KABU+ download with the run command's account fetches only today's file, the one day the
+// price table lacks, and registering it agrees with the collector's prices. The print tab's
+// print button prints to the default printer, the run command's PDF queue, every page the tab
+// counts.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
 #include "FixtureState.h"
 #include "KabuPlusPeer.h"
+#include "PrintPeers.h"
+#include "PrintTabRig.h"
+#include "XScreen.h"
+#include "XStacking.h"
 #include "workspace/ChartCommands.h"
 
 #include <sqlite3.h>
@@ -86,6 +96,128 @@ bool OwnedBy(POINT screen, DWORD pid) {
   DWORD owner = 0;
   GetWindowThreadProcessId(WindowFromPoint(screen), &owner);
   return owner == pid;
+}
+
+// The process's side dialog once open and at rest: shown wider than its waiting width, its
+// rectangle unchanged for half a second (it slides in). Null after the time.
+HWND SideDialogAtRest(DWORD pid, RECT* rect) {
+  HWND dialog = nullptr;
+  RECT last = {0, 0, 0, 0};
+  DWORD since = GetTickCount();
+  bool rest = PumpUntil(
+      [&] {
+        dialog = nullptr;
+        for (HWND d : program_rig::Visible(nullptr, pid, "PropertyDialog")) {
+          RECT r;
+          GetWindowRect(d, &r);
+          if (r.right - r.left > 100) dialog = d;
+        }
+        if (dialog == nullptr) return false;
+        RECT r;
+        GetWindowRect(dialog, &r);
+        if (!EqualRect(&r, &last)) {
+          last = r;
+          since = GetTickCount();
+          return false;
+        }
+        return GetTickCount() - since > 500;
+      },
+      15000);
+  *rect = last;
+  return rest ? dialog : nullptr;
+}
+
+// What the person sees where the side dialog opened: the X server's picture of the whole screen
+// shows, over at least 95% of the dialog's rectangle, the dialog's own picture (which the
+// compositing manager keeps whatever covers it); and so it does over 95% of the pixels where
+// the page differs from what the screen showed there before it opened (the chart's white ground
+// and the page's are alike: the chart alone matched about two thirds of a page).
+void ExpectSeenWhereItOpened(HWND dialog, const RECT& r, const XPicture& before, const char* name) {
+  XPicture own = VoXPicture(VoXWindowOf(dialog));
+  XPicture screen = VoXPicture(0, name);
+  ASSERT_FALSE(own.empty()) << name << ": no picture of the dialog's own window";
+  ASSERT_FALSE(screen.empty()) << name << ": no picture of the screen";
+  ASSERT_FALSE(before.empty()) << name << ": no picture of the screen before";
+  long differing = 0, differingShown = 0;
+  for (int y = r.top; y < r.bottom && y < screen.height; ++y) {
+    for (int x = r.left; x < r.right && x < screen.width; ++x) {
+      const int ox = x - r.left, oy = y - r.top;
+      if (x < 0 || y < 0 || ox >= own.width || oy >= own.height) continue;
+      const COLORREF page = own.At(ox, oy), was = before.At(x, y), now = screen.At(x, y);
+      auto alike = [](COLORREF a, COLORREF b) {
+        return abs(GetRValue(a) - GetRValue(b)) <= 8 && abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+               abs(GetBValue(a) - GetBValue(b)) <= 8;
+      };
+      if (alike(page, was)) continue;
+      ++differing;
+      if (alike(page, now)) ++differingShown;
+    }
+  }
+  const double shown = VoXShareAlike(screen, r, own);
+  const double already = VoXShareAlike(before, r, own);
+  EXPECT_GE(shown, 0.95) << name << ": " << shown * 100 << "% of the page's rectangle shows the page (" << already * 100
+                         << "% before it opened)";
+  ASSERT_GT(differing, 1000) << name << ": the page looks like what was there before";
+  EXPECT_GE((double)differingShown / differing, 0.95)
+      << name << ": " << differingShown << " of the " << differing << " pixels where the page differs show it";
+}
+
+// The point of the chart window's palette (the strip of tool buttons at its left) at (x, y) of
+// the strip; x -1 when no strip shows.
+POINT PalettePoint(HWND main, DWORD pid, int x, int y) {
+  HWND strip = nullptr;
+  RECT best = {0, 0, 0, 0};
+  for (HWND area : program_rig::Visible(main, pid, "VoCanpusPanelXArea")) {
+    RECT r;
+    GetWindowRect(area, &r);
+    if (r.right - r.left < 25 || r.right - r.left > 40 || r.bottom - r.top < 560) continue;
+    if (strip == nullptr || r.left < best.left) {
+      strip = area;
+      best = r;
+    }
+  }
+  if (strip == nullptr) return {-1, -1};
+  POINT p = {x, y};
+  ClientToScreen(strip, &p);
+  return p;
+}
+
+// The side page a click at the point opens, seen on the screen where it opened; closed again
+// (as its back button closes it).
+void OpenSeenAndClose(HWND mainPanel, DWORD pid, POINT click, const char* name) {
+  SCOPED_TRACE(name);
+  ASSERT_GE(click.x, 0) << "nothing to click";
+  XPicture before = VoXPicture(0);
+  program_rig::PersonClick(click);
+  program_rig::MoveTo({GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) - 4});
+  RECT r;
+  HWND dialog = SideDialogAtRest(pid, &r);
+  ASSERT_NE(dialog, nullptr) << "the side dialog did not open";
+  // The dimmer's fade and the page's first paint.
+  PumpMessages(800);
+  ExpectSeenWhereItOpened(dialog, r, before, name);
+  PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kCloseSide, 0);
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        GetWindowRect(dialog, &r);
+        return r.right - r.left < 100;
+      },
+      10000))
+      << "the side dialog did not close";
+  PumpMessages(500);
+}
+
+// The point of the data import tab's button at row (0: "データを登録", 1: "以前のデータに復元"):
+// the buttons stand 160 pixels left of the file panel's right edge, 140 wide, 50 high and 20
+// apart, under the panel's 25-pixel section label.
+POINT ImportButtonPoint(HWND main, DWORD pid, int row) {
+  HWND panel = program_rig::FirstVisible(main, pid, "CsvFilePanel");
+  if (panel == nullptr) return {-1, -1};
+  RECT c;
+  GetClientRect(panel, &c);
+  POINT p = {c.right - 160 + 70, 10 + 25 + 10 + row * 70 + 25};
+  ClientToScreen(panel, &p);
+  return p;
 }
 }  // namespace
 
@@ -253,7 +385,13 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
 
   HoldForScreenshot();
 
-  // (f) 株価ダウンロード with the run command's account while the price table lacks only today:
+  // (f) 分析 and 色 from the palette, with the pointer: each page shows where it opens.
+  HWND mainPanel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+  ASSERT_NE(mainPanel, nullptr);
+  OpenSeenAndClose(mainPanel, chart.Id(), PalettePoint(main, chart.Id(), 4 + 12, 500 + 12), "run_analysis_page");
+  OpenSeenAndClose(mainPanel, chart.Id(), PalettePoint(main, chart.Id(), 4 + 12, 530 + 12), "run_colour_page");
+
+  // (g) 株価ダウンロード with the run command's account while the price table lacks only today:
   // one file, today's, in the registration folder.
   KabuPlusPeer kabuplus("demo", "kabuplus_");
   ASSERT_TRUE(kabuplus.Ready()) << kabuplus.Error();
@@ -263,8 +401,6 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   EXPECT_EQ(cr::Query(cr::DataRoot() + "\\data\\kabukadb\\kabuka.db",
                       ("SELECT count(*) FROM kabukadb WHERE date >= '" + today + "'").c_str()),
             std::vector<std::string>{"0"});
-  HWND mainPanel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-  ASSERT_NE(mainPanel, nullptr);
   // The data import tab, clicked as the user opens it; its layout is what the registration reads.
   HWND importTab = nullptr;
   for (HWND tab : program_rig::WindowsOf(chart.Id(), "votabx", main)) {
@@ -275,9 +411,18 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   ASSERT_NE(importTab, nullptr);
   RECT tabRect;
   GetWindowRect(importTab, &tabRect);
-  program_rig::ClickAt({(tabRect.left + tabRect.right) / 2, (tabRect.top + tabRect.bottom) / 2});
+  // A click that comes while a hover loop of the window under the pointer holds the capture goes
+  // there: a person clicks once more.
+  bool importShown = false;
+  for (int click = 0; click < 3 && !importShown; ++click) {
+    program_rig::PersonClick({(tabRect.left + tabRect.right) / 2, (tabRect.top + tabRect.bottom) / 2});
+    importShown =
+        PumpUntil([&] { return program_rig::FirstVisible(main, chart.Id(), "CsvFilePanel") != nullptr; }, 5000);
+  }
   SetCursorPos(restore.x, restore.y);
+  EXPECT_TRUE(importShown) << "the data import tab shows";
   PumpMessages(1500);
+  VoXPicture(0, "run_import_tab");
   // The account's requests before this download (a repeated run of the entry made some).
   const size_t earlier = kabuplus.Paths(user).size();
   PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
@@ -288,8 +433,12 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
       std::vector<std::string>(paths.begin() + std::min(earlier, paths.size()), paths.end()),
       std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + stamp + ".csv"});
 
-  // (g) Registered (the registration page's 登録 sends this to the main panel), the file's 1301
-  // holds the collector's price for today, and its previous close the collector's stored one.
+  // (h) "データを登録" with the pointer opens the registration page with today's file, and
+  // "以前のデータに復元" the restore page, each on the screen where it opens. Registered (the
+  // registration page's 登録 sends this to the main panel), the file's 1301 holds the
+  // collector's price for today, and its previous close the collector's stored one.
+  OpenSeenAndClose(mainPanel, chart.Id(), ImportButtonPoint(main, chart.Id(), 0), "run_registration_page");
+  OpenSeenAndClose(mainPanel, chart.Id(), ImportButtonPoint(main, chart.Id(), 1), "run_restore_page");
   PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kTouroku, 0);
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   const std::string todaysClose = "SELECT close FROM kabukadb WHERE code = '1301' AND date = '" + today + "'";
@@ -331,7 +480,50 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   EXPECT_NEAR(atof(fileCells[8].c_str()), atof(stored[0].substr(stored[0].find('|') + 1).c_str()), 0.001)
       << "the file's previous close against the collector's " << stored[0];
 
-  // (h) Both close cleanly: the chart at once, the collector after its confirmation.
+  // (i) The print tab's print button, clicked: Wine's print dialog offers the run command's
+  // default printer, its PDF queue; OK prints every page the tab counts into one PDF file.
+  PrintPeers printer;
+  ASSERT_TRUE(printer.Load("demo", "printer_")) << printer.error();
+  HWND printTab = nullptr;
+  for (HWND tab : program_rig::Visible(main, chart.Id(), "votabx")) {
+    char text[32] = "";
+    GetWindowTextA(tab, text, sizeof text);
+    if (std::string(text) == "印刷") printTab = tab;
+  }
+  ASSERT_NE(printTab, nullptr);
+  program_rig::PersonClick(print_tab_rig::Centre(printTab));
+  program_rig::MoveTo({GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) - 4});
+  print_tab_rig::PrintTab printTabParts;
+  ASSERT_TRUE(PumpUntil([&] { return print_tab_rig::FindPrintTab(main, chart.Id(), &printTabParts); }, 20000))
+      << "the print tab shows";
+  PumpMessages(800);
+  const int pages = print_tab_rig::PageCountOf(printTabParts, chart.Id());
+  ASSERT_GE(pages, 1) << "the tab's page count";
+  const std::vector<std::string> printedBefore = printer.Printed("");
+  program_rig::PersonClick(print_tab_rig::Centre(printTabParts.button));
+  HWND printDialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (printDialog = print_tab_rig::PrintDialogOf(chart.Id())) != nullptr; }, 20000))
+      << "the print dialog opens";
+  PumpMessages(500);
+  VoXPicture(0, "run_print_dialog");
+  EXPECT_EQ(print_tab_rig::ChosenPrinter(printDialog), printer.Queue()) << "the default printer";
+  program_rig::PersonClick(print_tab_rig::Centre(GetDlgItem(printDialog, IDOK)));
+  program_rig::MoveTo({GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) - 4});
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(printDialog); }, 10000)) << "OK closes the dialog";
+  std::string printedName;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        for (const std::string& name : printer.Printed(""))
+          if (!Has(printedBefore, name)) printedName = name;
+        return !printedName.empty();
+      },
+      60000))
+      << "no new PDF file in the queue's folder";
+  const std::string pdf = printer.WaitPrinted(printedName);
+  ASSERT_FALSE(pdf.empty()) << printer.error();
+  EXPECT_EQ(printer.Pages(pdf), pages) << pdf;
+
+  // (j) Both close cleanly: the chart at once, the collector after its confirmation.
   EXPECT_TRUE(chart.Close(main));
   PostMessageA(collectorMain, WM_SYSCOMMAND, SC_CLOSE, 0);
   HWND box = nullptr;

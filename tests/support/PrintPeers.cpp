@@ -90,26 +90,27 @@ std::string LinuxPathOf(const std::string& winePath) {
   return path;
 }
 
-bool PrintPeers::Load() {
+bool PrintPeers::Load(const char* fixture, const std::string& prefix) {
   FixtureState state;
-  if (!state.Load("cups")) {
+  if (!state.Load(fixture)) {
     error_ = state.error();
     return false;
   }
-  queue_ = state.Get("queue");
-  queue600_ = state.Get("queue600");
-  refusing_ = state.Get("refusing");
-  out_ = state.Get("out");
-  pdfs_ = state.Get("pdfs");
-  tests_ = state.Get("tests");
-  port_ = state.Port();
+  auto get = [&](const char* key) { return state.Get((prefix + key).c_str()); };
+  queue_ = get("queue");
+  queue600_ = get("queue600");
+  refusing_ = get("refusing");
+  out_ = get("out");
+  pdfs_ = get("pdfs");
+  tests_ = get("tests");
+  port_ = atoi(get("port").c_str());
   static bool started = false;
   if (!started) {
     WSADATA wsa;
     started = WSAStartup(MAKEWORD(2, 2), &wsa) == 0;
   }
   if (queue_.empty() || port_ == 0) {
-    error_ = "the cups fixture's state lacks its queue or reader";
+    error_ = std::string("the ") + fixture + " fixture's state lacks its queue or reader";
     return false;
   }
   return true;

@@ -35,8 +35,10 @@ std::vector<int> DibGrayGrid(const unsigned char* bgrx, int stride, int width, i
 
 class PrintPeers {
  public:
-  // Reads the fixture's state and connects to its reader; false with error().
-  bool Load();
+  // Reads the fixture's state and connects to its reader; false with error(). Another fixture
+  // that runs a cupsd and the reader keeps their keys under a prefix (the "demo" fixture's,
+  // "printer_": its queue, out and port).
+  bool Load(const char* fixture = "cups", const std::string& prefix = "");
   const std::string& error() const { return error_; }
 
   const std::string& Queue() const { return queue_; }
