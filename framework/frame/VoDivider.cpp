@@ -9,6 +9,7 @@
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoHitTest.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoStandbyPopup.h"
 
@@ -98,8 +99,7 @@ int Divider::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int Divider::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) { return VoControl::OnSize(hwnd, wParam, lParam); }
 
 POINT Divider::CursorInBar(HWND hwnd) {
-  POINT p;
-  GetCursorPos(&p);
+  POINT p = VoMessagePoint();
   ScreenToClient(hwnd, &p);
   return p;
 }

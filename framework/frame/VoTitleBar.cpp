@@ -83,8 +83,7 @@ bool VoMoveTitleBar::OverExit(POINT screen) {
 
 int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   SetFocus(hwnd);
-  POINT p;
-  GetCursorPos(&p);
+  POINT p = VoMessagePoint();
   ScreenToClient(hwnd, &p);
   clickptLeftIndent = p.x;
   clickptTopIndent = p.y;
@@ -94,8 +93,7 @@ int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoMoveTitleBar::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   SetCursor(normalCursor);
-  POINT p;
-  GetCursorPos(&p);
+  POINT p = VoMessagePoint();
   if (OverExit(p)) SendMessageA(GetParent(hwnd), WM_COMMAND, kDragEnded, (LPARAM)hwnd);
   return 1;
 }
@@ -124,8 +122,7 @@ int VoMoveTitleBar::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;
     }
-    POINT p;
-    GetCursorPos(&p);
+    POINT p = msg.pt;
     if (msg.wParam & MK_LBUTTON) {
       DragStep(hwnd, p);
       continue;

@@ -136,9 +136,7 @@ int VoApplicationTitleBar::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       SetCursor(normalCursor);
       break;
     }
-    POINT p;
-    GetCursorPos(&p);
-    DragStep(hwnd, p);
+    DragStep(hwnd, msg.pt);
   }
   if (GetCapture() == hwnd) ReleaseCapture();
   return 1;

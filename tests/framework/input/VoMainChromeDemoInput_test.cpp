@@ -18,6 +18,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <string>
+#include <thread>
+
 namespace VoMainChromeDemoInput_test {
 
 namespace {
@@ -333,6 +337,108 @@ TEST(VoMainChromeDemo, AFramelessMainWindowUsedWithTheRealMouse) {
   ASSERT_TRUE(Click(anchor.window.hwnd(), ItemPoint(w, 40)));
   EXPECT_FALSE(IsWindow(w));
   EXPECT_EQ(GetCapture(), nullptr);
+  SetCursorPos(0, 0);
+}
+
+// A window of the program's thread that keeps the thread busy for a while when asked, as a
+// long draw or a database read would.
+LRESULT CALLBACK BusyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_APP) {
+    Sleep((DWORD)wParam);
+    return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+bool SendMouse(DWORD flags, POINT p) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = flags;
+  if (flags & MOUSEEVENTF_MOVE) {
+    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+    in.mi.dx = (LONG)(((long long)p.x * 65536 + cx - 1) / cx);
+    in.mi.dy = (LONG)(((long long)p.y * 65536 + cy - 1) / cy);
+    in.mi.dwFlags |= MOUSEEVENTF_ABSOLUTE;
+  }
+  return SendInput(1, &in, sizeof(INPUT)) == 1;
+}
+
+// On a busy machine the last moves of a drag wait in the queue while the pointer goes on past
+// the release. Here the program's thread is kept busy while the drag ends and the pointer moves
+// away, so that it reads those moves only after the pointer has left: the window still ends
+// where the button was released, for a move by the caption and a resize by a corner.
+TEST(VoMainChromeDemo, ADragReadLateEndsWhereTheButtonWasReleased) {
+  SetCursorPos(1200, 1000);
+  ScreenAnchor anchor;
+  DemoMainWindow main;
+  HWND w = main.hwnd();
+  ASSERT_NE(w, nullptr);
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = BusyProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "VoMainChromeDemoBusy";
+  RegisterClassExA(&wc);
+  HWND busy = CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  ASSERT_NE(busy, nullptr);
+  PumpMessages(50);
+  const DWORD ui = GetCurrentThreadId();
+  struct LateDrag {
+    const char* id;
+    bool caption;  // else the bottom right corner
+    POINT travel;
+  };
+  const LateDrag drags[] = {{"caption", true, {50, 30}}, {"bottom_right_corner", false, {-80, -60}}};
+  for (const LateDrag& d : drags) {
+    SCOPED_TRACE(d.id);
+    RECT before = WindowRect(w);
+    POINT from = d.caption ? POINT{before.left + 100, before.top + 18} : GripPoint(Grip::kBottomRight, before);
+    POINT to = {from.x + d.travel.x, from.y + d.travel.y};
+    POINT away = {1200, 1000};
+    std::atomic<int> done{0};
+    std::string failed;
+    // The program's thread pumps (or sits in the drag's own loop) while this thread moves the
+    // pointer, as a person's hand would.
+    std::thread hand([&] {
+      auto step = [&](DWORD flags, POINT p, DWORD ms) {
+        if (!SendMouse(flags, p)) failed = "SendInput failed";
+        Sleep(ms);
+      };
+      step(MOUSEEVENTF_MOVE, from, 150);
+      step(MOUSEEVENTF_LEFTDOWN, from, 0);
+      for (int i = 0; i < 100 && !ThreadInputState(ui).hwndCapture; i++) Sleep(20);
+      if (!ThreadInputState(ui).hwndCapture) failed = "the press took no capture";
+      step(MOUSEEVENTF_MOVE, POINT{from.x + d.travel.x / 2, from.y + d.travel.y / 2}, 200);
+      PostMessageA(busy, WM_APP, 600, 0);
+      Sleep(100);
+      step(MOUSEEVENTF_MOVE, to, 30);
+      step(MOUSEEVENTF_LEFTUP, to, 30);
+      step(MOUSEEVENTF_MOVE, away, 900);
+      // A last small move once the program has caught up: the bar's hover loop, entered again
+      // by the move Wine makes when the window moves under the pointer, ends at the next move.
+      step(MOUSEEVENTF_MOVE, POINT{away.x + 1, away.y + 1}, 100);
+      step(MOUSEEVENTF_MOVE, away, 100);
+      done = 1;
+    });
+    while (!done) PumpMessages(20);
+    hand.join();
+    ASSERT_EQ(failed, "");
+    PumpMessages(600);
+    RECT r = WindowRect(w);
+    if (d.caption) {
+      EXPECT_EQ(r.left, before.left + d.travel.x);
+      EXPECT_EQ(r.top, before.top + d.travel.y);
+      EXPECT_EQ(r.right - r.left, before.right - before.left);
+      EXPECT_EQ(r.bottom - r.top, before.bottom - before.top);
+    } else {
+      EXPECT_EQ(r.left, before.left);
+      EXPECT_EQ(r.top, before.top);
+      EXPECT_EQ(r.right, to.x);
+      EXPECT_EQ(r.bottom, to.y);
+    }
+    EXPECT_EQ(GetCapture(), nullptr);
+  }
+  DestroyWindow(busy);
   SetCursorPos(0, 0);
 }
 
