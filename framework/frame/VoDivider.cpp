@@ -9,7 +9,6 @@
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoCaptureLoop.h"
-#include "window/VoHitTest.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoStandbyPopup.h"
 
@@ -99,7 +98,8 @@ int Divider::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int Divider::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) { return VoControl::OnSize(hwnd, wParam, lParam); }
 
 POINT Divider::CursorInBar(HWND hwnd) {
-  POINT p = VoMessagePoint();
+  POINT p;
+  GetCursorPos(&p);
   ScreenToClient(hwnd, &p);
   return p;
 }

@@ -7,7 +7,6 @@
 #include "base/VoCompat.h"
 #include "frame/VoFutiBar.h"
 #include "window/VoControl.h"
-#include "window/VoHitTest.h"
 
 // The dark translucent rectangle shown over a window while it is being resized.
 class VOFC_API ShadowAppli : public VoControl {
@@ -102,7 +101,8 @@ class VOFC_API VoSizeBar : public VoFutiBar {
     RECT owner, bar;
     GetWindowRect(Owner(hwnd), &owner);
     GetClientRect(hwnd, &bar);
-    POINT p = VoMessagePoint();
+    POINT p;
+    GetCursorPos(&p);
     RECT result = {0, 0, 0, 0};
     rule(p, bar, owner, &result);
     ApplyNewRect(owner, result);

@@ -83,7 +83,8 @@ bool VoMoveTitleBar::OverExit(POINT screen) {
 
 int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   SetFocus(hwnd);
-  POINT p = VoMessagePoint();
+  POINT p;
+  GetCursorPos(&p);
   ScreenToClient(hwnd, &p);
   clickptLeftIndent = p.x;
   clickptTopIndent = p.y;
@@ -93,7 +94,8 @@ int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
 
 int VoMoveTitleBar::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   SetCursor(normalCursor);
-  POINT p = VoMessagePoint();
+  POINT p;
+  GetCursorPos(&p);
   if (OverExit(p)) SendMessageA(GetParent(hwnd), WM_COMMAND, kDragEnded, (LPARAM)hwnd);
   return 1;
 }
@@ -122,6 +124,8 @@ int VoMoveTitleBar::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;
     }
+    // The move's own point: read late on a busy machine, the cursor's present place may already
+    // lie past the release.
     POINT p = msg.pt;
     if (msg.wParam & MK_LBUTTON) {
       DragStep(hwnd, p);

@@ -136,6 +136,8 @@ int VoApplicationTitleBar::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       SetCursor(normalCursor);
       break;
     }
+    // The move's own point: read late on a busy machine, the cursor's present place may already
+    // lie past the release.
     DragStep(hwnd, msg.pt);
   }
   if (GetCapture() == hwnd) ReleaseCapture();

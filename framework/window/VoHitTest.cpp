@@ -9,11 +9,6 @@ POINT VoCursorIn(HWND hwnd) {
   return p;
 }
 
-POINT VoMessagePoint() {
-  DWORD at = GetMessagePos();
-  return POINT{(short)LOWORD(at), (short)HIWORD(at)};
-}
-
 bool VoStrictlyInside(const RECT& r, POINT p) { return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom; }
 
 bool VoCursorStrictlyInside(HWND hwnd, int width, int height) {

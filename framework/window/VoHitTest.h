@@ -7,11 +7,6 @@
 
 // The cursor's position in hwnd's client coordinates.
 VOFC_API POINT VoCursorIn(HWND hwnd);
-// Where the pointer was when the message being handled was made, on screen. A drag follows
-// this, not the cursor's present place: on a busy machine the last moves wait in the queue
-// while the pointer goes on, and read late they would carry the window to where the pointer
-// went after the release.
-VOFC_API POINT VoMessagePoint();
 // True when p lies inside r, every edge counting as outside.
 VOFC_API bool VoStrictlyInside(const RECT& r, POINT p);
 // True when the cursor lies strictly inside the rectangle 0, 0, width, height of hwnd's client

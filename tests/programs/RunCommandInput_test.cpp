@@ -133,31 +133,45 @@ HWND SideDialogAtRest(DWORD pid, RECT* rect) {
 // the page differs from what the screen showed there before it opened (the chart's white ground
 // and the page's are alike: the chart alone matched about two thirds of a page).
 void ExpectSeenWhereItOpened(HWND dialog, const RECT& r, const XPicture& before, const char* name) {
-  XPicture own = VoXPicture(VoXWindowOf(dialog));
-  XPicture screen = VoXPicture(0, name);
-  ASSERT_FALSE(own.empty()) << name << ": no picture of the dialog's own window";
-  ASSERT_FALSE(screen.empty()) << name << ": no picture of the screen";
   ASSERT_FALSE(before.empty()) << name << ": no picture of the screen before";
-  long differing = 0, differingShown = 0;
-  for (int y = r.top; y < r.bottom && y < screen.height; ++y) {
-    for (int x = r.left; x < r.right && x < screen.width; ++x) {
-      const int ox = x - r.left, oy = y - r.top;
-      if (x < 0 || y < 0 || ox >= own.width || oy >= own.height) continue;
-      const COLORREF page = own.At(ox, oy), was = before.At(x, y), now = screen.At(x, y);
-      auto alike = [](COLORREF a, COLORREF b) {
-        return abs(GetRValue(a) - GetRValue(b)) <= 8 && abs(GetGValue(a) - GetGValue(b)) <= 8 &&
-               abs(GetBValue(a) - GetBValue(b)) <= 8;
-      };
-      if (alike(page, was)) continue;
-      ++differing;
-      if (alike(page, now)) ++differingShown;
+  auto alike = [](COLORREF a, COLORREF b) {
+    return abs(GetRValue(a) - GetRValue(b)) <= 8 && abs(GetGValue(a) - GetGValue(b)) <= 8 &&
+           abs(GetBValue(a) - GetBValue(b)) <= 8;
+  };
+  // The pixels where the page differs from what was there, and how many of them the screen shows.
+  auto count = [&](const XPicture& own, const XPicture& screen, long* differing, long* differingShown) {
+    *differing = *differingShown = 0;
+    for (int y = r.top; y < r.bottom && y < before.height; ++y) {
+      for (int x = r.left; x < r.right && x < before.width; ++x) {
+        const int ox = x - r.left, oy = y - r.top;
+        if (x < 0 || y < 0 || ox >= own.width || oy >= own.height) continue;
+        if (alike(own.At(ox, oy), before.At(x, y))) continue;
+        ++*differing;
+        if (!screen.empty() && y < screen.height && x < screen.width && alike(own.At(ox, oy), screen.At(x, y)))
+          ++*differingShown;
+      }
     }
+  };
+  // Under load the page's first paint may come some seconds after the dialog is at rest: until
+  // then its own picture is a blank ground like the list it covers.
+  XPicture own;
+  long differing = 0, differingShown = 0;
+  for (DWORD waited = 0;; waited += 300) {
+    own = VoXPicture(VoXWindowOf(dialog));
+    ASSERT_FALSE(own.empty()) << name << ": no picture of the dialog's own window";
+    count(own, XPicture(), &differing, &differingShown);
+    if (differing > 1000 || waited >= 15000) break;
+    PumpMessages(300);
   }
+  ASSERT_GT(differing, 1000) << name << ": the page looks like what was there before";
+  PumpMessages(300);
+  XPicture screen = VoXPicture(0, name);
+  ASSERT_FALSE(screen.empty()) << name << ": no picture of the screen";
+  count(own, screen, &differing, &differingShown);
   const double shown = VoXShareAlike(screen, r, own);
   const double already = VoXShareAlike(before, r, own);
   EXPECT_GE(shown, 0.95) << name << ": " << shown * 100 << "% of the page's rectangle shows the page (" << already * 100
                          << "% before it opened)";
-  ASSERT_GT(differing, 1000) << name << ": the page looks like what was there before";
   EXPECT_GE((double)differingShown / differing, 0.95)
       << name << ": " << differingShown << " of the " << differing << " pixels where the page differs show it";
 }

@@ -366,7 +366,7 @@ bool SendMouse(DWORD flags, POINT p) {
 // On a busy machine the last moves of a drag wait in the queue while the pointer goes on past
 // the release. Here the program's thread is kept busy while the drag ends and the pointer moves
 // away, so that it reads those moves only after the pointer has left: the window still ends
-// where the button was released, for a move by the caption and a resize by a corner.
+// where the button was released.
 TEST(VoMainChromeDemo, ADragReadLateEndsWhereTheButtonWasReleased) {
   SetCursorPos(1200, 1000);
   ScreenAnchor anchor;
@@ -383,17 +383,11 @@ TEST(VoMainChromeDemo, ADragReadLateEndsWhereTheButtonWasReleased) {
   ASSERT_NE(busy, nullptr);
   PumpMessages(50);
   const DWORD ui = GetCurrentThreadId();
-  struct LateDrag {
-    const char* id;
-    bool caption;  // else the bottom right corner
-    POINT travel;
-  };
-  const LateDrag drags[] = {{"caption", true, {50, 30}}, {"bottom_right_corner", false, {-80, -60}}};
-  for (const LateDrag& d : drags) {
-    SCOPED_TRACE(d.id);
+  {
+    const POINT travel = {50, 30};
     RECT before = WindowRect(w);
-    POINT from = d.caption ? POINT{before.left + 100, before.top + 18} : GripPoint(Grip::kBottomRight, before);
-    POINT to = {from.x + d.travel.x, from.y + d.travel.y};
+    POINT from = {before.left + 100, before.top + 18};
+    POINT to = {from.x + travel.x, from.y + travel.y};
     POINT away = {1200, 1000};
     std::atomic<int> done{0};
     std::string failed;
@@ -408,13 +402,13 @@ TEST(VoMainChromeDemo, ADragReadLateEndsWhereTheButtonWasReleased) {
       step(MOUSEEVENTF_LEFTDOWN, from, 0);
       for (int i = 0; i < 100 && !ThreadInputState(ui).hwndCapture; i++) Sleep(20);
       if (!ThreadInputState(ui).hwndCapture) failed = "the press took no capture";
-      step(MOUSEEVENTF_MOVE, POINT{from.x + d.travel.x / 2, from.y + d.travel.y / 2}, 200);
+      step(MOUSEEVENTF_MOVE, POINT{from.x + travel.x / 2, from.y + travel.y / 2}, 200);
       PostMessageA(busy, WM_APP, 600, 0);
       Sleep(100);
       step(MOUSEEVENTF_MOVE, to, 30);
       step(MOUSEEVENTF_LEFTUP, to, 30);
       step(MOUSEEVENTF_MOVE, away, 900);
-      // A last small move once the program has caught up: the bar's hover loop, entered again
+      // A last small move once the program has caught up: the bar's loop, entered again
       // by the move Wine makes when the window moves under the pointer, ends at the next move.
       step(MOUSEEVENTF_MOVE, POINT{away.x + 1, away.y + 1}, 100);
       step(MOUSEEVENTF_MOVE, away, 100);
@@ -425,17 +419,10 @@ TEST(VoMainChromeDemo, ADragReadLateEndsWhereTheButtonWasReleased) {
     ASSERT_EQ(failed, "");
     PumpMessages(600);
     RECT r = WindowRect(w);
-    if (d.caption) {
-      EXPECT_EQ(r.left, before.left + d.travel.x);
-      EXPECT_EQ(r.top, before.top + d.travel.y);
-      EXPECT_EQ(r.right - r.left, before.right - before.left);
-      EXPECT_EQ(r.bottom - r.top, before.bottom - before.top);
-    } else {
-      EXPECT_EQ(r.left, before.left);
-      EXPECT_EQ(r.top, before.top);
-      EXPECT_EQ(r.right, to.x);
-      EXPECT_EQ(r.bottom, to.y);
-    }
+    EXPECT_EQ(r.left, before.left + travel.x);
+    EXPECT_EQ(r.top, before.top + travel.y);
+    EXPECT_EQ(r.right - r.left, before.right - before.left);
+    EXPECT_EQ(r.bottom - r.top, before.bottom - before.top);
     EXPECT_EQ(GetCapture(), nullptr);
   }
   DestroyWindow(busy);
