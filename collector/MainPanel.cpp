@@ -8,7 +8,6 @@
 #include "CollectorCodeSource.h"
 #include "window/VoStandbyPopup.h"
 
-
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -132,6 +131,8 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   sideDialog->Show(hwnd, 0);
   sideDialog->SetListener(hwnd);
   SetWindowLongPtrA(sideDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)MainWindow());
+  // It waits hidden between pages, as the other stand-by windows do; the page's opening shows it.
+  ShowWindow(sideDialog->GetHWND(), SW_HIDE);
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
   noticePopup->Show(hwnd, 1);
   SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOACTIVATE);
@@ -508,6 +509,7 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       RECT w = {0, 0, 0, 0};
       if (main) GetWindowRect(main, &w);
       MoveWindow(sideDialog->GetHWND(), w.right - 1, w.top, 1, 1, TRUE);
+      ShowWindow(sideDialog->GetHWND(), SW_HIDE);
       KillTimer(hwnd, kSideOutTimer);
       return 1;
     }

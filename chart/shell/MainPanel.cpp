@@ -221,6 +221,9 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   propertyDialog->Show(hwnd, 0);
   propertyDialog->SetListener(hwnd);
   if (propertyDialog->GetHWND()) SetWindowLongPtrA(propertyDialog->GetHWND(), GWLP_HWNDPARENT, (LONG_PTR)MainWindow());
+  // It waits hidden between pages, as the other stand-by windows do (shown, one pixel wide, it
+  // stood out below the main window); the page's opening shows it.
+  if (propertyDialog->GetHWND()) ShowWindow(propertyDialog->GetHWND(), SW_HIDE);
   versionDialog->Show(MainWindow(), 1);
   versionDialog->SetReservStr(apli->GetStartText());
   if (versionDialog->GetHWND()) {

@@ -214,6 +214,7 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
         DockSideDialog(TRUE, tabControl ? tabControl->GetHeight() : 0);
         return 1;
       }
+      ShowWindow(propertyDialog->GetHWND(), SW_HIDE);
       KillTimer(hwnd, kSideOutTimer);
       return 1;
     }

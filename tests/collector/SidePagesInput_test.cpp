@@ -14,6 +14,7 @@
 #include "UploadTimerPP.h"
 #include "XStacking.h"
 #include "base/VoCodePage.h"
+#include "window/VoCommands.h"
 
 namespace SidePagesInput_test {
 
@@ -54,10 +55,16 @@ TEST(SidePagesInput, TheSideDialogBelongsToTheMainWindowAndOpensAboveIt) {
   ShowWindow(main, SW_SHOW);
   ASSERT_TRUE(PumpUntil([&] { return VoXStackIndex(main) > VoXStackIndex(side); }, 3000))
       << "main " << VoXStackIndex(main) << ", side " << VoXStackIndex(side);
+  // Between pages it waits hidden: shown one pixel wide, it stood out beside the main window.
+  EXPECT_FALSE(IsWindowVisible(side));
   ASSERT_TRUE(rig.Open(324, rig.side()->GetLogPage()));
   EXPECT_EQ(GetWindow(side, GW_OWNER), main);
+  EXPECT_TRUE(IsWindowVisible(side));
   EXPECT_TRUE(PumpUntil([&] { return VoXStackIndex(side) > VoXStackIndex(main); }, 3000))
       << "side " << VoXStackIndex(side) << ", main " << VoXStackIndex(main);
+  PageCommand(rig.side()->GetLogPage(), vo_cmd::kPageBack, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return rig.side()->GetWidth() == 1 && !IsWindowVisible(side); }, 5000))
+      << "the side dialog still shows, " << rig.side()->GetWidth() << " wide, after its page closed";
 }
 
 TEST(SidePagesInput, TheTimerButtonOpensThePageWhoseBoxAndSaveStopTheScheduler) {

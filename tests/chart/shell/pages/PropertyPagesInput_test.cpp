@@ -97,10 +97,16 @@ TEST(PropertyPagesInput, TheSideDialogBelongsToTheMainWindowAndOpensAboveIt) {
   ShowWindow(main, SW_SHOW);
   ASSERT_TRUE(PumpUntil([&] { return VoXStackIndex(main) > VoXStackIndex(side); }, 3000))
       << "main " << VoXStackIndex(main) << ", side " << VoXStackIndex(side);
+  // Between pages it waits hidden: shown one pixel wide, it stood out below the main window.
+  EXPECT_FALSE(IsWindowVisible(side));
   ASSERT_TRUE(rig.Open(chart_cmd::kColour, rig.dialog->GetColourPage()));
   EXPECT_EQ(GetWindow(side, GW_OWNER), main);
+  EXPECT_TRUE(IsWindowVisible(side));
   EXPECT_TRUE(PumpUntil([&] { return VoXStackIndex(side) > VoXStackIndex(main); }, 3000))
       << "side " << VoXStackIndex(side) << ", main " << VoXStackIndex(main);
+  PostMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCloseSide, 0);
+  EXPECT_TRUE(PumpUntil([&] { return rig.dialog->GetWidth() == 1 && !IsWindowVisible(side); }, 5000))
+      << "the side dialog still shows, " << rig.dialog->GetWidth() << " wide, after its page closed";
 }
 
 TEST(PropertyPagesInput, ADoubleClickedRowFillsTheEditorAndItsShownCellToggles) {
