@@ -219,6 +219,8 @@ class HomePanel : public VoPanelX {
   void SetCodeControls(int on);
   // The search suggestions for the field's text.
   void FillSearchRows();
+  // The drop-down's rows, "code name" for each of found, listed from its first.
+  void ListSearchRows(CodeList* found);
   // The drop-down's height for its rows, with its bar only when they do not fit.
   void SizeSearchDrop();
   // The search drop-down collapsed to its anchor.

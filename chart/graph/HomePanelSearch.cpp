@@ -61,20 +61,22 @@ void HomePanel::GetSearchText(char* out, int size) {
 void HomePanel::FillSearchRows() {
   char text[kSearchTextSize];
   GetSearchText(text, sizeof(text));
+  CodeList found;
+  if (text[0] != 0 && apli != nullptr) SearchCodeList(apli->GetMasterCodeList(), text, &found);
+  ListSearchRows(&found);
+}
+
+void HomePanel::ListSearchRows(CodeList* found) {
   searchRows.Release();
   searchRows.initialize();
-  if (text[0] != 0 && apli != nullptr) {
-    CodeList found;
-    SearchCodeList(apli->GetMasterCodeList(), text, &found);
-    for (VoListXElement* e = found.GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
-      CodeElm* code = static_cast<CodeElm*>(e);
-      char row[VoStringElement::kStrSize];
-      // A long name is cut at a character, never inside one.
-      VoStrCopy(row, sizeof(row), code->GetCode());
-      VoStrAppend(row, sizeof(row), " ");
-      VoStrAppend(row, sizeof(row), code->GetName());
-      searchRows.CreateStringElm(row);
-    }
+  for (VoListXElement* e = found->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    char row[VoStringElement::kStrSize];
+    // A long name is cut at a character, never inside one.
+    VoStrCopy(row, sizeof(row), code->GetCode());
+    VoStrAppend(row, sizeof(row), " ");
+    VoStrAppend(row, sizeof(row), code->GetName());
+    searchRows.CreateStringElm(row);
   }
   if (searchDrop != nullptr) {
     searchDrop->SetStringList(&searchRows);
@@ -118,8 +120,11 @@ int HomePanel::SearchCode(HWND, int, LPARAM) {
     ReloadKeisenData();
     return 1;
   }
-  // Several: the list the last text change made, opened under the field with the keys.
-  SizeSearchDrop();
+  // Several: the codes found, opened under the field with the keys. They are listed here, not
+  // left as the last text change's suggestions: those come from the master code list, which
+  // may lack codes of the working list (without a code-list file it is empty, and the list
+  // opened with no rows, at no height: the person saw nothing).
+  ListSearchRows(&found);
   if (searchDrop == nullptr || searchDrop->GetHWND() == nullptr || searchField == nullptr) return 1;
   HWND drop = searchDrop->GetHWND();
   POINT anchor = {searchField->GetLeft(), searchField->GetTop() + searchField->GetHeight()};

@@ -471,6 +471,29 @@ TEST(HomePanelSearch, NoneOneOrSeveralMatches) {
   EXPECT_EQ(r.bottom - r.top, 0);
 }
 
+// Several codes found in the working list that the master list lacks (without a code-list
+// file it is empty, as on the run command's first start): the list opens with those codes, not
+// with the suggestions' empty rows at no height.
+TEST(HomePanelSearch, SeveralMatchesListTheCodesFoundWhereTheSuggestionsHaveNone) {
+  WorkspaceRig rig;
+  SearchRig search(rig);
+  rig.apli.GetMasterCodeList()->Empty();
+  search.Type("自動車");
+  EXPECT_TRUE(search.Rows().empty());
+  rig.Send(vo_cmd::kEditNavigation, 0);
+  EXPECT_EQ(search.Rows(), (std::vector<std::string>{"7203 トヨタ自動車", "7201 日産自動車"}));
+  EXPECT_EQ(search.drop.GetMaxHeight(), 2 * HomePanel::kSearchRowHeight);
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        RECT r;
+        GetWindowRect(search.drop.GetHWND(), &r);
+        return IsWindowVisible(search.drop.GetHWND()) && r.bottom - r.top == 2 * HomePanel::kSearchRowHeight;
+      },
+      3000))
+      << "the list does not open to its rows";
+  EXPECT_EQ(GetFocus(), search.drop.GetHWND());
+}
+
 // A row picked while the workspace listens to the drop-down: the field takes the name, and a
 // name shared by several codes opens the list again instead of switching the code.
 TEST(HomePanelSearch, APickedRowSearchesForItsName) {
