@@ -31,7 +31,12 @@ source "$VO_ROOT/standins/kabuplus/kabuplus.sh"
 source "$VO_ROOT/scripts/cups.sh"
 # The prefix's printers and trusted CA, as the end-to-end test's slot has them.
 source "$VO_ROOT/scripts/run-prefix.sh"
-export PATH="$BUILD_DIR/bin:$PATH"
+# The programs run from a folder of their own, where the configuration files below are written:
+# the test command run meanwhile starts the build's programs in build/bin, which must not read
+# them (its collector tests fetched this run's market).
+programs=$BUILD_DIR/run
+vo_run_programs "$BUILD_DIR/bin" "$programs"
+export PATH="$programs:$PATH"
 work=$BUILD_DIR/dataserver
 kabuplus=$BUILD_DIR/kabuplus
 printers=$BUILD_DIR/printers
@@ -46,7 +51,7 @@ if [ -n "$first" ] && [ "$first" != $$ ] && { tr '\0' ' ' <"/proc/$first/cmdline
   CUPS_SERVER=$printers/cups.sock
   vo_dataserver_quote_env "$work"
   echo "one more chart program on display $DISPLAY, beside the run command $first"
-  cd "$BUILD_DIR/bin"
+  cd "$programs"
   "$WINELOADER" quillmarket.exe "$@"
   exit 0
 fi
@@ -55,7 +60,7 @@ finish() {
   vo_cups_stop "$printers" "${cupsd:-}"
   vo_dataserver_stop "$work"
   vo_kabuplus_stop "$kabuplus"
-  vo_dataserver_remove_configs "$BUILD_DIR/bin"
+  vo_dataserver_remove_configs "$programs"
   rm -f "$session"
   vo_stop_display
 }
@@ -75,15 +80,15 @@ else
   echo "the printers could not be set up: the programs print to no queue" >&2
 fi
 echo "starting the stand-in data server with its made-up market..."
-vo_dataserver_up "$work" "$BUILD_DIR/bin"
+vo_dataserver_up "$work" "$programs"
 vo_dataserver_quote_env "$work"
 printf 'pid=%s\ndisplay=%s\n' $$ "$DISPLAY" >"$session"
 echo "data server on 127.0.0.1:$(vo_dataserver_kv "$work/server.state" port), market in $work/market"
-vo_kabuplus_serve "$kabuplus" "$BUILD_DIR/bin/quillmarket.cfg" "$VO_DATASERVER_MARK" "$work/market"
+vo_kabuplus_serve "$kabuplus" "$programs/quillmarket.cfg" "$VO_DATASERVER_MARK" "$work/market"
 vo_run_trust "$kabuplus/pki/ca.reg"
 echo "KABU+ service on https://$(vo_kabuplus_kv "$kabuplus/server.state" host)" \
   "(account $VO_KABUPLUS_DEMO_USER / $VO_KABUPLUS_DEMO_PASSWORD on the settings page KABU+設定情報)"
-cd "$BUILD_DIR/bin"
+cd "$programs"
 "$WINELOADER" dunmorrow.exe &
 "$WINELOADER" quillmarket.exe "$@"
 wineserver -w

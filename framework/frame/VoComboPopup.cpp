@@ -8,6 +8,7 @@
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoElementDraw.h"
+#include "window/VoHitTest.h"
 #include "window/VoPanelControlElement.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoWindowInstance.h"
@@ -159,13 +160,34 @@ int VoComboPopup::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int VoComboPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
+int VoComboPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
+  // Lights the row under a client point; false off the rows, where the tracking ends. The bar's
+  // strip counts as off whether or not the bar shows.
+  auto track = [this, hwnd](POINT pt) {
+    int row = VoRowAt(hwnd, pt, rowHeight, scrollWidth);
+    if (row < 0) return false;
+    if (row != movingRow) {
+      movingRow = row;
+      Draw();
+      InvalidateRows(hwnd);
+    }
+    return true;
+  };
+  // Each move lights the row where it happened, the one that starts the tracking too: a quick
+  // hand moves the pointer onto a row and clicks with that single move, and the click has to
+  // choose the row it lands on, not the row lit before.
+  if (!track({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 1;
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
     if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    // The message's own position: the pointer may be elsewhere by the time it is read.
+    POINT pt = msg.pt;
+    ScreenToClient(hwnd, &pt);
     if (msg.message == WM_LBUTTONUP) {
       ReleaseCapture();
+      // The release chooses the row under it, wherever the moves before it were merged.
+      track(pt);
       PostMessageA(hwnd, WM_LBUTTONUP, 0, 0);
       return 1;
     }
@@ -173,21 +195,9 @@ int VoComboPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;
     }
-    POINT pt;
-    GetCursorPos(&pt);
-    ScreenToClient(hwnd, &pt);
-    RECT w;
-    GetWindowRect(hwnd, &w);
-    // The bar's strip ends the tracking whether or not the bar shows.
-    if (pt.y < 0 || pt.y > w.bottom - w.top || pt.x < 0 || pt.x > (w.right - w.left) - scrollWidth) {
+    if (!track(pt)) {
       ReleaseCapture();
       return 1;
-    }
-    int row = rowHeight > 0 ? pt.y / rowHeight : 0;
-    if (row != movingRow) {
-      movingRow = row;
-      Draw();
-      InvalidateRows(hwnd);
     }
   }
 }

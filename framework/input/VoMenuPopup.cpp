@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "input/VoMenuPopup.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoHitTest.h"
 
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
@@ -77,29 +78,38 @@ int VoMenuPopup::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
 }
 
 // The loop reads every message of the thread; a quit request it takes is posted again.
-int VoMenuPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
+int VoMenuPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
+  // Lights the row under a client point; false off the menu, where the tracking ends.
+  auto track = [this, hwnd](POINT pt) {
+    int row = VoRowAt(hwnd, pt, rowHeight, 0);
+    if (row < 0) return false;
+    if (row != movingRow) {
+      movingRow = row;
+      Draw();
+      InvalidateRect(hwnd, nullptr, FALSE);
+    }
+    return true;
+  };
+  // The move that starts the tracking lights its row too: a quick hand clicks after one move.
+  if (!track({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 1;
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
     if (!VoHoverLoopNext(hwnd, &msg)) return 1;
+    // The message's own position: the pointer may be elsewhere by the time it is read.
+    POINT pt = msg.pt;
+    ScreenToClient(hwnd, &pt);
     if (msg.message == WM_MOUSEMOVE) {
-      POINT pt;
-      GetCursorPos(&pt);
-      ScreenToClient(hwnd, &pt);
-      if (pt.y < 0 || pt.y > height || pt.x < 0 || pt.x > width) {
+      if (!track(pt)) {
         ReleaseCapture();
         return 1;
-      }
-      int row = rowHeight > 0 ? pt.y / rowHeight : 0;
-      if (row != movingRow) {
-        movingRow = row;
-        Draw();
-        InvalidateRect(hwnd, nullptr, FALSE);
       }
       continue;
     }
     if (msg.message == WM_LBUTTONUP) {
       ReleaseCapture();
+      // The release chooses the row under it, wherever the moves before it were merged.
+      track(pt);
       PostMessageA(hwnd, WM_LBUTTONUP, 0, 0);
       return 1;
     }

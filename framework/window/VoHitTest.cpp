@@ -15,3 +15,10 @@ bool VoCursorStrictlyInside(HWND hwnd, int width, int height) {
   RECT client = {0, 0, width, height};
   return VoStrictlyInside(client, VoCursorIn(hwnd));
 }
+
+int VoRowAt(HWND hwnd, POINT p, int rowHeight, int stripWidth) {
+  RECT w;
+  GetWindowRect(hwnd, &w);
+  if (p.y < 0 || p.y > w.bottom - w.top || p.x < 0 || p.x > (w.right - w.left) - stripWidth) return -1;
+  return rowHeight > 0 ? p.y / rowHeight : 0;
+}

@@ -12,3 +12,7 @@ VOFC_API bool VoStrictlyInside(const RECT& r, POINT p);
 // True when the cursor lies strictly inside the rectangle 0, 0, width, height of hwnd's client
 // coordinates.
 VOFC_API bool VoCursorStrictlyInside(HWND hwnd, int width, int height);
+// The row under p, a point of hwnd's client area, in a column of rows rowHeight high from the
+// top: -1 off the rows, that is outside the window (its edges count as inside) or on its right
+// strip stripWidth wide. A list's hover loop ends there.
+VOFC_API int VoRowAt(HWND hwnd, POINT p, int rowHeight, int stripWidth);

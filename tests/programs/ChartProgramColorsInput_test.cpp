@@ -17,9 +17,12 @@
 namespace ChartProgramColorsInput_test {
 
 using namespace chart_rig;
+using program_rig::At;
 using program_rig::ClickAt;
 using program_rig::FirstVisible;
 using program_rig::PersonClick;
+using program_rig::ShownAnywhere;
+using program_rig::Type;
 
 namespace {
 
@@ -38,44 +41,6 @@ void LeftButton(DWORD flag) {
   SendInput(1, &in, sizeof in);
 }
 
-// A shown window of the process with that class, top-level or inside one.
-HWND ShownAnywhere(DWORD pid, const char* cls) {
-  HWND found = nullptr;
-  struct Walk {
-    DWORD pid;
-    const char* cls;
-    HWND* found;
-  } walk{pid, cls, &found};
-  EnumWindows(
-      [](HWND top, LPARAM arg) -> BOOL {
-        Walk* w = reinterpret_cast<Walk*>(arg);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(top, &owner);
-        if (owner != w->pid || !IsWindowVisible(top)) return TRUE;
-        char name[64] = "";
-        GetClassNameA(top, name, sizeof name);
-        if (strcmp(name, w->cls) == 0) {
-          *w->found = top;
-          return FALSE;
-        }
-        HWND inside = FirstVisible(top, w->pid, w->cls);
-        if (inside) {
-          *w->found = inside;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&walk));
-  return found;
-}
-
-// Screen point at an offset from a window's top-left corner.
-POINT At(HWND hwnd, int x, int y) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  return POINT{r.left + x, r.top + y};
-}
-
 // The share of a chart's drawing area in the colour.
 double ShareOf(HWND canvas, COLORREF colour) {
   RECT r;
@@ -87,54 +52,6 @@ double ShareOf(HWND canvas, COLORREF colour) {
   return (double)same / shot.pixels.size();
 }
 
-// The code's daily prices, a year of weekdays up to today, in the program's price database,
-// and its line in the code list, so that its charts draw.
-void WriteTheCode() {
-  MakeFolders(DataRoot() + "\\data\\kabukadb");
-  std::string sql =
-      "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
-      " volume INTEGER, PRIMARY KEY(code, date));";
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  FILETIME today;
-  SystemTimeToFileTime(&now, &today);
-  const ULONGLONG kDay = 864000000000ULL;
-  ULONGLONG t = ((ULONGLONG)today.dwHighDateTime << 32) | today.dwLowDateTime;
-  for (int back = 400; back >= 0; --back) {
-    ULONGLONG at = t - back * kDay;
-    FILETIME f = {(DWORD)at, (DWORD)(at >> 32)};
-    SYSTEMTIME d;
-    FileTimeToSystemTime(&f, &d);
-    if (d.wDayOfWeek == 0 || d.wDayOfWeek == 6) continue;
-    const int open = 2500 + (back * 37) % 200, close = 2500 + (back * 53) % 200;
-    char row[160];
-    snprintf(row, sizeof row, "INSERT INTO kabukadb VALUES ('7203','%04d-%02d-%02d',%d,%d,%d,%d,%d);", d.wYear,
-             d.wMonth, d.wDay, open, (open > close ? open : close) + 20, (open < close ? open : close) - 20, close,
-             100000 + back * 10);
-    sql += row;
-  }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((DataRoot() + "\\data\\kabukadb\\kabuka.db").c_str()).c_str(), &db), SQLITE_OK);
-  char* message = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-  sqlite3_free(message);
-  sqlite3_close(db);
-  MakeFolders(DataRoot() + "\\others");
-  WriteAll(DataRoot() + "\\others\\yahoocode.csv", VoSjisToUtf8("7203,色のテスト自動車,輸送用機器,東証プライム\r\n"));
-}
-
-// Keys typed as a person types them.
-void Type(const char* keys) {
-  for (const char* k = keys; *k; ++k) {
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = (WORD)(*k == '\n' ? VK_RETURN : *k);
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-    PumpMessages(60);
-  }
-}
-
 }  // namespace
 
 TEST(ChartProgramColorsInput, ASwatchClickedInTheRowsPaletteIsSavedAndDrawnByEveryChart) {
@@ -142,7 +59,7 @@ TEST(ChartProgramColorsInput, ASwatchClickedInTheRowsPaletteIsSavedAndDrawnByEve
   ASSERT_TRUE(folder.ok());
   ChartLock lock;
   RemoveTree(DataRoot());
-  WriteTheCode();
+  WriteCodes({"7203"}, "7203,色のテスト自動車,輸送用機器,東証プライム\r\n");
   if (HasFatalFailure()) return;
   ChartProcess p;
   ASSERT_TRUE(p.Start(folder.path()));

@@ -16,6 +16,8 @@
 #include "base/VoCodePage.h"
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace chart_rig {
 using program_rig::BesideTest;
 using program_rig::BoxText;
@@ -128,6 +130,45 @@ inline std::vector<std::string> Query(const std::string& path, const char* sql) 
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return rows;
+}
+
+// A year of weekdays' daily prices up to today for each code of priced, in the program's price
+// database, and the code list file with the lines given (Shift-JIS here, written as the UTF-8
+// the program reads), so that the priced codes' charts draw and the others' stay empty.
+inline void WriteCodes(const std::vector<std::string>& priced, const char* listLines) {
+  MakeFolders(DataRoot() + "\\data\\kabukadb");
+  std::string sql =
+      "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
+      " volume INTEGER, PRIMARY KEY(code, date));";
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  FILETIME today;
+  SystemTimeToFileTime(&now, &today);
+  const ULONGLONG kDay = 864000000000ULL;
+  ULONGLONG t = ((ULONGLONG)today.dwHighDateTime << 32) | today.dwLowDateTime;
+  for (const std::string& code : priced) {
+    for (int back = 400; back >= 0; --back) {
+      ULONGLONG at = t - back * kDay;
+      FILETIME f = {(DWORD)at, (DWORD)(at >> 32)};
+      SYSTEMTIME d;
+      FileTimeToSystemTime(&f, &d);
+      if (d.wDayOfWeek == 0 || d.wDayOfWeek == 6) continue;
+      const int open = 2500 + (back * 37) % 200, close = 2500 + (back * 53) % 200;
+      char row[160];
+      snprintf(row, sizeof row, "INSERT INTO kabukadb VALUES ('%s','%04d-%02d-%02d',%d,%d,%d,%d,%d);", code.c_str(),
+               d.wYear, d.wMonth, d.wDay, open, (open > close ? open : close) + 20, (open < close ? open : close) - 20,
+               close, 100000 + back * 10);
+      sql += row;
+    }
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((DataRoot() + "\\data\\kabukadb\\kabuka.db").c_str()).c_str(), &db), SQLITE_OK);
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+  MakeFolders(DataRoot() + "\\others");
+  WriteAll(DataRoot() + "\\others\\yahoocode.csv", VoSjisToUtf8(listLines));
 }
 
 // A folder moved aside for a test and put back after it (the collector's data, which other

@@ -221,4 +221,54 @@ inline void PersonClick(POINT screen) {
   PumpMessages(100);
 }
 
+// A shown window of the process with that class, top-level or inside one.
+inline HWND ShownAnywhere(DWORD pid, const char* cls) {
+  HWND found = nullptr;
+  struct Walk {
+    DWORD pid;
+    const char* cls;
+    HWND* found;
+  } walk{pid, cls, &found};
+  EnumWindows(
+      [](HWND top, LPARAM arg) -> BOOL {
+        Walk* w = reinterpret_cast<Walk*>(arg);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(top, &owner);
+        if (owner != w->pid || !IsWindowVisible(top)) return TRUE;
+        char name[64] = "";
+        GetClassNameA(top, name, sizeof name);
+        if (strcmp(name, w->cls) == 0) {
+          *w->found = top;
+          return FALSE;
+        }
+        HWND inside = FirstVisible(top, w->pid, w->cls);
+        if (inside) {
+          *w->found = inside;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&walk));
+  return found;
+}
+
+// Screen point at an offset from a window's top-left corner.
+inline POINT At(HWND hwnd, int x, int y) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return POINT{r.left + x, r.top + y};
+}
+
+// Keys typed as a person types them.
+inline void Type(const char* keys) {
+  for (const char* k = keys; *k; ++k) {
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = (WORD)(*k == '\n' ? VK_RETURN : *k);
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    PumpMessages(60);
+  }
+}
+
 }  // namespace program_rig

@@ -48,14 +48,26 @@ TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
   EXPECT_EQ(pop.GetMovingRow(), 2);
   EXPECT_STREQ(pop.GetSelectStr(), "row2");
 
-  InputDriver click(pop.GetHWND());
-  click.StepGap(50);
-  // The move that starts the tracking is not itself tracked: a hand makes more than one.
-  click.MoveTo(40, 30).MoveTo(42, 31).LeftDown().LeftUp().MoveTo(away.x, away.y);
-  ASSERT_TRUE(click.Run()) << click.error();
-  PumpUntil([&] { return CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()) > 0; }, 2000);
-  EXPECT_EQ(CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()), 1) << listenerWindow.Dump();
-  EXPECT_STREQ(pop.GetSelectStr(), "row1");
+  // A click chooses the row it lands on, also when a quick hand moved there with one move
+  // (the move that starts the tracking lights its row) and with a lit row elsewhere.
+  struct ClickCase {
+    std::vector<POINT> moves;
+    const char* chosen;
+  };
+  const ClickCase clicks[] = {{{{40, 30}, {42, 31}}, "row1"}, {{{40, 10}}, "row0"}, {{{44, 52}}, "row2"}};
+  int handed = 0;
+  for (const ClickCase& c : clicks) {
+    InputDriver click(pop.GetHWND());
+    click.StepGap(50);
+    for (POINT p : c.moves) click.MoveTo(p.x, p.y);
+    click.LeftDown().LeftUp().MoveTo(away.x, away.y);
+    ASSERT_TRUE(click.Run()) << click.error();
+    ++handed;
+    PumpUntil([&] { return CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()) >= handed; }, 2000);
+    EXPECT_EQ(CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()), handed) << listenerWindow.Dump();
+    EXPECT_STREQ(pop.GetSelectStr(), c.chosen) << "a click after moves to (" << c.moves.back().x << ", "
+                                               << c.moves.back().y << ")";
+  }
   DestroyWindow(pop.GetHWND());
 }
 

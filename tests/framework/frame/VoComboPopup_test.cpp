@@ -417,6 +417,8 @@ TEST(VoComboPopupLoop, QuitDuringTrackingReachesTheProgramsLoop) {
   RecordingWindow owner(40, 40, 200, 100);
   VoComboPopup pop(kEmpty, 0, 0, 0, 0);
   pop.Show(owner.hwnd(), 1);
+  // The loop starts only for a move onto a row: the move at (0, 0) lands on the first.
+  MoveWindow(pop.GetHWND(), 0, 0, 150, 60, FALSE);
   looptest::ExpectQuitKept(pop.GetHWND());
   DestroyWindow(pop.GetHWND());
 }
@@ -425,6 +427,7 @@ TEST(VoComboPopupLoop, PopupDestroyedDuringTrackingEndsTheLoop) {
   RecordingWindow owner(40, 40, 200, 100);
   VoComboPopup* pop = new VoComboPopup(kEmpty, 0, 0, 0, 0);
   pop->Show(owner.hwnd(), 1);
+  MoveWindow(pop->GetHWND(), 0, 0, 150, 60, FALSE);
   looptest::ExpectLoopEndsWhenDestroyed(pop->GetHWND(), [&] {
     DestroyWindow(pop->GetHWND());
     delete pop;

@@ -1,5 +1,5 @@
 // The pop-up menu's own tracking loop under the real mouse: the lit row follows the pointer
-// (bounds included), a click reports the row last lit, leaving ends the loop without a report,
+// (bounds included), a click reports the row under it, also after a single move, leaving ends the loop without a report,
 // and a quit request the loop takes reaches the program's own loop afterwards. Every run sits
 // under a hang guard: a loop that never ends fails its test instead of stopping the suite.
 #include "base/VoCompat.h"
@@ -67,7 +67,6 @@ TEST(VoMenuPopupInput, LitRowFollowsThePointerAndAClickReportsIt) {
   HangGuard guard("menu tracking loop", kGuardMs);
   InputDriver input(f.menu.GetHWND());
   input.StepGap(60);
-  // The move that starts the loop is not itself tracked: a hand makes more than one.
   input.MoveTo(60, 10).MoveTo(60, 12).WaitUntil([&] { return f.Tracking(); }, kWaitMs);
   input.MoveTo(60, 60).MoveTo(60, 35).LeftDown().LeftUp();
   input.WaitUntil([&] { return !f.Tracking(); }, kWaitMs).MoveTo(-200, 150);
@@ -85,6 +84,25 @@ TEST(VoMenuPopupInput, LitRowFollowsThePointerAndAClickReportsIt) {
   // The menu does not hide itself after a click: the listener decides.
   EXPECT_TRUE(IsWindowVisible(f.menu.GetHWND()));
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// A quick hand: one move onto a row and the click. The move that starts the loop lights its row,
+// so the click reports that row, not the one lit before.
+TEST(VoMenuPopupInput, AClickAfterASingleMoveReportsTheRowUnderIt) {
+  MenuFixture f;
+  HangGuard guard("menu tracking loop", kGuardMs);
+  InputDriver input(f.menu.GetHWND());
+  input.StepGap(60);
+  input.MoveTo(60, 60).LeftDown().LeftUp();
+  input.WaitUntil([&] { return !f.Tracking(); }, kWaitMs).MoveTo(-200, 150);
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpUntil([&] { return f.listenerWindow.CountCommands(vo_cmd::kMenuChosen) > 0; }, kWaitMs);
+  guard.Disarm();
+  ASSERT_FALSE(guard.fired());
+
+  EXPECT_EQ(f.menu.rows, (std::vector<int>{2}));
+  EXPECT_EQ(f.listenerWindow.CountCommands(vo_cmd::kMenuChosen), 1) << f.listenerWindow.Dump();
+  EXPECT_STREQ(f.menu.GetSelStr(), "貼付け");
 }
 
 TEST(VoMenuPopupInput, LeavingEndsTheLoopWithoutAReport) {
