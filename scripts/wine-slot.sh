@@ -92,14 +92,25 @@ vo_slot_up() {
     vo_pool_up "$2"
     return
   fi
-  slot_pool=
   slot_started="a Wine for this entry alone"
+  vo_slot_alone "$1" vo_start_display || return 1
+  if [ -n "${CUPS_SERVER:-}" ]; then
+    "$WINELOADER" "$guard" printers >/dev/null 2>&1 </dev/null
+  fi
+  return 0
+}
+
+# vo_slot_alone NAME START_DISPLAY [fresh]: a Wine of the entry's own, not pooled: its copy of the
+# prepared prefix (copied again when the build's is newer, or always with "fresh"), the display
+# START_DISPLAY starts, the prefix's server and Wine's services up.
+vo_slot_alone() {
+  slot_pool=
   slot_prefix=$BUILD_DIR/wineslots/$1
-  if [ ! -f "$slot_prefix/.vo-copied" ] || [ "$stamp" -nt "$slot_prefix/.vo-copied" ]; then
+  if [ "${3:-}" = fresh ] || [ ! -f "$slot_prefix/.vo-copied" ] || [ "$stamp" -nt "$slot_prefix/.vo-copied" ]; then
     vo_slot_copy_prefix || return 1
   fi
   vo_now slot_t_copied
-  vo_start_display || return 1
+  "$2" || return 1
   vo_now slot_t_display
   # Known to scripts/test.sh, which stops a display that an entry killed on its time-out left.
   slot_xvfb=$BUILD_DIR/wineslots/$1.xvfb
@@ -110,14 +121,10 @@ vo_slot_up() {
   # ever, in case this script is killed.
   vo_slot_server -p60 || { vo_stop_display; return 1; }
   vo_now slot_t_server
-  # Wine's services start here, detached, rather than from the test, whose output they would hold.
-  # The command interpreter by its path: by its bare name, Wine first starts start.exe to look
-  # for it, a process start of its own (0.2-0.4 CPU-s).
+  # Wine's services start here, detached, rather than from the test (or a later step such as the
+  # printers'), whose output they would hold. The command interpreter by its path: by its bare
+  # name, Wine first starts start.exe to look for it, a process start of its own (0.2-0.4 CPU-s).
   "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit >/dev/null 2>&1 </dev/null
-  if [ -n "${CUPS_SERVER:-}" ]; then
-    "$WINELOADER" "$guard" printers >/dev/null 2>&1 </dev/null
-  fi
-  return 0
 }
 
 # vo_slot_as_run_command NAME: the slot of the entry that runs as scripts/run.sh runs the programs
@@ -127,23 +134,11 @@ vo_slot_up() {
 # its KABU+ CA (scripts/run-prefix.sh). A Wine of the entry's own, stopped after it: a pooled
 # slot's keeper and records would be more than the run command has.
 vo_slot_as_run_command() {
-  slot_pool=
   slot_started="the run command's environment"
-  slot_prefix=$BUILD_DIR/wineslots/$1
-  vo_slot_copy_prefix || return 1
-  vo_now slot_t_copied
-  vo_start_desktop || return 1
-  vo_now slot_t_display
-  slot_xvfb=$BUILD_DIR/wineslots/$1.xvfb
-  echo "$VO_XVFB_PID" >"$slot_xvfb"
-  WINEPREFIX=$slot_prefix
+  # The printers' step reads the server's queues when the Wine server starts.
   CUPS_SERVER=$(sed -n 's/^printer_socket=//p' "$VO_RUN_COMMAND_STATE")
-  export WINEPREFIX CUPS_SERVER
-  vo_slot_server -p60 || { vo_stop_display; return 1; }
-  vo_now slot_t_server
-  # Wine's services start detached first, as in the other slots: started by the printers' step,
-  # they would hold the test's output.
-  "$WINELOADER" 'C:\windows\system32\cmd.exe' /c exit >/dev/null 2>&1 </dev/null
+  export CUPS_SERVER
+  vo_slot_alone "$1" vo_start_desktop fresh || return 1
   . "$here/scripts/run-prefix.sh"
   if ! vo_run_printers "$(sed -n 's/^printer_queue=//p' "$VO_RUN_COMMAND_STATE")" >"$slot_prefix.log" 2>&1 ||
      ! vo_run_trust "$(sed -n 's/^kabuplus_ca_reg=//p' "$VO_RUN_COMMAND_STATE")"; then
