@@ -396,9 +396,20 @@ void HomePanel::EnableCodeControls(int on) {
 void HomePanel::SetCodeControls(int on) {
   headPanel->GetSearchEdit()->isEnable(on);
   headPanel->GetSaveButton()->isEnable(on);
-  const int commands[] = {chart_cmd::kUndo, chart_cmd::kRedo, 110, 111, 112, 114, 115};
-  for (int command : commands) {
+  for (int command : kCodePaletteCommands) {
     VoPanelIconButtonElement* button = leftPanel->GetButton(command);
     if (button != nullptr) button->isEnable(on);
   }
+}
+
+unsigned HomePanel::PaletteEnabled() {
+  unsigned bits = 0, bit = 1;
+  for (int command : kCodePaletteCommands) {
+    VoPanelIconButtonElement* button = leftPanel->GetButton(command);
+    if (button != nullptr && button->isEnable()) bits |= bit;
+    bit <<= 1;
+  }
+  if (leftPanel->GetUserDataButton()->isEnable()) bits |= bit;
+  if (leftPanel->GetTodayButton()->isEnable()) bits |= bit << 1;
+  return bits;
 }

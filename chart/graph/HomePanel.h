@@ -217,6 +217,8 @@ class HomePanel : public VoPanelX {
   void EnableCodeControls(int on);
   // The same without drawing the two bars again.
   void SetCodeControls(int on);
+  // Which of the palette's buttons that follow the code are enabled, one bit each.
+  unsigned PaletteEnabled();
   // The search suggestions for the field's text.
   void FillSearchRows();
   // The drop-down's rows, "code name" for each of found, listed from its first.

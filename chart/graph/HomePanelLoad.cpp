@@ -261,13 +261,15 @@ KeisenLoadResult* HomePanel::TakeOverLoad() {
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
   // The buttons that follow the code: those that need one (disabled while the code list was
   // empty, and never enabled again otherwise), its favourite flag, its own data file, today's
-  // file. The tool palette draws once with all of them; the tool bar draws after the notice's
-  // take-over.
+  // file. The tool palette draws once with all of them, and only when one of its buttons
+  // changed: most loads leave them all as they were, and drawing the palette took more than
+  // the price steps of all four periods. The tool bar draws after the notice's take-over.
+  const unsigned palette = PaletteEnabled();
   SetCodeControls(1);
   headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
   leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
   leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
-  leftPanel->Redraw();
+  if (PaletteEnabled() != palette) leftPanel->Redraw();
   return result;
 }
 

@@ -190,15 +190,19 @@ TEST(HomePanel, ScrollBarsBehindTheirTabShowTheLastLoadWhenShown) {
     rig.home->WaitTodayKabuka();
     PumpMessages(100);
   };
+  // Ten years of weeks do not fit the weekly chart; the other code's half year does.
+  CodeElm* nintendo = rig.apli.GetCodeList()->CreateElm();
+  nintendo->SetTexts("7974", "任天堂", "その他製品", "東証プライム", "7974.T");
+  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7974", 2600, rig.lastDay, 6000, 13), 2600);
   GraphPanel* weekly = rig.home->GetChart(1);
   VoScrollControl2* bars[] = {weekly->GetHorizonScroll(), weekly->GetVerticalScroll()};
-  load(rig.toyota, 400);
+  load(nintendo, 2600);
   rig.home->ShowPeriod(1);
   std::vector<DWORD> seen[2];
   for (int i = 0; i < 2; ++i) seen[i] = ReadWindow(bars[i]->GetHWND()).bits();
   rig.home->ShowPeriod(0);
 
-  // Fewer weeks at other prices: both thumbs move while the weekly chart is behind its tab.
+  // Fewer weeks at other prices: the thumbs move while the weekly chart is behind its tab.
   load(rig.sony, 120);
   rig.home->ShowPeriod(1);
   for (int i = 0; i < 2; ++i) {
