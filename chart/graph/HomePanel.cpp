@@ -60,6 +60,8 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       todayPending(nullptr) {
   titleDocText[0] = 0;
   recordSavedPath = 0;
+  pendingTodayBar = loadedTodayBar = nullptr;
+  pendingTodayDate[0] = loadedTodayDate[0] = '\0';
   SetSearchField(headPanel->GetSearchEdit(), headPanel->GetSearchPopup());
   // The period tabs: movable, so that a tab dragged off the strip takes its chart out.
   COLORREF back = backGroundC->GetDefCr();
