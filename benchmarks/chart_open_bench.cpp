@@ -276,16 +276,34 @@ void ProfileFeed(Chart* chart, int cut, double* part) {
 // into lists of its own, then the notice 160 / 161 that hands them to the four panels, which
 // choose their price steps, place their scroll bars and draw in full. Returns the best time
 // and the parts: load, notice.
-enum NoticePart { kScales, kObjects, kToolBars, kSteps, kScroll, kFullDraw, kTodayStart, kPaint, kNoticePartCount };
-const char* const kNoticePartNames[kNoticePartCount] = {
-    "code's scales read",           "drawing objects read",           "tool bars redrawn",
-    "price steps (4 periods)",      "scroll bars, shown chart drawn", "shown chart's full draw alone",
-    "today's-price thread started", "shown chart's painting"};
+enum NoticePart {
+  kScales,
+  kObjects,
+  kToolBar,
+  kPalette,
+  kSteps,
+  kScrollShown,
+  kScrollHidden,
+  kFullDraw,
+  kTodayStart,
+  kPaint,
+  kNoticePartCount
+};
+const char* const kNoticePartNames[kNoticePartCount] = {"code's scales read",
+                                                        "drawing objects read",
+                                                        "tool bar redrawn",
+                                                        "palette redrawn (only when a button changed)",
+                                                        "price steps (4 periods)",
+                                                        "shown period's scroll bars, sliders, draw",
+                                                        "hidden periods' scroll bars, sliders",
+                                                        "shown chart's full draw alone",
+                                                        "today's-price thread started",
+                                                        "shown chart's painting"};
 
 struct PanelOpen {
   double whole = 1e9, load = 1e9, notice = 1e9;
   // The notice's steps, each again on the taken-over lists (best of the runs).
-  double part[kNoticePartCount] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
+  double part[kNoticePartCount] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
   int drawn = 0;
   // The code switch to the code from the other one: the whole and its parts, best of the runs.
   double switchWhole = 1e9, switchLoad = 1e9, switchNotice = 1e9, switchToday = 1e9, switchPaint = 1e9;
@@ -344,6 +362,8 @@ void AddShownDefinitions(BunsekiList* defs) {
 // The load's notice taken apart: each of its steps run again, alone, on the lists the panels
 // hold after an open, as the notice runs it (the three hidden periods leave their drawing to
 // the painting that shows them), then the painting that puts the drawn chart on the screen.
+// The scroll bars and sliders of the shown period (with its full draw) and of the three hidden
+// ones are timed apart.
 void MeasureNoticeParts(HomePanel* home, ChartApliElement* apli, const char* code, int runs, double* best) {
   HWND shown = home->GetChart(0)->GetCanvas()->GetHWND();
   for (int run = 0; run < runs; ++run) {
@@ -356,19 +376,22 @@ void MeasureNoticeParts(HomePanel* home, ChartApliElement* apli, const char* cod
     home->ReadGraphCtrlHistory();
     t[2] = Seconds();
     home->GetHomeHeadPanel()->Redraw();
-    home->GetHomeLeftPanel()->Redraw();
     t[3] = Seconds();
-    for (int i = 0; i < 4; ++i) home->GetChart(i)->InitIchimemoriList();
+    home->GetHomeLeftPanel()->Redraw();
     t[4] = Seconds();
-    for (int i = 0; i < 4; ++i) home->GetChart(i)->InitScroll();
+    for (int i = 0; i < 4; ++i) home->GetChart(i)->InitIchimemoriList();
     t[5] = Seconds();
-    home->GetChart(0)->GetCanvas()->Draw();
+    home->GetChart(0)->InitScroll();
     t[6] = Seconds();
-    home->StartTodayKabuka();
+    for (int i = 1; i < 4; ++i) home->GetChart(i)->InitScroll();
     t[7] = Seconds();
+    home->GetChart(0)->GetCanvas()->Draw();
+    t[8] = Seconds();
+    home->StartTodayKabuka();
+    t[9] = Seconds();
     InvalidateRect(shown, nullptr, FALSE);
     UpdateWindow(shown);
-    t[8] = Seconds();
+    t[10] = Seconds();
     for (int i = 0; i < kNoticePartCount; ++i)
       if (t[i + 1] - t[i] < best[i]) best[i] = t[i + 1] - t[i];
   }
@@ -578,7 +601,7 @@ int main(int argc, char** argv) {
     printf("    the notice: take-over, steps, scroll, draw %8.2f ms\n", open.notice * 1000);
     printf("    the notice's steps, each alone after an open:\n");
     for (int i = 0; i < kNoticePartCount; ++i)
-      printf("      %-38s %8.2f ms\n", kNoticePartNames[i], open.part[i] * 1000);
+      printf("      %-46s %8.2f ms\n", kNoticePartNames[i], open.part[i] * 1000);
     printf("code switch from %s, the daily chart shown, the other periods never looked at (%d runs):\n", other,
            open.switched);
     printf("  switch, both notices, painting:             %8.2f ms (%.2f x raw)\n", open.switchWhole * 1000,

@@ -137,15 +137,19 @@ void GraphPanel::RelayoutBar(VoControl* bar) {
   VoScrollControl2* b = static_cast<VoScrollControl2*>(bar);
   b->SriderPositionUpdate();
   b->Draw();
-  if (b->GetHWND() != nullptr) InvalidateRect(b->GetHWND(), nullptr, FALSE);
+  // A chart behind its tab is painted whole, its bars with it, when it is shown; marking the
+  // bar now would be a round trip to the window system for nothing.
+  if (b->GetHWND() != nullptr && Shown()) InvalidateRect(b->GetHWND(), nullptr, FALSE);
 }
+
+bool GraphPanel::Shown() { return hWnd == nullptr || (GetWindowLongA(hWnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // A thumb drag holds the capture for the bar.
 bool GraphPanel::Dragging(VoControl* bar) { return bar != nullptr && GetCapture() == bar->GetHWND(); }
 
 void GraphPanel::Redraw(int quick) {
   // Each load redraws all four periods while one is in view; the others wait until shown.
-  if (hWnd != nullptr && (GetWindowLongA(hWnd, GWL_STYLE) & WS_VISIBLE) == 0) {
+  if (!Shown()) {
     canvas->SetDrawPending();
     return;
   }
@@ -269,7 +273,9 @@ void GraphPanel::InitIchimemoriList() {
   settei.scaleBottom = 0;
   char caption[16];
   snprintf(caption, sizeof(caption), "%d", step);
-  stepCombo->SetCaption(caption);
+  // Most loads keep the step shown: setting the same text again costs the text and a repaint,
+  // two round trips to the window system for each of the four periods.
+  if (strcmp(stepCombo->GetCaption(), caption) != 0) stepCombo->SetCaption(caption);
 }
 
 void GraphPanel::CenterOnBar(KeisenElm* bar) {

@@ -86,6 +86,8 @@ class GraphPanel : public VoPanelX {
   // The bar places its thumb again and repaints.
   void RelayoutBar(VoControl* bar);
   bool Dragging(VoControl* bar);
+  // The panel's own window is shown (or it has none yet); a period behind its tab is not.
+  bool Shown();
   // A slider's handle holds the capture while it is dragged.
   bool SliderDragging(VoRangeSliderControl* slider);
   void PlaceSliders();

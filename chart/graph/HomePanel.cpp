@@ -60,6 +60,8 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       todayPending(nullptr) {
   titleDocText[0] = 0;
   recordSavedPath = 0;
+  pendingTodayBar = loadedTodayBar = nullptr;
+  pendingTodayDate[0] = loadedTodayDate[0] = '\0';
   SetSearchField(headPanel->GetSearchEdit(), headPanel->GetSearchPopup());
   // The period tabs: movable, so that a tab dragged off the strip takes its chart out.
   COLORREF back = backGroundC->GetDefCr();
@@ -396,9 +398,20 @@ void HomePanel::EnableCodeControls(int on) {
 void HomePanel::SetCodeControls(int on) {
   headPanel->GetSearchEdit()->isEnable(on);
   headPanel->GetSaveButton()->isEnable(on);
-  const int commands[] = {chart_cmd::kUndo, chart_cmd::kRedo, 110, 111, 112, 114, 115};
-  for (int command : commands) {
+  for (int command : kCodePaletteCommands) {
     VoPanelIconButtonElement* button = leftPanel->GetButton(command);
     if (button != nullptr) button->isEnable(on);
   }
+}
+
+unsigned HomePanel::PaletteEnabled() {
+  unsigned bits = 0, bit = 1;
+  for (int command : kCodePaletteCommands) {
+    VoPanelIconButtonElement* button = leftPanel->GetButton(command);
+    if (button != nullptr && button->isEnable()) bits |= bit;
+    bit <<= 1;
+  }
+  if (leftPanel->GetUserDataButton()->isEnable()) bits |= bit;
+  if (leftPanel->GetTodayButton()->isEnable()) bits |= bit << 1;
+  return bits;
 }

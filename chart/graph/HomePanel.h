@@ -33,6 +33,7 @@ class GraphDialog;
 class GraphPanel;
 class HomeHeadPanel;
 class HomeLeftPanel;
+class KeisenElm;
 class KeisenLoadResult;
 class VoComboPopup;
 class VoOperateStatusBar;
@@ -217,6 +218,8 @@ class HomePanel : public VoPanelX {
   void EnableCodeControls(int on);
   // The same without drawing the two bars again.
   void SetCodeControls(int on);
+  // Which of the palette's buttons that follow the code are enabled, one bit each.
+  unsigned PaletteEnabled();
   // The search suggestions for the field's text.
   void FillSearchRows();
   // The drop-down's rows, "code name" for each of found, listed from its first.
@@ -273,4 +276,12 @@ class HomePanel : public VoPanelX {
   ChartDocument document;
   char titleDocText[260];
   int recordSavedPath;  // the running save was a save-as: its path joins the recent list
+  // Today's daily bar without an open price, as the load found it in the daily bars it built
+  // (null: none), and the date it looked for (empty: not looked up). The pending pair travels
+  // with pending; the notice takes it into the loaded pair, which the start of today's request
+  // uses once, for the bars the notice has just handed to the daily chart.
+  KeisenElm* pendingTodayBar;
+  char pendingTodayDate[16];
+  KeisenElm* loadedTodayBar;
+  char loadedTodayDate[16];
 };

@@ -2,6 +2,7 @@
 // today's answer the request thread leaves for the user-interface thread.
 #pragma once
 #include "base/VoCompat.h"
+#include "workspace/ChartCommands.h"
 #include "workspace/TodayKabuka.h"
 
 namespace home_panel {
@@ -17,6 +18,8 @@ const int kDialogIcon = 0x6b;
 // Where the title bar of a dialog that has just left the strip is held under the pointer.
 const int kGrabLeft = 20;
 const int kGrabTop = 10;
+// The palette's buttons that act on a code: disabled while there is none.
+const int kCodePaletteCommands[] = {chart_cmd::kUndo, chart_cmd::kRedo, 110, 111, 112, 114, 115};
 }  // namespace home_panel
 
 struct TodayKabukaPending {

@@ -113,10 +113,17 @@ void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
     delete result;
     return;
   }
+  // Whether today's request has a bar to fill is looked up here, on the load's thread, in the
+  // bars no one else sees yet: the search walks the daily bars from the oldest, a tenth of the
+  // notice when it ran there.
+  const std::string today = getTodayDate();
+  KeisenElm* todayBar = FindOpenTodayBar(result->periods[kPeriodDaily].bars, today.c_str());
   {
     std::lock_guard<std::mutex> lock(pendingLock);
     delete pending;
     pending = result;
+    pendingTodayBar = todayBar;
+    VoStrCopy(pendingTodayDate, sizeof(pendingTodayDate), today.c_str());
   }
   if (hWnd != nullptr) PostMessageA(hWnd, WM_COMMAND, chart_cmd::kDataNotify, chart_cmd::kLoaded);
 }
@@ -179,8 +186,12 @@ void HomePanel::StartTodayKabuka(KeisenLoadResult* retired) {
   param->retired = retired;
   VoStrCopy(param->answer.today, sizeof(param->answer.today), getTodayDate().c_str());
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
+  // The load's own look-up serves the notice that handed its bars over, on the same date.
+  const bool looked = loadedTodayDate[0] != '\0' && strcmp(loadedTodayDate, param->answer.today) == 0;
+  KeisenElm* todayBar = looked ? loadedTodayBar : nullptr;
+  loadedTodayDate[0] = '\0';
   param->ask = code != nullptr && apli->GetUseDunmorrowkaDayData() == 1 &&
-               FindOpenTodayBar(charts[0]->GetSettei()->bars, param->answer.today) != nullptr;
+               (looked ? todayBar : FindOpenTodayBar(charts[0]->GetSettei()->bars, param->answer.today)) != nullptr;
   if (param->ask) param->request = std::string("TODAY ") + code->GetTicker();
   todayThread = CreateThread(nullptr, 0, TodayKabukaThread, param, 0, nullptr);
   if (todayThread == nullptr) {
@@ -238,12 +249,21 @@ void HomePanel::ReloadKeisenData() {
 
 KeisenLoadResult* HomePanel::TakeOverLoad() {
   KeisenLoadResult* result = nullptr;
+  KeisenElm* todayBar = nullptr;
+  char today[sizeof(pendingTodayDate)];
   {
     std::lock_guard<std::mutex> lock(pendingLock);
     std::swap(result, pending);
+    todayBar = pendingTodayBar;
+    VoStrCopy(today, sizeof(today), pendingTodayDate);
+    pendingTodayBar = nullptr;
+    pendingTodayDate[0] = '\0';
   }
+  loadedTodayDate[0] = '\0';
   if (result == nullptr) return nullptr;
   if (result->generation != generation.load()) return result;
+  loadedTodayBar = todayBar;
+  VoStrCopy(loadedTodayDate, sizeof(loadedTodayDate), today);
   KeisenScale scales[4];
   ReadKeisenScales(apli->GetScaleDb(), result->code, scales);
   for (int i = 0; i < 4; ++i) {
@@ -261,13 +281,15 @@ KeisenLoadResult* HomePanel::TakeOverLoad() {
   if (result->marketdayFilePath[0] != '\0') apli->SetMarketdayFilePath(result->marketdayFilePath);
   // The buttons that follow the code: those that need one (disabled while the code list was
   // empty, and never enabled again otherwise), its favourite flag, its own data file, today's
-  // file. The tool palette draws once with all of them; the tool bar draws after the notice's
-  // take-over.
+  // file. The tool palette draws once with all of them, and only when one of its buttons
+  // changed: most loads leave them all as they were, and drawing the palette took more than
+  // the price steps of all four periods. The tool bar draws after the notice's take-over.
+  const unsigned palette = PaletteEnabled();
   SetCodeControls(1);
   headPanel->GetFavouriteAddButton()->isSelect(result->okini ? 1 : 0);
   leftPanel->GetUserDataButton()->isEnable(result->userCsvEnabled ? 1 : 0);
   leftPanel->GetTodayButton()->isEnable(result->todayFileEnabled ? 1 : 0);
-  leftPanel->Redraw();
+  if (PaletteEnabled() != palette) leftPanel->Redraw();
   return result;
 }
 

@@ -202,10 +202,14 @@ template <class Axis>
 void VoRangeSliderControl::PlaceAlong(float fraction) {
   if (!hWnd) movableLength = Axis::Length(this) - kVoRangeHandleLength;
   int offset = VoRangeSliderOffsetAt(fraction, movableLength);
+  // A handle that already stands there keeps its window as it is: a layout moves the handle's
+  // window, a round trip to the window system even when nothing moves, and holders that place
+  // their sliders again at every refresh mostly find the handles where they stand.
+  const bool moved = Axis::Start(srider) != offset;
   Axis::SetStart(srider, offset);
   // The fraction follows the handle, so that the parent reads the place it set.
   wariai = VoRangeSliderFraction(offset, movableLength);
-  if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
+  if (hWnd && moved) SendMessageA(hWnd, WM_SIZE, 0, 0);
 }
 
 template <class Axis>

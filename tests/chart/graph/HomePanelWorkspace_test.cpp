@@ -27,6 +27,7 @@
 #include "ChartTestData.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
+#include "PixelReader.h"
 #include "RecordingWindow.h"
 #include "TestPaths.h"
 #include "window/VoCommands.h"
@@ -797,6 +798,59 @@ TEST(HomePanelLoad, TheButtonsFollowTheLoadedCode) {
   EXPECT_EQ(head->GetSaveButton()->isEnable(), 1);
   for (int command : {446, 448, 110, 111, 112, 114, 115})
     EXPECT_EQ(palette->GetButton(command)->isEnable(), 1) << command;
+  rig.apli.ChangeCode(nullptr);
+}
+
+// After every load the palette shows what its buttons became: what the person sees is what a
+// full drawing of the palette gives, whether the load changed a button or none.
+TEST(HomePanelLoad, ThePaletteShowsTheButtonsEachLoadLeaves) {
+  WorkspaceRig rig;
+  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 50, 20240426, 2500, 7), 50);
+  std::string csv = rig.dir.File("own.csv");
+  FILE* f = fopen(csv.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  fclose(f);
+  CodeElm* code = rig.Code("7203");
+  code->SetUserCsvPath(csv.c_str());
+  HomeLeftPanel* palette = rig.home->GetHomeLeftPanel();
+  HWND area = palette->GetCanpusPanelArea()->GetHWND();
+  auto load = [&](int ownCsv) {
+    code->SetUserCsvFlag(ownCsv);
+    rig.apli.ChangeCode(code);
+    rig.home->ReloadKeisenData();
+    rig.home->WaitReload();
+    EXPECT_TRUE(PumpUntil([&] { return rig.home->GetChart(0)->GetBusy() == 0; }, 5000));
+    PumpMessages(50);
+  };
+  auto shown = [&] { return ReadWindow(area).bits(); };
+  auto drawn = [&] {
+    palette->Redraw();
+    return ReadWindow(area).bits();
+  };
+  load(0);
+  std::vector<DWORD> seen = shown();
+  const std::vector<DWORD> without = drawn();
+  EXPECT_EQ(seen, without) << "first load";
+  // The code's own data file enables its button.
+  load(1);
+  seen = shown();
+  const std::vector<DWORD> with = drawn();
+  ASSERT_NE(with, without) << "the own-data button looks the same enabled and disabled";
+  EXPECT_EQ(seen, with) << "own data file";
+  load(1);
+  EXPECT_EQ(shown(), with) << "the same load again";
+  load(0);
+  EXPECT_EQ(shown(), without) << "the database again";
+  // Without codes the buttons that need one are disabled; the next load gives them back.
+  rig.apli.ChangeCode(nullptr);
+  rig.apli.GetCodeList()->Empty();
+  rig.home->ReloadKeisenData();
+  PumpMessages(50);
+  ASSERT_NE(shown(), without) << "the buttons that need a code look the same disabled";
+  CopyCodeList(rig.apli.GetCodeList(), rig.apli.GetMasterCodeList());
+  code = rig.Code("7203");
+  load(0);
+  EXPECT_EQ(shown(), without) << "codes again";
   rig.apli.ChangeCode(nullptr);
 }
 

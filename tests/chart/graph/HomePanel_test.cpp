@@ -179,6 +179,42 @@ TEST(HomePanel, ChartsBehindTheirTabsDrawWhenTheyAreShown) {
   EXPECT_GT(ReadDC(rig.home->GetChart(2)->GetCanvas()->GetMemHDC(), all).Count(kCandlePen), 20);
 }
 
+// The scroll bars of a period behind its tab follow every load, and choosing the tab shows them
+// where the last load put them, not where the period was last seen.
+TEST(HomePanel, ScrollBarsBehindTheirTabShowTheLastLoadWhenShown) {
+  LoadRig rig;
+  auto load = [&](CodeElm* code, int priced) {
+    rig.apli.ChangeCode(code);
+    rig.home->ReloadKeisenData();
+    EXPECT_TRUE(PumpUntil([&] { return CountPriced(rig.Daily()->GetSettei()->bars) == priced; }, 5000));
+    rig.home->WaitTodayKabuka();
+    PumpMessages(100);
+  };
+  // Ten years of weeks do not fit the weekly chart; the other code's half year does.
+  CodeElm* nintendo = rig.apli.GetCodeList()->CreateElm();
+  nintendo->SetTexts("7974", "任天堂", "その他製品", "東証プライム", "7974.T");
+  ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7974", 2600, rig.lastDay, 6000, 13), 2600);
+  GraphPanel* weekly = rig.home->GetChart(1);
+  VoScrollControl2* bars[] = {weekly->GetHorizonScroll(), weekly->GetVerticalScroll()};
+  load(nintendo, 2600);
+  rig.home->ShowPeriod(1);
+  std::vector<DWORD> seen[2];
+  for (int i = 0; i < 2; ++i) seen[i] = ReadWindow(bars[i]->GetHWND()).bits();
+  rig.home->ShowPeriod(0);
+
+  // Fewer weeks at other prices: the thumbs move while the weekly chart is behind its tab.
+  load(rig.sony, 120);
+  rig.home->ShowPeriod(1);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "horizontal" : "vertical");
+    RECT r;
+    GetClientRect(bars[i]->GetHWND(), &r);
+    PixelImage own = ReadDC(bars[i]->GetMemHDC(), r);
+    EXPECT_NE(own.bits(), seen[i]) << "the bar did not follow the load";
+    EXPECT_EQ(ReadWindow(bars[i]->GetHWND()).bits(), own.bits()) << "the screen shows the bar as last seen";
+  }
+}
+
 namespace {
 
 // The application's status bar, counting the repaints of its wait picture (612) it receives.
