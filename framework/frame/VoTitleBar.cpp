@@ -81,13 +81,12 @@ bool VoMoveTitleBar::OverExit(POINT screen) {
   return VoStrictlyInside(exitRc1, screen) || VoStrictlyInside(exitRc2, screen);
 }
 
-int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+int VoMoveTitleBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
   SetFocus(hwnd);
-  POINT p;
-  GetCursorPos(&p);
-  ScreenToClient(hwnd, &p);
-  clickptLeftIndent = p.x;
-  clickptTopIndent = p.y;
+  // The press's own point: handled late on a busy machine, the cursor has already moved on
+  // with the drag, and a grab taken there would leave the window short of the release.
+  clickptLeftIndent = GET_X_LPARAM(lParam);
+  clickptTopIndent = GET_Y_LPARAM(lParam);
   if (exitHWnd) GetWindowRect(exitHWnd, &exitRc1);
   return 1;
 }

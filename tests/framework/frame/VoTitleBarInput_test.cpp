@@ -115,7 +115,8 @@ TEST(VoMoveTitleBarInput, PressStoresTheGrabPointAndCopiesTheExitWindow) {
   VoMoveTitleBar bar(kEmpty, 0, 0, 400, 25);
   bar.Show(parent.hwnd(), 5);
   bar.SetExitHWND(target.hwnd());
-  SetCursorPos(150, 112);
+  // The press at (50, 12) is handled late: the pointer has already moved on with the drag.
+  SetCursorPos(175, 127);
   SendMessageA(bar.GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 12));
   EXPECT_EQ(bar.GetClickptLeftIndent(), 50);
   EXPECT_EQ(bar.GetClickptTopIndent(), 12);
