@@ -119,6 +119,12 @@ size_t KeisenFormatHundredthsCut(double value, char* out, size_t size) {
 
 namespace {
 
+// "00" to "99", two characters each.
+const char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // Of a value whose hundredfold lies within 1e-4 of whole + 0.5 (whole below 1e11): 1 when the
 // value itself lies above the midpoint (whole + 0.5) / 100, -1 below it, 0 exactly on it. The
 // product with 200 is taken exactly as the sum of two doubles (Dekker's product, 200 needing no
@@ -150,18 +156,29 @@ int KeisenFormatHundredths(double value, char* out, size_t size) {
     double fraction = x - whole;
     int side = fraction < 0.5 - kTieMargin ? -1 : fraction > 0.5 + kTieMargin ? 1 : SideOfHalfCent(value, whole);
     if (side != 0) {
-      long long cents = static_cast<long long>(whole) + (side > 0 ? 1 : 0);
-      char digits[24];
-      int n = 0;
-      do {
-        digits[n++] = static_cast<char>('0' + cents % 10);
-        cents /= 10;
-      } while (cents > 0 || n < 3);
-      int length = 0;
-      for (int i = n - 1; i >= 2; --i) out[length++] = digits[i];
+      // Below 1e9 the whole part fits 32 bits; it is written two digits a step from a table,
+      // as every line value of every bar passes here.
+      unsigned long long cents = static_cast<unsigned long long>(whole) + (side > 0 ? 1 : 0);
+      unsigned units = static_cast<unsigned>(cents / 100);
+      unsigned hundredths = static_cast<unsigned>(cents - units * 100ULL);
+      int length = 1;
+      for (unsigned bound = 10; length < 10 && units >= bound; bound *= 10) ++length;
+      char* at = out + length;
+      while (units >= 100) {
+        unsigned pair = units % 100;
+        units /= 100;
+        at -= 2;
+        memcpy(at, kDigitPairs + 2 * pair, 2);
+      }
+      if (units >= 10) {
+        at -= 2;
+        memcpy(at, kDigitPairs + 2 * units, 2);
+      } else {
+        *--at = static_cast<char>('0' + units);
+      }
       out[length++] = '.';
-      out[length++] = digits[1];
-      out[length++] = digits[0];
+      memcpy(out + length, kDigitPairs + 2 * hundredths, 2);
+      length += 2;
       out[length] = '\0';
       return length;
     }

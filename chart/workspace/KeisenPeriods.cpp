@@ -66,6 +66,32 @@ int KeyOfDate(int ymd, Period p) {
   }
 }
 
+// The week keys of the days as the walk meets them. A day that lies between a Monday and a
+// later day of that week already keyed is in that week, so the civil-day arithmetic runs about
+// once a week instead of once a day (it was the larger part of the aggregation). Only plain
+// dates (months 1 to 12, days 1 to 28), whose numbers order as the days do, go the short way.
+class WeekKeys {
+ public:
+  int Of(int ymd) {
+    bool plain = IsPlain(ymd);
+    if (plain && known != 0 && ymd >= monday && ymd <= known) return monday;
+    int key = VoWeekMonday(ymd);
+    if (plain) {
+      known = ymd;
+      monday = key;
+    }
+    return key;
+  }
+
+ private:
+  static bool IsPlain(int ymd) {
+    int m = ymd / 100 % 100, d = ymd % 100;
+    return ymd >= 10000 && m >= 1 && m <= 12 && d >= 1 && d <= 28;
+  }
+  int known = 0;   // a plain day keyed last
+  int monday = 0;  // its week's Monday
+};
+
 int GetKey(KeisenList* list, Period p) {
   return p == kWeek ? list->GetWeekKey() : p == kMonth ? list->GetMonthKey() : list->GetYearKey();
 }
@@ -139,6 +165,7 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
   // once, when the bar is left, rather than again for every day (the texts' copies and parses
   // were most of the aggregation).
   KeisenElm* datedBy[3] = {nullptr, nullptr, nullptr};
+  WeekKeys weekKeys;
 
   for (KeisenElm* day = daily->GetFirst(); day != nullptr; day = day->GetNext()) {
     int dayInt = day->GetDateInt();
@@ -163,7 +190,7 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
 
     for (int p = 0; p < 3; ++p) {
       Period period = static_cast<Period>(p);
-      int key = KeyOfDate(dayInt, period);
+      int key = period == kWeek ? weekKeys.Of(dayInt) : KeyOfDate(dayInt, period);
       if (current[p] == nullptr || GetKey(lists[p], period) != key) {
         if (current[p] != nullptr) current[p]->SetDate(datedBy[p]->GetDate());
         if (current[p] != nullptr && period != kYear) ClosePeriodBar(current[p]);
