@@ -261,15 +261,19 @@ TEST(KeisenPeriods, EachDayJoinsTheWeekOfItsMonday) {
   }
   // Oldest first, each with the ones around it: "2024-02-99" between a Monday and a later day of
   // that week as numbers, though days later; a Tuesday listed older than the week before it.
-  const char* odd[][2] = {{"2024-02-26", "2024-02-30"}, {"2024-02-27", "2024-02-99"}, {"2024-02-28", "2024-03-01"},
-                          {"2024-03-12", "2024-03-05"}, {"2024-03-13", "2024-03-00"}};
+  const char* odd[][2] = {{"2024-02-26", "2024-02-30"},
+                          {"2024-02-27", "2024-02-99"},
+                          {"2024-02-28", "2024-03-01"},
+                          {"2024-03-12", "2024-03-05"},
+                          {"2024-03-13", "2024-03-00"}};
   for (auto& o : odd) {
     dates.push_back(o[0]);
     dates.push_back(o[1]);
   }
   dates.push_back("2024-03-14");
   std::vector<Day> days;
-  for (size_t i = 0; i < dates.size(); ++i) days.push_back({dates[i].c_str(), 10, 12, 9, 11, static_cast<__int64>(i + 1)});
+  for (size_t i = 0; i < dates.size(); ++i)
+    days.push_back({dates[i].c_str(), 10, 12, 9, 11, static_cast<__int64>(i + 1)});
   Periods p;
   FillDaily(&p.daily, days);
   p.Run();
