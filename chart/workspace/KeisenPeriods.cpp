@@ -22,6 +22,9 @@ namespace {
 
 const int kFutureMonths = 60;
 const int kFutureYears = 100;
+// How many bars ahead of the one being fed the feed asks for the next bars' memory: beyond the
+// 26 bars the leading spans write ahead of it.
+const int kFeedLookAhead = 32;
 
 struct Split {
   int date;  // yyyymmdd
@@ -274,7 +277,27 @@ int AddFutureKeisenRows(KeisenList* daily, VoStringListXList* rows) {
 }
 
 void FeedKeisenCalculations(KeisenList* bars, GraphKeisanList* calculations, int cutDate) {
-  for (KeisenElm* bar = bars->GetLast(); bar != nullptr && bar != bars->GetHead(); bar = bar->GetPrev()) {
+  // A bar's prices and its read-out were last touched when the load made it, long before: the
+  // feed asks for those lines of a bar further ahead while it works on this one (the leading
+  // spans write the read-out of the bar 25 ahead, the first touch of that line), so that they
+  // have come by the time they are read. The bar ahead is reached one link a bar, from a line
+  // asked for the bar before.
+  KeisenElm* head = bars->GetHead();
+  KeisenElm* ahead = bars->GetLast();
+  for (int i = 0; i < kFeedLookAhead && ahead != nullptr && ahead != head; ++i) ahead = ahead->GetPrev();
+  for (KeisenElm* bar = bars->GetLast(); bar != nullptr && bar != head; bar = bar->GetPrev()) {
+    if (ahead != nullptr && ahead != head) {
+      ahead = ahead->GetPrev();
+      if (ahead != nullptr) {
+        // The prices lie in the bar's second and third lines, its links and the read-out's
+        // start in the seventh and eighth.
+        const char* at = reinterpret_cast<const char*>(ahead);
+        __builtin_prefetch(at + 64);
+        __builtin_prefetch(at + 128);
+        __builtin_prefetch(at + 384);
+        __builtin_prefetch(at + 448);
+      }
+    }
     if (bar->Open().has) calculations->KeisanAll(bar);
     KeisenElm* newer = bar->GetPrev();
     if (cutDate != 0 && newer != nullptr && newer != bars->GetHead() && newer->GetDateInt() > cutDate) {
