@@ -51,7 +51,9 @@ void BunsekiList::Empty() {
 
 // ---- BunsekiGraphElement ----
 
-BunsekiGraphElement::BunsekiGraphElement() { initialize(); }
+// A series makes one per bar and line: the base has cleared the links, so the rest of
+// initialize() is done here without a second call into the framework.
+BunsekiGraphElement::BunsekiGraphElement() : bar(nullptr), x(0), y(0.0) { valueText[0] = '\0'; }
 
 BunsekiGraphElement::~BunsekiGraphElement() {}
 

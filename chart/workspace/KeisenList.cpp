@@ -71,8 +71,19 @@ class ReadOutNames {
   int NumberOf(const char* name, size_t length) {
     if (length >= sizeof(Entry::text)) return 0;
     int known = count.load(std::memory_order_acquire);
+    // A feed writes the lines of each bar in the same order, so the name is most often the one
+    // after the last one asked for: that entry is tried first.
+    int guess = next.load(std::memory_order_relaxed);
+    if (guess >= known) guess = 0;
+    if (guess < known && Same(entries[guess], name, length)) {
+      next.store(guess + 1, std::memory_order_relaxed);
+      return guess + 1;
+    }
     int found = Find(name, length, 0, known);
-    if (found != 0) return found;
+    if (found != 0) {
+      next.store(found, std::memory_order_relaxed);
+      return found;
+    }
     std::lock_guard<std::mutex> hold(lock);
     int now = count.load(std::memory_order_relaxed);
     found = Find(name, length, known, now);
@@ -94,14 +105,31 @@ class ReadOutNames {
     char text[128];
     size_t length;
   };
+  // The entry's text against a name of that length, eight bytes a step (every line value of
+  // every bar asks for its name).
+  static bool Same(const Entry& entry, const char* name, size_t length) {
+    if (entry.length != length) return false;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+      unsigned long long a, b;
+      memcpy(&a, entry.text + i, 8);
+      memcpy(&b, name + i, 8);
+      if (a != b) return false;
+    }
+    for (; i < length; ++i) {
+      if (entry.text[i] != name[i]) return false;
+    }
+    return true;
+  }
   int Find(const char* name, size_t length, int from, int to) {
     for (int i = from; i < to; ++i) {
-      if (entries[i].length == length && memcmp(entries[i].text, name, length) == 0) return i + 1;
+      if (Same(entries[i], name, length)) return i + 1;
     }
     return 0;
   }
   Entry entries[kMax];
   std::atomic<int> count{0};
+  std::atomic<int> next{0};  // the entry to try first, a guess only
   std::mutex lock;
 };
 
@@ -118,6 +146,12 @@ size_t KeisenFormatHundredthsCut(double value, char* out, size_t size) {
 }
 
 namespace {
+
+// "00" to "99", two characters each.
+const char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Of a value whose hundredfold lies within 1e-4 of whole + 0.5 (whole below 1e11): 1 when the
 // value itself lies above the midpoint (whole + 0.5) / 100, -1 below it, 0 exactly on it. The
@@ -148,20 +182,35 @@ int KeisenFormatHundredths(double value, char* out, size_t size) {
     double x = value * 100.0;
     double whole = static_cast<double>(static_cast<long long>(x));
     double fraction = x - whole;
-    int side = fraction < 0.5 - kTieMargin ? -1 : fraction > 0.5 + kTieMargin ? 1 : SideOfHalfCent(value, whole);
+    // Which way a value rounds follows no pattern a branch could learn (a half value of two
+    // prices lies just above or just below its cent as often), so away from the tie the cent
+    // is added without one.
+    bool nearTie = fraction >= 0.5 - kTieMargin && fraction <= 0.5 + kTieMargin;
+    int side = __builtin_expect(nearTie, 0) ? SideOfHalfCent(value, whole) : 2 * (fraction > 0.5) - 1;
     if (side != 0) {
-      long long cents = static_cast<long long>(whole) + (side > 0 ? 1 : 0);
-      char digits[24];
-      int n = 0;
-      do {
-        digits[n++] = static_cast<char>('0' + cents % 10);
-        cents /= 10;
-      } while (cents > 0 || n < 3);
-      int length = 0;
-      for (int i = n - 1; i >= 2; --i) out[length++] = digits[i];
+      // Below 1e9 the whole part fits 32 bits; it is written two digits a step from a table,
+      // as every line value of every bar passes here.
+      unsigned long long cents = static_cast<unsigned long long>(whole) + (side > 0);
+      unsigned units = static_cast<unsigned>(cents / 100);
+      unsigned hundredths = static_cast<unsigned>(cents - units * 100ULL);
+      int length = 1;
+      for (unsigned bound = 10; length < 10 && units >= bound; bound *= 10) ++length;
+      char* at = out + length;
+      while (units >= 100) {
+        unsigned pair = units % 100;
+        units /= 100;
+        at -= 2;
+        memcpy(at, kDigitPairs + 2 * pair, 2);
+      }
+      if (units >= 10) {
+        at -= 2;
+        memcpy(at, kDigitPairs + 2 * units, 2);
+      } else {
+        *--at = static_cast<char>('0' + units);
+      }
       out[length++] = '.';
-      out[length++] = digits[1];
-      out[length++] = digits[0];
+      memcpy(out + length, kDigitPairs + 2 * hundredths, 2);
+      length += 2;
       out[length] = '\0';
       return length;
     }

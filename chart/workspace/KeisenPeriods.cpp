@@ -22,6 +22,9 @@ namespace {
 
 const int kFutureMonths = 60;
 const int kFutureYears = 100;
+// How many bars ahead of the one being fed the feed asks for the next bars' memory: beyond the
+// 26 bars the leading spans write ahead of it.
+const int kFeedLookAhead = 32;
 
 struct Split {
   int date;  // yyyymmdd
@@ -65,6 +68,32 @@ int KeyOfDate(int ymd, Period p) {
       return y;
   }
 }
+
+// The week keys of the days as the walk meets them. A day that lies between a Monday and a
+// later day of that week already keyed is in that week, so the civil-day arithmetic runs about
+// once a week instead of once a day (it was the larger part of the aggregation). Only plain
+// dates (months 1 to 12, days 1 to 28), whose numbers order as the days do, go the short way.
+class WeekKeys {
+ public:
+  int Of(int ymd) {
+    bool plain = IsPlain(ymd);
+    if (plain && known != 0 && ymd >= monday && ymd <= known) return monday;
+    int key = VoWeekMonday(ymd);
+    if (plain) {
+      known = ymd;
+      monday = key;
+    }
+    return key;
+  }
+
+ private:
+  static bool IsPlain(int ymd) {
+    int m = ymd / 100 % 100, d = ymd % 100;
+    return ymd >= 10000 && m >= 1 && m <= 12 && d >= 1 && d <= 28;
+  }
+  int known = 0;   // a plain day keyed last
+  int monday = 0;  // its week's Monday
+};
 
 int GetKey(KeisenList* list, Period p) {
   return p == kWeek ? list->GetWeekKey() : p == kMonth ? list->GetMonthKey() : list->GetYearKey();
@@ -139,6 +168,7 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
   // once, when the bar is left, rather than again for every day (the texts' copies and parses
   // were most of the aggregation).
   KeisenElm* datedBy[3] = {nullptr, nullptr, nullptr};
+  WeekKeys weekKeys;
 
   for (KeisenElm* day = daily->GetFirst(); day != nullptr; day = day->GetNext()) {
     int dayInt = day->GetDateInt();
@@ -163,7 +193,7 @@ KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits
 
     for (int p = 0; p < 3; ++p) {
       Period period = static_cast<Period>(p);
-      int key = KeyOfDate(dayInt, period);
+      int key = period == kWeek ? weekKeys.Of(dayInt) : KeyOfDate(dayInt, period);
       if (current[p] == nullptr || GetKey(lists[p], period) != key) {
         if (current[p] != nullptr) current[p]->SetDate(datedBy[p]->GetDate());
         if (current[p] != nullptr && period != kYear) ClosePeriodBar(current[p]);
@@ -247,7 +277,27 @@ int AddFutureKeisenRows(KeisenList* daily, VoStringListXList* rows) {
 }
 
 void FeedKeisenCalculations(KeisenList* bars, GraphKeisanList* calculations, int cutDate) {
-  for (KeisenElm* bar = bars->GetLast(); bar != nullptr && bar != bars->GetHead(); bar = bar->GetPrev()) {
+  // A bar's prices and its read-out were last touched when the load made it, long before: the
+  // feed asks for those lines of a bar further ahead while it works on this one (the leading
+  // spans write the read-out of the bar 25 ahead, the first touch of that line), so that they
+  // have come by the time they are read. The bar ahead is reached one link a bar, from a line
+  // asked for the bar before.
+  KeisenElm* head = bars->GetHead();
+  KeisenElm* ahead = bars->GetLast();
+  for (int i = 0; i < kFeedLookAhead && ahead != nullptr && ahead != head; ++i) ahead = ahead->GetPrev();
+  for (KeisenElm* bar = bars->GetLast(); bar != nullptr && bar != head; bar = bar->GetPrev()) {
+    if (ahead != nullptr && ahead != head) {
+      ahead = ahead->GetPrev();
+      if (ahead != nullptr) {
+        // The prices lie in the bar's second and third lines, its links and the read-out's
+        // start in the seventh and eighth.
+        const char* at = reinterpret_cast<const char*>(ahead);
+        __builtin_prefetch(at + 64);
+        __builtin_prefetch(at + 128);
+        __builtin_prefetch(at + 384);
+        __builtin_prefetch(at + 448);
+      }
+    }
     if (bar->Open().has) calculations->KeisanAll(bar);
     KeisenElm* newer = bar->GetPrev();
     if (cutDate != 0 && newer != nullptr && newer != bars->GetHead() && newer->GetDateInt() > cutDate) {

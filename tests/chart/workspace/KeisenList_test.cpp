@@ -336,8 +336,12 @@ TEST(KeisenFormatHundredths, SameTextAsTheLibrary) {
   const double values[] = {-0.0,  0.0,     0.004,       0.005,   0.015,     0.125,          0.375,       1.005,
                            2.675, 166.705, 1000.23 / 6, 2500.3,  12345.678, 99999.995,      1e9 - 0.001, 1e9,
                            1e12,  -0.001,  -1.005,      -2500.5, 0.1 + 0.2, 1234.5650000001};
+  // Every width of the whole part the fast path writes, one to ten digits.
+  const double widths[] = {9.995, 10.0, 99.995, 100.0, 1234567.891, 12345678.9, 123456789.125, 999999999.994};
   char mine[64], library[64];
-  for (double v : values) {
+  std::vector<double> all(std::begin(values), std::end(values));
+  all.insert(all.end(), std::begin(widths), std::end(widths));
+  for (double v : all) {
     KeisenFormatHundredths(v, mine, sizeof(mine));
     snprintf(library, sizeof(library), "%.2f", v);
     EXPECT_STREQ(mine, library) << v;

@@ -3,12 +3,15 @@
 #include "base/VoCompat.h"
 #include "workspace/KeisenPeriods.h"
 #include "lists/VoStringListX.h"
+#include "text/VoDate.h"
 #include "workspace/Bunkatsu.h"
 #include "workspace/GraphKeisan.h"
 #include "workspace/KeisenList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -241,6 +244,61 @@ TEST(KeisenPeriods, KeysCarryTheYear) {
     EXPECT_EQ(Bars(&p.weekly), c.weeks);
     EXPECT_EQ(Bars(&p.monthly), c.months);
   }
+}
+
+// Every day falls into the week of its own Monday, whatever the days around it: month ends and a
+// leap day, New Year, gaps of several weeks, a newer day listed among older ones, and dates no
+// calendar has (a 30 February, a day 99) keyed as the date arithmetic keys them.
+TEST(KeisenPeriods, EachDayJoinsTheWeekOfItsMonday) {
+  std::vector<std::string> dates;
+  int gaps[] = {1, 1, 2, 1, 3, 1, 1, 4, 1, 2, 9, 1, 1, 16, 1};
+  int day = KeisenDaysFromCivil(2023, 12, 20);
+  for (int i = 0; i < 60; ++i, day += gaps[i % 15]) {
+    int ymd = KeisenCivilFromDays(day);
+    char text[16];
+    snprintf(text, sizeof(text), "%04d-%02d-%02d", ymd / 10000, ymd / 100 % 100, ymd % 100);
+    dates.push_back(text);
+  }
+  // Oldest first, each with the ones around it: "2024-02-99" between a Monday and a later day of
+  // that week as numbers, though days later; a Tuesday listed older than the week before it.
+  const char* odd[][2] = {{"2024-02-26", "2024-02-30"},
+                          {"2024-02-27", "2024-02-99"},
+                          {"2024-02-28", "2024-03-01"},
+                          {"2024-03-12", "2024-03-05"},
+                          {"2024-03-13", "2024-03-00"}};
+  for (auto& o : odd) {
+    dates.push_back(o[0]);
+    dates.push_back(o[1]);
+  }
+  dates.push_back("2024-03-14");
+  std::vector<Day> days;
+  for (size_t i = 0; i < dates.size(); ++i)
+    days.push_back({dates[i].c_str(), 10, 12, 9, 11, static_cast<__int64>(i + 1)});
+  Periods p;
+  FillDaily(&p.daily, days);
+  p.Run();
+  // Expected: the days newest first, a new week whenever the Monday changes; each week shows its
+  // oldest day and the sum of its volumes.
+  std::vector<std::string> expected;  // newest first until reversed
+  int monday = 0;
+  __int64 sum = 0;
+  for (size_t i = dates.size(); i-- > 0;) {
+    KeisenElm probe;
+    probe.SetDate(dates[i].c_str());
+    int key = VoWeekMonday(probe.GetDateInt());
+    if (expected.empty() || key != monday) {
+      expected.push_back("");
+      monday = key;
+      sum = 0;
+    }
+    sum += days[i].volume;
+    expected.back() = dates[i] + " v" + std::to_string(sum);
+  }
+  std::reverse(expected.begin(), expected.end());
+  std::vector<std::string> weeks;
+  for (KeisenElm* e = p.weekly.GetLast(); e && e != p.weekly.GetHead(); e = e->GetPrev())
+    weeks.push_back(std::string(e->GetDate()) + " v" + std::to_string(e->GetVolume()));
+  EXPECT_EQ(weeks, expected);
 }
 
 TEST(KeisenPeriods, AWeekWithoutPricesShowsZeros) {
