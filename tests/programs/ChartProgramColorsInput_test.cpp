@@ -62,12 +62,9 @@ TEST(ChartProgramColorsInput, ASwatchClickedInTheRowsPaletteIsSavedAndDrawnByEve
   WriteCodes({"7203"}, "7203,色のテスト自動車,輸送用機器,東証プライム\r\n");
   if (HasFatalFailure()) return;
   ChartProcess p;
-  ASSERT_TRUE(p.Start(folder.path()));
-  HWND main = p.WaitShown(60000);
+  HWND main = p.StartInFront(folder.path());
   ASSERT_NE(main, nullptr);
   const DWORD pid = p.Id();
-  SetForegroundWindow(main);
-  PumpMessages(500);
 
   // The code typed into the search box opens its charts.
   PersonClick(At(main, 150, 52));

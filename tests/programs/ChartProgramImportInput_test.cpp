@@ -35,12 +35,9 @@ TEST(ChartProgramImportInput, ADownloadClickWithoutAnAccountSaysSoAndTheCloseKee
   ChartLock lock;
   RemoveTree(DataRoot());
   ChartProcess p;
-  ASSERT_TRUE(p.Start(folder.path()));
-  HWND main = p.WaitShown(60000);
+  HWND main = p.StartInFront(folder.path());
   ASSERT_NE(main, nullptr);
   const DWORD pid = p.Id();
-  SetForegroundWindow(main);
-  PumpMessages(500);
 
   HWND importTab = nullptr;
   for (HWND tab : WindowsOf(pid, "votabx", main)) {

@@ -96,6 +96,16 @@ class ChartProcess : public program_rig::ProgramProcess {
     PumpUntil([] { return false; }, 500);
     return main;
   }
+  // Started from its folder and shown, its window brought to the front as a person's click on
+  // it would, for the real pointer and keys; null when it did not show within a minute.
+  HWND StartInFront(const std::string& folder) {
+    if (!Start(folder)) return nullptr;
+    HWND main = WaitShown(60000);
+    if (main == nullptr) return nullptr;
+    SetForegroundWindow(main);
+    PumpMessages(500);
+    return main;
+  }
   // Closes the window and waits for the process to end; true when it ended with 0.
   bool Close(HWND main, DWORD ms = 30000) {
     PostMessageA(main, WM_CLOSE, 0, 0);

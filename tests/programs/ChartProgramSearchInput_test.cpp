@@ -44,12 +44,9 @@ TEST(ChartProgramSearchInput, ARowClickedWithASingleMoveOpensThatCode) {
              "7267,疾風モーター,輸送用機器,東証プライム\r\n");
   if (HasFatalFailure()) return;
   ChartProcess p;
-  ASSERT_TRUE(p.Start(folder.path()));
-  HWND main = p.WaitShown(60000);
+  HWND main = p.StartInFront(folder.path());
   ASSERT_NE(main, nullptr);
   const DWORD pid = p.Id();
-  SetForegroundWindow(main);
-  PumpMessages(500);
   EXPECT_FALSE(CandlesShown(main)) << "no code with prices is open yet";
 
   PersonClick(At(main, 150, 52));
