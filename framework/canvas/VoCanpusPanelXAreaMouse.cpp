@@ -343,6 +343,11 @@ int VoCanpusPanelXArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
   }
   headerRowDrag = 0;
   headerColumnDrag = 0;
+  // The element under the press, as a move there would have found it: the move that brought
+  // the pointer may never have reached the area (a quick hand's one move went to a control
+  // that still held the mouse, such as a tab), and the press would then go to the element lit
+  // before, or to none.
+  ElementHover(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
   // A selection list filled after the area's window was made still gets its rubber band.
   CreateWantedSharedWindows(hwnd);
   SetCapture(hwnd);

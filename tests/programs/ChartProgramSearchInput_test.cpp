@@ -1,7 +1,8 @@
 // The code search of the running chart program under the real pointer and keys, as a new user
-// meets it: a text several codes contain, typed into the search box with Enter, opens the list
-// of those codes under the box; the pointer put straight onto the third row (one move, then the
-// click) opens that code's charts, not the code of the row lit before.
+// meets it: the box clicked with one move straight from the period tabs takes the typing; a
+// text several codes contain, typed with Enter, opens the list of those codes under the box;
+// the pointer put straight onto the third row (one move, then the click) opens that code's
+// charts, not the code of the row lit before.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
@@ -49,7 +50,13 @@ TEST(ChartProgramSearchInput, ARowClickedWithASingleMoveOpensThatCode) {
   const DWORD pid = p.Id();
   EXPECT_FALSE(CandlesShown(main)) << "no code with prices is open yet";
 
-  PersonClick(At(main, 150, 52));
+  // The pointer comes from the period tabs (日足, already chosen, clicked again) and is put
+  // straight onto the box with one move and the click: the move goes to the tab, which still
+  // holds the mouse, and the press alone reaches the box.
+  PersonClick(At(main, 711, 57));
+  PumpMessages(800);
+  ClickAt(At(main, 150, 52));
+  PumpMessages(300);
   Type("72\n");
   HWND list = nullptr;
   ASSERT_TRUE(PumpUntil(
