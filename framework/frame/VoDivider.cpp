@@ -123,7 +123,13 @@ int Divider::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       continue;
     }
     HWND parent = GetParent(hwnd);
-    POINT p = CursorInBar(hwnd);
+    // The move's own point: read late on a busy machine, the cursor's present place may already
+    // lie past the release.
+    POINT p = {GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    if (msg.hwnd != hwnd) {
+      p = msg.pt;
+      ScreenToClient(hwnd, &p);
+    }
     RECT c = ClientOf(parent);
     RECT d = WindowOf(hwnd);
     RECT pw = WindowOf(parent);

@@ -24,6 +24,23 @@ HCURSOR SystemCursor(LPCSTR id) { return LoadCursorA(nullptr, id); }
 
 RECT XYWH(int x, int y, int width, int height) { return RECT{x, y, x + width, y + height}; }
 
+// The point of the move a drag step is handled for, in screen coordinates, while it is handled.
+thread_local bool gMoveHandled = false;
+thread_local POINT gMovePoint = {0, 0};
+
+// Holds a move's own point (client coordinates of the bar, as a move under the bar's capture
+// carries it) for the drag step it starts.
+class MoveBeingHandled {
+ public:
+  MoveBeingHandled(HWND bar, LPARAM lParam) {
+    POINT p = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(bar, &p);
+    gMovePoint = p;
+    gMoveHandled = true;
+  }
+  ~MoveBeingHandled() { gMoveHandled = false; }
+};
+
 // A polyline in the bar's edge colour.
 void EdgeLine(HDC hdc, COLORREF colour, const POINT* points, int count) {
   VoGdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
@@ -158,11 +175,12 @@ void VoSizeBar::ApplyNewRect(const RECT& owner, const RECT& result) {
 // The loop keeps the capture so that the zone's cursor stays (a window without it gets its
 // class cursor back at every move). It ends when the pointer leaves, at a press (whose capture
 // the drag keeps from then on) or a move with the button held, and when a quit request comes.
-int VoSizeBar::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
+int VoSizeBar::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (wParam & MK_LBUTTON) {
     // Only a drag that began with a press on this bar reshapes anything.
     if (GetCapture() == hwnd) {
       mouseOver = 0;
+      MoveBeingHandled at(hwnd, lParam);
       ResizeWindowSize(hwnd);
     }
     return 1;
@@ -204,10 +222,20 @@ int VoSizeBar::OnMouseMove(HWND hwnd, WPARAM wParam, LPARAM) {
     }
     if (msg.wParam & MK_LBUTTON) {
       mouseOver = 0;
-      if (GetCapture() == hwnd) ResizeWindowSize(hwnd);
+      if (GetCapture() == hwnd) {
+        MoveBeingHandled at(hwnd, msg.lParam);
+        ResizeWindowSize(hwnd);
+      }
       return 1;
     }
   }
+}
+
+POINT VoSizeBar::DragPoint() {
+  if (gMoveHandled) return gMovePoint;
+  POINT p;
+  GetCursorPos(&p);
+  return p;
 }
 
 int VoSizeBar::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {

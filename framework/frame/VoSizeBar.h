@@ -92,6 +92,10 @@ class VOFC_API VoSizeBar : public VoFutiBar {
   void SetZoneCursors(LPCSTR edge, LPCSTR corner1, LPCSTR corner2);
   // The edge line in the edge colour through the points, when the bar draws one.
   void DrawEdgeLine(HDC hdc, const POINT* points, int count);
+  // The screen point of the drag's move being handled: the move's own point, not the cursor's
+  // present place, which on a busy machine may already lie past the release. The cursor's
+  // place when no move is being handled.
+  POINT DragPoint();
   // One drag step of a bar family: rule(cursor, bar's client rectangle, owner's window
   // rectangle, result) for the current zone, then the result as the new rectangle. Nothing
   // without a zone.
@@ -101,8 +105,7 @@ class VOFC_API VoSizeBar : public VoFutiBar {
     RECT owner, bar;
     GetWindowRect(Owner(hwnd), &owner);
     GetClientRect(hwnd, &bar);
-    POINT p;
-    GetCursorPos(&p);
+    POINT p = DragPoint();
     RECT result = {0, 0, 0, 0};
     rule(p, bar, owner, &result);
     ApplyNewRect(owner, result);

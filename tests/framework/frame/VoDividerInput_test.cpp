@@ -107,6 +107,30 @@ INSTANTIATE_TEST_SUITE_P(
                  294}),
     [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.id); });
 
+// On a busy machine a drag's moves are handled after the pointer has gone on: the bar ends where
+// the drag's last move was made, not where the pointer is when the move is handled. The press,
+// the move and the release wait in the queue while the pointer rests 250 pixels to the right,
+// below the panel; the move onto the bar that starts the bar's loop is handled first.
+TEST(VoDividerDrag, AMoveHandledLateCountsWhereItWasMade) {
+  Splitter s(1);
+  HWND bar = s.bar()->GetHWND();
+  RECT r;
+  GetWindowRect(bar, &r);
+  SetCursorPos(r.left + 250, r.bottom + 50);
+  PumpMessages(50);
+  PostMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 100));
+  PostMessageA(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(103, 100));
+  PostMessageA(bar, WM_LBUTTONUP, 0, MAKELPARAM(103, 100));
+  // A move far from the bar ends its loop.
+  PostMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(500, 400));
+  SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(3, 100));
+  PumpMessages(100);
+  EXPECT_EQ(s.bar()->GetLeft(), 303);
+  EXPECT_EQ(s.Released(), 1) << s.parent.Dump();
+  EXPECT_EQ(GetCapture(), nullptr);
+  SetCursorPos(0, 0);
+}
+
 TEST(VoDividerFold, FoldButtonFoldsAndUnfolds) {
   SetCursorPos(0, 0);
   Splitter s(1);

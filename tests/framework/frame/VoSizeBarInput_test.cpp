@@ -122,20 +122,24 @@ TEST(VoSizeBarInput, HoverLoopKeepsAQuitRequest) {
 
 // On a loaded machine the pointer is already on its way when the press is handled: the hover
 // loop must not give up the press's capture when it finds the pointer off the 3-pixel bar, and
-// the zone is the one pressed, not the one the pointer has reached. The first probe, queued
-// behind the press, moves the pointer on before the drag's move; the second sends it away once
+// the zone is the one pressed, not the one the pointer has reached; the drag follows its move's
+// own point, not the pointer's place when the move is handled. The first probe, queued behind
+// the press, moves the pointer on before the drag's move is handled; the second sends it away once
 // the drag is over, so that no hover loop waits on. Owner (300, 200)-(800, 600).
 TEST(VoSizeBarInput, ADragFollowsThePressWhenThePointerHasMovedOnBeforeItIsHandled) {
   struct Case {
     const char* id;
     POINT atPress;  // screen, where the pointer is when the press is handled
     POINT press;    // left bar client, the press's own point
-    POINT dragTo;   // screen
+    POINT dragTo;   // screen, the drag's move
+    POINT late;     // screen, where the pointer is when that move is handled
     RECT expected;  // x, y, width, height
   };
   const Case cases[] = {
-      {"pointer_leaves_the_bar", {301, 400}, {1, 200}, {261, 400}, {261, 200, 539, 400}},
-      {"corner_pressed_pointer_already_past_it", {281, 560}, {1, 395}, {261, 580}, {261, 200, 539, 380}},
+      {"pointer_leaves_the_bar", {301, 400}, {1, 200}, {261, 400}, {261, 400}, {261, 200, 539, 400}},
+      {"corner_pressed_pointer_already_past_it", {281, 560}, {1, 395}, {261, 580}, {261, 580}, {261, 200, 539, 380}},
+      // The move is handled late: the pointer has gone on past it, and the edge follows the move.
+      {"move_handled_late", {301, 400}, {1, 200}, {261, 400}, {221, 430}, {261, 200, 539, 400}},
   };
   const UINT kProbe = WM_APP + 10;
   for (const Case& c : cases) {
@@ -144,7 +148,7 @@ TEST(VoSizeBarInput, ADragFollowsThePressWhenThePointerHasMovedOnBeforeItIsHandl
     RecordingWindow helper(900, 700, 20, 20, WS_POPUP | WS_VISIBLE);
     helper.SetHandler([&](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT* result) {
       if (msg != kProbe) return false;
-      if (wParam == 1) SetCursorPos(c.dragTo.x, c.dragTo.y);
+      if (wParam == 1) SetCursorPos(c.late.x, c.late.y);
       if (wParam == 2) SetCursorPos(1000, 900);
       *result = 0;
       return true;
