@@ -147,9 +147,16 @@ inline std::vector<std::string> Query(const std::string& path, const char* sql) 
 // the program reads), so that the priced codes' charts draw and the others' stay empty.
 inline void WriteCodes(const std::vector<std::string>& priced, const char* listLines) {
   MakeFolders(DataRoot() + "\\data\\kabukadb");
-  std::string sql =
-      "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
-      " volume INTEGER, PRIMARY KEY(code, date));";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((DataRoot() + "\\data\\kabukadb\\kabuka.db").c_str()).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL,"
+                         " low REAL, close REAL, volume INTEGER, PRIMARY KEY(code, date));"
+                         "BEGIN;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* insert = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES (?,?,?,?,?,?,?)", -1, &insert, nullptr), SQLITE_OK);
   SYSTEMTIME now;
   GetLocalTime(&now);
   FILETIME today;
@@ -164,18 +171,21 @@ inline void WriteCodes(const std::vector<std::string>& priced, const char* listL
       FileTimeToSystemTime(&f, &d);
       if (d.wDayOfWeek == 0 || d.wDayOfWeek == 6) continue;
       const int open = 2500 + (back * 37) % 200, close = 2500 + (back * 53) % 200;
-      char row[160];
-      snprintf(row, sizeof row, "INSERT INTO kabukadb VALUES ('%s','%04d-%02d-%02d',%d,%d,%d,%d,%d);", code.c_str(),
-               d.wYear, d.wMonth, d.wDay, open, (open > close ? open : close) + 20, (open < close ? open : close) - 20,
-               close, 100000 + back * 10);
-      sql += row;
+      char date[16];
+      snprintf(date, sizeof date, "%04d-%02d-%02d", d.wYear, d.wMonth, d.wDay);
+      sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(insert, 2, date, -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(insert, 3, open);
+      sqlite3_bind_int(insert, 4, (open > close ? open : close) + 20);
+      sqlite3_bind_int(insert, 5, (open < close ? open : close) - 20);
+      sqlite3_bind_int(insert, 6, close);
+      sqlite3_bind_int(insert, 7, 100000 + back * 10);
+      EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(db);
+      sqlite3_reset(insert);
     }
   }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((DataRoot() + "\\data\\kabukadb\\kabuka.db").c_str()).c_str(), &db), SQLITE_OK);
-  char* message = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
-  sqlite3_free(message);
+  sqlite3_finalize(insert);
+  EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(db);
   MakeFolders(DataRoot() + "\\others");
   WriteAll(DataRoot() + "\\others\\yahoocode.csv", VoSjisToUtf8(listLines));

@@ -26,16 +26,29 @@ void Hover(HWND area, POINT client) {
   SendMessageA(area, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
 }
 
+// A palette in a parent window, its swatches reporting to a listener window.
+struct PaletteRig {
+  PaletteRig() : parent(40, 40, 300, 200), listenerWindow(400, 40, 100, 100), listener(listenerWindow.hwnd()) {
+    listenerWindow.Record(WM_COMMAND);
+    parent.Record(WM_COMMAND);
+    panel.Show(parent.hwnd(), 3);
+    panel.SetColorChoListener(&listener);
+    area = panel.GetArea()->GetHWND();
+  }
+  ~PaletteRig() { DestroyWindow(panel.GetHWND()); }
+  RecordingWindow parent;
+  RecordingWindow listenerWindow;
+  WindowStandIn listener;
+  VoColorPanel panel{kEmpty, 0, 0, 170, 140};
+  HWND area = nullptr;
+};
+
 TEST(VoColorPanel, HoverAndClickReachTheListener) {
-  RecordingWindow parent(40, 40, 300, 200);
-  RecordingWindow listenerWindow(400, 40, 100, 100);
-  listenerWindow.Record(WM_COMMAND);
-  parent.Record(WM_COMMAND);
-  WindowStandIn listener(listenerWindow.hwnd());
-  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
-  panel.Show(parent.hwnd(), 3);
-  panel.SetColorChoListener(&listener);
-  HWND area = panel.GetArea()->GetHWND();
+  PaletteRig rig;
+  RecordingWindow& parent = rig.parent;
+  RecordingWindow& listenerWindow = rig.listenerWindow;
+  VoColorPanel& panel = rig.panel;
+  HWND area = rig.area;
   ASSERT_NE(area, nullptr);
   // Swatch (2, 3) sits at 53..68 by 37..52 and draws one pixel up and left of that (the
   // palette's draw offsets are 1), as it is hit-tested.
@@ -58,7 +71,6 @@ TEST(VoColorPanel, HoverAndClickReachTheListener) {
 
   Hover(area, POINT{2, 120});
   EXPECT_EQ(panel.GetArea()->GetMouseOnElement(), nullptr);
-  DestroyWindow(panel.GetHWND());
   SetCursorPos(0, 0);
 }
 
@@ -68,14 +80,11 @@ TEST(VoColorPanel, HoverAndClickReachTheListener) {
 // opener to close it) stays where it was while the button is down and goes to the palette with
 // the release.
 TEST(VoColorPanel, AClickWithASingleMoveChoosesTheSwatchUnderItAndTakesTheFocusOnItsRelease) {
-  RecordingWindow parent(40, 40, 300, 200);
-  RecordingWindow listenerWindow(400, 40, 100, 100);
-  listenerWindow.Record(WM_COMMAND);
-  WindowStandIn listener(listenerWindow.hwnd());
-  VoColorPanel panel(kEmpty, 0, 0, 170, 140);
-  panel.Show(parent.hwnd(), 3);
-  panel.SetColorChoListener(&listener);
-  HWND area = panel.GetArea()->GetHWND();
+  PaletteRig rig;
+  RecordingWindow& parent = rig.parent;
+  RecordingWindow& listenerWindow = rig.listenerWindow;
+  VoColorPanel& panel = rig.panel;
+  HWND area = rig.area;
   ASSERT_NE(area, nullptr);
   SetFocus(parent.hwnd());
   ASSERT_EQ(GetFocus(), parent.hwnd());
@@ -93,7 +102,6 @@ TEST(VoColorPanel, AClickWithASingleMoveChoosesTheSwatchUnderItAndTakesTheFocusO
   EXPECT_EQ(click->lParam, (LPARAM)red);
   EXPECT_EQ(listenerWindow.CountCommands(VoColorPanel::kSwatchCommand, 455), 1) << listenerWindow.Dump();
   EXPECT_EQ(GetFocus(), area);
-  DestroyWindow(panel.GetHWND());
 }
 
 }  // namespace
