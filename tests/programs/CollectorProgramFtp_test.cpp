@@ -15,37 +15,13 @@ namespace CollectorProgramFtp_test {
 namespace ct = collector_test;
 namespace cr = chart_rig;
 
-namespace {
-// dunmorrow.exe and the libraries it loads, in a folder of their own for the configuration file.
-class CollectorFolder {
- public:
-  CollectorFolder() : dir_("collectorprog") {
-    for (const char* f : {"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"}) {
-      ok_ &= CopyFileA(ct::BesideTest(f).c_str(), dir_.File(f).c_str(), FALSE) != 0;
-    }
-  }
-  bool ok() const { return ok_; }
-  const std::string& path() const { return dir_.path(); }
-  std::string File(const char* name) const { return dir_.File(name); }
-
- private:
-  ScopedTempDir dir_;
-  bool ok_ = true;
-};
-
-std::string Joined(const std::vector<std::string>& rows) {
-  std::string all;
-  for (const std::string& row : rows) all += row + "\n";
-  return all;
-}
-}  // namespace
-
 TEST(CollectorProgramFtp, TheStartLogsInToAServerWhoseCertificateCarriesTheConfiguredName) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
   ct::CollectorLock lock;
   cr::FolderAside aside(ct::CollectorFolder());
-  CollectorFolder program;
+  // The program in a folder of its own, for its configuration file.
+  cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
   ASSERT_TRUE(program.ok());
   const std::string port = state.Get("tls_port");
   cr::WriteAll(program.File("dunmorrow.cfg"),
@@ -60,7 +36,7 @@ TEST(CollectorProgramFtp, TheStartLogsInToAServerWhoseCertificateCarriesTheConfi
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(collector.WaitEnd(40000));
   const std::string connected = "データサーバー 127.0.0.1:" + port + " に接続しました";
-  EXPECT_NE(std::find(log.begin(), log.end(), connected), log.end()) << Joined(log);
+  EXPECT_NE(std::find(log.begin(), log.end(), connected), log.end()) << testing::PrintToString(log);
   // What the server keeps came down at the start.
   EXPECT_EQ(ct::ReadFileText(ct::CollectorFolder() + "\\others\\bunkatsudata.csv"), "2024-01-05,7203,0.5\r\n");
 }
