@@ -23,6 +23,7 @@ using namespace collector_panel;
 namespace {
 const char kNoCodesText[] =
     "銘柄コードのCSVファイルから銘柄を読み込めませんでした。これまでの銘柄の一覧をそのまま使います。";
+const char kAfterUpdateText[] = "データの更新中です。新しい銘柄コードの一覧は、更新が終わってから読み込みます。";
 }  // namespace
 
 // ---- CollectorCodeSource ----
@@ -37,13 +38,32 @@ void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 }
 
 void CollectorCodeSource::ReloadCodeList() {
+  if (!ListUsable()) return;
+  if (updateRunning_ && updateRunning_()) {
+    reloadPending_ = true;
+    MessageBoxA(app_->GetApliHWND(), kAfterUpdateText, "確認", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  reloadPending_ = false;
+  ReplaceList();
+}
+
+void CollectorCodeSource::ReloadIfPending() {
+  if (!reloadPending_) return;
+  reloadPending_ = false;
+  if (ListUsable()) ReplaceList();
+}
+
+bool CollectorCodeSource::ListUsable() {
   // A file that yields no code (missing, unreadable or empty) must not empty the symbol table
   // and the list the update walks: refused, as at start-up, and said so.
   CodeList probe;
-  if (!VoFileExists(app_->GetCodeListPath()) || probe.ReadCsv(app_->GetCodeListPath(), "UTF-8", ',') <= 0) {
-    MessageBoxA(app_->GetApliHWND(), kNoCodesText, "失敗", MB_OK | MB_ICONWARNING);
-    return;
-  }
+  if (VoFileExists(app_->GetCodeListPath()) && probe.ReadCsv(app_->GetCodeListPath(), "UTF-8", ',') > 0) return true;
+  MessageBoxA(app_->GetApliHWND(), kNoCodesText, "失敗", MB_OK | MB_ICONWARNING);
+  return false;
+}
+
+void CollectorCodeSource::ReplaceList() {
   app_->GetCodeList()->Empty();
   app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), "UTF-8", ',');
   sqlite3* db = app_->GetKabukaConnection();

@@ -145,13 +145,13 @@ int OnCollectorWndCreate(HWND hwnd) {
   char programFolder[MAX_PATH] = "";
   VoProgramFolder(programFolder, sizeof(programFolder));
   ReadCollectorServerConfig(app, programFolder);
-  // The data server's certificate must carry the name the collector connects to: the host of
-  // the configuration file, which is read first.
-  VoSSLSetServerName(app->dataServerHost);
+  // The data server's certificate must carry the name of the configuration file, which is read
+  // first: data_cert_name, else the host the collector connects to.
+  VoSSLSetServerName(app->GetDataServerCertName());
   StartCollectorEngine(app, folder, programFolder);
   // The data server's connections keep its name; the update check makes its own contexts,
   // which check the update server's name.
-  VoSSLSetContextServerName(app->GetTlsContext(), app->dataServerHost);
+  VoSSLSetContextServerName(app->GetTlsContext(), app->GetDataServerCertName());
   VoSSLSetServerName(const_cast<char*>(app->GetUploadHost()));
   StartUpdateCheck(app);
 

@@ -141,6 +141,7 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   VoKeepStandbyPopup(noticePopup->GetHWND());
   noticePopup->SetWidth(0);
   if (!updateThread) updateThread = new UpdateThread(app, hwnd, statusBar);
+  codeSource.SetUpdateRunning([this] { return updateThread && updateThread->IsRunning(); });
   RestartUpdateTimer();
   // The sizes that came before the panes had windows laid nothing out.
   OnSize(hwnd, 0, 0);
@@ -335,6 +336,8 @@ int MainPanel::UnlockControls() {
   }
   homePanel->GetHeadPanel()->GetStopButton()->isEnable(0);
   if (homePanel->GetHeadPanel()->GetHWND()) InvalidateRect(homePanel->GetHeadPanel()->GetHWND(), nullptr, TRUE);
+  // The run is past its last look at the symbol table: a code list saved meanwhile is read now.
+  codeSource.ReloadIfPending();
   return 1;
 }
 

@@ -77,6 +77,7 @@ CollectorApliElement::CollectorApliElement()
   SetText(dataServerPassword, "");
   SetText(dataServerHost, "data.dunmorrow.jp");
   SetText(dataServerPort, "60000");
+  SetText(dataServerCertName, "");
   SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
   lastAutoRunDate[0] = '\0';
   ZeroMemory(&wsaData, sizeof(wsaData));

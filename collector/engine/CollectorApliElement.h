@@ -69,6 +69,8 @@ class CollectorApliElement : public VoApliElement {
   void CloseDataServer();
   // 1 while the data-server control connection is logged in.
   int GetDataServerState() { return dataServerState; }
+  // The name the data server's certificate must carry: data_cert_name, else the host.
+  char* GetDataServerCertName() { return dataServerCertName[0] ? dataServerCertName : dataServerHost; }
   SSL* GetDataServerConnection() { return dataServerTls; }
 
   // Fills both notify-icon records for the owner window (id 712, WM_USER callback, tips
@@ -127,6 +129,7 @@ class CollectorApliElement : public VoApliElement {
   char dataServerPassword[260];
   char dataServerHost[260];
   char dataServerPort[260];
+  char dataServerCertName[260];  // data_cert_name; empty: the host
   WSADATA wsaData;
 
   // Pipe server: thread, stop event, and the read-only connection its SQL requests use, apart

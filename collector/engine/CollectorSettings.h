@@ -34,7 +34,7 @@ bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values
 bool SaveLastAutoRunDate(CollectorApliElement* app, const char* date);
 
 // The server accounts from "dunmorrow.cfg" in the folder (see VoReadServerConfig): the data
-// server's host, port, user and password, the update server's account and the trusted
-// authorities' file. Keys the file does not hold keep the built-in hosts and ports and an
+// server's host, port, user, password and certificate name, the update server's account and
+// the trusted authorities' file. Keys the file does not hold keep the built-in hosts and ports and an
 // empty account, with which no login is tried. 1 when the file was read.
 int ReadCollectorServerConfig(CollectorApliElement* app, const char* folder);

@@ -16,9 +16,6 @@ const char* const kSchema[] = {
     "NULL,PRIMARY KEY(date, code))",
     "CREATE TABLE IF NOT EXISTS 'sync_kabukadb' (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high "
     "REAL,low REAL,close REAL,volume INTEGER,PRIMARY KEY(code, date))",
-    // Splits already applied to stored rows, so that each is applied once.
-    "CREATE TABLE IF NOT EXISTS 'splitapplied' (date TEXT NOT NULL,code TEXT NOT NULL,PRIMARY KEY(date, "
-    "code))",
     // Codes whose whole history was fetched and came back empty, with the day of that fetch, so
     // that such a code's history is asked for again once a week, not on every run.
     "CREATE TABLE IF NOT EXISTS 'emptyhistory' (code TEXT NOT NULL PRIMARY KEY,date TEXT NOT NULL)",

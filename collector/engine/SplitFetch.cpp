@@ -13,8 +13,6 @@
 #include "engine/PriceUpserts.h"
 #include "engine/QuoteParsers.h"
 
-const char kSplitFailedText[] = "保存済みの株価の分割調整に失敗しました: ";
-
 namespace {
 bool IsEffectiveRatio(double ratio) { return std::isfinite(ratio) && ratio > 0 && std::fabs(ratio - 1.0) > 1e-12; }
 
@@ -34,27 +32,6 @@ std::string CodeOfSymbol(sqlite3* db, const std::string& symbol) {
   return code;
 }
 
-bool SplitApplied(sqlite3* db, const std::string& date, const std::string& code) {
-  VoSqlStatement statement;
-  if (sqlite3_prepare_v2(db, "SELECT 1 FROM splitapplied WHERE date = ? AND code = ?;", -1, statement.Out(), nullptr) !=
-      SQLITE_OK) {
-    return false;
-  }
-  sqlite3_bind_text(statement, 1, date.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement, 2, code.c_str(), -1, SQLITE_TRANSIENT);
-  return sqlite3_step(statement) == SQLITE_ROW;
-}
-
-int RunBound(sqlite3* db, const char* sql, const std::vector<std::string>& texts, double ratio, bool withRatio) {
-  VoSqlStatement statement;
-  int rc = sqlite3_prepare_v2(db, sql, -1, statement.Out(), nullptr);
-  if (rc != SQLITE_OK) return rc;
-  int n = 1;
-  if (withRatio) sqlite3_bind_double(statement, n++, ratio);
-  for (const std::string& text : texts) sqlite3_bind_text(statement, n++, text.c_str(), -1, SQLITE_TRANSIENT);
-  rc = sqlite3_step(statement);
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
 }  // namespace
 
 void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes) {
@@ -100,43 +77,6 @@ void SortAndAdjustSplits(QuotesBySymbol* quotes) {
   }
 }
 
-int ApplySplitsToStoredRows(sqlite3* db, const QuotesBySymbol& quotes) {
-  int rc = sqlite3_exec(db, "BEGIN TRANSACTION;", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  for (const auto& entry : quotes) {
-    const std::vector<PriceRow>& rows = entry.second.rows;
-    if (rows.empty()) continue;
-    std::string code = CodeOfSymbol(db, entry.first);
-    if (code.empty()) continue;
-    std::string oldest = rows.front().date;
-    for (const PriceRow& row : rows) oldest = std::min(oldest, row.date);
-    double factor = 1.0;
-    std::vector<std::string> newSplits;
-    for (const PriceRow& row : rows) {
-      if (!IsEffectiveRatio(row.splitRatio) || SplitApplied(db, row.date, code)) continue;
-      factor *= row.splitRatio;
-      newSplits.push_back(row.date);
-    }
-    if (newSplits.empty()) continue;
-    rc = RunBound(db,
-                  "UPDATE kabukadb SET open = open * ?1, high = high * ?1, low = low * ?1, close = close * ?1, "
-                  "volume = CASE WHEN volume IS NULL OR volume = 0 THEN volume ELSE CAST(ROUND(volume / ?1) AS "
-                  "INTEGER) END WHERE code = ?2 AND date < ?3;",
-                  {code, oldest}, factor, true);
-    for (size_t n = 0; rc == SQLITE_OK && n < newSplits.size(); ++n) {
-      rc = RunBound(db, "INSERT OR IGNORE INTO splitapplied (date, code) VALUES (?, ?);", {newSplits[n], code}, 0,
-                    false);
-    }
-    if (rc != SQLITE_OK) {
-      sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-      return rc;
-    }
-  }
-  rc = sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-  return rc;
-}
-
 FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, const char* start, const char* end,
                                 const QuoteRunOptions& options, std::mutex* dbLock) {
   const char* prefix = "error:[その他のエラー] ";
@@ -151,9 +91,7 @@ FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, con
     if (dbLock) guard = std::unique_lock<std::mutex>(*dbLock);
     AttachSplitRatios(db, &quotes);
     SortAndAdjustSplits(&quotes);
-    // Writing new rows beside stored rows left on the old scale would break the history.
-    int splitRc = ApplySplitsToStoredRows(db, quotes);
-    if (splitRc != SQLITE_OK) throw std::runtime_error(std::string(kSplitFailedText) + sqlite3_errstr(splitRc));
+    // Rows stored before this fetch are traded prices already and stay as they are.
     return UpsertKabukaRows(db, quotes);
   } catch (const PythonLaunchError& e) {
     prefix = "error:[起動エラー] ";

@@ -1,7 +1,8 @@
 // One fetch step: the quote program's rows for a symbol group, marked with the stock splits of
-// the split table, sorted and adjusted so that older prices are comparable with newer ones,
-// then written by the price upsert. Stored rows older than the fetch are adjusted once for
-// each newly fetched split day, so the whole history of a code stays on one scale.
+// the split table, sorted and turned back from the quote source's split-adjusted history into
+// the prices as traded, then written by the price upsert. The price database keeps prices as
+// traded (the chart adjusts them when it draws), so rows stored before a split arrives are
+// already right and are never rescaled.
 #pragma once
 #include "base/VoCompat.h"
 #include <sqlite3.h>
@@ -21,16 +22,8 @@ void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes);
 // that are not finite, not above 0 or within 1e-12 of 1 change nothing.
 void SortAndAdjustSplits(QuotesBySymbol* quotes);
 
-// Adjusts the stored rows of each symbol dated before its oldest fetched row for the fetched
-// split days not yet applied, and records those splits as applied, in one transaction.
-// 0, or the SQLite result of the failure (then nothing is changed).
-int ApplySplitsToStoredRows(sqlite3* db, const QuotesBySymbol& quotes);
-
 // Runs the quote program and writes its rows; every failure comes back as a message beginning
-// "error:[" with every symbol of the list unfetched, and nothing written. A failed adjustment
-// of the stored rows is such a failure (kSplitFailedText and SQLite's text). dbLock (may be null)
+// "error:[" with every symbol of the list unfetched, and nothing written. dbLock (may be null)
 // is held while the rows are adjusted and written, not while the program runs.
-extern const char kSplitFailedText[];
-
 FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, const char* start, const char* end,
                                 const QuoteRunOptions& options = QuoteRunOptions(), std::mutex* dbLock = nullptr);

@@ -80,12 +80,13 @@ void EndRun(UpdateThread* update, bool full) {
   app->GetCancelFlag() = 0;
 }
 
-std::vector<CodeElm*> TakeElements(CollectorApliElement* app) {
-  std::vector<CodeElm*> elements;
+std::vector<UpdateCode> CopyCodeList(CollectorApliElement* app) {
+  std::vector<UpdateCode> codes;
   for (VoListXElement* e = app->GetCodeList()->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
-    elements.push_back(static_cast<CodeElm*>(e));
+    CodeElm* element = static_cast<CodeElm*>(e);
+    codes.push_back({element->GetCode(), element->GetMarket(), element->GetSymbol()});
   }
-  return elements;
+  return codes;
 }
 
 // "^TOPX" through the second quote program, stored under "0002"; any failure is false.
@@ -147,13 +148,13 @@ void ShowProgress(UpdateThread* update, int handled, int total, const UpdateCoun
   update->PostStatus(status);
 }
 
-void FillGroupGaps(UpdateThread* update, const std::vector<CodeElm*>& group, const std::string& today) {
+void FillGroupGaps(UpdateThread* update, const std::vector<UpdateCode>& group, const std::string& today) {
   CollectorApliElement* app = update->GetApp();
-  for (CodeElm* element : group) {
+  for (const UpdateCode& element : group) {
     PlaceholderResult result;
     {
       std::lock_guard<std::mutex> guard(app->GetKabukaLock());
-      result = FillGapDays(app->GetKabukaConnection(), element->GetCode(), element->GetMarket(), today);
+      result = FillGapDays(app->GetKabukaConnection(), element.code.c_str(), element.market.c_str(), today);
     }
     if (result.error) ShowAndLog(update, result.message);
   }
@@ -161,12 +162,12 @@ void FillGroupGaps(UpdateThread* update, const std::vector<CodeElm*>& group, con
 
 // After a whole-history fetch that ran: the codes it brought nothing for. A failed run proves
 // nothing about a code and records none.
-void RecordNothingFetched(CollectorApliElement* app, const std::vector<CodeElm*>& group, const FetchResult& result,
+void RecordNothingFetched(CollectorApliElement* app, const std::vector<UpdateCode>& group, const FetchResult& result,
                           const std::string& today) {
   if (result.message.compare(0, strlen(kFetchFailurePrefix), kFetchFailurePrefix) == 0) return;
   std::vector<std::string> codes;
-  for (CodeElm* element : group) {
-    if (!result.quotes.count(element->GetSymbol())) codes.push_back(element->GetCode());
+  for (const UpdateCode& element : group) {
+    if (!result.quotes.count(element.symbol)) codes.push_back(element.code);
   }
   std::lock_guard<std::mutex> guard(app->GetKabukaLock());
   RecordEmptyHistories(app->GetKabukaConnection(), codes, today);
@@ -237,6 +238,7 @@ bool UpdateThread::Start(LPTHREAD_START_ROUTINE proc) {
   if (thread) CloseHandle(thread);
   app->GetCancelFlag() = 0;
   ResetEvent(cancelEvent);
+  codes = CopyCodeList(app);
   thread = CreateThread(nullptr, 0, proc, this, 0, nullptr);
   return thread != nullptr;
 }
@@ -341,17 +343,17 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
   UpdateThread* update = static_cast<UpdateThread*>(param);
   CollectorApliElement* app = update->GetApp();
   BeginRun(update);
-  std::vector<CodeElm*> elements = TakeElements(app);
+  const std::vector<UpdateCode>& elements = update->GetCodes();
   int total = static_cast<int>(elements.size());
   UpdateCounts counts;
   for (int start = 0; start < total; start += kFullUpdateGroupSize) {
     int handled = std::min(start + kFullUpdateGroupSize, total);
-    std::vector<CodeElm*> group(elements.begin() + start, elements.begin() + handled);
+    std::vector<UpdateCode> group(elements.begin() + start, elements.begin() + handled);
     std::vector<std::string> codes;
     std::vector<std::string> symbols;
-    for (CodeElm* element : group) {
-      codes.push_back(element->GetCode());
-      symbols.push_back(element->GetSymbol());
+    for (const UpdateCode& element : group) {
+      codes.push_back(element.code);
+      symbols.push_back(element.symbol);
     }
     std::string symbolText = JoinSymbols(symbols);
     std::string today = update->Today();
@@ -385,7 +387,7 @@ DWORD WINAPI DayUpdateThreadProc(LPVOID param) {
   UpdateThread* update = static_cast<UpdateThread*>(param);
   CollectorApliElement* app = update->GetApp();
   BeginRun(update);
-  std::vector<CodeElm*> elements = TakeElements(app);
+  const std::vector<UpdateCode>& elements = update->GetCodes();
   int total = static_cast<int>(elements.size());
   UpdateCounts counts;
   // The date was copied when the run started: the calendar belongs to the other thread.
@@ -393,7 +395,7 @@ DWORD WINAPI DayUpdateThreadProc(LPVOID param) {
   for (int start = 0; start < total; start += kDayUpdateGroupSize) {
     int handled = std::min(start + kDayUpdateGroupSize, total);
     std::vector<std::string> symbols;
-    for (int i = start; i < handled; ++i) symbols.push_back(elements[i]->GetSymbol());
+    for (int i = start; i < handled; ++i) symbols.push_back(elements[i].symbol);
     std::string symbolText = JoinSymbols(symbols);
     FetchResult result = FetchAndStoreQuotes(app->GetKabukaDb(), symbolText.c_str(), date.c_str(), nullptr,
                                              update->Options().quote, &app->GetKabukaLock());

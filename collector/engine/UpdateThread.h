@@ -2,9 +2,10 @@
 // what the price database holds, with placeholders and the hand-over at the end) and the
 // update from a chosen day (groups of 400 from that day, nothing else). A thread touches no
 // window: it queues its texts and progress and posts WM_COMMAND 532 to 537 to the panel it
-// was given, whose handlers take them in the order they were posted. At most one thread of
-// either kind runs; the stop button's cancel ends the running quote program, and the thread
-// is joined, never terminated.
+// was given, whose handlers take them in the order they were posted. A run works on its own
+// copy of the code list, taken when it starts: no other road can empty it under the run. At
+// most one thread of either kind runs; the stop button's cancel ends the running quote
+// program, and the thread is joined, never terminated.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -29,6 +30,13 @@ const DWORD kGroupPauseSpreadMs = 3001;
 // How long closing waits for a cancelled update thread to end.
 const DWORD kUpdateJoinTimeoutMs = 30000;
 
+// One code of the list as a run took it.
+struct UpdateCode {
+  std::string code;
+  std::string market;
+  std::string symbol;
+};
+
 struct UpdateOptions {
   QuoteRunOptions quote;  // its cancel flag is set to the application object's
   DWORD pauseMinMs = kGroupPauseMinMs;
@@ -51,8 +59,9 @@ class UpdateThread {
 
   UpdateOptions& Options() { return options; }
 
-  // Start the full update / the update from the date (copied, at most 63 bytes); false, doing
-  // nothing, while a thread of either kind still runs.
+  // Start the full update / the update from the date (copied, at most 63 bytes) over a copy of
+  // the code list as it is now; false, doing nothing, while a thread of either kind still runs.
+  // Called on the thread that changes the code list.
   bool StartUpdate();
   bool StartDayUpdate(const char* date);
   bool IsRunning();
@@ -82,6 +91,7 @@ class UpdateThread {
   std::string Today();
   std::string ChartDbPath();
   const std::string& GetChosenDate() { return chosenDate; }
+  const std::vector<UpdateCode>& GetCodes() { return codes; }
   VoOperateStatusBar* GetStatusBar() { return statusBar; }
   HWND GetPanel() { return panel; }
 
@@ -95,6 +105,7 @@ class UpdateThread {
   HANDLE thread;       // owned; the last thread started, running or ended
   HANDLE cancelEvent;  // owned; manual reset, set by CancelUpdate, wakes the pause
   std::string chosenDate;
+  std::vector<UpdateCode> codes;  // the running or last run's code list, set before its start
   std::mutex queueLock;
   std::deque<std::string> logTexts;
   std::deque<std::string> statusTexts;

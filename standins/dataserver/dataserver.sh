@@ -57,8 +57,8 @@ vo_dataserver_user() {
 }
 
 # The CA and the server's certificate, made once per work folder. The certificate names the
-# server (for the chart program, which checks the name it is configured with) and the address
-# 127.0.0.1 (for the collector, which checks the host it connects to), each in its subject's
+# server (which both programs check, as data_cert_name gives it) and the address 127.0.0.1 (for
+# a configuration file without data_cert_name, which checks the host), each in its subject's
 # common names and in its alternative names: the programs look for both.
 vo_dataserver_pki() {
   local pki=$1/pki

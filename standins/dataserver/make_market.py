@@ -17,7 +17,9 @@ one run to the next; the history starts on 2014-01-06 and ends today, which is a
 day (the market opens for whoever runs the suite, weekends included, so that today's price can
 be seen on any day; such extra sessions are kept in FOLDER/sessions.txt, so that a later run
 keeps them). The most recent splits and suspensions are placed before the day of the first run
-(FOLDER/anchor.txt), so that they stay where they were on later days.
+(FOLDER/anchor.txt), so that they stay where they were on later days. A second argument
+(yyyy-mm-dd) stands for today: the market as it stood on that day, so that a test can move a
+market on past a split.
 
 Prices are quoted the way the collector expects of its quote source: the history is adjusted
 for every split (older prices divided by the ratio, older volumes multiplied by it); the
@@ -253,11 +255,11 @@ def write(path, lines, encoding="utf-8"):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: make_market.py FOLDER")
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: make_market.py FOLDER [TODAY]")
     out = sys.argv[1]
     root = os.path.join(out, "root")
-    today = datetime.date.today()
+    today = datetime.date.fromisoformat(sys.argv[2]) if len(sys.argv) == 3 else datetime.date.today()
     os.makedirs(out, exist_ok=True)
     anchor = read_days(os.path.join(out, "anchor.txt"), today)[0]
     sessions = set(read_days(os.path.join(out, "sessions.txt"), today))

@@ -25,8 +25,7 @@ TEST(CollectorStart, CreatesThePriceDatabaseWithItsTablesAndIndexes) {
   EXPECT_EQ(app.GetKabukaDb()->GetSqlRet(), SQLITE_OK);
   std::vector<std::string> expected = {"index idx_kabukadb_code", "index idx_kabukadb_date", "table emptyhistory",
                                        "table kabukadb",          "table marketday_jpn",     "table marketday_usa",
-                                       "table splitapplied",      "table splitdb",           "table stockinfo",
-                                       "table sync_kabukadb"};
+                                       "table splitdb",           "table stockinfo",         "table sync_kabukadb"};
   EXPECT_EQ(Schema(app.GetKabukaConnection()), expected);
   EXPECT_EQ(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES) << "busy marker left behind";
   EXPECT_NE(GetFileAttributesA(dir.File("data\\kabukadb\\kabuka.db").c_str()), INVALID_FILE_ATTRIBUTES);

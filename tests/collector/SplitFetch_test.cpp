@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "CollectorTestSupport.h"
 #include "engine/SplitFetch.h"
@@ -135,28 +134,30 @@ TEST_F(FetchTest, WritesTheAdjustedRowsOfTheGroup) {
                                       "7203|2024-01-08|100.0|2000", "7203|2024-01-09|102.0|2100"}));
 }
 
-TEST_F(FetchTest, AFetchedSplitAdjustsTheStoredOlderRowsOnce) {
+// The quote source quotes its history split-adjusted as of the day it is asked, and the
+// collector keeps prices as traded: a row stored before a split was known is a traded price
+// already. A later fetch that brings the split day turns its own older rows back and leaves
+// the stored ones as they are, however often it runs.
+TEST_F(FetchTest, AFetchedSplitLeavesTheRowsStoredBeforeItAsTraded) {
+  // Stored by an update before the two-for-one split of 2024-01-08 was known.
   kabuka.Exec(
-      "INSERT INTO kabukadb VALUES ('7203','2024-01-04',200,200,200,200,1000);"
-      "INSERT INTO splitdb VALUES ('2024-01-08','7203',0.5);");
+      "INSERT INTO kabukadb VALUES ('7203','2024-01-04',200,210,190,200,1000);"
+      "INSERT INTO splitdb VALUES ('2024-01-08','7203',2);");
+  // Since the split the source gives the older days halved and their volumes doubled.
+  WriteTextFile(tablePath,
+                "7203.T,2024-01-04,100,105,95,100,2000\n"
+                "7203.T,2024-01-05,102,105,95,103,2400\n"
+                "7203.T,2024-01-08,104,110,100,106,2500\n");
   ScopedEnv table("GETQUOTES_TABLE", tablePath);
-  FetchAndStoreQuotes(&element, "7203.T", "2024-01-05", "2024-01-10");
-  FetchAndStoreQuotes(&element, "7203.T", "2024-01-05", "2024-01-10");
-  EXPECT_EQ(kabuka.Rows("SELECT date, close, volume FROM kabukadb WHERE date < '2024-01-08' ORDER BY date"),
-            (std::vector<std::string>{"2024-01-04|100.0|2000", "2024-01-05|100.0|2000"}));
-}
-
-TEST_F(FetchTest, AFailedAdjustmentOfStoredRowsFailsTheGroupAndWritesNothing) {
-  kabuka.Exec(
-      "INSERT INTO kabukadb VALUES ('7203','2024-01-04',200,200,200,200,1000);"
-      "INSERT INTO splitdb VALUES ('2024-01-08','7203',0.5);"
-      "DROP TABLE splitapplied;");
-  ScopedEnv table("GETQUOTES_TABLE", tablePath);
-  FetchResult result = FetchAndStoreQuotes(&element, "7203.T,6758.T", "2024-01-05", "2024-01-10");
-  EXPECT_EQ(result.message.substr(0, strlen("error:[その他のエラー] ")), "error:[その他のエラー] ");
-  EXPECT_NE(result.message.find(kSplitFailedText), std::string::npos) << result.message;
-  for (const auto& entry : result.quotes) EXPECT_EQ(entry.second.stored, 0) << entry.first;
-  EXPECT_EQ(kabuka.Rows("SELECT date, close FROM kabukadb"), std::vector<std::string>{"2024-01-04|200.0"});
+  for (int run = 0; run < 2; ++run) {
+    FetchResult result = FetchAndStoreQuotes(&element, "7203.T", "2024-01-05", "2024-01-10");
+    EXPECT_EQ(result.quotes["7203.T"].stored, 1) << result.message;
+    EXPECT_EQ(
+        kabuka.Rows("SELECT date, open, high, low, close, volume FROM kabukadb ORDER BY date"),
+        (std::vector<std::string>{"2024-01-04|200.0|210.0|190.0|200.0|1000", "2024-01-05|204.0|210.0|190.0|206.0|1200",
+                                  "2024-01-08|104.0|110.0|100.0|106.0|2500"}))
+        << "run " << run;
+  }
 }
 
 TEST_F(FetchTest, FailuresComeBackAsMessagesWithEverySymbolUnfetched) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,14 @@ inline void MakeFolders(const std::string& path) {
   CreateDirectoryA(path.c_str(), nullptr);
 }
 
-// The program's folder: quillmarket.exe and the libraries it loads.
+// The program's folder: quillmarket.exe and the libraries it loads, or the files named (the
+// collector's, say).
 class ProgramFolder {
  public:
-  ProgramFolder() : dir_("chartprog") {
-    for (const char* f : {"quillmarket.exe", "VoFC.dll", "VoSetting.dll", "sqlite3.dll"}) {
+  explicit ProgramFolder(std::initializer_list<const char*> files = {"quillmarket.exe", "VoFC.dll", "VoSetting.dll",
+                                                                     "sqlite3.dll"})
+      : dir_("chartprog") {
+    for (const char* f : files) {
       ok_ &= CopyFileA(BesideTest(f).c_str(), (dir_.path() + "\\" + f).c_str(), FALSE) != 0;
     }
   }
