@@ -118,11 +118,13 @@ TEST_F(TreeInput, AClickWithASingleMoveFromAControlThatHeldTheMouseChoosesTheRow
     SCOPED_TRACE(k.id);
     area()->initSelect(list()->GetFirstElement());
     area()->SetSelectElement(nullptr);
+    // The move and the press are sent together, as a quick hand makes them: both wait in the
+    // queue while the button's hover takes the move.
     InputDriver input(hwnd);
-    input.StepGap(60);
-    if (k.litBefore) input.MoveTo(40, Middle(k.litBefore) - 2).MoveTo(40, Middle(k.litBefore));
-    input.MoveTo(onButton.x - 2, onButton.y).MoveTo(onButton.x, onButton.y).WaitUntil(buttonHolds, 3000);
-    input.MoveTo(40, k.y).LeftDown().LeftUp().Pause(GetDoubleClickTime() + 50);
+    input.StepGap(0);
+    if (k.litBefore) input.MoveTo(40, Middle(k.litBefore) - 2).Pause(60).MoveTo(40, Middle(k.litBefore)).Pause(60);
+    input.MoveTo(onButton.x - 2, onButton.y).Pause(60).MoveTo(onButton.x, onButton.y).WaitUntil(buttonHolds, 3000);
+    input.Pause(60).MoveTo(40, k.y).LeftDown().Pause(40).LeftUp().Pause(GetDoubleClickTime() + 50);
     ASSERT_TRUE(input.Run()) << input.error();
     if (k.chosen) ++told;
     PumpUntil([&] { return parent.CountCommands(VoTreeXDataArea::kClickCommand) == told; }, 3000);

@@ -80,16 +80,23 @@ TEST(VoImageListControlInput, AClickWithASingleMoveFromAControlThatHeldTheMouseT
   VoButtonX button(kEmpty, 0, 200, 100, 30);
   button.Show(rig.parent.hwnd(), 6);
   const DWORD uiThread = GetCurrentThreadId();
+  // The move and the press are sent together, as a quick hand makes them: both wait in the
+  // queue while the button's hover takes the move.
   InputDriver input(rig.strip.GetHWND());
-  input.StepGap(60).MoveTo(40, 60).MoveTo(48, 215).MoveTo(50, 215).WaitUntil(
+  input.StepGap(0).MoveTo(40, 60).Pause(60).MoveTo(48, 215).Pause(60).MoveTo(50, 215).WaitUntil(
       [&] { return ThreadInputState(uiThread).hwndCapture == button.GetHWND(); }, 3000);
-  input.MoveTo(200, 60).LeftDown().LeftUp().Pause(60).MoveTo(-30, 300).Pause(100);
+  input.Pause(60).MoveTo(200, 60).LeftDown().Pause(40).LeftUp().Pause(60).MoveTo(-30, 300).Pause(100);
   ASSERT_TRUE(input.Run()) << input.error();
   PumpMessages(30);
   VoImageElement* second = rig.strip.GetImageList()->GetIndexElement(2);
   using Heard = std::vector<std::pair<int, LPARAM>>;
   EXPECT_EQ((Heard{{261, (LPARAM)second}}), rig.Heard());
   EXPECT_EQ(1, second->GetSelect());
+  // A press that no move of the strip's own came before: the third cell's.
+  rig.parent.Clear();
+  SendMessageA(rig.strip.GetHWND(), WM_LBUTTONDOWN, 0, MAKELPARAM(350, 60));
+  VoImageElement* third = rig.strip.GetImageList()->GetIndexElement(3);
+  EXPECT_EQ((Heard{{261, (LPARAM)third}}), rig.Heard());
   DestroyWindow(button.GetHWND());
 }
 
