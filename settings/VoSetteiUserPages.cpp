@@ -17,14 +17,25 @@ const int kRowHeight = 25;
 char kEmpty[] = "";
 const char kUserExplanation[] = "初期ユーザー情報です。ここで設定した値がデータ登録パネルの初期値として表示します。";
 
+// The user drop-down offers the stored name only, nothing before one is stored: the styling
+// fills it with sample rows, which a person could pick and store as the user's name.
+void OfferStoredName(VoPanelComboBoxElement* combo) {
+  VoStringList* list = combo->GetStringList();
+  list->Release();
+  list->initialize();
+  char* stored = combo->GetInitCaption();
+  if (stored[0]) list->CreateStringElm(stored);
+}
+
 // Both user pages save the combo's text as "apliusername"; true when it reached the database,
-// and only then is the combo marked saved.
+// and only then is the combo marked saved and the name offered.
 bool SaveUserName(VoApliElement* apli, VoSqlElement* sql, VoPanelComboBoxElement* combo) {
   std::string name = combo->GetCaption();
   VoSetteiKoumoku rows[] = {{"apliusername", name.c_str()}};
   if (!SaveSetteiKoumoku(apli, sql, rows, 1)) return false;
   VoPanelControlElement* saved[] = {combo};
   MarkSaved(saved, 1);
+  OfferStoredName(combo);
   return true;
 }
 }  // namespace
@@ -41,6 +52,7 @@ VoSetteiUserJyouhou::VoSetteiUserJyouhou(char* caption, int x, int y, int width,
   headerLb = head.headers[0];
   userCb = CreateVoPanelComboBoxElement(kEmpty, 0, 0, 0, 0);
   if (apli) InitComboBoxElm(apli, userCb);
+  OfferStoredName(userCb);
   userCb->SetRSakujyoBl(1);
   AddToTabOrder(this, userCb);
   AddToEdited(this, userCb);

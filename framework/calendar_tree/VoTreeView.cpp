@@ -4,6 +4,7 @@
 // navigation view's model is its navigation model, so the plain walks serve it too.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTreeView.h"
+#include "base/VoGivenObject.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "gdi/VoGradient.h"
@@ -83,9 +84,7 @@ void VoTreeView::CreateDefaultModel() {
 }
 
 void VoTreeView::SetTreeList(VoTreeListList* next) {
-  if (!modelGiven && model != next) delete model;
-  model = next;
-  modelGiven = 1;
+  VoInstallGiven(model, modelGiven, next);
   selectTree = nullptr;
   // A navigation view's own model is its navigation model too: that pointer must not outlive
   // the model just deleted. It follows the caller's model when that is a navigation model.

@@ -3,6 +3,7 @@
 // gaps), so the tops the layout stores are where the rows are drawn.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTreeXDataArea.h"
+#include "base/VoGivenObject.h"
 #include "base/VoScopeGuard.h"
 #include "text/VoFolder.h"
 #include "text/VoPathText.h"
@@ -17,6 +18,29 @@ char kFirstRootText[] = "1";
 const size_t kPathSize = 260;
 
 bool ControlHeld() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+
+// Pre-order over the rows shown from first: the row whose inside holds y, or null. A hidden
+// element hides its subtree too (its descendants may keep old tops).
+VoTreeXDataElement* ShownRowAt(VoTreeXDataElement* first, int y) {
+  for (VoTreeXDataElement* e = first; e != nullptr; e = e->GetNextTree()) {
+    if (!e->isView()) continue;
+    if (e->GetTop() < y && y < e->GetTop() + e->GetHeight()) return e;
+    if (VoTreeXDataElement* below = ShownRowAt(e->GetFirstChild(), y)) return below;
+  }
+  return nullptr;
+}
+
+// The row a press at lParam chooses, lit as a move there would light it; null off the rows.
+// The move that brought the pointer may never have reached the area (a quick hand's one move
+// went to a control that still held the mouse, such as a tab), and the press would otherwise
+// choose the row lit before, or none.
+VoTreeXDataElement* PressedRow(VoTreeXDataArea* area, LPARAM lParam) {
+  POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  VoTreeXDataElement* first = area->GetDataList()->GetFirstElement();
+  if (ShownRowAt(first, at.y) == nullptr) return nullptr;
+  area->SetOnMouseRow(first, at);
+  return area->GetMouseOnElement();
+}
 
 }  // namespace
 
@@ -42,9 +66,7 @@ void VoTreeXDataArea::Show(HWND parent, int id) {
 
 void VoTreeXDataArea::SetDataList(VoTreeXDataList* list) {
   if (list == nullptr) return;
-  if (!listGiven) delete dataList;
-  dataList = list;
-  listGiven = 1;
+  VoInstallGiven(dataList, listGiven, list);
   mouseOnElement = nullptr;
   selectElement = nullptr;
 }
@@ -129,23 +151,12 @@ int VoTreeXDataArea::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // ---- the pointer ----
 
 void VoTreeXDataArea::SetOnMouseRow(VoTreeXDataElement* first, POINT point) {
-  // Pre-order over the visible rows, each once; the first row whose inside holds point.y
-  // wins. A hidden element hides its subtree too (its descendants may keep old tops).
-  for (VoTreeXDataElement* e = first; e != nullptr; e = e->GetNextTree()) {
-    if (!e->isView()) continue;
-    if (e->GetTop() < point.y && point.y < e->GetTop() + e->GetHeight() && e != mouseOnElement) {
-      if (mouseOnElement != nullptr) mouseOnElement->isMouseOn(0);
-      mouseOnElement = e;
-      e->isMouseOn(1);
-      Redraw();
-      return;
-    }
-    if (e->GetFirstChild() != nullptr) {
-      VoTreeXDataElement* before = mouseOnElement;
-      SetOnMouseRow(e->GetFirstChild(), point);
-      if (mouseOnElement != before) return;
-    }
-  }
+  VoTreeXDataElement* row = ShownRowAt(first, point.y);
+  if (row == nullptr || row == mouseOnElement) return;
+  if (mouseOnElement != nullptr) mouseOnElement->isMouseOn(0);
+  mouseOnElement = row;
+  row->isMouseOn(1);
+  Redraw();
 }
 
 int VoTreeXDataArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
@@ -175,7 +186,8 @@ int VoTreeXDataArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
     if (msg.hwnd == hwnd &&
         (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP || msg.message == WM_LBUTTONDBLCLK)) {
       ReleaseCapture();
-      PostMessageA(hwnd, msg.message, 0, 0);
+      // At the press's own point: the press chooses the row under it.
+      PostMessageA(hwnd, msg.message, msg.wParam, msg.lParam);
       return 1;
     }
     if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
@@ -205,10 +217,10 @@ void VoTreeXDataArea::EndHover(HWND hwnd) {
   if (GetCapture() == hwnd) ReleaseCapture();
 }
 
-int VoTreeXDataArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+int VoTreeXDataArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
   EndHover(hwnd);
   SetFocus(hwnd);
-  if (mouseOnElement == nullptr) return 1;
+  if (PressedRow(this, lParam) == nullptr) return 1;
   SelectMouseOn();
   if (!selectElement->isNormalOpen()) selectElement->isOpen(selectElement->isOpen() ? 0 : 1);
   LayOutTree();
@@ -219,9 +231,9 @@ int VoTreeXDataArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
   return 1;
 }
 
-int VoTreeXDataArea::OnRButtonDown(HWND hwnd, WPARAM, LPARAM) {
+int VoTreeXDataArea::OnRButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
   EndHover(hwnd);
-  if (mouseOnElement != nullptr) {
+  if (PressedRow(this, lParam) != nullptr) {
     SelectMouseOn();
     LayOutTree();
     SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(kClickCommand, 0), (LPARAM)hwnd);

@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoTabControl.h"
 
+#include "base/VoGivenObject.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
@@ -51,11 +52,7 @@ void VoTabControl::Show(HWND parent, int id) {
                                VoWindowInstance(parent), nullptr);
 }
 
-void VoTabControl::SetList(VoTabList* list) {
-  if (!listGiven) delete tabList;
-  tabList = list;
-  listGiven = 1;
-}
+void VoTabControl::SetList(VoTabList* list) { VoInstallGiven(tabList, listGiven, list); }
 
 int VoTabControl::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int id = LOWORD((UINT_PTR)hMenu);

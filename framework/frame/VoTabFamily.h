@@ -4,6 +4,7 @@
 // public operations, or on the fields its caller hands in.
 #pragma once
 #include "base/VoCompat.h"
+#include "base/VoGivenObject.h"
 #include "base/VoScopeGuard.h"
 #include "lists/VoListX.h"
 #include "window/VoControl.h"
@@ -176,10 +177,7 @@ bool SelectAndTellParent(Control* control, List* list, HWND hwnd, LPARAM lParam)
 // previous tab, kept, would point into a deleted list or at tabs the control no longer shows.
 template <class Tab, class List>
 void AdoptList(List* newList, List*& list, int& borrowedList, Tab*& selectTab, Tab*& prevSelectTab) {
-  if (!newList || newList == list) return;
-  if (!borrowedList) delete list;
-  list = newList;
-  borrowedList = 1;
+  if (!newList || !VoInstallGiven(list, borrowedList, newList)) return;
   selectTab = nullptr;
   prevSelectTab = nullptr;
 }

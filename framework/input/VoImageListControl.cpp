@@ -45,6 +45,18 @@ HBITMAP ScaledPicture(const char* path) {
   DeleteDC(dc);
   return bitmap;
 }
+
+// The element (from 1) whose cell holds the client x of a strip scrolled by minusWidth; 0 right
+// of the last one. Counted from the first element, whatever the draw start.
+int CellAt(VoImageList* list, int minusWidth, int x) {
+  int at = x + minusWidth, sum = 0, index = 0;
+  for (VoImageElement* e = list->GetFirstElement(); e; e = e->GetNextElement()) {
+    ++index;
+    sum += e->GetWidth();
+    if (at < sum) return index;
+  }
+  return 0;
+}
 }  // namespace
 
 // ==== the element and its list ====
@@ -276,16 +288,7 @@ int VoImageListControl::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
       ReleaseCapture();
       return 1;
     }
-    // Counted from the first element, whatever the draw start.
-    int at = p.x + minusWidth, sum = 0, index = 0, found = 0;
-    for (VoImageElement* e = imageList->GetFirstElement(); e; e = e->GetNextElement()) {
-      ++index;
-      sum += e->GetWidth();
-      if (at < sum) {
-        found = index;
-        break;
-      }
-    }
+    int found = CellAt(imageList, minusWidth, p.x);
     if (found) {
       onMouse = found;
     } else {
@@ -300,7 +303,11 @@ int VoImageListControl::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   }
 }
 
-int VoImageListControl::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+int VoImageListControl::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
+  // The cell under the press, as a move there would have found it: the move that brought the
+  // pointer may never have reached the strip (a quick hand's one move went to a control that
+  // still held the mouse), and the press would then go to the cell lit before, or to none.
+  onMouse = CellAt(imageList, minusWidth, GET_X_LPARAM(lParam));
   VoImageElement* e = onMouse ? imageList->GetIndexElement(onMouse) : nullptr;
   if (!e) return 1;
   e->SetSelect(e->GetSelect() ? 0 : 1);

@@ -3,6 +3,7 @@
 // a user makes them.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
+#include <string>
 
 #include "CollectorTestSupport.h"
 #include "DialogAnswerer.h"
@@ -90,6 +91,41 @@ TEST(SidePagesInput, TheTimerButtonOpensThePageWhoseBoxAndSaveStopTheScheduler) 
   EXPECT_STREQ(rig.app.active_ch, "0");
   EXPECT_STREQ(rig.app.tyu_ch, "1");
   EXPECT_FALSE(rig.TakeTimer(640)) << "saved with the timer off";
+}
+
+// The timer page's hour and minute lists, as a quick hand uses them: the box clicked, the
+// pointer put straight onto a row of the list that opened with one move, and the click; the
+// box takes the row the click lands on.
+TEST(SidePagesInput, AListRowClickedWithASingleMoveFromItsBoxIsTaken) {
+  MainPanelRig rig;
+  UploadTimerPP* page = rig.side()->GetTimerPage();
+  ASSERT_TRUE(ClickTool(&rig, 274));
+  ASSERT_TRUE(PumpUntil([&] { return rig.side()->GetPropertyPanel() == page && rig.side()->GetWidth() == 510; }, 5000));
+  const int kRowHeight = 20;
+  const struct {
+    VoPanelComboBoxElement* box;
+    int row;
+    const char* taken;
+  } cases[] = {{page->GetHourBox(), 5, "05"}, {page->GetMinuteBox(), 12, "12"}, {page->GetHourBox(), 0, "00"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taken);
+    ASSERT_TRUE(Click(page, c.box, 10, 12));
+    HWND list = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          RECT r;
+          list = c.box->GetPopUp() ? c.box->GetPopUp()->GetHWND() : nullptr;
+          return list && IsWindowVisible(list) && GetWindowRect(list, &r) && r.bottom - r.top == 360;
+        },
+        5000))
+        << "the list opens under its box";
+    InputDriver input(list);
+    input.StepGap(60).MoveTo(20, c.row * kRowHeight + kRowHeight / 2).LeftDown().LeftUp().Pause(60);
+    ASSERT_TRUE(input.Run()) << input.error();
+    EXPECT_TRUE(PumpUntil([&] { return std::string(c.box->GetCaption()) == c.taken; }, 3000))
+        << "the box shows " << c.box->GetCaption();
+    PumpMessages(200);
+  }
 }
 
 TEST(SidePagesInput, TheCsvButtonOpensThePageWhoseChoicesSwitchTheirFields) {

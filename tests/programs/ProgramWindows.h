@@ -252,6 +252,16 @@ inline HWND ShownAnywhere(DWORD pid, const char* cls) {
   return found;
 }
 
+// The shown tab of the main window with that caption, or null.
+inline HWND ShownTab(HWND main, DWORD pid, const char* caption) {
+  for (HWND tab : Visible(main, pid, "votabx")) {
+    char text[32] = "";
+    GetWindowTextA(tab, text, sizeof text);
+    if (strcmp(text, caption) == 0) return tab;
+  }
+  return nullptr;
+}
+
 // Screen point at an offset from a window's top-left corner.
 inline POINT At(HWND hwnd, int x, int y) {
   RECT r;

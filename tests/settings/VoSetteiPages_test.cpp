@@ -161,6 +161,41 @@ TEST(SetteiPageSaveFailure, AMissingSettingsTableIsAFailedSave) {
   EXPECT_EQ(page.IsUpdate(), 1);
 }
 
+namespace {
+std::vector<std::string> Offered(VoPanelComboBoxElement* combo) {
+  std::vector<std::string> rows;
+  for (VoStringElement* e = combo->GetStringList()->GetFirstStringElm(); e; e = e->GetNextStringElm()) {
+    rows.push_back(e->GetStr());
+  }
+  return rows;
+}
+}  // namespace
+
+// The user drop-down offers no sample rows, which a person could pick and store as the user's
+// name: nothing at first, on both user pages, and the stored name alone once one is stored; a
+// save that failed stores nothing and offers nothing new.
+TEST(SetteiUserPage, TheUserDropDownOffersTheStoredNameOnly) {
+  SettingsFiles files;
+  VoSetteiUserJyouhou2 second(VoTextArg("page"), 0, 0, 600, 400, &files.apli);
+  EXPECT_EQ(Offered(second.GetUserCb()), std::vector<std::string>{});
+  VoSetteiUserJyouhou page(VoTextArg("page"), 0, 0, 600, 400, &files.apli);
+  EXPECT_EQ(Offered(page.GetUserCb()), std::vector<std::string>{});
+
+  page.GetUserCb()->SetCaption(VoTextArg("山田"));
+  page.Update();
+  ASSERT_EQ(settings_rig::ReadKoumoku(files.db(), "apliusername"), "山田");
+  EXPECT_EQ(Offered(page.GetUserCb()), std::vector<std::string>{"山田"});
+  page.GetUserCb()->SetCaption(VoTextArg("佐藤"));
+  page.Update();
+  EXPECT_EQ(Offered(page.GetUserCb()), std::vector<std::string>{"佐藤"});
+
+  ASSERT_TRUE(settings_rig::RunSql(files.db(), "DROP TABLE koumokutb;"));
+  DialogAnswerer answerer;  // the batch writer shows its "dberror" box
+  page.GetUserCb()->SetCaption(VoTextArg("鈴木"));
+  page.Update();
+  EXPECT_EQ(Offered(page.GetUserCb()), std::vector<std::string>{"佐藤"});
+}
+
 // The second user page stores nothing and says nothing: its update makes the name and the
 // password it shows its unedited values, so that leaving it asks no question.
 TEST(SetteiUserPage2, UpdateWritesNothingAndLeavesThePageUnedited) {

@@ -3,6 +3,7 @@
 // renumbered with them and keep matching their columns.
 #include "base/VoCompat.h"
 #include "data/files/VoDataSet.h"
+#include "base/VoGivenObject.h"
 #include <stdio.h>
 
 VoDataSet::VoDataSet() : columns(new VoColumnList()), rows(new VoRowList()), columnsBorrowed(0), rowsBorrowed(0) {}
@@ -14,17 +15,9 @@ VoDataSet::~VoDataSet() {
   rows = nullptr;
 }
 
-void VoDataSet::SetColumnList(VoColumnList* list) {
-  if (list != columns && !columnsBorrowed) delete columns;
-  columns = list;
-  columnsBorrowed = 1;
-}
+void VoDataSet::SetColumnList(VoColumnList* list) { VoInstallGiven(columns, columnsBorrowed, list); }
 
-void VoDataSet::SetRowList(VoRowList* list) {
-  if (list != rows && !rowsBorrowed) delete rows;
-  rows = list;
-  rowsBorrowed = 1;
-}
+void VoDataSet::SetRowList(VoRowList* list) { VoInstallGiven(rows, rowsBorrowed, list); }
 
 void VoDataSet::Copy(VoDataSet* target) {
   // The target's ownership flags stay its own: taking ours would make it leak lists it owns,

@@ -1,9 +1,11 @@
 // The tree control under the real mouse and keyboard: a click selects the row under the
-// pointer and tells the owner 32798, Ctrl+click adds to the selection, a click on a folder
-// row lists the folder and a second one closes it, and the last row hovered stays lit after
-// the pointer has left.
+// pointer and tells the owner 32798, also when a quick hand brought the pointer there with one
+// move from a control that held the mouse; Ctrl+click adds to the selection, a click on a
+// folder row lists the folder and a second one closes it, and the last row hovered stays lit
+// after the pointer has left.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTreeControlX.h"
+#include "input/VoButtonX.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
@@ -80,6 +82,58 @@ TEST_F(TreeInput, ClickSelectsAndCtrlClickAddsToTheSelection) {
   EXPECT_EQ(0, a->isSelect());
   EXPECT_EQ(1, b->isSelect());
   EXPECT_EQ(0, c->isSelect());
+}
+
+// The pointer rests on a button beside the tree, whose hover holds the mouse, and comes onto a
+// row with one move and clicks: the move goes to the button, which lets the mouse go, and the
+// press alone reaches the tree. It chooses the row under it, not the row lit before, and not
+// nothing; a press below the rows chooses nothing.
+TEST_F(TreeInput, AClickWithASingleMoveFromAControlThatHeldTheMouseChoosesTheRowUnderIt) {
+  VoTreeXDataElement* a = list()->CreateRootTree(T("a"));
+  VoTreeXDataElement* b = list()->CreateRootTree(T("b"));
+  VoTreeXDataElement* c = list()->CreateRootTree(T("c"));
+  tree.UpdateAreaPn();
+  HWND hwnd = area()->GetHWND();
+  VoButtonX button(kEmpty, 240, 10, 100, 30);
+  button.Show(parent.hwnd(), 60);
+  // The button's place in the area's client coordinates.
+  POINT onButton = {290, 25};
+  MapWindowPoints(parent.hwnd(), hwnd, &onButton, 1);
+  const DWORD uiThread = GetCurrentThreadId();
+  auto buttonHolds = [&] { return ThreadInputState(uiThread).hwndCapture == button.GetHWND(); };
+
+  struct Case {
+    const char* id;
+    VoTreeXDataElement* litBefore;  // the row the pointer passed over first, or null
+    int y;                          // the press's height in the area
+    VoTreeXDataElement* chosen;     // null: nothing is chosen
+  };
+  const Case cases[] = {
+      {"onto a row, none lit before", nullptr, Middle(b), b},
+      {"onto a row, another lit before", a, Middle(c), c},
+      {"below the rows, one lit before", b, 150, nullptr},
+  };
+  int told = 0;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    area()->initSelect(list()->GetFirstElement());
+    area()->SetSelectElement(nullptr);
+    // The move and the press are sent together, as a quick hand makes them: both wait in the
+    // queue while the button's hover takes the move.
+    InputDriver input(hwnd);
+    input.StepGap(0);
+    if (k.litBefore) input.MoveTo(40, Middle(k.litBefore) - 2).Pause(60).MoveTo(40, Middle(k.litBefore)).Pause(60);
+    input.MoveTo(onButton.x - 2, onButton.y).Pause(60).MoveTo(onButton.x, onButton.y).WaitUntil(buttonHolds, 3000);
+    input.Pause(60).MoveTo(40, k.y).LeftDown().Pause(40).LeftUp().Pause(GetDoubleClickTime() + 50);
+    ASSERT_TRUE(input.Run()) << input.error();
+    if (k.chosen) ++told;
+    PumpUntil([&] { return parent.CountCommands(VoTreeXDataArea::kClickCommand) == told; }, 3000);
+    PumpMessages(100);
+    EXPECT_EQ(told, parent.CountCommands(VoTreeXDataArea::kClickCommand)) << parent.Dump();
+    EXPECT_EQ(k.chosen, area()->GetSelectElement());
+    for (VoTreeXDataElement* row : {a, b, c}) EXPECT_EQ(row == k.chosen ? 1 : 0, row->isSelect()) << row->GetStr();
+  }
+  DestroyWindow(button.GetHWND());
 }
 
 TEST_F(TreeInput, ClickingAFolderListsItAndClickingAgainClosesIt) {

@@ -54,6 +54,8 @@ struct TreeFixture : testing::Test {
   VoTreeXDataList* list() { return area()->GetDataList(); }
   // Makes the row at y the hovered one, as the pointer would.
   void Hover(int y) { area()->SetOnMouseRow(list()->GetFirstElement(), POINT{5, y}); }
+  // A button pressed at height y of the area.
+  void Press(UINT message, int y) { SendMessageA(area()->GetHWND(), message, 0, MAKELPARAM(5, y)); }
   RecordingWindow parent{40, 40, 400, 400};
   VoTreeControlX* tree = nullptr;
 };
@@ -140,17 +142,17 @@ TEST_F(TreeFixture, ClicksSelectAndSendTheCommandRightClicksToo) {
   VoTreeXDataElement* b = list()->CreateRootTree(T("b"));
   tree->UpdateAreaPn();
   HWND hwnd = area()->GetHWND();
-  // Without a hovered row a click does nothing.
-  SendMessageA(hwnd, WM_LBUTTONDOWN, 0, 0);
-  EXPECT_EQ(0, parent.CountCommands(VoTreeXDataArea::kClickCommand));
+  // A click off the rows does nothing, also with a row lit before.
   Hover(10);
-  SendMessageA(hwnd, WM_LBUTTONDOWN, 0, 0);
+  Press(WM_LBUTTONDOWN, 60);
+  EXPECT_EQ(0, parent.CountCommands(VoTreeXDataArea::kClickCommand));
+  EXPECT_EQ(nullptr, area()->GetSelectElement());
+  Press(WM_LBUTTONDOWN, 10);
   const RecordedMessage* sent = parent.FindCommand(VoTreeXDataArea::kClickCommand, 0);
   ASSERT_NE(nullptr, sent) << parent.Dump();
   EXPECT_EQ((LPARAM)hwnd, sent->lParam);
   EXPECT_EQ(a, area()->GetSelectElement());
-  Hover(30);
-  SendMessageA(hwnd, WM_RBUTTONDOWN, 0, 0);
+  Press(WM_RBUTTONDOWN, 30);
   EXPECT_EQ(2, parent.CountCommands(VoTreeXDataArea::kClickCommand));
   EXPECT_EQ(b, area()->GetSelectElement());
   EXPECT_EQ(0, a->isSelect());
@@ -166,13 +168,11 @@ TEST_F(TreeFixture, ClickTogglesTheOpenStateUnlessTheElementIsOpenForGood) {
   b->CreateChildElm(T("b1"));
   b->isNormalOpen(1);
   tree->UpdateAreaPn();
-  Hover(10);
-  SendMessageA(area()->GetHWND(), WM_LBUTTONDOWN, 0, 0);
+  Press(WM_LBUTTONDOWN, 10);
   EXPECT_EQ(1, a->isOpen());
   EXPECT_EQ(100, area()->GetDataBottom());
-  Hover(60);  // b, below the open a
+  Press(WM_LBUTTONDOWN, 60);  // b, below the open a
   ASSERT_EQ(b, area()->GetMouseOnElement());
-  SendMessageA(area()->GetHWND(), WM_LBUTTONDOWN, 0, 0);
   EXPECT_EQ(1, b->isOpen());
   EXPECT_EQ(b, area()->GetSelectElement());
 }
@@ -254,8 +254,7 @@ TEST_F(FileTree, CopyWalksPastRowsThatAreNotFiles) {
 // A right click selects the row, tells the owner and opens the tree menu on a file row; its
 // first item copies the selection.
 TEST_F(FileTree, RightClickOpensTheTreeMenuWhoseCopyTakesTheSelection) {
-  Hover(RowMiddle(Find("two.txt")));
-  MenuSeen seen = ReadMenuWhile([&] { SendMessageA(area()->GetHWND(), WM_RBUTTONDOWN, 0, 0); }, 1);
+  MenuSeen seen = ReadMenuWhile([&] { Press(WM_RBUTTONDOWN, RowMiddle(Find("two.txt"))); }, 1);
   ASSERT_TRUE(seen.opened);
   EXPECT_EQ((std::vector<MenuItemSeen>{
                 {281, "コピー", false}, {282, "貼り付け", false}, {284, "フォルダ作成", false}, {280, "削除", false}}),
@@ -344,8 +343,7 @@ TEST_F(FileTree, DoubleClickOpensFilesOnly) {
 TEST_F(FileTree, DeleteAsksAndRefreshesTheParent) {
   DialogAnswerer answers;
   VoTreeXDataFileElement* two = Find("two.txt");
-  Hover(RowMiddle(two));
-  SendMessageA(area()->GetHWND(), WM_LBUTTONDOWN, 0, 0);
+  Press(WM_LBUTTONDOWN, RowMiddle(two));
   ASSERT_EQ(two, area()->GetSelectElement());
   answers.Answer(IDNO);
   Command(VoTreeXDataArea::kDeleteCommand);

@@ -104,6 +104,25 @@ TEST_F(PlainTree, ClicksOpenAndCloseBranchesAndNameThePath) {
   EXPECT_FALSE(IsWindowVisible(d3->GetHWND()));
 }
 
+// A quick hand: the pointer rests on one node, whose hover holds the mouse, and comes onto
+// another with one move and clicks. The node under the click opens, not the one it came from.
+TEST_F(PlainTree, AClickWithASingleMoveFromAnotherNodeOpensTheNodeUnderIt) {
+  VoTree* first = Node(view(), 0, "デフォルト");
+  VoTree* third = Node(view(), 2, "デフォルト");
+  ASSERT_TRUE(first && third);
+  const DWORD uiThread = GetCurrentThreadId();
+  HWND from = first->GetHWND();
+  InputDriver input(view()->GetHWND());
+  input.StepGap(60).MoveTo(40, 10).MoveTo(42, 12).WaitUntil(
+      [&] { return ThreadInputState(uiThread).hwndCapture == from; }, 3000);
+  input.MoveTo(40, 50 + 12).LeftDown().LeftUp().Pause(60).MoveTo(40, -200).Pause(40);
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(100);
+  EXPECT_EQ(third->isOpen(), 1);
+  EXPECT_EQ(first->isOpen(), 0);
+  EXPECT_EQ(view()->GetSelectTree(), third);
+}
+
 // Keys typed on the node that has the focus (a click gives it the focus).
 void Keys(VoTree* focused, std::initializer_list<WORD> keys) {
   InputDriver input(focused->GetHWND());

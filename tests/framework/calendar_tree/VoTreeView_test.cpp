@@ -1,6 +1,7 @@
 // The older tree views' models without real input: a navigation view given the caller's model,
 // by itself or through its control, deletes its own once, hands out the caller's, and leaves
-// the caller's whole to the caller when the view goes.
+// the caller's whole to the caller when the view goes; a view given its own model again keeps
+// it as its own and deletes it when it goes.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTreeView.h"
 #include "RecordingWindow.h"
@@ -81,6 +82,35 @@ TEST(VoNaviTreeView, APlainModelLeavesNoNavigationModel) {
   }
   EXPECT_STREQ("木", plain->GetFirstList()->GetRootTree()->GetCaption());
   delete plain;
+}
+
+// Installing the view's own model again changes no hands: the view still deletes it when it
+// goes (its nodes' windows go with it), as every view kind does.
+TEST(VoTreeView, TheOwnModelInstalledAgainIsDeletedWithTheView) {
+  // The nodes' windows live in a window that outlives the view, so that only the model's
+  // deletion takes them.
+  RecordingWindow host(40, 40, 300, 440);
+  struct Kind {
+    const char* id;
+    VoTreeView* (*make)();
+  };
+  const Kind kinds[] = {
+      {"plain", [] { return new VoTreeView(kEmpty, 0, 0, 260, 400); }},
+      {"navigation", [] { return static_cast<VoTreeView*>(new VoNaviTreeView(kEmpty, 0, 0, 260, 400)); }},
+      {"file", [] { return static_cast<VoTreeView*>(new VoFileTreeView(kEmpty, 0, 0, 260, 400)); }},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.id);
+    VoTreeView* view = k.make();
+    VoTreeListList* own = view->GetTreeList();
+    view->SetTreeList(own);
+    EXPECT_EQ(own, view->GetTreeList());
+    view->UpdateYTreeListList(host.hwnd());
+    HWND root = RootWindow(own);
+    ASSERT_TRUE(IsWindow(root));
+    delete view;
+    EXPECT_FALSE(IsWindow(root)) << "the view's own model went with the view";
+  }
 }
 
 }  // namespace VoTreeView_test

@@ -135,6 +135,31 @@ TEST(VoTabControl, SelectTabOneOnAFreshControlReportsItAndKeepsItSelected) {
   DestroyWindow(control.GetHWND());
 }
 
+// The control's own list installed again stays its own: its tabs keep their windows, and the
+// list goes with the control.
+TEST(VoTabControl, TheOwnListInstalledAgainStaysUntilTheControlGoes) {
+  RecordingWindow parent(40, 40, 600, 300);
+  HWND firstTab = nullptr;
+  {
+    VoTabControl control(kEmpty, 10, 10, 500, 200);
+    control.Show(parent.hwnd(), kControlId);
+    VoTabList* own = control.GetList();
+    firstTab = own->GetIndexTab(1)->GetHWND();
+    control.SetList(own);
+    EXPECT_EQ(own, control.GetList());
+    ASSERT_TRUE(IsWindow(firstTab)) << "the list was deleted under the control";
+    EXPECT_EQ(5, own->GetHeaderCount());
+    control.SelectTab(2);
+    EXPECT_EQ(own->GetIndexTab(2), control.GetSelectTab());
+    // The first tab's window moves to the parent's window, which outlives the control's, so
+    // that only the list's deletion takes it.
+    SetParent(firstTab, parent.hwnd());
+    DestroyWindow(control.GetHWND());
+    EXPECT_TRUE(IsWindow(firstTab));
+  }
+  EXPECT_FALSE(IsWindow(firstTab)) << "the own list went with the control";
+}
+
 TEST(VoTabControl, ChoosingSwitchesPagesAndTheSelectedLaterTabCoversItsLeftNeighbour) {
   PagedRig rig;
   VoScrollablePanel* panel = rig.control.GetPagePanel();
