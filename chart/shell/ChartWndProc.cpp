@@ -7,6 +7,7 @@
 
 #include "shell/ChartWndData.h"
 #include "shell/MainPanel.h"
+#include "shell/import/ImportJobs.h"
 #include "VoFCResource.h"
 #include "app/VoHistoryFile.h"
 #include "base/VoScopeGuard.h"
@@ -87,6 +88,8 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
     if (home != nullptr) home->ReadKeisenData();
     StopSplashThread(record);
     if (record->splash->GetHWND() != nullptr) ShowWindow(record->splash->GetHWND(), SW_HIDE);
+    // Told once the window and its empty charts are up, not behind the splash.
+    WarnKabukaDbClosed(apli, hwnd);
   }
   return 1;
 }
