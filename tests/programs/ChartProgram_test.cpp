@@ -7,6 +7,8 @@
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "ProgramSettings.h"
+#include "ScreenShot.h"
+#include "base/VoScopeGuard.h"
 
 #include <string>
 #include <vector>
@@ -204,13 +206,6 @@ struct HeldCase {
   bool held;  // another program holds "kabuka.db" with no sharing while the program starts
 };
 const HeldCase kHeldCases[] = {{"free", false}, {"held_at_start", true}};
-
-bool CandlesShown(HWND main) {
-  HWND canvas = chart_pixels::DailyCanvas(main);
-  RECT r;
-  return canvas && GetWindowRect(canvas, &r) &&
-         chart_pixels::RightmostCandle(chart_pixels::CandleColumns(chart_pixels::Capture(r))) >= 0;
-}
 }  // namespace
 
 // A price database that does not open at start: once the window is up the program says so,
@@ -227,26 +222,32 @@ TEST_F(ChartProgram, APriceDatabaseThatDoesNotOpenAtStartGivesEmptyChartsAndAMes
       held = CreateFileA(db.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
       ASSERT_NE(held, INVALID_HANDLE_VALUE);
     }
+    auto release = [&] {
+      if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+      held = INVALID_HANDLE_VALUE;
+    };
+    // Released also when a check ends the case early: the data root goes after it.
+    VoScopeExit<decltype(release)> releaseAtEnd(release);
     ChartProcess p;
     ASSERT_TRUE(p.Start(folder_->path()));
-    // The message comes while the window makes its first show, so the held case waits for it first.
-    HWND main = c.held ? nullptr : p.WaitShown(60000);
+    HWND main = p.WaitShown(60000);
+    ASSERT_NE(main, nullptr) << "the program ended with " << p.ExitCode();
     HWND box = nullptr;
     if (c.held) {
       ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(p.Id(), "エラー")) != nullptr || p.WaitEnd(0); }, 60000));
       ASSERT_NE(box, nullptr) << "the program ended with " << p.ExitCode();
       EXPECT_EQ(BoxText(box), "株価データベースを開けませんでした。チャートに株価は表示されません。\r\n" + db +
                                   "\r\nほかのプログラムが使用していないか確かめて、起動し直してください。");
+      SaveScreenShotIfAsked("program_price_database_held_at_start");
       PostMessageA(box, WM_COMMAND, IDOK, 0);
-      main = p.WaitShown(30000);
     }
-    ASSERT_NE(main, nullptr);
     SetForegroundWindow(main);
     // The free file's candles show within this time; the held one's chart must stay empty.
-    const bool drawn = PumpUntil([&] { return CandlesShown(main); }, 15000);
+    const bool drawn = PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 15000);
+    if (c.held) SaveScreenShotIfAsked("program_price_database_held_empty_chart");
     EXPECT_EQ(drawn, !c.held);
     EXPECT_FALSE(p.WaitEnd(0)) << "the program goes on";
-    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    release();
     EXPECT_TRUE(p.Close(main));
   }
 }

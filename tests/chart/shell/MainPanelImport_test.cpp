@@ -152,15 +152,21 @@ TEST(MainPanelImport, AnEmptyFolderRegistersNoRows) {
   EXPECT_EQ(rig.status.Text(), "0 件登録");
 }
 
-TEST(MainPanelImport, RestoreListsNewestFirstAsksForAChoiceAndRestores) {
-  ImportRig rig;
+// The data import tab with the one row of 1301 on 2024-01-05 registered.
+void RegisterOneRow(ImportRig& rig) {
   rig.Click("データ取込");
   UseSevenColumns(rig);
-  // A backup holding one row, made as the registration makes them.
   rig.Csv("1.csv", Lines(1301, 1, "2024/01/05"));
   rig.Reload();
   rig.Send(chart_cmd::kTouroku);
   ASSERT_TRUE(rig.WaitJobs());
+}
+
+TEST(MainPanelImport, RestoreListsNewestFirstAsksForAChoiceAndRestores) {
+  ImportRig rig;
+  // A backup holding one row, made as the registration makes them.
+  RegisterOneRow(rig);
+  if (HasFatalFailure()) return;
   std::string folder = rig.apli.GetBuckupFolder();
   const char* names[] = {"2024年01月05日 10時00分00秒", "2024年01月06日 09時00分00秒"};
   for (const char* n : names) {
@@ -214,12 +220,8 @@ int PricedDailyBars(ImportRig& rig) {
 // next chart load gives an empty chart instead of ending the program.
 TEST(MainPanelImport, ARestoreAfterWhichThePriceDatabaseDoesNotReopenSaysSoAndChartsStayEmpty) {
   ImportRig rig;
-  rig.Click("データ取込");
-  UseSevenColumns(rig);
-  rig.Csv("1.csv", Lines(1301, 1, "2024/01/05"));
-  rig.Reload();
-  rig.Send(chart_cmd::kTouroku);
-  ASSERT_TRUE(rig.WaitJobs());
+  RegisterOneRow(rig);
+  if (HasFatalFailure()) return;
   const char* name = "2024年01月05日 10時00分00秒";
   std::string backup = std::string(rig.apli.GetBuckupFolder()) + "\\" + name;
   std::string live = std::string(rig.apli.GetKabukaDbFolder()) + "\\kabuka.db";
