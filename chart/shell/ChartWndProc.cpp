@@ -7,6 +7,7 @@
 
 #include "shell/ChartWndData.h"
 #include "shell/MainPanel.h"
+#include "shell/import/ImportJobs.h"
 #include "VoFCResource.h"
 #include "app/VoHistoryFile.h"
 #include "base/VoScopeGuard.h"
@@ -87,11 +88,18 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
     if (home != nullptr) home->ReadKeisenData();
     StopSplashThread(record);
     if (record->splash->GetHWND() != nullptr) ShowWindow(record->splash->GetHWND(), SW_HIDE);
+    // Told once the window and its empty charts are on the screen, not before them.
+    if (*apli->GetKabukaDb()->GetDb() == nullptr) SetTimer(hwnd, chart_cmd::kKabukaDbClosedTimer, 500, nullptr);
   }
   return 1;
 }
 
 int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
+  if (id == chart_cmd::kKabukaDbClosedTimer) {
+    KillTimer(hwnd, chart_cmd::kKabukaDbClosedTimer);
+    if (record != nullptr) WarnKabukaDbClosed(record->apli, hwnd);
+    return 1;
+  }
   if (id != chart_cmd::kUpdateNoticeTimer) return 1;
   KillTimer(hwnd, chart_cmd::kUpdateNoticeTimer);
   if (record == nullptr) return 1;

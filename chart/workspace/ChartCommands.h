@@ -174,8 +174,9 @@ const ChartTabRow kChartTabs[kChartTabCount] = {
 // ---- Timers of the main panel and window (SetTimer ids, not commands) ----
 const unsigned kNoticeSlideInTimer = 596;
 const unsigned kNoticeSlideOutTimer = 597;
-const unsigned kUpdateNoticeTimer = 536;  // the main window's wait before the update notice
-const unsigned kSideInTimer = 32903;      // the side dialog sliding in
-const unsigned kSideOutTimer = 32904;     // and out
+const unsigned kUpdateNoticeTimer = 536;    // the main window's wait before the update notice
+const unsigned kKabukaDbClosedTimer = 598;  // the main window's wait before saying kabuka.db did not open
+const unsigned kSideInTimer = 32903;        // the side dialog sliding in
+const unsigned kSideOutTimer = 32904;       // and out
 
 }  // namespace chart_cmd

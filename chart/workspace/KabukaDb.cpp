@@ -91,6 +91,13 @@ void ReadKabukaDb(KeisenList* bars, VoSqlElement* db, const char* code) {
       if (strcmp(name, "volume") == 0) volume = i;
     }
   }
+  // A connection that did not open (or reopen after a backup or restore) has no handle, and
+  // this SQLite is built without the API checks that would refuse its lock.
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    db->SetSqlRet(rc);
+    return;
+  }
   // Every column call takes and leaves the connection's lock, as many as the rest of a row's
   // work together: a row's values are read through its columns' values instead, with the lock
   // held once from the step to the last value, which also keeps a text's conversion (its

@@ -253,6 +253,10 @@ int FileOperater2::CopyTmpCopydToBaseFileFile() {
       return 0;
     }
     if (!ReplaceBaseWithWorkingCopy(copy, base)) {
+      // The working copy now holds this step's state, and the next save writes only what the
+      // history changed up to its own step: a key changed only in steps undone meanwhile
+      // would keep this state. It goes back to the document, as at loading.
+      RestartWorkingCopy(base);
       MessageBoxA(nullptr, "base_fpathのコピーに失敗しました", kSaveCaption, MB_OK);
       return 0;
     }

@@ -54,7 +54,8 @@ class VOFC_API FileOperater2 {
   // Saves when this user holds the lock: opens the working copy on the file connection, begins
   // a transaction and calls UpdateCopydDbToMemoryDb, which writes through that connection and
   // leaves a failure as its last result; commits (or rolls back and says so), then replaces
-  // the base file with a copy of the working copy in one rename. 1 on success, else 0.
+  // the base file with a copy of the working copy in one rename. 1 on success, else 0. When
+  // the rename fails the working copy is brought back to the base file, as loading does.
   int CopyTmpCopydToBaseFileFile();
   void AddUpdCnt();
   void RedUpdCnt();

@@ -367,8 +367,12 @@ void IsNeedUpdate(VoFileListX* files, char* outOfDate, char* uploaderFolder, cha
         std::string command = "UpdateFile," + updaterArgs;
         std::vector<char> reply(kVoReplySize, 0);
         int received = VoServFileCreateSend(s, const_cast<char*>(command.c_str()), reply.data(), file, (unsigned)size);
+        // The service answers "connect_ok" with no bytes when it has nothing to send, and a
+        // transfer can end early: only the whole announced file may replace a program file.
+        LARGE_INTEGER held = {};
+        bool whole = received && GetFileSizeEx(file, &held) && held.QuadPart == size;
         CloseHandle(file);
-        if (received && !CopyFileA(temporary.c_str(), local.c_str(), FALSE)) {
+        if (whole && !CopyFileA(temporary.c_str(), local.c_str(), FALSE)) {
           char text[MAX_PATH + 64];
           snprintf(text, sizeof(text), "%sのコピーに失敗しました。", updaterName);
           MessageBoxA(nullptr, text, "エラー", MB_OK | MB_ICONINFORMATION);

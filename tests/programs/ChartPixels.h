@@ -81,4 +81,11 @@ inline HWND DailyCanvas(HWND main) {
   return owner == chart ? w : nullptr;
 }
 
+// Whether the chart program's daily chart draws any candle.
+inline bool CandlesShown(HWND main) {
+  HWND canvas = DailyCanvas(main);
+  RECT r;
+  return canvas && GetWindowRect(canvas, &r) && RightmostCandle(CandleColumns(Capture(r))) >= 0;
+}
+
 }  // namespace chart_pixels

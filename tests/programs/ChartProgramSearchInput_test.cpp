@@ -19,18 +19,11 @@ using program_rig::ClickAt;
 using program_rig::PersonClick;
 using program_rig::ShownAnywhere;
 using program_rig::Type;
+using chart_pixels::CandlesShown;
 
 namespace {
 
 const int kRowHeight = 20;
-
-// Whether the daily chart draws candles: only the code with prices does.
-bool CandlesShown(HWND main) {
-  HWND canvas = chart_pixels::DailyCanvas(main);
-  RECT r;
-  return canvas && GetWindowRect(canvas, &r) &&
-         chart_pixels::RightmostCandle(chart_pixels::CandleColumns(chart_pixels::Capture(r))) >= 0;
-}
 
 }  // namespace
 

@@ -4,8 +4,11 @@
 // in their order, and a leftover "tmp" folder beside the program never overwrites the user's
 // data.
 #include "base/VoCompat.h"
+#include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "ProgramSettings.h"
+#include "ScreenShot.h"
+#include "base/VoScopeGuard.h"
 
 #include <string>
 #include <vector>
@@ -195,6 +198,58 @@ TEST_F(ChartProgram, ALeftoverTmpFolderOnlyAddsWhatTheDataRootLacks) {
   EXPECT_EQ(ReadAll(DataRoot() + "\\others\\extra.csv"), "from the leftover\r\n");
   EXPECT_FALSE(Exists(leftover)) << "the leftover folder goes after it was taken";
   RemoveTree(leftover);
+}
+
+namespace {
+struct HeldCase {
+  const char* id;
+  bool held;  // another program holds "kabuka.db" with no sharing while the program starts
+};
+const HeldCase kHeldCases[] = {{"free", false}, {"held_at_start", true}};
+}  // namespace
+
+// A price database that does not open at start: once the window is up the program says so,
+// its charts stay empty, and it goes on and ends normally. The free file charts the same code.
+TEST_F(ChartProgram, APriceDatabaseThatDoesNotOpenAtStartGivesEmptyChartsAndAMessage) {
+  for (const HeldCase& c : kHeldCases) {
+    SCOPED_TRACE(c.id);
+    RemoveTree(DataRoot());
+    WriteCodes({"7203"}, "7203,保持のテスト自動車,輸送用機器,東証プライム\r\n");
+    if (HasFatalFailure()) return;
+    const std::string db = DataRoot() + "\\data\\kabukadb\\kabuka.db";
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.held) {
+      held = CreateFileA(db.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    auto release = [&] {
+      if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+      held = INVALID_HANDLE_VALUE;
+    };
+    // Released also when a check ends the case early: the data root goes after it.
+    VoScopeExit<decltype(release)> releaseAtEnd(release);
+    ChartProcess p;
+    ASSERT_TRUE(p.Start(folder_->path()));
+    HWND main = p.WaitShown(60000);
+    ASSERT_NE(main, nullptr) << "the program ended with " << p.ExitCode();
+    HWND box = nullptr;
+    if (c.held) {
+      ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(p.Id(), "エラー")) != nullptr || p.WaitEnd(0); }, 60000));
+      ASSERT_NE(box, nullptr) << "the program ended with " << p.ExitCode();
+      EXPECT_EQ(BoxText(box), "株価データベースを開けませんでした。チャートに株価は表示されません。\r\n" + db +
+                                  "\r\nほかのプログラムが使用していないか確かめて、起動し直してください。");
+      SaveScreenShotIfAsked("program_price_database_held_at_start");
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+    SetForegroundWindow(main);
+    // The free file's candles show within this time; the held one's chart must stay empty.
+    const bool drawn = PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 15000);
+    if (c.held) SaveScreenShotIfAsked("program_price_database_held_empty_chart");
+    EXPECT_EQ(drawn, !c.held);
+    EXPECT_FALSE(p.WaitEnd(0)) << "the program goes on";
+    release();
+    EXPECT_TRUE(p.Close(main));
+  }
 }
 
 // A document path passed quoted, as Explorer passes it, opens without its quotes: it joins the

@@ -23,6 +23,17 @@ const DWORD kProgressEveryMs = 100;
 const DWORD kEndedJoinMs = 10000;
 }  // namespace
 
+bool WarnKabukaDbClosed(ChartApliElement* apli, HWND owner) {
+  if (apli == nullptr || *apli->GetKabukaDb()->GetDb() != nullptr) return false;
+  char text[512 + 260];
+  snprintf(text, sizeof(text),
+           "株価データベースを開けませんでした。チャートに株価は表示されません。\r\n%s\\kabuka.db\r\n"
+           "ほかのプログラムが使用していないか確かめて、起動し直してください。",
+           apli->GetKabukaDbFolder());
+  MessageBoxA(owner, text, "エラー", MB_OK | MB_ICONWARNING);
+  return true;
+}
+
 class ImportJobs::Progress : public KabukaJobListener {
  public:
   explicit Progress(ImportJobs* jobs) : jobs_(jobs), last_(0) {}
@@ -195,6 +206,8 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
     snprintf(text, sizeof(text), "%d 件登録", r.stored);
   }
   ShowComment(text);
+  // The backup before the registration closed the price connection for its copy.
+  if (!r.backupName.empty()) WarnKabukaDbClosed(apli, panel->GetHWND());
   lastFailures.clear();
   for (const KabukaFileFailure& f : r.failed) lastFailures += KabukaFailureText(f) + "\r\n";
   tourokuRequest.files.clear();
@@ -219,6 +232,7 @@ void ImportJobs::FinishFukugen(HANDLE* slot) {
   }
   fukugenName.clear();
   ShowComment(text);
+  WarnKabukaDbClosed(apli, panel->GetHWND());
   if (fukugenOk && apli->GetCurrentCode() && host.reloadChart) host.reloadChart();
 }
 

@@ -30,6 +30,11 @@ struct ImportJobsHost {
   std::function<void()> reloadChart;               // the current code's charts load again
 };
 
+// Tells the person when the program's price connection is not open: "kabuka.db" did not open
+// at start, or did not reopen after a backup or restore (another program holding it). The
+// charts are empty until it opens again. True when it told.
+bool WarnKabukaDbClosed(ChartApliElement* apli, HWND owner);
+
 class ImportJobs {
  public:
   explicit ImportJobs(const ImportJobsHost& host);

@@ -29,6 +29,10 @@
 #include "data/files/VoFileExproler.h"
 #include "lists/VoFileListX.h"
 #include "workspace/ChartApliElement.h"
+#include "graph/GraphPanel.h"
+#include "graph/HomePanel.h"
+#include "workspace/CodeList.h"
+#include "workspace/KeisenList.h"
 
 #include "import/ImportRig.h"
 
@@ -148,15 +152,21 @@ TEST(MainPanelImport, AnEmptyFolderRegistersNoRows) {
   EXPECT_EQ(rig.status.Text(), "0 件登録");
 }
 
-TEST(MainPanelImport, RestoreListsNewestFirstAsksForAChoiceAndRestores) {
-  ImportRig rig;
+// The data import tab with the one row of 1301 on 2024-01-05 registered.
+void RegisterOneRow(ImportRig& rig) {
   rig.Click("データ取込");
   UseSevenColumns(rig);
-  // A backup holding one row, made as the registration makes them.
   rig.Csv("1.csv", Lines(1301, 1, "2024/01/05"));
   rig.Reload();
   rig.Send(chart_cmd::kTouroku);
   ASSERT_TRUE(rig.WaitJobs());
+}
+
+TEST(MainPanelImport, RestoreListsNewestFirstAsksForAChoiceAndRestores) {
+  ImportRig rig;
+  // A backup holding one row, made as the registration makes them.
+  RegisterOneRow(rig);
+  if (HasFatalFailure()) return;
   std::string folder = rig.apli.GetBuckupFolder();
   const char* names[] = {"2024年01月05日 10時00分00秒", "2024年01月06日 09時00分00秒"};
   for (const char* n : names) {
@@ -191,6 +201,69 @@ TEST(MainPanelImport, RestoreListsNewestFirstAsksForAChoiceAndRestores) {
   // The choice stays after the list is rebuilt.
   page->InitPanel();
   EXPECT_STREQ(page->GetDateCombo()->GetCaption(), names[0]);
+}
+
+// Daily bars of the home workspace's chart that carry a price.
+int PricedDailyBars(ImportRig& rig) {
+  HomePanel* home = rig.panel->GetHomePanel();
+  home->ReadKeisenData();
+  home->WaitReload();
+  PumpMessages(30);
+  int n = 0;
+  for (KeisenElm* e = home->GetDayGraphPanel()->GetSettei()->bars->GetFirst(); e != nullptr; e = e->GetNext())
+    n += e->Open().has && !e->GetEmptyDay();
+  return n;
+}
+
+// Another program takes "kabuka.db" for itself while a restore has it closed: the swap is
+// refused and the program's price connection does not open again. The person is told, and the
+// next chart load gives an empty chart instead of ending the program.
+TEST(MainPanelImport, ARestoreAfterWhichThePriceDatabaseDoesNotReopenSaysSoAndChartsStayEmpty) {
+  ImportRig rig;
+  RegisterOneRow(rig);
+  if (HasFatalFailure()) return;
+  const char* name = "2024年01月05日 10時00分00秒";
+  std::string backup = std::string(rig.apli.GetBuckupFolder()) + "\\" + name;
+  std::string live = std::string(rig.apli.GetKabukaDbFolder()) + "\\kabuka.db";
+  CreateDirectoryA(backup.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(live.c_str(), (backup + "\\kabuka.db").c_str(), FALSE));
+  CodeElm* code = rig.apli.GetCodeList()->CreateElm();
+  code->SetTexts("1301", "極洋", "", "東証プライム", "");
+  rig.apli.ChangeCode(code);
+  ASSERT_GT(PricedDailyBars(rig), 0) << "the code charts while the database is open";
+
+  // A handle without data access leaves every open alone but keeps the file from being
+  // replaced; the one taken once the program's connection is closed shares nothing.
+  HANDLE watcher = CreateFileA(live.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(watcher, INVALID_HANDLE_VALUE);
+  HANDLE held = INVALID_HANDLE_VALUE;
+  DialogAnswerer answers;
+  answers.Answer(IDOK);
+  rig.panel->GetBuckupPage()->InitPanel();
+  rig.panel->GetBuckupPage()->GetDateCombo()->SetCaption(VoTextArg(name));
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kFukugen, 0);
+  const bool taken = PumpUntil(
+      [&] {
+        held = CreateFileA(live.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return held != INVALID_HANDLE_VALUE;
+      },
+      20000);
+  const bool ended = rig.WaitJobs();
+  if (taken) CloseHandle(held);
+  CloseHandle(watcher);
+  ASSERT_TRUE(taken) << "the restore closes the program's connection";
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(rig.panel->GetImportJobs()->GetLastComment(),
+            std::string(name) + " のデータに復元が失敗しました（株価データベースを置き換えられません）");
+  ASSERT_EQ(answers.count(), 1);
+  EXPECT_EQ(answers.last()->caption, "エラー");
+  EXPECT_EQ(answers.last()->text, "株価データベースを開けませんでした。チャートに株価は表示されません。\r\n" + live +
+                                      "\r\nほかのプログラムが使用していないか確かめて、起動し直してください。");
+  EXPECT_EQ(*rig.apli.GetKabukaDb()->GetDb(), nullptr);
+
+  EXPECT_EQ(PricedDailyBars(rig), 0);
+  EXPECT_EQ(answers.count(), 1);
 }
 
 TEST(MainPanelImport, OldDataListsTheCodeFoldersAndSaysNothingIsTakenOver) {

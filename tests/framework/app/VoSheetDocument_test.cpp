@@ -257,6 +257,35 @@ TEST_F(SheetDocumentTest, SavesWriteTheStateAtTheCurrentStep) {
   EXPECT_EQ(0, answerer.count());
 }
 
+// A save whose rename is refused while another program holds the document has already
+// written its step into the working copy. After an undo and the holder's release, the next save
+// stores exactly the state shown after the undo, not the edits undone.
+TEST_F(SheetDocumentTest, ASaveAfterAFailedReplaceAndAnUndoStoresTheStateAfterTheUndo) {
+  MakeDocument();
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  WindowlessSheet host(&me_);
+  Open(host);
+  RunStep(host, kSeries[0]);
+  RunStep(host, kSeries[1]);
+  HANDLE holder = CreateFileA(Base().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+  const int saved = host.CopyTmpCopydToBaseFileFile();
+  CloseHandle(holder);
+  EXPECT_EQ(0, saved);
+  ASSERT_EQ(1, answerer.count());
+  EXPECT_EQ("base_fpathのコピーに失敗しました", answerer.last()->text);
+  ExpectShown(kOpened, ShownInFile(Base()));
+
+  host.ModoruHistory();
+  ASSERT_EQ(1, host.GetUpdCnt());
+  ASSERT_EQ(1, host.CopyTmpCopydToBaseFileFile());
+  ExpectShown(kSeries[0].shown, ShownInFile(Base()));
+  EXPECT_EQ("max_updcnt|2;updcnt|1", QueryFile(Base(), "SELECT koumoku, value FROM koumokutable ORDER BY koumoku"));
+  EXPECT_EQ(1, answerer.count());
+}
+
 TEST_F(SheetDocumentTest, ANewDocumentOpensEmptyAndItsEditsSave) {
   DialogAnswerer answerer;
   WindowlessSheet host(&me_);

@@ -388,6 +388,59 @@ TEST(VoUpdateCheckServiceTest, TextProtocolFetchesTheUpdaterAndReportsOldFiles) 
   EXPECT_EQ("end", peer.received.back());
 }
 
+// The service announces the newer updater's size and then answers its request: with nothing
+// ("connect_ok"), with the file cut short and the connection closed, or with the whole file.
+// Only the whole file replaces the local updater; the temporary file goes every time.
+TEST(VoUpdateCheckServiceTest, OnlyTheWholeAnnouncedUpdaterReplacesTheLocalOne) {
+  struct Case {
+    const char* id;
+    const char* answer;  // sent for "UpdateFile,"
+    bool closeAfter;     // the service closes the connection after its answer
+    const char* updater; // the local updater afterwards
+  };
+  const std::string kUpdater = "new updater";
+  const Case cases[] = {
+      {"nothing to send", "connect_ok", false, "old updater"},
+      {"short transfer", "new up", true, "old updater"},
+      {"whole file", "new updater", false, "new updater"},
+  };
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("voservice");
+    std::string uploader = dir.File("uploader");
+    ASSERT_TRUE(CreateDirectoryA(uploader.c_str(), nullptr));
+    ASSERT_TRUE(WriteWithTime(uploader + "\\upd.exe", "old updater", NowTicks() - 5 * kDay));
+    long long later = (long long)time(nullptr) + 86400;
+    FaultPeer peer([&](FaultPeer& p, SOCKET s) {
+      FaultPeer::Send(s, "220 service ready\r\n");
+      for (int i = 0; i < 10; ++i) {
+        std::string command = p.ReadSome(s, 15000);
+        if (command.empty() || command == "end") return;
+        std::string reply = "error";
+        if (command.rfind("GetFileSize,", 0) == 0) reply = std::to_string(kUpdater.size()) + "_end";
+        if (command.rfind("GetFileModify,", 0) == 0) reply = std::to_string(later) + "_end";
+        if (command.rfind("UpdateFile,", 0) == 0) reply = c.answer;
+        FaultPeer::Send(s, reply);
+        if (command.rfind("UpdateFile,", 0) == 0 && c.closeAfter) return;
+      }
+    });
+    ASSERT_TRUE(peer.ok());
+    VoSetUpdateServiceAddress("127.0.0.1", peer.port());
+    VoFileListX files;
+    char text[4096] = "";
+    DialogAnswerer answerer;
+    IsNeedUpdate(&files, text, C(uploader), C(std::string("upd.exe")), C(std::string("prod")));
+    peer.Join();
+    VoSetUpdateServiceAddress("", 0);
+    EXPECT_EQ(c.updater, ReadWholeFile(uploader + "\\upd.exe"));
+    EXPECT_FALSE(PathExists(uploader + "\\~$upd.exe"));
+    ASSERT_GE(peer.received.size(), 3u);
+    EXPECT_EQ(0u, peer.received[2].rfind("UpdateFile,prod,", 0));
+  }
+}
+
 }  // namespace
 
 // The application object going while its check waits for a reply: the check is told to stop,
