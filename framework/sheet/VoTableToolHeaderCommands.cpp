@@ -578,13 +578,10 @@ int VoTableToolHeader::PlacePicture(char* path) {
     tableSheet->InsertElmGazou(statement);
     return tableSheet->WriteToolRows(statement, &rows);
   });
-  if (!recorded) {
-    // The failed step read the sheet again with the new picture still listed: draw it without.
-    tableSheet->DiscardToolPicture(picture);
-    if (sheetArea->GetMemHDC()) sheetArea->Draw();
-    if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);
-    return 0;
-  }
+  // The failed step read the sheet again: that emptied the picture list, the new picture with
+  // the rest, and drew the document's own. The pointer is gone; freeing it again here would
+  // free a picture twice, or the stored picture that took its place.
+  if (!recorded) return 0;
   if (sheetArea->GetHWND()) picture->Show(sheetArea->GetHWND(), 0);
   if (sheetArea->GetMemHDC()) sheetArea->Draw();
   if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);
