@@ -244,6 +244,10 @@ void VoTableToolHeader::RecordFieldCell() {
   // Only the cell at the label's address may take the field's text.
   VoPanelTableEditElement* cell = dynamic_cast<VoPanelTableEditElement*>(CellAtAddress());
   if (!cell) return;
+  // A field left as it showed when it took the focus holds no text of the person's: it may
+  // stand empty beside a cell that holds one (after a deletion, at the first open).
+  char* shown = GetCellEd()->GetPrevCaption();
+  if (shown && strcmp(shown, GetCellEd()->GetCaption()) == 0) return;
   if (strcmp(cell->GetCaption(), GetCellEd()->GetCaption()) != 0) cell->SetCaption(GetCellEd()->GetCaption());
   // A formula keeps its references, as when it is typed in the cell itself.
   if (cell->GetCaption()[0] == '=') {
