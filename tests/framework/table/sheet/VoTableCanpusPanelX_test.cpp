@@ -459,10 +459,10 @@ TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewP
   rig.Command(vo_cmd::kSheetPictureDelete, (LPARAM)picture(8));
   EXPECT_EQ(2, rig.sheet().GetUpdCnt());
   EXPECT_EQ("7@B2+13,9", rig.WindowShows().pictures);
-  EXPECT_EQ("8:<none>:0,0", Query(rig.Memory(),
-                                  "SELECT gazouid||':'||coalesce(path,'<none>')||':'||range_left||','||range_top "
-                                  "FROM history_tablegazoutable WHERE updnum = 2;"))
-      << "a clearing row";
+  EXPECT_EQ("8::0,0", Query(rig.Memory(),
+                            "SELECT gazouid||':'||coalesce(path,'<none>')||':'||range_left||','||range_top "
+                            "FROM history_tablegazoutable WHERE updnum = 2;"))
+      << "a clearing row: the one picture statement, an empty path";
 
   rig.Cell("A", 1)->SetCaption(C(std::string("x")));
   rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 1));
@@ -478,6 +478,61 @@ TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewP
   EXPECT_EQ("7:13,9", QueryFile(rig.Base(),
                                 "SELECT group_concat(gazouid||':'||range_left||','||range_top) FROM "
                                 "tablegazoutable;"));
+}
+
+// A caller of the exported pair clears a picture with its own step: the clearing builder's row
+// and the statement InsertElmNullGazou hands out bind value for column, so the row carries the
+// step's number and the picture goes. It stays gone on an undo of a later step, comes back only
+// on the undo of its own, and a save drops its row from the file, also save after save and
+// after the document is read in again.
+TEST(VoTableCanpusPanelX, APictureClearedThroughTheExportedPairGoesFromTheSheetAndTheFile) {
+  Rig rig;
+  std::string path = WritePicture(rig);
+  rig.Seed("INSERT INTO tablegazoutable VALUES (7,2,2,'" + path + "',3,4,NULL),(8,4,3,'" + path + "',1,1,NULL);");
+  rig.OpenAndShow();
+  ASSERT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures);
+  VoPanelGazouPngElement* eight = nullptr;
+  for (VoListXElement* e = rig.sheet().GetGazouPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelGazouPngElement* p = static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
+    if (p->GetId() == 8) eight = p;
+  }
+  ASSERT_NE(nullptr, eight);
+
+  rig.sheet().AddUpdCnt();
+  SQLList rows;
+  rig.sheet().CreateNullSQRowGazouElm(&rows, eight->GetLeftTopElm(), eight);
+  char statement[VoTableCanpusPanelX::kStatementSize];
+  rig.sheet().InsertElmNullGazou(statement);
+  ASSERT_EQ(1, ExecSqlElm2(rig.Memory(), statement, &rows, 0));
+  rig.sheet().RefleshdUpdCnt();
+  EXPECT_EQ("8|4|3||0|0|1", Query(rig.Memory(),
+                                  "SELECT gazouid||'|'||row||'|'||column||'|'||coalesce(path,'<null>')||'|'||"
+                                  "coalesce(range_left,'<null>')||'|'||coalesce(range_top,'<null>')||'|'||"
+                                  "coalesce(updnum,'<null>') FROM history_tablegazoutable WHERE rowid = "
+                                  "(SELECT max(rowid) FROM history_tablegazoutable);"));
+  EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures);
+
+  rig.Cell("A", 1)->SetCaption(C(std::string("x")));
+  rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 1));
+  ASSERT_EQ(2, rig.sheet().GetUpdCnt());
+  rig.sheet().ModoruHistory();
+  EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures) << "an undo of a later step";
+  rig.sheet().ModoruHistory();
+  EXPECT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures) << "the undo of its own step";
+  rig.sheet().SusumuHistory();
+  EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures) << "redone";
+
+  for (int save = 0; save < 3; ++save) {
+    SCOPED_TRACE(save);
+    ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile());
+    EXPECT_EQ("7:" + path, QueryFile(rig.Base(), "SELECT group_concat(gazouid||':'||path) FROM tablegazoutable;"));
+    // Read in again as the tool bar's save does: the next save starts from the file.
+    ASSERT_EQ(1, rig.sheet().PrepareConnectMemoryDb());
+    rig.sheet().RefleshdUpdCnt();
+    EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures);
+    rig.Cell("A", 2)->SetCaption(C(std::to_string(save)));
+    rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 2));
+  }
 }
 
 TEST(VoTableCanpusPanelX, AnUndoneWidthOrHeightIsTheDefaultAgain) {
