@@ -56,6 +56,23 @@ std::string WritePicture(Rig& rig) {
   return path;
 }
 
+// The sheet's picture element of a number, or null.
+VoPanelGazouPngElement* PictureNumbered(Rig& rig, int id) {
+  for (VoListXElement* e = rig.sheet().GetGazouPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelGazouPngElement* p = static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
+    if (p->GetId() == id) return p;
+  }
+  return nullptr;
+}
+
+// Pictures 7 at B2 (+3, +4) and 8 at C4 (+1, +1) in the document, the sheet opened on it.
+void OpenWithTwoPictures(Rig& rig, std::string* path) {
+  *path = WritePicture(rig);
+  rig.Seed("INSERT INTO tablegazoutable VALUES (7,2,2,'" + *path + "',3,4,NULL),(8,4,3,'" + *path + "',1,1,NULL);");
+  rig.OpenAndShow();
+  ASSERT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures);
+}
+
 // A1 "a", B1 "b", C2 "c", E1 "=A1" referring to A1; B1:C2 merged; picture 7 at B2 (+3, +4);
 // column B 80 wide, row 2 30 high.
 void SeedSeries(Rig& rig) {
@@ -437,26 +454,17 @@ TEST(VoTableCanpusPanelX, AReferenceRightAfterJapaneseTextFollowsAnInsertedRow) 
 // and saves after more edits leave no rows behind for it.
 TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewPlace) {
   Rig rig;
-  std::string path = WritePicture(rig);
-  rig.Seed("INSERT INTO tablegazoutable VALUES (7,2,2,'" + path + "',3,4,NULL),(8,4,3,'" + path + "',1,1,NULL);");
-  rig.OpenAndShow();
-  ASSERT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures);
-  auto picture = [&](int id) -> VoPanelGazouPngElement* {
-    for (VoListXElement* e = rig.sheet().GetGazouPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-      VoPanelGazouPngElement* p = static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
-      if (p->GetId() == id) return p;
-    }
-    return nullptr;
-  };
-  VoPanelGazouPngElement* seven = picture(7);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(OpenWithTwoPictures(rig, &path));
+  VoPanelGazouPngElement* seven = PictureNumbered(rig, 7);
   ASSERT_NE(nullptr, seven);
   seven->Move(seven->GetLeft() + 10, seven->GetTop() + 5, seven->GetWidth(), seven->GetHeight(), 0);
   rig.Command(vo_cmd::kTablePictureDropped, (LPARAM)seven);
   EXPECT_EQ(1, rig.sheet().GetUpdCnt());
   EXPECT_EQ("7@B2+13,9;8@C4+1,1", rig.WindowShows().pictures);
 
-  ASSERT_NE(nullptr, picture(8));
-  rig.Command(vo_cmd::kSheetPictureDelete, (LPARAM)picture(8));
+  ASSERT_NE(nullptr, PictureNumbered(rig, 8));
+  rig.Command(vo_cmd::kSheetPictureDelete, (LPARAM)PictureNumbered(rig, 8));
   EXPECT_EQ(2, rig.sheet().GetUpdCnt());
   EXPECT_EQ("7@B2+13,9", rig.WindowShows().pictures);
   EXPECT_EQ("8::0,0", Query(rig.Memory(),
@@ -487,15 +495,9 @@ TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewP
 // after the document is read in again.
 TEST(VoTableCanpusPanelX, APictureClearedThroughTheExportedPairGoesFromTheSheetAndTheFile) {
   Rig rig;
-  std::string path = WritePicture(rig);
-  rig.Seed("INSERT INTO tablegazoutable VALUES (7,2,2,'" + path + "',3,4,NULL),(8,4,3,'" + path + "',1,1,NULL);");
-  rig.OpenAndShow();
-  ASSERT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures);
-  VoPanelGazouPngElement* eight = nullptr;
-  for (VoListXElement* e = rig.sheet().GetGazouPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    VoPanelGazouPngElement* p = static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
-    if (p->GetId() == 8) eight = p;
-  }
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(OpenWithTwoPictures(rig, &path));
+  VoPanelGazouPngElement* eight = PictureNumbered(rig, 8);
   ASSERT_NE(nullptr, eight);
 
   rig.sheet().AddUpdCnt();
