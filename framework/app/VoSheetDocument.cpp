@@ -36,6 +36,9 @@ struct SheetTable {
   const char* name;
   const char* key;
   const char* set;  // the value column whose presence makes a row a value row
+  // An empty set column clears too: a deleted picture's row holds an empty path, and the file
+  // keeps no row for it.
+  bool emptyClears = false;
   // The columns a clearing row carries besides updnum: the key and the place.
   std::string Clear() const { return VoSheetColumnNames((VoSheetTableId)kind, kVoSheetPlaceColumns); }
 };
@@ -45,7 +48,7 @@ const SheetTable kTables[] = {
     {kCells, "tabledatatable", "rowcolumn", "caption"},
     {kRuns, "tablefontcolortable", "rowcolumnf_ind_id", "fontcolor"},
     {kMerges, "tableconnecttable", "rowcolumn", "rb_rowcolumn"},
-    {kPictures, "tablegazoutable", "gazouid", "path"},
+    {kPictures, "tablegazoutable", "gazouid", "path", true},
     {kReferences, "tablesuusikirowcoltable", "rowcolumns_ind_id", "sansyocol"},
     {kWidths, "tablecolwidthtable", "column", "width"},
     {kHeights, "tablerowheighttable", "row", "height"},
@@ -386,7 +389,9 @@ int WriteBackTable(sqlite3* memory, sqlite3* file, const SheetTable& t, int step
   int count = static_cast<int>(names.size());
   while ((rc = sqlite3_step(reader)) == SQLITE_ROW) {
     sqlite3_stmt* target = writer;
-    if (sqlite3_column_type(reader, setIndex) == SQLITE_NULL) {
+    bool cleared = sqlite3_column_type(reader, setIndex) == SQLITE_NULL ||
+                   (t.emptyClears && sqlite3_column_bytes(reader, setIndex) == 0);
+    if (cleared) {
       target = deleter;
       sqlite3_bind_value(deleter, 1, sqlite3_column_value(reader, keyIndex));
     } else {

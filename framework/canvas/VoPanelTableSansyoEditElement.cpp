@@ -85,6 +85,9 @@ void VoPanelTableSansyoEditElement::isFocus(int focus) {
     edits->SetFontSize(mine->GetFontSize());
     edits->SetFontWeight(mine->GetFontWeight());
     edits->SetFontMenu(mine->GetFontMenu());
+    // What the field shows as it takes the focus: a text still equal to it at the end was not
+    // changed, and goes into no cell.
+    PreparePrevCaption();
     SendToListener(kVoElementActivated);
     // Taking the focus is what makes the field show the element's value.
     if (editWindow) {

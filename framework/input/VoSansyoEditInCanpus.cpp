@@ -5,6 +5,8 @@
 
 #include <richedit.h>
 
+#include <cstring>
+
 #include "input/VoRichEditInCanpus.h"
 #include "input/VoRichEditPanel.h"
 #include "input/VoSuusikiEdit.h"
@@ -12,6 +14,9 @@
 
 namespace {
 VoSansyoCellReader gReadCell = nullptr;
+// The field whose text the focus is filling in: that change is the element's text shown, not
+// typing, and is not mirrored into the cell (an empty field beside a cell that holds a text).
+HWND gFilling = nullptr;
 
 bool ReadCell(VoPanelControlElement* element, VoSansyoCell* cell) {
   *cell = VoSansyoCell{nullptr, nullptr, nullptr, nullptr};
@@ -84,20 +89,26 @@ int VoSansyoEditInCanpus::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   // Typing here starts afresh: a formula begun in the cell's own editor no longer holds the
   // mirror back.
   if (ReadCell(sansyoElm, &cell)) SetFormulaMode(cell, 0);
+  gFilling = hwnd;
   TakeElementValue(listenerElm, hwnd, wParam, lParam);
+  gFilling = nullptr;
   return 1;
 }
 
 int VoSansyoEditInCanpus::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoSansyoCell cell;
-  if (listenerElm && ReadCell(sansyoElm, &cell) && cell.takeFormula) {
-    char* text = ReadWholeText(hwnd);
+  char* text = ReadWholeText(hwnd);
+  // The field shows its element's text, which need not be the cell's (emptied after a deletion,
+  // or before any cell was named): only a text the person changed goes into the cell.
+  char* shown = listenerElm ? listenerElm->GetPrevCaption() : nullptr;
+  bool changed = !shown || strcmp(shown, text) != 0;
+  if (listenerElm && changed && ReadCell(sansyoElm, &cell) && cell.takeFormula) {
     sansyoElm->SetCaption(text);
-    delete[] text;
     cell.takeFormula(sansyoElm, hwnd);
     if (sansyoElm->GetMemHDC()) sansyoElm->Draw(sansyoElm->GetMemHDC());
     if (sansyoElm->GetHWND()) InvalidateRect(sansyoElm->GetHWND(), nullptr, FALSE);
   }
+  delete[] text;
   GiveElementText(listenerElm, hwnd, wParam, lParam);
   sansyoElm = nullptr;
   return 1;
@@ -113,7 +124,7 @@ void VoSansyoEditInCanpus::Fontinitialize() {
 
 void VoSansyoEditInCanpus::OnEnChange() {
   VoSansyoCell cell;
-  if (!hWnd || !ReadCell(sansyoElm, &cell)) return;
+  if (!hWnd || hWnd == gFilling || !ReadCell(sansyoElm, &cell)) return;
   // Once a formula is begun, the cell keeps its value until the field hands the formula over.
   if (FormulaMode(cell)) return;
   char* text = ReadWholeText(hWnd);

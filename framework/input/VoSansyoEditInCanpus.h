@@ -41,7 +41,8 @@ class VOFC_API VoSansyoEditInCanpus : public VoEditInCanpus {
   int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // Ends formula mode of the cell's own editor, then shows the reference element's value.
   int OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // The text goes to the reference element and to the cell, whose formula data follow it.
+  // The text goes to the reference element and, when the person changed it, to the cell,
+  // whose formula data follow it.
   int OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // The font, then the cell's coloured characters.
   void Fontinitialize() override;

@@ -312,6 +312,8 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
  public:
   // fn may change the cells on screen before it writes their rows: a step that cannot be
   // recorded is rolled back and the sheet read again, so it shows what the history holds.
+  // The reading deletes every listed picture and makes the document's again: a picture the
+  // caller listed for the step is gone after a failure.
   bool RecordToolStep(const char* what, const std::function<bool()>& fn);
   bool WriteToolRows(char* statement, SQLList* rows);
   // Records, in the open step, clearing rows for the cell's coloured runs beyond kept.

@@ -146,7 +146,9 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     bool recorded = RecordStep("画像の削除", [&]() {
       SQLList rows;
       CreateNullSQRowGazouElm(&rows, picture->GetLeftTopElm(), picture);
-      return WriteRows(const_cast<char*>(VoSheetHistoryInsertSql(kVoSheetPictureTable, kVoSheetBlankRow)), &rows);
+      char statement[kStatementSize];
+      InsertElmNullGazou(statement);
+      return WriteRows(statement, &rows);
     });
     if (!recorded) return 1;
     RemovePicture(picture);

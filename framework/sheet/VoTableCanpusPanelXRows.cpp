@@ -292,9 +292,9 @@ void VoTableCanpusPanelX::AddPictureRow(SQLList* list, VoPanelControlElement* an
   AddInt(r, "gazouid", picture->GetId());
   AddInt(r, "row", RowOf(cell->GetRowLb()));
   AddInt(r, "column", ColumnOf(cell->GetColumnLb()));
-  // A clearing row has no path: the state drops the picture, and a save deletes its row from
-  // the file instead of keeping an empty one.
-  if (!cleared) AddText(r, "path", picture->GetPath());
+  // Both rows bind to the one picture statement by position: a clearing row holds an empty
+  // path, which the reading drops and a save deletes from the file.
+  AddText(r, "path", cleared ? "" : picture->GetPath());
   AddInt(r, "range_left", cleared ? 0 : picture->GetRangeLeft());
   AddInt(r, "range_top", cleared ? 0 : picture->GetRangeTop());
   AddInt(r, "updnum", GetUpdCnt());

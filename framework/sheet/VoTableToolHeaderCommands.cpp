@@ -244,6 +244,10 @@ void VoTableToolHeader::RecordFieldCell() {
   // Only the cell at the label's address may take the field's text.
   VoPanelTableEditElement* cell = dynamic_cast<VoPanelTableEditElement*>(CellAtAddress());
   if (!cell) return;
+  // A field left as it showed when it took the focus holds no text of the person's: it may
+  // stand empty beside a cell that holds one (after a deletion, at the first open).
+  char* shown = GetCellEd()->GetPrevCaption();
+  if (shown && strcmp(shown, GetCellEd()->GetCaption()) == 0) return;
   if (strcmp(cell->GetCaption(), GetCellEd()->GetCaption()) != 0) cell->SetCaption(GetCellEd()->GetCaption());
   // A formula keeps its references, as when it is typed in the cell itself.
   if (cell->GetCaption()[0] == '=') {
@@ -578,13 +582,10 @@ int VoTableToolHeader::PlacePicture(char* path) {
     tableSheet->InsertElmGazou(statement);
     return tableSheet->WriteToolRows(statement, &rows);
   });
-  if (!recorded) {
-    // The failed step read the sheet again with the new picture still listed: draw it without.
-    tableSheet->DiscardToolPicture(picture);
-    if (sheetArea->GetMemHDC()) sheetArea->Draw();
-    if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);
-    return 0;
-  }
+  // The failed step read the sheet again: that emptied the picture list, the new picture with
+  // the rest, and drew the document's own. The pointer is gone; freeing it again here would
+  // free a picture twice, or the stored picture that took its place.
+  if (!recorded) return 0;
   if (sheetArea->GetHWND()) picture->Show(sheetArea->GetHWND(), 0);
   if (sheetArea->GetMemHDC()) sheetArea->Draw();
   if (sheetArea->GetHWND()) InvalidateRect(sheetArea->GetHWND(), nullptr, FALSE);

@@ -246,9 +246,11 @@ void VoSimpleTableToolHeader::InsertFunction(const char* choice) {
   if (caret > strlen(text)) caret = strlen(text);
   // Only the cell the label names may take the text; the field is linked to it first.
   VoPanelControlElement* cell = CellAtAddress();
+  // The field takes the focus with the text it had, then the function: the chosen text is a
+  // change of the person's, which the cell takes when the field is left.
+  if (area->GetHWND()) cellEd->isFocus(1);
   cellEd->SetCaption(text);
   if (area->GetHWND()) {
-    cellEd->isFocus(1);
     VoEdit* field = cellEd->GetVoEdit();
     if (field && field->GetHWND()) {
       SetWindowTextA(field->GetHWND(), text);

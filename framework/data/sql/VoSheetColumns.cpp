@@ -88,16 +88,18 @@ std::vector<Table> BuildTables() {
                            false,
                            true,
                            false};
+  // A cleared picture is written with the value row's statement (an empty path, offsets 0):
+  // the table has no blank row of its own.
   t[kVoSheetPictureTable] = {"tablegazoutable",
-                             {{"gazouid", "INTEGER PRIMARY KEY", kStep | kPlace | kBlank},
-                              {"row", "INTEGER", kStep | kPlace | kBlank},
-                              {"column", "INTEGER", kStep | kPlace | kBlank},
+                             {{"gazouid", "INTEGER PRIMARY KEY", kStep | kPlace},
+                              {"row", "INTEGER", kStep | kPlace},
+                              {"column", "INTEGER", kStep | kPlace},
                               {"path", "TEXT", kStep},
-                              {"range_left", "INTEGER", kStep | kBlank},
-                              {"range_top", "INTEGER", kStep | kBlank},
+                              {"range_left", "INTEGER", kStep},
+                              {"range_top", "INTEGER", kStep},
                               {"sonota1", "TEXT", 0}},
                              false,
-                             true,
+                             false,
                              false};
   t[kVoSheetReferenceTable] = {"tablesuusikirowcoltable",
                                {{"rowcolumns_ind_id", "TEXT PRIMARY KEY", kStep | kPlace | kBlank},

@@ -33,7 +33,7 @@ enum VoSheetColumnSet {
 // Which row a history INSERT writes.
 enum VoSheetRowForm {
   kVoSheetValueRow,  // the step columns and updnum
-  kVoSheetBlankRow,  // the blank columns and updnum (runs, merges, pictures, references)
+  kVoSheetBlankRow,  // the blank columns and updnum (runs, merges, references)
 };
 
 VOFC_API const char* VoSheetTableName(VoSheetTableId table);

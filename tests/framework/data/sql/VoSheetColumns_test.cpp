@@ -89,8 +89,8 @@ TEST(VoSheetColumns, TheHistoryInsertsAreTheFilesOwn) {
       {kVoSheetPictureTable, kVoSheetValueRow,
        "INSERT INTO 'history_tablegazoutable' (gazouid,row,column,path,range_left,range_top,updnum) values "
        "(?,?,?,?,?,?,?)"},
-      {kVoSheetPictureTable, kVoSheetBlankRow,
-       "INSERT INTO 'history_tablegazoutable' (gazouid,row,column,range_left,range_top,updnum) values (?,?,?,?,?,?)"},
+      // A cleared picture's row is written with the value row's statement.
+      {kVoSheetPictureTable, kVoSheetBlankRow, nullptr},
       {kVoSheetWidthTable, kVoSheetValueRow,
        "INSERT INTO 'history_tablecolwidthtable' (column,width,updnum) values (?,?,?);"},
       {kVoSheetHeightTable, kVoSheetValueRow,

@@ -2,9 +2,9 @@
 // pointer and keyboard: a sum is built for a cell through the bar, then an undo moves the rows
 // back, or another tab is shown; a text typed into the bar's field must land in the cell the
 // bar's label names on the sheet shown, and in no other cell, on screen, in the history and in
-// the saved document, whether Enter or a click elsewhere ends the edit. Beside it the tab
-// menu's search on the host, where "Sheet1" finds a Sheet10 standing before Sheet1. VO_SHOT_DIR
-// asks for the screenshots.
+// the saved document, whether Enter or a click elsewhere ends the edit; a field clicked into
+// and left with nothing typed writes no cell. Beside it the tab menu's search on the host, where
+// "Sheet1" finds a Sheet10 standing before Sheet1. VO_SHOT_DIR asks for the screenshots.
 #include "base/VoCompat.h"
 #include "FormulaBarInput.h"
 
@@ -142,6 +142,65 @@ TEST(SheetHostFormulaBarInput, AcrossATabSwitchTheFieldWritesOnlyTheShownSheetsC
   ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "Sheet1 saved";
   EXPECT_EQ("12", Saved(h.Document(1), "4-2"));
   EXPECT_EQ("10", Saved(h.Document(1), "2-2"));
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
+}
+
+// A1 holds 見出し. The bar names A1 with an empty field right after the sheet opens, and again
+// after row 3 was deleted; a click into the field and a click on C5, with nothing typed, is no
+// text of the person's: A1 keeps 見出し on screen, in the history and in the saved document, and
+// no step is made. Typed text still goes to A1 after that.
+TEST(SheetHostFormulaBarInput, AFieldClickedIntoAndLeftWithNothingTypedWritesNoCell) {
+  ScopedTempDir dir("formulabarfocus");
+  DialogAnswerer answers;
+  {
+    SheetHost first(dir.path(), dir.File("tmp"));
+    PumpMessages(100);
+    Put(first, "A", 1, "見出し");
+    ClickOn(first.bar(), first.bar()->GetToolButton(vo_cmd::kToolSave));
+    ASSERT_TRUE(PumpUntil([&] { return first.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  }
+  ASSERT_EQ(std::string(u8"見出し"), Saved(dir.File("sheet1.votsd"), "1-1"));
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  VoTableToolHeader* bar = h.bar();
+  HWND field = bar->GetCellEd()->GetVoEdit()->GetHWND();
+  auto intoTheFieldAndOut = [&](const char* when, int steps) {
+    SCOPED_TRACE(when);
+    ASSERT_STREQ("A1", bar->GetCellLb()->GetCaption());
+    ASSERT_STREQ("", bar->GetCellEd()->GetCaption());
+    ASSERT_EQ("見出し", Shows(h, "A", 1));
+    ClickOn(bar, bar->GetCellEd());
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == field; }, 3000)) << "the field took no focus";
+    PumpMessages(100);
+    EXPECT_EQ("見出し", Shows(h, "A", 1)) << "while the field has the focus";
+    ClickOn(h.Sheet(), h.Cell("C", 5));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() != field; }, 3000)) << "the field kept the focus";
+    PumpMessages(200);
+    EXPECT_STREQ("C5", bar->GetCellLb()->GetCaption());
+    EXPECT_EQ("見出し", Shows(h, "A", 1));
+    EXPECT_EQ(steps, h.Sheet()->GetUpdCnt());
+    EXPECT_EQ(
+        std::string(u8"見出し"),
+        Query(*h.Sheet()->GetMMSqlElm()->GetDb(),
+              "SELECT caption FROM history_tabledatatable WHERE rowcolumn = '1-1' ORDER BY updnum DESC LIMIT 1;"));
+  };
+  intoTheFieldAndOut("right after the sheet opens", 0);
+
+  ASSERT_NO_FATAL_FAILURE(ChooseFromRowLabelMenu(h, "3", 2));  // 削除
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 1; }, 3000)) << h.Sheet()->GetUpdCnt();
+  intoTheFieldAndOut("after row 3 was deleted", 1);
+  SaveScreenShotIfAsked("formulabar-field-left-untyped");
+
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  EXPECT_EQ(std::string(u8"見出し"), Saved(h.Document(1), "1-1"));
+
+  // What the person types still goes where the bar names: C5 now.
+  TypeIntoTheField(h, "8");
+  EXPECT_EQ("8", Shows(h, "C", 5));
+  EXPECT_EQ("見出し", Shows(h, "A", 1));
+  EXPECT_EQ("5-3", StepCells(h.Sheet(), 1));
   SetCursorPos(0, 0);
   for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
 }

@@ -56,6 +56,23 @@ std::string WritePicture(Rig& rig) {
   return path;
 }
 
+// The sheet's picture element of a number, or null.
+VoPanelGazouPngElement* PictureNumbered(Rig& rig, int id) {
+  for (VoListXElement* e = rig.sheet().GetGazouPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
+    VoPanelGazouPngElement* p = static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
+    if (p->GetId() == id) return p;
+  }
+  return nullptr;
+}
+
+// Pictures 7 at B2 (+3, +4) and 8 at C4 (+1, +1) in the document, the sheet opened on it.
+void OpenWithTwoPictures(Rig& rig, std::string* path) {
+  *path = WritePicture(rig);
+  rig.Seed("INSERT INTO tablegazoutable VALUES (7,2,2,'" + *path + "',3,4,NULL),(8,4,3,'" + *path + "',1,1,NULL);");
+  rig.OpenAndShow();
+  ASSERT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures);
+}
+
 // A1 "a", B1 "b", C2 "c", E1 "=A1" referring to A1; B1:C2 merged; picture 7 at B2 (+3, +4);
 // column B 80 wide, row 2 30 high.
 void SeedSeries(Rig& rig) {
@@ -437,32 +454,23 @@ TEST(VoTableCanpusPanelX, AReferenceRightAfterJapaneseTextFollowsAnInsertedRow) 
 // and saves after more edits leave no rows behind for it.
 TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewPlace) {
   Rig rig;
-  std::string path = WritePicture(rig);
-  rig.Seed("INSERT INTO tablegazoutable VALUES (7,2,2,'" + path + "',3,4,NULL),(8,4,3,'" + path + "',1,1,NULL);");
-  rig.OpenAndShow();
-  ASSERT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures);
-  auto picture = [&](int id) -> VoPanelGazouPngElement* {
-    for (VoListXElement* e = rig.sheet().GetGazouPanelElmList()->GetFirstElement(); e; e = e->GetNextElement()) {
-      VoPanelGazouPngElement* p = static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(e));
-      if (p->GetId() == id) return p;
-    }
-    return nullptr;
-  };
-  VoPanelGazouPngElement* seven = picture(7);
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(OpenWithTwoPictures(rig, &path));
+  VoPanelGazouPngElement* seven = PictureNumbered(rig, 7);
   ASSERT_NE(nullptr, seven);
   seven->Move(seven->GetLeft() + 10, seven->GetTop() + 5, seven->GetWidth(), seven->GetHeight(), 0);
   rig.Command(vo_cmd::kTablePictureDropped, (LPARAM)seven);
   EXPECT_EQ(1, rig.sheet().GetUpdCnt());
   EXPECT_EQ("7@B2+13,9;8@C4+1,1", rig.WindowShows().pictures);
 
-  ASSERT_NE(nullptr, picture(8));
-  rig.Command(vo_cmd::kSheetPictureDelete, (LPARAM)picture(8));
+  ASSERT_NE(nullptr, PictureNumbered(rig, 8));
+  rig.Command(vo_cmd::kSheetPictureDelete, (LPARAM)PictureNumbered(rig, 8));
   EXPECT_EQ(2, rig.sheet().GetUpdCnt());
   EXPECT_EQ("7@B2+13,9", rig.WindowShows().pictures);
-  EXPECT_EQ("8:<none>:0,0", Query(rig.Memory(),
-                                  "SELECT gazouid||':'||coalesce(path,'<none>')||':'||range_left||','||range_top "
-                                  "FROM history_tablegazoutable WHERE updnum = 2;"))
-      << "a clearing row";
+  EXPECT_EQ("8::0,0", Query(rig.Memory(),
+                            "SELECT gazouid||':'||coalesce(path,'<none>')||':'||range_left||','||range_top "
+                            "FROM history_tablegazoutable WHERE updnum = 2;"))
+      << "a clearing row: the one picture statement, an empty path";
 
   rig.Cell("A", 1)->SetCaption(C(std::string("x")));
   rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 1));
@@ -478,6 +486,55 @@ TEST(VoTableCanpusPanelX, ADeletedPictureLeavesTheFileAndADroppedOneKeepsItsNewP
   EXPECT_EQ("7:13,9", QueryFile(rig.Base(),
                                 "SELECT group_concat(gazouid||':'||range_left||','||range_top) FROM "
                                 "tablegazoutable;"));
+}
+
+// A caller of the exported pair clears a picture with its own step: the clearing builder's row
+// and the statement InsertElmNullGazou hands out bind value for column, so the row carries the
+// step's number and the picture goes. It stays gone on an undo of a later step, comes back only
+// on the undo of its own, and a save drops its row from the file, also save after save and
+// after the document is read in again.
+TEST(VoTableCanpusPanelX, APictureClearedThroughTheExportedPairGoesFromTheSheetAndTheFile) {
+  Rig rig;
+  std::string path;
+  ASSERT_NO_FATAL_FAILURE(OpenWithTwoPictures(rig, &path));
+  VoPanelGazouPngElement* eight = PictureNumbered(rig, 8);
+  ASSERT_NE(nullptr, eight);
+
+  rig.sheet().AddUpdCnt();
+  SQLList rows;
+  rig.sheet().CreateNullSQRowGazouElm(&rows, eight->GetLeftTopElm(), eight);
+  char statement[VoTableCanpusPanelX::kStatementSize];
+  rig.sheet().InsertElmNullGazou(statement);
+  ASSERT_EQ(1, ExecSqlElm2(rig.Memory(), statement, &rows, 0));
+  rig.sheet().RefleshdUpdCnt();
+  EXPECT_EQ("8|4|3||0|0|1", Query(rig.Memory(),
+                                  "SELECT gazouid||'|'||row||'|'||column||'|'||coalesce(path,'<null>')||'|'||"
+                                  "coalesce(range_left,'<null>')||'|'||coalesce(range_top,'<null>')||'|'||"
+                                  "coalesce(updnum,'<null>') FROM history_tablegazoutable WHERE rowid = "
+                                  "(SELECT max(rowid) FROM history_tablegazoutable);"));
+  EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures);
+
+  rig.Cell("A", 1)->SetCaption(C(std::string("x")));
+  rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 1));
+  ASSERT_EQ(2, rig.sheet().GetUpdCnt());
+  rig.sheet().ModoruHistory();
+  EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures) << "an undo of a later step";
+  rig.sheet().ModoruHistory();
+  EXPECT_EQ("7@B2+3,4;8@C4+1,1", rig.WindowShows().pictures) << "the undo of its own step";
+  rig.sheet().SusumuHistory();
+  EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures) << "redone";
+
+  for (int save = 0; save < 3; ++save) {
+    SCOPED_TRACE(save);
+    ASSERT_EQ(1, rig.sheet().CopyTmpCopydToBaseFileFile());
+    EXPECT_EQ("7:" + path, QueryFile(rig.Base(), "SELECT group_concat(gazouid||':'||path) FROM tablegazoutable;"));
+    // Read in again as the tool bar's save does: the next save starts from the file.
+    ASSERT_EQ(1, rig.sheet().PrepareConnectMemoryDb());
+    rig.sheet().RefleshdUpdCnt();
+    EXPECT_EQ("7@B2+3,4", rig.WindowShows().pictures);
+    rig.Cell("A", 2)->SetCaption(C(std::to_string(save)));
+    rig.Command(vo_cmd::kSheetRecordCell, (LPARAM)rig.Cell("A", 2));
+  }
 }
 
 TEST(VoTableCanpusPanelX, AnUndoneWidthOrHeightIsTheDefaultAgain) {

@@ -364,6 +364,45 @@ TEST(VoTableToolHeader, APictureIsPlacedAtTheFirstSelectedCellUnreadableFilesRec
   EXPECT_EQ("1@C3+0,0", t.rig.WindowShows().pictures);
 }
 
+// A picture whose step the document refuses: the step is said to have failed and the sheet is
+// read again. The stored picture and the cells stay as they were, the new picture is gone, and
+// the picture list holds exactly the stored picture, each entry once and whole: freeing the new
+// one a second time unlinked whatever took its memory.
+TEST(VoTableToolHeader, APictureThatCannotBeRecordedGoesOnceAndLeavesTheStoredOne) {
+  ToolRig t("");
+  std::string png = WritePng(t.rig.dir().File("p.png"));
+  Exec(t.rig.Memory(),
+       "INSERT INTO history_tabledatatable (rowcolumn,row,column,caption,updnum) VALUES ('2-2',2,2,'kept',0);"
+       "INSERT INTO history_tablegazoutable (gazouid,row,column,path,range_left,range_top,updnum) VALUES (7,2,2,'" +
+           png + "',3,4,0);");
+  t.Reread();
+  ASSERT_EQ("7@B2+3,4", t.rig.WindowShows().pictures);
+  Exec(t.rig.Memory(),
+       "CREATE TRIGGER full BEFORE INSERT ON history_tablegazoutable WHEN NEW.updnum > 0 "
+       "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  VoPanelElementList* pictures = t.rig.sheet().GetGazouPanelElmList();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    t.Select({t.rig.Cell("C", 3)});
+    {
+      DialogAnswerer answers;
+      answers.Answer(IDOK);
+      EXPECT_EQ(0, t.bar->PlacePicture(C(png)));
+      EXPECT_EQ(1, answers.count()) << "the failed step is said";
+    }
+    EXPECT_EQ(0, t.rig.sheet().GetUpdCnt());
+    ASSERT_EQ(1, pictures->GetCount());
+    VoListXElement* only = pictures->GetFirstElement();
+    ASSERT_NE(nullptr, only);
+    EXPECT_EQ(nullptr, only->GetNextElement());
+    EXPECT_EQ(only, pictures->GetLastElement());
+    EXPECT_EQ(7, static_cast<VoPanelGazouPngElement*>(static_cast<VoPanelControlElement*>(only))->GetId());
+    EXPECT_EQ("7@B2+3,4", t.rig.WindowShows().pictures);
+    EXPECT_EQ("B2:kept", t.rig.WindowShows().cells);
+  }
+  EXPECT_EQ("7", Query(t.rig.Memory(), "SELECT group_concat(gazouid) FROM history_tablegazoutable;"));
+}
+
 TEST(VoTableToolHeader, SaveReportsToTheParentOnlyAfterTheDocumentWasWritten) {
   ToolRig t("INSERT INTO tabledatatable (rowcolumn,row,column,caption) VALUES ('2-2',2,2,'a');");
   t.Select({t.rig.Cell("B", 2)});
