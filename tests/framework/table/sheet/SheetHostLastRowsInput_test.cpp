@@ -62,22 +62,21 @@ void DragThumbToTheEnd(VoScrollControl2* bar, bool vertical) {
   } else {
     use.MoveTo(client.right / 2, y).MoveTo(client.right + 80, y);
   }
-  // The bar's move loop can outlast a release that came while a drag step was handled: a move
-  // onto its first arrow ends it, before the pointer leaves the bar.
-  VoPanelControlElement* arrow = bar->GetSmallBt();
-  int ax = arrow->GetLeft() - bar->GetDrawLeft() + arrow->GetWidth() / 2;
-  int ay = arrow->GetTop() - bar->GetDrawTop() + arrow->GetHeight() / 2;
-  use.LeftUp().Pause(100).MoveTo(ax, ay).Pause(100).MoveTo(-200, -200).Pause(100);
+  // The bar's move loop ends with the next move the thread gets: the pointer leaves it for the
+  // sheet's cells, a window of the same thread, never for a place outside the host.
+  POINT cells = vertical ? POINT{-300, client.bottom / 2} : POINT{client.right / 2, -200};
+  use.LeftUp().Pause(100).MoveTo(cells.x, cells.y).Pause(100);
   ASSERT_TRUE(use.Run(20000)) << use.error();
   PumpMessages(200);
 }
 
-// One click on a part of a bar (an arrow), pointer taken away after.
+// One click on a part of a vertical bar (an arrow), pointer taken away after.
 void ClickBarPart(VoScrollControl2* bar, VoPanelControlElement* part) {
   int x = part->GetLeft() - bar->GetDrawLeft() + part->GetWidth() / 2;
   int y = part->GetTop() - bar->GetDrawTop() + part->GetHeight() / 2;
   InputDriver use(bar->GetHWND());
-  use.StepGap(40).MoveTo(x, y).Pause(60).LeftDown().LeftUp().Pause(150).MoveTo(-200, -200).Pause(60);
+  // Away onto the sheet's cells, as a move of this thread ends the bar's move loop.
+  use.StepGap(40).MoveTo(x, y).Pause(60).LeftDown().LeftUp().Pause(150).MoveTo(x - 300, y + 200).Pause(60);
   ASSERT_TRUE(use.Run()) << use.error();
   PumpMessages(100);
 }
