@@ -233,6 +233,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // The number a title or label stands for.
   static int ColumnOf(VoPanelHeaderLabelElement* title);
   static int RowOf(VoPanelHeaderLabelElement* label);
+  // Whether a column title or row label stands for a line of the sheet: those past the last
+  // column or row are blank and stand for none, so no command of the label menu acts there.
+  static bool StandsForLine(VoPanelControlElement* header);
   // The look every cell has before the document gives it its own.
   void StyleCell(VoPanelTableEditElement* cell);
   // initialize() without losing the cell's place in the grid.

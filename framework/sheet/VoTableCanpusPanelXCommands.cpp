@@ -66,6 +66,12 @@ void ShiftNumbers(VoIntListX* list, int at, int count) {
 }
 }  // namespace
 
+bool VoTableCanpusPanelX::StandsForLine(VoPanelControlElement* header) {
+  if (IsColumnTitle(header)) return ColumnOf(static_cast<VoPanelHeaderLabelElement*>(header)) >= 1;
+  if (IsRowLabel(header)) return RowOf(static_cast<VoPanelHeaderLabelElement*>(header)) >= 1;
+  return false;
+}
+
 bool VoTableCanpusPanelX::RecordStep(const char* what, const std::function<bool()>& fn) {
   sqlite3* db = GetMMSqlElm() ? *GetMMSqlElm()->GetDb() : nullptr;
   if (!db) return false;
@@ -254,7 +260,7 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       // A header of this sheet offers insertion and deletion; the menu's command comes back
       // through the area, which still names the header as the element it last touched.
       VoPanelControlElement* header = (VoPanelControlElement*)lParam;
-      if ((IsColumnTitle(header) || IsRowLabel(header)) && area->GetHWND()) {
+      if (StandsForLine(header) && area->GetHWND()) {
         VoTrackElementMenu(area->GetHWND(), vo_cmd::kSheetLabelMenu, true);
       }
       break;
@@ -384,11 +390,14 @@ VoPanelHeaderLabelElement* VoTableCanpusPanelX::TouchedHeader(bool* columns, int
   if (selected->GetCount() > 0) {
     VoPanelControlWrapElement* first =
         *columns ? selected->GetControlWrapElementMostLeft() : selected->GetControlWrapElementMostTop();
-    *count = selected->GetCount();
-    return static_cast<VoPanelHeaderLabelElement*>(first->GetVoPanelControlElement());
+    // Selected blanks past the last line add no line to the count.
+    *count = 0;
+    VoForEachWrapped(selected, [&](VoPanelControlElement* e) { *count += StandsForLine(e) ? 1 : 0; });
+    VoPanelControlElement* header = first->GetVoPanelControlElement();
+    return StandsForLine(header) ? static_cast<VoPanelHeaderLabelElement*>(header) : nullptr;
   }
   *count = 1;
-  return static_cast<VoPanelHeaderLabelElement*>(touched);
+  return StandsForLine(touched) ? static_cast<VoPanelHeaderLabelElement*>(touched) : nullptr;
 }
 
 void VoTableCanpusPanelX::ReloadAfterLines() {
@@ -433,6 +442,7 @@ void VoTableCanpusPanelX::LinesCommand(int id) {
       VoPanelControlWrapList* selected = columns ? area->GetResizeColumnFixList() : area->GetResizeRowFixList();
       std::vector<int> numbers;
       VoForEachWrapped(selected, [&](VoPanelControlElement* e) {
+        if (!StandsForLine(e)) return;
         numbers.push_back(columns ? ColumnOf(static_cast<VoPanelHeaderLabelElement*>(e))
                                   : RowOf(static_cast<VoPanelHeaderLabelElement*>(e)));
       });

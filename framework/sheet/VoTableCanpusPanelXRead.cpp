@@ -134,8 +134,10 @@ void VoTableCanpusPanelX::YomikomiTableDb(VoPanelRowHeaderLabelElement* firstCol
   if (!GetMMSqlElm() || !*GetMMSqlElm()->GetDb() || !firstColumn || !lastColumn || !firstRow || !lastRow) return;
   int c1 = ColumnOf(firstColumn), c2 = ColumnOf(lastColumn);
   int r1 = RowOf(firstRow), r2 = RowOf(lastRow);
-  // Titles scrolled past the last column stand for no column.
+  // Titles and labels scrolled past the last column or row stand for none: the view then ends
+  // at the sheet's last one, and every numbered line before the blanks is read.
   if (c2 < c1) c2 = maxColumn;
+  if (r2 < r1) r2 = maxRow;
   ReadCells(c1, c2, r1, r2);
   ReadRuns(c1, c2, r1, r2);
   ReadMerges(c1, c2, r1, r2);
