@@ -144,6 +144,49 @@ TEST(ChartProgramKabuPlus, ASilentServiceDoesNotHoldTheExit) {
   RemoveTree(DataRoot());
 }
 
+// The registration's "実行" pressed while the download waits on a service that never answers:
+// the program says that the download runs, in a box captioned with the registration page's
+// title, and starts nothing.
+TEST(ChartProgramKabuPlus, ARegistrationAskedForDuringTheDownloadSaysTheDownloadRuns) {
+  SilentService silent;
+  ASSERT_NE(silent.Port(), 0);
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  WriteAll(folder.File("quillmarket.cfg"),
+           "kabuplus_host=127.0.0.1:" + std::to_string(silent.Port()) + "\r\nkabuplus_wait_ms=0-5\r\n");
+  MakeFolders(DataRoot() + "\\marketday");
+  std::string market;
+  for (const std::string& d : LastWeekdays(3)) market += d + "\r\n";
+  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
+  WriteAccount("qm-busy");
+  {
+    ChartProcess p;
+    ASSERT_TRUE(p.Start(folder.path()));
+    HWND main = p.WaitShown();
+    ASSERT_NE(main, nullptr);
+    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+    ASSERT_NE(panel, nullptr);
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+    ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() > 0; }, 20000)) << "the download never connected";
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kTouroku, 0);
+    HWND box = nullptr;
+    EXPECT_TRUE(PumpUntil([&] { return (box = FindBox(p.Id(), "CSVデータを登録")) != nullptr; }, 20000))
+        << "the press was answered by nothing";
+    if (box != nullptr) {
+      EXPECT_EQ(BoxText(box), "株価データをダウンロード中です。終わってからもう一度実行してください。");
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000));
+    }
+    // The download left to the process end, as at any exit while it waits.
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(p.WaitEnd(60000));
+  }
+  DeleteFileA(folder.File("quillmarket.cfg").c_str());
+  RemoveTree(DataRoot());
+}
+
 TEST(ChartProgramKabuPlus, Command156FetchesWithTheConfiguredHostAndTheStoredAccount) {
   ASSERT_TRUE(KabuPlusPeer::Get().Ready()) << KabuPlusPeer::Get().Error();
   ProgramFolder folder;

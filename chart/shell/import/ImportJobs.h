@@ -33,7 +33,7 @@ struct ImportJobsHost {
 class ImportJobs {
  public:
   explicit ImportJobs(const ImportJobsHost& host);
-  // Cancels and joins (StopAll).
+  // Stops nothing: the owner calls StopAll first, since the job threads use this object.
   ~ImportJobs();
   ImportJobs(const ImportJobs&) = delete;
   ImportJobs& operator=(const ImportJobs&) = delete;
