@@ -77,10 +77,10 @@ class MainPanel : public VoPanelX {
   // A download still running is told to stop at once and joined within a bound, past which it
   // is left to the process end (it uses only its own copies); a registration is cancelled
   // between files and it and a restore are joined to their end without a bound, since they use
-  // the panel, its pages and the application object. Then
-  // each window is destroyed before its object is deleted, in construction's reverse spirit:
-  // data import, print dialog, version window, settings pages, page list, settings panel,
-  // home workspace, print tab, property dialog, notice popup.
+  // the panel, its pages and the application object. Then each window is destroyed before its
+  // object is deleted, in construction's reverse spirit: data import, print dialog, version
+  // window, settings pages, page list, settings panel, home workspace, print tab, property
+  // dialog, notice popup.
   ~MainPanel() override;
 
   // Class "maintpanel", a visible child with the id.

@@ -95,6 +95,19 @@ void WriteAccount(const char* id) {
       program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
 }
 
+// A fresh data root whose price table lacks the last three market days, the account stored and
+// "quillmarket.cfg" in the folder naming the silent service as the KABU+ host.
+void UseSilentService(ProgramFolder& folder, const SilentService& silent, const char* account) {
+  RemoveTree(DataRoot());
+  WriteAll(folder.File("quillmarket.cfg"),
+           "kabuplus_host=127.0.0.1:" + std::to_string(silent.Port()) + "\r\nkabuplus_wait_ms=0-5\r\n");
+  MakeFolders(DataRoot() + "\\marketday");
+  std::string market;
+  for (const std::string& d : LastWeekdays(3)) market += d + "\r\n";
+  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
+  WriteAccount(account);
+}
+
 }  // namespace
 
 // The download's request waits on a service that never answers; the program is closed. The
@@ -106,14 +119,7 @@ TEST(ChartProgramKabuPlus, ASilentServiceDoesNotHoldTheExit) {
   ProgramFolder folder;
   ASSERT_TRUE(folder.ok());
   ChartLock lock;
-  RemoveTree(DataRoot());
-  WriteAll(folder.File("quillmarket.cfg"),
-           "kabuplus_host=127.0.0.1:" + std::to_string(silent.Port()) + "\r\nkabuplus_wait_ms=0-5\r\n");
-  MakeFolders(DataRoot() + "\\marketday");
-  std::string market;
-  for (const std::string& d : LastWeekdays(3)) market += d + "\r\n";
-  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
-  WriteAccount("qm-silent");
+  UseSilentService(folder, silent, "qm-silent");
 
   // The same program's exit without a download, on this machine as loaded as it is now: the
   // exit with the silent service may take the download's bound more, not the network's
@@ -153,14 +159,7 @@ TEST(ChartProgramKabuPlus, ARegistrationAskedForDuringTheDownloadSaysTheDownload
   ProgramFolder folder;
   ASSERT_TRUE(folder.ok());
   ChartLock lock;
-  RemoveTree(DataRoot());
-  WriteAll(folder.File("quillmarket.cfg"),
-           "kabuplus_host=127.0.0.1:" + std::to_string(silent.Port()) + "\r\nkabuplus_wait_ms=0-5\r\n");
-  MakeFolders(DataRoot() + "\\marketday");
-  std::string market;
-  for (const std::string& d : LastWeekdays(3)) market += d + "\r\n";
-  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
-  WriteAccount("qm-busy");
+  UseSilentService(folder, silent, "qm-busy");
   {
     ChartProcess p;
     ASSERT_TRUE(p.Start(folder.path()));

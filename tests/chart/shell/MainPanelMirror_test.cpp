@@ -27,14 +27,20 @@ BunsekiRows OneGraph(const char* shown) {
   return rows;
 }
 
+// The index whose price files the slow server holds, last in the working list.
+CodeElm* AddIndexCode(PanelRig* rig) {
+  CodeElm* index = rig->apli.GetCodeList()->CreateElm();
+  index->SetTexts("NIKKEI225", "日経平均", "業種", "指数", "");
+  return index;
+}
+
 TEST(MainPanelMirror, SavingAnalysisGraphsStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
   ASSERT_TRUE(slow_data_server::StartNetwork(state));
   {
     PanelRig rig;
-    CodeElm* index = rig.apli.GetCodeList()->CreateElm();
-    index->SetTexts("NIKKEI225", "日経平均", "業種", "指数", "");
+    CodeElm* index = AddIndexCode(&rig);
     ASSERT_TRUE(slow_data_server::Connect(state, &rig.apli));
     const std::string db = rig.apli.GetBunsekiDbPath();
     RunSql(db,
@@ -78,8 +84,7 @@ TEST(MainPanelMirror, ACodeListReloadDuringTheIndexMirrorKeepsTheWindowAnswering
   ASSERT_TRUE(slow_data_server::StartNetwork(state));
   {
     PanelRig rig;
-    CodeElm* index = rig.apli.GetCodeList()->CreateElm();
-    index->SetTexts("NIKKEI225", "日経平均", "業種", "指数", "");
+    CodeElm* index = AddIndexCode(&rig);
     ASSERT_TRUE(slow_data_server::Connect(state, &rig.apli));
     const std::string list = rig.dir.File("codelist.csv");
     {
