@@ -4,8 +4,16 @@
 # backend. Wine, pointed at the socket with CUPS_SERVER, offers the queue in its print dialog.
 # cups-pdf reads its settings only from /etc/cups, by the name its device URI carries: a file of
 # the run's own name is written there and removed by vo_cups_stop.
+# A printed document's name reaches the queue twice, neither whole and readable: the
+# PostScript's "%%Title:" comment holds it in the Windows code page (Shift-JIS), from which
+# Ghostscript made the PDF's title (mojibake) and cups-pdf, which keeps only ASCII letters and
+# digits, the file's name (octal escapes); the job's title is UTF-8 but cut short by Wine. The
+# queue's filter cups-pdf-title.py gives the PDF the name as its title (see there when it can),
+# and cups-pdf's post-processing cups-pdf-name.sh names the file after it ("<title>-job_<id>.pdf")
+# as it moves it from the staging folder into "out".
 
 VO_CUPS_QUEUE=VoPDF
+VO_CUPS_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 source "$(dirname "${BASH_SOURCE[0]}")/procs.sh"
 
@@ -17,12 +25,12 @@ vo_cups_start() {
   # A name of this run's own: several build trees on one machine share /etc/cups.
   tag=vo$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
   conf=/etc/cups/cups-pdf-$tag.conf
-  mkdir -p "$work"/{root,spool,tmp,cache,state,log,out,pdfspool}
+  mkdir -p "$work"/{root,spool,tmp,cache,state,log,out,pdfspool,pdfstage}
   mkdir -p "$work/root/ppd"
   # cupsd runs its filters as lp and its backends that are not world-executable as root: both
   # need to reach the folders.
   chmod 755 "$work" "$work"/{root,state,log}
-  chmod 1777 "$work"/{tmp,out,pdfspool}
+  chmod 1777 "$work"/{tmp,out,pdfspool,pdfstage}
   chown root:lp "$work"/{spool,cache} 2>/dev/null || true
   chmod 775 "$work"/{spool,cache}
   sock=$work/cups.sock
@@ -65,21 +73,23 @@ Sandboxing Relaxed
 Printcap $work/printcap
 CONF
   cat >"$conf" <<CONF
-Out $work/out
+Out $work/pdfstage
 Spool $work/pdfspool
 Log $work/log
-AnonDirName $work/out
+AnonDirName $work/pdfstage
 UserPrefix
 Label 0
 Grp root
 TitlePref 0
+PostProcessing $VO_CUPS_SCRIPTS/cups-pdf-name.sh
 CONF
   echo "$conf" >"$work/cups-pdf-conf"
   echo "$tag" >"$work/cups-pdf-tag"
   # cups-pdf's description knows ISO B5 only; the programs print on JIS B5 (182 x 257 mm), which
-  # Wine asks for as DMPAPER_B5 by the name "B5".
+  # Wine asks for as DMPAPER_B5 by the name "B5". The PostScript goes through the title filter.
   ppd=$work/root/vopdf.ppd
-  sed -e '/^\*PageSize ISOB5\//a *PageSize B5/B5: "<</PageSize[516 729]/ImagingBBox null>>setpagedevice"' \
+  sed -e "/^\*% cupsFilter:/a *cupsFilter: \"application/vnd.cups-postscript 0 $VO_CUPS_SCRIPTS/cups-pdf-title.py\"" \
+      -e '/^\*PageSize ISOB5\//a *PageSize B5/B5: "<</PageSize[516 729]/ImagingBBox null>>setpagedevice"' \
       -e '/^\*PageRegion ISOB5\//a *PageRegion B5/B5: "<</PageSize[516 729]/ImagingBBox null>>setpagedevice"' \
       -e '/^\*ImageableArea ISOB5\//a *ImageableArea B5/B5: "0 0 516 729"' \
       -e '/^\*PaperDimension ISOB5\//a *PaperDimension B5/B5: "516 729"' \

@@ -285,8 +285,11 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       SetteiLoadingPopup loading(apli);
       codeSource.ReloadCodeList();
       CodeList* codes = apli->GetCodeList();
+      // The first code loads on the load's thread, as every code change does: an index code's
+      // mirror from the data server must not hold the window. Without a code the reload frees
+      // the charts the stopped load kept busy.
       apli->ChangeCode(main_panel::AsCode(codes->GetFirstElement(), codes));
-      if (apli->GetCurrentCode()) homePanel->ReadKeisenData();
+      homePanel->ReloadKeisenData();
       break;
     }
     case kSetUserCsv:

@@ -59,8 +59,9 @@ class ChartCodeSource : public VoSetteiCodeSource {
   void SetCodeListSettings(const char* path, int codeAuto) override;
   // The master list read again from the path in use (emptied when the file is missing); the
   // second copy and the working list become copies of it, keeping the favourite marks of the
-  // codes still listed and the user CSV registrations. A chart load still running is waited
-  // for first, since it reads the current code of the working list.
+  // codes still listed and the user CSV registrations. A chart load still running is stopped
+  // first, since it reads the current code of the working list; no code is current after, and
+  // the charts wait for the load the caller starts (command 155 loads the first code).
   void ReloadCodeList() override;
 
  private:
@@ -73,10 +74,13 @@ class MainPanel : public VoPanelX {
   // Builds every tab panel, the settings pages, the property dialog, the version window and
   // the notice popup; windows come with Show.
   MainPanel(char* caption, int x, int y, int width, int height, ChartApliElement* apli);
-  // A background job still running is told to stop at once and joined within a bound; then
-  // each window is destroyed before its object is deleted, in construction's reverse spirit:
-  // data import, print dialog, version window, settings pages, page list, settings panel,
-  // home workspace, print tab, property dialog, notice popup.
+  // A download still running is told to stop at once and joined within a bound, past which it
+  // is left to the process end (it uses only its own copies); a registration is cancelled
+  // between files and it and a restore are joined to their end without a bound, since they use
+  // the panel, its pages and the application object. Then each window is destroyed before its
+  // object is deleted, in construction's reverse spirit: data import, print dialog, version
+  // window, settings pages, page list, settings panel, home workspace, print tab, property
+  // dialog, notice popup.
   ~MainPanel() override;
 
   // Class "maintpanel", a visible child with the id.
@@ -199,6 +203,9 @@ class MainPanel : public VoPanelX {
   // The job slot: a job made with its control starts under the loading popup (with the cancel
   // button when cancelButton is 1) unless the slot's thread still runs. false when not started.
   bool StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_ptr<JobControl> control, int cancelButton);
+  // A start refused because a job runs: a box with the caption of what the person asked for
+  // says which job, the job slot's (the download or a registration) or else the restore.
+  void SayJobRunning(const char* caption, bool inJobSlot);
   // A job's notice (chart_cmd::kJobNotice): its comment into the status bar, or its end.
   void OnJobNotice(LPARAM what);
   // The job's end: its popup stops, its thread is joined (within ms) and the slot cleared.

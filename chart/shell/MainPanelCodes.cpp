@@ -34,8 +34,9 @@ void ChartCodeSource::ReloadCodeList() {
     if (code->GetOkini()) favourites.insert(code->GetCode());
   }
   // The working list's codes are about to go: neither a running load nor the current code may
-  // point into it meanwhile.
-  if (home_) home_->WaitReload();
+  // point into it meanwhile. The load is stopped between two reads, as a code switch stops it:
+  // waited for, an index code's mirror from the data server held the window to its end.
+  if (home_) home_->StopReload();
   app_->ChangeCode(nullptr);
   master->Empty();
   if (VoFileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());

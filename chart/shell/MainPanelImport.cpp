@@ -22,7 +22,6 @@ using namespace chart_cmd;
 
 namespace {
 const char kNoChoiceText[] = "復元日時が選択されていません。";
-const char kBusyText[] = "株価データの登録または復元を実行中です。終わってからもう一度実行してください。";
 const char kOldDataText[] = "旧式データの取込みはこのバージョンでは行えません。旧式データは何も取り込まれていません。";
 
 std::string TodayText() {
@@ -51,9 +50,10 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
       dataTorikomi->GetCsvyomikomiPanel()->GetLayout(&request.layout);
       request.backup = apli->GetBuckupCreate() == 1;
       request.today = TodayText();
-      if (!importJobs->StartTouroku(&jobThread, request) && JobSlotBusy(restoreThread)) {
-        MessageBoxA(hWnd, kBusyText, "", MB_OK);
-      }
+      // Refused while the download or a registration runs in the slot, or a restore swaps the
+      // file the registration writes.
+      if (!importJobs->StartTouroku(&jobThread, request))
+        SayJobRunning(tourokuPage->GetDaimeiLb()->GetCaption(), JobSlotBusy(jobThread));
       return;
     }
     case kOldDataPage: {
@@ -78,9 +78,9 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
         return;
       }
       CloseSidePanel();
-      if (!JobSlotBusy(restoreThread) && !importJobs->StartFukugen(&restoreThread, name)) {
-        MessageBoxA(hWnd, kBusyText, "", MB_OK);
-      }
+      // Refused while a restore runs, or a registration writes the file the restore replaces.
+      if (!importJobs->StartFukugen(&restoreThread, name))
+        SayJobRunning(buckupPage->GetDaimeiLb()->GetCaption(), !JobSlotBusy(restoreThread));
       return;
     }
     case kOldDataTake:

@@ -33,15 +33,20 @@ bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_
   return true;
 }
 
+void MainPanel::SayJobRunning(const char* caption, bool inJobSlot) {
+  const char* text = !inJobSlot ? kRestoreRunningText : jobControl ? kDownloadRunningText : kTourokuRunningText;
+  MessageBoxA(hWnd, text, caption, MB_OK);
+}
+
 bool MainPanel::StartDailyDownload() {
   if (JobSlotBusy(jobThread)) {
-    MessageBoxA(hWnd, jobControl ? kDownloadRunningText : kTourokuRunningText, kDownloadCaption, MB_OK);
+    SayJobRunning(kDownloadCaption, true);
     return false;
   }
   // The restore closes the price connection and swaps its file on its thread: the last stored
   // day read meanwhile would be none, and the download a whole year's.
   if (JobSlotBusy(restoreThread)) {
-    MessageBoxA(hWnd, kRestoreRunningText, kDownloadCaption, MB_OK);
+    SayJobRunning(kDownloadCaption, false);
     return false;
   }
   KabuPlusDownloadInput input;

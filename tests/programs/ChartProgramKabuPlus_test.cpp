@@ -95,6 +95,19 @@ void WriteAccount(const char* id) {
       program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
 }
 
+// A fresh data root whose price table lacks the last three market days, the account stored and
+// "quillmarket.cfg" in the folder naming the silent service as the KABU+ host.
+void UseSilentService(ProgramFolder& folder, const SilentService& silent, const char* account) {
+  RemoveTree(DataRoot());
+  WriteAll(folder.File("quillmarket.cfg"),
+           "kabuplus_host=127.0.0.1:" + std::to_string(silent.Port()) + "\r\nkabuplus_wait_ms=0-5\r\n");
+  MakeFolders(DataRoot() + "\\marketday");
+  std::string market;
+  for (const std::string& d : LastWeekdays(3)) market += d + "\r\n";
+  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
+  WriteAccount(account);
+}
+
 }  // namespace
 
 // The download's request waits on a service that never answers; the program is closed. The
@@ -106,14 +119,7 @@ TEST(ChartProgramKabuPlus, ASilentServiceDoesNotHoldTheExit) {
   ProgramFolder folder;
   ASSERT_TRUE(folder.ok());
   ChartLock lock;
-  RemoveTree(DataRoot());
-  WriteAll(folder.File("quillmarket.cfg"),
-           "kabuplus_host=127.0.0.1:" + std::to_string(silent.Port()) + "\r\nkabuplus_wait_ms=0-5\r\n");
-  MakeFolders(DataRoot() + "\\marketday");
-  std::string market;
-  for (const std::string& d : LastWeekdays(3)) market += d + "\r\n";
-  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
-  WriteAccount("qm-silent");
+  UseSilentService(folder, silent, "qm-silent");
 
   // The same program's exit without a download, on this machine as loaded as it is now: the
   // exit with the silent service may take the download's bound more, not the network's
@@ -140,6 +146,42 @@ TEST(ChartProgramKabuPlus, ASilentServiceDoesNotHoldTheExit) {
   ASSERT_GT(plain, 0u);
   ASSERT_GT(held, 0u) << "the download never connected";
   EXPECT_LT(held, plain + 5000 + 4000) << "the exit waited on the silent service";
+  DeleteFileA(folder.File("quillmarket.cfg").c_str());
+  RemoveTree(DataRoot());
+}
+
+// The registration's "実行" pressed while the download waits on a service that never answers:
+// the program says that the download runs, in a box captioned with the registration page's
+// title, and starts nothing.
+TEST(ChartProgramKabuPlus, ARegistrationAskedForDuringTheDownloadSaysTheDownloadRuns) {
+  SilentService silent;
+  ASSERT_NE(silent.Port(), 0);
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  UseSilentService(folder, silent, "qm-busy");
+  {
+    ChartProcess p;
+    ASSERT_TRUE(p.Start(folder.path()));
+    HWND main = p.WaitShown();
+    ASSERT_NE(main, nullptr);
+    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+    ASSERT_NE(panel, nullptr);
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+    ASSERT_TRUE(PumpUntil([&] { return silent.Accepted() > 0; }, 20000)) << "the download never connected";
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kTouroku, 0);
+    HWND box = nullptr;
+    EXPECT_TRUE(PumpUntil([&] { return (box = FindBox(p.Id(), "CSVデータを登録")) != nullptr; }, 20000))
+        << "the press was answered by nothing";
+    if (box != nullptr) {
+      EXPECT_EQ(BoxText(box), "株価データをダウンロード中です。終わってからもう一度実行してください。");
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000));
+    }
+    // The download left to the process end, as at any exit while it waits.
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(p.WaitEnd(60000));
+  }
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());
 }

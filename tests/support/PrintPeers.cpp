@@ -166,6 +166,12 @@ int PrintPeers::Pages(const std::string& pdf) {
   return atoi(InfoValue(info, "Pages").c_str());
 }
 
+std::string PrintPeers::Title(const std::string& pdf) {
+  std::string info;
+  if (!Request({"info", pdf}, &info)) return "<" + error_ + ">";
+  return InfoValue(info, "Title");
+}
+
 bool PrintPeers::PageSize(const std::string& pdf, double* width, double* height) {
   std::string info;
   if (!Request({"info", pdf}, &info)) return false;

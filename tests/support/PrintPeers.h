@@ -56,6 +56,8 @@ class PrintPeers {
   // Names in OutDir starting with prefix.
   std::vector<std::string> Printed(const std::string& prefix);
   int Pages(const std::string& pdf);
+  // The document's title as pdfinfo reads it, UTF-8.
+  std::string Title(const std::string& pdf);
   // The first page's size in PostScript points as it shows (its rotation applied).
   bool PageSize(const std::string& pdf, double* width, double* height);
   bool Render(const std::string& pdf, int page, int dpi, GrayPage* out);

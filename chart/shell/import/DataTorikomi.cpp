@@ -50,6 +50,14 @@ int CsvFilePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoCanpusPanelX::OnCreate(hwnd, wParam, lParam);
   VoShowFormElements(this, nullptr);
   exproler->Show(hwnd, 1);
+  // The explorer lies over the form's drawing area, its sibling: a redraw of the area (a button
+  // pressed) painted over the whole explorer, its column titles too, until the explorer itself
+  // drew again. The area leaves the explorer's place alone.
+  HWND areaWindow = area->GetHWND();
+  if (areaWindow && exproler->GetHWND()) {
+    SetWindowLongPtrA(areaWindow, GWL_STYLE, GetWindowLongPtrA(areaWindow, GWL_STYLE) | WS_CLIPSIBLINGS);
+    SetWindowPos(exproler->GetHWND(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   ReloadFolder();
   return 1;
 }

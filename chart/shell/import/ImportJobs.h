@@ -38,7 +38,7 @@ bool WarnKabukaDbClosed(ChartApliElement* apli, HWND owner);
 class ImportJobs {
  public:
   explicit ImportJobs(const ImportJobsHost& host);
-  // Cancels and joins (StopAll).
+  // Stops nothing: the owner calls StopAll first, since the job threads use this object.
   ~ImportJobs();
   ImportJobs(const ImportJobs&) = delete;
   ImportJobs& operator=(const ImportJobs&) = delete;

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/import/BuckupFukugenP.h"
@@ -33,6 +35,7 @@
 #include "graph/HomePanel.h"
 #include "workspace/CodeList.h"
 #include "workspace/KeisenList.h"
+#include "workspace/KabukaDb.h"
 
 #include "import/ImportRig.h"
 
@@ -264,6 +267,82 @@ TEST(MainPanelImport, ARestoreAfterWhichThePriceDatabaseDoesNotReopenSaysSoAndCh
 
   EXPECT_EQ(PricedDailyBars(rig), 0);
   EXPECT_EQ(answers.count(), 1);
+}
+
+// The price database's gate held by a thread of its own until the object goes: a job that
+// reaches the gate waits there, as behind another writer.
+class HeldGate {
+ public:
+  explicit HeldGate(KabukaDbGate* gate)
+      : thread_([this, gate] {
+          KabukaDbWriteLock hold(gate);
+          held_ = 1;
+          while (!release_.load()) Sleep(5);
+        }) {
+    while (!held_.load()) Sleep(1);
+  }
+  ~HeldGate() {
+    release_ = 1;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<int> held_{0};
+  std::atomic<int> release_{0};
+  std::thread thread_;  // last: it starts once the flags exist
+};
+
+// A "実行" that finds a job running starts nothing and says which job is in the way, in a box
+// captioned with the page it was pressed on: the registration and the restore, each behind
+// itself and behind the other.
+TEST(MainPanelImport, ARunThatFindsAJobRunningSaysWhichJob) {
+  const char kTourokuRuns[] = "株価データを登録中です。終わってからもう一度実行してください。";
+  const char kFukugenRuns[] = "株価データを復元中です。終わってからもう一度実行してください。";
+  const char kTourokuPage[] = "CSVデータを登録";
+  const char kFukugenPage[] = "以前の株価データに復元";
+  struct Case {
+    int id;
+    int running;
+    int asked;
+    const char* caption;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, chart_cmd::kTouroku, chart_cmd::kTouroku, kTourokuPage, kTourokuRuns},
+      {2, chart_cmd::kTouroku, chart_cmd::kFukugen, kFukugenPage, kTourokuRuns},
+      {3, chart_cmd::kFukugen, chart_cmd::kFukugen, kFukugenPage, kFukugenRuns},
+      {4, chart_cmd::kFukugen, chart_cmd::kTouroku, kTourokuPage, kFukugenRuns},
+  };
+  const char kBackup[] = "2024年01月05日 10時00分00秒";
+  for (const Case& c : cases) {
+    ImportRig rig;
+    rig.Click("データ取込");
+    UseSevenColumns(rig);
+    rig.Csv("1.csv", Lines(1301, 1, "2024/01/05"));
+    rig.Reload();
+    const std::string backup = std::string(rig.apli.GetBuckupFolder()) + "\\" + kBackup;
+    CreateDirectoryA(backup.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((std::string(rig.apli.GetKabukaDbFolder()) + "\\kabuka.db").c_str(),
+                          (backup + "\\kabuka.db").c_str(), FALSE));
+    rig.panel->GetBuckupPage()->GetDateCombo()->SetCaption(VoTextArg(kBackup));
+    HANDLE* slot = c.running == chart_cmd::kTouroku ? rig.panel->GetJobSlot() : rig.panel->GetRestoreSlot();
+    HANDLE* other = c.running == chart_cmd::kTouroku ? rig.panel->GetRestoreSlot() : rig.panel->GetJobSlot();
+    {
+      HeldGate gate(rig.apli.GetKabukaDbGate());
+      DialogAnswerer answers;
+      answers.Answer(IDOK);
+      SendMessageA(rig.panel->GetHWND(), WM_COMMAND, c.running, 0);
+      ASSERT_TRUE(JobSlotBusy(*slot)) << "case " << c.id;
+      EXPECT_EQ(answers.count(), 0) << "case " << c.id;
+      SendMessageA(rig.panel->GetHWND(), WM_COMMAND, c.asked, 0);
+      ASSERT_EQ(answers.count(), 1) << "case " << c.id;
+      EXPECT_EQ(answers.last()->caption, c.caption) << "case " << c.id;
+      EXPECT_EQ(answers.last()->text, c.text) << "case " << c.id;
+      EXPECT_TRUE(JobSlotBusy(*slot)) << "case " << c.id;
+      EXPECT_FALSE(JobSlotBusy(*other)) << "case " << c.id << ": a second job started";
+    }
+    ASSERT_TRUE(rig.WaitJobs()) << "case " << c.id;
+  }
 }
 
 TEST(MainPanelImport, OldDataListsTheCodeFoldersAndSaysNothingIsTakenOver) {

@@ -27,14 +27,20 @@ BunsekiRows OneGraph(const char* shown) {
   return rows;
 }
 
+// The index whose price files the slow server holds, last in the working list.
+CodeElm* AddIndexCode(PanelRig* rig) {
+  CodeElm* index = rig->apli.GetCodeList()->CreateElm();
+  index->SetTexts("NIKKEI225", "日経平均", "業種", "指数", "");
+  return index;
+}
+
 TEST(MainPanelMirror, SavingAnalysisGraphsStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
   ASSERT_TRUE(slow_data_server::StartNetwork(state));
   {
     PanelRig rig;
-    CodeElm* index = rig.apli.GetCodeList()->CreateElm();
-    index->SetTexts("NIKKEI225", "日経平均", "業種", "指数", "");
+    CodeElm* index = AddIndexCode(&rig);
     ASSERT_TRUE(slow_data_server::Connect(state, &rig.apli));
     const std::string db = rig.apli.GetBunsekiDbPath();
     RunSql(db,
@@ -62,6 +68,60 @@ TEST(MainPanelMirror, SavingAnalysisGraphsStopsTheIndexMirrorAndTheWindowAnswers
     EXPECT_TRUE(probe.Answered());
     EXPECT_LT(probe.Ms(), kAnswerBoundMs);
     EXPECT_EQ(rig.apli.GetBunsekiList()->GetCount(), 1) << "the definitions were read again";
+    rig.Settle();
+    rig.apli.GetDataServer()->Close();
+  }
+  VoWSACleanup();
+}
+
+// The code-list page saved (command 155) while an index code's price files are being mirrored,
+// with a list whose first code is that index: the running load is stopped between two reads,
+// and the first code loads on the load's thread, as every code change does. The window answers
+// while the mirror runs on.
+TEST(MainPanelMirror, ACodeListReloadDuringTheIndexMirrorKeepsTheWindowAnswering) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  ASSERT_TRUE(slow_data_server::StartNetwork(state));
+  {
+    PanelRig rig;
+    CodeElm* index = AddIndexCode(&rig);
+    ASSERT_TRUE(slow_data_server::Connect(state, &rig.apli));
+    const std::string list = rig.dir.File("codelist.csv");
+    {
+      // The index first, then a share.
+      FILE* f = fopen(list.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      fputs("NIKKEI225,Nikkei 225,-,-\r\n7203,Toyota,-,-\r\n", f);
+      fclose(f);
+    }
+    rig.apli.SetCodeListCsvPath(list.c_str());
+
+    const std::string partial = std::string(rig.apli.GetCodeFolder()) + "\\NIKKEI225\\~$NIKKEI225_big.csv";
+    rig.apli.ChangeCode(index);
+    rig.panel->GetHomePanel()->ReloadKeisenData();
+    ASSERT_TRUE(PumpUntil([&] { return FileSize(partial) > 0; }, 20000)) << "the mirror never started the large file";
+
+    slow_data_server::AnswerProbe probe(rig.panel->GetHWND());
+    const DWORD start = GetTickCount();
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCodeListReload, 0);
+    const DWORD reloadMs = GetTickCount() - start;
+    CodeElm* current = rig.apli.GetCurrentCode();
+    ASSERT_NE(current, nullptr);
+    EXPECT_STREQ(current->GetCode(), "NIKKEI225") << "the first code of the list read again";
+    EXPECT_EQ(rig.apli.GetCodeList()->GetCount(), 2);
+    // The new load mirrors the index again, on its own thread.
+    const long long before = FileSize(partial);
+    EXPECT_TRUE(PumpUntil([&] { return FileSize(partial) > before + 64 * 1024; }, 20000))
+        << "the index's mirror did not go on";
+    probe.Wait();
+    std::printf("code-list reload during the mirror: %lu ms, the window's answer: %lu ms\n",
+                (unsigned long)reloadMs, (unsigned long)probe.Ms());
+    EXPECT_LT(reloadMs, kAnswerBoundMs) << "the reload waited for the mirror";
+    EXPECT_TRUE(probe.Answered());
+    EXPECT_LT(probe.Ms(), kAnswerBoundMs);
+    // Another code stops the mirror before the case ends.
+    rig.apli.ChangeCode(rig.apli.GetCodeList()->FindCode("7203"));
+    rig.panel->GetHomePanel()->ReloadKeisenData();
     rig.Settle();
     rig.apli.GetDataServer()->Close();
   }

@@ -16,6 +16,8 @@
 #include "frame/ShadowPanel.h"
 #include "shell/import/KabukaJobs.h"
 #include "ScreenShot.h"
+#include "PixelReader.h"
+#include "data/files/VoFileExproler.h"
 #include "canvas/VoPropertyDialog.h"
 
 namespace DataTorikomiInput_test {
@@ -164,6 +166,72 @@ TEST(DataTorikomiInput, TheBackupBoxAndRunOnTheRegistrationPage) {
   EXPECT_EQ(rig.Rows().size(), 153u);
   EXPECT_EQ(ListKabukaBackups(rig.apli.GetBuckupFolder()).size(), 1u);
   SaveScreenShotIfAsked("data_import_after_run");
+}
+
+// The dark pixels of the titles' row (名前, 更新日時, サイズ) of the tab's file list, as the
+// screen shows it.
+int TitlePixels(ImportRig& rig) {
+  VoFileExprolerBottom* list = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetExproler()->GetVoFileExprolerBottom();
+  HWND area = list->GetCanpusPanelArea()->GetHWND();
+  RECT r;
+  GetClientRect(area, &r);
+  POINT origin = {0, 0};
+  ClientToScreen(area, &origin);
+  HDC screen = GetDC(nullptr);
+  RECT band = {origin.x, origin.y + 2, origin.x + r.right, origin.y + kVoExplorerBand - 2};
+  PixelImage shown = ReadDC(screen, band);
+  ReleaseDC(nullptr, screen);
+  int dark = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      COLORREF c = shown.At(x, y);
+      if (GetRValue(c) < 128 && GetGValue(c) < 128 && GetBValue(c) < 128) ++dark;
+    }
+  }
+  return dark;
+}
+
+// The file list keeps its column titles when it empties after a registration and while the
+// no-account message of 株価ダウンロード, pressed with the pointer, shows over the tab.
+TEST(DataTorikomiInput, TheFileListKeepsItsColumnTitlesEmptyAndUnderAMessage) {
+  ImportRig rig;
+  HangGuard guard("file list titles", kGuardMs);
+  ShowWindow(rig.host.hwnd(), SW_SHOW);
+  rig.Click("データ取込");
+  UseSevenColumns(rig);
+  const std::string file = rig.Csv("1.csv", Lines(1301, 1, "2024/01/05"));
+  rig.Reload();
+  PumpMessages(300);
+  const int listed = TitlePixels(rig);
+  ASSERT_GT(listed, 30) << "the titles over a listed file";
+  rig.Send(chart_cmd::kTouroku);
+  ASSERT_TRUE(rig.WaitJobs());
+  DeleteFileA(file.c_str());
+  rig.Reload();
+  PumpMessages(500);
+  SaveScreenShotIfAsked("data_import_empty_list");
+  EXPECT_GT(TitlePixels(rig), listed / 2) << "the titles over the emptied list";
+  int underBox = -1;
+  DialogAnswerer answers;
+  answers.AnswerWith([&](HWND) {
+    PumpMessages(500);
+    SaveScreenShotIfAsked("data_import_no_account");
+    underBox = TitlePixels(rig);
+    return IDOK;
+  });
+  CsvFilePanel* files = rig.panel->GetDataTorikomi()->GetCsvFilePanel();
+  POINT download = ElementPoint(rig.host.hwnd(), files, files->GetDownloadButton());
+  {
+    InputDriver input(rig.host.hwnd());
+    input.StepGap(40);
+    input.MoveTo(download.x, download.y).LeftDown().LeftUp().Pause(300).MoveTo(700, 700);
+    ASSERT_TRUE(input.Run(20000)) << input.error();
+  }
+  ASSERT_EQ(answers.count(), 1);
+  EXPECT_EQ(answers.last()->text, "kabu+のid,パスワードが設定されていません。");
+  EXPECT_GT(underBox, listed / 2) << "the titles under the no-account message";
+  PumpMessages(300);
+  EXPECT_GT(TitlePixels(rig), listed / 2) << "the titles after the message";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "MessagePump.h"
 #include "PrintPeers.h"
 #include "TestPaths.h"
+#include "base/VoCodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,34 @@ TEST(ChartPrintCups, TheTabPrintsItsPagesAndTheRedLineWhereThePreviewHasIt) {
   EXPECT_LE(std::abs(onPaper.right - shown.right), 2);
   EXPECT_LE(std::abs(onPaper.top - shown.top), 2);
   EXPECT_LE(std::abs(onPaper.bottom - shown.bottom), 2);
+  DestroyWindow(tab.GetHWND());
+}
+
+// A chart with a Japanese name printed from the tab: the PDF's file is named after the
+// document, the code's name and the period, and its title as pdfinfo reads it is that name, not
+// the escapes or the bytes of its Shift-JIS.
+TEST(ChartPrintCups, TheTabsPdfIsNamedAndTitledAfterTheChart) {
+  PrintPeers peers;
+  ASSERT_TRUE(peers.Load()) << peers.error();
+  ChartsRig rig;
+  NameTheCode(rig, UniqueName("トヨタ自動車"));
+  FillBars(rig.charts[0], 300, 20261231, Walk);
+  GraphPrintPanel tab(const_cast<char*>(""), 0, 0, 1100, 800, &rig.apli, rig.charts);
+  tab.Show(rig.host.hwnd(), 1);
+  tab.InitPanel();
+  const std::string document =
+      std::string(tab.GetPrintP()->GetMeigaraLb()->GetCaption()) + tab.GetPrintP()->GetGraphCb()->GetCaption();
+  ASSERT_NE(document.find("トヨタ自動車"), std::string::npos) << document;
+  const std::string name = VoSjisToUtf8(document.c_str());
+  {
+    DialogAnswerer answerer;
+    answerer.Answer(IDOK);
+    SendMessageA(tab.GetHWND(), WM_COMMAND, GraphPrintPanel::kPrintCommand, (LPARAM)tab.GetPrintBt()->GetHWND());
+    EXPECT_EQ(1, answerer.count());
+  }
+  std::string pdf = peers.WaitPrinted(name + "-job_");
+  ASSERT_FALSE(pdf.empty()) << peers.error();
+  EXPECT_EQ(peers.Title(pdf), name);
   DestroyWindow(tab.GetHWND());
 }
 
