@@ -7,13 +7,14 @@
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelLabelElements.h"
+#include "window/VoCommands.h"
 #include "VoSettingApi.h"
 
 class VoApliElement;
 class VoSqlElement;
 
 // The command of the "参照" buttons.
-const int kVoSetteiSansyo = 275;
+const int kVoSetteiSansyo = vo_cmd::kBrowse;
 // The status-bar message of a save whose values did not reach the settings database.
 extern VOSETTING_API const char kVoSetteiSaveFailed[];
 // The status-bar message of a page's save that reached it.
