@@ -138,6 +138,19 @@ def clashes(root):
 
 
 class CommandTables(unittest.TestCase):
+    def check_cases(self, framework, path, text, cases):
+        """Each case's rows, put into text, written at path beside the framework table given."""
+        for case_id, rows, expected in cases:
+            with self.subTest(case_id), tempfile.TemporaryDirectory() as root:
+                for p, content in ((FRAMEWORK_TABLE, framework), (path, text % rows)):
+                    os.makedirs(os.path.dirname(os.path.join(root, p)), exist_ok=True)
+                    with open(os.path.join(root, p), "w", encoding="utf-8") as f:
+                        f.write(content)
+                found = clashes(root)
+                self.assertEqual(len(found), len(expected), found)
+                for fragment, problem in zip(expected, found):
+                    self.assertIn(fragment, problem)
+
     def test_each_number_of_the_programs_tables_has_one_owner(self):
         self.assertTrue(os.path.exists(os.path.join(ROOT, FRAMEWORK_TABLE)))
         self.assertEqual(clashes(ROOT), [])
@@ -160,18 +173,8 @@ const unsigned kTimer = 32903;
             ("a share of no row", "const int kA = kMissing;", ["names no row"]),
             ("a timer and a carried value", "const unsigned kSlide = 32903;\nenum J { kEnded = 375 };", []),
         ]
-        for case_id, rows, expected in cases:
-            with self.subTest(case_id), tempfile.TemporaryDirectory() as root:
-                os.makedirs(os.path.join(root, "framework", "window"))
-                os.makedirs(os.path.join(root, "chart", "workspace"))
-                with open(os.path.join(root, FRAMEWORK_TABLE), "w", encoding="utf-8") as f:
-                    f.write(framework)
-                with open(os.path.join(root, "chart", "workspace", "ChartCommands.h"), "w", encoding="utf-8") as f:
-                    f.write("namespace chart_cmd {\n%s\n}\n" % rows)
-                found = clashes(root)
-                self.assertEqual(len(found), len(expected), found)
-                for fragment, problem in zip(expected, found):
-                    self.assertIn(fragment, problem)
+        self.check_cases(framework, os.path.join("chart", "workspace", "ChartCommands.h"),
+                         "namespace chart_cmd {\n%s\n}\n", cases)
 
     def test_the_headers_beside_the_tables_name_the_framework_numbers(self):
         framework = """namespace vo_cmd {
@@ -188,18 +191,7 @@ const unsigned kTimer = 32903;
             ("a measure that is the same number", "const int kPanelWidth = 375;\nconst int kTextSize = 375;", []),
             ("a number no table owns", "const int kOwn = 376;", []),
         ]
-        for case_id, rows, expected in cases:
-            with self.subTest(case_id), tempfile.TemporaryDirectory() as root:
-                os.makedirs(os.path.join(root, "framework", "window"))
-                os.makedirs(os.path.join(root, "framework", "frame"))
-                with open(os.path.join(root, FRAMEWORK_TABLE), "w", encoding="utf-8") as f:
-                    f.write(framework)
-                with open(os.path.join(root, "framework", "frame", "VoPart.h"), "w", encoding="utf-8") as f:
-                    f.write("#pragma once\n%s\n" % rows)
-                found = clashes(root)
-                self.assertEqual(len(found), len(expected), found)
-                for fragment, problem in zip(expected, found):
-                    self.assertIn(fragment, problem)
+        self.check_cases(framework, os.path.join("framework", "frame", "VoPart.h"), "#pragma once\n%s\n", cases)
 
 
 if __name__ == "__main__":
