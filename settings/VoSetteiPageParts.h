@@ -1,7 +1,7 @@
 // What every settings page shares: the standard page head (icon, title, section headers), the
 // field row (field label, value label, "参照" button), the tab order and the edited-value list,
-// the save contract of the settings table and the status-bar message. One home, so that every page lays itself out and saves the same way;
-// the parts the programs' own pages use are exported for them.
+// the save contract of the settings table and the status-bar message. One home, so that every page lays itself out and
+// saves the same way; the parts the programs' own pages use are exported for them.
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
