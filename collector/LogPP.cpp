@@ -44,6 +44,4 @@ int LogPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
-int LogPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  return ServePageCommand(this, hwnd, wParam, lParam);
-}
+int LogPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { return ServePageCommand(this, hwnd, wParam, lParam); }

@@ -36,9 +36,6 @@ using namespace collector_cmd;
 using namespace collector_panel;
 
 namespace {
-const char kUnsavedQuestion[] =
-    "編集中のデータがあります。このまま他の処理に移った場合それらのデータは保存されません。\r\n未保存のままでよろしいで"
-    "すか?";
 const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
 // The help menu's rows, in their order; a choice is known by its row.
 enum HelpRow { kHelpManual, kHelpUpdate, kHelpAbout, kHelpItemCount };
@@ -363,10 +360,6 @@ int MainPanel::RestartUpdateTimer() {
   return 1;
 }
 
-bool MainPanel::AskLeaveUnsaved(const char* caption) {
-  return MessageBoxA(MainWindow(), kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
-}
-
 int MainPanel::ShowSidePanel(VoPanelX* page) {
   if (!page || !sideDialog->GetHWND()) return 1;
   HWND main = MainWindow();
@@ -379,7 +372,7 @@ int MainPanel::ShowSidePanel(VoPanelX* page) {
 }
 
 int MainPanel::CloseSidePanel() {
-  return VoCloseSideDialog(sideDialog, app->GetShadowPanel(), SideTimers(hWnd), MainWindow(), kUnsavedQuestion) ? 1 : 0;
+  return VoCloseSideDialog(sideDialog, app->GetShadowPanel(), SideTimers(hWnd), MainWindow()) ? 1 : 0;
 }
 
 int MainPanel::CloseSidePanelAfterAdjust() {
@@ -420,7 +413,7 @@ int MainPanel::OnTitleTabClick(HWND tabWindow) {
     if (shown && shown->IsUpdate()) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
-      if (!AskLeaveUnsaved(caption)) {
+      if (!VoAskLeaveUnsaved(MainWindow(), caption)) {
         SelectTab(static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabSettei + 1)));
         return 1;
       }
@@ -468,6 +461,10 @@ int MainPanel::OpenUpdateNotice() {
 }
 
 int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
+  if (VoSideDialogSlideTick(sideDialog, SideTimers(hwnd), wParam,
+                            [this](BOOL repaint, bool) { DockSideDialog(repaint); })) {
+    return 1;
+  }
   switch (wParam) {
     case kNoticeTimer:
       noticePopup->SetComment(VoTextArg(kNoticeText));
@@ -492,28 +489,6 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       SetWindowPos(noticePopup->GetHWND(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
       KillTimer(hwnd, kNoticeSlideTimer);
       SetTimer(hwnd, kNoticeTimer, kNoticeRepeatMs, nullptr);
-      return 1;
-    }
-    case kSideInTimer: {
-      if (sideDialog->SlideInStep()) {
-        DockSideDialog(FALSE);
-        return 1;
-      }
-      DockSideDialog(TRUE);
-      KillTimer(hwnd, kSideInTimer);
-      return 1;
-    }
-    case kSideOutTimer: {
-      if (sideDialog->SlideOutStep()) {
-        DockSideDialog(TRUE);
-        return 1;
-      }
-      HWND main = MainWindow();
-      RECT w = {0, 0, 0, 0};
-      if (main) GetWindowRect(main, &w);
-      MoveWindow(sideDialog->GetHWND(), w.right - 1, w.top, 1, 1, TRUE);
-      ShowWindow(sideDialog->GetHWND(), SW_HIDE);
-      KillTimer(hwnd, kSideOutTimer);
       return 1;
     }
     case kSchedulerTimer:

@@ -99,8 +99,6 @@ class MainPanel : public VoPanelX {
   // Docks the side dialog (and the shadow over the rest) at the main window's right edge.
   void DockSideDialog(BOOL repaint);
   HWND MainWindow();
-  // The unsaved-edit question; true to go on.
-  bool AskLeaveUnsaved(const char* caption);
   void SelectTab(VoTabX* tab);
 
   CollectorApliElement* app;      // not owned

@@ -1,19 +1,20 @@
 // What every settings page shares: the standard page head (icon, title, section headers), the
 // field row (field label, value label, "参照" button), the tab order and the edited-value list,
-// the save contract of the settings table and the status-bar message. One home, so that every page lays itself out and saves the same way;
-// the parts the programs' own pages use are exported for them.
+// the save contract of the settings table and the status-bar message. One home, so that every page lays itself out and
+// saves the same way; the parts the programs' own pages use are exported for them.
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelIconElements.h"
 #include "canvas/VoPanelLabelElements.h"
+#include "window/VoCommands.h"
 #include "VoSettingApi.h"
 
 class VoApliElement;
 class VoSqlElement;
 
 // The command of the "参照" buttons.
-const int kVoSetteiSansyo = 275;
+const int kVoSetteiSansyo = vo_cmd::kBrowse;
 // The status-bar message of a save whose values did not reach the settings database.
 extern VOSETTING_API const char kVoSetteiSaveFailed[];
 // The status-bar message of a page's save that reached it.

@@ -183,8 +183,6 @@ class MainPanel : public VoPanelX {
   HWND MainWindow();
   // Docks the property dialog at the main window's right edge, and the shadow over the rest.
   void DockSideDialog(BOOL repaint, int lowered);
-  // The unsaved-edit question; true to go on.
-  bool AskLeaveUnsaved(const char* caption);
   // Selects the tab and repaints it and the tab it replaces.
   void ReselectTab(VoTabX* clicked, VoTabX* tab);
   // 1 while the favourites-only filter is on.

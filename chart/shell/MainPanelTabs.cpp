@@ -27,19 +27,11 @@
 using namespace chart_cmd;
 
 namespace {
-const char kUnsavedQuestion[] =
-    "編集中のデータがあります。このまま他の処理に移った場合それらのデータは保存されません。\r\n未保存のままでよろしいで"
-    "すか?";
-
 // The side dialog slides on the panel's timers: in at its own pace, out at the slides' pace.
 VoSideSlideTimers SideTimers(HWND hwnd) {
   return {hwnd, kSideInTimer, main_panel::kSideInTickMs, kSideOutTimer, main_panel::kSlideTickMs};
 }
 }  // namespace
-
-bool MainPanel::AskLeaveUnsaved(const char* caption) {
-  return MessageBoxA(hWnd, kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
-}
 
 void MainPanel::ReselectTab(VoTabX* clicked, VoTabX* tab) {
   if (!tabControl || !tab) return;
@@ -67,7 +59,7 @@ int MainPanel::ChangeTab(HWND, WPARAM, LPARAM tabWindow) {
     if (shown && shown->IsUpdate()) {
       char caption[300];
       snprintf(caption, sizeof(caption), "設定 %s", shown->GetCaption());
-      if (!AskLeaveUnsaved(caption)) {
+      if (!VoAskLeaveUnsaved(hWnd, caption)) {
         ReselectTab(tab, static_cast<VoTabX*>(tabControl->GetList()->GetIndexElement(kTabSettei + 1)));
         return 1;
       }
@@ -114,7 +106,7 @@ int MainPanel::OpenSidePanel(VoPanelX* page, int) {
 }
 
 int MainPanel::CloseSidePanel() {
-  return VoCloseSideDialog(propertyDialog, apli->GetShadowPanel(), SideTimers(hWnd), hWnd, kUnsavedQuestion) ? 1 : 0;
+  return VoCloseSideDialog(propertyDialog, apli->GetShadowPanel(), SideTimers(hWnd), hWnd) ? 1 : 0;
 }
 
 int MainPanel::AdjustSidePage() {
@@ -160,6 +152,11 @@ void MainPanel::OpenPrintDialog() {
 }
 
 int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
+  // The slide out runs below the tab strip.
+  auto place = [this](BOOL repaint, bool closing) {
+    DockSideDialog(repaint, closing && tabControl ? tabControl->GetHeight() : 0);
+  };
+  if (VoSideDialogSlideTick(propertyDialog, SideTimers(hwnd), wParam, place)) return 1;
   switch (wParam) {
     case kNoticeSlideInTimer: {
       HWND popup = noticePopup->GetHWND();
@@ -198,24 +195,6 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       }
       KillTimer(hwnd, kNoticeSlideOutTimer);
       if (VoControlVisible(noticePopup)) OnSysCommand(hwnd, SC_CLOSE, (LPARAM)noticePopup);
-      return 1;
-    }
-    case kSideInTimer: {
-      if (propertyDialog->SlideInStep()) {
-        DockSideDialog(FALSE, 0);
-        return 1;
-      }
-      DockSideDialog(TRUE, 0);
-      KillTimer(hwnd, kSideInTimer);
-      return 1;
-    }
-    case kSideOutTimer: {
-      if (propertyDialog->SlideOutStep()) {
-        DockSideDialog(TRUE, tabControl ? tabControl->GetHeight() : 0);
-        return 1;
-      }
-      ShowWindow(propertyDialog->GetHWND(), SW_HIDE);
-      KillTimer(hwnd, kSideOutTimer);
       return 1;
     }
     default:

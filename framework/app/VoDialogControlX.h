@@ -12,6 +12,7 @@
 #include "input/VoButtonX.h"
 #include "input/VoLabelX.h"
 #include "input/VoYomikomiPopupX2.h"
+#include "window/VoCommands.h"
 #include "window/VoControl.h"
 
 class VoApliElement;
@@ -92,7 +93,7 @@ VOFC_API void InitDialogControl(VoApliElement* apli, VoDialogControlX* dialog, H
 // folder browser; a folder chosen goes into the path label and is reported to the parent.
 class VOFC_API DataDrivePanel : public VoControl {
  public:
-  static const int kBrowseCommand = 275;
+  static const int kBrowseCommand = vo_cmd::kBrowse;
   static const int kPathSize = 256;
 
   DataDrivePanel(char* caption, int x, int y, int width, int height);

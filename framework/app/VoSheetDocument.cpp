@@ -516,6 +516,22 @@ int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int sourceColum
     return std::string("(SELECT *, MAX(updnum) FROM history_") + table +
            " WHERE updnum <= :s AND row = :r AND column = :c GROUP BY " + key + ")";
   };
+  // "(<columns>) SELECT <values>" of a run or a reference at the target: the key and the place the
+  // target's, the rest the source's, then the columns the caller adds.
+  auto entryRow = [](VoSheetTableId table, const char* index, const char* moreNames, const char* moreValues) {
+    const std::string names = VoSheetColumnNames(table, kVoSheetStepColumns);
+    std::string values;
+    for (size_t at = 0, end; at <= names.size(); at = end + 1) {
+      end = names.find(',', at);
+      if (end == std::string::npos) end = names.size();
+      const std::string n = names.substr(at, end - at);
+      std::string v = "s." + n;
+      if (at == 0) v = std::string("target.row||'-'||target.column||'-'||s.") + index;
+      if (n == "row" || n == "column") v = "target." + n;
+      values += (values.empty() ? "" : ", ") + v;
+    }
+    return "(" + names + moreNames + ",updnum) SELECT " + values + moreValues + ", :n";
+  };
   std::vector<std::string> cellNames = ColumnsOf(db, "history_tabledatatable");
   std::string cellValues;
   for (const std::string& n : cellNames) {
@@ -537,15 +553,11 @@ int VoSheetPasteCellOnLines(VoSqlElement* memory, int sourceRow, int sourceColum
           " = :t GROUP BY rowcolumn) INSERT INTO history_tabledatatable (rowcolumn,row,column,updnum) "
           "SELECT rowcolumn, row, column, :n FROM cleared WHERE caption IS NOT NULL AND NOT EXISTS (SELECT 1 FROM " +
           source("tabledatatable", "rowcolumn") + " AS s WHERE s.caption IS NOT NULL);",
-      targets +
-          "INSERT INTO history_tablefontcolortable (rowcolumnf_ind_id,row,column,f_ind,fontcolor,mojistr,updnum) "
-          "SELECT target.row||'-'||target.column||'-'||s.f_ind, target.row, target.column, s.f_ind, s.fontcolor, "
-          "s.mojistr, :n FROM target, " +
-          source("tablefontcolortable", "rowcolumnf_ind_id") + " AS s WHERE s.fontcolor IS NOT NULL;",
-      targets +
-          "INSERT INTO history_tablesuusikirowcoltable (rowcolumns_ind_id,row,column,s_ind,sansyorow,sansyocol,"
-          "copymoto_row,copymoto_column,updnum) SELECT target.row||'-'||target.column||'-'||s.s_ind, target.row, "
-          "target.column, s.s_ind, s.sansyorow, s.sansyocol, :r, :c, :n FROM target, " +
+      targets + "INSERT INTO history_tablefontcolortable " + entryRow(kVoSheetRunTable, "f_ind", "", "") +
+          " FROM target, " + source("tablefontcolortable", "rowcolumnf_ind_id") +
+          " AS s WHERE s.fontcolor IS NOT NULL;",
+      targets + "INSERT INTO history_tablesuusikirowcoltable " +
+          entryRow(kVoSheetReferenceTable, "s_ind", ",copymoto_row,copymoto_column", ", :r, :c") + " FROM target, " +
           source("tablesuusikirowcoltable", "rowcolumns_ind_id") + " AS s WHERE s.sansyocol IS NOT NULL;",
   };
   // Entries the targets had beyond the source's count.

@@ -6,6 +6,7 @@
 // are in VoTreeView.h. Field and virtual order are a contract with the programs.
 #pragma once
 #include "base/VoCompat.h"
+#include "window/VoCommands.h"
 #include "frame/DialogCreater.h"
 #include "gdi/VoColorable.h"
 #include "lists/VoListX.h"
@@ -14,8 +15,8 @@
 class VOFC_API VoTree : public VoStateControlListXElement {
  public:
   // Command a node's click sends to its tree parent (and the id its window gets in a view).
-  static const int kTreeCommand = 32798;
-  static const int kReefCommand = 32799;
+  static const int kTreeCommand = vo_cmd::kTreeRowClicked;
+  static const int kReefCommand = vo_cmd::kTreeLeafClicked;
 
   VoTree(char* caption, int x, int y, int width, int height);
   // Deletes the two colour sets; the window is the list's to destroy.

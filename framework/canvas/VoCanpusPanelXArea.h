@@ -37,8 +37,8 @@ const int kVoAreaSansyoEditId = 480;   // the reference edit
 const int kVoAreaSuusikiEditId = 594;  // the formula edit
 const int kVoAreaMenuDelete = 256;     // "削除" of the drop-down menus
 const int kVoAreaRadioChosen = 427;
-const int kVoAreaToolText = 436;
-const int kVoAreaPictureDelete = 482;
+const int kVoAreaToolText = vo_cmd::kAreaToolTip;
+const int kVoAreaPictureDelete = vo_cmd::kSheetPictureDelete;  // "削除" of the picture menu
 const int kVoAreaPictureToFront = 483;
 // Commands the area sends its parent (the form).
 const int kVoAreaColumnResized = 494;                   // lParam the area; the form reads the element and width

@@ -10,6 +10,7 @@
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoRubberBand.h"
 #include "canvas/VoScrollControl2.h"
+#include "window/VoCommands.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
@@ -102,7 +103,7 @@ void VoMessageRowCPXArea::PrepareMouseOnElmLbt(HWND hwnd, UINT, LPARAM) {
     focusWrapElement = entry;
   }
   if (mouseOnElement->GetLeft() - GetDrawLeft() < fixLeft && horizonBar && horizonBar->GetHWND()) {
-    SendMessageA(horizonBar->GetHWND(), WM_COMMAND, 32778, mouseOnElement->GetWidth());
+    SendMessageA(horizonBar->GetHWND(), WM_COMMAND, vo_cmd::kScrollLeft, mouseOnElement->GetWidth());
   }
   VoPanelControlElement* pressed = mouseOnElement;
   pressed->OnLButtonDown(hwnd, 0, 0);

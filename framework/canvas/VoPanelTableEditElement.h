@@ -8,6 +8,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "canvas/VoPanelSuusikiEditElement.h"
+#include "window/VoCommands.h"
 
 class VoComboPopup;
 class VoFontInfoListX;
@@ -17,8 +18,9 @@ class VoRichEditPanel;
 class VoStringList;
 
 // Commands of table cells to the area's parent (lParam the cell).
-const int kVoTableCheckChanged = 511;  // a check cell's value changed
-const int kVoTableComboWanted = 513;   // fill the cell's own list before its drop-down opens
+// A check cell's value changed.
+const int kVoTableCheckChanged = vo_cmd::kSheetRecordCell;
+const int kVoTableComboWanted = 513;  // fill the cell's own list before its drop-down opens
 
 class VOFC_API VoPanelTableEditElement : public VoPanelSuusikiEditElement {
  public:

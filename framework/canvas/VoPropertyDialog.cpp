@@ -12,6 +12,9 @@ char kEmpty[] = "";
 char kShadowCaption[] = "ShadowPanel";
 char kPopupCaption[] = "VoYomikomiPopupX2";
 const COLORREF kWhite = 0xFFFFFF;
+const char kUnsavedQuestion[] =
+    "編集中のデータがあります。このまま他の処理に移った場合それらのデータは保存されません。\r\n未保存のままでよろしいで"
+    "すか?";
 
 }  // namespace
 
@@ -155,18 +158,49 @@ void VoOpenSideDialog(VoPropertyDialog* dialog, VoPanelX* page, int accordWidth,
 }
 
 bool VoCloseSideDialog(VoPropertyDialog* dialog, ShadowPanel* shadow, const VoSideSlideTimers& timers,
-                       HWND questionOwner, const char* question) {
+                       HWND questionOwner) {
   VoPanelX* page = dialog ? dialog->GetPropertyPanel() : nullptr;
   if (!page || !VoSideDialogOpen(dialog)) return true;
-  if (page->IsUpdate() &&
-      MessageBoxA(questionOwner, question, page->GetCaption(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
-    return false;
-  }
+  if (page->IsUpdate() && !VoAskLeaveUnsaved(questionOwner, page->GetCaption())) return false;
   if (shadow && shadow->GetHWND()) {
     SetTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer, shadow->GetTime(), nullptr);
     ShowWindow(shadow->GetHWND(), SW_HIDE);
   }
   dialog->SetAccordWidth(1);
-  if (timers.owner) SetTimer(timers.owner, timers.outTimer, timers.outTickMs, nullptr);
+  if (timers.owner) {
+    KillTimer(timers.owner, timers.inTimer);
+    SetTimer(timers.owner, timers.outTimer, timers.outTickMs, nullptr);
+  }
   return true;
+}
+
+bool VoSideDialogSlideTick(VoPropertyDialog* dialog, const VoSideSlideTimers& timers, UINT_PTR timer,
+                           const VoSideDialogPlacer& place) {
+  if (timer != timers.inTimer && timer != timers.outTimer) return false;
+  if (!dialog || !dialog->GetHWND()) {
+    KillTimer(timers.owner, timer);
+    return true;
+  }
+  if (timer == timers.inTimer) {
+    // A tick already queued when the close came: its arrival would bring the page up again.
+    if (!VoSideDialogOpen(dialog)) {
+      KillTimer(timers.owner, timer);
+      return true;
+    }
+    const bool moving = dialog->SlideInStep() != 0;
+    if (place) place(moving ? FALSE : TRUE, false);
+    if (!moving) KillTimer(timers.owner, timer);
+    return true;
+  }
+  if (dialog->SlideOutStep()) {
+    if (place) place(TRUE, true);
+    return true;
+  }
+  ShowWindow(dialog->GetHWND(), SW_HIDE);
+  KillTimer(timers.owner, timer);
+  return true;
+}
+
+bool VoAskLeaveUnsaved(HWND owner, const char* caption) {
+  return MessageBoxA(owner, kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }

@@ -12,6 +12,8 @@
 #include "window/VoControl.h"
 #include "window/VoControlList.h"
 
+#include <functional>
+
 class VoApliElement;
 
 class VOFC_API VoPropertyDialog : public VoControl {
@@ -89,8 +91,21 @@ VOFC_API bool VoSideDialogOpen(VoPropertyDialog* dialog);
 VOFC_API void VoOpenSideDialog(VoPropertyDialog* dialog, VoPanelX* page, int accordWidth, ShadowPanel* shadow,
                                const RECT& host, int bottomUncovered, const VoSideSlideTimers& timers);
 // Starts the slide out: true at once when the dialog is not open; false, with nothing changed,
-// when the page has unsaved edits and the person keeps them (the question, a yes/no box over
-// questionOwner with the page's caption); otherwise the shadow fades out and the dialog narrows
-// to 1 on the owner's out-timer (true).
+// when the page has unsaved edits and the person keeps them (VoAskLeaveUnsaved over
+// questionOwner with the page's caption); otherwise a slide in still under way is stopped (its
+// next tick would bring the page up again), the shadow fades out and the dialog narrows to 1 on
+// the owner's out-timer (true).
 VOFC_API bool VoCloseSideDialog(VoPropertyDialog* dialog, ShadowPanel* shadow, const VoSideSlideTimers& timers,
-                                HWND questionOwner, const char* question);
+                                HWND questionOwner);
+// Where the owner puts the dialog (and the shadow beside it) after a step of the slide: repaint
+// as MoveWindow's; closing for the steps of the slide out.
+typedef std::function<void(BOOL repaint, bool closing)> VoSideDialogPlacer;
+// The owner's handler of both slide timers; false, with nothing done, for any other timer. A
+// step on the way in is placed without repainting, on the way out with it; at the slide in's end
+// the dialog is placed, repainted, and the in-timer stops; at the slide out's end the dialog is
+// hidden and the out-timer stops. An in-tick that finds the dialog closing only stops its timer.
+VOFC_API bool VoSideDialogSlideTick(VoPropertyDialog* dialog, const VoSideSlideTimers& timers, UINT_PTR timer,
+                                    const VoSideDialogPlacer& place);
+// The question both programs ask before unsaved edits are left: a yes/no box over owner under
+// caption, "No" first. true at "Yes" (leave them unsaved).
+VOFC_API bool VoAskLeaveUnsaved(HWND owner, const char* caption);

@@ -15,7 +15,7 @@ const int kVoSpinDown = 32911;
 
 class VOFC_API VoUpDownBtElement : public VoStateControl {
  public:
-  static const int kNoArrow = 32780;  // the kind before the pair sets one: no triangle
+  enum { kNoArrow = 32780 };  // the kind before the pair sets one, no triangle: a kind, not a command
   static const int kFirstPeriod = 150;
   static const int kPeriodStep = 10;
   static const int kShortestPeriod = 10;

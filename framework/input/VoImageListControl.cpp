@@ -158,6 +158,16 @@ VoImageListControl::~VoImageListControl() {
 
 void VoImageListControl::Show(HWND parent, int id) { VoShowChild(this, "voimagelistcontrol", parent, id); }
 
+bool VoImageListControl::StartDrawThread() {
+  drawingFlag = 0;
+  VoJoinThread(&drawThread);
+  // Raised here, not by the thread: a stop that comes before its first line is not undone.
+  drawingFlag = 1;
+  drawThread = CreateThread(nullptr, 0, DrawImageListControlThread, this, 0, nullptr);
+  if (!drawThread) drawingFlag = 0;
+  return drawThread != nullptr;
+}
+
 void VoImageListControl::SetDrawStart(int start) {
   drawStart = start;
   minusWidth = 0;
@@ -319,7 +329,6 @@ int VoImageListControl::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
 DWORD WINAPI DrawImageListControlThread(LPVOID parameter) {
   VoImageListControl* strip = (VoImageListControl*)parameter;
   if (!strip) return 0;
-  strip->IsDrawthBL(1);
   HWND hwnd = strip->GetHWND();
   RECT client = {0, 0, 0, 0};
   if (hwnd) GetClientRect(hwnd, &client);

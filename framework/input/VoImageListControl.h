@@ -118,7 +118,12 @@ class VOFC_API VoImageListControl : public VoControl {
   void SetSelectData(int v) { selectData = v; }
   HANDLE GetDrawThread() { return drawThread; }
   // The owner that starts DrawImageListControlThread keeps its handle here; the strip closes it.
+  // The thread draws only while the flag is 1: the owner raises it before the thread starts
+  // (StartDrawThread does both), so a stop that comes before the thread's first line holds.
   void SetDrawThread(HANDLE thread) { drawThread = thread; }
+  // Raises the drawing flag, then starts DrawImageListControlThread on the strip and keeps its
+  // handle; a thread still drawing is stopped and waited for first. false when it could not start.
+  bool StartDrawThread();
   int IsDrawthBL() { return drawingFlag; }
   // 0 stops a running drawing thread before its next cell.
   void IsDrawthBL(int v) { drawingFlag = v; }
@@ -158,7 +163,8 @@ class VOFC_API VoImageListControl : public VoControl {
 // The drawing thread of a strip (the parameter): from the draw start, cell after cell while
 // the strip's drawing flag stays 1 and the cells fit, it scales the picture and reads the
 // comment and hands them to the strip's window, which paints the cell; at the end it
-// invalidates the strip and clears the flag. The owner must not change the list meanwhile.
+// invalidates the strip and clears the flag. It never raises the flag itself: its starter does,
+// before it starts. The owner must not change the list meanwhile.
 VOFC_API DWORD WINAPI DrawImageListControlThread(LPVOID strip);
 
 class VOFC_API VoImageListViewer : public VoControl {

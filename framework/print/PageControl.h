@@ -11,7 +11,7 @@
 #include "window/VoControlListable.h"
 
 // The notification code (high word) of the page control's report: a new current page.
-const int kVoPageChanged = 512;
+enum VoPageControlCode { kVoPageChanged = 512 };
 
 class VOFC_API PageControl : public VoControl, public VoControlListable {
  public:

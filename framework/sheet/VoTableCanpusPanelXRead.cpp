@@ -26,16 +26,6 @@
 namespace {
 const int kQuerySize = 1024;
 
-struct Column {
-  const char* name;
-  int type;
-};
-
-template <size_t N>
-void Declare(SQLList* list, const Column (&columns)[N]) {
-  for (const Column& c : columns) list->GetColumnList()->CreateElm(const_cast<char*>(c.name), c.type);
-}
-
 // Runs a query of the in-memory copy into list; the connection keeps the result code.
 void Select(VoSqlElement* memory, const char* sql, SQLList* list) {
   char* error = nullptr;
@@ -173,12 +163,7 @@ void VoTableCanpusPanelX::ReadRuns(int c1, int c2, int r1, int r2) {
            "and row <= %d) and (updnum <= %d) group by rowcolumnf_ind_id order by column,row,f_ind,updnum;",
            c1, c2, r1, r2, GetUpdCnt());
   SQLList rows;
-  const Column columns[] = {{"row", kSqlTypeInt},
-                            {"column", kSqlTypeInt},
-                            {"f_ind", kSqlTypeInt},
-                            {"fontcolor", kSqlTypeText},
-                            {"mojistr", kSqlTypeText}};
-  Declare(&rows, columns);
+  VoSheetDeclareColumns(&rows, kVoSheetRunTable, kVoSheetStepColumns);
   Select(GetMMSqlElm(), sql, &rows);
   for (SQLListRow* row = FirstRow(&rows); row; row = NextRow(row)) {
     VoPanelTableEditElement* cell = PrepareSelectElm(Value(row, "row"), Value(row, "column"), nullptr);
@@ -205,12 +190,7 @@ void VoTableCanpusPanelX::ReadMerges(int c1, int c2, int r1, int r2) {
            "and row <= %d) and (updnum <= %d) group by rowcolumn order by column,row,updnum;",
            c1, c2, r1, r2, GetUpdCnt());
   SQLList rows;
-  const Column columns[] = {{"row", kSqlTypeInt},
-                            {"column", kSqlTypeInt},
-                            {"rb_rowcolumn", kSqlTypeText},
-                            {"rb_row", kSqlTypeInt},
-                            {"rb_column", kSqlTypeInt}};
-  Declare(&rows, columns);
+  VoSheetDeclareColumns(&rows, kVoSheetMergeTable, kVoSheetStepColumns);
   Select(GetMMSqlElm(), sql, &rows);
   for (SQLListRow* row = FirstRow(&rows); row; row = NextRow(row)) {
     VoPanelTableEditElement* topLeft = PrepareSelectElm(Value(row, "row"), Value(row, "column"), nullptr);
@@ -230,9 +210,7 @@ void VoTableCanpusPanelX::ReadPictures() {
            "gazouid,updnum;",
            GetUpdCnt());
   SQLList rows;
-  const Column columns[] = {{"gazouid", kSqlTypeInt}, {"row", kSqlTypeInt},        {"column", kSqlTypeInt},
-                            {"path", kSqlTypeText},   {"range_left", kSqlTypeInt}, {"range_top", kSqlTypeInt}};
-  Declare(&rows, columns);
+  VoSheetDeclareColumns(&rows, kVoSheetPictureTable, kVoSheetStepColumns);
   Select(GetMMSqlElm(), sql, &rows);
   for (SQLListRow* row = FirstRow(&rows); row; row = NextRow(row)) {
     // Pictures are not limited to the window: one whose anchor is out of sight is skipped on
@@ -292,14 +270,10 @@ void VoTableCanpusPanelX::ReadReferences(int c1, int c2, int r1, int r2) {
            ">= %d and row <= %d) and (updnum <= %d) group by rowcolumns_ind_id order by column,row,s_ind,updnum;",
            c1, c2, r1, r2, GetUpdCnt());
   SQLList rows;
-  const Column columns[] = {{"row", kSqlTypeInt},
-                            {"column", kSqlTypeInt},
-                            {"s_ind", kSqlTypeInt},
-                            {"sansyorow", kSqlTypeInt},
-                            {"sansyocol", kSqlTypeInt},
-                            {"copymoto_row", kSqlTypeInt},
-                            {"copymoto_column", kSqlTypeInt}};
-  Declare(&rows, columns);
+  VoSheetDeclareColumns(&rows, kVoSheetReferenceTable, kVoSheetStepColumns);
+  // A pasted reference's source, which the paste writes beside the step's columns.
+  rows.GetColumnList()->CreateElm(const_cast<char*>("copymoto_row"), kSqlTypeInt);
+  rows.GetColumnList()->CreateElm(const_cast<char*>("copymoto_column"), kSqlTypeInt);
   Select(GetMMSqlElm(), sql, &rows);
   for (SQLListRow* row = FirstRow(&rows); row; row = NextRow(row)) {
     VoPanelTableEditElement* cell = PrepareSelectElm(Value(row, "row"), Value(row, "column"), nullptr);
@@ -327,8 +301,7 @@ void VoTableCanpusPanelX::ReadSizes(int c1, int c2, int r1, int r2) {
            "%d) group by column order by column,updnum;",
            c1, c2, GetUpdCnt());
   SQLList widths;
-  const Column widthColumns[] = {{"column", kSqlTypeInt}, {"width", kSqlTypeInt}};
-  Declare(&widths, widthColumns);
+  VoSheetDeclareColumns(&widths, kVoSheetWidthTable, kVoSheetStepColumns);
   Select(GetMMSqlElm(), sql, &widths);
   VoPanelControlWrapElement* title = GetRowHeaderWrapList()->GetFirstElement();
   for (SQLListRow* row = FirstRow(&widths); row && title; row = NextRow(row)) {
@@ -351,8 +324,7 @@ void VoTableCanpusPanelX::ReadSizes(int c1, int c2, int r1, int r2) {
            "group by row order by row,updnum;",
            r1, r2, GetUpdCnt());
   SQLList heights;
-  const Column heightColumns[] = {{"row", kSqlTypeInt}, {"height", kSqlTypeInt}};
-  Declare(&heights, heightColumns);
+  VoSheetDeclareColumns(&heights, kVoSheetHeightTable, kVoSheetStepColumns);
   Select(GetMMSqlElm(), sql, &heights);
   VoPanelControlWrapElement* label = GetColumnHeaderWrapList()->GetFirstElement();
   for (SQLListRow* row = FirstRow(&heights); row && label; row = NextRow(row)) {
@@ -376,8 +348,7 @@ void VoTableCanpusPanelX::ReadPageSetup() {
   snprintf(sql, sizeof(sql), "SELECT *,MAX(updnum) FROM history_koumokutable where updnum <= %d group by koumoku;",
            GetUpdCnt());
   SQLList rows;
-  const Column columns[] = {{"koumoku", kSqlTypeText}, {"value", kSqlTypeText}};
-  Declare(&rows, columns);
+  VoSheetDeclareColumns(&rows, kVoSheetItemTable, kVoSheetStepColumns);
   Select(GetMMSqlElm(), sql, &rows);
   for (SQLListRow* row = FirstRow(&rows); row; row = NextRow(row)) {
     const char* key = Text(row, "koumoku");

@@ -30,6 +30,8 @@ const int kTreeRowClicked = 32798;  // a tree row clicked -> the tree's owner; l
 const int kDividerMoved = 32912;    // a divider released -> the panel that lays out its panes
 const int kTabDragged = 32913;      // a movable tab dragged out of its strip -> the strip's parent; lParam the tab
 const int kTitleDropped = 32914;    // a floating title bar released over an exit rectangle -> its base window
+// A node tree's leaf clicked -> the tree view, then its parent.
+const int kTreeLeafClicked = 32799;
 
 // ---- Canvas elements, edits and select buttons ----
 const int kElementRedraw = 32915;  // an element asks its form to redraw it (posted); lParam the element
@@ -42,6 +44,9 @@ const int kEditNavigation = 32919;                     // Enter or an arrow key 
 const int kSelectOpening = 371;                        // a select button about to open its drop-down -> its parent
 
 // ---- Property pages ----
+// A page's 参照 button (the settings pages', the folder dialog's, the sheet's import page's) -> its
+// page: the file or folder chooser.
+const int kBrowse = 275;
 const int kPageInitialised = 339;  // a property page filled its fields -> the page's listener; lParam the page
 // A property page's back or close button (window and canvas pages, the sheet-tab pages, the
 // print options' arrow) -> the page, then the page's listener (the programs' main panels: the
@@ -91,6 +96,9 @@ const int kToolPageSetup = 487;  // to the host: the page setup page
 const int kToolImport = 489;     // to the host: the import page
 const int kToolExport = 491;     // to the host: the export page
 const int kToolSave = 523;       // also to the host after the document was written
+// An icon element asks its canvas area to show the element's caption as a tooltip -> the area;
+// lParam the element. The area is another receiver of the tool bar's number.
+const int kAreaToolTip = kToolComma;
 
 // ---- The table sheet: its table area (VoTableCPXArea) -> the sheet; lParam 0 unless said ----
 const int kTablePictureDropped = 512;  // lParam the picture element
@@ -126,7 +134,8 @@ const int kSheetTabColourRun = 508;    // tab colour (TabColorPP)
 const int kSheetImportRun = 509;       // workbook import (ImportExlPP)
 const int kSheetExportRun = 510;       // workbook export (ExportExlPP)
 const int kSheetTabSearchRun = 526;    // tab search (SearchPP)
-const int kSheetImportBrowse = 275;    // the import page's 参照 -> the page: the open-file dialog
+// The import page's 参照 -> the page: the open-file dialog.
+const int kSheetImportBrowse = kBrowse;
 // The ruled-line and tab-colour pages' colour-choice elements: the number of the tool bar's
 // background colour, on a page's window.
 const int kSheetKeisenSwatch = kToolBackColour;

@@ -85,8 +85,9 @@ XPicture VoXPicture(uint32_t window, const char* name) {
   if (name && !shots.empty()) keep = "; cp /tmp/" + std::string(file) + ".xwd '" + shots + "/" + name + ".xwd'";
   // Wine gives no handle of a Unix process to wait on: the shell renames the picture when whole
   // and leaves a mark when done, and the caller waits for the mark.
-  std::string command = std::string("/bin/sh -c \"python3 \\\"$VO_XGRAB\\\" ") + target + " /tmp/" + file + ".part; mv /tmp/" +
-                        file + ".part /tmp/" + file + ".xwd" + keep + "; : > /tmp/" + file + ".done\"";
+  std::string command = std::string("/bin/sh -c \"python3 \\\"$VO_XGRAB\\\" ") + target + " /tmp/" + file +
+                        ".part; mv /tmp/" + file + ".part /tmp/" + file + ".xwd" + keep + "; : > /tmp/" + file +
+                        ".done\"";
   STARTUPINFOA start = {};
   start.cb = sizeof(start);
   PROCESS_INFORMATION process = {};

@@ -4,6 +4,7 @@
 #include "canvas/VoPropertyDialog.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
 #include "input/VoPropertyPanelBase.h"
+#include "window/VoWindowPlace.h"
 #include "CanvasFormRig.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
@@ -182,21 +183,22 @@ TEST(VoPropertyDialog, TheSideDialogOpensAndClosesOneWayAndAsksOnce) {
   a->edited = 1;
   DialogAnswerer answerer;
   answerer.Answer(IDNO);
-  EXPECT_FALSE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd(), "未保存のままでよろしいですか?"));
+  EXPECT_FALSE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd()));
   ASSERT_EQ(answerer.count(), 1);
   EXPECT_EQ(answerer.last()->caption, "分析") << "the page's caption heads the question";
+  EXPECT_NE(answerer.last()->text.find("未保存のままでよろしいですか?"), std::string::npos);
   EXPECT_TRUE(VoSideDialogOpen(&dialog)) << "the edits are kept, and so is the page";
   EXPECT_TRUE(IsWindowVisible(shadow->GetHWND()));
 
   answerer.Answer(IDYES);
-  EXPECT_TRUE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd(), "未保存のままでよろしいですか?"));
+  EXPECT_TRUE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd()));
   EXPECT_EQ(answerer.count(), 2);
   EXPECT_FALSE(VoSideDialogOpen(&dialog));
   EXPECT_FALSE(IsWindowVisible(shadow->GetHWND()));
   EXPECT_EQ(dialog.GetWidth(), 410) << "the slide out has only begun";
   // Half-way through the slide out the page still has its edits: a second close is no close.
   dialog.SlideOutStep();
-  EXPECT_TRUE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd(), "未保存のままでよろしいですか?"));
+  EXPECT_TRUE(VoCloseSideDialog(&dialog, shadow, timers, owner.hwnd()));
   EXPECT_EQ(answerer.count(), 2) << "asked again during the slide out";
 
   // An open during the slide out stops it: its end would hide the new page.
@@ -207,6 +209,72 @@ TEST(VoPropertyDialog, TheSideDialogOpensAndClosesOneWayAndAsksOnce) {
   KillTimer(owner.hwnd(), kIn);
   KillTimer(shadow->GetHWND(), ShadowPanel::kFadeInTimer);
   KillTimer(shadow->GetHWND(), ShadowPanel::kFadeOutTimer);
+  DestroyWindow(dialog.GetHWND());
+}
+
+namespace {
+// A page that counts how often it was brought up.
+class CountedInitPage : public VoPropertyPanel {
+ public:
+  CountedInitPage() : VoPropertyPanel(kPageCaption, 0, 0, 400, 300) {}
+  void InitPanel() override {
+    ++inits;
+    VoPropertyPanel::InitPanel();
+  }
+  int inits = 0;
+};
+}  // namespace
+
+// The owner's two timers run through the one slide handler, as in both programs. A close that
+// comes while the dialog still slides in ends the slide in: the page is never brought up, and
+// the slide out hides the dialog.
+TEST(VoPropertyDialog, ACloseDuringTheSlideInEndsItWithoutBringingThePageUp) {
+  RecordingWindow owner(40, 40, 900, 600);
+  VoPropertyDialog dialog(kCaption, 0, 0, 1, 1, nullptr);
+  CountedInitPage* page = new CountedInitPage();
+  page->SetViewWidth(400);
+  dialog.GetPropCtrlList()->AddControl(page);
+  dialog.Show(owner.hwnd(), 0);
+  const UINT_PTR kIn = 7001, kOut = 7002;
+  // Slow steps in, so that the close lands between two of them.
+  const VoSideSlideTimers timers = {owner.hwnd(), kIn, 100, kOut, 10};
+  RECT host;
+  GetWindowRect(owner.hwnd(), &host);
+  int placedOpening = 0, placedClosing = 0;
+  owner.SetHandler([&](HWND, UINT msg, WPARAM wParam, LPARAM, LRESULT* result) {
+    if (msg != WM_TIMER) return false;
+    *result = 0;
+    return VoSideDialogSlideTick(&dialog, timers, wParam, [&](BOOL, bool closing) {
+      ++(closing ? placedClosing : placedOpening);
+      const VoSideDock dock = VoDockAtRightEdge(host, dialog.GetWidth(), 0, 0, false);
+      MoveWindow(dialog.GetHWND(), dock.side.x, dock.side.y, dock.side.width, dock.side.height, TRUE);
+    });
+  });
+
+  VoOpenSideDialog(&dialog, page, 0, nullptr, host, 0, timers);
+  ASSERT_TRUE(PumpUntil([&] { return dialog.GetWidth() > 1; }, 5000)) << "the slide in began";
+  ASSERT_LT(dialog.GetWidth(), 400) << "and is under way";
+  EXPECT_EQ(page->inits, 0);
+  EXPECT_TRUE(VoCloseSideDialog(&dialog, nullptr, timers, owner.hwnd()));
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindowVisible(dialog.GetHWND()); }, 5000)) << "the slide out ended";
+  // Longer than several steps in: a slide in left running would have arrived by now.
+  PumpMessages(500);
+  EXPECT_EQ(page->inits, 0) << "the page was brought up after the close";
+  EXPECT_FALSE(IsWindowVisible(page->GetHWND()));
+  EXPECT_FALSE(IsWindowVisible(dialog.GetHWND()));
+  EXPECT_EQ(dialog.GetWidth(), 1);
+  EXPECT_GE(placedOpening, 1);
+  EXPECT_GE(placedClosing, 1);
+  EXPECT_EQ(KillTimer(owner.hwnd(), kIn), 0) << "the in-timer still runs";
+  EXPECT_EQ(KillTimer(owner.hwnd(), kOut), 0) << "the out-timer still runs";
+
+  // Opened again and left alone, it arrives and brings the page up once.
+  VoOpenSideDialog(&dialog, page, 0, nullptr, host, 0, timers);
+  ASSERT_TRUE(PumpUntil([&] { return dialog.GetWidth() == 410; }, 10000));
+  EXPECT_EQ(page->inits, 1);
+  EXPECT_TRUE(IsWindowVisible(page->GetHWND()));
+  owner.SetHandler(nullptr);
+  KillTimer(owner.hwnd(), kIn);
   DestroyWindow(dialog.GetHWND());
 }
 

@@ -65,8 +65,8 @@ TEST(VoComboPopupInput, HoverFollowsPointerAndClickChooses) {
     ++handed;
     PumpUntil([&] { return CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()) >= handed; }, 2000);
     EXPECT_EQ(CountFromPopup(listenerWindow, WM_LBUTTONUP, pop.GetHWND()), handed) << listenerWindow.Dump();
-    EXPECT_STREQ(pop.GetSelectStr(), c.chosen) << "a click after moves to (" << c.moves.back().x << ", "
-                                               << c.moves.back().y << ")";
+    EXPECT_STREQ(pop.GetSelectStr(), c.chosen)
+        << "a click after moves to (" << c.moves.back().x << ", " << c.moves.back().y << ")";
   }
   DestroyWindow(pop.GetHWND());
 }

@@ -164,9 +164,8 @@ TEST(VoImageListControl, AnEmptyStripDrawsItsBackgroundOnly) {
 TEST(DrawImageListControlThread, HandsItsCellsToTheWindowAndEnds) {
   StripRig rig;
   ASSERT_TRUE(rig.written);
-  HANDLE thread = CreateThread(nullptr, 0, DrawImageListControlThread, &rig.strip, 0, nullptr);
-  ASSERT_NE(nullptr, thread);
-  rig.strip.SetDrawThread(thread);
+  ASSERT_TRUE(rig.strip.StartDrawThread());
+  HANDLE thread = rig.strip.GetDrawThread();
   ASSERT_TRUE(PumpUntil([&] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }, 10000));
   PumpMessages(50);
   EXPECT_EQ(0, rig.strip.IsDrawthBL());
@@ -208,12 +207,9 @@ TEST(DrawImageListControlThread, ClearingTheFlagStopsItBeforeItsNextCell) {
   HANDLE thread = nullptr;
   {
     std::lock_guard<std::mutex> hold(strip.HandOverLock());
-    thread = CreateThread(nullptr, 0, DrawImageListControlThread, &strip, 0, nullptr);
-    ASSERT_NE(nullptr, thread);
-    strip.SetDrawThread(thread);
-    // The thread raises the flag first, then waits for the lock at its first hand-over.
-    DWORD until = GetTickCount() + 5000;
-    while (strip.IsDrawthBL() == 0 && GetTickCount() < until) Sleep(5);
+    // The starter raises the flag; the thread waits for the lock at its first hand-over.
+    ASSERT_TRUE(strip.StartDrawThread());
+    thread = strip.GetDrawThread();
     ASSERT_EQ(1, strip.IsDrawthBL());
     strip.IsDrawthBL(0);
   }
@@ -277,9 +273,8 @@ TEST(DrawImageListControlThread, ItsCellsShowTheirBitmapsAndTheHoverAndSelection
     ReleaseDC(strip.GetHWND(), dc);
   }
   strip.PointAt(1);
-  HANDLE thread = CreateThread(nullptr, 0, DrawImageListControlThread, &strip, 0, nullptr);
-  ASSERT_NE(nullptr, thread);
-  strip.SetDrawThread(thread);
+  ASSERT_TRUE(strip.StartDrawThread());
+  HANDLE thread = strip.GetDrawThread();
   ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, 10000));
   DispatchPosted();
   ASSERT_TRUE(GetUpdateRect(strip.GetHWND(), nullptr, FALSE)) << "read before the strip's own paint";
@@ -324,13 +319,10 @@ TEST(DrawImageListControlThread, TheStripWaitsForItsThreadHoweverLongItIsHeld) {
     Sleep(kHeldAfterDelete);
   });
   while (!held) Sleep(5);
-  HANDLE thread = CreateThread(nullptr, 0, DrawImageListControlThread, strip, 0, nullptr);
-  ASSERT_NE(nullptr, thread);
+  ASSERT_TRUE(strip->StartDrawThread());
   HANDLE watch = nullptr;
-  ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thread, GetCurrentProcess(), &watch, SYNCHRONIZE, FALSE, 0));
-  strip->SetDrawThread(thread);
-  DWORD until = GetTickCount() + 5000;
-  while (strip->IsDrawthBL() == 0 && GetTickCount() < until) Sleep(5);
+  ASSERT_TRUE(
+      DuplicateHandle(GetCurrentProcess(), strip->GetDrawThread(), GetCurrentProcess(), &watch, SYNCHRONIZE, FALSE, 0));
   ASSERT_EQ(1, strip->IsDrawthBL()) << "the thread runs, held at its hand-over";
   DestroyWindow(strip->GetHWND());
   DWORD start = GetTickCount();
@@ -344,6 +336,42 @@ TEST(DrawImageListControlThread, TheStripWaitsForItsThreadHoweverLongItIsHeld) {
   holder.join();
   WaitForSingleObject(watch, 10000);
   CloseHandle(watch);
+}
+
+// The owner starts the thread and lets the strip go at once, before the thread has run its
+// first line (held here until the strip has told it to stop, an order a busy machine gives by
+// itself): the stop holds, and the thread prepares no cell for a strip that is going. The strip
+// draws on a recording window, which counts what the thread hands to it: at most the notice
+// that the background is due, no cell.
+TEST(DrawImageListControlThread, AStripThatGoesBeforeItsThreadRunsStopsIt) {
+  ScopedTempDir dir("vothumbearly");
+  RecordingWindow surface(40, 40, 400, 180);
+  surface.RecordRange(WM_APP, 0xBFFF);
+  VoImageListControl* strip = new VoImageListControl(kEmpty, 0, 0, 400, 180);
+  std::vector<std::string> files = {dir.File("赤.png"), dir.File("青.png")};
+  ASSERT_TRUE(WritePicture(files[0], 40, 60, kRed, L"image/png"));
+  ASSERT_TRUE(WritePicture(files[1], 90, 30, kBlue, L"image/png"));
+  for (std::string& f : files) strip->GetImageList()->CreateElm(kCell, &f[0], 0);
+  strip->SetHWND(surface.hwnd());
+  // As StartDrawThread starts it, but held before its first line.
+  strip->IsDrawthBL(1);
+  HANDLE thread = CreateThread(nullptr, 0, DrawImageListControlThread, strip, CREATE_SUSPENDED, nullptr);
+  ASSERT_NE(nullptr, thread);
+  HANDLE held = nullptr;
+  ASSERT_TRUE(
+      DuplicateHandle(GetCurrentProcess(), thread, GetCurrentProcess(), &held, 0, FALSE, DUPLICATE_SAME_ACCESS));
+  strip->SetDrawThread(thread);
+  // The strip waits in its destructor for the thread, so it is still there to read.
+  std::thread releaser([&] {
+    while (strip->IsDrawthBL() != 0) Sleep(1);
+    ResumeThread(held);
+  });
+  delete strip;
+  releaser.join();
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(held, 0)) << "the strip went before its thread ended";
+  CloseHandle(held);
+  PumpMessages(50);
+  EXPECT_LE(surface.messages().size(), 1u) << "the thread prepared cells for a strip that was going";
 }
 
 TEST(VoImageListViewer, TheScrollBarUnderTheStripChoosesTheFirstElement) {

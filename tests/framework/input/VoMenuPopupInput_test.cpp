@@ -1,7 +1,7 @@
 // The pop-up menu's own tracking loop under the real mouse: the lit row follows the pointer
-// (bounds included), a click reports the row under it, also after a single move, leaving ends the loop without a report,
-// and a quit request the loop takes reaches the program's own loop afterwards. Every run sits
-// under a hang guard: a loop that never ends fails its test instead of stopping the suite.
+// (bounds included), a click reports the row under it, also after a single move, leaving ends the loop without a
+// report, and a quit request the loop takes reaches the program's own loop afterwards. Every run sits under a hang
+// guard: a loop that never ends fails its test instead of stopping the suite.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 #include <vector>

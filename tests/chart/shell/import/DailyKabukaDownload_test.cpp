@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "shell/import/DataTorikomi.h"
@@ -199,6 +200,35 @@ bool MakeBackup(ChartApliElement* apli, const char* name) {
                    FALSE) != FALSE;
 }
 
+// Holds the price gate's write side on a thread of its own, as a restore in its swap does, until
+// it goes or kMaxHeldMs have passed: a download that read the gate on this thread, instead of
+// being refused, then waits that long and the case fails rather than hangs.
+class GateHolder {
+ public:
+  explicit GateHolder(KabukaDbGate* gate) : release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+    HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    thread_ = std::thread([this, gate, held] {
+      KabukaDbWriteLock hold(gate);
+      SetEvent(held);
+      WaitForSingleObject(release_, kMaxHeldMs);
+    });
+    WaitForSingleObject(held, INFINITE);
+    CloseHandle(held);
+  }
+  ~GateHolder() {
+    SetEvent(release_);
+    thread_.join();
+    CloseHandle(release_);
+  }
+  GateHolder(const GateHolder&) = delete;
+  GateHolder& operator=(const GateHolder&) = delete;
+
+ private:
+  static const DWORD kMaxHeldMs = 15000;
+  HANDLE release_;
+  std::thread thread_;
+};
+
 // Command 156 as the data import tab sends it, refused: the text of its one message box.
 std::string RefusalOf156(MainPanel* panel) {
   DialogAnswerer answers;
@@ -227,7 +257,6 @@ TEST_F(KabuPlusPanel, WithoutA0001RowItFetchesTheMarketDaysOfTheLastYearOldestFi
   const std::string n = std::to_string(expected.size());
   EXPECT_EQ(Comment(), n + " 件中 成功 " + n + "件　失敗 0件 " + last);
   EXPECT_EQ(apli.GetVoYomikomiPopupX2()->Isthread(), 0);
-  EXPECT_EQ(panel->GetCancelFlag(), 0);
 }
 
 TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
@@ -324,10 +353,22 @@ TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {
   EXPECT_EQ(panel->GetDataTorikomi()->GetCsvFilePanel()->GetFiles(),
             std::vector<std::string>{std::string(apli.GetCreateCsvFolder()) + "\\" + FileName(first)});
   EXPECT_EQ(popup->Isthread(), 0);
-  EXPECT_EQ(panel->GetCancelFlag(), 0);
   // The popup has faded out: the status bar shows the download's last word.
   if (getenv("VO_SHOT_DIR")) PumpMessages(1500);
   SaveScreenShotIfAsked("kabuplus_download_cancelled");
+
+  // The cancel stopped that download only: a late press when none runs, then the next
+  // download fetches its days to the end.
+  SendMessageA(panel->GetHWND(), WM_COMMAND, chart_cmd::kDownloadCancel, 0);
+  ASSERT_TRUE(RunDownload(60000)) << Comment();
+  std::vector<std::string> days;
+  for (size_t i = market.size() - 3; i < market.size(); ++i) {
+    days.push_back(market[i].substr(0, 4) + market[i].substr(5, 2) + market[i].substr(8, 2));
+  }
+  std::vector<std::string> paths = {kPathPrefix + first + ".csv"};
+  for (const std::string& d : days) paths.push_back(kPathPrefix + d + ".csv");
+  EXPECT_EQ(KabuPlusPeer::Get().Paths(id), paths);
+  EXPECT_EQ(Comment(), "3 件中 成功 3件　失敗 0件 " + days.back());
 }
 
 // The restore closes the price connection and swaps its file on its thread: a download asked
@@ -339,8 +380,8 @@ TEST_F(KabuPlusPanel, ADownloadAskedForDuringARestoreIsRefusedWithAMessage) {
   ASSERT_TRUE(MakeBackup(&apli, kBackupName));
   HANDLE* restoreSlot = panel->GetRestoreSlot();
   {
-    // Held here, the gate keeps the restore in the middle of its swap.
-    KabukaDbWriteLock swap(apli.GetKabukaDbGate());
+    // Held, the gate keeps the restore in the middle of its swap.
+    GateHolder swap(apli.GetKabukaDbGate());
     ASSERT_TRUE(panel->GetImportJobs()->StartFukugen(restoreSlot, kBackupName));
     EXPECT_EQ(RefusalOf156(panel), "株価データを復元中です。終わってからもう一度実行してください。");
     EXPECT_EQ(panel->GetJobThread(), nullptr);
