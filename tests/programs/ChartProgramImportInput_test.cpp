@@ -15,6 +15,7 @@ using namespace chart_rig;
 using program_rig::ClickAt;
 using program_rig::FirstVisible;
 using program_rig::PersonClick;
+using program_rig::ShownTab;
 using program_rig::WindowsOf;
 
 namespace {
@@ -39,12 +40,7 @@ TEST(ChartProgramImportInput, ADownloadClickWithoutAnAccountSaysSoAndTheCloseKee
   ASSERT_NE(main, nullptr);
   const DWORD pid = p.Id();
 
-  HWND importTab = nullptr;
-  for (HWND tab : WindowsOf(pid, "votabx", main)) {
-    char text[32] = "";
-    GetWindowTextA(tab, text, sizeof text);
-    if (std::string(text) == "データ取込" && IsWindowVisible(tab)) importTab = tab;
-  }
+  HWND importTab = ShownTab(main, pid, "データ取込");
   ASSERT_NE(importTab, nullptr);
   RECT r;
   GetWindowRect(importTab, &r);

@@ -37,6 +37,7 @@
 #include "workspace/KeisenList.h"
 #include "workspace/KabukaDb.h"
 
+#include "import/GateHolder.h"
 #include "import/ImportRig.h"
 
 namespace MainPanelImport_test {
@@ -237,8 +238,9 @@ TEST(MainPanelImport, ARestoreAfterWhichThePriceDatabaseDoesNotReopenSaysSoAndCh
 
   // A handle without data access leaves every open alone but keeps the file from being
   // replaced; the one taken once the program's connection is closed shares nothing.
-  HANDLE watcher = CreateFileA(live.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE watcher =
+      CreateFileA(live.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(watcher, INVALID_HANDLE_VALUE);
   HANDLE held = INVALID_HANDLE_VALUE;
   DialogAnswerer answers;
@@ -268,29 +270,6 @@ TEST(MainPanelImport, ARestoreAfterWhichThePriceDatabaseDoesNotReopenSaysSoAndCh
   EXPECT_EQ(PricedDailyBars(rig), 0);
   EXPECT_EQ(answers.count(), 1);
 }
-
-// The price database's gate held by a thread of its own until the object goes: a job that
-// reaches the gate waits there, as behind another writer.
-class HeldGate {
- public:
-  explicit HeldGate(KabukaDbGate* gate)
-      : thread_([this, gate] {
-          KabukaDbWriteLock hold(gate);
-          held_ = 1;
-          while (!release_.load()) Sleep(5);
-        }) {
-    while (!held_.load()) Sleep(1);
-  }
-  ~HeldGate() {
-    release_ = 1;
-    thread_.join();
-  }
-
- private:
-  std::atomic<int> held_{0};
-  std::atomic<int> release_{0};
-  std::thread thread_;  // last: it starts once the flags exist
-};
 
 // A "実行" that finds a job running starts nothing and says which job is in the way, in a box
 // captioned with the page it was pressed on: the registration and the restore, each behind
@@ -328,7 +307,7 @@ TEST(MainPanelImport, ARunThatFindsAJobRunningSaysWhichJob) {
     HANDLE* slot = c.running == chart_cmd::kTouroku ? rig.panel->GetJobSlot() : rig.panel->GetRestoreSlot();
     HANDLE* other = c.running == chart_cmd::kTouroku ? rig.panel->GetRestoreSlot() : rig.panel->GetJobSlot();
     {
-      HeldGate gate(rig.apli.GetKabukaDbGate());
+      GateHolder gate(rig.apli.GetKabukaDbGate());
       DialogAnswerer answers;
       answers.Answer(IDOK);
       SendMessageA(rig.panel->GetHWND(), WM_COMMAND, c.running, 0);

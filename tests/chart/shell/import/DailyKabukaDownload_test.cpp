@@ -18,6 +18,7 @@
 #include "shell/import/ImportJobs.h"
 #include "KabuPlusRig.h"
 #include "workspace/KabukaDb.h"
+#include "GateHolder.h"
 #include "LookPause.h"
 #include "ScreenShot.h"
 
@@ -26,6 +27,7 @@ namespace DailyKabukaDownload_test {
 namespace {
 
 using namespace kabuplus_rig;
+using import_rig::GateHolder;
 
 // ---- the days ----
 
@@ -199,35 +201,6 @@ bool MakeBackup(ChartApliElement* apli, const char* name) {
   return CopyFileA((std::string(apli->GetKabukaDbFolder()) + "\\kabuka.db").c_str(), (backup + "\\kabuka.db").c_str(),
                    FALSE) != FALSE;
 }
-
-// Holds the price gate's write side on a thread of its own, as a restore in its swap does, until
-// it goes or kMaxHeldMs have passed: a download that read the gate on this thread, instead of
-// being refused, then waits that long and the case fails rather than hangs.
-class GateHolder {
- public:
-  explicit GateHolder(KabukaDbGate* gate) : release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
-    HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    thread_ = std::thread([this, gate, held] {
-      KabukaDbWriteLock hold(gate);
-      SetEvent(held);
-      WaitForSingleObject(release_, kMaxHeldMs);
-    });
-    WaitForSingleObject(held, INFINITE);
-    CloseHandle(held);
-  }
-  ~GateHolder() {
-    SetEvent(release_);
-    thread_.join();
-    CloseHandle(release_);
-  }
-  GateHolder(const GateHolder&) = delete;
-  GateHolder& operator=(const GateHolder&) = delete;
-
- private:
-  static const DWORD kMaxHeldMs = 15000;
-  HANDLE release_;
-  std::thread thread_;
-};
 
 // Command 156 as the data import tab sends it, refused: the text of its one message box.
 std::string RefusalOf156(MainPanel* panel) {
