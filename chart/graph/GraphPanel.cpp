@@ -98,8 +98,8 @@ void GraphPanel::Show(HWND parent, int id) { ShowAs("GraphPanel", parent, id); }
 
 int GraphPanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoPanelX::OnCreate(hwnd, wParam, lParam);
-  horizonScroll->Show(hwnd, kHorizonScrollId);
-  verticalScroll->Show(hwnd, kVerticalScrollId);
+  horizonScroll->Show(hwnd, vo_cmd::kHorizontalBar);
+  verticalScroll->Show(hwnd, vo_cmd::kVerticalBar);
   verticalSlider->Show(hwnd, kVerticalSliderId);
   horizonSlider->Show(hwnd, kHorizonSliderId);
   canvas->Show(hwnd, 1);
@@ -180,7 +180,7 @@ int GraphPanel::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (atNewest) horizonScroll->SetSriderPosition(horizonScroll->GetMaxRimit());
   if (settei.yenPerPixel > 0.0 && horizonScroll->GetSriderPosition() == horizonScroll->GetMaxRimit()) {
     RelayoutBar(horizonScroll);
-    SendMessageA(hwnd, WM_COMMAND, kHorizonScrollId, horizonScroll->GetSriderPosition());
+    SendMessageA(hwnd, WM_COMMAND, vo_cmd::kHorizontalBar, horizonScroll->GetSriderPosition());
   }
   MoveWindow(horizonSlider->GetHWND(), 0, h - 15, kSliderLength, kSliderThickness, TRUE);
   const int barLeft = kSliderLength + 2;
@@ -196,12 +196,12 @@ int GraphPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     return 1;
   }
   switch (id) {
-    case kHorizonScrollId: {
+    case vo_cmd::kHorizontalBar: {
       settei.firstBar = static_cast<int>(lParam);
       Redraw(Dragging(horizonScroll) || (canvas->GetMouseMoveFlag() && !canvas->GetWheelFlag()));
       return 1;
     }
-    case kVerticalScrollId: {
+    case vo_cmd::kVerticalBar: {
       if (!(settei.yenPerPixel > 0.0)) return 1;
       settei.bottomPrice = BottomPriceAt(&settei, verticalScroll->GetMaxRimit(), static_cast<int>(lParam));
       Redraw(Dragging(verticalScroll) || (canvas->GetMouseMoveFlag() && !canvas->GetWheelFlag()));
@@ -293,7 +293,7 @@ void GraphPanel::PlaceCenteredOn(KeisenElm* bar) {
 
 void GraphPanel::ScrollToBar(KeisenElm* bar, int, int notify) {
   PlaceAtBar(bar);
-  if (notify) SendMessageA(hWnd, WM_COMMAND, kHorizonScrollId, horizonScroll->GetSriderPosition());
+  if (notify) SendMessageA(hWnd, WM_COMMAND, vo_cmd::kHorizontalBar, horizonScroll->GetSriderPosition());
   RelayoutBar(horizonScroll);
 }
 

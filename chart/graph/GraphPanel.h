@@ -21,8 +21,6 @@ class VoVerticalScroll2;
 
 class GraphPanel : public VoPanelX {
  public:
-  static const int kHorizonScrollId = vo_cmd::kHorizontalBar;
-  static const int kVerticalScrollId = vo_cmd::kVerticalBar;
   static const int kVerticalSliderId = chart_cmd::kVerticalSlider;
   static const int kHorizonSliderId = chart_cmd::kHorizonSlider;
   static const int kToListenerCommand = chart_cmd::kToListener;

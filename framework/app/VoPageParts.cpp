@@ -60,7 +60,7 @@ int PassPageCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 bool IsFormCommand(int command) {
-  return command == kVoCanpusVerticalBarId || command == kVoCanpusHorizonBarId || command == kVoElementRedraw;
+  return command == vo_cmd::kVerticalBar || command == vo_cmd::kHorizontalBar || command == kVoElementRedraw;
 }
 
 int ServePageCommand(VoCanpusPanelX* page, HWND hwnd, WPARAM wParam, LPARAM lParam) {

@@ -247,7 +247,7 @@ int VoVersionDialog::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   hWnd = hwnd;
   CreateControlBitMap(hwnd);
   ShowFrame(hwnd, Frame{titleBar, leftBar, topBar, rightBar, bottomBar}, shadow, apli);
-  scrollBar->Show(hwnd, kScrollId);
+  scrollBar->Show(hwnd, vo_cmd::kVerticalBar);
   return 1;
 }
 
@@ -277,7 +277,7 @@ int VoVersionDialog::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 }
 
 int VoVersionDialog::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) != kScrollId) return 1;
+  if (LOWORD(wParam) != vo_cmd::kVerticalBar) return 1;
   firstRow = (int)lParam - 1;
   Draw();
   RECT c;

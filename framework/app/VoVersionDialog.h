@@ -69,7 +69,6 @@ class VOFC_API VoVersionDialog2 : public VoBitMapControl, public IconWriter {
 class VOFC_API VoVersionDialog : public VoBitMapControl, public IconWriter {
  public:
   static const int kReservStrSize = 2048;
-  static const int kScrollId = vo_cmd::kVerticalBar;
 
   VoVersionDialog(char* caption, int x, int y, int width, int height, VoApliElement* application);
   // Deletes the history, destroys and deletes the scroll bar, then as VoVersionDialog2.

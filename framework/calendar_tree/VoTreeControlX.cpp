@@ -94,7 +94,7 @@ void VoTreeControlX::UpdateAreaPn() {
   }
   bar->SetSriderPosition(bar->GetSriderPosition());
   bar->SriderPositionUpdate();
-  SendMessageA(scrollPanel->GetHWND(), WM_COMMAND, VoScrollablePanelX::kVerticalId, bar->GetSriderPosition());
+  SendMessageA(scrollPanel->GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, bar->GetSriderPosition());
   viewPanel->Move(viewPanel->GetLeft(), viewPanel->GetTop(), contentWidth, viewHeight, TRUE);
   dataArea->Move(0, 0, contentWidth, viewHeight, TRUE);
 }

@@ -92,8 +92,8 @@ void VoCanpusPanelX::AdjustControl() {
   const int t = kVoCanpusBarThickness;
   bool vertical = DrawTop + GetViewHeight() - 1 > c.bottom;
   bool horizontal = DrawLeft + GetViewWidth() - 1 > c.right;
-  if ((vertical || horizontal) && !horizonBar->GetHWND()) horizonBar->Show(hWnd, kVoCanpusHorizonBarId);
-  if ((vertical || horizontal) && !verticalBar->GetHWND()) verticalBar->Show(hWnd, kVoCanpusVerticalBarId);
+  if ((vertical || horizontal) && !horizonBar->GetHWND()) horizonBar->Show(hWnd, vo_cmd::kHorizontalBar);
+  if ((vertical || horizontal) && !verticalBar->GetHWND()) verticalBar->Show(hWnd, vo_cmd::kVerticalBar);
 
   int areaWidth = c.right, areaHeight = c.bottom;
   if (vertical && horizontal) {
@@ -126,12 +126,12 @@ void VoCanpusPanelX::RedrawArea() {
 
 int VoCanpusPanelX::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId: {
+    case vo_cmd::kVerticalBar: {
       DrawTop = (int)lParam;
       RedrawArea();
       return 1;
     }
-    case kVoCanpusHorizonBarId: {
+    case vo_cmd::kHorizontalBar: {
       DrawLeft = (int)lParam;
       RedrawArea();
       return 1;

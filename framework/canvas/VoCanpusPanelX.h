@@ -48,9 +48,6 @@ class VoPanelTableCheckElement;
 class VoPanelTableSansyoEditElement;
 class VoPanelFileExpRowElement;
 
-// Window ids of the bars, which are also the commands they report their position with.
-const int kVoCanpusVerticalBarId = vo_cmd::kVerticalBar;
-const int kVoCanpusHorizonBarId = vo_cmd::kHorizontalBar;
 // Thickness of a shown bar.
 const int kVoCanpusBarThickness = 17;
 

@@ -101,7 +101,7 @@ int VoComboCheckPopup::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
 int VoComboCheckPopup::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int id = LOWORD(wParam);
   switch (id) {
-    case kBarId: {
+    case vo_cmd::kVerticalBar: {
       return VoComboPopup::OnCommand(hwnd, wParam, lParam);
     }
     case kSameBelow:

@@ -98,7 +98,7 @@ void VoComboPopup::Show(HWND owner, int id) {
 
 int VoComboPopup::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoBitMapControl::OnCreate(hwnd, wParam, lParam);
-  vertScroll->Show(hwnd, kBarId);
+  vertScroll->Show(hwnd, vo_cmd::kVerticalBar);
   return 1;
 }
 
@@ -153,7 +153,7 @@ int VoComboPopup::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
 }
 
 int VoComboPopup::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) != kBarId) return 1;
+  if (LOWORD(wParam) != vo_cmd::kVerticalBar) return 1;
   startRow = (int)lParam - 1;
   Draw();
   InvalidateRows(hwnd);

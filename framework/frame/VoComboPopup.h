@@ -16,7 +16,6 @@
 class VOFC_API VoComboPopup : public VoPopupControl {
  public:
   static const int kSelStrSize = 260;
-  static const int kBarId = vo_cmd::kVerticalBar;
 
   VoComboPopup(char* caption, int x, int y, int width, int height);
   // Deletes the hover brush, destroys the bar's window and deletes the bar.

@@ -7,8 +7,6 @@
 #include "window/VoCommands.h"
 
 namespace {
-const int kVerticalId = vo_cmd::kVerticalBar;
-const int kHorizontalId = vo_cmd::kHorizontalBar;
 const int kBarSide = 17;
 const int kStep = 5;
 char kEmpty[] = "";
@@ -43,8 +41,8 @@ void VoScrollablePanel::Show(HWND parent, int id) {
 
 int VoScrollablePanel::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
-  vScroll->Show(hwnd, kVerticalId);
-  hScroll->Show(hwnd, kHorizontalId);
+  vScroll->Show(hwnd, vo_cmd::kVerticalBar);
+  hScroll->Show(hwnd, vo_cmd::kHorizontalBar);
   return 1;
 }
 
@@ -127,11 +125,11 @@ int VoScrollablePanel::OnHScrollOn(HWND, UINT, LPARAM lParam) {
 
 int VoScrollablePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVerticalId: {
-      return OnVScrollOn(hwnd, kVerticalId, lParam);
+    case vo_cmd::kVerticalBar: {
+      return OnVScrollOn(hwnd, vo_cmd::kVerticalBar, lParam);
     }
-    case kHorizontalId: {
-      return OnHScrollOn(hwnd, kHorizontalId, lParam);
+    case vo_cmd::kHorizontalBar: {
+      return OnHScrollOn(hwnd, vo_cmd::kHorizontalBar, lParam);
     }
     default: {
       SendMessageA(GetParent(hwnd), WM_COMMAND, wParam, lParam);

@@ -5,8 +5,6 @@
 #include "frame/VoOwnedWindow.h"
 
 namespace {
-const int kVerticalId = VoScrollablePanelX::kVerticalId;
-const int kHorizontalId = VoScrollablePanelX::kHorizontalId;
 const int kContanerId = 1;
 const int kBarSide = 17;
 const int kStep = 5;
@@ -65,8 +63,8 @@ void VoScrollablePanelX::Show(HWND parent, int id) { ShowAs("voscrollablepanelx"
 
 int VoScrollablePanelX::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
-  vScroll->Show(hwnd, kVerticalId);
-  hScroll->Show(hwnd, kHorizontalId);
+  vScroll->Show(hwnd, vo_cmd::kVerticalBar);
+  hScroll->Show(hwnd, vo_cmd::kHorizontalBar);
   if (contaner) contaner->Show(hwnd, kContanerId);
   return 1;
 }
@@ -128,17 +126,17 @@ void VoScrollablePanelX::SetViewPanelIchi(int horizontal, int vertical) {
   hScroll->SetSriderPosition(horizontal);
   hScroll->SriderPositionUpdate();
   if (!hWnd) return;
-  SendMessageA(hWnd, WM_COMMAND, kVerticalId, (LPARAM)vScroll->GetSriderPosition());
-  SendMessageA(hWnd, WM_COMMAND, kHorizontalId, (LPARAM)hScroll->GetSriderPosition());
+  SendMessageA(hWnd, WM_COMMAND, vo_cmd::kVerticalBar, (LPARAM)vScroll->GetSriderPosition());
+  SendMessageA(hWnd, WM_COMMAND, vo_cmd::kHorizontalBar, (LPARAM)hScroll->GetSriderPosition());
 }
 
 int VoScrollablePanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   int id = LOWORD(wParam);
   VoControl* view = contaner ? contaner->GetViewPanel() : nullptr;
-  if (id == kVerticalId || id == kHorizontalId) {
+  if (id == vo_cmd::kVerticalBar || id == vo_cmd::kHorizontalBar) {
     if (view && view->GetHWND()) {
-      int x = id == kVerticalId ? view->GetLeft() : -(int)lParam;
-      int y = id == kVerticalId ? -(int)lParam : view->GetTop();
+      int x = id == vo_cmd::kVerticalBar ? view->GetLeft() : -(int)lParam;
+      int y = id == vo_cmd::kVerticalBar ? -(int)lParam : view->GetTop();
       view->Move(x, y, view->GetWidth(), view->GetHeight(), 1);
     }
     return 1;

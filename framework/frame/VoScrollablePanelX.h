@@ -30,10 +30,6 @@ class VOFC_API VoScrollablePanelX : public VoPanelX {
   // Destroys and deletes the container, the horizontal bar and the vertical bar, in that order.
   ~VoScrollablePanelX() override;
 
-  // The bars' command ids, for owners that scroll the view themselves.
-  static const int kVerticalId = vo_cmd::kVerticalBar;
-  static const int kHorizontalId = vo_cmd::kHorizontalBar;
-
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;

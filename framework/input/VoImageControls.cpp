@@ -418,7 +418,7 @@ void VoImageControlListViewer::Show(HWND parent, int id) { VoShowChild(this, "vo
 
 int VoImageControlListViewer::OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   DefWindowProcA(hwnd, WM_CREATE, wParam, lParam);
-  horizonScroll->Show(hwnd, kVoImageViewerScrollId);
+  horizonScroll->Show(hwnd, vo_cmd::kHorizontalBar);
   panel->Show(hwnd, 1);
   for (VoGDIImageControlElement* e = imageList->GetFirstElement(); e; e = e->GetNextElement()) {
     e->Show(panel->GetHWND(), 1);
@@ -472,7 +472,7 @@ void VoImageControlListViewer::ShowImageControlList() {
 }
 
 int VoImageControlListViewer::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == kVoImageViewerScrollId) {
+  if (LOWORD(wParam) == vo_cmd::kHorizontalBar) {
     panel->Move(-(int)lParam, panel->GetTop(), panel->GetWidth(), panel->GetHeight(), 1);
     return 1;
   }

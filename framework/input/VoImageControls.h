@@ -16,8 +16,6 @@ class VoHorizonScroll;
 const int kVoImageCellSelected = 261;
 const int kVoImageCellUnselected = 262;
 const int kVoImageCellEntered = 263;
-// The viewer's scroll bar id, which is also the command it reports its position with.
-const int kVoImageViewerScrollId = vo_cmd::kHorizontalBar;
 
 // The comment of a picture file: its EXIF UserComment (percent-escaped UTF-8 in UTF-16),
 // decoded into the thread's code page and cut at a character boundary to cap bytes; empty for a

@@ -236,11 +236,11 @@ int VoTableCanpusPanelX::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       LinesCommand(LOWORD(wParam));
       return 1;
     }
-    case kVoCanpusVerticalBarId: {
+    case vo_cmd::kVerticalBar: {
       ScrollRows((int)lParam);
       return 1;
     }
-    case kVoCanpusHorizonBarId: {
+    case vo_cmd::kHorizontalBar: {
       ScrollColumns((int)lParam);
       return 1;
     }

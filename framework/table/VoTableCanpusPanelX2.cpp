@@ -163,13 +163,13 @@ void VoTableCanpusPanelX2::RecycleRows(int previous, int next) {
 
 int VoTableCanpusPanelX2::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case kVoCanpusVerticalBarId: {
+    case vo_cmd::kVerticalBar: {
       int previous = DrawTop;
       DrawTop = (int)lParam;
       RecycleRows(previous, DrawTop);
       break;
     }
-    case kVoCanpusHorizonBarId: {
+    case vo_cmd::kHorizontalBar: {
       DrawLeft = (int)lParam;
       break;
     }

@@ -179,7 +179,7 @@ TEST(SetteiPagesInput, TheReportFilePageScrollsWithItsOwnBar) {
   SendMessageA(page.GetHWND(), WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-WHEEL_DELTA), 0);
   PumpMessages(30);
   EXPECT_GT(page.GetDrawTop(), before) << "the bar's position reaches the form";
-  EXPECT_EQ(owner.CountCommands(kVoCanpusVerticalBarId), 0) << "and stops there";
+  EXPECT_EQ(owner.CountCommands(vo_cmd::kVerticalBar), 0) << "and stops there";
   DestroyWindow(page.GetHWND());
 }
 

@@ -138,10 +138,10 @@ TEST(GraphPanel, ScrollCommandsMoveTheVisibleWindow) {
   rig.panel->InitIchimemoriList();
   rig.panel->InitScroll();
   GraphSettei* s = rig.panel->GetSettei();
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, GraphPanel::kHorizonScrollId, 17);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, vo_cmd::kHorizontalBar, 17);
   EXPECT_EQ(s->firstBar, 17);
   int max = rig.panel->GetVerticalScroll()->GetMaxRimit();
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, GraphPanel::kVerticalScrollId, max - 250);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, max - 250);
   // One vertical unit is vertical-scale pixels: 250 units of 5 pixels at 0.8 yen (step 200).
   EXPECT_EQ(s->bottomPrice, 1000);
   // A resize that leaves the position at the new maximum sends the horizontal command again,
@@ -158,7 +158,7 @@ TEST(GraphPanel, BeforeAStepNothingDividesByZero) {
   GraphSettei* s = rig.panel->GetSettei();
   EXPECT_EQ(s->yenPerPixel, 0.0);
   MoveWindow(rig.panel->GetHWND(), 0, 0, 700, 400, TRUE);
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, GraphPanel::kVerticalScrollId, 10);
+  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 10);
   EXPECT_EQ(s->bottomPrice, 0);
   rig.panel->CenterOnBar(s->bars->GetFirst());
   EXPECT_EQ(s->bottomPrice, 0);

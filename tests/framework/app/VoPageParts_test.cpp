@@ -30,8 +30,8 @@ TEST(VoPageParts, TheFormServesItsBarsAndRedrawsAndHandsEveryOtherCommandOnUncha
 
   // The bars' positions reach the form itself; an element's redraw stays with it, since a
   // panel above would paint the element into its own bitmap.
-  EXPECT_EQ(1, ServePageCommand(&form, page, kVoCanpusVerticalBarId, 30));
-  EXPECT_EQ(1, ServePageCommand(&form, page, kVoCanpusHorizonBarId, 12));
+  EXPECT_EQ(1, ServePageCommand(&form, page, vo_cmd::kVerticalBar, 30));
+  EXPECT_EQ(1, ServePageCommand(&form, page, vo_cmd::kHorizontalBar, 12));
   EXPECT_EQ(1, ServePageCommand(&form, page, kVoElementRedraw, (LPARAM)label));
   EXPECT_EQ(30, form.GetDrawTop());
   EXPECT_EQ(12, form.GetDrawLeft());

@@ -198,7 +198,7 @@ TEST(VoVersionDialog, ALongHistoryScrollsRowByRow) {
   EXPECT_TRUE(IsWindowVisible(rig.dialog->GetScrollBar()->GetHWND()));
   EXPECT_EQ(20, rig.dialog->GetScrollBar()->GetMaxRimit());
   // The bar reports position 4: the drawing starts with the fourth entry.
-  SendMessageA(rig.dialog->GetHWND(), WM_COMMAND, VoVersionDialog::kScrollId, 4);
+  SendMessageA(rig.dialog->GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 4);
   EXPECT_EQ(3, rig.dialog->GetFirstRow());
   // The same picture as a history that begins with that entry.
   HistoryRig shifted(17, 300, 3);

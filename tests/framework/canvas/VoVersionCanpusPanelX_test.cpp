@@ -110,7 +110,7 @@ TEST(VoVersionCanpusPanelX, RowsSetTheContentHeightAndScrollUnderTheHeaderRow) {
 
   RECT headerBefore = VoElementDrawnRect(form.GetDateHeader());
   RECT rowBefore = VoElementDrawnRect(rows[5]);
-  SendMessageA(form.GetHWND(), WM_COMMAND, kVoCanpusVerticalBarId, 60);
+  SendMessageA(form.GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 60);
   RECT headerAfter = VoElementDrawnRect(form.GetDateHeader());
   RECT rowAfter = VoElementDrawnRect(rows[5]);
   EXPECT_EQ(headerBefore.top, headerAfter.top);

@@ -106,7 +106,7 @@ TEST(VoImageViewer, EmptyStripScrollsToOneAndTheScrollCommandSlidesThePanel) {
 
   viewer.GetGDIImageList()->CreateElm(kPathA);
   viewer.ShowImageControlList();
-  SendMessageA(viewer.GetHWND(), WM_COMMAND, kVoImageViewerScrollId, 40);
+  SendMessageA(viewer.GetHWND(), WM_COMMAND, vo_cmd::kHorizontalBar, 40);
   RECT panel = PlaceIn(viewer.GetGDIImageControlPanel()->GetHWND());
   EXPECT_EQ(panel.left, -40);
   EXPECT_EQ(panel.top, 0);

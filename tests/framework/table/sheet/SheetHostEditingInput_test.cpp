@@ -161,7 +161,7 @@ TEST(SheetHostEditingInput, ColumnZZIsTheLastAPersonCanTypeInto) {
   DialogAnswerer answers;
   SheetHost h(dir.path(), dir.File("tmp"));
   PumpMessages(100);
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoCanpusHorizonBarId, 700);
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kHorizontalBar, 700);
   PumpMessages(200);
   std::vector<VoPanelControlElement*> titles = Headers(h.Sheet()->GetRowHeaderWrapList());
   ASSERT_GE(titles.size(), 5u);
@@ -184,7 +184,7 @@ TEST(SheetHostEditingInput, ColumnZZIsTheLastAPersonCanTypeInto) {
   EXPECT_EQ("2-702", Memory(h, "SELECT group_concat(rowcolumn, ' ') FROM history_tabledatatable WHERE updnum > 0;"));
   EXPECT_EQ("0", Memory(h, "SELECT COUNT(*) FROM history_tabledatatable WHERE column < 1 OR column > 702;"));
   // A scroll asked past the end starts at the last column.
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoCanpusHorizonBarId, 800);
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kHorizontalBar, 800);
   EXPECT_STREQ("ZZ", Headers(h.Sheet()->GetRowHeaderWrapList())[0]->GetCaption());
   SetCursorPos(0, 0);
   for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
@@ -201,7 +201,7 @@ TEST(SheetHostEditingInput, Row65536IsTheLastTheBarReachesAndAPersonCanTypeInto)
   bar->SetMaxRimit(65536);
   bar->SetSriderPosition(65536);
   bar->SriderPositionUpdate();
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoCanpusVerticalBarId, 65536);
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 65536);
   PumpMessages(200);
   ASSERT_EQ(65536, bar->GetMaxRimit());
 
@@ -229,7 +229,7 @@ TEST(SheetHostEditingInput, Row65536IsTheLastTheBarReachesAndAPersonCanTypeInto)
   TypeIntoCell(h, CellUnder(h, titles[1], labels[0]), "4");
   EXPECT_EQ("65536-2", Memory(h, "SELECT group_concat(rowcolumn, ' ') FROM history_tabledatatable WHERE updnum > 0;"));
   EXPECT_EQ("0", Memory(h, "SELECT COUNT(*) FROM history_tabledatatable WHERE row < 1 OR row > 65536;"));
-  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, kVoCanpusVerticalBarId, 70000);
+  SendMessageA(h.Sheet()->GetHWND(), WM_COMMAND, vo_cmd::kVerticalBar, 70000);
   EXPECT_STREQ("65536", Headers(h.Sheet()->GetColumnHeaderWrapList())[0]->GetCaption());
   SaveScreenShotIfAsked("sheethost-past-last-row");
   SetCursorPos(0, 0);

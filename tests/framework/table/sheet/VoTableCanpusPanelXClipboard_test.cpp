@@ -112,7 +112,7 @@ TEST(VoTableCanpusPanelXClipboard, APasteWritesExactlyTheCopiedCellsAsOneStep) {
     EXPECT_EQ(ClipboardText(owner), c.clipboardText);
     EXPECT_EQ(rig.sheet().GetUpdCnt(), 0) << "a copy makes no step";
 
-    if (c.scrollTo > 1) rig.Command(kVoCanpusVerticalBarId, c.scrollTo);
+    if (c.scrollTo > 1) rig.Command(vo_cmd::kVerticalBar, c.scrollTo);
     Select(rig, {c.target});
     rig.Command(vo_cmd::kTablePaste);
 
@@ -122,7 +122,7 @@ TEST(VoTableCanpusPanelXClipboard, APasteWritesExactlyTheCopiedCellsAsOneStep) {
     EXPECT_EQ(rig.area()->IsCutMode(), 0);
 
     rig.sheet().ModoruHistory();
-    if (c.scrollTo > 1) rig.Command(kVoCanpusVerticalBarId, 1);
+    if (c.scrollTo > 1) rig.Command(vo_cmd::kVerticalBar, 1);
     ExpectShown(before, rig.WindowShows(), "one undo takes the whole paste back");
   }
 }

@@ -127,8 +127,8 @@ bool EdgeShows(Rig& rig, VoPanelTableEditElement* c, bool right, COLORREF colour
 
 // The window reads the document again: down one row and back.
 void ReadAgain(Rig& rig) {
-  rig.Command(kVoCanpusVerticalBarId, 2);
-  rig.Command(kVoCanpusVerticalBarId, 1);
+  rig.Command(vo_cmd::kVerticalBar, 2);
+  rig.Command(vo_cmd::kVerticalBar, 1);
 }
 
 }  // namespace
@@ -209,21 +209,21 @@ TEST(VoTableCanpusPanelXPasteControl, ThePasteTakesTheCopiedCellWhereverTheWindo
   rig.OpenAndShow();
   std::string id = CopyCell(rig, owner, "B", 2, vo_cmd::kTableCopy);
   // One row down: the element that showed B2 shows B3 "below" now, and B2 another element.
-  rig.Command(kVoCanpusVerticalBarId, 2);
+  rig.Command(vo_cmd::kVerticalBar, 2);
   ASSERT_EQ(rig.Cell("B", 3)->GetId(), atoi(id.c_str()));
   ASSERT_EQ(1, Paste(rig, rig.Cell("D", 5), id, (int)GetTableEditClipFormat()));
   EXPECT_STREQ(rig.Cell("D", 5)->GetCaption(), "=C4+D4");
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
 
   // Far down, B2 is out of sight: nothing is pasted and no step is made.
-  rig.Command(kVoCanpusVerticalBarId, 40);
+  rig.Command(vo_cmd::kVerticalBar, 40);
   VoPanelTableEditElement* target = rig.Cell("D", 45);
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(0, Paste(rig, target, id, (int)GetTableEditClipFormat()));
   EXPECT_STREQ(target->GetCaption(), "");
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
   // An id that names no cell of the window pastes nothing either.
-  rig.Command(kVoCanpusVerticalBarId, 1);
+  rig.Command(vo_cmd::kVerticalBar, 1);
   EXPECT_EQ(0, Paste(rig, rig.Cell("D", 6), "999999", (int)GetTableEditClipFormat()));
   EXPECT_EQ(rig.sheet().GetUpdCnt(), 1);
 }

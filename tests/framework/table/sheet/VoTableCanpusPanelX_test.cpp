@@ -730,20 +730,20 @@ TEST(VoTableCanpusPanelX, ScrollingRenumbersTheHeadersAndReadsTheRangeTheyName) 
   VoTableCanpusPanelX& s = rig.sheet();
   EXPECT_EQ(s.GetVerticalScroll()->GetMaxRimit(), 300) << "the extent reaches the last row that holds data";
   EXPECT_EQ(s.GetHorizonScroll()->GetMaxRimit(), 80);
-  rig.Command(kVoCanpusVerticalBarId, 290);
+  rig.Command(vo_cmd::kVerticalBar, 290);
   EXPECT_STREQ(s.GetFirstRowLabel()->GetCaption(), "290");
   ASSERT_NE(rig.Cell("A", 300), nullptr);
   EXPECT_STREQ(rig.Cell("A", 300)->GetCaption(), "deep");
   EXPECT_EQ(rig.Label(1), nullptr);
   EXPECT_EQ(Steps(rig.Memory()), "") << "scrolling makes no step";
-  rig.Command(kVoCanpusVerticalBarId, 1);
-  rig.Command(kVoCanpusHorizonBarId, 70);
+  rig.Command(vo_cmd::kVerticalBar, 1);
+  rig.Command(vo_cmd::kHorizontalBar, 70);
   EXPECT_STREQ(s.GetFirstColumnTitle()->GetCaption(), "BR");
   ASSERT_NE(rig.Cell("CB", 1), nullptr);
   EXPECT_STREQ(rig.Cell("CB", 1)->GetCaption(), "far");
   EXPECT_EQ(rig.Title("CB")->GetWidth(), 90);
   EXPECT_STREQ(rig.Cell("BR", 1)->GetCaption(), "") << "the cell that showed A1 shows BR1 now";
-  rig.Command(kVoCanpusHorizonBarId, 1);
+  rig.Command(vo_cmd::kHorizontalBar, 1);
   EXPECT_STREQ(rig.Cell("A", 1)->GetCaption(), "top");
   EXPECT_EQ(rig.Title("A")->GetWidth(), 60) << "the title that showed CB has the default width again";
 }
