@@ -6,9 +6,8 @@
 #   (mojibake) and cups-pdf made a file name of;
 # - the job's title is UTF-8, but Wine 8's spooler keeps of a Japanese name about as many bytes
 #   as it has characters: it arrives cut short, at times followed by a stray byte or two.
-# The comment's bytes read as code page 932 are the name when the job's title agrees with them
-# (the title's text, but for the last few characters, begins the same way); for an ASCII name
-# the two are the same. When they do not agree, the comment is in a code page the queue cannot
+# The comment's bytes read as code page 932 are the name when the job's title begins the same
+# way, through a character outside ASCII; for an ASCII name the two are the same. When they do not agree, the comment is in a code page the queue cannot
 # know, and the PDF gets a plain title of the queue's own, its name. The title goes in as a
 # DOCINFO pdfmark, which Ghostscript prefers to the comment; cups-pdf-name.sh names the file
 # after it.
@@ -17,8 +16,6 @@ import os
 import re
 import sys
 
-# Stray characters Wine may leave after a cut job title.
-STRAY_CHARACTERS = 3
 # The Windows code page of the programs' Wine (LC_ALL=ja_JP.UTF-8).
 CLIENT_CODE_PAGE = "cp932"
 
@@ -67,8 +64,12 @@ def document_name(job_title, comment):
         name = readable(comment.decode(CLIENT_CODE_PAGE))
     except UnicodeDecodeError:
         return ""
-    same = len(os.path.commonprefix([name, job_title]))
-    return name if same > 0 and same >= len(job_title) - STRAY_CHARACTERS else ""
+    # Only the job title's start can be compared: it is cut short, and what Wine leaves after
+    # the cut is not always a broken character that readable() drops. The comment was read in
+    # the right code page when the two agree through a character outside ASCII, which a wrong
+    # code page reads as another.
+    same = os.path.commonprefix([name, job_title])
+    return name if any(ord(c) >= 0x80 for c in same) else ""
 
 
 def ps_utf16(text):
