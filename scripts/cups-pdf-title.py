@@ -7,7 +7,8 @@
 # - the job's title is UTF-8, but Wine 8's spooler keeps of a Japanese name about as many bytes
 #   as it has characters: it arrives cut short, at times followed by a stray byte or two.
 # The comment's bytes read as code page 932 are the name when the job's title begins the same
-# way, through a character outside ASCII; for an ASCII name the two are the same. When they do not agree, the comment is in a code page the queue cannot
+# way, through a character outside ASCII, or when the job's title is none; for an ASCII name the
+# two are the same. When they do not agree, the comment is in a code page the queue cannot
 # know, and the PDF gets a plain title of the queue's own, its name. The title goes in as a
 # DOCINFO pdfmark, which Ghostscript prefers to the comment; cups-pdf-name.sh names the file
 # after it.
@@ -16,6 +17,10 @@ import os
 import re
 import sys
 
+# What the job's title is when it tells nothing of the name: CUPS names a job "Untitled" when the
+# title it was given is no valid UTF-8, as Wine's cut title is when the cut leaves stray bytes
+# that break it (about one print in ten). The comment is then the only name there is.
+UNNAMED_JOB_TITLES = ("", "Untitled")
 # The Windows code page of the programs' Wine (LC_ALL=ja_JP.UTF-8).
 CLIENT_CODE_PAGE = "cp932"
 
@@ -68,6 +73,8 @@ def document_name(job_title, comment):
     # the cut is not always a broken character that readable() drops. The comment was read in
     # the right code page when the two agree through a character outside ASCII, which a wrong
     # code page reads as another.
+    if job_title in UNNAMED_JOB_TITLES:
+        return name
     same = os.path.commonprefix([name, job_title])
     return name if any(ord(c) >= 0x80 for c in same) else ""
 
