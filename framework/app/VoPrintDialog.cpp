@@ -6,6 +6,7 @@
 #include "base/VoSjis.h"
 #include "canvas/VoPanelComboBoxElements.h"
 #include "canvas/VoPanelEditElement.h"
+#include "canvas/VoPropertyDialog.h"
 #include "frame/VoOwnedWindow.h"
 #include "frame/VoScrollablePanelX.h"
 #include "print/VoPrintPaper.h"
@@ -154,6 +155,8 @@ void VoPrintDialog::OpenOptions(HWND hwnd) {
   // The page becomes the body's view; the slide opens to its view width + 10 (340 here).
   propertyDialog->SetPropertyPanel(propertyPP);
   propertyDialog->SetAccordWidth(propertyPP->GetViewWidth() + kShadowGap);
+  // A slide out still under way would hide the page again at its end.
+  KillTimer(hwnd, kVoPrintDialogSlideOut);
   SetTimer(hwnd, kVoPrintDialogSlideIn, kSlideTickMs, nullptr);
   RaiseWithOwnedPopups(propertyDialog->GetHWND());
 }
@@ -165,6 +168,8 @@ void VoPrintDialog::CloseOptions(HWND hwnd) {
     ShowWindow(shadow->GetHWND(), SW_HIDE);
   }
   propertyDialog->SetAccordWidth(1);
+  // A slide in still under way would bring the page up again at its next tick.
+  KillTimer(hwnd, kVoPrintDialogSlideIn);
   SetTimer(hwnd, kVoPrintDialogSlideOut, kSlideTickMs, nullptr);
   printPanel->InitPanel();
 }
@@ -186,6 +191,11 @@ int VoPrintDialog::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
   int w = propertyDialog->GetWidth();
   VoPanelX* page = propertyDialog->GetPropertyPanel();
   if (wParam == kVoPrintDialogSlideIn) {
+    // A tick already queued when the options were closed.
+    if (!VoSideDialogOpen(propertyDialog)) {
+      KillTimer(hwnd, kVoPrintDialogSlideIn);
+      return 1;
+    }
     if (accord - 2 < w) {
       if (page) {
         page->InitPanel();

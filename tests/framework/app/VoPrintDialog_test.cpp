@@ -1,5 +1,5 @@
-// The print dialog on real windows: the options dialog's slide out and back step by step, the
-// buttons a plain dialog leaves alone, and the vertical variant's split at x 500.
+// The print dialog on real windows: the options dialog's slide out and back step by step, a 戻る
+// during the slide in, the buttons a plain dialog leaves alone, and the vertical variant's split at x 500.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "app/VoPrintDialog.h"
@@ -57,6 +57,46 @@ TEST(VoPrintDialog, TheOptionsSlideOutAndBackByHalves) {
   EXPECT_EQ((std::vector<int>{170, 85, 42, 21, 10, 5, 2, 1}), back);
   d.HideDialog();
   DestroyWindow(d.GetHWND());
+}
+
+// 戻る in the middle of the slide in: the slide in stops with it, and a tick that was already queued
+// neither brings the options page up again nor lets the slide out end anywhere but closed.
+TEST(VoPrintDialog, BackDuringTheSlideInStopsIt) {
+  VoApliElement apli;
+  RecordingWindow owner(0, 0, 100, 100);
+  VoPrintDialog d(kCaption, 100, 50, 900, 650, &apli);
+  d.Show(owner.hwnd(), 1);
+  ASSERT_NE(nullptr, d.GetHWND());
+  d.ViewDialog();
+  PumpMessages(30);
+  HWND hwnd = d.GetHWND();
+  VoPropertyDialog* options = d.GetPrintPropertyDialog();
+  SendMessageA(hwnd, WM_COMMAND, vo_cmd::kPrintSettings, 0);
+  VoPanelX* page = options->GetPropertyPanel();
+  ASSERT_NE(nullptr, page);
+  ASSERT_NE(nullptr, page->GetHWND());
+  d.OnTimer(hwnd, kVoPrintDialogSlideIn, 0);
+  d.OnTimer(hwnd, kVoPrintDialogSlideIn, 0);
+  ASSERT_EQ(255, options->GetWidth());
+  ASSERT_FALSE(IsWindowVisible(page->GetHWND()));
+
+  SendMessageA(hwnd, WM_COMMAND, vo_cmd::kPageBack, 0);
+  // The slide in's timer is gone: killing it again finds nothing.
+  EXPECT_FALSE(KillTimer(hwnd, kVoPrintDialogSlideIn));
+  d.OnTimer(hwnd, kVoPrintDialogSlideIn, 0);  // the tick queued before the close
+  EXPECT_FALSE(IsWindowVisible(page->GetHWND()));
+  EXPECT_EQ(255, options->GetWidth());
+
+  PumpMessages(400);
+  EXPECT_EQ(1, options->GetWidth());
+  EXPECT_FALSE(IsWindowVisible(page->GetHWND()));
+  // The options still open again after the interrupted slide.
+  SendMessageA(hwnd, WM_COMMAND, vo_cmd::kPrintSettings, 0);
+  PumpMessages(400);
+  EXPECT_EQ(340, options->GetWidth());
+  EXPECT_TRUE(IsWindowVisible(page->GetHWND()));
+  d.HideDialog();
+  DestroyWindow(hwnd);
 }
 
 // A plain dialog leaves the header's print and PDF buttons to a derived one: nothing shows.
