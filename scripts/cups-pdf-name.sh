@@ -17,4 +17,6 @@ title=$(pdfinfo -enc UTF-8 "$pdf" 2>/dev/null | sed -n 's/^Title: *//p' | head -
 name=$(printf '%s' "$title" | tr '/' '_' | tr -d '\000-\037' | head -c 200 | iconv -f UTF-8 -t UTF-8 -c)
 [ -n "$name" ] || name=$base
 [ "$name" = "$base" ] && job=""
-mv -f "$pdf" "$out/$name$job.pdf"
+# -T: a directory, or a link to one, that someone placed in the shared "out" folder under the
+# same name never takes the file in; where the name cannot be had, the file keeps its staging name.
+mv -f -T "$pdf" "$out/$name$job.pdf" 2>/dev/null || mv -f -T "$pdf" "$out/$base.pdf"

@@ -11,6 +11,11 @@
 # queue's filter cups-pdf-title.py gives the PDF the name as its title (see there when it can),
 # and cups-pdf's post-processing cups-pdf-name.sh names the file after it ("<title>-job_<id>.pdf")
 # as it moves it from the staging folder into "out".
+# cups-pdf runs that post-processing through the shell, with the job's user name as the client
+# gave it on the command line; this cupsd takes jobs from any client of its socket. The queue
+# therefore prints through a backend of the run's own, "vopdf" (cups-pdf-backend.sh, in a
+# server folder of the run's own beside Debian's), which hands cups-pdf a user name cut to
+# letters, digits and ".-_" and changes nothing else.
 
 VO_CUPS_QUEUE=VoPDF
 VO_CUPS_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -27,6 +32,7 @@ vo_cups_start() {
   conf=/etc/cups/cups-pdf-$tag.conf
   mkdir -p "$work"/{root,spool,tmp,cache,state,log,out,pdfspool,pdfstage}
   mkdir -p "$work/root/ppd"
+  vo_cups_server_bin "$work/root/bin"
   # cupsd runs its filters as lp and its backends that are not world-executable as root: both
   # need to reach the folders.
   chmod 755 "$work" "$work"/{root,state,log}
@@ -67,7 +73,7 @@ StateDir $work/state
 AccessLog $work/log/access_log
 ErrorLog $work/log/error_log
 PageLog $work/log/page_log
-ServerBin /usr/lib/cups
+ServerBin $work/root/bin
 DataDir /usr/share/cups
 Sandboxing Relaxed
 Printcap $work/printcap
@@ -85,6 +91,7 @@ PostProcessing $VO_CUPS_SCRIPTS/cups-pdf-name.sh
 CONF
   echo "$conf" >"$work/cups-pdf-conf"
   echo "$tag" >"$work/cups-pdf-tag"
+  echo "vopdf:/$tag" >"$work/cups-device"
   # cups-pdf's description knows ISO B5 only; the programs print on JIS B5 (182 x 257 mm), which
   # Wine asks for as DMPAPER_B5 by the name "B5". The PostScript goes through the title filter.
   ppd=$work/root/vopdf.ppd
@@ -107,13 +114,28 @@ CONF
     vo_cups_stop "$work" "$pid"
     return 1
   fi
-  if ! CUPS_SERVER=$sock lpadmin -p "$VO_CUPS_QUEUE" -E -v "cups-pdf:/$tag" -P "$ppd" \
+  if ! CUPS_SERVER=$sock lpadmin -p "$VO_CUPS_QUEUE" -E -v "vopdf:/$tag" -P "$ppd" \
        -o printer-is-shared=false 2>>"$work/log/lpadmin.log"; then
     vo_cups_stop "$work" "$pid"
     return 1
   fi
   CUPS_SERVER=$sock lpadmin -d "$VO_CUPS_QUEUE"
   echo "$pid"
+}
+
+# Makes $1 the server's programs folder: Debian's folders by link, its backends by link beside
+# the queue's own backend. cupsd runs a backend as root only when no one else may execute it,
+# and cups-pdf must run as root to write as the job's user.
+vo_cups_server_bin() {
+  local bin=$1 d b
+  mkdir -p "$bin/backend"
+  chmod 755 "$bin" "$bin/backend"
+  for d in /usr/lib/cups/*/; do
+    d=${d%/}
+    [ "$(basename "$d")" = backend ] || ln -sfn "$d" "$bin/$(basename "$d")"
+  done
+  for b in /usr/lib/cups/backend/*; do ln -sfn "$b" "$bin/backend/$(basename "$b")"; done
+  install -m 700 "$VO_CUPS_SCRIPTS/cups-pdf-backend.sh" "$bin/backend/vopdf"
 }
 
 # Stops the cupsd $2 of work folder $1 (when it still runs cupsd) and removes the cups-pdf
