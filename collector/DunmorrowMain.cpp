@@ -150,9 +150,9 @@ int OnCollectorWndCreate(HWND hwnd) {
   VoSSLSetServerName(app->GetDataServerCertName());
   StartCollectorEngine(app, folder, programFolder);
   // The data server's connections keep its name; the update check makes its own contexts,
-  // which check the update server's name.
+  // which check the update server's name: update_cert_name, else its host.
   VoSSLSetContextServerName(app->GetTlsContext(), app->GetDataServerCertName());
-  VoSSLSetServerName(const_cast<char*>(app->GetUploadHost()));
+  VoSSLSetServerName(app->GetUpdateServerCertName());
   StartUpdateCheck(app);
 
   wd->mainPanel = new MainPanel(VoTextArg(""), 0, 0, 0, 0, app);

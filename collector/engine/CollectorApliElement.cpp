@@ -78,6 +78,7 @@ CollectorApliElement::CollectorApliElement()
   SetText(dataServerHost, "data.dunmorrow.jp");
   SetText(dataServerPort, "60000");
   SetText(dataServerCertName, "");
+  SetText(updateServerCertName, "");
   SetText(pipeName, "\\\\.\\pipe\\dunmorrowPipe");
   lastAutoRunDate[0] = '\0';
   ZeroMemory(&wsaData, sizeof(wsaData));

@@ -145,6 +145,7 @@ int ReadCollectorServerConfig(CollectorApliElement* app, const char* folder) {
   config.dataUser = app->dataServerUser;
   config.dataPassword = app->dataServerPassword;
   config.dataCertName = app->dataServerCertName;
+  config.updateCertName = app->updateServerCertName;
   config.updateHost = app->GetUploadHost();
   config.updatePort = app->GetUploadPort();
   config.updateUser = app->GetUploadUser();
@@ -155,6 +156,7 @@ int ReadCollectorServerConfig(CollectorApliElement* app, const char* folder) {
   VoStrCopyTo(app->dataServerUser, config.dataUser.c_str());
   VoStrCopyTo(app->dataServerPassword, config.dataPassword.c_str());
   VoStrCopyTo(app->dataServerCertName, config.dataCertName.c_str());
+  VoStrCopyTo(app->updateServerCertName, config.updateCertName.c_str());
   app->SetUploadAccount(config.updateUser.c_str(), config.updatePassword.c_str(), config.updateHost.c_str(),
                         config.updatePort.c_str());
   if (!config.caFile.empty()) VoSSLSetCAFile(const_cast<char*>(config.caFile.c_str()));
