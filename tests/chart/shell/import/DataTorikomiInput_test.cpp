@@ -204,8 +204,39 @@ TEST(DataTorikomiInput, TheFileListKeepsItsColumnTitlesEmptyAndUnderAMessage) {
   PumpMessages(300);
   const int listed = TitlePixels(rig);
   ASSERT_GT(listed, 30) << "the titles over a listed file";
-  rig.Send(chart_cmd::kTouroku);
-  ASSERT_TRUE(rig.WaitJobs());
+  // The registration as a person makes it: a press on the tab's "データを登録" (a press on the
+  // panel, which once painted the form over the list), then one on the page's "実行".
+  CsvFilePanel* tabFiles = rig.panel->GetDataTorikomi()->GetCsvFilePanel();
+  POINT touroku = ElementPoint(rig.host.hwnd(), tabFiles, tabFiles->GetTourokuButton());
+  {
+    InputDriver input(rig.host.hwnd());
+    input.StepGap(40);
+    input.MoveTo(touroku.x, touroku.y).LeftDown().LeftUp().Pause(100).MoveTo(700, 700);
+    ASSERT_TRUE(input.Run(20000)) << input.error();
+  }
+  CSVTourokuP* page = rig.panel->GetTourokuPage();
+  ASSERT_TRUE(PumpUntil([&] { return page->GetHWND() && IsWindowVisible(page->GetHWND()) != FALSE; }, 10000));
+  PumpMessages(300);
+  {
+    // The driver raises the window it drives, and the page's dialog, owned by the host, would
+    // stay below it: a small window of its own gives the points, the dialog kept on top.
+    RecordingWindow reference(1200, 900, 40, 40);
+    ShowWindow(reference.hwnd(), SW_SHOWNA);
+    HWND dialog = rig.panel->GetPropertyDialog()->GetHWND();
+    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    PumpMessages(200);
+    POINT run = ElementPoint(reference.hwnd(), page, page->GetRunButton());
+    InputDriver input(reference.hwnd());
+    input.StepGap(40);
+    input.MoveTo(run.x, run.y).LeftDown().LeftUp().Pause(100).MoveTo(20, 20);
+    ASSERT_TRUE(input.Run(20000)) << input.error();
+    ASSERT_TRUE(rig.WaitJobs());
+    SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  ASSERT_EQ(rig.Rows().size(), 1u) << "the press on 実行 registered nothing";
+  PumpMessages(300);
+  // The registration's comment is drawn on the form beside the list.
+  EXPECT_GT(TitlePixels(rig), listed / 2) << "the titles after the registration";
   DeleteFileA(file.c_str());
   rig.Reload();
   PumpMessages(500);
