@@ -35,6 +35,11 @@ int DownloadDayUpdatePP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
+void DownloadDayUpdatePP::InitPanel() {
+  ShowToday(this, dateField);
+  VoPropertyPanelCanpusBase::InitPanel();
+}
+
 int DownloadDayUpdatePP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return ServePageCommand(this, hwnd, wParam, lParam);
 }

@@ -56,6 +56,11 @@ int ExportCsvPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
+void ExportCsvPP::InitPanel() {
+  ShowToday(this, dateField);
+  VoPropertyPanelCanpusBase::InitPanel();
+}
+
 int ExportCsvPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kVoElementValueChanged: {

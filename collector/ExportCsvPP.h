@@ -20,6 +20,8 @@ class ExportCsvPP : public VoPropertyPanelCanpusBase {
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Each opening: the date fields show today.
+  void InitPanel() override;
   // 32916 from "日別" enables the date field and disables the edit, from "個別" the reverse;
   // every other command goes to the parent.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;

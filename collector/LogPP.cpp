@@ -44,4 +44,10 @@ int LogPP::OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 1;
 }
 
+void LogPP::InitPanel() {
+  ShowToday(this, fromField);
+  ShowToday(this, toField);
+  VoPropertyPanelCanpusBase::InitPanel();
+}
+
 int LogPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { return ServePageCommand(this, hwnd, wParam, lParam); }

@@ -18,6 +18,8 @@ class LogPP : public VoPropertyPanelCanpusBase {
   void Show(HWND parent, int id) override;
   int OnCreate(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   int OnSize(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
+  // Each opening: the date fields show today.
+  void InitPanel() override;
   // Every command goes to the parent.
   int OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
 

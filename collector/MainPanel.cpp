@@ -44,6 +44,8 @@ const int kStatusHeight = 25;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
 const UINT kNoticeRepeatMs = 21600000;
+// The update thread's last post is its last step: what remains is its return.
+const DWORD kRunEndJoinMs = 100;
 
 // The side dialog slides on the panel's timers, in and out at the same pace.
 VoSideSlideTimers SideTimers(HWND hwnd) { return {hwnd, kSideInTimer, 10, kSideOutTimer, 10}; }
@@ -224,6 +226,8 @@ int MainPanel::OnCommand(HWND, WPARAM wParam, LPARAM lParam) {
       return LockControls();
     case kClearLog:
       return ClearLog();
+    case kRunEnded:
+      return OnRunEnded(lParam);
     case kExportCsv:
       return ExportCsv();
     case kUpdate:
@@ -333,7 +337,23 @@ int MainPanel::UnlockControls() {
   }
   homePanel->GetHeadPanel()->GetStopButton()->isEnable(0);
   if (homePanel->GetHeadPanel()->GetHWND()) InvalidateRect(homePanel->GetHeadPanel()->GetHWND(), nullptr, TRUE);
-  // The run is past its last look at the symbol table: a code list saved meanwhile is read now.
+  return 1;
+}
+
+// A save handled after the unlock, while the thread still finished its last steps, was told
+// the list waits for the run: the thread's last post comes after it, so the list is read here,
+// once the thread has ended, and not only at the end of the next run.
+int MainPanel::OnRunEnded(LPARAM run) {
+  if (!updateThread) return 1;
+  // A run started since has the list read at its own end.
+  if (run != updateThread->GetRunSerial()) return 1;
+  // The post is the thread's last step, so its end is a moment away; a thread held past the
+  // bound (the loader lock of a library that is being loaded, say) is asked after again
+  // rather than waited for here.
+  if (!updateThread->Join(kRunEndJoinMs)) {
+    if (hWnd) PostMessageA(hWnd, WM_COMMAND, kRunEnded, run);
+    return 1;
+  }
   codeSource.ReloadIfPending();
   return 1;
 }

@@ -85,6 +85,9 @@ class MainPanel : public VoPanelX {
   // most timeoutMs. false when it still runs: what it uses must then outlive the panel.
   bool StopUpdateForClose(DWORD timeoutMs);
   UpdateThread* GetUpdateThread() { return updateThread; }
+  // The update thread's last post (lParam its run): once the thread has ended, the code list
+  // saved meanwhile.
+  int OnRunEnded(LPARAM run);
 
   HomePanel* GetHomePanel() { return homePanel; }
   VoSetteiPanel* GetSetteiPanel() { return setteiPanel; }

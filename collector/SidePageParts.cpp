@@ -23,6 +23,11 @@ VoPanelCarenderElement* CreateDateField(VoCanpusPanelX* page, CollectorApliEleme
   return field;
 }
 
+void ShowToday(VoCanpusPanelX* page, VoPanelCarenderElement* field) {
+  field->GetSelectDayElm()->SetYear(0);
+  SetPageText(page, field, getTodayDate().c_str());
+}
+
 void PlaceCommandButton(const RECT& c, VoPanelControlElement* explanation, VoPanelButtonElement* button) {
   button->Move(c.right - 110, explanation->GetBottom() + 10, 100, kSideRowHeight, 0);
 }

@@ -22,6 +22,10 @@ VoPanelLabelElement* CreateResultLabel(VoCanpusPanelX* page);
 // entry the field is drawn with, or is null.
 VoPanelCarenderElement* CreateDateField(VoCanpusPanelX* page, CollectorApliElement* app, const char* colourKey);
 
+// The field shows today again, as each page does when it opens: a tray collector runs for days,
+// and the day it was started on is no default for anything. The calendar then opens on it too.
+void ShowToday(VoCanpusPanelX* page, VoPanelCarenderElement* field);
+
 // The command button 10 pixels under the explanation, 10 from the right edge, 100 by 25.
 void PlaceCommandButton(const RECT& client, VoPanelControlElement* explanation, VoPanelButtonElement* button);
 // A section label across the page at the given top.

@@ -53,6 +53,7 @@ CollectorApliElement::CollectorApliElement()
       normalTrayIcon(nullptr),
       busyTrayIcon(nullptr),
       dataServerSocket(INVALID_SOCKET),
+      dataServerAddress{},
       dataServerState(0),
       tlsContext(nullptr),
       dataServerTls(nullptr),
@@ -190,43 +191,62 @@ bool LoginDataServer(SSL* tls, const char* user, const char* password) {
 }
 }  // namespace
 
-void CollectorApliElement::ConnectDataServer() {
+int CollectorApliElement::OpenDataServer() {
   CloseDataServer();
-  if (!tlsContext || dataServerUser[0] == '\0') return;
-  if (!VoCreateSocket(&dataServerSocket)) return;
-  in_addr server = {};
+  if (!tlsContext || dataServerUser[0] == '\0') return 0;
+  if (!VoCreateSocket(&dataServerSocket)) return 0;
   sockaddr_in unused = {};
   unsigned short port = static_cast<unsigned short>(atoi(dataServerPort));
-  if (VoConnectServer(nullptr, dataServerHost, unused, port, dataServerSocket, &server) != 1 ||
+  if (VoConnectServer(nullptr, dataServerHost, unused, port, dataServerSocket, &dataServerAddress) != 1 ||
       SendAUTH(dataServerSocket) != 1) {
     CloseDataServer();
-    return;
+    return 0;
   }
   char errorText[256] = "";
   if (InitSetUpSSL(tlsContext, dataServerSocket, &dataServerTls, errorText) != 1 || dataServerTls == nullptr) {
     dataServerTls = nullptr;
     CloseDataServer();
-    return;
+    return 0;
   }
   if (SSL_SendPBSZ(dataServerTls) != 1 || SSL_SendPROT(dataServerTls) != 1 ||
       !LoginDataServer(dataServerTls, dataServerUser, dataServerPassword)) {
     CloseDataServer();
-    return;
+    return 0;
   }
   dataServerState = 1;
   char line[600];
   snprintf(line, sizeof(line), "データサーバー %s:%s に接続しました", dataServerHost, dataServerPort);
   UpdLog(line);
+  return 1;
+}
+
+void CollectorApliElement::ConnectDataServer() {
+  if (OpenDataServer() == 1) MirrorReferenceFiles(codeAutoFlag == 1);
+}
+
+int CollectorApliElement::KeepDataServer() {
+  if (dataServerState == 1) {
+    char reply[1024];
+    if (VoSSLServSend(dataServerTls, const_cast<char*>("NOOP\r\n"), reply, sizeof(reply), const_cast<char*>("200")) ==
+        1) {
+      return 1;
+    }
+  }
+  return OpenDataServer();
+}
+
+void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
+  if (dataServerState != 1) return;
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
-  int ok = SSL_DownLoadFTPDir(dataServerTls, tlsContext, &server, const_cast<char*>("/marketday"),
+  int ok = SSL_DownLoadFTPDir(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
                               const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
   LogReferenceFetch("/marketday", ok);
   const int kSizeUnknown = -1;
-  ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+  ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
                            const_cast<char*>("bunkatsudata.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
   LogReferenceFetch("/others/bunkatsudata.csv", ok);
-  if (codeAutoFlag == 1) {
-    ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &server, const_cast<char*>("/others"),
+  if (withCodeList) {
+    ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
                              const_cast<char*>("yahoocode.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
     LogReferenceFetch("/others/yahoocode.csv", ok);
   }

@@ -60,13 +60,20 @@ class CollectorApliElement : public VoApliElement {
   SSL_CTX* GetTlsContext() { return tlsContext; }
 
   // Connects to the data server with FTP over explicit TLS and logs in with the account; when
-  // logged in, mirrors the server folder "/marketday" into the marketday folder and fetches
-  // "bunkatsudata.csv" and (when the code-list auto flag is 1) "yahoocode.csv" of "/others"
-  // into the others folder. The log gets the login and each fetch's outcome; a file that fails
-  // to arrive leaves its old copy in place. The control connection stays open until
+  // logged in, mirrors the reference files (MirrorReferenceFiles, with the code list when the
+  // code-list auto flag is 1). The log gets the login. The control connection stays open until
   // CloseDataServer or the object's end. Needs Winsock and the TLS context.
   void ConnectDataServer();
   void CloseDataServer();
+  // Over the logged-in control connection: mirrors the server folder "/marketday" into the
+  // marketday folder and fetches "bunkatsudata.csv" and, with withCodeList, "yahoocode.csv" of
+  // "/others" into the others folder. The log gets each fetch's outcome; a file that fails to
+  // arrive leaves its old copy in place. Fetches nothing while not logged in.
+  void MirrorReferenceFiles(bool withCodeList);
+  // The control connection made sure of for a new round of fetches: one the server has dropped
+  // meanwhile (its idle limit, a restart) is made again. 1 when logged in afterwards; 0 when
+  // no account is configured, no TLS context exists or the server cannot be reached.
+  int KeepDataServer();
   // 1 while the data-server control connection is logged in.
   int GetDataServerState() { return dataServerState; }
   // The name the data server's certificate must carry: data_cert_name, else the host.
@@ -152,8 +159,10 @@ class CollectorApliElement : public VoApliElement {
   std::vector<HANDLE> clientThreads;  // owned
 
  private:
-  // One log line for a fetch of the start-up: what came (ok 1) or did not.
+  // One log line for a fetch of the reference files: what came (ok 1) or did not.
   void LogReferenceFetch(const char* remote, int ok);
+  // Connect and log in only; 1 when logged in.
+  int OpenDataServer();
 
   char dataFolder[260];
   char kabukadbFolder[260];
@@ -167,8 +176,9 @@ class CollectorApliElement : public VoApliElement {
   NOTIFYICONDATAA normalTray;
   HICON normalTrayIcon;  // owned
   NOTIFYICONDATAA busyTray;
-  HICON busyTrayIcon;       // owned
-  SOCKET dataServerSocket;  // owned
+  HICON busyTrayIcon;         // owned
+  SOCKET dataServerSocket;    // owned
+  in_addr dataServerAddress;  // the control connection's peer, where the data connections go
   int dataServerState;
   SSL_CTX* tlsContext;                     // owned
   SSL* dataServerTls;                      // owned

@@ -42,6 +42,7 @@ const int kProgress = 534;    // the next progress position -> main panel: the p
 const int kUnlock = 535;      // the update ended -> main panel: the controls enabled
 const int kLock = 536;        // the update started -> main panel: the controls disabled
 const int kClearLog = 537;    // a new update -> main panel: the log pane emptied
+const int kRunEnded = 531;    // the thread's last step -> main panel: waits for its end, reads a saved list
 // To the status bar's picture and progress bar: vo_cmd::kStatusBarRedraw, vo_cmd::kProgressRedraw.
 
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----

@@ -18,6 +18,8 @@
 #include "base/VoShellFiles.h"
 
 namespace {
+const char* const kMarketDayTables[] = {"marketday_jpn", "marketday_usa"};
+
 void CreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
 
 void CreateEmptyFile(const char* path) {
@@ -68,6 +70,46 @@ void RenewTempFolder(CollectorApliElement* app) {
   CreateFolder(app->GetTempFolder());
 }
 
+void ImportReferenceFiles(CollectorApliElement* app) {
+  sqlite3* db = app->GetKabukaConnection();
+  if (!db) return;
+  std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+  char path[MAX_PATH];
+  for (const char* table : kMarketDayTables) {
+    snprintf(path, sizeof(path), "%s\\%s.csv", app->GetMarketdayFolder(), table);
+    if (VoFileExists(path)) ImportMarketDayCsv(db, table, path);
+  }
+  snprintf(path, sizeof(path), "%s\\bunkatsudata.csv", app->GetOthersFolder());
+  if (VoFileExists(path)) ImportSplitCsv(db, path);
+}
+
+ReferenceRenewal RenewReferenceFiles(CollectorApliElement* app, const std::string& today) {
+  ReferenceRenewal renewal;
+  // Without an account or a TLS context no server is tried, at start or here.
+  bool configured = app->dataServerUser[0] != '\0' && app->GetTlsContext() != nullptr;
+  if (configured) {
+    if (app->KeepDataServer() == 1) {
+      // The code list is not fetched: it is read only when the person saves its page.
+      app->MirrorReferenceFiles(false);
+    } else {
+      LogDataServerFailure(app);
+      renewal.serverMissed = true;
+    }
+  }
+  ImportReferenceFiles(app);
+  sqlite3* db = app->GetKabukaConnection();
+  if (!db) return renewal;
+  std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+  for (const char* table : kMarketDayTables) {
+    std::string last = LastMarketDay(db, table);
+    // An empty calendar is a missing file, which the start already met; this is one that ran out.
+    if (last.empty() || last >= today) continue;
+    if (!renewal.calendarEnd.empty()) renewal.calendarEnd += "、";
+    renewal.calendarEnd += std::string("市場日カレンダー(") + table + ".csv)は" + last + "で終わっています";
+  }
+  return renewal;
+}
+
 bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder) {
   app->SetApliFolderPath(appFolder);
   CreateFolder(app->GetApliFolderPath());
@@ -101,17 +143,8 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, cons
     if (app->GetDataServerState() != 1) LogDataServerFailure(app);
   }
 
+  ImportReferenceFiles(app);
   sqlite3* db = app->GetKabukaConnection();
-  if (db) {
-    std::lock_guard<std::mutex> guard(app->GetKabukaLock());
-    char path[MAX_PATH];
-    for (const char* table : {"marketday_jpn", "marketday_usa"}) {
-      snprintf(path, sizeof(path), "%s\\%s.csv", app->GetMarketdayFolder(), table);
-      if (VoFileExists(path)) ImportMarketDayCsv(db, table, path);
-    }
-    snprintf(path, sizeof(path), "%s\\bunkatsudata.csv", app->GetOthersFolder());
-    if (VoFileExists(path)) ImportSplitCsv(db, path);
-  }
   FillLastYear(app->GetDayList(), _time64(nullptr));
   if (VoFileExists(app->GetCodeListPath())) {
     app->GetCodeList()->Empty();

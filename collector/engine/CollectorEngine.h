@@ -4,6 +4,8 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include <string>
+
 class CollectorApliElement;
 
 // Builds the folders under appFolder, opens the price database and the log, starts Winsock and
@@ -21,6 +23,22 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, cons
 // "marketday" into the application folder (each only when present), and "tmp" is deleted, so
 // a seed delivered with the program is taken once. True when a seed was consumed.
 bool SeedFromFolder(CollectorApliElement* app, const char* seedFolder);
+
+// Imports the market-day calendars of the marketday folder and the split file of the others
+// folder into the price database, each only when its file exists.
+void ImportReferenceFiles(CollectorApliElement* app);
+
+struct ReferenceRenewal {
+  // A data server is configured but could not be reached: the copies at hand were imported.
+  bool serverMissed = false;
+  // One text for the calendars that end before today, or empty.
+  std::string calendarEnd;
+};
+// Run at the start of every update, on its thread: the reference files are mirrored again over
+// the data-server connection (made again when the server dropped it) and imported, so that a
+// run works with the market days and splits the server has now, not those of the program's
+// start. today is "%Y-%m-%d".
+ReferenceRenewal RenewReferenceFiles(CollectorApliElement* app, const std::string& today);
 
 // The temporary folder deleted with what it holds and created again empty (start), or only
 // deleted (exit).

@@ -158,6 +158,15 @@ std::set<std::string> LoadMarketDays(sqlite3* db, const char* table) {
   return days;
 }
 
+std::string LastMarketDay(sqlite3* db, const char* table) {
+  std::string sql = "SELECT MAX(date) FROM " + VoSqlQuoteName(table);
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.Out(), nullptr) != SQLITE_OK) return std::string();
+  if (sqlite3_step(statement) != SQLITE_ROW) return std::string();
+  const unsigned char* text = sqlite3_column_text(statement, 0);
+  return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
 PlaceholderResult InsertEmptyDayRows(sqlite3* db, const std::string& code, const std::vector<std::string>& dates) {
   PlaceholderResult result;
   if (dates.empty()) return result;

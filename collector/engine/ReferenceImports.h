@@ -24,6 +24,8 @@ int ImportSplitCsv(sqlite3* db, const char* path);
 
 // The dates of a market-day table in byte order; empty when it cannot be read.
 std::set<std::string> LoadMarketDays(sqlite3* db, const char* table);
+// The newest date of a market-day table; empty when it has none or cannot be read.
+std::string LastMarketDay(sqlite3* db, const char* table);
 
 struct PlaceholderResult {
   std::string message;

@@ -15,6 +15,7 @@
 #include "text/VoDate.h"
 #include "text/VoFolder.h"
 #include "engine/CollectorApliElement.h"
+#include "engine/CollectorEngine.h"
 #include "engine/HandOver.h"
 #include "engine/PriceUpserts.h"
 #include "engine/SplitFetch.h"
@@ -67,7 +68,25 @@ void BeginRun(UpdateThread* update) {
   WriteLog(app, "データの更新開始");
 }
 
-// Steps shared by both kinds after their last text.
+// The market days and splits of the run are those the data server has when it starts: a split
+// published since the program started must turn this run's fetched rows back to traded prices.
+// Returns the word on calendars that end before today, for the end's status text.
+std::string RenewReferences(UpdateThread* update) {
+  ReferenceRenewal renewal = RenewReferenceFiles(update->GetApp(), update->Today());
+  if (renewal.serverMissed) {
+    ShowAndLog(update, "データサーバーに接続できませんでした。手元の市場日と株式分割の一覧で更新します\r\n");
+  }
+  if (!renewal.calendarEnd.empty()) ShowAndLog(update, renewal.calendarEnd + "\r\n");
+  return renewal.calendarEnd;
+}
+
+std::string EndStatus(const std::string& calendarEnd) {
+  return calendarEnd.empty() ? std::string("データの更新終了") : "データの更新終了：" + calendarEnd;
+}
+
+// Steps shared by both kinds after their last text. The last post says the thread is past its
+// last step: what waits for the run's end (a code list saved meanwhile) is done there, once
+// the thread has ended.
 void EndRun(UpdateThread* update, bool full) {
   CollectorApliElement* app = update->GetApp();
   update->Post(collector_cmd::kUnlock);
@@ -78,6 +97,7 @@ void EndRun(UpdateThread* update, bool full) {
   }
   DeleteFileA(app->GetBusyMarkerPath());
   app->GetCancelFlag() = 0;
+  PostMessageA(update->GetPanel(), WM_COMMAND, collector_cmd::kRunEnded, update->GetRunSerial());
 }
 
 std::vector<UpdateCode> CopyCodeList(CollectorApliElement* app) {
@@ -239,6 +259,7 @@ bool UpdateThread::Start(LPTHREAD_START_ROUTINE proc) {
   app->GetCancelFlag() = 0;
   ResetEvent(cancelEvent);
   codes = CopyCodeList(app);
+  ++runSerial;
   thread = CreateThread(nullptr, 0, proc, this, 0, nullptr);
   return thread != nullptr;
 }
@@ -343,6 +364,7 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
   UpdateThread* update = static_cast<UpdateThread*>(param);
   CollectorApliElement* app = update->GetApp();
   BeginRun(update);
+  const std::string calendarEnd = RenewReferences(update);
   const std::vector<UpdateCode>& elements = update->GetCodes();
   int total = static_cast<int>(elements.size());
   UpdateCounts counts;
@@ -377,7 +399,7 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
   SwapTray(app->GetBusyTray(), app->GetNormalTray());
   ShowAndLog(update, SummaryText(total, counts));
   HandOverToChart(update);
-  update->PostStatus("データの更新終了");
+  update->PostStatus(EndStatus(calendarEnd));
   WriteLog(app, "データの更新終了");
   EndRun(update, true);
   return 0;
@@ -387,6 +409,7 @@ DWORD WINAPI DayUpdateThreadProc(LPVOID param) {
   UpdateThread* update = static_cast<UpdateThread*>(param);
   CollectorApliElement* app = update->GetApp();
   BeginRun(update);
+  const std::string calendarEnd = RenewReferences(update);
   const std::vector<UpdateCode>& elements = update->GetCodes();
   int total = static_cast<int>(elements.size());
   UpdateCounts counts;
@@ -407,7 +430,7 @@ DWORD WINAPI DayUpdateThreadProc(LPVOID param) {
   }
   SwapTray(app->GetBusyTray(), app->GetNormalTray());
   ShowAndLog(update, SummaryText(total, counts));
-  update->PostStatus("データの更新終了");
+  update->PostStatus(EndStatus(calendarEnd));
   EndRun(update, false);
   return 0;
 }

@@ -91,6 +91,9 @@ class UpdateThread {
   std::string Today();
   std::string ChartDbPath();
   const std::string& GetChosenDate() { return chosenDate; }
+  // Counts the runs started; the thread's last post carries it, so that a post that comes late
+  // is told from one of a run started after it.
+  LPARAM GetRunSerial() { return runSerial; }
   const std::vector<UpdateCode>& GetCodes() { return codes; }
   VoOperateStatusBar* GetStatusBar() { return statusBar; }
   HWND GetPanel() { return panel; }
@@ -105,6 +108,7 @@ class UpdateThread {
   HANDLE thread;       // owned; the last thread started, running or ended
   HANDLE cancelEvent;  // owned; manual reset, set by CancelUpdate, wakes the pause
   std::string chosenDate;
+  LPARAM runSerial = 0;           // set before the thread starts, only read by it
   std::vector<UpdateCode> codes;  // the running or last run's code list, set before its start
   std::mutex queueLock;
   std::deque<std::string> logTexts;

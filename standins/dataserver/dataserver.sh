@@ -86,17 +86,29 @@ vo_dataserver_free_port() {
 # Starts the server for work folder $1 (market brought up to today first) and writes its
 # state; a server of that folder that still runs is stopped first. Prints nothing on success.
 vo_dataserver_start() {
-  local work=$1 port pasv_min pid vsftpd_bin i
+  local work=$1
   mkdir -p "$work"
   work=$(cd "$work" && pwd)
   vo_dataserver_stop "$work"
+  vo_dataserver_market "$work" || return 1
+  vo_dataserver_serve "$work" "$work/market/root"
+}
+
+# Starts the server for work folder $1 on the folder $2 as it is (no market is generated): a
+# test that moves the served files itself. Its state as vo_dataserver_start writes it, with
+# root=$2.
+vo_dataserver_serve() {
+  local work=$1 root=$2 port pasv_min pid vsftpd_bin i
+  mkdir -p "$work"
+  work=$(cd "$work" && pwd)
+  root=$(cd "$root" && pwd)
+  vo_dataserver_stop "$work"
   vsftpd_bin=$(command -v vsftpd || echo /usr/sbin/vsftpd)
   [ -x "$vsftpd_bin" ] || { echo "vsftpd is not installed" >&2; return 1; }
-  vo_dataserver_market "$work" || return 1
   vo_dataserver_user
   vo_dataserver_pki "$work" || return 1
   # The served folders belong to root and are only read: the account cannot change the market.
-  chmod -R a+rX "$work/market/root"
+  chmod -R a+rX "$root"
   port=$(vo_dataserver_free_port)
   pasv_min=$((20000 + (RANDOM % 120) * 100))
   cat >"$work/vsftpd.conf" <<CONF
@@ -108,7 +120,7 @@ background=NO
 anonymous_enable=NO
 local_enable=YES
 write_enable=NO
-local_root=$work/market/root
+local_root=$root
 chroot_local_user=YES
 use_localtime=YES
 seccomp_sandbox=NO
@@ -142,7 +154,7 @@ CONF
     if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
       printf '%s\n' "pid=$pid" "port=$port" "host=127.0.0.1" "user=$VO_DATASERVER_USER" \
         "password=$VO_DATASERVER_PASSWORD" "cert_name=$VO_DATASERVER_CERT_NAME" "ca_file=$work/pki/ca.pem" \
-        "root=$work/market/root" "quotes=$work/market/quotes.csv" >"$work/server.state.tmp"
+        "root=$root" "quotes=$work/market/quotes.csv" >"$work/server.state.tmp"
       mv -f "$work/server.state.tmp" "$work/server.state"
       return 0
     fi

@@ -145,8 +145,8 @@ TEST_F(UpdateRunTest, FullUpdateWalksTheCodeListInGroupsOf20) {
   ASSERT_GE(commands.size(), 4u);
   EXPECT_EQ(std::vector<int>(commands.begin(), commands.begin() + 3),
             (std::vector<int>{collector_cmd::kClearLog, collector_cmd::kAppendLog, collector_cmd::kLock}));
-  EXPECT_EQ(std::vector<int>(commands.end() - 2, commands.end()),
-            (std::vector<int>{collector_cmd::kUnlock, collector_cmd::kProgress}));
+  EXPECT_EQ(std::vector<int>(commands.end() - 3, commands.end()),
+            (std::vector<int>{collector_cmd::kUnlock, collector_cmd::kProgress, collector_cmd::kRunEnded}));
   EXPECT_EQ(statuses.front(), "データの更新開始");
   EXPECT_EQ(statuses.back(), "データの更新終了");
   EXPECT_EQ(logs.front(), "データ更新開始\r\n");
@@ -256,6 +256,31 @@ TEST_F(UpdateRunTest, AnEmptyCodeListStillSummarisesAndHandsOver) {
   }
   EXPECT_EQ(Rows("SELECT code, date FROM sync_kabukadb"), std::vector<std::string>{"7203|2024-03-04"});
   EXPECT_EQ(progress, std::vector<int>{0});
+}
+
+// A run past the last day of a market-day calendar says so in the log and, at its end, in the
+// status bar: every price of a later day is refused until the calendar is renewed.
+TEST_F(UpdateRunTest, ARunPastTheCalendarsLastDaySaysSoInTheLogAndTheStatusBar) {
+  AddCodes(1001, 1);
+  WriteTextFile(tablePath, "1001.T,2024-03-05,100,110,90,105,1000\n");
+  ScopedEnv tableEnv("GETQUOTES_TABLE", tablePath);
+  const std::string word = "市場日カレンダー(marketday_jpn.csv)は2024-03-05で終わっています";
+  struct Case {
+    const char* today;
+    bool said;
+  } cases[] = {{"2024-03-05", false}, {"2024-03-06", true}};
+  for (const Case& c : cases) {
+    std::string today = c.today;
+    update->Options().today = [today] { return today; };
+    logs.clear();
+    statuses.clear();
+    ASSERT_TRUE(update->StartUpdate()) << c.today;
+    WaitForRun();
+    EXPECT_EQ(Contains(logs, word + "\r\n"), c.said) << c.today << "\n" << AllLogText();
+    EXPECT_EQ(Contains(LogRows(), word + "\r\n"), c.said) << c.today;
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(), c.said ? "データの更新終了：" + word : std::string("データの更新終了")) << c.today;
+  }
 }
 
 TEST_F(UpdateRunTest, DayUpdateFetchesGroupsOf400FromTheChosenDayAndNothingElse) {

@@ -1,13 +1,15 @@
-// The collector's update across a stock split, on the run command's made-up market as it stood
-// the market day before code 8306's two-for-one split and six weeks after it (fixture
-// "splitmarket"). The quote source quotes its history split-adjusted as of the day it is
-// asked; the collector stores prices as traded, and the chart adjusts them when it draws. So
-// the rows stored before the split keep their values, and a database brought up to date in
-// two updates holds the same prices, and gives the chart the same candles, as one filled in a
-// single full update after the split.
+// The collector's updates across a stock split and past midnight, on the run command's made-up
+// market as it stood the market day before code 8306's two-for-one split and six weeks after it
+// (fixture "splitmarket"), served by the fixture's data server to one collector that runs on
+// while the test moves the market and its clock. The quote source quotes its history
+// split-adjusted as of the day it is asked; the collector stores prices as traded, and the chart
+// adjusts them when it draws. So the rows stored before the split keep their values, and a
+// database brought up to date in several updates holds the same prices, and gives the chart the
+// same candles, as one filled in a single full update after the split.
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
+#include "FakeClock.h"
 #include "FixtureState.h"
 #include "data/sql/VoSqlElement.h"
 #include "workspace/Bunkatsu.h"
@@ -26,7 +28,11 @@ namespace cr = chart_rig;
 
 namespace {
 const int kUpdateCommand = 539;
+const int kDayUpdatePageCommand = 379;
+const int kDayUpdateCommand = 641;
+const UINT kSchedulerTimer = 640;
 const char kRowsSql[] = "SELECT code, date, open, high, low, close, volume FROM %s ORDER BY code, date";
+const char kSummaries[] = "SELECT count(*) FROM logtb WHERE naiyo LIKE '==== %'";
 
 std::string RowsSql(const char* table) {
   char sql[160];
@@ -44,49 +50,90 @@ std::vector<std::string> Between(const std::vector<std::string>& rows, const std
   return out;
 }
 
-// What the data server hands the collector at start: the market's days and splits, and a code
-// list of 8306 (split between the two days) and 1301 (splits long before both).
-void PlaceMarketFiles(const std::string& market) {
-  std::string folder = ct::CollectorFolder();
-  cr::MakeFolders(folder + "\\others");
-  cr::MakeFolders(folder + "\\marketday");
-  ASSERT_TRUE(
-      CopyFileA((market + "\\marketday_jpn.csv").c_str(), (folder + "\\marketday\\marketday_jpn.csv").c_str(), FALSE));
-  ASSERT_TRUE(
-      CopyFileA((market + "\\bunkatsudata.csv").c_str(), (folder + "\\others\\bunkatsudata.csv").c_str(), FALSE));
-  // UTF-8: the market "東証".
-  ct::WriteFileText(folder + "\\others\\yahoocode.csv",
-                    "1301,name1301,sector,\xe6\x9d\xb1\xe8\xa8\xbc,1301.T\r\n"
-                    "8306,name8306,sector,\xe6\x9d\xb1\xe8\xa8\xbc,8306.T\r\n");
-}
+bool Copy(const std::string& from, const std::string& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0; }
 
-// One start of the collector on the market's quote table, one full update through "更新",
-// and the close.
-void UpdateOnMarket(const std::string& market) {
-  PlaceMarketFiles(market);
-  ct::CollectorProcess process;
-  {
-    ScopedEnv table("GETQUOTES_TABLE", market + "\\quotes.csv");
-    ASSERT_TRUE(process.Start());
+// The fixture's data server, the quote programs' table and one collector started on them from
+// a folder of its own, whose configuration names the server; it runs until the object ends.
+class ServedCollector {
+ public:
+  explicit ServedCollector(FixtureState* state)
+      : served_(state->Get("served")), quotes_(program_.File("quotes.csv")), record_(program_.File("record.txt")) {
+    cfg_ = "data_host=127.0.0.1\r\ndata_port=" + state->Get("data_port") + "\r\ndata_user=" + state->Get("data_user") +
+           "\r\ndata_password=" + state->Get("data_password") + "\r\ndata_cert_name=" + state->Get("data_cert_name") +
+           "\r\nca_file=" + state->Get("data_ca_file") + "\r\n";
   }
-  HWND main = ct::WaitReady(&process);
-  ASSERT_NE(main, nullptr);
-  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
-  HWND panel = ct::FindChildOfClass(main, "mainpanel");
-  ASSERT_NE(panel, nullptr);
-  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
-  bool done = PumpUntil(
-      [&] {
-        return ct::LogPaneText(main).find("==== 更新結果 ====") != std::string::npos &&
-               !ct::FileThere(ct::BusyMarkerPath());
-      },
-      120000);
-  std::string log = ct::LogPaneText(main);
-  PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(process.WaitEnd(40000));
-  ASSERT_TRUE(done) << log;
-  ASSERT_NE(log.find("全体件数: 2\r\n成功件数: 2\r\n失敗件数: 0\r\n"), std::string::npos) << log;
+  ~ServedCollector() {
+    if (main_ && IsWindow(main_)) {
+      PostMessageA(main_, WM_CLOSE, 0, 0);
+      process_.WaitEnd(40000);
+    }
+  }
+
+  // What the data server serves from now on: the market days and splits, and a code list.
+  void Serve(const std::string& marketDays, const std::string& splits, const std::string& codeList) {
+    ct::WriteFileText(served_ + "\\marketday\\marketday_jpn.csv", marketDays);
+    ct::WriteFileText(served_ + "\\others\\bunkatsudata.csv", splits);
+    ct::WriteFileText(served_ + "\\others\\yahoocode.csv", codeList);
+  }
+  // The market of a day of the fixture: its market days, splits and quote table.
+  void ServeDay(const std::string& day, const std::string& codeList) {
+    Serve(ct::ReadFileText(day + "\\marketday_jpn.csv"), ct::ReadFileText(day + "\\bunkatsudata.csv"), codeList);
+    ASSERT_TRUE(Copy(day + "\\quotes.csv", quotes_));
+  }
+  void Quote(const std::string& table) { ct::WriteFileText(quotes_, table); }
+
+  void Start() {
+    ASSERT_TRUE(program_.ok());
+    cr::WriteAll(program_.File("dunmorrow.cfg"), cfg_);
+    {
+      ScopedEnv table("GETQUOTES_TABLE", quotes_);
+      ScopedEnv record("GETQUOTES_RECORD", record_);
+      ASSERT_TRUE(process_.Start(program_.path()));
+    }
+    main_ = ct::WaitReady(&process_);
+    ASSERT_NE(main_, nullptr);
+    PostMessageA(main_, WM_USER, 712, WM_LBUTTONDOWN);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main_) != FALSE; }, 10000));
+    panel_ = ct::FindChildOfClass(main_, "mainpanel");
+    ASSERT_NE(panel_, nullptr);
+  }
+  // Posts the messages that start a run and waits for its summary in the log.
+  void Run(std::initializer_list<std::pair<UINT, WPARAM>> messages) {
+    const int before = atoi(ct::QueryOne(ct::LogDbPath(), kSummaries).c_str());
+    for (const auto& m : messages) PostMessageA(panel_, m.first, m.second, 0);
+    bool done = PumpUntil(
+        [&] {
+          return atoi(ct::QueryOne(ct::LogDbPath(), kSummaries).c_str()) > before &&
+                 !ct::FileThere(ct::BusyMarkerPath());
+        },
+        180000);
+    ASSERT_TRUE(done) << ct::LogPaneText(main_);
+  }
+  void UpdateFromWindow() { Run({{WM_COMMAND, kUpdateCommand}}); }
+  std::string Log() { return ct::LogPaneText(main_); }
+  // The quote program's last command line.
+  std::string LastRequest() {
+    std::string text = ct::ReadFileText(record_);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    size_t at = text.rfind('\n');
+    return at == std::string::npos ? text : text.substr(at + 1);
+  }
+
+ private:
+  cr::ProgramFolder program_{{"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll",
+                              "getquotes_a.exe", "getquotes_b.exe"}};
+  std::string served_;
+  std::string quotes_;
+  std::string record_;
+  std::string cfg_;
+  ct::CollectorProcess process_;
+  HWND main_ = nullptr;
+  HWND panel_ = nullptr;
+};
+
+// UTF-8: the market "東証".
+std::string CodeLine(const char* code) {
+  return std::string(code) + ",name" + code + ",sector,\xe6\x9d\xb1\xe8\xa8\xbc," + code + ".T\r\n";
 }
 
 // The chart's daily, weekly and monthly candles of the code, as a load builds them from the
@@ -119,19 +166,33 @@ std::vector<std::string> Candles(const std::string& path, const char* code, cons
 }
 }  // namespace
 
-TEST(CollectorSplitUpdate, AnUpdateAfterASplitKeepsTheStoredRowsAndAgreesWithOneFullUpdate) {
+// One collector runs on from before the split to after it: a run takes the split list as the
+// data server has it when the run starts, from the window and from the schedule alike.
+TEST(CollectorSplitUpdate, ACollectorRunningAcrossASplitKeepsTheStoredRowsAndAgreesWithOneFullUpdate) {
   FixtureState state;
   ASSERT_TRUE(state.Load("splitmarket")) << state.error();
   const std::string before = state.Get("before"), after = state.Get("after");
   const std::string splitDate = state.Get("split_date"), beforeDay = state.Get("before_day");
   const std::string code = state.Get("split_code");
+  // The clock is the test's: the schedule's day comes when the test says.
+  FakeClock clock;
+  ASSERT_TRUE(clock.ok());
+  ASSERT_TRUE(clock.MoveTo(2030, 1, 7, 12, 0, 0));
   ct::CollectorLock collectorLock;
   cr::ChartLock chartLock;
   cr::FolderAside collectorAside(ct::CollectorFolder());
   cr::FolderAside chartAside(cr::DataRoot());
-  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "1"}, {"codelistcsvpath", ""}}));
+  // The schedule's set time has come every day; today's run counts as done.
+  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "1"},
+                                 {"codelistcsvpath", ""},
+                                 {"active_ch", "1"},
+                                 {"day_radio", "1"},
+                                 {"youbi_radio", "0"},
+                                 {"ji_cb", "00"},
+                                 {"pun_cb", "00"},
+                                 {"lastrun_date", "2030-01-07"}}));
   // The chart program's database exists, so that each update refills the hand-over table; the
-  // chart program does not start between the two updates.
+  // chart program does not start between the updates.
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   cr::MakeFolders(cr::DataRoot() + "\\data\\kabukadb");
   {
@@ -141,16 +202,36 @@ TEST(CollectorSplitUpdate, AnUpdateAfterASplitKeepsTheStoredRowsAndAgreesWithOne
     SQL_Close(&db);
   }
   const std::string all = RowsSql("kabukadb");
+  // 8306 splits between the two days, 1301's splits lie long before both.
+  const std::string codes = CodeLine("1301") + CodeLine(code.c_str());
 
-  // The update on the day before the split, and the one six weeks on.
-  ASSERT_NO_FATAL_FAILURE(UpdateOnMarket(before));
-  const std::vector<std::string> firstRows = cr::Query(ct::KabukaPath(), all.c_str());
-  ASSERT_GT(firstRows.size(), 4000u);
-  ASSERT_NO_FATAL_FAILURE(UpdateOnMarket(after));
-  const std::vector<std::string> twoUpdates = cr::Query(ct::KabukaPath(), all.c_str());
-  EXPECT_EQ(Between(twoUpdates, "", beforeDay + "~"), firstRows) << "rows stored before the split changed";
-  const std::vector<std::string> handedOver = cr::Query(ct::KabukaPath(), RowsSql("sync_kabukadb").c_str());
-  EXPECT_EQ(handedOver, Between(twoUpdates, "2020-01-01", "9999")) << "the hand-over copy differs from the prices";
+  std::vector<std::string> firstRows, twoUpdates;
+  {
+    ServedCollector collector(&state);
+    ASSERT_NO_FATAL_FAILURE(collector.ServeDay(before, codes));
+    ASSERT_NO_FATAL_FAILURE(collector.Start());
+    ASSERT_NO_FATAL_FAILURE(collector.UpdateFromWindow());
+    firstRows = cr::Query(ct::KabukaPath(), all.c_str());
+    ASSERT_GT(firstRows.size(), 4000u);
+
+    // The split is published and the market moves on while the collector runs.
+    ASSERT_NO_FATAL_FAILURE(collector.ServeDay(after, codes));
+    ASSERT_NO_FATAL_FAILURE(collector.UpdateFromWindow());
+    twoUpdates = cr::Query(ct::KabukaPath(), all.c_str());
+    EXPECT_EQ(Between(twoUpdates, "", beforeDay + "~"), firstRows) << "rows stored before the split changed";
+    EXPECT_NE(collector.Log().find("全体件数: 2\r\n成功件数: 2\r\n失敗件数: 0\r\n"), std::string::npos)
+        << collector.Log();
+
+    // Past midnight the schedule's run of the new day starts at the timer's tick.
+    ASSERT_TRUE(clock.MoveTo(2030, 1, 8, 0, 0, 30));
+    ASSERT_NO_FATAL_FAILURE(collector.Run({{WM_TIMER, kSchedulerTimer}}));
+    EXPECT_EQ(ct::QueryOne(ct::CollectorFolder() + "\\settei.db",
+                           "SELECT value FROM koumokutb WHERE koumoku = 'lastrun_date'"),
+              "2030-01-08");
+    EXPECT_EQ(cr::Query(ct::KabukaPath(), all.c_str()), twoUpdates) << "the scheduled run changed stored rows";
+    const std::vector<std::string> handedOver = cr::Query(ct::KabukaPath(), RowsSql("sync_kabukadb").c_str());
+    EXPECT_EQ(handedOver, Between(twoUpdates, "2020-01-01", "9999")) << "the hand-over copy differs from the prices";
+  }
 
   // The chart program's start takes the hand-over rows.
   {
@@ -163,7 +244,12 @@ TEST(CollectorSplitUpdate, AnUpdateAfterASplitKeepsTheStoredRowsAndAgreesWithOne
 
   // A price database filled in one full update after the split.
   ct::ForgetPricesAndLog();
-  ASSERT_NO_FATAL_FAILURE(UpdateOnMarket(after));
+  {
+    ServedCollector collector(&state);
+    ASSERT_NO_FATAL_FAILURE(collector.ServeDay(after, codes));
+    ASSERT_NO_FATAL_FAILURE(collector.Start());
+    ASSERT_NO_FATAL_FAILURE(collector.UpdateFromWindow());
+  }
   const std::vector<std::string> oneUpdate = cr::Query(ct::KabukaPath(), all.c_str());
   EXPECT_EQ(twoUpdates, oneUpdate);
 
@@ -171,6 +257,51 @@ TEST(CollectorSplitUpdate, AnUpdateAfterASplitKeepsTheStoredRowsAndAgreesWithOne
       Candles(ct::KabukaPath(), code.c_str(), splitDate, state.Get("split_ratio"), "2020-01-01", splitDate);
   ASSERT_GT(expected.size(), 1000u);
   EXPECT_EQ(Candles(chartDb, code.c_str(), splitDate, state.Get("split_ratio"), "2020-01-01", splitDate), expected);
+}
+
+// A tray collector left running past midnight: the day page shows the new day when it opens
+// and its run fetches from it, and the next run says that the market-day calendar ended before
+// today, until the data server's renewed calendar comes with a run.
+TEST(CollectorSplitUpdate, PastMidnightThePagesShowTheNewDayAndARunTakesTheRenewedCalendar) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("splitmarket")) << state.error();
+  FakeClock clock;
+  ASSERT_TRUE(clock.ok());
+  ASSERT_TRUE(clock.MoveTo(2030, 1, 7, 12, 0, 0));
+  ct::CollectorLock collectorLock;
+  cr::FolderAside collectorAside(ct::CollectorFolder());
+  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "1"}, {"codelistcsvpath", ""}, {"active_ch", "0"}}));
+  ServedCollector collector(&state);
+  const std::string splits = "2020-01-06,9984,2\r\n";
+  collector.Serve("2030-01-04\r\n2030-01-07\r\n", splits, CodeLine("1301"));
+  collector.Quote(
+      "1301.T,2030-01-04,100,110,90,105,1000\n1301.T,2030-01-07,106,112,101,110,1200\n"
+      "1301.T,2030-01-08,111,118,109,116,1300\n");
+  ASSERT_NO_FATAL_FAILURE(collector.Start());
+  const std::string closeOn8 =
+      "SELECT CAST(close AS INTEGER) FROM kabukadb WHERE code = '1301' AND date = '2030-01-08'";
+  const std::string calendarEnd = "市場日カレンダー(marketday_jpn.csv)は2030-01-07で終わっています";
+
+  // The day page, opened and run, on the day of the start and after midnight.
+  ASSERT_NO_FATAL_FAILURE(collector.Run({{WM_COMMAND, kDayUpdatePageCommand}, {WM_COMMAND, kDayUpdateCommand}}));
+  EXPECT_NE(collector.LastRequest().find("2030-01-07"), std::string::npos) << collector.LastRequest();
+  ASSERT_TRUE(clock.MoveTo(2030, 1, 8, 0, 0, 30));
+  ASSERT_NO_FATAL_FAILURE(collector.Run({{WM_COMMAND, kDayUpdatePageCommand}, {WM_COMMAND, kDayUpdateCommand}}));
+  EXPECT_NE(collector.LastRequest().find("2030-01-08"), std::string::npos)
+      << "the page kept the day of the start: " << collector.LastRequest();
+
+  // The calendar the collector has ends before today: the run says so.
+  ASSERT_NO_FATAL_FAILURE(collector.UpdateFromWindow());
+  EXPECT_NE(collector.Log().find(calendarEnd), std::string::npos) << collector.Log();
+  EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), closeOn8.c_str()), "") << "a day off the calendar was stored";
+
+  // The server's calendar is renewed: the next run takes it and stores the new day.
+  collector.Serve("2030-01-04\r\n2030-01-07\r\n2030-01-08\r\n", splits, CodeLine("1301"));
+  ASSERT_NO_FATAL_FAILURE(collector.UpdateFromWindow());
+  EXPECT_EQ(collector.Log().find(calendarEnd), std::string::npos) << collector.Log();
+  EXPECT_NE(collector.Log().find("全体件数: 1\r\n成功件数: 1\r\n失敗件数: 0\r\n"), std::string::npos)
+      << collector.Log();
+  EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), closeOn8.c_str()), "116");
 }
 
 }  // namespace CollectorSplitUpdate_test
