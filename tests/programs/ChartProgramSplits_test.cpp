@@ -1,7 +1,7 @@
 // The chart program's split list at its edges, as the running program draws it: a split listed
 // twice in the split file, a split dated tomorrow and one dated beyond every market day leave
 // the daily chart as the split listed once draws it, and that chart differs from the one
-// without a split.
+// without a split and from the one of the squared ratio (what a split counted twice drew).
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
@@ -87,18 +87,20 @@ class ChartProgramSplits : public testing::Test {
 }  // namespace
 
 TEST_F(ChartProgramSplits, ASplitCountsOnceAndOnlyFromTheDayItTakesEffect) {
-  // A two-for-one split of 1301 some sixty days back, on a weekday with prices.
+  // A split of 1301 some sixty days back, on a weekday with prices; its ratio is small, so that
+  // the older candles stay on the screen whether they are divided by it once or twice.
   int weekday = 0;
   int back = -60;
   std::string splitDay = LocalDate(back, &weekday);
   while (weekday == 0 || weekday == 6) splitDay = LocalDate(--back, &weekday);
-  const std::string once = splitDay + ",1301,2\r\n";
+  const std::string once = splitDay + ",1301,1.04\r\n";
   struct Variant {
     const char* id;
     std::string file;
   } variants[] = {
       {"once", once},
       {"none", ""},
+      {"squared", splitDay + ",1301,1.0816\r\n"},
       {"listed-twice", once + once},
       {"and-one-dated-tomorrow", once + LocalDate(1) + ",1301,2\r\n"},
       {"and-one-beyond-every-market-day", once + "2099-01-05,1301,4\r\n"},
@@ -121,8 +123,9 @@ TEST_F(ChartProgramSplits, ASplitCountsOnceAndOnlyFromTheDayItTakesEffect) {
     EXPECT_TRUE(p.Close(main));
     ASSERT_FALSE(shots.back().pixels.empty()) << "no candles drawn";
   }
-  EXPECT_GT(PixelsThatDiffer(shots[0], shots[1]), 1000) << "the split once draws the older candles halved";
-  for (size_t i = 2; i < shots.size(); ++i) {
+  EXPECT_GT(PixelsThatDiffer(shots[0], shots[1]), 1000) << "the split draws the older candles lower";
+  EXPECT_GT(PixelsThatDiffer(shots[0], shots[2]), 1000) << "a split counted twice would draw them lower still";
+  for (size_t i = 3; i < shots.size(); ++i) {
     EXPECT_EQ(PixelsThatDiffer(shots[0], shots[i]), 0) << variants[i].id;
   }
 }
