@@ -164,10 +164,10 @@ void BuildPeriodsAndLines(Chart* chart, BunkatsuList* splits, BunsekiList* defs,
     st[s] += now - t;
     t = now;
   };
-  SetBunkatsuRatios(&chart->bars[0], splits);
+  SetBunkatsuRatios(&chart->bars[0], splits, nullptr);
   lap(kSplits);
   KeisenPricedRange range =
-      AggregateKeisenPeriods(&chart->bars[0], splits, &chart->bars[1], &chart->bars[2], &chart->bars[3]);
+      AggregateKeisenPeriods(&chart->bars[0], splits, &chart->bars[1], &chart->bars[2], &chart->bars[3], nullptr);
   lap(kAggregate);
   FillEmptyDays(range);
   lap(kFill);

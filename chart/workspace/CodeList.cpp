@@ -135,6 +135,8 @@ void AddBunkatsuRows(CodeList* codes, VoStringListXList* rows) {
     const char* ratio = FieldOf(row, 3);
     if (date == nullptr || code == nullptr || ratio == nullptr) continue;
     CodeElm* owner = codes->FindCode(code);
-    if (owner != nullptr) owner->GetBunkatsuList()->CreateElm(date, ratio);
+    // A line listed twice (or read twice) would divide the older prices by the ratio squared.
+    if (owner == nullptr || owner->GetBunkatsuList()->FindDate(date) != nullptr) continue;
+    owner->GetBunkatsuList()->CreateElm(date, ratio);
   }
 }

@@ -15,6 +15,7 @@
 #include "workspace/KabukaDb.h"
 #include "workspace/KeisenCsv.h"
 #include "workspace/KeisenList.h"
+#include "text/VoDate.h"
 #include "workspace/TodayData.h"
 
 #include <cstring>
@@ -123,10 +124,12 @@ int BuildKeisenLoad(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* res
   }
   if (cancelled()) return 0;
 
-  SetBunkatsuRatios(p[kPeriodDaily].bars, code->GetBunkatsuList());
+  // The day of this load, not of the program's start: a split takes effect on its date.
+  const std::string today = getTodayDate();
+  SetBunkatsuRatios(p[kPeriodDaily].bars, code->GetBunkatsuList(), today.c_str());
   CreateGraphKeisanList(p[kPeriodDaily].calculations, p[kPeriodDaily].series);
   KeisenPricedRange range = AggregateKeisenPeriods(p[kPeriodDaily].bars, code->GetBunkatsuList(), p[kPeriodWeekly].bars,
-                                                   p[kPeriodMonthly].bars, p[kPeriodYearly].bars);
+                                                   p[kPeriodMonthly].bars, p[kPeriodYearly].bars, today.c_str());
   FillEmptyDays(range);
   AddFuturePeriodBars(p[kPeriodMonthly].bars, p[kPeriodYearly].bars);
   if (cancelled()) return 0;

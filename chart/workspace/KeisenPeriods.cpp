@@ -1,8 +1,9 @@
 // Split adjustment and period aggregation. The days are walked newest first; a split
 // divides the running factor as soon as the walk reaches the first bar older than its date, so
 // the split day itself and later days keep their prices whether or not the split day has a
-// bar, and the first bar on or after the split date carries its marker. Period keys carry the year, so equal month
-// numbers a year apart stay apart and the week over New Year stays one week.
+// bar, and the first bar on or after the split date carries its marker. A split whose day has
+// not come yet counts for nothing. Period keys carry the year, so equal month numbers a year
+// apart stay apart and the week over New Year stays one week.
 #include "base/VoCompat.h"
 #include "workspace/KeisenPeriods.h"
 #include "data/sql/VoSqlAccess.h"
@@ -38,21 +39,6 @@ int DateIntOf(const char* text) {
   probe.SetDate(text);
   if (probe.GetYear() == 0 || probe.GetMonth() == 0 || probe.GetDay() == 0) return 0;
   return probe.GetDateInt();
-}
-
-std::vector<Split> SortedSplits(BunkatsuList* splits) {
-  std::vector<Split> out;
-  if (splits == nullptr) return out;
-  for (VoListXElement* e = splits->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
-    BunkatsuElm* b = static_cast<BunkatsuElm*>(e);
-    int date = DateIntOf(b->GetDate());
-    double ratio = atof(b->GetRatio());
-    // A ratio of 0 or less would turn every older price into nonsense: such a record is skipped.
-    if (date == 0 || !(ratio > 0.0)) continue;
-    out.push_back(Split{date, ratio, b->GetRatio()});
-  }
-  std::stable_sort(out.begin(), out.end(), [](const Split& a, const Split& b) { return a.date > b.date; });
-  return out;
 }
 
 enum Period { kWeek = 0, kMonth = 1, kYear = 2 };
@@ -141,23 +127,52 @@ KeisenElm* FirstBarOnOrAfter(KeisenList* daily, int date) {
   return nullptr;
 }
 
-}  // namespace
+// The last day on which a split may have taken effect: today, or the newest bar with a price
+// when that is later (a price on or after a split's date shows it has taken effect).
+int EffectLimit(KeisenList* daily, const char* today) {
+  int limit = today != nullptr ? DateIntOf(today) : 0;
+  for (KeisenElm* e = daily->GetFirst(); e != nullptr; e = e->GetNext()) {
+    if (!e->Open().has) continue;
+    limit = std::max(limit, e->GetDateInt());
+    break;
+  }
+  return limit;
+}
 
-void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits) {
-  if (splits == nullptr) return;
+// The splits in effect (see the header), in the list's order, each with the bar it marks.
+struct MarkedSplit {
+  Split split;
+  KeisenElm* bar;
+};
+std::vector<MarkedSplit> SplitsInEffect(KeisenList* daily, BunkatsuList* splits, const char* today) {
+  std::vector<MarkedSplit> out;
+  if (splits == nullptr || daily == nullptr) return out;
+  const int limit = EffectLimit(daily, today);
   for (VoListXElement* e = splits->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
     BunkatsuElm* b = static_cast<BunkatsuElm*>(e);
-    // A record without a usable ratio adjusts nothing, so it marks nothing either.
-    if (!(atof(b->GetRatio()) > 0.0)) continue;
-    KeisenElm* bar = FirstBarOnOrAfter(daily, DateIntOf(b->GetDate()));
-    if (bar != nullptr) bar->DivideRatio(b->GetRatio());
+    int date = DateIntOf(b->GetDate());
+    double ratio = b->GetRatioValue();
+    // A ratio of 0 or less would turn every older price into nonsense: such a record is skipped.
+    if (date == 0 || !(ratio > 0.0) || date > limit) continue;
+    KeisenElm* bar = FirstBarOnOrAfter(daily, date);
+    if (bar == nullptr) continue;
+    out.push_back(MarkedSplit{Split{date, ratio, b->GetRatio()}, bar});
   }
+  return out;
+}
+
+}  // namespace
+
+void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits, const char* today) {
+  for (const MarkedSplit& m : SplitsInEffect(daily, splits, today)) m.bar->DivideRatio(m.split.text);
 }
 
 KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits, KeisenList* weekly,
-                                         KeisenList* monthly, KeisenList* yearly) {
+                                         KeisenList* monthly, KeisenList* yearly, const char* today) {
   KeisenPricedRange range{nullptr, nullptr};
-  std::vector<Split> pending = SortedSplits(splits);
+  std::vector<Split> pending;
+  for (const MarkedSplit& m : SplitsInEffect(daily, splits, today)) pending.push_back(m.split);
+  std::stable_sort(pending.begin(), pending.end(), [](const Split& a, const Split& b) { return a.date > b.date; });
   size_t nextSplit = 0;
   // Each price is multiplied by the running factor, which each split divides as the walk
   // passes it: the factor's rounding, not a product of ratios, decides half-cent ties.

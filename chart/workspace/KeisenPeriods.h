@@ -20,18 +20,25 @@ struct KeisenPricedRange {
   KeisenElm* oldest;
 };
 
-// The first daily bar on or after each split's date takes the split's ratio text (a split on
-// a weekend or holiday marks the next market day); splits outside the bars' span mark none.
-void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits);
+// A split counts only once it has taken effect: its date has come (it is not after today,
+// yyyy-mm-dd; null or empty for no clock) or a daily bar with a price is dated on or after it,
+// and a daily bar (a future market day included) stands on or after it to carry its mark. So a
+// split dated after the newest traded day, or beyond the last market day, has no effect yet;
+// the collector turns its fetched rows back by the same rule.
 
-// Multiplies the prices of every daily bar by a factor that each split newer than the bar has
-// divided by its ratio (a split on a day without a bar still adjusts every older bar) and
-// builds the weekly (keyed by the week's Monday), monthly (by year and month) and yearly bars
-// from the adjusted days; the period bar that holds a split's marked day carries the product
-// of the ratios of its splits. Volumes are never adjusted. The period lists must be empty and
-// initialised.
+// The first daily bar on or after each split's date takes the split's ratio text (a split on
+// a weekend or holiday marks the next market day); splits outside the bars' span, and splits
+// that have not taken effect, mark none.
+void SetBunkatsuRatios(KeisenList* daily, BunkatsuList* splits, const char* today);
+
+// Multiplies the prices of every daily bar by a factor that each split in effect newer than the
+// bar has divided by its ratio (a split on a day without a bar still adjusts every older bar)
+// and builds the weekly (keyed by the week's Monday), monthly (by year and month) and yearly
+// bars from the adjusted days; the period bar that holds a split's marked day carries the
+// product of the ratios of its splits. Volumes are never adjusted. The period lists must be
+// empty and initialised; today as for SetBunkatsuRatios.
 KeisenPricedRange AggregateKeisenPeriods(KeisenList* daily, BunkatsuList* splits, KeisenList* weekly,
-                                         KeisenList* monthly, KeisenList* yearly);
+                                         KeisenList* monthly, KeisenList* yearly, const char* today);
 
 // From the oldest to (not including) the newest priced bar: every price without a value
 // becomes 0, and a bar that had no open is marked as an empty day.

@@ -19,11 +19,14 @@ struct PriceRow {
 };
 
 // The rows of one symbol; fetched is 1 once a parser took a row for it, stored is set by the
-// upsert when every row of the symbol went into the price table.
+// upsert when every row of the symbol went into the price table. laterSplits is the product of
+// the ratios of the splits in effect dated after every row (a run on a split day before its
+// first trade): they act on all the rows.
 struct SymbolQuotes {
   std::vector<PriceRow> rows;
   int fetched = 0;
   int stored = 0;
+  double laterSplits = 1.0;
 };
 
 // Quote symbol to its rows, ordered by the symbol's bytes.

@@ -12,9 +12,33 @@
 #include "data/sql/VoSqlStatement.h"
 #include "engine/PriceUpserts.h"
 #include "engine/QuoteParsers.h"
+#include "text/VoDate.h"
 
 namespace {
 bool IsEffectiveRatio(double ratio) { return std::isfinite(ratio) && ratio > 0 && std::fabs(ratio - 1.0) > 1e-12; }
+
+// Quotes are read from decimal texts of a few places; more than this is no quote's precision.
+const double kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+const int kMostQuotedDecimals = 6;
+
+// How many decimals the quoted number was written with (909.1 gives 1, 721 gives 0); -1 when it
+// needs more than kMostQuotedDecimals.
+int QuotedDecimals(double value) {
+  for (int n = 0; n <= kMostQuotedDecimals; ++n) {
+    double scaled = value * kPowersOfTen[n];
+    if (std::fabs(scaled - std::nearbyint(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled))) return n;
+  }
+  return -1;
+}
+
+// The quoted price times the factor, to the decimals of the quote: the multiplication's residue
+// is no price anyone traded at.
+double TurnBack(double quoted, double factor) {
+  double traded = quoted * factor;
+  int decimals = QuotedDecimals(quoted);
+  if (decimals < 0) return traded;
+  return std::nearbyint(traded * kPowersOfTen[decimals]) / kPowersOfTen[decimals];
+}
 
 // The code of a quote symbol in stockinfo (first row), or empty.
 std::string CodeOfSymbol(sqlite3* db, const std::string& symbol) {
@@ -32,14 +56,18 @@ std::string CodeOfSymbol(sqlite3* db, const std::string& symbol) {
   return code;
 }
 
+// Combines a split into a ratio that may already hold one (0: none).
+void CombineRatio(double* into, double ratio) { *into = IsEffectiveRatio(*into) ? *into * ratio : ratio; }
+
 }  // namespace
 
-void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes) {
+void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes, const std::string& today) {
   for (auto& entry : *quotes) {
     std::vector<PriceRow>& rows = entry.second.rows;
     if (rows.empty()) continue;
     std::map<std::string, PriceRow*> byDate;
     for (PriceRow& row : rows) byDate.emplace(row.date, &row);  // the first row of a date owns it
+    const std::string& newest = byDate.rbegin()->first;
     std::string code = CodeOfSymbol(db, entry.first);
     if (code.empty()) continue;
     VoSqlStatement statement;
@@ -52,8 +80,17 @@ void AttachSplitRatios(sqlite3* db, QuotesBySymbol* quotes) {
       if (sqlite3_column_type(statement, 0) == SQLITE_NULL || sqlite3_column_type(statement, 1) == SQLITE_NULL) {
         continue;
       }
-      auto found = byDate.find(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-      if (found != byDate.end()) found->second->splitRatio = sqlite3_column_double(statement, 1);
+      std::string date = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      double ratio = sqlite3_column_double(statement, 1);
+      if (!IsEffectiveRatio(ratio)) continue;
+      // Its day has not come: the source quotes the older days as traded still.
+      if (date > today && date > newest) continue;
+      auto onOrAfter = byDate.lower_bound(date);
+      if (onOrAfter == byDate.end()) {
+        CombineRatio(&entry.second.laterSplits, ratio);
+      } else {
+        CombineRatio(&onOrAfter->second->splitRatio, ratio);
+      }
     }
   }
 }
@@ -64,13 +101,13 @@ void SortAndAdjustSplits(QuotesBySymbol* quotes) {
     if (rows.size() > 1) {
       std::stable_sort(rows.begin(), rows.end(), [](const PriceRow& a, const PriceRow& b) { return a.date < b.date; });
     }
-    double factor = 1.0;
+    double factor = IsEffectiveRatio(entry.second.laterSplits) ? entry.second.laterSplits : 1.0;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
       if (factor != 1.0 && std::isfinite(factor)) {
         for (double* price : {&row->open, &row->high, &row->low, &row->close}) {
-          if (std::isfinite(*price)) *price *= factor;
+          if (std::isfinite(*price)) *price = TurnBack(*price, factor);
         }
-        if (std::isfinite(row->volume) && row->volume != 0) row->volume /= factor;
+        if (std::isfinite(row->volume) && row->volume != 0) row->volume = std::nearbyint(row->volume / factor);
       }
       if (IsEffectiveRatio(row->splitRatio)) factor *= row->splitRatio;
     }
@@ -89,7 +126,8 @@ FetchResult FetchAndStoreQuotes(VoSqlElement* kabukaDb, const char* symbols, con
     // Held only for the writes: the quote program's run may take minutes.
     std::unique_lock<std::mutex> guard;
     if (dbLock) guard = std::unique_lock<std::mutex>(*dbLock);
-    AttachSplitRatios(db, &quotes);
+    // The day of this fetch: a split dated up to it has taken effect at the source.
+    AttachSplitRatios(db, &quotes, getTodayDate());
     SortAndAdjustSplits(&quotes);
     // Rows stored before this fetch are traded prices already and stay as they are.
     return UpsertKabukaRows(db, quotes);

@@ -92,11 +92,88 @@ TEST(AttachSplitRatios, MarksTheRowsOfTheSymbolsSplitDays) {
   QuotesBySymbol quotes;
   quotes["7203.T"].rows = {Bar("2024-01-04", 1, 1), Bar("2024-01-05", 1, 1), Bar("2024-01-05", 1, 1)};
   quotes["6758.T"].rows = {Bar("2024-01-05", 1, 1)};  // not in stockinfo
-  AttachSplitRatios(kabuka.db(), &quotes);
+  AttachSplitRatios(kabuka.db(), &quotes, "2024-01-10");
   EXPECT_EQ(quotes["7203.T"].rows[0].splitRatio, 0);
   EXPECT_EQ(quotes["7203.T"].rows[1].splitRatio, 0.5);
   EXPECT_EQ(quotes["7203.T"].rows[2].splitRatio, 0) << "the first row of a date owns it";
   EXPECT_EQ(quotes["6758.T"].rows[0].splitRatio, 0);
+}
+
+// A split counts once its day has come, whether or not the fetch holds a row of that day: the
+// source quotes every older day adjusted from then on. Rows of 2024-01-04 and 2024-01-08 (a code
+// suspended on the days between) or of 2024-01-04 alone (a run before the split day's first
+// trade); splits of 7203 as listed, today as given. A volume of 20 over a ratio of 3 is 7 shares.
+TEST(AttachSplitRatios, EverySplitInEffectTurnsTheOlderRowsBack) {
+  struct Case {
+    const char* id;
+    std::vector<PriceRow> rows;
+    const char* splits;  // VALUES of splitdb for 7203
+    const char* today;
+    std::vector<std::string> adjusted;
+  } cases[] = {
+      {"suspended_on_the_split_day",
+       {Bar("2024-01-04", 50, 20), Bar("2024-01-08", 51, 21)},
+       "('2024-01-05','7203',2)",
+       "2024-01-08",
+       {"2024-01-04 100 10", "2024-01-08 51 21"}},
+      {"the_split_day_before_its_first_trade",
+       {Bar("2024-01-04", 50, 20)},
+       "('2024-01-05','7203',2)",
+       "2024-01-05",
+       {"2024-01-04 100 10"}},
+      {"two_splits_without_their_days",
+       {Bar("2024-01-04", 10, 60), Bar("2024-01-08", 30, 20)},
+       "('2024-01-05','7203',2),('2024-01-09','7203',3)",
+       "2024-01-09",
+       {"2024-01-04 60 10", "2024-01-08 90 7"}},
+      {"dated_after_today_and_every_row",
+       {Bar("2024-01-04", 50, 20), Bar("2024-01-08", 51, 21)},
+       "('2024-01-09','7203',2)",
+       "2024-01-08",
+       {"2024-01-04 50 20", "2024-01-08 51 21"}},
+      {"dated_after_today_but_a_row_on_it",
+       {Bar("2024-01-04", 50, 20), Bar("2024-01-09", 51, 21)},
+       "('2024-01-09','7203',2)",
+       "2024-01-08",
+       {"2024-01-04 100 10", "2024-01-09 51 21"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    TestKabukaDb kabuka;
+    kabuka.Exec(std::string("INSERT INTO stockinfo VALUES ('7203','','','','7203.T');INSERT INTO splitdb VALUES ") +
+                c.splits + ";");
+    QuotesBySymbol quotes;
+    quotes["7203.T"].rows = c.rows;
+    AttachSplitRatios(kabuka.db(), &quotes, c.today);
+    SortAndAdjustSplits(&quotes);
+    EXPECT_EQ(Describe(quotes["7203.T"].rows), c.adjusted);
+  }
+}
+
+// A fractional split turned back leaves no residue of the arithmetic in the price table: whole
+// shares, and each price to the decimals it was quoted in.
+TEST(SortAndAdjustSplits, FractionalSplitsComeBackAsTraded) {
+  struct Case {
+    const char* id;
+    double quoted, volume, ratio;
+    double price, shares;  // exactly these
+  } cases[] = {
+      {"one_point_one_in_tenths", 909.1, 1100, 1.1, 1000.0, 1000},
+      {"one_point_one_in_hundredths", 909.09, 1100, 1.1, 1000.0, 1000},
+      {"one_point_five", 361.4, 3000, 1.5, 542.1, 2000},
+      {"three_for_one_keeps_the_quotes_cents", 333.33, 3003, 3, 999.99, 1001},
+      {"two_for_one", 360.5, 2002, 2, 721.0, 1001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    QuotesBySymbol quotes;
+    quotes["S"].rows = {Bar("2024-01-04", c.quoted, c.volume), Bar("2024-01-05", 1, 1, c.ratio)};
+    SortAndAdjustSplits(&quotes);
+    const PriceRow& row = quotes["S"].rows[0];
+    EXPECT_EQ(row.open, c.price);
+    EXPECT_EQ(row.close, c.price);
+    EXPECT_EQ(row.volume, c.shares);
+  }
 }
 
 namespace {

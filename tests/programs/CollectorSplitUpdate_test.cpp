@@ -12,12 +12,17 @@
 #include "FakeClock.h"
 #include "FixtureState.h"
 #include "data/sql/VoSqlElement.h"
+#include "text/VoDate.h"
 #include "workspace/Bunkatsu.h"
+#include "workspace/CodeList.h"
 #include "workspace/DunmorrowSync.h"
 #include "workspace/KabukaDb.h"
 #include "workspace/KeisenList.h"
 #include "workspace/KeisenPeriods.h"
 
+#include <cstdio>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +141,93 @@ std::string CodeLine(const char* code) {
   return std::string(code) + ",name" + code + ",sector,\xe6\x9d\xb1\xe8\xa8\xbc," + code + ".T\r\n";
 }
 
+// "date open high low close" of prices, each to the cent, so that the quote table's texts and
+// the stored reals compare; with the volume when asked.
+std::string Bar(const std::string& date, double o, double h, double l, double c, long long volume, bool withVolume) {
+  char text[160];
+  snprintf(text, sizeof(text), "%s %.2f %.2f %.2f %.2f", date.c_str(), o, h, l, c);
+  std::string out = text;
+  if (withVolume) out += " v" + std::to_string(volume);
+  return out;
+}
+
+// The quote table's rows of a symbol dated in [from, to), oldest first.
+std::vector<std::string> QuotedBars(const std::string& table, const std::string& symbol, const std::string& from,
+                                    const std::string& to, bool withVolume) {
+  std::vector<std::string> out;
+  const std::string text = ct::ReadFileText(table);
+  for (size_t start = 0, end; start < text.size(); start = end + 1) {
+    end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (line.compare(0, symbol.size() + 1, symbol + ",") != 0) continue;
+    double o = 0, h = 0, l = 0, c = 0;
+    long long v = 0;
+    char date[16] = {};
+    if (sscanf(line.c_str() + symbol.size() + 1, "%10[^,],%lf,%lf,%lf,%lf,%lld", date, &o, &h, &l, &c, &v) != 6)
+      continue;
+    if (date >= from && date < to) out.push_back(Bar(date, o, h, l, c, v, withVolume));
+  }
+  return out;
+}
+
+// The stored rows with prices of a code dated in [from, to), oldest first.
+std::vector<std::string> StoredBars(const std::string& db, const std::string& code, const std::string& from,
+                                    const std::string& to) {
+  std::string sql = "SELECT date, open, high, low, close, volume FROM kabukadb WHERE code = '" + code +
+                    "' AND open IS NOT NULL AND date >= '" + from + "' AND date < '" + to + "' ORDER BY date";
+  std::vector<std::string> out;
+  for (const std::string& row : cr::Query(db, sql.c_str())) {
+    double o = 0, h = 0, l = 0, c = 0;
+    long long v = 0;
+    char date[16] = {};
+    if (sscanf(row.c_str(), "%10[^|]|%lf|%lf|%lf|%lf|%lld", date, &o, &h, &l, &c, &v) != 6) {
+      out.push_back(row);
+    } else {
+      out.push_back(Bar(date, o, h, l, c, v, true));
+    }
+  }
+  return out;
+}
+
+// "" when the lists agree, else their sizes and the first row in which they differ.
+std::string FirstDifference(const std::vector<std::string>& got, const std::vector<std::string>& expected) {
+  size_t n = 0;
+  while (n < got.size() && n < expected.size() && got[n] == expected[n]) ++n;
+  if (n == got.size() && n == expected.size()) return "";
+  return std::to_string(got.size()) + " rows against " + std::to_string(expected.size()) + "; row " +
+         std::to_string(n) + ": " + (n < got.size() ? got[n] : "(none)") + " against " +
+         (n < expected.size() ? expected[n] : "(none)");
+}
+
+// The daily candles before `to` that the chart builds from the price database at db, with the
+// market's days ahead of its rows and the split list the program reads from the split file, on
+// the day of this test.
+std::vector<std::string> ChartDays(const std::string& db, const char* code, const std::string& marketDays,
+                                   const std::string& splitFile, const std::string& to) {
+  VoSqlElement element;
+  element.InitDb();
+  if (SQL_Open(const_cast<char*>(db.c_str()), element.GetDb(), SQLITE_OPEN_READONLY) != SQLITE_OK)
+    return {"<no database>"};
+  KeisenList daily, weekly, monthly, yearly;
+  ReadKabukaDb(&daily, &element, code);
+  SQL_Close(&element);
+  AddFutureKeisenElm(&daily, marketDays.c_str());
+  CodeList codes;
+  codes.CreateElm()->SetTexts(code, code, "", "", "");
+  ReadBunkatsuCsv(&codes, splitFile.c_str());
+  BunkatsuList* splits = codes.FindCode(code)->GetBunkatsuList();
+  const std::string today = getTodayDate();
+  SetBunkatsuRatios(&daily, splits, today.c_str());
+  AggregateKeisenPeriods(&daily, splits, &weekly, &monthly, &yearly, today.c_str());
+  std::vector<std::string> out;
+  for (KeisenElm* e = daily.GetLast(); e && e != daily.GetHead(); e = e->GetPrev()) {
+    if (!e->Open().has || e->GetDate() >= to) continue;
+    out.push_back(Bar(e->GetDate(), e->Open().value, e->High().value, e->Low().value, e->Close().value, 0, false));
+  }
+  return out;
+}
+
 // The chart's daily, weekly and monthly candles of the code, as a load builds them from the
 // price database at path with the code's split, oldest first, those dated in [from, to) only.
 std::vector<std::string> Candles(const std::string& path, const char* code, const std::string& splitDate,
@@ -149,8 +241,8 @@ std::vector<std::string> Candles(const std::string& path, const char* code, cons
   SQL_Close(&db);
   BunkatsuList splits;
   splits.CreateElm(splitDate.c_str(), ratio.c_str());
-  SetBunkatsuRatios(&daily, &splits);
-  AggregateKeisenPeriods(&daily, &splits, &weekly, &monthly, &yearly);
+  SetBunkatsuRatios(&daily, &splits, getTodayDate().c_str());
+  AggregateKeisenPeriods(&daily, &splits, &weekly, &monthly, &yearly, getTodayDate().c_str());
   std::vector<std::string> out;
   const char* names[] = {"day ", "week ", "month "};
   KeisenList* lists[] = {&daily, &weekly, &monthly};
@@ -302,6 +394,94 @@ TEST(CollectorSplitUpdate, PastMidnightThePagesShowTheNewDayAndARunTakesTheRenew
   EXPECT_NE(collector.Log().find("全体件数: 1\r\n成功件数: 1\r\n失敗件数: 0\r\n"), std::string::npos)
       << collector.Log();
   EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), closeOn8.c_str()), "116");
+}
+
+// One collector started on a market folder (its market days, splits and quote table, served as
+// the data server and the quote programs give them) with a code list of 8306 (split between the
+// fixture's two days) and 1301 (splits long before both), one full update through "更新", and
+// the close.
+void UpdateOnMarket(FixtureState* state, const std::string& market) {
+  ServedCollector collector(state);
+  collector.Serve(ct::ReadFileText(market + "\\marketday_jpn.csv"), ct::ReadFileText(market + "\\bunkatsudata.csv"),
+                  CodeLine("1301") + CodeLine("8306"));
+  collector.Quote(ct::ReadFileText(market + "\\quotes.csv"));
+  ASSERT_NO_FATAL_FAILURE(collector.Start());
+  ASSERT_NO_FATAL_FAILURE(collector.UpdateFromWindow());
+  const std::string log = collector.Log();
+  ASSERT_NE(log.find("全体件数: 2\r\n成功件数: 2\r\n失敗件数: 0\r\n"), std::string::npos) << log;
+}
+
+// The edges of one split, each on a market the test makes of the fixture's market after 8306's
+// two-for-one split: the code suspended on the split day (no row of that day), a run on the
+// split day before its first trade (no row of that day or later), and a split file that lists
+// the split twice and adds one dated tomorrow and one beyond every market day. Each time the
+// collector, in one full update, stores every row as traded (before the split: as the source
+// quoted them the day before it), and the chart, from the collector's copy and the split file
+// as it reads it, draws the days before the split as the source quotes them adjusted.
+TEST(CollectorSplitUpdate, AtEachEdgeOfASplitTheCollectorStoresTradedPricesAndTheChartAgrees) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("splitmarket")) << state.error();
+  const std::string before = state.Get("before"), after = state.Get("after");
+  const std::string splitDate = state.Get("split_date"), code = state.Get("split_code");
+  const std::string symbol = code + ".T";
+  ct::CollectorLock collectorLock;
+  cr::ChartLock chartLock;
+  cr::FolderAside collectorAside(ct::CollectorFolder());
+  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "1"}, {"codelistcsvpath", ""}}));
+  const std::string quotes = ct::ReadFileText(after + "\\quotes.csv");
+  const std::string splits = ct::ReadFileText(after + "\\bunkatsudata.csv");
+  const std::string splitLine = splitDate + "," + code + ",2\r\n";
+  ASSERT_NE(splits.find(splitLine), std::string::npos) << splits;
+  time_t tomorrow = time(nullptr) + 86400;
+  char tomorrowText[16];
+  strftime(tomorrowText, sizeof(tomorrowText), "%Y-%m-%d", localtime(&tomorrow));
+
+  struct Case {
+    const char* id;
+    std::function<bool(const std::string& line)> keep;  // of the quote table's lines
+    std::string splitFile;
+  } cases[] = {
+      {"suspended-on-the-split-day", [&](const std::string& line) { return line.find(symbol + "," + splitDate) != 0; },
+       splits},
+      {"the-split-day-before-its-first-trade",
+       [&](const std::string& line) {
+         size_t comma = line.find(',');
+         return comma == std::string::npos || line.substr(comma + 1, 10) < splitDate;
+       },
+       splits},
+      {"listed-twice-and-two-not-yet", [](const std::string&) { return true; },
+       splits + splitLine + tomorrowText + "," + code + ",2\r\n2099-01-05," + code + ",4\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir market("splitedge");
+    std::string table;
+    for (size_t start = 0, end; start < quotes.size(); start = end + 1) {
+      end = quotes.find('\n', start);
+      if (end == std::string::npos) end = quotes.size();
+      std::string line = quotes.substr(start, end - start + (end < quotes.size() ? 1 : 0));
+      if (c.keep(line)) table += line;
+    }
+    ct::WriteFileText(market.File("quotes.csv"), table);
+    ct::WriteFileText(market.File("bunkatsudata.csv"), c.splitFile);
+    ASSERT_TRUE(CopyFileA((after + "\\marketday_jpn.csv").c_str(), market.File("marketday_jpn.csv").c_str(), FALSE));
+    ct::ForgetPricesAndLog();
+    ASSERT_NO_FATAL_FAILURE(UpdateOnMarket(&state, market.path()));
+
+    // The collector's rows are the prices as traded: before the split as quoted the day before
+    // it, from the split day on as quoted after it (the quote table of this case).
+    std::vector<std::string> traded = QuotedBars(before + "\\quotes.csv", symbol, "", splitDate, true);
+    std::vector<std::string> since = QuotedBars(market.File("quotes.csv"), symbol, splitDate, "9999", true);
+    traded.insert(traded.end(), since.begin(), since.end());
+    ASSERT_GT(traded.size(), 2000u);
+    EXPECT_EQ(FirstDifference(StoredBars(ct::KabukaPath(), code, "", "9999"), traded), "");
+
+    // The chart's days before the split are the source's adjusted quotes.
+    EXPECT_EQ(FirstDifference(ChartDays(ct::KabukaPath(), code.c_str(), market.File("marketday_jpn.csv"),
+                                        market.File("bunkatsudata.csv"), splitDate),
+                              QuotedBars(after + "\\quotes.csv", symbol, "", splitDate, false)),
+              "");
+  }
 }
 
 }  // namespace CollectorSplitUpdate_test

@@ -91,7 +91,12 @@ TEST(KeisenCsv, SplitRowsGoToTheirCodes) {
                    {"2024-04-01", "7203", "2"},
                    {"2024-04-01", "6758"},
                    {""},
-                   {"2015-01-05", "6758", "1.5"}});
+                   {"2015-01-05", "6758", "1.5"},
+                   // Listed twice: a split counts once per code and date, the first line winning.
+                   {"2021-10-01", "7203", "5"},
+                   {"2024-04-01", "7203", "3"}});
+  AddBunkatsuRows(&codes, &table);
+  // Read again, as a reload of the code list may: nothing is added.
   AddBunkatsuRows(&codes, &table);
   BunkatsuList* toyota = codes.FindCode("7203")->GetBunkatsuList();
   ASSERT_EQ(toyota->GetCount(), 2);

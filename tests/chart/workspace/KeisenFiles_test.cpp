@@ -39,7 +39,9 @@ TEST(KeisenFiles, CodeListAndSplitFiles) {
             u8"NIKKEI225,日経平均,指数,指数\r\n"
             u8"8001,伊藤忠,卸売業\r\n"
             u8"9984,ソフトバンクG,情報・通信業,東証,9984.X\r\n");
-  WriteFile(dir.File("bunkatsudata.csv"), "2021-10-01,7203,5\r\n2000-01-04,1111,2\r\n2024-04-01,9984,10\r\n\r\n");
+  // 7203's split is listed twice: it counts once.
+  WriteFile(dir.File("bunkatsudata.csv"),
+            "2021-10-01,7203,5\r\n2000-01-04,1111,2\r\n2024-04-01,9984,10\r\n2021-10-01,7203,5\r\n\r\n");
   CodeList codes;
   ReadCodeListCsv(&codes, dir.File("yahoocode.csv").c_str());
   ASSERT_EQ(codes.GetCount(), 3);

@@ -54,12 +54,13 @@ std::vector<std::string> Bars(KeisenList* list) {
   return out;
 }
 
+// today: the load's day (null: no clock, only the priced bars say which splits have come).
 struct Periods {
   KeisenList daily, weekly, monthly, yearly;
   BunkatsuList splits;
-  KeisenPricedRange Run() {
-    SetBunkatsuRatios(&daily, &splits);
-    return AggregateKeisenPeriods(&daily, &splits, &weekly, &monthly, &yearly);
+  KeisenPricedRange Run(const char* today = nullptr) {
+    SetBunkatsuRatios(&daily, &splits, today);
+    return AggregateKeisenPeriods(&daily, &splits, &weekly, &monthly, &yearly, today);
   }
 };
 
@@ -135,10 +136,11 @@ TEST(KeisenPeriods, SplitVariants) {
        "10.00",
        "",
        "10.00"},
-      // A split after the newest bar divides everything; one before the oldest divides nothing.
+      // A split after the newest bar has not taken effect, one before the oldest has no older
+      // bar: neither divides anything.
       {"outside",
        {{"2030-01-06", "4"}, {"2020-01-06", "3"}},
-       {"2024-03-28 25.00", "2024-03-29 26.50", "2024-04-01 15.00"},
+       {"2024-03-28 100.00", "2024-03-29 106.00", "2024-04-01 60.00"},
        "",
        "",
        "",
@@ -172,6 +174,64 @@ TEST(KeisenPeriods, SplitVariants) {
     EXPECT_EQ(std::string(p.yearly.GetLast()->GetSplitRatio()), c.year);
     EXPECT_EQ(p.daily.GetLast()->GetVolume(), 1000);  // volumes are never adjusted
   }
+}
+
+// A split divides the bars before it only once it has taken effect: its date has come (the
+// load's day) or a priced bar stands on or after it; and a bar, a future market day included,
+// must stand on or after it to carry its mark. The series is priced up to Monday 2024-04-08,
+// with the market days 04-09 to 04-12 ahead of it.
+TEST(KeisenPeriods, ASplitCountsFromTheDayItTakesEffect) {
+  struct Case {
+    const char* id;
+    const char* splitDate;
+    const char* today;
+    std::string oldest, newest;  // the opens of the oldest and the newest traded day
+    std::string marks;           // the marked daily bars
+  } cases[] = {
+      {"dated-tomorrow", "2024-04-09", "2024-04-08", "100.00", "64.00", ""},
+      {"dated-next-week-no-clock", "2024-04-10", nullptr, "100.00", "64.00", ""},
+      {"its-day-before-the-first-trade", "2024-04-09", "2024-04-09", "50.00", "32.00", "2024-04-09 r2"},
+      {"dated-on-the-newest-priced-day", "2024-04-08", "2024-04-05", "50.00", "64.00", "2024-04-08 r2"},
+      {"on-a-weekend-now-past", "2024-04-06", "2024-04-07", "50.00", "64.00", "2024-04-08 r2"},
+      {"beyond-the-last-market-day", "2024-04-15", "2024-04-20", "100.00", "64.00", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Periods p;
+    FillDaily(&p.daily, kSeries);
+    VoStringListXList rows;
+    for (const char* d : {"2024-04-08", "2024-04-09", "2024-04-10", "2024-04-11", "2024-04-12"})
+      rows.CreateVoStringListX()->CreateElm(const_cast<char*>(d));
+    ASSERT_EQ(AddFutureKeisenRows(&p.daily, &rows), 4);
+    p.splits.CreateElm(c.splitDate, "2");
+    KeisenPricedRange range = p.Run(c.today);
+    ASSERT_NE(range.newest, nullptr);
+    EXPECT_STREQ(range.newest->GetDate(), "2024-04-08");
+    EXPECT_EQ(std::string(p.daily.GetLast()->GetOpenText()), c.oldest);
+    EXPECT_EQ(std::string(range.newest->GetOpenText()), c.newest);
+    std::string marks;
+    for (KeisenElm* e = p.daily.GetFirst(); e != nullptr; e = e->GetNext()) {
+      if (e->GetSplitRatio()[0]) marks += std::string(e->GetDate()) + " r" + e->GetSplitRatio();
+    }
+    EXPECT_EQ(marks, c.marks);
+    std::string periodMarks;
+    for (KeisenList* list : {&p.weekly, &p.monthly, &p.yearly}) {
+      for (KeisenElm* e = list->GetFirst(); e != nullptr; e = e->GetNext()) periodMarks += e->GetSplitRatio();
+    }
+    EXPECT_EQ(periodMarks, c.marks.empty() ? "" : "222");
+  }
+}
+
+// The ratio divides as the whole field reads: a one-for-three merger written 0.3333333333 turns
+// a traded 1000 into 3000.00, where the seven characters the record shows (0.33333) gave 3000.03.
+TEST(KeisenPeriods, TheRatioDividesWhole) {
+  Periods p;
+  FillDaily(&p.daily, {{"2024-03-29", 1000, 1000, 1000, 1000, 300}, {"2024-04-01", 3000, 3000, 3000, 3000, 100}});
+  p.splits.CreateElm("2024-04-01", "0.3333333333");
+  p.Run("2024-04-01");
+  EXPECT_STREQ(p.daily.GetLast()->GetOpenText(), "3000.00");
+  EXPECT_NEAR(p.daily.GetLast()->Open().value, 3000.0, 1e-6);
+  EXPECT_STREQ(p.daily.GetFirst()->GetSplitRatio(), "0.33333") << "the mark shows what fits";
 }
 
 TEST(KeisenPeriods, TwoSplitsYearsApart) {
