@@ -9,7 +9,8 @@ cache=${VO_DEPS_CACHE:-/var/cache/vo-deps}
 packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           cmake ninja-build wine64 xvfb xauth tcl fonts-ipafont-gothic vsftpd openssl
           googletest dpkg-dev make gcc libc6-dev perl python3 x11-apps x11-utils procps psmisc locales
-          libz-mingw-w64-dev python3-openpyxl cups printer-driver-cups-pdf ghostscript poppler-utils qpdf xcompmgr)
+          libz-mingw-w64-dev python3-openpyxl cups printer-driver-cups-pdf ghostscript poppler-utils qpdf xcompmgr
+          faketime)
 
 log() { printf '[setup] %s\n' "$*"; }
 started=$EPOCHREALTIME

@@ -99,7 +99,19 @@ if ! mkfifo "$dir/out"; then
 fi
 cat "$dir/out" 8>&- &
 relay=$!
-"$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
+# An entry that moves the clock (VO_CLOCK_FILE, tests/CMakeLists.txt's vo_moved_clock) runs its
+# program with libfaketime preloaded: the program and every Wine process it starts read the time
+# of day shifted by the offset the test writes into that file (read at every call; the file starts
+# at no shift). The monotonic clocks stay true, so waits and timers keep their lengths; the
+# wineserver and the slot's own processes run as they were started.
+if [ -n "${VO_CLOCK_FILE:-}" ]; then
+  mkdir -p "${VO_CLOCK_FILE%/*}" && echo "+0" >"$VO_CLOCK_FILE"
+  LD_PRELOAD="/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1${LD_PRELOAD:+:$LD_PRELOAD}" \
+    FAKETIME_TIMESTAMP_FILE="$VO_CLOCK_FILE" FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    "$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
+else
+  "$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
+fi
 rc=$?
 vo_now t_ran
 vo_cpu c_ran

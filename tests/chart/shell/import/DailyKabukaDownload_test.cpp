@@ -216,7 +216,7 @@ TEST_F(KabuPlusPanel, WithoutA0001RowItFetchesTheMarketDaysOfTheLastYearOldestFi
   const std::vector<std::string> market = WriteMarketDays(400, 10);
   std::vector<std::string> expected;
   for (const std::string& d : market) {
-    if (d > std::string(apli.GetOneYearBack()) && d <= std::string(apli.GetToday())) {
+    if (d > apli.GetOneYearBack() && d <= apli.GetToday()) {
       expected.push_back(kPathPrefix + d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2) + ".csv");
     }
   }
@@ -240,7 +240,7 @@ TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
   sqlite3_stmt* st = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES ('0001', ?, 1, 1, 1, 1, 1)", -1, &st, nullptr),
             SQLITE_OK);
-  sqlite3_bind_text(st, 1, apli.GetToday(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 1, apli.GetToday().c_str(), -1, SQLITE_TRANSIENT);
   EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
   sqlite3_finalize(st);
   ASSERT_TRUE(RunDownload(30000));
