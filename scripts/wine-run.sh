@@ -104,7 +104,7 @@ if [ -n "${VO_FAKE_CLOCK:-}" ]; then
   # libfaketime preloaded into the test program, and so into every Wine process it starts, adds
   # the seconds the file VO_FAKE_CLOCK holds, read again at every call. The monotonic clock (and
   # with it every timer and wait) and file times stay real, and so does the slot's wineserver.
-  echo +0 >"$VO_FAKE_CLOCK"
+  mkdir -p "${VO_FAKE_CLOCK%/*}" && echo +0 >"$VO_FAKE_CLOCK"
   LD_PRELOAD=/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1 FAKETIME_TIMESTAMP_FILE=$VO_FAKE_CLOCK \
     FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$WINELOADER" "$@" >"$dir/out" 2>&1 8>&-
 else

@@ -231,6 +231,7 @@ void GraphPanel::ApplyHorizonRatio(double r, int dragging) {
   settei.pitch = PitchFromRatio(r, settei.pitch);
   UpdateHorizonMax();
   Redraw(dragging);
+  ReadGraphSetteiToday(&settei);
   KeisenElm* today = settei.bars->SearchDate(settei.today);
   if (today != nullptr) ScrollToBar(today, 0, 1);
 }
@@ -314,6 +315,7 @@ void GraphPanel::PlaceAtBar(KeisenElm* bar) {
 void GraphPanel::InitScroll() {
   if (settei.yenPerPixel > 0.0) UpdateVerticalMax();
   UpdateHorizonMax();
+  ReadGraphSetteiToday(&settei);
   KeisenElm* today = settei.bars->SearchDate(settei.today);
   if (today != nullptr) {
     PlaceAtBar(today);

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "graph/GraphSettei.h"
 #include "base/VoSjis.h"
+#include "text/VoDate.h"
 
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,8 @@ void SetSpanLook(GraphToolSpanLook* look, COLORREF pen, COLORREF text) {
 
 }  // namespace
 
+void ReadGraphSetteiToday(GraphSettei* s) { VoStrCopy(s->today, sizeof(s->today), getTodayDate().c_str()); }
+
 void InitGraphSettei(GraphSettei* s, COLORREF themeCr) {
   memset(s, 0, sizeof(*s));
   s->firstBar = 1;
@@ -44,9 +47,7 @@ void InitGraphSettei(GraphSettei* s, COLORREF themeCr) {
   s->vScale = 5;
   s->scaleFive = 25;
   s->gradHeight = 250.0;
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  snprintf(s->today, sizeof(s->today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  ReadGraphSetteiToday(s);
   s->dateFontSize = 8;
   s->smallDateFontSize = 6;
   s->backCr = RGB(252, 252, 252);

@@ -126,3 +126,6 @@ struct GraphSettei {
 
 // Every field to its default; the hover colours take the theme colour. today is the local date.
 void InitGraphSettei(GraphSettei* s, COLORREF themeCr);
+// today becomes the local date now. The readers that place today's bar call it when they run:
+// a chart left open overnight shows the new day, not the day it was built on.
+void ReadGraphSetteiToday(GraphSettei* s);

@@ -4,6 +4,7 @@
 #include "workspace/ChartApliElement.h"
 #include "base/VoSjis.h"
 #include "app/VoServerConfig.h"
+#include "text/VoDate.h"
 #include "text/VoFolder.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlTables.h"
@@ -74,6 +75,16 @@ void ChartOneYearBackText(int year, int month, int day, char* out, size_t outSiz
   snprintf(out, outSize, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
+std::string ChartApliElement::GetToday() const { return getTodayDate(); }
+
+std::string ChartApliElement::GetOneYearBack() const {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char text[32];
+  ChartOneYearBackText(now.wYear, now.wMonth, now.wDay, text, sizeof(text));
+  return text;
+}
+
 ChartApliElement::ChartApliElement()
     : setteiDb(new VoSqlElement()),
       currentCode(nullptr),
@@ -99,10 +110,6 @@ ChartApliElement::ChartApliElement()
       kabuplusWaitMin(kDefaultKabuPlusWaitMin),
       kabuplusWaitMax(kDefaultKabuPlusWaitMax),
       closed(0) {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-  ChartOneYearBackText(now.wYear, now.wMonth, now.wDay, oneYearBack, sizeof(oneYearBack));
   char* texts[] = {dataFolder,
                    codeFolder,
                    marketdayFolder,

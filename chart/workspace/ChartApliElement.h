@@ -7,6 +7,9 @@
 // are added to the framework's.
 #pragma once
 #include "base/VoCompat.h"
+
+#include <string>
+
 #include "app/VoApliElement.h"
 #include "data/sql/VoSqlElement.h"
 #include "lists/VoStringList.h"
@@ -94,8 +97,10 @@ class ChartApliElement : public VoApliElement {
   int SaveCurrentScale();
 
   VoSqlElement* GetSetteiSqlElm() { return setteiDb; }
-  char* GetToday() { return today; }
-  char* GetOneYearBack() { return oneYearBack; }
+  // The local date now, "yyyy-mm-dd", and the day after the same date a year before: read from
+  // the clock at each call, so that a program left open overnight works on the new day.
+  std::string GetToday() const;
+  std::string GetOneYearBack() const;
   CodeElm* GetCodeElm() { return currentCode; }
   CodeElm* GetCurrentCode() { return currentCode; }
   CodeList* GetCodeList() { return workCodes; }
@@ -214,9 +219,7 @@ class ChartApliElement : public VoApliElement {
   int ConnectDataServer();
 
  private:
-  VoSqlElement* setteiDb;  // owned
-  char today[32];
-  char oneYearBack[32];
+  VoSqlElement* setteiDb;    // owned
   CodeElm* currentCode;      // not owned; an element of the working list
   CodeList* workCodes;       // owned
   CodeList* masterCodes;     // owned

@@ -136,6 +136,8 @@ void GraphKeisanElm::SetKikan(int) {}
 
 void GraphKeisanElm::Keisan(KeisenElm*) {}
 
+void GraphKeisanElm::Unplace() { output = nullptr; }
+
 void GraphKeisanElm::FindOutput(KeisenElm* bar) {
   BunsekiGraphElement* e = series != nullptr ? ElementOf(series, bar) : nullptr;
   if (e != nullptr) {
@@ -200,6 +202,12 @@ void SenkouSpan1Keisan::SetLines(BunsekiGraphList* kijunLine, BunsekiGraphList* 
   tenkanAt = nullptr;
 }
 
+void SenkouSpan1Keisan::Unplace() {
+  GraphKeisanElm::Unplace();
+  kijunAt = nullptr;
+  tenkanAt = nullptr;
+}
+
 void SenkouSpan1Keisan::Keisan(KeisenElm* bar) {
   if (kijun != nullptr) kijunAt = kijunAt != nullptr ? Newer(kijunAt) : ElementOf(kijun, bar);
   if (tenkan != nullptr) tenkanAt = tenkanAt != nullptr ? Newer(tenkanAt) : ElementOf(tenkan, bar);
@@ -224,6 +232,14 @@ void GraphKeisanList::Empty() {
 void GraphKeisanList::KeisanAll(KeisenElm* bar) {
   for (VoListXElement* e = FirstLink(); e != nullptr; e = e->NextLink()) {
     static_cast<GraphKeisanElm*>(e)->Keisan(bar);
+  }
+}
+
+void GraphKeisanList::KeisanPlaced(KeisenElm* bar) {
+  for (VoListXElement* e = FirstLink(); e != nullptr; e = e->NextLink()) {
+    GraphKeisanElm* calculation = static_cast<GraphKeisanElm*>(e);
+    calculation->Unplace();
+    calculation->Keisan(bar);
   }
 }
 

@@ -69,6 +69,9 @@ class GraphKeisanElm : public VoListXElement {
   ~GraphKeisanElm() override;
   virtual void SetKikan(int period);
   virtual void Keisan(KeisenElm* bar);
+  // Forgets where the walk stands in the series, so that the next Keisan finds the place of
+  // its own bar; for a bar fed apart from the walk (today's price), after days that were not fed.
+  virtual void Unplace();
 
   // The element of the bar in the series, moved by the shift; the result becomes the output.
   void FindOutput(KeisenElm* bar);
@@ -112,6 +115,7 @@ class SenkouSpan1Keisan : public GraphKeisanElm {
  public:
   SenkouSpan1Keisan();
   void Keisan(KeisenElm* bar) override;
+  void Unplace() override;
   void SetLines(BunsekiGraphList* kijunLine, BunsekiGraphList* tenkanLine);
 
  private:
@@ -127,8 +131,12 @@ class GraphKeisanList : public VoListX {
   ~GraphKeisanList() override {}
   void Append(GraphKeisanElm* calculation) { AppendElement(calculation); }
   void Empty();
-  // Every calculation, in list order, for one bar.
+  // Every calculation, in list order, for one bar: the next bar of the walk that fed the ones
+  // before it.
   void KeisanAll(KeisenElm* bar);
+  // The same for a bar fed after the walk, each calculation writing at the bar's own place: the
+  // walk's place lies one bar back for every day between that had no price to feed.
+  void KeisanPlaced(KeisenElm* bar);
 };
 
 // Appends one calculation per series of kind 1 to 4; the caller empties the list first.

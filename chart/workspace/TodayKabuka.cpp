@@ -143,7 +143,9 @@ int ApplyTodayQuote(KeisenList* bars[4], GraphKeisanList* calculations[4], Bunse
     Merge(bars[kPeriodMonthly]->FindMonth(today->GetYear(), today->GetMonth()), quote);
   Merge(FindBar(bars[kPeriodYearly], SameYear, today), quote);
 
-  if (calculations != nullptr && calculations[kPeriodDaily] != nullptr) calculations[kPeriodDaily]->KeisanAll(today);
+  // Placed by today's own bar: the load's walk stopped at the newest priced day, which lies
+  // further back when the market days before today have no price yet.
+  if (calculations != nullptr && calculations[kPeriodDaily] != nullptr) calculations[kPeriodDaily]->KeisanPlaced(today);
   for (int i = kPeriodWeekly; i <= kPeriodYearly; ++i) {
     if (calculations == nullptr || calculations[i] == nullptr || bars[i] == nullptr) continue;
     calculations[i]->Empty();

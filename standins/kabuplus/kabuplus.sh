@@ -118,15 +118,16 @@ VO_KABUPLUS_DEMO_PASSWORD='Vo-Demo-KabuPlus-2024'
 
 # The service of work folder $1 started with the demo account on the market of folder $4 (the
 # data server's), and, when the configuration file $2 is the one the run command wrote (its
-# first line is the mark $3), the service's host and a short pause added to it. The run
-# command's and its end-to-end test's ("demo" fixture). The CA is trusted apart, in the prefix,
+# first line is the mark $3), the service's host and a short pause added to it (a first download
+# fetches a year of files, which the service's own pause would stretch to a quarter of an hour).
+# The run command's and its end-to-end test's ("demo" fixture). The CA is trusted apart, in the prefix,
 # from the file pki/ca.reg written here (scripts/run-prefix.sh, vo_run_trust).
 vo_kabuplus_serve() {
   local work=$1 cfg=$2 mark=$3 market=$4
   vo_kabuplus_start "$work" "$market" || return 1
   vo_kabuplus_account "$work" "$VO_KABUPLUS_DEMO_USER" "$VO_KABUPLUS_DEMO_PASSWORD"
   if [ -f "$cfg" ] && [ "$(head -n 1 "$cfg" | tr -d '\r')" = "$mark" ]; then
-    printf '%s\r\n' "kabuplus_host=$(vo_kabuplus_kv "$work/server.state" host)" "kabuplus_wait_ms=100-300" >>"$cfg"
+    printf '%s\r\n' "kabuplus_host=$(vo_kabuplus_kv "$work/server.state" host)" "kabuplus_wait_ms=0-20" >>"$cfg"
   fi
   vo_kabuplus_ca_reg "$work" "$work/pki/ca.reg"
 }

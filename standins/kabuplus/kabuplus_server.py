@@ -5,9 +5,10 @@ one Shift-JIS all-stock CSV file per day at
 
 With --market FOLDER (the run command's), the files are those of the made-up market that
 standins/dataserver/make_market.py wrote into FOLDER (its traded.csv): every code and index
-that traded that day with the day's prices as traded, the same the data server's market and
-the quote programs give; a day the market did not trade has no file (404). Without it (the
-tests' fixture), every date has a file of six made-up rows whose prices follow the date.
+that traded that day with the day's prices as traded (the Nikkei average under the service's
+own code "0001"), the same the data server's market and the quote programs give; a day the
+market did not trade has no file (404). Without it (the tests' fixture), every date has a file
+of six made-up rows whose prices follow the date.
 
 Accounts are folders: <work>/users/<id>/password holds the password (one line). A request
 with no account, an unknown one or a wrong password gets 401 with an HTML page, as the real
@@ -88,11 +89,18 @@ def load_market(folder):
     return days
 
 
+# The service's own code of an index of the market: the service lists the Nikkei average as
+# "0001", a code no quote program and no collector uses; the chart program tells by it how far
+# the service's files were registered.
+SERVICE_CODES = {"NIKKEI225": "0001"}
+
+
 def market_day_file(rows, day):
     """The day's file of the market's rows, in the service's layout."""
     lines = [TITLE]
     slash = "%s/%s/%s" % (day[0:4], day[4:6], day[6:8])
     for code, name, market, sector, open_, high, low, close, volume, prev in rows:
+        code = SERVICE_CODES.get(code, code)
         vwap = "%.1f" % ((float(high) + float(low) + float(close)) / 3)
         if prev:
             change = float(close) - float(prev)

@@ -89,6 +89,19 @@ class SilentService {
   std::atomic<int> accepted_{0};
 };
 
+// A database file made with the statements given (texts in Shift-JIS, stored as UTF-8).
+void MakeDb(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(path.c_str()).c_str(), &db), SQLITE_OK) << path;
+  char* message = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, VoSjisToUtf8(sql.c_str()).c_str(), nullptr, nullptr, &message), SQLITE_OK)
+      << (message ? message : "");
+  sqlite3_free(message);
+  sqlite3_close(db);
+}
+
+std::string Compact(const std::string& d) { return d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2); }
+
 // The settings database with the KABU+ account and no merge of the collector's rows.
 void WriteAccount(const char* id) {
   ASSERT_TRUE(
@@ -224,6 +237,89 @@ TEST(ChartProgramKabuPlus, Command156FetchesWithTheConfiguredHostAndTheStoredAcc
     EXPECT_TRUE(Exists(file(d))) << d;
   }
   EXPECT_EQ(KabuPlusPeer::Get().Requests("qm-e2e"), expected);
+  EXPECT_TRUE(p.Close(main));
+  DeleteFileA(folder.File("quillmarket.cfg").c_str());
+  RemoveTree(DataRoot());
+}
+
+// The chart's prices came from the service's files up to a day (its code "0001" among them);
+// since then the collector handed over its two codes up to yesterday, which the chart merges at
+// its start. The download fetches every market day after the last "0001" day, the days the
+// collector covered included, and registering them gives every code of the files every day.
+TEST(ChartProgramKabuPlus, TheCollectorsHandOverLeavesNoDayUnfetchedForTheOtherCodes) {
+  ASSERT_TRUE(KabuPlusPeer::Get().Ready()) << KabuPlusPeer::Get().Error();
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  const std::string id = "qm-handover";
+  KabuPlusPeer::Get().Account(id, "");
+  WriteAll(folder.File("quillmarket.cfg"),
+           "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-5\r\n");
+  const std::vector<std::string> days = LastWeekdays(6);
+  std::string market;
+  for (const std::string& d : days) market += d + "\r\n";
+  MakeFolders(DataRoot() + "\\marketday");
+  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
+  // The service's file of the first day, registered before.
+  MakeFolders(DataRoot() + "\\data\\kabukadb");
+  std::string registered =
+      "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
+      " volume INTEGER, PRIMARY KEY(code, date));";
+  for (const char* code : {"0001", "1301", "6758", "7203", "8306", "9984"}) {
+    registered += std::string("INSERT INTO kabukadb VALUES ('") + code + "','" + days[0] + "',1,2,1,2,100);";
+  }
+  MakeDb(DataRoot() + "\\data\\kabukadb\\kabuka.db", registered);
+  // The collector's hand-over: two codes, the days after it up to yesterday.
+  const std::string collector = AppData() + "\\dunmorrow";
+  FolderAside aside(collector);
+  MakeFolders(collector + "\\data\\kabukadb");
+  std::string handOver =
+      "CREATE TABLE sync_kabukadb (code TEXT, date TEXT, open REAL, high REAL, low REAL, close REAL, volume INTEGER);";
+  for (size_t i = 1; i + 1 < days.size(); ++i) {
+    for (const char* code : {"1301", "7203"}) {
+      handOver += std::string("INSERT INTO sync_kabukadb VALUES ('") + code + "','" + days[i] + "',5,6,4,5,500);";
+    }
+  }
+  MakeDb(collector + "\\data\\kabukadb\\kabuka.db", handOver);
+  ASSERT_TRUE(program_rig::WriteSetteiRows(
+      DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "1"}, {"buckupcreate_ch", "0"}}));
+
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder.path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  const std::string chartDb = DataRoot() + "\\data\\kabukadb\\kabuka.db";
+  ASSERT_EQ(Query(chartDb, ("SELECT count(*) FROM kabukadb WHERE date > '" + days[0] + "'").c_str()),
+            std::vector<std::string>{"8"})
+      << "the hand-over merged at the start";
+  HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+  ASSERT_NE(panel, nullptr);
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  const std::string files = DataRoot() + "\\tmp\\createcsv\\";
+  EXPECT_TRUE(
+      PumpUntil([&] { return Exists(files + "japan-all-stock-prices_" + Compact(days.back()) + ".csv"); }, 60000));
+  std::vector<std::string> expected;
+  for (size_t i = 1; i < days.size(); ++i) {
+    expected.push_back("/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + Compact(days[i]) +
+                       ".csv");
+  }
+  EXPECT_EQ(KabuPlusPeer::Get().Paths(id), expected);
+
+  // Registered: every code of the files has every day since the last "0001" day.
+  PumpMessages(1000);
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kTouroku, 0);
+  const std::string perCode = "SELECT code || ' ' || count(*) FROM kabukadb WHERE date > '" + days[0] +
+                              "' AND close > 2 GROUP BY code ORDER BY code";
+  const std::vector<std::string> want = {"0001 5", "1301 5", "6758 5", "7203 5", "8306 5", "9984 5"};
+  std::vector<std::string> got;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        got = Query(chartDb, perCode.c_str());
+        return got == want;
+      },
+      60000));
+  EXPECT_EQ(got, want);
   EXPECT_TRUE(p.Close(main));
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());

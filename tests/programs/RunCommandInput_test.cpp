@@ -8,10 +8,11 @@
 // the rows, opens the first code with its candles and takes today's price over the pipe. The
 // pages a person opens with the pointer (分析 and 色 from the palette, the registration page
 // from the data import tab) show on the screen where they open, as the X server composes it.
-// The KABU+ download with the run command's account fetches only today's file, the one day the
-// price table lacks, and registering it agrees with the collector's prices. The print tab's
-// print button prints to the default printer, the run command's PDF queue, every page the tab
-// counts.
+// The KABU+ download with the run command's account fetches the service's files of the last
+// year, although the collector handed over every day: the price table holds no day of the
+// service's own code "0001" yet. Registering them gives the indices' and the codes' rows, and
+// today's agrees with the collector's prices. The print tab's print button prints to the
+// default printer, the run command's PDF queue, every page the tab counts.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
@@ -72,6 +73,21 @@ std::string Today() {
   time_t t = time(nullptr);
   char text[16];
   strftime(text, sizeof(text), "%Y-%m-%d", localtime(&t));
+  return text;
+}
+
+// The day after the same date a year before today ("yyyy-mm-dd"): a first download fetches the
+// market days after it.
+std::string YearBack(const std::string& today) {
+  tm t = {};
+  t.tm_year = atoi(today.substr(0, 4).c_str()) - 1 - 1900;
+  t.tm_mon = atoi(today.substr(5, 2).c_str()) - 1;
+  t.tm_mday = atoi(today.substr(8, 2).c_str()) + 1;
+  t.tm_hour = 12;
+  t.tm_isdst = -1;
+  mktime(&t);
+  char text[16];
+  strftime(text, sizeof(text), "%Y-%m-%d", &t);
   return text;
 }
 
@@ -405,8 +421,9 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   OpenSeenAndClose(mainPanel, chart.Id(), PalettePoint(main, chart.Id(), 4 + 12, 500 + 12), "run_analysis_page");
   OpenSeenAndClose(mainPanel, chart.Id(), PalettePoint(main, chart.Id(), 4 + 12, 530 + 12), "run_colour_page");
 
-  // (g) 株価ダウンロード with the run command's account while the price table lacks only today:
-  // one file, today's, in the registration folder.
+  // (g) 株価ダウンロード with the run command's account while the price table lacks only today
+  // of the collector's codes but holds no row of the service's own code: the market days of the
+  // last year, each one's file in the registration folder.
   KabuPlusPeer kabuplus("demo", "kabuplus_");
   ASSERT_TRUE(kabuplus.Ready()) << kabuplus.Error();
   const std::string user = state.Get("kabuplus_user");
@@ -440,12 +457,20 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   // The account's requests before this download (a repeated run of the entry made some).
   const size_t earlier = kabuplus.Paths(user).size();
   PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-  ASSERT_TRUE(PumpUntil([&] { return cr::Exists(todayFile); }, 60000)) << "today's file";
+  ASSERT_TRUE(PumpUntil([&] { return cr::Exists(todayFile); }, 240000)) << "today's file";
   PumpMessages(2000);
+  const std::string yearBack = YearBack(today);
+  std::vector<std::string> yearOfDays;
+  for (const std::string& line : marketDays) {
+    const std::string d = Cells(line)[0];
+    if (d > yearBack && d <= today) {
+      yearOfDays.push_back("/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + d.substr(0, 4) +
+                           d.substr(5, 2) + d.substr(8, 2) + ".csv");
+    }
+  }
+  ASSERT_GT(yearOfDays.size(), 200u);
   const std::vector<std::string> paths = kabuplus.Paths(user);
-  EXPECT_EQ(
-      std::vector<std::string>(paths.begin() + std::min(earlier, paths.size()), paths.end()),
-      std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" + stamp + ".csv"});
+  EXPECT_EQ(std::vector<std::string>(paths.begin() + std::min(earlier, paths.size()), paths.end()), yearOfDays);
 
   // (h) "データを登録" with the pointer opens the registration page with today's file, and
   // "以前のデータに復元" the restore page, each on the screen where it opens. Registered (the
@@ -456,9 +481,9 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   PostMessageA(mainPanel, WM_COMMAND, chart_cmd::kTouroku, 0);
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   const std::string todaysClose = "SELECT close FROM kabukadb WHERE code = '1301' AND date = '" + today + "'";
-  // Every row of the file is registered, the indices' too, which nothing else puts into the
+  // Every row of today's file is registered, the indices' too, which nothing else puts into the
   // price table (a row of today without prices may come first: today's price as the chart
-  // keeps it).
+  // keeps it), and every file's day of the service's own code.
   const std::string fileText = cr::ReadAll(todayFile);
   const std::string fileRows = std::to_string(Lines(todayFile).size() - 1);
   const std::string todaysRows = "SELECT count(*) FROM kabukadb WHERE date = '" + today + "' AND close > 0";
@@ -468,11 +493,17 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
         count = cr::Query(chartDb, todaysRows.c_str());
         return count == std::vector<std::string>{fileRows};
       },
-      60000))
+      240000))
       << "today's rows registered: " << Joined(count) << " of " << fileRows;
-  EXPECT_EQ(
-      cr::Query(chartDb, ("SELECT count(*) FROM kabukadb WHERE code = 'NIKKEI225' AND date = '" + today + "'").c_str()),
-      std::vector<std::string>{"1"});
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        return cr::Query(chartDb, "SELECT count(*) FROM kabukadb WHERE code = '0001' AND close > 0") ==
+               std::vector<std::string>{std::to_string(yearOfDays.size())};
+      },
+      240000))
+      << "the service's own code of every day";
+  EXPECT_EQ(cr::Query(chartDb, ("SELECT count(*) FROM kabukadb WHERE code = 'TPX' AND date = '" + today + "'").c_str()),
+            std::vector<std::string>{"1"});
   const std::vector<std::string> registered = cr::Query(chartDb, todaysClose.c_str());
   ASSERT_EQ(registered.size(), 1u);
   std::string quoted;

@@ -35,6 +35,14 @@ class FakeClock {
     GetLocalTime(&now);
     return ok_ && Write(offset_ + (Seconds(local) - Seconds(now)));
   }
+  // The clock moved to the given seconds after the next local midnight, as the programs now see
+  // the day; true when they see the new day.
+  bool PastMidnight(int seconds) {
+    SYSTEMTIME seen;
+    GetLocalTime(&seen);
+    const long long intoDay = seen.wHour * 3600LL + seen.wMinute * 60 + seen.wSecond;
+    return ok_ && Write(offset_ + (86400 - intoDay) + seconds);
+  }
   bool MoveTo(int year, int month, int day, int hour, int minute, int second) {
     SYSTEMTIME t = {};
     t.wYear = (WORD)year;

@@ -22,6 +22,25 @@ const char* const kFieldNames[kKabukaFields] = {"コード", "日付", "始値",
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A time of day as spreadsheets write it after a date: h:mm or h:mm:ss, hours 0 to 23, then
+// nothing but spaces.
+bool IsTimeOfDay(const char* p) {
+  int hours = 0, n = 0;
+  for (; IsDigit(*p) && n < 2; ++p, ++n) hours = hours * 10 + (*p - '0');
+  if (n == 0 || hours > 23) return false;
+  // Minutes, then perhaps seconds: each a ':' and two digits below 60.
+  for (int part = 0; part < 2; ++part) {
+    if (*p != ':') {
+      if (part == 0) return false;
+      break;
+    }
+    if (!IsDigit(p[1]) || !IsDigit(p[2]) || p[1] > '5') return false;
+    p += 3;
+  }
+  while (*p == ' ') ++p;
+  return *p == '\0';
+}
+
 // The whole file; false when it cannot be opened or read.
 bool ReadFileBytes(const char* path, std::string* bytes) {
   VoHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
@@ -126,9 +145,11 @@ bool NormalizeKabukaDate(const char* cell, std::string* out) {
   bool closed = false;
   while (*p) {
     if (*p == ' ') {
+      // Trailing spaces, or the time a spreadsheet writes after a date ("2024/01/05 0:00"): the
+      // date part is the day.
       const char* q = p;
       while (*q == ' ') ++q;
-      if (*q != '\0') return false;
+      if (*q != '\0' && !IsTimeOfDay(q)) return false;
       break;
     }
     if (closed) return false;
@@ -258,10 +279,12 @@ int ReadCsvKabukaFile(const char* path, const CsvKabukaLayout& layout,
     }
     if (record < firstLine || AllEmpty(cells, n)) continue;
     row.line = startLine;
+    row.dateCell.clear();
     for (int k = 0; k < kKabukaFields; ++k) {
       const int pos = positions[k];
       row.present[k] = pos > 0 && (size_t)pos <= n;
       if (row.present[k]) {
+        if (k == kFieldDate) row.dateCell = cells[pos - 1];
         FillField(k, cells[pos - 1], layout, &row.field[k]);
       } else {
         row.field[k].clear();
@@ -325,7 +348,8 @@ bool CheckKabukaRow(const CsvKabukaRow& row, const char* today, KabukaRowValues*
     return false;
   }
   if (!NormalizeKabukaDate(row.field[kFieldDate].c_str(), &out->date)) {
-    *reason = "日付が正しくありません（" + row.field[kFieldDate] + "）";
+    // The cell as the file wrote it, not the converter's word the preview shows for it.
+    *reason = "日付が正しくありません（" + (row.dateCell.empty() ? row.field[kFieldDate] : row.dateCell) + "）";
     return false;
   }
   if (today != nullptr && out->date.compare(today) > 0) {

@@ -43,6 +43,7 @@ struct CsvKabukaRow {
   int lines;  // the file's number of lines, for progress
   std::string field[kKabukaFields];
   bool present[kKabukaFields];  // false where the line has no such cell (the text is then "")
+  std::string dateCell;         // the date cell as the file wrote it, for a message that names it
 };
 
 // Why a file cannot be read or stored, and where.
@@ -52,7 +53,8 @@ struct CsvKabukaError {
 };
 
 // The date cell as "yyyy-mm-dd": 2024/1/5, 2024年1月5日, 2024―01―05, 2024-1-5 and 20240105
-// all give 2024-01-05. false (out untouched) for anything that is no day of the calendar.
+// all give 2024-01-05, also with a time of day after a space ("2024/01/05 0:00"). false (out
+// untouched) for anything that is no day of the calendar.
 bool NormalizeKabukaDate(const char* cell, std::string* out);
 
 // Reads the file and calls sink with each data line, in order; a sink returning false stops the

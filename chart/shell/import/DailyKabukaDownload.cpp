@@ -1,7 +1,9 @@
-// The KABU+ daily download. A day's file is trusted only when it is whole: the answer's status
-// is 200, every announced byte arrived, and it is not an HTML page; it is written under a
-// temporary name and renamed, so the registration folder never holds a cut or foreign file.
-// A day that fails leaves the session open for the days after it.
+// The KABU+ daily download. The days to fetch are those after the last day of the service's
+// own code "0001" in the price table, whatever else the table holds. A day's file is trusted
+// only when it is whole: the answer's status is 200, every announced byte arrived, and it is
+// not an HTML page; it is written under a temporary name and renamed, so the registration
+// folder never holds a cut or foreign file. A day that fails leaves the session open for the
+// days after it.
 #include "base/VoCompat.h"
 #include "shell/import/DailyKabukaDownload.h"
 
@@ -19,6 +21,7 @@
 #include "text/VoPathText.h"
 #include "workspace/ChartCommands.h"
 
+const char kKabuPlusOwnCode[] = "0001";
 const char kKabuPlusStartComment[] = "ダウンロード開始";
 const char kKabuPlusNoSessionComment[] = "ダウンロード失敗　インターネットを開けませんでした。";
 const char kKabuPlusNothingComment[] = "ダウンロードするデータがありません。";
@@ -77,16 +80,18 @@ bool WriteWhole(const char* path, const std::string& body) {
 
 std::string KabuPlusLastStoredDate(sqlite3* db) {
   if (db == nullptr) return "";
-  // The newest day of any code: prices the collector handed over count as much as registered
-  // files, and a table filled only by the collector has no row of "0001". A row whose date the
-  // registration could not read is passed over. The date index serves the walk from the end.
+  // Only the service's own files carry this code: the collector's hand-over fills the table up
+  // to its own last day for the codes it keeps, and every other code of the service would miss
+  // the days in between for good if those rows counted. A row whose date the registration
+  // could not read is passed over.
   VoFreed<sqlite3_stmt, sqlite3_finalize> statement;
   if (sqlite3_prepare_v2(db,
-                         "SELECT date FROM kabukadb WHERE date GLOB "
+                         "SELECT date FROM kabukadb WHERE code = ? AND date GLOB "
                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' ORDER BY date DESC LIMIT 1;",
                          -1, statement.Out(), nullptr) != SQLITE_OK) {
     return "";
   }
+  sqlite3_bind_text(statement, 1, kKabuPlusOwnCode, -1, SQLITE_STATIC);
   if (sqlite3_step(statement) != SQLITE_ROW) return "";
   const unsigned char* text = sqlite3_column_text(statement, 0);
   return text ? reinterpret_cast<const char*>(text) : "";

@@ -1,9 +1,10 @@
 // The daily download of the KABU+ service's all-stock price files: for every market day after
-// the last one the price table holds (at most a year back) up to today, one HTTPS GET with
-// Basic authentication through WinINet, and the body kept in the registration folder as
-// "japan-all-stock-prices_YYYYMMDD.csv" for the user to register. The job runs on a worker
-// thread with copies of everything it needs, reports through its JobControl, and stops after
-// the current file on the user's cancel, at once when the program closes.
+// the last one the service's files brought into the price table (at most a year back) up to
+// today, one HTTPS GET with Basic authentication through WinINet, and the body kept in the
+// registration folder as "japan-all-stock-prices_YYYYMMDD.csv" for the user to register. The
+// job runs on a worker thread with copies of everything it needs, reports through its
+// JobControl, and stops after the current file on the user's cancel, at once when the program
+// closes.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -22,8 +23,12 @@ extern const char kKabuPlusNothingComment[];       // "ダウンロードする�
 extern const char kKabuPlusHtmlComment[];          // an HTML page instead of a file
 extern const char kKabuPlusUnauthorizedComment[];  // the service refused the account (401)
 
-// The newest date ("yyyy-mm-dd") of any code in the price table kabukadb ("" when it has none
-// or the query fails): the last market day the table holds, by registration or hand-over.
+// The code that only the service's files carry ("0001"): its last day in the price table is
+// the last day a registered file of the service covered.
+extern const char kKabuPlusOwnCode[];
+// The newest date ("yyyy-mm-dd") of code "0001" in the price table kabukadb ("" when it has
+// none or the query fails). Rows of other codes, such as the collector's hand-over, do not
+// count: they say nothing of the codes the collector does not keep.
 std::string KabuPlusLastStoredDate(sqlite3* db);
 // The date after which files are fetched: the later of the last stored date and the one-year-
 // back date (both "yyyy-mm-dd"; an empty or malformed last date counts as none).

@@ -10,6 +10,8 @@
 #include "workspace/CodeList.h"
 #include "workspace/KeisenList.h"
 #include "RecordingWindow.h"
+#include "base/VoSjis.h"
+#include "text/VoDate.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,30 @@ TEST(GraphPanel, StepDropDownFromTheBars) {
     EXPECT_EQ(rig.panel->GetSettei()->scaleBottom, 0);
     EXPECT_DOUBLE_EQ(rig.panel->GetSettei()->yenPerPixel, atof(c.caption) / 250.0);
   }
+}
+
+// A panel built on an earlier day (its record still says yesterday) places the view, when a load
+// lands now, on today's bar with the market days ahead of it, as a panel built today would.
+TEST(GraphPanel, InitScrollPlacesTheDayItRunsOnNotTheDayThePanelWasBuilt) {
+  PanelRig rig("d");
+  GraphSettei* s = rig.panel->GetSettei();
+  const std::string today = getTodayDate(), yesterday = getYesterdayDate();
+  for (int i = 0; i < 500; ++i) {
+    const bool future = i < 40;
+    KeisenElm* e =
+        future ? s->bars->AddElm(KeisenPrice{}, KeisenPrice{}, KeisenPrice{}, KeisenPrice{})
+               : s->bars->AddElm(KeisenPriceOf(1224), KeisenPriceOf(1234), KeisenPriceOf(1214), KeisenPriceOf(1229));
+    e->SetDate(future ? "2999-01-04" : i == 40 ? today.c_str() : i == 41 ? yesterday.c_str() : "2000-01-03");
+  }
+  rig.panel->SetScales(19, 5);
+  rig.panel->InitIchimemoriList();
+  VoStrCopy(s->today, sizeof(s->today), yesterday.c_str());
+  rig.panel->InitScroll();
+  // 41 bars of 19 pixels fit; today, the 41st bar from the newest, stands 30 bars left of the
+  // newest priced bar's place.
+  EXPECT_EQ(rig.panel->GetHorizonScroll()->GetMaxRimit(), 500 - 783 / 19);
+  EXPECT_EQ(s->firstBar, 500 - 783 / 19 - 40 + 30);
+  EXPECT_EQ(std::string(s->today), today);
 }
 
 TEST(GraphPanel, InitScrollPlacesSlidersAndShowsTheNewestBars) {

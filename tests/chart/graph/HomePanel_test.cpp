@@ -914,6 +914,51 @@ TEST(HomePanelToday, TheCollectorsReplyFillsTodaysBarsAtTheNotice) {
   }
 }
 
+// The market day before today has no price yet (an empty row, as the collector hands over a
+// day it could not quote): today's price, arriving after the load, writes the daily lines at
+// today's bar, and the day before keeps none.
+TEST(HomePanelToday, TodaysLinesLandOnTodayWhenTheDayBeforeHasNoPrice) {
+  std::string today = getTodayDate();
+  LoadRig rig;
+  AddEmptyToday(&rig.apli, today);
+  sqlite3* db = *rig.apli.GetKabukaDb()->GetDb();
+  const std::string emptyDayBefore =
+      "UPDATE kabukadb SET open = NULL, high = NULL, low = NULL, close = NULL, volume = 0 WHERE code = '7203' AND "
+      "date = (SELECT max(date) FROM kabukadb WHERE code = '7203' AND date < '" +
+      today + "')";
+  ASSERT_EQ(sqlite3_exec(db, emptyDayBefore.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  TodayPeer peer(today + ",7203.T,3300,3350,3280,3320,900");
+  ASSERT_TRUE(peer.Started());
+  rig.apli.ChangeCode(rig.toyota);
+  ASSERT_TRUE(LoadAndWaitForToday(rig));
+  GraphSettei* s = rig.Daily()->GetSettei();
+  KeisenElm* day = s->bars->FindDate(today.c_str());
+  ASSERT_EQ(BarText(day), "3300/3350/3280/3320 900");
+  KeisenElm* before = day->GetNext();
+  ASSERT_EQ(BarText(before), "empty");
+  // The bar a line shifted back by 25 bars writes at, from the given bar.
+  auto back25 = [](KeisenElm* bar) {
+    for (int i = 0; i < 25 && bar != nullptr; ++i) bar = bar->GetNext();
+    return bar;
+  };
+  auto valueAt = [&](const char* line, KeisenElm* bar) -> std::string {
+    BunsekiGraphList* series = s->series->FindName(line);
+    if (series == nullptr || bar == nullptr) return "<none>";
+    for (BunsekiGraphElement* e = series->GetFirst(); e != nullptr && e != series->GetHead();
+         e = static_cast<BunsekiGraphElement*>(e->GetNextElement())) {
+      if (e->GetKeisenElm() == bar) return e->GetValueText();
+    }
+    return "<none>";
+  };
+  for (const char* line : {"転換線", "基準線"}) {
+    SCOPED_TRACE(line);
+    EXPECT_NE(valueAt(line, day), "") << "today's value";
+    EXPECT_EQ(valueAt(line, before), "") << "the day without a price";
+  }
+  EXPECT_EQ(valueAt("遅行スパン", back25(day)), "3320.00");
+  EXPECT_EQ(valueAt("遅行スパン", back25(before)), "");
+}
+
 TEST(HomePanelToday, NoRequestWhenTodaysBarHasItsPriceOrTheSettingIsOff) {
   std::string today = getTodayDate();
   for (int settingOn : {1, 0}) {

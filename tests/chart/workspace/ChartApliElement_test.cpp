@@ -169,10 +169,10 @@ TEST(ChartApliElement, OneYearBackDate) {
   GetLocalTime(&now);
   char expected[32];
   ChartOneYearBackText(now.wYear, now.wMonth, now.wDay, expected, sizeof(expected));
-  EXPECT_STREQ(app.GetOneYearBack(), expected);
+  EXPECT_EQ(app.GetOneYearBack(), expected);
   char today[32];
   snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-  EXPECT_STREQ(app.GetToday(), today);
+  EXPECT_EQ(app.GetToday(), today);
 }
 
 // The flags' defaults: merge and today's-price request on, the automatic code list and the

@@ -216,6 +216,16 @@ TEST(CsvKabukaParse, DateForms) {
       {"日付", nullptr},
       {"2024-01-05x", nullptr},
       {"2024年1月5日9", nullptr},
+      // A time of day after the date, as spreadsheets write a date cell.
+      {"2024/01/05 0:00", "2024-01-05"},
+      {"2024/1/5 09:30:15", "2024-01-05"},
+      {"2024年1月5日 9:30", "2024-01-05"},
+      {"2024-01-05  23:59 ", "2024-01-05"},
+      {"2024/01/05 24:00", nullptr},
+      {"2024/01/05 0:60", nullptr},
+      {"2024/01/05 0:00x", nullptr},
+      {"2024/01/05 0", nullptr},
+      {"2024/13/05 0:00", nullptr},
   };
   for (const Case& c : cases) {
     std::string out = "untouched";

@@ -216,7 +216,7 @@ TEST_F(KabuPlusPanel, WithoutA0001RowItFetchesTheMarketDaysOfTheLastYearOldestFi
   const std::vector<std::string> market = WriteMarketDays(400, 10);
   std::vector<std::string> expected;
   for (const std::string& d : market) {
-    if (d > std::string(apli.GetOneYearBack()) && d <= std::string(apli.GetToday())) {
+    if (d > apli.GetOneYearBack() && d <= apli.GetToday()) {
       expected.push_back(kPathPrefix + d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2) + ".csv");
     }
   }
@@ -240,7 +240,7 @@ TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
   sqlite3_stmt* st = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES ('0001', ?, 1, 1, 1, 1, 1)", -1, &st, nullptr),
             SQLITE_OK);
-  sqlite3_bind_text(st, 1, apli.GetToday(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 1, apli.GetToday().c_str(), -1, SQLITE_TRANSIENT);
   EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
   sqlite3_finalize(st);
   ASSERT_TRUE(RunDownload(30000));
@@ -248,11 +248,13 @@ TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
   EXPECT_TRUE(KabuPlusPeer::Get().Requests(id).empty());
 }
 
-TEST_F(KabuPlusPanel, ATableTheCollectorFilledUpToYesterdayFetchesOnlyToday) {
+TEST_F(KabuPlusPanel, TheCollectorsRowsDoNotMoveTheStartPastTheLast0001Day) {
   // The collector's codes up to the last market day before today, an older "0001" row of an
-  // earlier registration, and a row whose date the registration could not read.
+  // earlier registration, and a row whose date the registration could not read: every market
+  // day after the "0001" row is fetched, the days the collector handed over included.
   const std::string id = UniqueName("yesterday");
   Account(id, "pw");
+  apli.SetKabuPlusWait(0, 0);
   const std::vector<std::string> market = WriteMarketDays(30, 5);
   const std::string today = apli.GetToday();
   std::vector<std::string> upToToday;
@@ -274,14 +276,19 @@ TEST_F(KabuPlusPanel, ATableTheCollectorFilledUpToYesterdayFetchesOnlyToday) {
     insert("7203", upToToday[i]);
   }
   insert("0001", upToToday[upToToday.size() - 6]);
-  insert("9984", "日付エラー");
+  insert("0001", "日付エラー");
   sqlite3_finalize(st);
-  ASSERT_TRUE(RunDownload(30000)) << Comment();
-  const std::string last = upToToday.back();
-  const std::string day = last.substr(0, 4) + last.substr(5, 2) + last.substr(8, 2);
-  EXPECT_EQ(KabuPlusPeer::Get().Paths(id), std::vector<std::string>{kPathPrefix + day + ".csv"});
-  EXPECT_EQ(FilesIn(apli.GetCreateCsvFolder()), std::vector<std::string>{FileName(day)});
-  EXPECT_EQ(Comment(), "1 件中 成功 1件　失敗 0件 " + day);
+  ASSERT_TRUE(RunDownload(60000)) << Comment();
+  std::vector<std::string> paths, files;
+  for (size_t i = upToToday.size() - 5; i < upToToday.size(); ++i) {
+    const std::string& d = upToToday[i];
+    const std::string day = d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2);
+    paths.push_back(kPathPrefix + day + ".csv");
+    files.push_back(FileName(day));
+  }
+  EXPECT_EQ(KabuPlusPeer::Get().Paths(id), paths);
+  EXPECT_EQ(FilesIn(apli.GetCreateCsvFolder()), files);
+  EXPECT_EQ(Comment(), "5 件中 成功 5件　失敗 0件 " + files.back().substr(23, 8));
 }
 
 TEST_F(KabuPlusPanel, CancelStopsAfterTheCurrentFileAndASecondStartWaits) {

@@ -109,6 +109,16 @@ TEST(KabukaJobs, TheLaterFileWinsAndTheCountIsOfRowsStored) {
   EXPECT_EQ(rig.closes, 0);
 }
 
+TEST(KabukaJobs, DateCellsWithATimeOfDayAreStoredOnTheirDay) {
+  DbRig rig;
+  rig.request.files = {
+      rig.Csv("dated.csv", "7203,2024/01/05 0:00,1,2,3,2650,100\r\n6758,2024/1/9 15:00:00,1,2,3,13000,5\r\n")};
+  KabukaTourokuResult r = rig.Run();
+  EXPECT_TRUE(r.failed.empty()) << (r.failed.empty() ? "" : r.failed[0].reason);
+  EXPECT_EQ(r.stored, 2);
+  EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"6758 2024-01-09 13000 5", "7203 2024-01-05 2650 100"}));
+}
+
 TEST(KabukaJobs, ABadFileIsRefusedWholeWithItsNameLineAndReason) {
   struct Case {
     const char* id;
@@ -119,6 +129,9 @@ TEST(KabukaJobs, ABadFileIsRefusedWholeWithItsNameLineAndReason) {
       {"junk price", "1301,2024/01/05,1,2,3,4,5\r\n1332,2024/01/05,1,x,3,4,5\r\n", 3, "高値が数値ではありません（x）"},
       {"missing code", "1301,2024/01/05,1,2,3,4,5\r\n,2024/01/05,1,2,3,4,5\r\n", 3, "コードがありません"},
       {"future", "1301,2025/01/05,1,2,3,4,5\r\n", 2, "未来の日付です（2025-01-05）"},
+      // Named as the file wrote it, not by the date converter's word.
+      {"bad date", "1301,2024/01/05 0:00,1,2,3,4,5\r\n1332,2024/13/05 0:00,1,2,3,4,5\r\n", 3,
+       "日付が正しくありません（2024/13/05 0:00）"},
       {"short line", "1301,2024/01/05,1,2\r\n", 2, "安値の列がありません"},
       {"twice", "1301,2024/01/05,1,2,3,4,5\r\n1332,2024/01/05,1,2,3,4,5\r\n1301,2024/01/05,1,2,3,9,5\r\n", 4,
        "同じコードと日付の行が異なる値で2回あります（2 行目）"},
