@@ -85,7 +85,8 @@ void SplitPath(const char* path, char* folder, char* name) {
 
 }  // namespace
 
-ChartDocument::ChartDocument() : currentStep(0), highestStep(0), busy(0), thread(nullptr) {
+ChartDocument::ChartDocument()
+    : currentStep(0), highestStep(0), savedStep(0), savingStep(-1), busy(0), thread(nullptr) {
   docPath[0] = savedPath[0] = docName[0] = docFolder[0] = 0;
   VoStrCopyTo(docName, kUntitledChartFileName);
 }
@@ -202,7 +203,11 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   return 1;
 }
 
-int ChartDocument::Save(const char* path, CodeList* codes) { return SaveStep(path, codes, currentStep); }
+int ChartDocument::Save(const char* path, CodeList* codes) {
+  int ok = SaveStep(path, codes, currentStep);
+  if (ok) savedStep = currentStep;
+  return ok;
+}
 
 int ChartDocument::SaveStep(const char* path, CodeList* codes, int savedStep) {
   const char* target = path != nullptr && path[0] != 0 ? path : docPath;
@@ -295,6 +300,10 @@ void ChartDocument::AddHistoryStep() {
   currentStep = next;
   if (highestStep >= next) DeleteHistory(next);
   highestStep = next;
+  // The step number now names a new state: a saved (or being saved) state of that number or
+  // above can no longer be reached by undo or redo.
+  if (savedStep >= next) savedStep = -1;
+  if (savingStep >= next) savingStep = -1;
 }
 
 void ChartDocument::CreateGraphCtrlRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code) {
@@ -523,6 +532,7 @@ int ChartDocument::StartThread(int save, const char* path, CodeList* codes, std:
     busy.store(0);
     return 0;
   }
+  savingStep = save ? currentStep : -1;
   return 1;
 }
 
@@ -535,6 +545,11 @@ int ChartDocument::StartSaveThread(const char* path, CodeList* codes, std::funct
 }
 
 void ChartDocument::WaitThread() { VoJoinThread(&thread); }
+
+void ChartDocument::SaveThreadDone(int result) {
+  if (result && savingStep >= 0) savedStep = savingStep;
+  savingStep = -1;
+}
 
 int RecordRecentChartFile(const char* dbPath, const char* path, VoStringList* recent) {
   if (dbPath == nullptr || recent == nullptr) return 0;

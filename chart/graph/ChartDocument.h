@@ -49,7 +49,8 @@ class ChartDocument {
   // Undo history of the working copy.
   void AddHistoryStep();
   void DeleteHistory(int n);
-  void ClearHistorySteps() { currentStep = highestStep = 0; }
+  // Opening, New and emptying start at step 0, which is what the file holds.
+  void ClearHistorySteps() { currentStep = highestStep = savedStep = 0; }
   // Appends the forty document columns describing the object; the caller appends updnum.
   static void CreateGraphCtrlRow(SQLList* rows, const char* period, GraphDrawElement* e, const char* code);
   // A row of the object at the current step, and the rows written into the history: for
@@ -75,6 +76,13 @@ class ChartDocument {
   int StartSaveThread(const char* path, CodeList* codes, std::function<void(int)> done);
   int IsThreadRunning() { return busy.load() ? 1 : 0; }
   void WaitThread();
+  // On the UI thread once a save thread has ended with its result: the step it wrote becomes
+  // the one the file holds.
+  void SaveThreadDone(int result);
+  // Whether the working copy shows a state the file does not hold: a step recorded or undone
+  // since the document was opened, emptied or last saved. Undo and redo back to the saved
+  // step leave nothing unsaved.
+  int HasUnsavedSteps() { return currentStep != savedStep ? 1 : 0; }
 
   VoSqlElement* GetWorkDb() { return &work; }
   char* GetDocPath() { return docPath; }
@@ -99,6 +107,10 @@ class ChartDocument {
   VoSqlElement work;
   int currentStep;
   int highestStep;
+  // The step whose state the file holds, and the step a running save thread writes; -1 when
+  // no step of the history holds it any more (a new step recorded over it).
+  int savedStep;
+  int savingStep;
   std::atomic<int> busy;
   HANDLE thread;  // owned until the next start or WaitThread
   // Favourites of codes the code list lacks, written back unchanged by the next save.

@@ -374,8 +374,9 @@ void HomePanel::OnMenuChosen(int code, LPARAM element) {
   if (code != vo_cmd::kClosedWithoutChoice) {
     char path[260];
     VoStrCopy(path, sizeof(path), headPanel->GetRecentPopup()->GetSelectStr());
-    // A refused open (a document thread still working) leaves nothing to wait for.
-    if (path[0] != 0 && OpenChartFilePath(path)) recentOpen = 1;
+    // A refused open (a document thread still working, or unsaved steps kept) leaves nothing
+    // to wait for.
+    if (path[0] != 0 && MayDropUnsavedSteps(kDropUnsavedForOpenText) && OpenChartFilePath(path)) recentOpen = 1;
   }
   // While the chosen document opens, the reload that ends it takes the shadow away.
   if (!recentOpen) HideShadow();

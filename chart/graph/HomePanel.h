@@ -84,11 +84,17 @@ class HomePanel : public VoPanelX {
   virtual int SaveAsChartFile(HWND hwnd, int command, void* list);
   // Saves under the saved path, or asks for a name. 0 without a current code.
   virtual int SaveChartFile(HWND hwnd, int command, void* list);
-  // The open dialog over the shadow panel; Cancel hides the shadow and changes nothing.
+  // Over the shadow panel: with unsaved drawing steps the question first (No hides the shadow
+  // and changes nothing), then the open dialog; Cancel hides the shadow and changes nothing.
   virtual int OpenChartFile(HWND hwnd, int command, void* list);
   // Records the path in the recent list and opens it on the open thread. 0 when refused: a
-  // path that does not fit 260 bytes, or a document thread still running.
+  // path that does not fit 260 bytes, or a document thread still running. It does not ask:
+  // the person's roads to it ask first (MayDropUnsavedSteps).
   virtual int OpenChartFilePath(const char* path);
+  // Before something drops the working copy's unsaved drawing steps (another document opened,
+  // the program closed): asks the question given, Yes and No with No the default, as New
+  // asks. 1 to go on (nothing unsaved, or Yes), 0 to keep everything as it is.
+  int MayDropUnsavedSteps(const char* question);
   // Opens the document named by the program's command line (without its quotes).
   virtual int OpenCommandLineChartFile(HWND hwnd, int command, void* list);
   // Asks first; Yes starts the untitled document, No keeps the current one.

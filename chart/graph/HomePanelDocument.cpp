@@ -96,8 +96,18 @@ const char kDocumentBusyText[] = "ファイルの読み書きが終わるまで�
 
 }  // namespace
 
+int HomePanel::MayDropUnsavedSteps(const char* question) {
+  if (!document.HasUnsavedSteps()) return 1;
+  // No owner, as New's question: the shadow panel covers the window meanwhile.
+  return MessageBoxA(nullptr, question, "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES ? 1 : 0;
+}
+
 int HomePanel::OpenChartFile(HWND, int, void*) {
   ShowShadow();
+  if (!MayDropUnsavedSteps(kDropUnsavedForOpenText)) {
+    HideShadow();
+    return 1;
+  }
   char path[260] = "";
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
@@ -220,6 +230,7 @@ int HomePanel::NewChartFile(HWND, int, void*) {
 void HomePanel::OnDocumentDone(int what, int result) {
   document.WaitThread();
   if (what == chart_cmd::kDocumentSaved) {
+    document.SaveThreadDone(result);
     SetChartsBusy(0);
     EndYomikomiThreads();
     VoOperateStatusBar* bar = GetWaitStatusBar();

@@ -19,6 +19,9 @@ const int kDialogIcon = 0x6b;
 const int kGrabLeft = 20;
 const int kGrabTop = 10;
 // The palette's buttons that act on a code: disabled while there is none.
+// Asked before an open (from the dialog or the recent list) drops unsaved drawing steps.
+const char kDropUnsavedForOpenText[] =
+    "保存されていない描画の変更があります。変更を破棄して別のファイルを開いてもよろしいですか?";
 const int kCodePaletteCommands[] = {chart_cmd::kUndo, chart_cmd::kRedo, 110, 111, 112, 114, 115};
 }  // namespace home_panel
 

@@ -12,6 +12,7 @@
 #include "graph/ChartDocument.h"
 #include "lists/VoStringListX.h"
 #include "text/VoFolder.h"
+#include "workspace/Bunkatsu.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
@@ -112,6 +113,10 @@ int ReadUserCsvStart(ChartApliElement* apli) {
     if (static_cast<CodeElm*>(e)->GetUserCsv()) ++marked;
   }
   return marked;
+}
+
+void ReadBunkatsuStart(ChartApliElement* apli) {
+  if (Exists(apli->GetBunkatsuCsvPath())) ReadBunkatsuCsv(apli->GetCodeList(), apli->GetBunkatsuCsvPath());
 }
 
 int ReadRecentStart(ChartApliElement* apli) {

@@ -1,6 +1,6 @@
 // The lists the chart program reads at start after its databases and the data server: the
 // analysis-graph definitions (the table merged with the downloaded defaults), the codes with
-// user price files, and the recent chart documents.
+// user price files, the codes' splits, and the recent chart documents.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -16,6 +16,12 @@ int ReadBunsekiStart(ChartApliElement* apli);
 // and its user-file flag. Returns the number of codes marked, -1 when the database did not
 // open.
 int ReadUserCsvStart(ChartApliElement* apli);
+
+// "bunkatsudata.csv" of the "others" folder into the split lists of the working list's codes,
+// when the file is there. Only the working list carries splits (its copies are made without
+// them), so this follows every time the working list is built anew; on a list that already
+// holds the splits it would add each a second time.
+void ReadBunkatsuStart(ChartApliElement* apli);
 
 // The recent-document list from "fileopenhis.db" (at most five existing files, newest first).
 // Returns the number listed, -1 when the database did not open.

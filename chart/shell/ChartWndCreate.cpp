@@ -301,10 +301,8 @@ int OnChartWndCreate(HWND hwnd) {
     home->GetDocument()->InitChartFile(app->GetCodeList());
   }
   app->ChangeCode(static_cast<CodeElm*>(app->GetCodeList()->GetFirstElement()));
-  if (GetFileAttributesA(app->GetBunkatsuCsvPath()) != INVALID_FILE_ATTRIBUTES) {
-    DoEvents();
-    ReadBunkatsuCsv(app->GetCodeList(), app->GetBunkatsuCsvPath());
-  }
+  DoEvents();
+  ReadBunkatsuStart(app);
 
   const char* captions[] = {"日足グラフの初期化中", "週足グラフの初期化中", "月足グラフの初期化中",
                             "年足グラフの初期化中", "描画中"};

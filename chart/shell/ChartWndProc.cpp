@@ -25,6 +25,17 @@ const DWORD kSplashStopMs = 3000;
 const int kNoticeTargetWidth = 500;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
+const char kDropUnsavedForCloseText[] = "保存されていない描画の変更があります。変更を破棄して終了してもよろしいですか?";
+
+// The close (the title bar's ×, the system menu, an accepted update) may go on: nothing unsaved
+// or the person lets the unsaved drawing steps go. A refused close leaves the program as it
+// was, so an update accepted for this close waits for the help menu again.
+bool MayCloseChartWnd(ChartWndData* record) {
+  HomePanel* home = record != nullptr ? record->mainPanel->GetHomePanel() : nullptr;
+  if (home == nullptr || home->MayDropUnsavedSteps(kDropUnsavedForCloseText)) return true;
+  record->apli->SetUpdateAccepted(0);
+  return false;
+}
 
 LRESULT OnChartWndMove(ChartWndData* record, HWND hwnd) {
   if (record == nullptr || record->apli == nullptr) return 0;
@@ -141,6 +152,10 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SIZE: {
       OnChartWndSize(record, hwnd);
       return 0;
+    }
+    case WM_CLOSE: {
+      if (!MayCloseChartWnd(record)) return 0;
+      return DefWindowProcA(hwnd, message, wParam, lParam);
     }
     case WM_ENDSESSION: {
       if (record != nullptr) {

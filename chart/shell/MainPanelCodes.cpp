@@ -47,6 +47,10 @@ void ChartCodeSource::ReloadCodeList() {
     if (favourites.count(code->GetCode())) code->SetOkini(1);
   }
   ReadUserCsvStart(app_);
+  // The copies came without splits: the working list gets them again from the file, as at
+  // start, codes the new list adds included. Read here and nowhere else on the reload's road:
+  // the settings page's save reloads twice, and each reload starts from fresh copies.
+  ReadBunkatsuStart(app_);
 }
 
 int MainPanel::FilterOn() { return favouritesFilter && favouritesFilter->isSelect() ? 1 : 0; }

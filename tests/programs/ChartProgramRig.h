@@ -146,6 +146,16 @@ inline std::vector<std::string> Query(const std::string& path, const char* sql) 
   return rows;
 }
 
+// Statements run on a database file (created when missing); false when it does not open or a
+// statement fails.
+inline bool Exec(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open(VoSjisToUtf8(path.c_str()).c_str(), &db) == SQLITE_OK &&
+            sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
 // A year of weekdays' daily prices up to today for each code of priced, in the program's price
 // database, and the code list file with the lines given (Shift-JIS here, written as the UTF-8
 // the program reads), so that the priced codes' charts draw and the others' stay empty.

@@ -1,10 +1,18 @@
 // The settings tab of the running chart program under the real pointer, as a new user meets it:
 // the pointer comes from the tab "設定", which still holds the mouse, and is put straight onto
-// the page tree's row "KABU+設定情報" with one move and the click; the row's page opens.
+// the page tree's row "KABU+設定情報" with one move and the click; the row's page opens. The
+// code-list page's 保存 reads the code list again: the charts of codes with a split, shown
+// again from ホーム, are those of a fresh start, older prices adjusted.
 #include "base/VoCompat.h"
+#include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace ChartProgramSetteiInput_test {
 
@@ -19,6 +27,130 @@ namespace {
 
 // The tree's rows, 25 pixels high from its top: "銘柄コード", "KABU+設定情報", "だんもろう".
 const int kRowHeight = 25;
+
+// yyyy-mm-dd of the weekday at or before the day that many days before today.
+std::string WeekdayBefore(int days) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  FILETIME f;
+  SystemTimeToFileTime(&now, &f);
+  const ULONGLONG kDay = 864000000000ULL;
+  ULONGLONG t = (((ULONGLONG)f.dwHighDateTime << 32) | f.dwLowDateTime) - days * kDay;
+  for (;; t -= kDay) {
+    FILETIME at = {(DWORD)t, (DWORD)(t >> 32)};
+    SYSTEMTIME d;
+    FileTimeToSystemTime(&at, &d);
+    if (d.wDayOfWeek == 0 || d.wDayOfWeek == 6) continue;
+    char text[16];
+    snprintf(text, sizeof text, "%04d-%02d-%02d", d.wYear, d.wMonth, d.wDay);
+    return text;
+  }
+}
+
+// The code's stored days as traded around a two-for-one split on the date: the same candle
+// every day on the new basis, twice its prices before. Adjusted, every bar is alike.
+void TradeAroundSplit(const char* code, const std::string& date) {
+  const std::string db = DataRoot() + "\\data\\kabukadb\\kabuka.db";
+  const std::string sql =
+      std::string("UPDATE kabukadb SET open = 1000, high = 1020, low = 990, close = 1010 WHERE code = '") + code +
+      "'; UPDATE kabukadb SET open = open * 2, high = high * 2, low = low * 2, close = close * 2 "
+      "WHERE code = '" +
+      code + "' AND date < '" + date + "';";
+  ASSERT_TRUE(Exec(db, sql.c_str())) << code;
+}
+
+// The chart shown (the drawing area under the middle of the window), with the pointer away from
+// it, once two looks half a second apart agree and it draws candles.
+chart_pixels::ScreenShot ShownChart(HWND main) {
+  program_rig::MoveTo(At(main, 200, 12));
+  chart_pixels::ScreenShot last;
+  PumpUntil(
+      [&] {
+        PumpMessages(500);
+        HWND canvas = chart_pixels::DailyCanvas(main);
+        RECT r;
+        if (canvas == nullptr || !GetWindowRect(canvas, &r)) return false;
+        chart_pixels::ScreenShot now = chart_pixels::Capture(r);
+        const bool settled = now.width == last.width && now.height == last.height && now.pixels == last.pixels &&
+                             chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)) >= 0;
+        last = now;
+        return settled;
+      },
+      20000);
+  return last;
+}
+
+// The distinct rows where the candle columns start and end: a chart of identical bars has at
+// most two of each (a wick's column and a body's).
+void CandleEdges(const chart_pixels::ScreenShot& shot, std::set<int>* tops, std::set<int>* bottoms) {
+  for (int x = 0; x < shot.width; ++x) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shot.height; ++y) {
+      if (!chart_pixels::IsCandle(shot.At(x, y))) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    if (top < 0) continue;
+    tops->insert(top);
+    bottoms->insert(bottom);
+  }
+}
+
+std::string Listed(const std::set<int>& rows) {
+  std::string text;
+  for (int r : rows) text += std::to_string(r) + " ";
+  return text;
+}
+
+// Every bar of the shown chart alike: the older ones adjusted by the split, once.
+void ExpectBarsAlike(const chart_pixels::ScreenShot& shot, const char* what) {
+  std::set<int> tops, bottoms;
+  CandleEdges(shot, &tops, &bottoms);
+  EXPECT_FALSE(tops.empty()) << what << ": no candles";
+  EXPECT_LE(tops.size(), 2u) << what << ": candle tops at rows " << Listed(tops);
+  EXPECT_LE(bottoms.size(), 2u) << what << ": candle bottoms at rows " << Listed(bottoms);
+}
+
+// The code-list page opened from the settings tab's tree and its 保存 pressed, then ホーム.
+void SaveTheCodeListPage(HWND main, DWORD pid) {
+  HWND settings = ShownTab(main, pid, "設定");
+  ASSERT_NE(settings, nullptr);
+  RECT r;
+  GetWindowRect(settings, &r);
+  PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  HWND tree = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (tree = FirstVisible(main, pid, "votreexdataarea")) != nullptr; }, 10000));
+  PumpMessages(300);
+  PersonClick(At(tree, 40, kRowHeight / 2));
+  ASSERT_TRUE(PumpUntil([&] { return FirstVisible(main, pid, "VoSetteiCodePanel") != nullptr; }, 10000))
+      << "the code-list page opens";
+  PumpMessages(500);
+  // 保存: 150 by 30 at the right panel's right edge, 90 pixels above its bottom.
+  HWND right = FirstVisible(main, pid, "vosetteirightpanel");
+  ASSERT_NE(right, nullptr);
+  RECT c;
+  GetClientRect(right, &c);
+  POINT save = {c.right - 75, c.bottom - 75};
+  ClientToScreen(right, &save);
+  PersonClick(save);
+  PumpMessages(1500);
+  SaveScreenShotIfAsked("program_codelist_saved");
+  HWND home = ShownTab(main, pid, "ホーム");
+  ASSERT_NE(home, nullptr);
+  GetWindowRect(home, &r);
+  PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  ASSERT_TRUE(PumpUntil([&] { return FirstVisible(main, pid, "VoSetteiCodePanel") == nullptr; }, 10000))
+      << "ホーム shows the charts again";
+}
+
+// The period's tab (0 日足, 1 週足, 2 月足) clicked; its chart as shown. The tabs stand at the
+// window's top right, 50 pixels apart.
+chart_pixels::ScreenShot PeriodChart(HWND main, DWORD, int period) {
+  PersonClick(At(main, 711 + 50 * period, 57));
+  return ShownChart(main);
+}
+
+const char* const kPeriods[] = {"日足", "週足", "月足"};
 
 }  // namespace
 
@@ -50,6 +182,59 @@ TEST(ChartProgramSetteiInput, ARowClickedWithASingleMoveFromTheTabOpensItsPage) 
       << "the KABU+ page opens";
   PumpMessages(300);
   SaveScreenShotIfAsked("program_settei_kabuplus");
+  EXPECT_TRUE(p.Close(main));
+  RemoveTree(DataRoot());
+}
+
+// 1301 split two for one some weeks ago. Its daily, weekly and monthly charts at start draw
+// every bar alike (the older ones halved); after 保存 on the code-list page and ホーム they are
+// the same pictures. A list saved with a code it did not have before, 1332 first, shows 1332's
+// charts adjusted by its own split.
+TEST(ChartProgramSetteiInput, ASavedCodeListKeepsEveryCodesSplits) {
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  WriteCodes({"1301", "1332"}, "1301,極洋,水産・農林業,東証\r\n");
+  if (HasFatalFailure()) return;
+  const std::string split1301 = WeekdayBefore(45), split1332 = WeekdayBefore(75);
+  TradeAroundSplit("1301", split1301);
+  TradeAroundSplit("1332", split1332);
+  WriteAll(DataRoot() + "\\others\\bunkatsudata.csv", split1301 + ",1301,2\n" + split1332 + ",1332,2\n");
+  if (HasFatalFailure()) return;
+  ChartProcess p;
+  HWND main = p.StartInFront(folder.path());
+  ASSERT_NE(main, nullptr);
+  const DWORD pid = p.Id();
+
+  chart_pixels::ScreenShot atStart[3];
+  for (int i = 0; i < 3; ++i) {
+    atStart[i] = PeriodChart(main, pid, i);
+    ExpectBarsAlike(atStart[i], kPeriods[i]);
+  }
+  PeriodChart(main, pid, 0);
+
+  SaveTheCodeListPage(main, pid);
+  if (HasFatalFailure()) return;
+  SaveScreenShotIfAsked("program_codelist_home");
+  for (int i = 0; i < 3; ++i) {
+    chart_pixels::ScreenShot now = PeriodChart(main, pid, i);
+    ExpectBarsAlike(now, kPeriods[i]);
+    EXPECT_TRUE(now.width == atStart[i].width && now.height == atStart[i].height && now.pixels == atStart[i].pixels)
+        << kPeriods[i] << ": the chart after the reload is not the one of the start";
+  }
+  PeriodChart(main, pid, 0);
+
+  // The list changes under the program: 1332 comes first, with its split already in the file.
+  WriteAll(DataRoot() + "\\others\\yahoocode.csv",
+           VoSjisToUtf8("1332,ニッスイ,水産・農林業,東証\r\n1301,極洋,水産・農林業,東証\r\n"));
+  SaveTheCodeListPage(main, pid);
+  if (HasFatalFailure()) return;
+  for (int i = 0; i < 3; ++i) {
+    chart_pixels::ScreenShot now = PeriodChart(main, pid, i);
+    ExpectBarsAlike(now, kPeriods[i]);
+    EXPECT_FALSE(now.pixels == atStart[i].pixels) << kPeriods[i] << ": 1332's chart shows, not 1301's";
+  }
   EXPECT_TRUE(p.Close(main));
   RemoveTree(DataRoot());
 }

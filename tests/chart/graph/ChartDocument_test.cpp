@@ -536,6 +536,80 @@ TEST_F(DocFixture, AnUndoWhileTheSaveThreadRunsLeavesTheSavedStep) {
   EXPECT_EQ(Query(path, "SELECT count(*) FROM graphctrltb;")[0][0], "2") << "the save wrote the step after the undo";
 }
 
+// What the file holds against what the working copy shows, after each row's actions: P a step
+// placed, U undo, R redo, S a save, X a save that cannot write, H a save thread started and
+// held, D that thread let go and its end taken on the UI thread, T a save thread run whole.
+TEST_F(DocFixture, UnsavedStepsAreStatesTheFileDoesNotHold) {
+  const struct {
+    const char* what;
+    const char* actions;
+    int unsaved;
+  } cases[] = {
+      {"a new document", "", 0},
+      {"one step", "P", 1},
+      {"undone back to what the file holds", "PU", 0},
+      {"redone past it again", "PUR", 1},
+      {"saved", "PS", 0},
+      {"undone after the save", "PSU", 1},
+      {"undone and redone to the saved step", "PSUR", 0},
+      {"a new step over the saved one, under the saved number", "PPSUP", 1},
+      {"that new step undone", "PPSUPU", 1},
+      {"a save that wrote nothing", "PX", 1},
+      {"saved on the thread", "PT", 0},
+      {"a step recorded while the thread saves", "PHPD", 1},
+      {"an undo and a new step over the step the thread saves", "PPHUPD", 1},
+      {"an undo while the thread saves, then redone", "PPHURD", 0},
+  };
+  const std::string path = dir.File("unsaved.qmkt");
+  const std::string nowhere = dir.File("missing\\x.qmkt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.SetUntitled(dir.path().c_str());
+    ASSERT_EQ(doc.InitChartFile(&codes), 1);
+    HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    int id = 1, result = -1;
+    for (const char* a = c.actions; *a; ++a) {
+      switch (*a) {
+        case 'P':
+          ASSERT_EQ(Place("d", "7203", MakeText(id, "A")), 1);
+          ++id;
+          break;
+        case 'U':
+          doc.Undo();
+          break;
+        case 'R':
+          doc.Redo();
+          break;
+        case 'S':
+          ASSERT_EQ(doc.Save(path.c_str(), &codes), 1);
+          break;
+        case 'X':
+          ASSERT_EQ(doc.Save(nowhere.c_str(), &codes), 0);
+          break;
+        case 'H':
+          ASSERT_EQ(doc.StartSaveThread(path.c_str(), &codes,
+                                        [&](int r) {
+                                          result = r;
+                                          WaitForSingleObject(release, 10000);
+                                        }),
+                    1);
+          break;
+        case 'T':
+          ASSERT_EQ(doc.StartSaveThread(path.c_str(), &codes, [&](int r) { result = r; }), 1);
+          [[fallthrough]];  // to the thread's end, as the workspace takes it
+        case 'D':
+          SetEvent(release);
+          doc.WaitThread();
+          ASSERT_EQ(result, 1);
+          doc.SaveThreadDone(result);
+          break;
+      }
+    }
+    CloseHandle(release);
+    EXPECT_EQ(doc.HasUnsavedSteps(), c.unsaved) << c.actions;
+  }
+}
+
 std::vector<std::string> Listed(VoStringList& list) {
   std::vector<std::string> out;
   for (VoStringElement* e = list.GetFirstStringElm(); e; e = e->GetNextStringElm()) out.push_back(e->GetStr());

@@ -502,8 +502,10 @@ DialogAnswerer::Callback ChooseFile(const std::string& path, std::string* title)
   };
 }
 
-// Open: the dialog over the shadow, the open thread, then the reload shows the opened
-// document's objects; the recent list and the title name the file. Cancel changes nothing.
+// Open: with a step not saved the question first, over the shadow (No keeps everything and
+// shows no dialog); then the dialog over the shadow, the open thread, and the reload shows the
+// opened document's objects; the recent list and the title name the file. Cancel changes
+// nothing.
 TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   DocumentRig rig;
   std::string path = rig.dir.File("相場's メモ.qmkt");
@@ -520,6 +522,24 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   ASSERT_EQ(rig.doc->GetCurrentStep(), 1);
 
   DialogAnswerer answerer;
+  bool shadowDuringQuestion = false;
+  answerer.AnswerWith([&](HWND) {
+    shadowDuringQuestion = rig.ShadowShown();
+    return IDNO;
+  });
+  EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 1) << "the question alone, no open dialog after No";
+  EXPECT_EQ(answerer.last()->caption, "クイルマーケット");
+  EXPECT_NE(answerer.last()->text.find("保存されていない描画の変更があります。"), std::string::npos)
+      << answerer.last()->text;
+  EXPECT_EQ(answerer.last()->buttons, std::vector<int>({IDYES, IDNO}));
+  EXPECT_TRUE(shadowDuringQuestion);
+  EXPECT_FALSE(rig.ShadowShown()) << "No hides the shadow";
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 1);
+  EXPECT_EQ(rig.doc->HasUnsavedSteps(), 1);
+  answerer.Clear();
+
+  answerer.Answer(IDYES);
   bool shadowDuringDialog = false;
   answerer.AnswerWith([&](HWND dialog) {
     shadowDuringDialog = rig.ShadowShown();
@@ -531,7 +551,7 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
     return IDCANCEL;
   });
   EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
-  ASSERT_EQ(answerer.count(), 1);
+  ASSERT_EQ(answerer.count(), 2);
   EXPECT_EQ(answerer.last()->caption, "クイルマーケットファイルを開きます。");
   EXPECT_TRUE(shadowDuringDialog);
   EXPECT_FALSE(rig.ShadowShown()) << "cancel hides the shadow";
@@ -541,9 +561,10 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   EXPECT_EQ(rig.apli.GetRecentChartFiles()->GetElmCount(), 0);
 
   std::string title;
+  answerer.Answer(IDYES);
   answerer.AnswerWith(ChooseFile(path, &title));
   EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
-  ASSERT_EQ(answerer.count(), 2);
+  ASSERT_EQ(answerer.count(), 4);
   EXPECT_TRUE(answerer.last()->expected);
   EXPECT_STREQ(rig.home->GetTitleDocText(), path.c_str());
   ASSERT_TRUE(rig.SettleDocument());
@@ -553,6 +574,7 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   EXPECT_STREQ(rig.doc->GetDocName(), "相場's メモ.qmkt");
   EXPECT_EQ(rig.doc->GetCurrentStep(), 0);
   EXPECT_EQ(rig.doc->GetHighestStep(), 0);
+  EXPECT_EQ(rig.doc->HasUnsavedSteps(), 0) << "the opened document is what its file holds";
   ASSERT_EQ(rig.apli.GetRecentChartFiles()->GetElmCount(), 1);
   EXPECT_STREQ(rig.apli.GetRecentChartFiles()->GetFirstStringElm()->GetStr(), path.c_str());
   EXPECT_FALSE(rig.ShadowShown()) << "the reload that ends the opening hides the shadow";
@@ -638,8 +660,10 @@ TEST(HomePanelDocument, SaveAsWritesTheNewFileAndSaveReusesIt) {
   ASSERT_GE(rig.apli.GetRecentChartFiles()->GetElmCount(), 1);
   EXPECT_STREQ(rig.apli.GetRecentChartFiles()->GetFirstStringElm()->GetStr(), path.c_str());
   EXPECT_EQ(rig.doc->GetCurrentStep(), 2) << "saving keeps the undo history";
+  EXPECT_EQ(rig.doc->HasUnsavedSteps(), 0) << "the save thread's step is what the file holds";
 
   rig.Place("C");
+  EXPECT_EQ(rig.doc->HasUnsavedSteps(), 1);
   rig.bar.SetProgComment(const_cast<char*>(""));
   EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
   ASSERT_TRUE(rig.SettleDocument());

@@ -27,6 +27,7 @@
 #include "input/VoApliPopup.h"
 #include "input/VoApplicationTitleBar.h"
 #include "input/VoMenuPopup.h"
+#include "workspace/Bunkatsu.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
@@ -552,9 +553,14 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeKeepingMarksAndUserFiles) {
 }
 
 // The code-list page on the chart program's lists: ticking the automatic list and saving
-// takes the downloaded list in "others" as the program's code list.
+// takes the downloaded list in "others" as the program's code list. Its codes carry their
+// splits from the split file once each, though one save reads the list twice.
 TEST(MainPanel, TheCodePageSavesIntoTheChartProgramsLists) {
   PanelRig rig;
+  FILE* splits = fopen(rig.apli.GetBunkatsuCsvPath(), "wb");
+  ASSERT_NE(splits, nullptr);
+  fputs("2024-03-01,7203,2\n2023-05-01,6758,5\n2024-06-03,6758,2\n2024-01-04,1301,3\n", splits);
+  fclose(splits);
   std::string mine = rig.dir.File("mine.csv");
   FILE* f = fopen(mine.c_str(), "wb");
   ASSERT_NE(f, nullptr);
@@ -581,6 +587,20 @@ TEST(MainPanel, TheCodePageSavesIntoTheChartProgramsLists) {
   EXPECT_EQ(rig.apli.GetCodeList()->GetCount(), 2);
   ASSERT_NE(rig.apli.GetCurrentCode(), nullptr);
   EXPECT_STREQ(rig.apli.GetCurrentCode()->GetCode(), "7203");
+  struct Splits {
+    const char* code;
+    std::vector<std::string> listed;  // date and ratio of each
+  } expected[] = {{"7203", {"2024-03-01 2"}}, {"6758", {"2023-05-01 5", "2024-06-03 2"}}};
+  for (const Splits& e : expected) {
+    CodeElm* code = rig.apli.GetCodeList()->FindCode(e.code);
+    ASSERT_NE(code, nullptr) << e.code;
+    std::vector<std::string> listed;
+    for (VoListXElement* b = code->GetBunkatsuList()->GetFirstElement(); b; b = b->GetNextElement()) {
+      listed.push_back(std::string(static_cast<BunkatsuElm*>(b)->GetDate()) + " " +
+                       static_cast<BunkatsuElm*>(b)->GetRatio());
+    }
+    EXPECT_EQ(listed, e.listed) << e.code;
+  }
   EXPECT_EQ(page->IsUpdate(), 0);
   EXPECT_EQ(page->GetCodeTable()->GetRowCount(), 2);
 }

@@ -1,0 +1,193 @@
+// The running chart program's document under the real pointer: a line drawn with the palette's
+// 直線 and not saved is not dropped without a word. The tool bar's open button and the title
+// bar's × ask first; No keeps the program, its document and the line as they were. With
+// nothing unsaved (the line undone) the open dialog comes at once and × closes the program.
+#include "base/VoCompat.h"
+#include "ChartPixels.h"
+#include "ChartProgramRig.h"
+#include "ProgramWindows.h"
+#include "ScreenShot.h"
+
+#include <string>
+
+namespace ChartProgramDocumentInput_test {
+
+using namespace chart_rig;
+using program_rig::At;
+using program_rig::FindBox;
+using program_rig::FirstVisible;
+using program_rig::PersonClick;
+
+namespace {
+
+const char kQuestionCaption[] = "クイルマーケット";
+const char kOpenDialogTitle[] = "クイルマーケットファイルを開きます。";
+
+// The left button pressed or let go where the pointer is.
+void LeftButton(DWORD flag) {
+  INPUT in = {};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = flag;
+  SendInput(1, &in, sizeof in);
+  PumpMessages(100);
+}
+
+POINT ClientPoint(HWND hwnd, int x, int y) {
+  POINT p = {x, y};
+  ClientToScreen(hwnd, &p);
+  return p;
+}
+
+POINT Centre(HWND hwnd) {
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The daily chart as shown with the pointer away from it, once two looks half a second apart
+// agree.
+chart_pixels::ScreenShot ShownChart(HWND main) {
+  program_rig::MoveTo(At(main, 200, 12));
+  chart_pixels::ScreenShot last;
+  PumpUntil(
+      [&] {
+        PumpMessages(500);
+        HWND canvas = chart_pixels::DailyCanvas(main);
+        RECT r;
+        if (canvas == nullptr || !GetWindowRect(canvas, &r)) return false;
+        chart_pixels::ScreenShot now = chart_pixels::Capture(r);
+        const bool settled = now.width == last.width && now.height == last.height && now.pixels == last.pixels;
+        last = now;
+        return settled;
+      },
+      20000);
+  return last;
+}
+
+bool Same(const chart_pixels::ScreenShot& a, const chart_pixels::ScreenShot& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+// Whether the line drawn shows: at nine in ten of the pixels where the chart with the line
+// differs from the one without, the chart now looks as with the line (its handles, shown while
+// it was the object just made, may have gone since).
+bool LineShown(const chart_pixels::ScreenShot& now, const chart_pixels::ScreenShot& clean,
+               const chart_pixels::ScreenShot& drawn) {
+  if (now.pixels.size() != drawn.pixels.size() || clean.pixels.size() != drawn.pixels.size()) return false;
+  size_t differing = 0, kept = 0;
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+    if (drawn.pixels[i] == clean.pixels[i]) continue;
+    ++differing;
+    kept += now.pixels[i] == drawn.pixels[i] ? 1 : 0;
+  }
+  return differing > 0 && kept * 10 >= differing * 9;
+}
+
+// The question before unsaved steps go, once it shows; null after the time.
+HWND WaitQuestion(DWORD pid, DWORD ms) {
+  HWND box = nullptr;
+  PumpUntil([&] { return (box = FindBox(pid, kQuestionCaption)) != nullptr && IsWindowVisible(box); }, ms);
+  return box != nullptr && IsWindowVisible(box) ? box : nullptr;
+}
+
+// The tool bar's open button: the fourth of the document buttons from 140 pixels before the
+// right edge, 25 square, 6 from the top.
+POINT OpenButton(HWND main, DWORD pid) {
+  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
+  if (bar == nullptr) return {-1, -1};
+  RECT c;
+  GetClientRect(bar, &c);
+  return ClientPoint(bar, c.right - 140 + 2 * 27 + 12, 6 + 12);
+}
+
+// The title bar's ×.
+POINT CloseItem(HWND main, DWORD pid) {
+  HWND close = FirstVisible(main, pid, "voclosewindow");
+  return close != nullptr ? Centre(close) : POINT{-1, -1};
+}
+
+}  // namespace
+
+TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  WriteCodes({"7203"}, "7203,線のテスト自動車,輸送用機器,東証プライム\r\n");
+  if (HasFatalFailure()) return;
+  ChartProcess p;
+  HWND main = p.StartInFront(folder.path());
+  ASSERT_NE(main, nullptr);
+  const DWORD pid = p.Id();
+  ASSERT_TRUE(PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 20000)) << "the daily chart draws";
+  const chart_pixels::ScreenShot clean = ShownChart(main);
+
+  // 直線, the sixth drawing tool down the palette (30 pixels apart from 10), then a drag across
+  // the daily chart.
+  HWND palette = FirstVisible(main, pid, "HomeLeftPanel");
+  ASSERT_NE(palette, nullptr);
+  PersonClick(ClientPoint(palette, 4 + 12, 10 + 5 * 30 + 12));
+  HWND canvas = chart_pixels::DailyCanvas(main);
+  ASSERT_NE(canvas, nullptr);
+  RECT area;
+  GetClientRect(canvas, &area);
+  program_rig::MoveTo(ClientPoint(canvas, area.right / 4, area.bottom / 2));
+  LeftButton(MOUSEEVENTF_LEFTDOWN);
+  program_rig::MoveTo(ClientPoint(canvas, area.right / 4 + 20, area.bottom / 2 - 10));
+  program_rig::MoveTo(ClientPoint(canvas, area.right / 2, area.bottom / 3));
+  LeftButton(MOUSEEVENTF_LEFTUP);
+  const chart_pixels::ScreenShot drawn = ShownChart(main);
+  ASSERT_FALSE(Same(drawn, clean)) << "the line shows on the chart";
+
+  // The open button: the question, and No keeps the line; no open dialog follows.
+  PersonClick(OpenButton(main, pid));
+  HWND box = WaitQuestion(pid, 10000);
+  ASSERT_NE(box, nullptr) << "opening a document asks first";
+  EXPECT_NE(program_rig::BoxText(box).find("保存されていない描画の変更があります。"), std::string::npos)
+      << program_rig::BoxText(box);
+  SaveScreenShotIfAsked("program_document_open_question");
+  PersonClick(Centre(GetDlgItem(box, IDNO)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "No closes the question";
+  PumpMessages(1000);
+  EXPECT_EQ(FindBox(pid, kOpenDialogTitle), nullptr) << "No opens nothing";
+  EXPECT_TRUE(LineShown(ShownChart(main), clean, drawn)) << "the line stays after No";
+
+  // The ×: the same question, and No keeps the program running with the line.
+  PersonClick(CloseItem(main, pid));
+  box = WaitQuestion(pid, 10000);
+  ASSERT_NE(box, nullptr) << "closing the program asks first";
+  EXPECT_NE(program_rig::BoxText(box).find("終了"), std::string::npos) << program_rig::BoxText(box);
+  PersonClick(Centre(GetDlgItem(box, IDNO)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "No closes the question";
+  EXPECT_FALSE(p.WaitEnd(1500)) << "No keeps the program";
+  ASSERT_TRUE(IsWindow(main));
+  EXPECT_TRUE(LineShown(ShownChart(main), clean, drawn)) << "the line stays after No";
+
+  // Undone, the document is what it was at start: nothing asks. 元に戻す stands at 300, 15
+  // pixels below the selection tool (at 260, 15 below the eight drawing tools).
+  PersonClick(ClientPoint(palette, 4 + 12, 300 + 12));
+  EXPECT_TRUE(Same(ShownChart(main), clean)) << "the undo takes the line away";
+  PersonClick(OpenButton(main, pid));
+  HWND dialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (dialog = FindBox(pid, kOpenDialogTitle)) != nullptr; }, 10000))
+      << "the open dialog comes at once";
+  EXPECT_EQ(FindBox(pid, kQuestionCaption), nullptr) << "no question with nothing unsaved";
+  PumpMessages(500);
+  PersonClick(Centre(GetDlgItem(dialog, IDCANCEL)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, 5000)) << "Cancel closes the open dialog";
+  PumpMessages(500);
+  PersonClick(CloseItem(main, pid));
+  bool asked = false;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        asked = asked || FindBox(pid, kQuestionCaption) != nullptr;
+        return p.WaitEnd(0);
+      },
+      30000))
+      << "× closes the program";
+  EXPECT_FALSE(asked) << "no question with nothing unsaved";
+  EXPECT_EQ(p.ExitCode(), 0u);
+  RemoveTree(DataRoot());
+}
+
+}  // namespace ChartProgramDocumentInput_test
