@@ -84,7 +84,8 @@ TEST_F(HandOverTest, ADayFetchedAgainIsRenewedWhereTheChartStillHoldsTheReplaced
       "SELECT code, date, open, high, low, close, volume, old_high, old_close, old_volume FROM sync_kabukadb_renewed "
       "ORDER BY code, date";
   const char* supersededSql = "SELECT code, date, close FROM kabukadb_superseded ORDER BY code, date";
-  EXPECT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"8306|2024-02-01|105.0", "8306|2024-02-02|205.0"}));
+  EXPECT_EQ(collector.Rows(supersededSql),
+            (std::vector<std::string>{"8306|2024-02-01|105.0", "8306|2024-02-02|205.0"}));
 
   ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
   EXPECT_EQ(collector.Rows(renewedSql),
