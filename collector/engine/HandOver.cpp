@@ -17,22 +17,24 @@ const char kFillSql[] =
 // collector replaced came from an earlier hand-over and is renewed; a copy the chart got by
 // another road (its own download or registration) equals no such version and is kept.
 const char kRenewSql[] =
-    "INSERT INTO sync_kabukadb_renewed (code, date, open, high, low, close, volume, old_open, old_high, old_low, "
-    "old_close, old_volume)\n"
+    "INSERT OR IGNORE INTO sync_kabukadb_renewed (code, date, open, high, low, close, volume, old_open, old_high,\n"
+    "  old_low, old_close, old_volume)\n"
     "SELECT k.code, k.date, k.open, k.high, k.low, k.close, k.volume, a.open, a.high, a.low, a.close, a.volume\n"
-    "FROM main.kabukadb AS k JOIN quillmarket.kabukadb AS a ON a.code = k.code AND a.date = k.date\n"
+    "FROM main.kabukadb_superseded AS s\n"
+    "JOIN quillmarket.kabukadb AS a ON a.code = s.code AND a.date = s.date AND a.open IS s.open\n"
+    "  AND a.high IS s.high AND a.low IS s.low AND a.close IS s.close AND a.volume IS s.volume\n"
+    "JOIN main.kabukadb AS k ON k.code = s.code AND k.date = s.date\n"
     "WHERE k.date >= '2020-01-01'\n"
     "  AND (k.open IS NOT NULL OR k.high IS NOT NULL OR k.low IS NOT NULL OR k.close IS NOT NULL)\n"
     "  AND NOT (a.open IS k.open AND a.high IS k.high AND a.low IS k.low AND a.close IS k.close\n"
-    "           AND a.volume IS k.volume)\n"
-    "  AND EXISTS (SELECT 1 FROM main.kabukadb_superseded AS s WHERE s.code = a.code AND s.date = a.date\n"
-    "              AND s.open IS a.open AND s.high IS a.high AND s.low IS a.low AND s.close IS a.close\n"
-    "              AND s.volume IS a.volume)";
+    "           AND a.volume IS k.volume)";
 
 // A replaced version the chart does not hold now can never reach it later (the hand-over only
-// carries the collector's current rows), so it is forgotten.
+// carries the collector's current rows), so it is forgotten; so is one of a day the hand-over
+// does not reach.
 const char kForgetSql[] =
-    "DELETE FROM main.kabukadb_superseded WHERE NOT EXISTS (SELECT 1 FROM quillmarket.kabukadb AS a\n"
+    "DELETE FROM main.kabukadb_superseded WHERE date < '2020-01-01' OR NOT EXISTS (SELECT 1 FROM quillmarket.kabukadb "
+    "AS a\n"
     "  WHERE a.code = kabukadb_superseded.code AND a.date = kabukadb_superseded.date\n"
     "  AND a.open IS kabukadb_superseded.open AND a.high IS kabukadb_superseded.high\n"
     "  AND a.low IS kabukadb_superseded.low AND a.close IS kabukadb_superseded.close\n"

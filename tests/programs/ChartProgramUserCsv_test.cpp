@@ -160,7 +160,10 @@ class ChartProgramUserCsv : public testing::Test {
     HWND box = nullptr;
     PumpUntil([&] { return (box = FindBox(p.Id(), "ユーザーグラフ")) != nullptr; }, 3000);
     if (message != nullptr) *message = box != nullptr ? BoxText(box) : std::string();
-    if (box != nullptr) PostMessageA(box, WM_COMMAND, IDOK, 0);
+    if (box != nullptr) {
+      if (shot != nullptr) SaveScreenShotIfAsked((std::string(shot) + "_message").c_str());
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
     SetForegroundWindow(main);
     PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 15000);
     // The today's-price request finds no collector; its redraw comes within this time.
