@@ -108,7 +108,7 @@ const char kTitleLine[] = "日付,始値,高値,安値,終値,出来高\r\n";
 std::string Utf8(const std::string& sjis) { return VoSjisToUtf8(sjis.c_str()); }
 
 class ChartProgramUserCsv : public testing::Test {
- protected:
+ public:
   void SetUp() override {
     ASSERT_TRUE(folder_.ok());
     RemoveTree(DataRoot());
@@ -157,8 +157,11 @@ class ChartProgramUserCsv : public testing::Test {
       ADD_FAILURE() << "no window";
       return columns;
     }
+    // The message comes as the charts take the load, before or after they first draw.
     HWND box = nullptr;
-    PumpUntil([&] { return (box = FindBox(p.Id(), "ユーザーグラフ")) != nullptr; }, 3000);
+    auto found = [&] { return (box = FindBox(p.Id(), "ユーザーグラフ")) != nullptr; };
+    PumpUntil([&] { return found() || chart_pixels::CandlesShown(main); }, 15000);
+    if (box == nullptr) PumpUntil(found, 500);
     if (message != nullptr) *message = box != nullptr ? BoxText(box) : std::string();
     if (box != nullptr) {
       if (shot != nullptr) SaveScreenShotIfAsked((std::string(shot) + "_message").c_str());
@@ -167,7 +170,7 @@ class ChartProgramUserCsv : public testing::Test {
     SetForegroundWindow(main);
     PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 15000);
     // The today's-price request finds no collector; its redraw comes within this time.
-    PumpMessages(1500);
+    PumpMessages(1000);
     HWND canvas = chart_pixels::DailyCanvas(main);
     RECT r;
     if (canvas != nullptr && GetWindowRect(canvas, &r)) columns = chart_pixels::CandleColumns(chart_pixels::Capture(r));
@@ -187,33 +190,44 @@ int Differing(const std::vector<int>& a, const std::vector<int>& b) {
   return n;
 }
 
-}  // namespace
+struct WrittenCase {
+  const char* id;
+  std::string bytes;
+};
 
-TEST_F(ChartProgramUserCsv, EveryWayOfWritingTheSameDaysDrawsThePlainFilesChart) {
-  RegisterUserFile(Lines("%04d-%02d-%02d", false, false, kOldestFirst));
+// Each file of the cases draws exactly the plain file's candles, without a message.
+void ExpectThePlainChart(ChartProgramUserCsv* rig, const std::vector<WrittenCase>& cases) {
+  rig->RegisterUserFile(Lines("%04d-%02d-%02d", false, false, kOldestFirst));
   std::string message;
-  const std::vector<int> plain = DrawnColumns(&message, "usercsv_plain");
+  const std::vector<int> plain = rig->DrawnColumns(&message, "usercsv_plain");
   ASSERT_GT(chart_pixels::RightmostCandle(plain), 0) << "the plain file draws no candle";
   EXPECT_EQ(message, "");
-
-  struct Case {
-    const char* id;
-    std::string bytes;
-  } cases[] = {
-      {"slash_dates_under_a_title_line", kTitleLine + Lines("%04d/%02d/%02d", false, false, kOldestFirst)},
-      {"unpadded_dates_newest_first", Lines("%d/%d/%d", false, false, kNewestFirst)},
-      {"quoted_cells_with_thousands", Lines("%04d/%02d/%02d", true, true, kOldestFirst)},
-      {"kanji_dates", Lines("%d年%d月%d日", false, false, kOldestFirst)},
-      {"utf8_with_its_mark_and_a_title_line",
-       "\xEF\xBB\xBF" + Utf8(kTitleLine + Lines("%04d/%02d/%02d", true, true, kNewestFirst))},
-  };
-  for (const Case& c : cases) {
+  for (const WrittenCase& c : cases) {
     SCOPED_TRACE(c.id);
-    RegisterUserFile(c.bytes);
-    const std::vector<int> drawn = DrawnColumns(&message, c.id);
+    rig->RegisterUserFile(c.bytes);
+    const std::vector<int> drawn = rig->DrawnColumns(&message, c.id);
     EXPECT_EQ(Differing(drawn, plain), 0);
     EXPECT_EQ(message, "");
   }
+}
+
+}  // namespace
+
+TEST_F(ChartProgramUserCsv, DatesAsBrokersWriteThemInEitherOrderDrawThePlainFilesChart) {
+  ExpectThePlainChart(
+      this, {
+                {"slash_dates_under_a_title_line", kTitleLine + Lines("%04d/%02d/%02d", false, false, kOldestFirst)},
+                {"unpadded_dates_newest_first", Lines("%d/%d/%d", false, false, kNewestFirst)},
+                {"kanji_dates", Lines("%d年%d月%d日", false, false, kOldestFirst)},
+            });
+}
+
+TEST_F(ChartProgramUserCsv, QuotedThousandsAndAUtf8FileWithItsMarkDrawThePlainFilesChart) {
+  ExpectThePlainChart(this, {
+                                {"quoted_cells_with_thousands", Lines("%04d/%02d/%02d", true, true, kOldestFirst)},
+                                {"utf8_with_its_mark_and_a_title_line",
+                                 "\xEF\xBB\xBF" + Utf8(kTitleLine + Lines("%04d/%02d/%02d", true, true, kNewestFirst))},
+                            });
 }
 
 TEST_F(ChartProgramUserCsv, EmptyPriceCellsAreADayWithoutTradesNotABarAtZero) {
