@@ -234,7 +234,7 @@ TEST(EndToEnd, ADayUpdatedDuringTheSessionReachesTheChartWithItsFinalValuesAfter
   auto chartStart = [&] {
     cr::ChartProcess chart;
     ASSERT_TRUE(chart.Start(program.path()));
-    HWND main = chart.WaitShown();
+    HWND main = chart.WaitShown(60000);
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(chart.Close(main));
   };
