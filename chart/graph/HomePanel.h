@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
 
 class ChartApliElement;
 class CodeElm;
@@ -290,4 +291,7 @@ class HomePanel : public VoPanelX {
   char pendingTodayDate[16];
   KeisenElm* loadedTodayBar;
   char loadedTodayDate[16];
+  // The lines of the code's own CSV file that the load taken over could not chart, said once
+  // the charts show the load.
+  std::string userCsvNotice;
 };

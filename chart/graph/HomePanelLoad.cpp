@@ -264,6 +264,7 @@ KeisenLoadResult* HomePanel::TakeOverLoad() {
   if (result->generation != generation.load()) return result;
   loadedTodayBar = todayBar;
   VoStrCopy(loadedTodayDate, sizeof(loadedTodayDate), today);
+  userCsvNotice = result->userCsvNotice;
   KeisenScale scales[4];
   ReadKeisenScales(apli->GetScaleDb(), result->code, scales);
   for (int i = 0; i < 4; ++i) {
@@ -305,6 +306,11 @@ void HomePanel::OnDataNotify(int what) {
       SetChartsBusy(0);
       HideShadow();
       StartTodayKabuka(retired);
+      if (!userCsvNotice.empty()) {
+        std::string notice;
+        notice.swap(userCsvNotice);
+        MessageBoxA(hWnd, notice.c_str(), "ユーザーグラフ", MB_OK | MB_ICONWARNING);
+      }
       return;
     }
     case chart_cmd::kTodayPrice:

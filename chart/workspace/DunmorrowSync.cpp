@@ -23,6 +23,18 @@ const char kInsertSql[] =
     "SELECT code, date, open, high, low, close, volume\n"
     "FROM dunmorrow.sync_kabukadb";
 
+// The collector's renewals of days it fetched again: a copy is renewed only while it still holds
+// the values the collector replaced, so a hand-over read again at a later start cannot undo a
+// day the chart has since taken from another road.
+const char kRenewSql[] =
+    "UPDATE main.kabukadb SET open = r.open, high = r.high, low = r.low, close = r.close, volume = r.volume\n"
+    "FROM dunmorrow.sync_kabukadb_renewed AS r\n"
+    "WHERE r.code = kabukadb.code AND r.date = kabukadb.date\n"
+    "  AND kabukadb.open IS r.old_open AND kabukadb.high IS r.old_high AND kabukadb.low IS r.old_low\n"
+    "  AND kabukadb.close IS r.old_close AND kabukadb.volume IS r.old_volume";
+const char kHasRenewedSql[] =
+    "SELECT 1 FROM dunmorrow.sqlite_master WHERE type = 'table' AND name = 'sync_kabukadb_renewed'";
+
 // Runs one statement; on failure the message (copied, then freed) goes to *error.
 bool Exec(sqlite3* db, const char* sql, std::string* error) {
   char* message = nullptr;
@@ -48,6 +60,15 @@ bool Attach(sqlite3* db, const std::string& utf8Path, std::string* error) {
   return rc == SQLITE_OK;
 }
 
+// A collector database from before the renewals has no such table: nothing to renew then.
+bool HasRenewals(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  bool found = sqlite3_prepare_v2(db, kHasRenewedSql, -1, &statement, nullptr) == SQLITE_OK &&
+               sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_finalize(statement);
+  return found;
+}
+
 void RestoreTempStore(sqlite3* db) { Exec(db, "PRAGMA temp_store = DEFAULT;", nullptr); }
 
 void ShowLabel(VoControl* label, const char* text) {
@@ -71,7 +92,7 @@ std::string SyncDunmorrowKabukaDb(sqlite3* db, const char* collectorDbPath) {
     RestoreTempStore(db);
     return "ATTACH DATABASE error: " + error;
   }
-  if (!Exec(db, kInsertSql, &error)) {
+  if (!Exec(db, kInsertSql, &error) || (HasRenewals(db) && !Exec(db, kRenewSql, &error))) {
     Exec(db, "ROLLBACK;", nullptr);
     Exec(db, "DETACH DATABASE dunmorrow;", nullptr);
     RestoreTempStore(db);

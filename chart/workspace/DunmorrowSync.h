@@ -1,6 +1,7 @@
 // The start-up merge of the collector's hand-over rows: the collector prepares, in its own
 // "kabuka.db", the table sync_kabukadb of the price rows the chart database lacks; the chart
-// program attaches that file read-only in effect and copies the rows it does not have yet. The
+// program attaches that file read-only in effect and copies the rows it does not have yet, and
+// renews its copies of the days the collector has fetched again since. The
 // collector's busy marker "updating.txt" keeps the merge away while the collector rewrites
 // its database.
 #pragma once
@@ -13,7 +14,9 @@ class ChartApliElement;
 class VoControl;
 
 // Copies every row of the attached sync_kabukadb that the chart's kabukadb does not hold by
-// code and date (existing rows stay as they are), in one transaction. collectorDbPath is a
+// code and date (existing rows stay as they are), then renews the days the collector fetched
+// again (sync_kabukadb_renewed) where the chart still holds the values they replaced, all in
+// one transaction. collectorDbPath is a
 // Shift-JIS path; it reaches SQLite as UTF-8 and as a bound value. The connection's journal
 // mode and synchronous setting are left as they are. Returns an empty text on success,
 // otherwise the failed step ("BEGIN IMMEDIATE error: ", "ATTACH DATABASE error: ",

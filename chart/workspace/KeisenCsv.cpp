@@ -16,6 +16,7 @@
 #include "workspace/KeisenList.h"
 #include "workspace/KeisenPeriods.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 void SetKeisenElmFromCsv(KeisenList* bars, VoStringListXList* rows) {
@@ -36,6 +37,104 @@ void SetKeisenElmFromCsv(KeisenList* bars, VoStringListXList* rows) {
     }
     if (cell != nullptr) bar->SetVolume(_strtoi64(cell->GetStr(), nullptr, 10));
   }
+}
+
+namespace {
+
+// The character code a byte-order mark names; Shift-JIS, the file's stated code, without one.
+const char* UserCsvEncoding(const char* path) {
+  unsigned char head[3] = {0, 0, 0};
+  DWORD got = 0;
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "Shift-JIS";
+  ReadFile(file, head, sizeof(head), &got, nullptr);
+  CloseHandle(file);
+  if (got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) return "UTF-8";
+  if (got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) return "UTF-16";
+  return "Shift-JIS";
+}
+
+struct UserCsvDay {
+  std::string date;
+  int line;
+  KeisenPrice prices[4];
+  long long volume;
+};
+
+const size_t kNoticeLines = 10;
+
+}  // namespace
+
+int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaError>* problems) {
+  CsvKabukaLayout layout;
+  DefaultCsvKabukaLayout(&layout);
+  const int columns[kKabukaFields] = {0, 1, 2, 3, 4, 5, 6};
+  for (int k = 0; k < kKabukaFields; ++k) layout.columns[k] = columns[k];
+  layout.firstLine = 1;
+  VoStrCopy(layout.encoding, sizeof(layout.encoding), UserCsvEncoding(path));
+  std::vector<UserCsvDay> days;
+  CsvKabukaError fileError;
+  int read = ReadCsvKabukaFile(
+      path, layout,
+      [&](const CsvKabukaRow& row) {
+        std::string date;
+        // A first line whose date cell is no date is the file's title line.
+        if (row.line == 1 && !NormalizeKabukaDate(row.field[kFieldDate].c_str(), &date)) return true;
+        // The file has no code column: the row is checked as the code's own.
+        CsvKabukaRow own = row;
+        own.field[kFieldCode] = "-";
+        own.present[kFieldCode] = true;
+        KabukaRowValues values;
+        std::string reason;
+        if (!CheckKabukaRow(own, nullptr, &values, &reason)) {
+          problems->push_back(CsvKabukaError{row.line, reason});
+          return true;
+        }
+        UserCsvDay day;
+        day.date = values.date;
+        day.line = row.line;
+        const double prices[4] = {values.open, values.high, values.low, values.close};
+        for (int i = 0; i < 4; ++i) day.prices[i] = prices[i] > 0 ? KeisenPriceOf(prices[i]) : KeisenNoPrice();
+        day.volume = values.volume;
+        days.push_back(day);
+        return true;
+      },
+      &fileError);
+  if (!read) problems->push_back(fileError);
+  std::stable_sort(days.begin(), days.end(), [](const UserCsvDay& a, const UserCsvDay& b) { return a.date < b.date; });
+  // Newest first, as the price table gives the bars; a day given twice keeps its first line.
+  bars->SetCursor(bars->GetLast());
+  int added = 0;
+  for (size_t i = days.size(); i-- > 0;) {
+    const UserCsvDay& day = days[i];
+    size_t first = i;
+    while (first > 0 && days[first - 1].date == day.date) --first;
+    if (first != i) {
+      problems->push_back(CsvKabukaError{day.line, "日付が重複しています（" + day.date + "）"});
+      continue;
+    }
+    KeisenElm* bar = bars->AddElm(day.prices[0], day.prices[1], day.prices[2], day.prices[3]);
+    bar->SetDate(day.date.c_str());
+    bar->SetVolume(day.volume);
+    ++added;
+  }
+  std::stable_sort(problems->begin(), problems->end(),
+                   [](const CsvKabukaError& a, const CsvKabukaError& b) { return a.line < b.line; });
+  return added;
+}
+
+std::string UserKabukaCsvNotice(const char* path, const std::vector<CsvKabukaError>& problems) {
+  if (problems.empty()) return std::string();
+  std::string text = std::string("次の行は読めないため、チャートにしていません。\r\n") + path + "\r\n";
+  for (size_t i = 0; i < problems.size() && i < kNoticeLines; ++i) {
+    const CsvKabukaError& p = problems[i];
+    text += "\r\n";
+    if (p.line > 0) text += std::to_string(p.line) + "行目: ";
+    text += p.reason;
+  }
+  if (problems.size() > kNoticeLines) text += "\r\nほか " + std::to_string(problems.size() - kNoticeLines) + " 行";
+  return text;
 }
 
 void ReadKabukaCsvFile(KeisenList* bars, const char* folder) {

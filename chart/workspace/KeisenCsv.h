@@ -3,6 +3,11 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include <string>
+#include <vector>
+
+#include "workspace/CsvKabukaParse.h"
+
 class KeisenList;
 class VoStringListXList;
 
@@ -13,3 +18,15 @@ void SetKeisenElmFromCsv(KeisenList* bars, VoStringListXList* rows);
 // Reads every file of the folder in file-name order (Shift-JIS, ',') into one table and
 // appends its rows.
 void ReadKabukaCsvFile(KeisenList* bars, const char* folder);
+
+// The user's own price file of a code (date, open, high, low, close, volume), read as the
+// registration reads a price file: quoted cells, "2,600", dates as 2024/1/5, 2024年1月5日 or
+// 20240105, a UTF-8 or UTF-16 file by its byte-order mark (else Shift-JIS), a title line, rows
+// in either date order. A price that is empty, "-" or 0 leaves that price of the day without
+// a value (a day without trades). A line that cannot be read, or repeats a day, becomes no bar
+// and is listed in problems (line 0: the file itself). Appends the bars newest first and
+// returns their number.
+int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaError>* problems);
+
+// The message naming the lines of a user price file that gave no bar; "" for none.
+std::string UserKabukaCsvNotice(const char* path, const std::vector<CsvKabukaError>& problems);

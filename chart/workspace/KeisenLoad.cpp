@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,9 +33,9 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
   if (code->GetUserCsv()) {
     VoStrCopy(path, sizeof(path), code->GetUserCsvPath());
     if (path[0] != '\0' && isliveFile(path)) {
-      VoStringListXList rows;
-      char encoding[] = "Shift-JIS";
-      if (ReadCsvFileInfo(&rows, path, encoding, ',') == 1) SetKeisenElmFromCsv(daily, &rows);
+      std::vector<CsvKabukaError> problems;
+      ReadUserKabukaCsv(daily, path, &problems);
+      result->userCsvNotice = UserKabukaCsvNotice(path, problems);
       result->userCsvEnabled = 1;
     }
     return;

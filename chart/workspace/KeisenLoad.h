@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 
 class BunsekiGraphListList;
 class ChartApliElement;
@@ -42,6 +43,7 @@ class KeisenLoadResult {
   char marketdayFileName[260];
   char marketdayFilePath[260];  // empty when the file was missing
   char code[24];
+  std::string userCsvNotice;  // the lines of the code's own CSV file that gave no bar; "" for none
 };
 
 // The free blocks of the pools a load's elements come from (bars, line values, window entries)

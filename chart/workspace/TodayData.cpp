@@ -7,6 +7,7 @@
 #include "data/automation/VoExcel.h"
 #include "data/files/VoCsvFile.h"
 #include "lists/VoStringListX.h"
+#include "workspace/CsvKabukaParse.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,28 @@ void TodayDataList::Empty() {
 }
 
 namespace {
+
+// A row's date as the bars have it: 2026/1/5, 2026年1月5日 or 20260105 read as the price files
+// are; a text that is no date is kept as written and matches no bar.
+void SetTodayDate(TodayDataElm* e, const char* text) {
+  std::string date;
+  e->SetDate(NormalizeKabukaDate(text, &date) ? date.c_str() : text);
+}
+
+// A price cell's text: a number above 0 ("2,600" included) gives the price; an empty cell, a
+// 0 or a text that is no number leaves it without a value, so the collector's live price can
+// still fill today's bar.
+KeisenPrice TodayPriceOf(const char* text) {
+  double value = 0;
+  if (text == nullptr || !ParseKabukaNumber(text, &value) || value <= 0) return KeisenNoPrice();
+  return KeisenPriceOf(value);
+}
+
+long long TodayVolumeOf(const char* text) {
+  double value = 0;
+  if (text == nullptr || !ParseKabukaNumber(text, &value)) return 0;
+  return static_cast<long long>(value);
+}
 
 const int kTodayColumns = 7;  // date, code, open, high, low, close, volume
 
@@ -83,20 +106,20 @@ int ReadTodayWorkbook(TodayDataList* list, const char* code, const char* path, c
         }
         if (strcmp(rowCode, code) != 0) continue;
         TodayDataElm* e = list->CreateElm();
-        e->SetDate(cells[0].text);
+        SetTodayDate(e, cells[0].text);
         e->SetCode(code);
         KeisenPrice* prices[4] = {&e->Open(), &e->High(), &e->Low(), &e->Close()};
         for (int i = 0; i < 4; ++i) {
           const TodayCell& cell = cells[2 + i];
           if (cell.text[0] != '\0') {
-            *prices[i] = KeisenPriceOf(atof(cell.text));
-          } else if (cell.number != 0) {
+            *prices[i] = TodayPriceOf(cell.text);
+          } else if (cell.number > 0) {
             *prices[i] = KeisenPriceOf(cell.number);
           }
         }
         const TodayCell& volume = cells[6];
         if (volume.text[0] != '\0') {
-          e->SetVolume(static_cast<__int64>(atof(volume.text)));
+          e->SetVolume(TodayVolumeOf(volume.text));
         } else {
           e->SetVolume(static_cast<__int64>(volume.number));
         }
@@ -135,13 +158,11 @@ int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path, c
     }
     if (n < 2 || strcmp(cells[1], code) != 0) continue;
     TodayDataElm* e = list->CreateElm();
-    e->SetDate(cells[0]);
+    SetTodayDate(e, cells[0]);
     e->SetCode(code);
     KeisenPrice* prices[4] = {&e->Open(), &e->High(), &e->Low(), &e->Close()};
-    for (int i = 0; i < 4; ++i) {
-      if (cells[2 + i] != nullptr) *prices[i] = KeisenPriceOf(atof(cells[2 + i]));
-    }
-    if (cells[6] != nullptr) e->SetVolume(_atoi64(cells[6]));
+    for (int i = 0; i < 4; ++i) *prices[i] = TodayPriceOf(cells[2 + i]);
+    e->SetVolume(TodayVolumeOf(cells[6]));
     ++taken;
   }
   return taken;

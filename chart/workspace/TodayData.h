@@ -48,7 +48,8 @@ class TodayDataList : public VoListX {
 // Refills the list with the code's rows of a today's-data file: a workbook (".xlsx", ".xlsm",
 // ".xls", read through the spreadsheet application: columns A to G of sheet 1 from row 1 until
 // column A has no text) or a ".csv" file (Shift-JIS, ','): date, code, open, high, low, close,
-// volume; missing cells leave their price without a value. Without a code the list is left as
+// volume. Dates are read as the price files' (2026/1/5 is 2026-01-05); a missing, empty, 0 or
+// unreadable price cell leaves its price without a value. Without a code the list is left as
 // it is; a missing file, a workbook that cannot be read or another kind of path leaves it
 // empty. Runs on the load thread: no message is ever shown, the application is always closed
 // and quit, and cancelled() is asked between workbook rows. Returns the number of rows taken.

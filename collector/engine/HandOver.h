@@ -1,6 +1,9 @@
 // The hand-over table sync_kabukadb: the priced rows since 2020-01-01 that the chart program's
 // price table lacks, prepared inside the collector's own database, because the collector never
 // writes the chart program's database. The chart program copies them at its next start.
+// Beside it, sync_kabukadb_renewed: the chart's copies of days the collector has fetched again
+// since it handed them over (a bar taken during the session, healed by the next fetch), with
+// the new values and the old ones the chart renews only while it still holds them.
 #pragma once
 #include "base/VoCompat.h"
 #include <sqlite3.h>

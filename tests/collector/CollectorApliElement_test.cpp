@@ -23,9 +23,12 @@ TEST(CollectorStart, CreatesThePriceDatabaseWithItsTablesAndIndexes) {
   CollectorApliElement app;
   ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
   EXPECT_EQ(app.GetKabukaDb()->GetSqlRet(), SQLITE_OK);
-  std::vector<std::string> expected = {"index idx_kabukadb_code", "index idx_kabukadb_date", "table emptyhistory",
-                                       "table kabukadb",          "table marketday_jpn",     "table marketday_usa",
-                                       "table splitdb",           "table stockinfo",         "table sync_kabukadb"};
+  std::vector<std::string> expected = {
+      "index idx_kabukadb_code",   "index idx_kabukadb_date", "index idx_kabukadb_superseded",
+      "table emptyhistory",        "table kabukadb",          "table kabukadb_superseded",
+      "table marketday_jpn",       "table marketday_usa",     "table splitdb",
+      "table stockinfo",           "table sync_kabukadb",     "table sync_kabukadb_renewed",
+      "trigger kabukadb_refetched"};
   EXPECT_EQ(Schema(app.GetKabukaConnection()), expected);
   EXPECT_EQ(GetFileAttributesA(app.GetBusyMarkerPath()), INVALID_FILE_ATTRIBUTES) << "busy marker left behind";
   EXPECT_NE(GetFileAttributesA(dir.File("data\\kabukadb\\kabuka.db").c_str()), INVALID_FILE_ATTRIBUTES);

@@ -57,6 +57,60 @@ TEST_F(HandOverTest, RowsTheChartProgramTookMeanwhileLeaveTheTable) {
   EXPECT_EQ(collector.Rows("SELECT code, date FROM sync_kabukadb"), std::vector<std::string>{"6758|2020-01-06"});
 }
 
+// A bar taken during the session and fetched again later: the chart's copy is renewed when it
+// is the collector's earlier version, never when the chart got that day by another road.
+TEST_F(HandOverTest, ADayFetchedAgainIsRenewedWhereTheChartStillHoldsTheReplacedVersion) {
+  sqlite3* chart = nullptr;
+  ASSERT_EQ(sqlite3_open(chartPath.c_str(), &chart), SQLITE_OK);
+  sqlite3_exec(chart,
+               "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"  // taken at 11:00
+               "('8306','2024-02-02',201,211,191,206,3001),"                             // its own download
+               "('8306','2024-02-05',300,310,290,305,4000);",                            // unchanged since
+               nullptr, nullptr, nullptr);
+  sqlite3_close(chart);
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+      "('8306','2024-02-02',200,210,190,205,3000),('8306','2024-02-05',300,310,290,305,4000);");
+  // The next fetches: the days' final values; 2024-02-05 comes back the same; a placeholder
+  // gets its first prices.
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,120,85,115,2000),"
+      "('8306','2024-02-02',200,212,188,207,3100),('8306','2024-02-05',300,310,290,305,4000) "
+      "ON CONFLICT(code, date) DO UPDATE SET open = excluded.open, high = excluded.high, low = excluded.low, "
+      "close = excluded.close, volume = excluded.volume;"
+      "UPDATE kabukadb SET open = 5, high = 6, low = 4, close = 5.5, volume = 50 "
+      "WHERE code = '6758' AND date = '2020-01-07';");
+  const char* renewedSql =
+      "SELECT code, date, open, high, low, close, volume, old_high, old_close, old_volume FROM sync_kabukadb_renewed "
+      "ORDER BY code, date";
+  const char* supersededSql = "SELECT code, date, close FROM kabukadb_superseded ORDER BY code, date";
+  EXPECT_EQ(collector.Rows(supersededSql),
+            (std::vector<std::string>{"8306|2024-02-01|105.0", "8306|2024-02-02|205.0"}));
+
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  EXPECT_EQ(collector.Rows(renewedSql),
+            std::vector<std::string>{"8306|2024-02-01|100.0|120.0|85.0|115.0|2000|110.0|105.0|1000"});
+  // The version the chart never held is forgotten; the one it holds waits for the chart.
+  EXPECT_EQ(collector.Rows(supersededSql), std::vector<std::string>{"8306|2024-02-01|105.0"});
+  EXPECT_EQ(collector.Rows("SELECT code, date FROM sync_kabukadb WHERE code = '6758' ORDER BY date"),
+            (std::vector<std::string>{"6758|2020-01-06", "6758|2020-01-07"}));
+
+  // Built again before the chart started: the same renewal.
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  EXPECT_EQ(collector.Rows("SELECT count(*) FROM sync_kabukadb_renewed"), std::vector<std::string>{"1"});
+
+  // The chart took it: nothing is left to renew or to remember.
+  ASSERT_EQ(sqlite3_open(chartPath.c_str(), &chart), SQLITE_OK);
+  sqlite3_exec(chart,
+               "UPDATE kabukadb SET high = 120, low = 85, close = 115, volume = 2000 "
+               "WHERE code = '8306' AND date = '2024-02-01';",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(chart);
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  EXPECT_EQ(collector.Rows("SELECT count(*) FROM sync_kabukadb_renewed"), std::vector<std::string>{"0"});
+  EXPECT_EQ(collector.Rows("SELECT count(*) FROM kabukadb_superseded"), std::vector<std::string>{"0"});
+}
+
 TEST_F(HandOverTest, FailuresKeepThePreviousContent) {
   collector.Exec("INSERT INTO sync_kabukadb VALUES ('1111','2024-01-04',1,1,1,1,1);");
   std::string notDb = collector.dir().File("not_a_database.db");

@@ -208,4 +208,79 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
   }
 }
 
+// An update during the session stores today's bar as it stands; the next update fetches the
+// day again with its final values, and the chart program's next start replaces its copy.
+TEST(EndToEnd, ADayUpdatedDuringTheSessionReachesTheChartWithItsFinalValuesAfterTheNextUpdate) {
+  ct::CollectorLock collectorLock;
+  cr::ChartLock chartLock;
+  cr::ProgramFolder program;
+  ASSERT_TRUE(program.ok());
+  cr::FolderAside collectorAside(ct::CollectorFolder());
+  cr::FolderAside chartAside(cr::DataRoot());
+  ScopedTempDir work("endtoend_final");
+  const std::string table = work.File("quotes.csv");
+  const std::string today = LocalDate(0);
+  ct::WriteCodeList(1301, 3);
+  const std::string history = HistoryTable({"1301.T", "1302.T", "1303.T"});
+  cr::WriteAll(table, history + "1301.T," + today + ",1010,1060,990,1050,4321\n");
+
+  ct::CollectorProcess collector;
+  {
+    ScopedEnv tableEnv("GETQUOTES_TABLE", table);
+    ASSERT_TRUE(collector.Start());
+  }
+  HWND collectorMain = ct::WaitReady(&collector);
+  ASSERT_NE(collectorMain, nullptr);
+  auto chartStart = [&] {
+    cr::ChartProcess chart;
+    ASSERT_TRUE(chart.Start(program.path()));
+    HWND main = chart.WaitShown(60000);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(chart.Close(main));
+  };
+  chartStart();
+  ASSERT_TRUE(cr::Exists(cr::DataRoot() + "\\data\\kabukadb\\kabuka.db"));
+
+  PostMessageA(collectorMain, WM_USER, 712, WM_LBUTTONDOWN);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(collectorMain) != FALSE; }, 10000));
+  HWND panel = ct::FindChildOfClass(collectorMain, "mainpanel");
+  ASSERT_NE(panel, nullptr);
+  const char* handedOverSql = "SELECT count(*) FROM logtb WHERE naiyo = '同期成功'";
+  auto update = [&](int handOvers) {
+    PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+    return PumpUntil(
+        [&] {
+          return ct::QueryOne(ct::LogDbPath(), handedOverSql) == std::to_string(handOvers) &&
+                 !ct::FileThere(ct::BusyMarkerPath());
+        },
+        60000);
+  };
+  const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
+  const std::string todaySql =
+      "SELECT open, high, low, close, volume FROM kabukadb WHERE code = '1301' AND date = '" + today + "'";
+
+  // 11:00: the session so far.
+  ASSERT_TRUE(update(1)) << ct::LogPaneText(collectorMain);
+  chartStart();
+  EXPECT_EQ(cr::Query(chartDb, todaySql.c_str()), std::vector<std::string>{"1010.0|1060.0|990.0|1050.0|4321"});
+
+  // After the close: the day's final values, fetched by the next update.
+  cr::WriteAll(table, history + "1301.T," + today + ",1010,1100,980,1090,9876\n");
+  ASSERT_TRUE(update(2)) << ct::LogPaneText(collectorMain);
+  EXPECT_EQ(ct::QueryOne(ct::KabukaPath(),
+                         ("SELECT close FROM kabukadb WHERE code = '1301' AND date = '" + today + "'").c_str()),
+            "1090.0");
+  chartStart();
+  EXPECT_EQ(cr::Query(chartDb, todaySql.c_str()), std::vector<std::string>{"1010.0|1100.0|980.0|1090.0|9876"});
+  // The days before stay as they were handed over.
+  EXPECT_EQ(cr::Query(chartDb, "SELECT count(*) FROM kabukadb WHERE code IN ('1301','1302','1303')"),
+            std::vector<std::string>{std::to_string(3 * kDays + 1)});
+
+  PostMessageA(collectorMain, WM_SYSCOMMAND, SC_CLOSE, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = ct::FindBox(collector.Id(), "確認")) != nullptr; }, 20000));
+  PostMessageA(box, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(collector.WaitEnd(40000));
+}
+
 }  // namespace EndToEnd_test

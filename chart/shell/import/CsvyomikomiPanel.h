@@ -7,7 +7,7 @@
 #pragma once
 #include "base/VoCompat.h"
 
-#include "shell/import/CsvKabukaParse.h"
+#include "workspace/CsvKabukaParse.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPanelComboBoxElements.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/import/CsvKabukaParse.h"
+#include "workspace/CsvKabukaParse.h"
 
 class KabukaDbGate;
 

@@ -138,6 +138,35 @@ TEST_F(DunmorrowSyncTest, CopiesMissingRowsAndKeepsExistingOnesAndTheJournalMode
   EXPECT_EQ(Prices().size(), 3u);
 }
 
+// The collector's renewals of days it fetched again replace the chart's copy only while that
+// copy still holds the replaced values: a later start reading the same hand-over, or a day
+// the chart meanwhile took from another road, keeps the chart's copy.
+TEST_F(DunmorrowSyncTest, ARenewedDayReplacesOnlyACopyThatStillHoldsTheReplacedValues) {
+  Exec(db,
+       "INSERT INTO kabukadb (code, date, open, high, low, close, volume) "
+       "VALUES ('7203','2024-06-04',3330,3340,3300,3310,400);");
+  std::string collector = dir.File("renew kabuka.db");
+  MakeCollectorDb(collector,
+                  "CREATE TABLE sync_kabukadb (code TEXT, date TEXT, open REAL, high REAL, low REAL, close REAL, "
+                  "volume INTEGER);"
+                  "CREATE TABLE sync_kabukadb_renewed (code TEXT, date TEXT, open REAL, high REAL, low REAL, "
+                  "close REAL, volume INTEGER, old_open REAL, old_high REAL, old_low REAL, old_close REAL, "
+                  "old_volume INTEGER);"
+                  // 2024-06-03 as taken during the session, now final.
+                  "INSERT INTO sync_kabukadb_renewed VALUES "
+                  "('7203','2024-06-03',3300,3390,3250,3370,2500,3300,3350,3280,3320,900),"
+                  // 2024-06-04 the chart holds with other values than the replaced ones.
+                  "('7203','2024-06-04',3330,3345,3290,3300,1500,3330,3340,3300,3320,400);");
+  EXPECT_EQ(SyncDunmorrowKabukaDb(db, collector.c_str()), "");
+  const std::vector<std::string> renewed = {"7203|2024-06-03|3300.0|3390.0|3250.0|3370.0|2500",
+                                            "7203|2024-06-04|3330.0|3340.0|3300.0|3310.0|400"};
+  EXPECT_EQ(Prices(), renewed);
+  // The chart registers that day again from its own files; a later start keeps it.
+  Exec(db, "UPDATE kabukadb SET close = 3371, volume = 2600 WHERE date = '2024-06-03';");
+  EXPECT_EQ(SyncDunmorrowKabukaDb(db, collector.c_str()), "");
+  EXPECT_EQ(Prices()[0], "7203|2024-06-03|3300.0|3390.0|3250.0|3371.0|2600");
+}
+
 TEST_F(DunmorrowSyncTest, AHandOverWithoutItsTableRollsBackAndNamesTheStep) {
   std::string collector = dir.File("empty.db");
   MakeCollectorDb(collector, "CREATE TABLE other (x);");

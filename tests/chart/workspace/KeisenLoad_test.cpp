@@ -2,6 +2,7 @@
 // code's market, today's rows, and the daily series that always belong to the new bars.
 #include "base/VoCompat.h"
 #include "workspace/KeisenLoad.h"
+#include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace KeisenLoad_test {
 
@@ -150,6 +152,98 @@ TEST_F(LoadFixture, TodayRowsFillOnlyBarsWithoutPrices) {
   // Another kind of file reads nothing (workbooks: TodayWorkbook_test.cpp).
   EXPECT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.txt").c_str()), 0);
   EXPECT_EQ(rows.GetCount(), 0);
+}
+
+// The user's own price file written as brokers and spreadsheets write it gives the same bars
+// as the plain file; a line it cannot read gives no bar and is named in the load's notice.
+TEST_F(LoadFixture, AUserFileIsReadAsTheRegistrationReadsAPriceFile) {
+  WriteFile(Folder("marketday_jpn.csv"),
+            "2024-04-01\r\n2024-04-02\r\n2024-04-03\r\n2024-04-04\r\n2024-04-05\r\n2024-04-08\r\n");
+  const std::vector<std::string> plain = {"2024-04-08 ///",
+                                          "2024-04-05 ///",
+                                          "2024-04-04 2620.00/2650.00/2600.00/2630.00 v0",
+                                          "2024-04-03 empty",
+                                          "2024-04-02 2610.00/2640.00/2590.00/2600.00 v1250000",
+                                          "2024-04-01 2600.00/2650.00/2580.00/2620.00 v1234000"};
+  struct Case {
+    const char* id;
+    std::string bytes;
+    std::vector<std::string> bars;  // newest first: date, prices, volume
+    std::string notice;             // a part of the notice; "" for none
+  } cases[] = {
+      {"plain",
+       "2024-04-01,2600,2650,2580,2620,1234000\r\n2024-04-02,2610,2640,2590,2600,1250000\r\n"
+       "2024-04-03,-,-,-,-,0\r\n2024-04-04,2620,2650,2600,2630\r\n",
+       plain, ""},
+      {"broker",
+       "日付,始値,高値,安値,終値,出来高\r\n\"2024/4/4\",\"2,620\",\"2,650\",\"2,600\",\"2,630\",\"0\"\r\n"
+       "2024/04/03,,,,,\r\n\"2024/4/2\",\"2,610\",\"2,640\",\"2,590\",\"2,600\",\"1,250,000\"\r\n"
+       "2024年4月1日,2600,2650,2580,2620,1234000\n",
+       plain, ""},
+      {"utf8_mark",
+       "\xEF\xBB\xBF" + VoSjisToUtf8("日付,始値,高値,安値,終値,出来高\r\n2024/04/04,2620,2650,2600,2630,0\r\n"
+                                     "2024/04/02,2610,2640,2590,2600,1250000\r\n"
+                                     "2024/04/01,2600,2650,2580,2620,1234000\r\n"
+                                     "2024/04/03,0,0,0,0,0\r\n"),
+       plain, ""},
+      {"unreadable",
+       "2024-04-01,2600,2650,2580,2620,1234000\r\n2024-04-02,2610,abc,2590,2600,1250000\r\n"
+       "2024-04-32,2620,2650,2600,2630,0\r\n2024-04-01,1,1,1,1,1\r\n",
+       {"2024-04-08 ///", "2024-04-05 ///", "2024-04-04 ///", "2024-04-03 ///", "2024-04-02 ///",
+        "2024-04-01 2600.00/2650.00/2580.00/2620.00 v1234000"},
+       "2行目: 高値が数値ではありません（abc）\r\n3行目: 日付が正しくありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string path = dir.File((std::string(c.id) + ".csv").c_str());
+    WriteFile(path, c.bytes);
+    CodeElm* user = apli.GetCodeList()->CreateElm();
+    user->SetTexts("U1", "自分の銘柄", "", "", "");
+    user->SetUserCsvFlag(1);
+    user->SetUserCsvPath(path.c_str());
+    KeisenLoadResult r;
+    ASSERT_EQ(BuildKeisenLoad(&apli, user, &r, kNever), 1);
+    std::vector<std::string> got;
+    for (KeisenElm* e = r.periods[kPeriodDaily].bars->GetFirst(); e; e = e->GetNext()) {
+      if (e->GetEmptyDay()) {
+        got.push_back(std::string(e->GetDate()) + " empty");
+        continue;
+      }
+      std::string text = std::string(e->GetDate()) + " " + e->GetOpenText() + "/" + e->GetHighText() + "/" +
+                         e->GetLowText() + "/" + e->GetCloseText();
+      if (e->Open().has) text += " v" + std::to_string(e->GetVolume());
+      got.push_back(text);
+    }
+    EXPECT_EQ(got, c.bars);
+    if (c.notice.empty()) {
+      EXPECT_EQ(r.userCsvNotice, "");
+    } else {
+      EXPECT_NE(r.userCsvNotice.find(path), std::string::npos) << r.userCsvNotice;
+      EXPECT_NE(r.userCsvNotice.find(c.notice), std::string::npos) << r.userCsvNotice;
+      EXPECT_NE(r.userCsvNotice.find("4行目: 日付が重複しています（2024-04-01）"), std::string::npos)
+          << r.userCsvNotice;
+    }
+  }
+}
+
+// Today's rows dated as spreadsheets write them reach today's bar; an empty price cell leaves
+// that price for the collector instead of a 0.
+TEST_F(LoadFixture, TodaysRowsTakeSlashDatesAndLeaveEmptyPricesWithoutAValue) {
+  WriteFile(dir.File("today.csv"),
+            "2024/4/2,7203,106,,104,111,7000\r\n2024年4月3日,7203,,,,,\r\n20240404,7203,0,-,1,2,\r\n");
+  TodayDataList rows;
+  ASSERT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.csv").c_str()), 3);
+  std::vector<std::string> got;
+  for (VoListXElement* e = rows.GetFirstElement(); e; e = e->GetNextElement()) {
+    TodayDataElm* t = static_cast<TodayDataElm*>(e);
+    std::string text = t->GetDate();
+    for (KeisenPrice p : {t->Open(), t->High(), t->Low(), t->Close()}) {
+      text += p.has ? " " + std::to_string((int)p.value) : " -";
+    }
+    got.push_back(text + " v" + std::to_string(t->GetVolume()));
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"2024-04-02 106 - 104 111 v7000", "2024-04-03 - - - - v0",
+                                           "2024-04-04 - - 1 2 v0"}));
 }
 
 TEST_F(LoadFixture, ACancelledLoadStopsBetweenSteps) {

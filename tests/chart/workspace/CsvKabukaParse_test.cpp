@@ -2,7 +2,7 @@
 // first data line, zero texts, quotes, the three character codes with and without a
 // byte-order mark, date forms, and the rows and files the registration must refuse.
 #include "base/VoCompat.h"
-#include "shell/import/CsvKabukaParse.h"
+#include "workspace/CsvKabukaParse.h"
 
 #include <gtest/gtest.h>
 

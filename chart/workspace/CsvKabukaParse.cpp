@@ -4,7 +4,7 @@
 // and one row, not a million rows. A quote keeps the delimiter inside its cell ("2,600" is one
 // cell); a line ends at LF, with or without CR before it, and at the end of the text.
 #include "base/VoCompat.h"
-#include "shell/import/CsvKabukaParse.h"
+#include "workspace/CsvKabukaParse.h"
 
 #include <algorithm>
 #include <cstdlib>
