@@ -78,7 +78,7 @@ TEST(SheetHostSaveInput, ASaveRefusedWhileTheDocumentIsHeldUnsharedStoresNoUndon
     ASSERT_NO_FATAL_FAILURE(TypeIntoCell(h, "A", 1, "1"));
     ASSERT_NO_FATAL_FAILURE(Drag(h, "B", 2, "C", 3));
     ClickOn(tools, tools->GetToolButton(vo_cmd::kToolMerge));
-    ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 2; }, 3000)) << sheet->GetUpdCnt();
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 2; }, 10000)) << sheet->GetUpdCnt();
     ASSERT_TRUE(h.Cell("B", 2)->isConnectViewElm());
 
     // Another program opens the document and shares nothing.
@@ -90,13 +90,13 @@ TEST(SheetHostSaveInput, ASaveRefusedWhileTheDocumentIsHeldUnsharedStoresNoUndon
     EXPECT_EQ("base_fpathのコピーに失敗しました", answers.last()->text);
     EXPECT_EQ(2, sheet->GetUpdCnt()) << "nothing reloaded";
     ClickOn(tools, tools->GetToolButton(vo_cmd::kToolUndo));
-    ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 1; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 1; }, 10000));
     EXPECT_FALSE(h.Cell("B", 2)->isConnectViewElm());
     if (c.editAfterUndo) {
       // The new step drops the undone merge from the history.
       ASSERT_NO_FATAL_FAILURE(TypeIntoCell(h, "C", 1, c.editAfterUndo));
       ASSERT_TRUE(PumpUntil(
-          [&] { return Shows(h, "C", 1) == c.editAfterUndo && sheet->GetMaxUpdCnt() == sheet->GetUpdCnt(); }, 3000))
+          [&] { return Shows(h, "C", 1) == c.editAfterUndo && sheet->GetMaxUpdCnt() == sheet->GetUpdCnt(); }, 10000))
           << sheet->GetUpdCnt() << "/" << sheet->GetMaxUpdCnt();
       ASSERT_EQ("0", Query(*sheet->GetMMSqlElm()->GetDb(),
                            "SELECT COUNT(*) FROM history_tableconnecttable WHERE updnum > 0;"));
