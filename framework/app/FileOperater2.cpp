@@ -93,7 +93,12 @@ bool VoReadEditLock(VoSqlElement* db, char* owner, char* date) {
 }
 
 FileOperater2::FileOperater2(VoApliElement* app)
-    : application(app), fileDb(new VoSqlElement()), memoryDb(new VoSqlElement()), updCnt(0), maxUpdCnt(0) {
+    : application(app),
+      fileDb(new VoSqlElement()),
+      memoryDb(new VoSqlElement()),
+      updCnt(0),
+      maxUpdCnt(0),
+      copyAheadStep(0) {
   baseFileName[0] = '\0';
   baseDirPath[0] = '\0';
 }
@@ -123,14 +128,15 @@ int FileOperater2::PrepareConnectMemoryDb() {
   SetBaseFilePath(base);
   InitUpdCnt();
   int loaded = VoLoadDbIntoMemory(fileDb, base, memoryDb, true);
-  if (loaded) RestartWorkingCopy(base);
+  if (loaded && RestartWorkingCopy(base)) copyAheadStep = 0;
   return loaded;
 }
 
-void FileOperater2::RestartWorkingCopy(char* base) {
+bool FileOperater2::RestartWorkingCopy(char* base) {
   char copy[kPathSize];
-  if (!JoinName(copy, baseDirPath, "~", baseFileName)) return;
+  if (!JoinName(copy, baseDirPath, "~", baseFileName)) return false;
   const char* user = application ? application->GetCpUserName() : "";
+  bool restarted = true;
   CloseIfOpen(fileDb);
   // Read-write without create: a document opened without a working copy gets none here.
   if (SQL_Open(copy, fileDb->GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK) {
@@ -139,10 +145,11 @@ void FileOperater2::RestartWorkingCopy(char* base) {
     // Only the lock's owner saves, so only its working copy is brought back to the document;
     // another user's copy holds their unsaved work.
     if (VoReadEditLock(fileDb, lockOwner, lockDate) && strcmp(lockOwner, user) == 0) {
-      VoCopyTablesFromFile(fileDb, base);
+      restarted = VoCopyTablesFromFile(fileDb, base) == 1;
     }
   }
   CloseIfOpen(fileDb);
+  return restarted;
 }
 
 void FileOperater2::InitUpdCnt() {
@@ -253,10 +260,12 @@ int FileOperater2::CopyTmpCopydToBaseFileFile() {
       return 0;
     }
     if (!ReplaceBaseWithWorkingCopy(copy, base)) {
-      // The working copy now holds this step's state, and the next save writes only what the
-      // history changed up to its own step: a key changed only in steps undone meanwhile
-      // would keep this state. It goes back to the document, as at loading.
-      RestartWorkingCopy(base);
+      // The working copy now holds this step's state. The next write-back gives every key the
+      // history changed its state at that save's step, but steps dropped by an edit after an
+      // undo are no longer in the history: the copy goes back to the document, as at loading.
+      // Another program may hold the document without sharing; then the copy stays ahead and
+      // a drop of its steps first writes the state before them (AddUpdCnt).
+      copyAheadStep = RestartWorkingCopy(base) ? 0 : updCnt;
       MessageBoxA(nullptr, "base_fpathのコピーに失敗しました", kSaveCaption, MB_OK);
       return 0;
     }
@@ -330,8 +339,35 @@ void FileOperater2::AddUpdCnt() {
     return;
   }
   // Edits had been undone: the steps that could have been redone are gone.
+  if (copyAheadStep >= updCnt) WriteBackBeforeDrop(updCnt);
   DeleteUpdNumDB(updCnt);
   maxUpdCnt = updCnt;
+}
+
+void FileOperater2::WriteBackBeforeDrop(int n) {
+  char copy[kPathSize];
+  if (!JoinName(copy, baseDirPath, "~", baseFileName)) return;
+  // A refused save left the state of a step from n on in the working copy; the keys only those
+  // steps changed leave the history now, so no later write-back would name them. They get the
+  // state before the drop while the history still knows them.
+  char lockOwner[kPathSize] = "";
+  char lockDate[kPathSize] = "";
+  bool owner = false;
+  CloseIfOpen(fileDb);
+  if (SQL_Open(copy, fileDb->GetDb(), SQLITE_OPEN_READWRITE) == SQLITE_OK) {
+    owner = VoReadEditLock(fileDb, lockOwner, lockDate) &&
+            strcmp(lockOwner, application ? application->GetCpUserName() : "") == 0;
+  }
+  CloseIfOpen(fileDb);
+  // Another user who took the lock over since then starts from the document.
+  if (!owner) {
+    copyAheadStep = 0;
+    return;
+  }
+  const int current = updCnt;
+  updCnt = n - 1;
+  if (WriteBackInOneTransaction(copy)) copyAheadStep = n - 1;
+  updCnt = current;
 }
 
 void FileOperater2::RedUpdCnt() {

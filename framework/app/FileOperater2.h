@@ -68,7 +68,10 @@ class VOFC_API FileOperater2 {
   }
 
  private:
-  void RestartWorkingCopy(char* base);
+  // Brings the owner's working copy back to the document; false when the document could not be
+  // read into it.
+  bool RestartWorkingCopy(char* base);
+  void WriteBackBeforeDrop(int n);
   bool WriteBackInOneTransaction(char* copy);
   bool ReplaceBaseWithWorkingCopy(char* copy, char* base);
 
@@ -79,6 +82,9 @@ class VOFC_API FileOperater2 {
   VoSqlElement* memoryDb;  // owned; the document while it is open
   int updCnt;              // the history step shown, 0 = as loaded
   int maxUpdCnt;           // the last step that can be redone
+  // A step whose state a refused save left in the working copy, which the document could not
+  // bring back; 0 when the working copy holds nothing the document lacks.
+  int copyAheadStep;
 };
 
 // An empty interface of the same family.

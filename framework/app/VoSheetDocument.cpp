@@ -374,9 +374,17 @@ int WriteBackTable(sqlite3* memory, sqlite3* file, const SheetTable& t, int step
   std::string marks;
   for (size_t i = 0; i < names.size(); ++i) marks += i ? ",?" : "?";
 
-  // Keys untouched since loading (their last row is of step 0) are in the file already.
-  std::string read = "SELECT " + columns + ", MAX(updnum) FROM history_" + t.name +
-                     " WHERE updnum <= ?1 AND updnum > 0 GROUP BY " + t.key + ";";
+  // Keys untouched since loading (only a row of step 0) are in the file already. Every other key
+  // gets its state at the step, also one changed only in steps above it: an earlier save that
+  // could not replace the document may have left such a step in the working copy, and the
+  // working copy cannot always be brought back from a document another program holds. A key
+  // with no row up to the step did not exist then and goes (the last column names it).
+  std::string state;
+  for (const std::string& n : names) state += (state.empty() ? "s." : ",s.") + n;
+  std::string read = "SELECT " + state + ", changed.k FROM (SELECT DISTINCT " + t.key + " AS k FROM history_" + t.name +
+                     " WHERE updnum > 0) AS changed LEFT JOIN (SELECT " + columns + ", MAX(updnum) FROM history_" +
+                     t.name + " WHERE updnum <= ?1 AND " + t.key + " IN (SELECT " + t.key + " FROM history_" + t.name +
+                     " WHERE updnum > 0) GROUP BY " + t.key + ") AS s ON s." + t.key + " = changed.k;";
   std::string remove = std::string("DELETE FROM ") + t.name + " WHERE " + t.key + " = ?1;";
   std::string upsert = std::string("INSERT INTO ") + t.name + " (" + columns + ") VALUES (" + marks + ") ON CONFLICT(" +
                        t.key + ") DO UPDATE SET " + updates + ";";
@@ -393,7 +401,7 @@ int WriteBackTable(sqlite3* memory, sqlite3* file, const SheetTable& t, int step
                    (t.emptyClears && sqlite3_column_bytes(reader, setIndex) == 0);
     if (cleared) {
       target = deleter;
-      sqlite3_bind_value(deleter, 1, sqlite3_column_value(reader, keyIndex));
+      sqlite3_bind_value(deleter, 1, sqlite3_column_value(reader, count));
     } else {
       BindRowValues(writer, reader, count);
     }

@@ -29,10 +29,11 @@ VOFC_API int VoSheetCreateTables(VoSqlElement* db, int drop);
 VOFC_API int VoSheetDeleteFromStep(VoSqlElement* memory, int n);
 
 // Writes the state at step into the database open on file: for every key changed since loading
-// (a row of a step from 1 to step), a cleared key is deleted and a set one inserted or updated;
-// then "updcnt" = step and "max_updcnt" = highest go into koumokutable. Runs inside the
-// caller's transaction when file has one open, else in its own; on failure the file's result
-// code is not SQLITE_OK and nothing of this call is kept.
+// (a row of any step from 1 on, also of steps above step), a key cleared or absent at step is
+// deleted and a set one inserted or updated (what an earlier write-back of a later step left in
+// the file goes); then "updcnt" = step and "max_updcnt" = highest go into koumokutable. Runs
+// inside the caller's transaction when file has one open, else in its own; on failure the
+// file's result code is not SQLITE_OK and nothing of this call is kept.
 VOFC_API int VoSheetWriteBack(VoSqlElement* memory, VoSqlElement* file, int step, int highest);
 
 // Records, as part of step, the insertion of count empty columns (or rows) before line at:

@@ -404,7 +404,11 @@ void VoCanpusPanelXArea::DragStep(HWND hwnd) {
   int drawLeft = GetDrawLeft(), drawTop = GetDrawTop();
 
   if (columnResizeArmed || rowResizeArmed) {
-    if (columnResizeArmed && resizeColumnElement && resizeColumnList->GetPointElement(p)) {
+    // The drag goes on over every header of the band, also one that offers no edge of its own
+    // (a blank label past a sheet's last row, after the last row's own edge).
+    bool onTitles = resizeColumnList->GetPointElement(p) || fixRowElmList->GetPointElement(p);
+    bool onLabels = resizeRowList->GetPointElement(p) || fixColumnElmList->GetPointElement(p);
+    if (columnResizeArmed && resizeColumnElement && onTitles) {
       SetCursorOnce(columnCursor);
       // A column is at least one pixel wide, however far left the edge is dragged.
       resizeColumnWidth = std::max(1, drawLeft + (int)p.x - resizeColumnElement->GetLeft());
@@ -412,7 +416,7 @@ void VoCanpusPanelXArea::DragStep(HWND hwnd) {
       ShowSizeLabel(hwnd, p, resizeColumnWidth);
       return;
     }
-    if (rowResizeArmed && resizeRowElement && resizeRowList->GetPointElement(p)) {
+    if (rowResizeArmed && resizeRowElement && onLabels) {
       SetCursorOnce(rowCursor);
       resizeRowHeight = std::max(1, drawTop + (int)p.y - resizeRowElement->GetTop());
       if (dragLine->GetHWND()) dragLine->Move(window.left, s.y, window.right - window.left, 1, 1);

@@ -397,6 +397,7 @@ int VoTableCanpusPanelX::OnSizeControl(HWND hwnd, WPARAM, LPARAM) {
     }
     x = x + title->GetWidth() - 1;
   }
+  OfferEdgesOfLinesOnly();
 
   // Only the cells of the visible range are placed every time (the reset before a reading put
   // them at the default sizes). The others, 19,000 large elements that a refresh after a big
@@ -425,6 +426,22 @@ int VoTableCanpusPanelX::OnSizeControl(HWND hwnd, WPARAM, LPARAM) {
     });
   }
   return 1;
+}
+
+void VoTableCanpusPanelX::OfferEdgesOfLinesOnly() {
+  // The area offers the far edge of every header in its resize lists; a scroll or an
+  // insertion can turn a header blank or numbered again, so membership follows each layout.
+  auto follow = [](VoPanelControlWrapList* resizable, VoPanelControlWrapList* headers) {
+    for (VoPanelControlWrapElement* h = headers->GetFirstElement(); h; h = Next(h)) {
+      VoPanelControlElement* header = HeaderAt(h);
+      VoPanelControlWrapElement* entry = resizable->GetControlWrapElement(header);
+      bool line = StandsForLine(header);
+      if (line && !entry) resizable->AddVoPanelControlWrapElement(header);
+      if (!line && entry) resizable->DeleteElm(entry);
+    }
+  };
+  follow(area->GetResizeColumnList(), GetRowHeaderWrapList());
+  follow(area->GetResizeRowList(), GetColumnHeaderWrapList());
 }
 
 void VoTableCanpusPanelX::PlaceCell(VoPanelTableEditElement* cell) {

@@ -236,6 +236,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // Whether a column title or row label stands for a line of the sheet: those past the last
   // column or row are blank and stand for none, so no command of the label menu acts there.
   static bool StandsForLine(VoPanelControlElement* header);
+  // Only a header that stands for a line offers its edge for resizing: a blank one past the last
+  // column or row would record a size for line 0, as it offers no menu either.
+  void OfferEdgesOfLinesOnly();
   // The look every cell has before the document gives it its own.
   void StyleCell(VoPanelTableEditElement* cell);
   // initialize() without losing the cell's place in the grid.

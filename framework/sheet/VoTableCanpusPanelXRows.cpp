@@ -313,6 +313,8 @@ void VoTableCanpusPanelX::CreateNullSQRowGazouElm(SQLList* list, VoPanelControlE
 void VoTableCanpusPanelX::AddSizeRows(SQLList* list, VoPanelHeaderLabelElement* header, int size, bool columns) {
   if (!list) return;
   auto take = [&](VoPanelControlElement* h) {
+    // A blank header selected past the last line stands for none: no size for line 0.
+    if (!StandsForLine(h)) return;
     if (columns) {
       h->Move(h->GetLeft(), h->GetTop(), size, h->GetHeight(), 1);
     } else {

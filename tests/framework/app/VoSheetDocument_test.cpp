@@ -259,31 +259,53 @@ TEST_F(SheetDocumentTest, SavesWriteTheStateAtTheCurrentStep) {
 
 // A save whose rename is refused while another program holds the document has already
 // written its step into the working copy. After an undo and the holder's release, the next save
-// stores exactly the state shown after the undo, not the edits undone.
+// stores exactly the state shown after the undo, not the edits undone: also when the holder
+// shared nothing, so that the document could not be read back after the refused rename, and
+// when an edit after the undo dropped the undone step from the history.
 TEST_F(SheetDocumentTest, ASaveAfterAFailedReplaceAndAnUndoStoresTheStateAfterTheUndo) {
-  MakeDocument();
-  DialogAnswerer answerer;
-  answerer.Answer(IDOK);
-  WindowlessSheet host(&me_);
-  Open(host);
-  RunStep(host, kSeries[0]);
-  RunStep(host, kSeries[1]);
-  HANDLE holder = CreateFileA(Base().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(INVALID_HANDLE_VALUE, holder);
-  const int saved = host.CopyTmpCopydToBaseFileFile();
-  CloseHandle(holder);
-  EXPECT_EQ(0, saved);
-  ASSERT_EQ(1, answerer.count());
-  EXPECT_EQ("base_fpathのコピーに失敗しました", answerer.last()->text);
-  ExpectShown(kOpened, ShownInFile(Base()));
+  struct Holder {
+    const char* id;
+    DWORD share;
+    bool editAfterUndo;
+  };
+  const Holder holders[] = {
+      {"sharing reader", FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+      {"no sharing", 0, false},
+      {"no sharing, an edit after the undo", 0, true},
+  };
+  for (const Holder& holder : holders) {
+    SCOPED_TRACE(holder.id);
+    MakeDocument();
+    DeleteFileA(dir_.File("~sheet.votsd").c_str());
+    DialogAnswerer answerer;
+    answerer.Answer(IDOK);
+    WindowlessSheet host(&me_);
+    Open(host);
+    RunStep(host, kSeries[0]);
+    RunStep(host, kSeries[1]);
+    HANDLE held =
+        CreateFileA(Base().c_str(), GENERIC_READ, holder.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    const int saved = host.CopyTmpCopydToBaseFileFile();
+    host.ModoruHistory();
+    // Column A deleted from the state after the undo: the undone step's rows leave the history.
+    if (holder.editAfterUndo) RunStep(host, kSeries[2]);
+    CloseHandle(held);
+    EXPECT_EQ(0, saved);
+    ASSERT_EQ(1, answerer.count());
+    EXPECT_EQ("base_fpathのコピーに失敗しました", answerer.last()->text);
+    ExpectShown(kOpened, ShownInFile(Base()));
 
-  host.ModoruHistory();
-  ASSERT_EQ(1, host.GetUpdCnt());
-  ASSERT_EQ(1, host.CopyTmpCopydToBaseFileFile());
-  ExpectShown(kSeries[0].shown, ShownInFile(Base()));
-  EXPECT_EQ("max_updcnt|2;updcnt|1", QueryFile(Base(), "SELECT koumoku, value FROM koumokutable ORDER BY koumoku"));
-  EXPECT_EQ(1, answerer.count());
+    const int step = holder.editAfterUndo ? 2 : 1;
+    ASSERT_EQ(step, host.GetUpdCnt());
+    const Shown shown = ShownAt(host.Memory(), step);
+    if (!holder.editAfterUndo) ExpectShown(kSeries[0].shown, shown);
+    ASSERT_EQ(1, host.CopyTmpCopydToBaseFileFile());
+    ExpectShown(shown, ShownInFile(Base()));
+    EXPECT_EQ("max_updcnt|2;updcnt|" + std::to_string(step),
+              QueryFile(Base(), "SELECT koumoku, value FROM koumokutable ORDER BY koumoku"));
+    EXPECT_EQ(1, answerer.count());
+  }
 }
 
 TEST_F(SheetDocumentTest, ANewDocumentOpensEmptyAndItsEditsSave) {

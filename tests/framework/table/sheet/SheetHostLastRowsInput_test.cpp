@@ -1,8 +1,9 @@
 // The sheet host at the end of its rows, used with the real pointer and keyboard. Scrolled there
 // by the bar's thumb, the numbered rows before the blank labels show what the document holds,
 // and a format set on the last row keeps its stored text through undo, redo and saving. A label
-// past the last row or a title past ZZ stands for no line: it offers no menu, and an undone edit
-// can still be redone after a right click on one. The document is read back with SQL.
+// past the last row or a title past ZZ stands for no line: it offers no menu and no edge to
+// resize, and an undone edit can still be redone after a right click on one or a drag of its
+// edge. The document is read back with SQL.
 // VO_SHOT_DIR asks for the screenshots.
 #include "base/VoCompat.h"
 #include "FormulaBarInput.h"
@@ -105,6 +106,77 @@ std::string StateCells(VoTableCanpusPanelX* sheet, int n) {
 std::string Weight(VoPanelTableEditElement* c) {
   return c ? std::to_string(c->GetFontable()->GetFontWeight()) : "<none>";
 }
+
+// The document holds ZZ65536 = "corner"; B2 typed "7" and undone, so one step waits to be
+// redone (named: the cell the bar's label named then); then both bars' thumbs dragged to their
+// ends: row 65536 and column ZZ come first, the labels after them and the titles after ZZ are
+// blank. The headers in order.
+void UndoneEditAtTheSheetsEnd(SheetHost& h, std::vector<VoPanelControlElement*>* labels,
+                              std::vector<VoPanelControlElement*>* titles, std::string* named) {
+  VoTableCanpusPanelX* sheet = h.Sheet();
+  VoTableToolHeader* tools = h.bar();
+  ClickOn(sheet, h.Cell("B", 2));
+  {
+    InputDriver use(AreaOf(sheet));
+    use.StepGap(40).Key('7').Pause(100);
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  ClickOn(tools, tools->GetCellLb());
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 1; }, 3000)) << sheet->GetUpdCnt();
+  ASSERT_EQ("2-2:7,400;65536-702:corner,", StateCells(sheet, 1));
+  ClickOn(tools, tools->GetToolButton(vo_cmd::kToolUndo));
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 0; }, 3000));
+  ASSERT_EQ(1, sheet->GetMaxUpdCnt());
+  *named = tools->GetCellLb()->GetCaption();
+
+  // On a busy machine a drag's last move can be lost to the bar's move loop: the thumb is then
+  // dragged again from where it stopped.
+  for (int attempt = 0; attempt < 3 && FirstCaption(sheet->GetColumnHeaderWrapList()) != "65536"; ++attempt) {
+    ASSERT_NO_FATAL_FAILURE(DragThumbToTheEnd(sheet->GetVerticalScroll(), true));
+    PumpUntil([&] { return FirstCaption(sheet->GetColumnHeaderWrapList()) == "65536"; }, 3000);
+  }
+  for (int attempt = 0; attempt < 3 && FirstCaption(sheet->GetRowHeaderWrapList()) != "ZZ"; ++attempt) {
+    ASSERT_NO_FATAL_FAILURE(DragThumbToTheEnd(sheet->GetHorizonScroll(), false));
+    PumpUntil([&] { return FirstCaption(sheet->GetRowHeaderWrapList()) == "ZZ"; }, 3000);
+  }
+  ASSERT_EQ("65536", FirstCaption(sheet->GetColumnHeaderWrapList()));
+  ASSERT_EQ("ZZ", FirstCaption(sheet->GetRowHeaderWrapList()));
+  *labels = Headers(sheet->GetColumnHeaderWrapList());
+  *titles = Headers(sheet->GetRowHeaderWrapList());
+  ASSERT_STREQ("", (*labels)[3]->GetCaption());
+  ASSERT_STREQ("", (*titles)[2]->GetCaption());
+  EXPECT_EQ("corner", Shows(h, "ZZ", 65536));
+}
+
+// The far edge of a header (the lower edge of a row label, the right edge of a column title)
+// grasped where the area arms a resize, and dragged 30 pixels outwards.
+void DragFarEdge(SheetHost& h, VoPanelControlElement* header, bool label) {
+  POINT m = Middle(header);
+  int edgeX = header->GetRight() - header->GetDrawLeft(), edgeY = header->GetBottom() - header->GetDrawTop();
+  InputDriver use(AreaOf(h.Sheet()));
+  // The pointer comes to rest on the header first: a control it rested on before lets go with
+  // the first move, and the area arms the resize on a move of its own.
+  use.StepGap(40).MoveTo(m.x + 2, m.y).Pause(150).MoveTo(m.x, m.y).Pause(150);
+  if (label) {
+    use.MoveTo(m.x, edgeY - 4)
+        .MoveTo(m.x, edgeY - 3)
+        .Pause(150)
+        .LeftDown()
+        .MoveTo(m.x, edgeY + 10)
+        .MoveTo(m.x, edgeY + 30);
+  } else {
+    use.MoveTo(edgeX - 4, m.y)
+        .MoveTo(edgeX - 3, m.y)
+        .Pause(150)
+        .LeftDown()
+        .MoveTo(edgeX + 10, m.y)
+        .MoveTo(edgeX + 30, m.y);
+  }
+  // Away onto the cells, a window of the same thread, so that the hover loop lets go.
+  use.Pause(80).LeftUp().Pause(150).MoveTo(m.x + 300, m.y + 200).Pause(80);
+  ASSERT_TRUE(use.Run()) << use.error();
+  PumpMessages(200);
+}
 }  // namespace
 
 // A65535 and B65536 stored in the document; the thumb dragged to the bar's end, then the up
@@ -180,34 +252,9 @@ TEST(SheetHostLastRowsInput, BlankLabelsAndTitlesOfferNothingAndKeepTheRedo) {
   PumpMessages(100);
   VoTableCanpusPanelX* sheet = h.Sheet();
   VoTableToolHeader* tools = h.bar();
-
-  ClickOn(sheet, h.Cell("B", 2));
-  {
-    InputDriver use(AreaOf(sheet));
-    use.StepGap(40).Key('7').Pause(100);
-    ASSERT_TRUE(use.Run()) << use.error();
-  }
-  ClickOn(tools, tools->GetCellLb());
-  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 1; }, 3000)) << sheet->GetUpdCnt();
-  ASSERT_EQ("2-2:7,400;65536-702:corner,", StateCells(sheet, 1));
-  ClickOn(tools, tools->GetToolButton(vo_cmd::kToolUndo));
-  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 0; }, 3000));
-  ASSERT_EQ(1, sheet->GetMaxUpdCnt());
-  std::string named = tools->GetCellLb()->GetCaption();
-
-  ASSERT_NO_FATAL_FAILURE(DragThumbToTheEnd(sheet->GetVerticalScroll(), true));
-  ASSERT_NO_FATAL_FAILURE(DragThumbToTheEnd(sheet->GetHorizonScroll(), false));
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        return FirstCaption(sheet->GetColumnHeaderWrapList()) == "65536" &&
-               FirstCaption(sheet->GetRowHeaderWrapList()) == "ZZ";
-      },
-      5000));
-  std::vector<VoPanelControlElement*> labels = Headers(sheet->GetColumnHeaderWrapList());
-  std::vector<VoPanelControlElement*> titles = Headers(sheet->GetRowHeaderWrapList());
-  ASSERT_STREQ("", labels[3]->GetCaption());
-  ASSERT_STREQ("", titles[2]->GetCaption());
-  EXPECT_EQ("corner", Shows(h, "ZZ", 65536));
+  std::vector<VoPanelControlElement*> labels, titles;
+  std::string named;
+  ASSERT_NO_FATAL_FAILURE(UndoneEditAtTheSheetsEnd(h, &labels, &titles, &named));
   SaveScreenShotIfAsked("sheethost-last-row-and-column");
 
   struct Blank {
@@ -228,6 +275,74 @@ TEST(SheetHostLastRowsInput, BlankLabelsAndTitlesOfferNothingAndKeepTheRedo) {
   EXPECT_TRUE(RightClickOffersMenu(h, labels[0]));
   ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 2; }, 3000)) << sheet->GetUpdCnt();
   EXPECT_EQ("2-2:7,400", StateCells(sheet, 2)) << "row 65536 deleted";
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
+}
+
+// The same end of the sheet: the lower edge of a blank label and the right edge of a blank
+// title, dragged with the real pointer, offer no resize: no step, the size shown stays, and the
+// undone edit is still there to redo. The last numbered label's edge still resizes its row,
+// dragged on over the blank labels below it, and gives no size to blank labels a press
+// selected. The saved file holds no size for row or column 0.
+TEST(SheetHostLastRowsInput, BlankLabelsAndTitlesOfferNoEdge) {
+  ScopedTempDir dir("sheetblankedges");
+  ASSERT_NO_FATAL_FAILURE(
+      SeedFirstDocument(dir,
+                        "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES "
+                        "('65536-702',65536,702,'corner','0');"));
+  DialogAnswerer answers;
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  VoTableCanpusPanelX* sheet = h.Sheet();
+  VoTableToolHeader* tools = h.bar();
+  std::vector<VoPanelControlElement*> labels, titles;
+  std::string named;
+  ASSERT_NO_FATAL_FAILURE(UndoneEditAtTheSheetsEnd(h, &labels, &titles, &named));
+
+  struct Blank {
+    const char* what;
+    VoPanelControlElement* header;
+    bool label;
+  };
+  // The title first: a press on a label that offers no edge is a press on a header, whose
+  // sweep may move the columns.
+  for (const Blank& b : {Blank{"title past ZZ", titles[2], false}, Blank{"label past 65536", labels[3], true}}) {
+    const int width = b.header->GetWidth(), height = b.header->GetHeight();
+    ASSERT_STREQ("", b.header->GetCaption()) << b.what;
+    ASSERT_NO_FATAL_FAILURE(DragFarEdge(h, b.header, b.label)) << b.what;
+    EXPECT_EQ(0, sheet->GetUpdCnt()) << b.what;
+    EXPECT_EQ(1, sheet->GetMaxUpdCnt()) << b.what << ": the redo tail was dropped";
+    EXPECT_EQ(width, b.header->GetWidth()) << b.what;
+    EXPECT_EQ(height, b.header->GetHeight()) << b.what;
+  }
+  EXPECT_EQ(
+      "0", Query(*sheet->GetMMSqlElm()->GetDb(), "SELECT COUNT(*) FROM history_tablerowheighttable WHERE updnum > 0;"));
+  EXPECT_EQ("0",
+            Query(*sheet->GetMMSqlElm()->GetDb(), "SELECT COUNT(*) FROM history_tablecolwidthtable WHERE updnum > 0;"));
+  ClickOn(tools, tools->GetToolButton(vo_cmd::kToolRedo));
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 1; }, 3000));
+  EXPECT_EQ("2-2:7,400;65536-702:corner,", StateCells(sheet, 1)) << "the undone edit came back";
+
+  // The press on the blank label selected the blank labels: the last row's edge dragged now
+  // gives its height to the selection, where a blank label takes none.
+  sqlite3* memory = *sheet->GetMMSqlElm()->GetDb();
+  ASSERT_NO_FATAL_FAILURE(DragFarEdge(h, labels[0], true));
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 2; }, 3000)) << sheet->GetUpdCnt();
+  EXPECT_EQ("0", Query(memory, "SELECT COUNT(*) FROM history_tablerowheighttable WHERE row < 1;"));
+  // Row 65536, clicked and so alone selected, stands for a row: its edge sizes it.
+  const int before = labels[0]->GetHeight();
+  ClickOn(sheet, labels[0]);
+  ASSERT_NO_FATAL_FAILURE(DragFarEdge(h, labels[0], true));
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 3; }, 3000)) << sheet->GetUpdCnt();
+  EXPECT_GT(labels[0]->GetHeight(), before);
+  EXPECT_EQ("65536", Query(memory, "SELECT group_concat(row) FROM history_tablerowheighttable WHERE updnum = 3;"));
+
+  ClickOn(tools, tools->GetToolButton(vo_cmd::kToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 0; }, 10000)) << "saved";
+  EXPECT_EQ("65536", QueryFile(h.Document(1), "SELECT group_concat(row) FROM tablerowheighttable;"));
+  EXPECT_EQ("0", QueryFile(h.Document(1), "SELECT COUNT(*) FROM tablecolwidthtable;"));
+  EXPECT_EQ("2-2|7;65536-702|corner",
+            QueryFile(h.Document(1), "SELECT rowcolumn, caption FROM tabledatatable ORDER BY row;"));
   SetCursorPos(0, 0);
   for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
 }
