@@ -209,9 +209,7 @@ void VoTableCanpusPanelX::ResetCell(VoPanelTableEditElement* cell) {
   // The text the cell had when its last edit began is no edit of the cell the document now
   // gives it: compared with the new caption it would record a change nobody made (an undone
   // edit, a scrolled-in row). Only the cell being typed in keeps it, to record that typing.
-  VoRichEditPanel* panel = area->GeVoRichEdit();
-  HWND editor = panel ? panel->GetEdit()->GetHWND() : nullptr;
-  if (!editor || GetFocus() != editor || panel->GetEdit()->GetListenerElm() != cell) cell->InitControl();
+  if (cell->GetPrevCaption() && !BeingTypedIn(cell)) cell->InitControl();
   cell->SetLeftElm(left);
   cell->SetTopElm(top);
   cell->SetRightElm(right);
@@ -579,6 +577,12 @@ VoPanelTableEditElement* VoTableCanpusPanelX::PrepareSelectElm(SQLListElement* r
                                                                VoPanelControlWrapElement* first) {
   if (!row || !column) return nullptr;
   return VisibleCellAt(row->GetValue(), column->GetValue(), first);
+}
+
+bool VoTableCanpusPanelX::BeingTypedIn(VoPanelControlElement* cell) {
+  VoRichEditPanel* panel = area->GeVoRichEdit();
+  HWND editor = panel ? panel->GetEdit()->GetHWND() : nullptr;
+  return editor && panel->GetEdit()->GetListenerElm() == cell && GetFocus() == editor;
 }
 
 void VoTableCanpusPanelX::FoldIdleEditor() {

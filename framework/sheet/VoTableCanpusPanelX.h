@@ -245,6 +245,8 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // Folds the in-place editor away unless it has the focus: the cells are about to be read
   // again.
   void FoldIdleEditor();
+  // Whether the in-place editor has the focus and writes into this cell.
+  bool BeingTypedIn(VoPanelControlElement* cell);
   // initialize() without losing the cell's place in the grid.
   void ResetCell(VoPanelTableEditElement* cell);
   // The cell at its title's left and width and its label's top and height.
