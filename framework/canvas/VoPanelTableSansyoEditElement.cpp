@@ -100,7 +100,11 @@ void VoPanelTableSansyoEditElement::isFocus(int focus) {
   }
   VoPanelControlElement::isFocus(0);
   endingElement = this;
-  if (GetHWND()) SetFocus(GetHWND());
+  // Only a field that still holds the focus is made to give it up. Left by a click on a cell,
+  // the focus has already gone to the cell's editor: taken back from inside the field's focus
+  // loss, it would leave that editor without ever showing the cell's text, and its leftover
+  // text would go into the clicked cell.
+  if (GetHWND() && editWindow && GetFocus() == editWindow) SetFocus(GetHWND());
   endingElement = nullptr;
   SendToListener(kVoElementValueChanged);
   if (voEdit) {

@@ -48,7 +48,7 @@ void GiveCellText(VoPanelControlElement* cell, char* text) {
 void VoSetSansyoCellReader(VoSansyoCellReader read) { gReadCell = read; }
 
 VoSansyoEditInCanpus::VoSansyoEditInCanpus(char* caption, int x, int y, int width, int height)
-    : VoEditInCanpus(caption, x, y, width, height), sansyoElm(nullptr) {
+    : VoEditInCanpus(caption, x, y, width, height), sansyoElm(nullptr), cellAtFocus(nullptr) {
   fontable->SetFontSize(10);
 }
 
@@ -88,7 +88,10 @@ int VoSansyoEditInCanpus::OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   VoSansyoCell cell;
   // Typing here starts afresh: a formula begun in the cell's own editor no longer holds the
   // mirror back.
-  if (ReadCell(sansyoElm, &cell)) SetFormulaMode(cell, 0);
+  bool known = ReadCell(sansyoElm, &cell);
+  if (known) SetFormulaMode(cell, 0);
+  cellAtFocus = known ? sansyoElm : nullptr;
+  cellTextAtFocus = cellAtFocus ? cellAtFocus->GetCaption() : "";
   gFilling = hwnd;
   TakeElementValue(listenerElm, hwnd, wParam, lParam);
   gFilling = nullptr;
@@ -107,6 +110,11 @@ int VoSansyoEditInCanpus::OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     cell.takeFormula(sansyoElm, hwnd);
     if (sansyoElm->GetMemHDC()) sansyoElm->Draw(sansyoElm->GetMemHDC());
     if (sansyoElm->GetHWND()) InvalidateRect(sansyoElm->GetHWND(), nullptr, FALSE);
+  } else if (listenerElm && !changed && sansyoElm && sansyoElm == cellAtFocus && ReadCell(sansyoElm, &cell)) {
+    // Typed and erased back: the keys went into the cell one by one, the last of them left it
+    // with a text it never held ("", or what the field showed instead of the cell's own).
+    SetFormulaMode(cell, 0);
+    if (cellTextAtFocus != sansyoElm->GetCaption()) GiveCellText(sansyoElm, &cellTextAtFocus[0]);
   }
   delete[] text;
   GiveElementText(listenerElm, hwnd, wParam, lParam);

@@ -8,6 +8,8 @@
 #include "base/VoCompat.h"
 #include "input/VoEditInCanpus.h"
 
+#include <string>
+
 class VoFontInfoListX;
 class VoRichEditPanel;
 class VoSuusikiEdit;
@@ -39,10 +41,12 @@ class VOFC_API VoSansyoEditInCanpus : public VoEditInCanpus {
   // is set.
   void Show(HWND parent, int id) override;
   int OnKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
-  // Ends formula mode of the cell's own editor, then shows the reference element's value.
+  // Ends formula mode of the cell's own editor, notes the cell's text, then shows the reference
+  // element's value.
   int OnSetFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // The text goes to the reference element and, when the person changed it, to the cell,
-  // whose formula data follow it.
+  // whose formula data follow it; a text left as it showed gives the cell back the text it had
+  // when the field took the focus.
   int OnKillFocus(HWND hwnd, WPARAM wParam, LPARAM lParam) override;
   // The font, then the cell's coloured characters.
   void Fontinitialize() override;
@@ -57,4 +61,8 @@ class VOFC_API VoSansyoEditInCanpus : public VoEditInCanpus {
 
  protected:
   VoPanelControlElement* sansyoElm;  // not owned: the table cell shown
+  // The cell the field wrote into as it was typed in, and that cell's text when the field took
+  // the focus: the live mirror changes the cell before the person's edit is known.
+  VoPanelControlElement* cellAtFocus;  // not owned
+  std::string cellTextAtFocus;
 };

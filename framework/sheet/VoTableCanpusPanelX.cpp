@@ -19,6 +19,9 @@
 #include "canvas/VoTableCPXArea.h"
 #include "frame/VoOwnedWindow.h"
 #include "gdi/VoSharedResources.h"
+#include "input/VoRichEditInCanpus.h"
+#include "input/VoRichEditPanel.h"
+#include "sheet/VoTableToolHeader.h"
 #include "table/VoSheetValues.h"
 #include "text/VoCellText.h"
 #include "text/VoFolder.h"
@@ -203,6 +206,10 @@ void VoTableCanpusPanelX::ResetCell(VoPanelTableEditElement* cell) {
     defaultFontSize = fresh.GetFontable()->GetFontSize();
   }
   cell->initialize();
+  // The text the cell had when its last edit began is no edit of the cell the document now
+  // gives it: compared with the new caption it would record a change nobody made (an undone
+  // edit, a scrolled-in row). Only the cell being typed in keeps it, to record that typing.
+  if (cell->GetPrevCaption() && !BeingTypedIn(cell)) cell->InitControl();
   cell->SetLeftElm(left);
   cell->SetTopElm(top);
   cell->SetRightElm(right);
@@ -312,6 +319,7 @@ void VoTableCanpusPanelX::InitTable() {
 
 void VoTableCanpusPanelX::InitEditList() {
   InitPanel();
+  FoldIdleEditor();
   VoStrCopy(paperSize, sizeof(paperSize), kDefaultPaper);
   VoStrCopy(paperMuki, sizeof(paperMuki), kLandscape);
   leftYohaku = rightYohaku = kDefaultLeftMargin;
@@ -588,6 +596,22 @@ VoPanelTableEditElement* VoTableCanpusPanelX::PrepareSelectElm(SQLListElement* r
   return VisibleCellAt(row->GetValue(), column->GetValue(), first);
 }
 
+bool VoTableCanpusPanelX::BeingTypedIn(VoPanelControlElement* cell) {
+  VoRichEditPanel* panel = area->GeVoRichEdit();
+  HWND editor = panel ? panel->GetEdit()->GetHWND() : nullptr;
+  return editor && panel->GetEdit()->GetListenerElm() == cell && GetFocus() == editor;
+}
+
+void VoTableCanpusPanelX::FoldIdleEditor() {
+  VoRichEditPanel* panel = area->GeVoRichEdit();
+  HWND editor = panel ? panel->GetEdit()->GetHWND() : nullptr;
+  // An editor still being typed in keeps its text for its cell. One whose edit ended (the focus
+  // went to the tool bar, say) stays open over the cell showing the text it handed over, which
+  // the cell no longer holds after an undo, nor the cell there after a scroll.
+  if (!editor || !panel->GetHWND() || GetFocus() == editor || panel->GetHeight() < 1) return;
+  panel->Move(panel->GetLeft(), panel->GetTop(), panel->GetWidth(), 0, 1);
+}
+
 void VoTableCanpusPanelX::RefleshdCopydFile(int drop) {
   VoSheetForgetExtents(&extents);
   PrepareCreateTableDb(drop);
@@ -600,4 +624,6 @@ void VoTableCanpusPanelX::RefleshdUpdCnt() {
   // OnSize ends with the area drawn.
   if (hWnd) OnSize(hWnd, 1, 1);
   if (hWnd) InvalidateRect(hWnd, nullptr, FALSE);
+  // The field showed its cell's text at the step before; an undone or redone edit changed it.
+  if (VoTableToolHeader* bar = dynamic_cast<VoTableToolHeader*>(toolHeader)) bar->ShowAddressText();
 }

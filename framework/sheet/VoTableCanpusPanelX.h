@@ -8,6 +8,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include <functional>
+#include <string>
 
 #include "app/FileOperater2.h"
 #include "app/VoSheetDocument.h"
@@ -212,6 +213,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   // Whether the document, at the current step, gives a placed cell this caption (a cell it
   // never recorded has ""): an edit that changes nothing needs no step.
   bool RecordsCaption(VoPanelTableEditElement* cell, const char* caption);
+  // The caption the document gives row and column at the current step ("" for a cell it never
+  // recorded or cleared), whether the cell is shown or not; false when it cannot be read.
+  bool RecordedCaption(int row, int column, std::string* caption);
   VoPanelRowHeaderLabelElement* GetFirstColumnTitle() { return firstTitle; }
   VoPanelRowHeaderLabelElement* GetLastColumnTitle() { return lastTitle; }
   VoPanelColumnHeaderLabelElement* GetFirstRowLabel() { return firstLabel; }
@@ -241,6 +245,11 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   void OfferEdgesOfLinesOnly();
   // The look every cell has before the document gives it its own.
   void StyleCell(VoPanelTableEditElement* cell);
+  // Folds the in-place editor away unless it has the focus: the cells are about to be read
+  // again.
+  void FoldIdleEditor();
+  // Whether the in-place editor has the focus and writes into this cell.
+  bool BeingTypedIn(VoPanelControlElement* cell);
   // initialize() without losing the cell's place in the grid.
   void ResetCell(VoPanelTableEditElement* cell);
   // The cell at its title's left and width and its label's top and height.

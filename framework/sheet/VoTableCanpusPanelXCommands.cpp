@@ -12,6 +12,7 @@
 
 #include "app/VoApliElement.h"
 #include "app/VoSheetDocument.h"
+#include "base/VoCodePage.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoPanelElementMenu.h"
 #include "canvas/VoPanelGazouElements.h"
@@ -316,7 +317,14 @@ void VoTableCanpusPanelX::RecordCell(VoPanelTableEditElement* cell) {
 }
 
 bool VoTableCanpusPanelX::RecordsCaption(VoPanelTableEditElement* cell, const char* caption) {
-  if (!cell || !cell->GetRowLb() || !cell->GetColumnLb() || !GetMMSqlElm() || !*GetMMSqlElm()->GetDb()) return false;
+  int row = 0, column = 0;
+  std::string held;
+  return PlaceOf(cell, &row, &column) && RecordedCaption(row, column, &held) && held == caption;
+}
+
+bool VoTableCanpusPanelX::RecordedCaption(int row, int column, std::string* caption) {
+  caption->clear();
+  if (!GetMMSqlElm() || !*GetMMSqlElm()->GetDb()) return false;
   VoSqlStatement stmt;
   if (sqlite3_prepare_v2(*GetMMSqlElm()->GetDb(),
                          "SELECT coalesce(caption, '') FROM history_tabledatatable WHERE row = ?1 AND column = ?2 AND "
@@ -324,14 +332,16 @@ bool VoTableCanpusPanelX::RecordsCaption(VoPanelTableEditElement* cell, const ch
                          -1, stmt.Out(), nullptr) != SQLITE_OK) {
     return false;
   }
-  sqlite3_bind_int(stmt, 1, RowOf(cell->GetRowLb()));
-  sqlite3_bind_int(stmt, 2, ColumnOf(cell->GetColumnLb()));
+  sqlite3_bind_int(stmt, 1, row);
+  sqlite3_bind_int(stmt, 2, column);
   sqlite3_bind_int(stmt, 3, GetUpdCnt());
   int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_DONE) return caption[0] == '\0';
+  if (rc == SQLITE_DONE) return true;
   if (rc != SQLITE_ROW) return false;
+  // The document keeps its texts in UTF-8; cells show Shift-JIS.
   const unsigned char* held = sqlite3_column_text(stmt, 0);
-  return strcmp(held ? (const char*)held : "", caption) == 0;
+  if (held) *caption = VoUtf8ToSjis((const char*)held);
+  return true;
 }
 
 bool VoTableCanpusPanelX::WriteCellState(VoPanelTableEditElement* cell) {

@@ -64,6 +64,9 @@ class VOFC_API VoTableToolHeader : public VoSimpleTableToolHeader {
   void FollowCell(VoPanelTableEditElement* cell);
   // Rows or columns were deleted: the field is emptied and names A1.
   void NameFirstCell();
+  // The sheet shows another step (undo, redo): the field, unless it is being typed in, shows
+  // what the document now holds at the label's address.
+  void ShowAddressText();
 
  protected:
   // The bound sheet, or null while the bar serves no table sheet.

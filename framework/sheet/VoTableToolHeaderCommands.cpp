@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "app/VoApliElement.h"
@@ -21,10 +22,12 @@
 #include "canvas/VoSimpleTableCPXArea.h"
 #include "canvas/VoTableCPXArea.h"
 #include "frame/VoComboPopup.h"
+#include "input/VoEdit.h"
 #include "input/VoColorPanel.h"
 #include "lists/VoFontInfoListX.h"
 #include "lists/VoStringList.h"
 #include "sheet/VoTableCanpusPanelX.h"
+#include "text/VoCellText.h"
 #include "input/VoYomikomiPopupX2.h"
 
 namespace {
@@ -299,6 +302,17 @@ void VoTableToolHeader::NameFirstCell() {
   GetCellEd()->SetCaption(VoTextArg(""));
   SetRowS(VoTextArg("1"));
   SetColumnS(VoTextArg("A"));
+  if (hWnd) OnSize(hWnd, 1, 1);
+}
+
+void VoTableToolHeader::ShowAddressText() {
+  if (!Sheet()) return;
+  VoEdit* field = GetCellEd()->GetVoEdit();
+  if (field && field->GetHWND() && GetFocus() == field->GetHWND()) return;
+  std::string text;
+  if (!tableSheet->RecordedCaption(atoi(GetRowS()), GetCountToColumnAlphabet(GetColumnS()), &text)) return;
+  if (text == GetCellEd()->GetCaption()) return;
+  GetCellEd()->SetCaption(&text[0]);
   if (hWnd) OnSize(hWnd, 1, 1);
 }
 

@@ -17,6 +17,8 @@
 #include "MenuProbe.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
+#include "input/VoRichEditInCanpus.h"
+#include "input/VoRichEditPanel.h"
 #include "../SheetTabRig.h"
 
 namespace SheetHostFormulaBarInput_test {
@@ -201,6 +203,130 @@ TEST(SheetHostFormulaBarInput, AFieldClickedIntoAndLeftWithNothingTypedWritesNoC
   EXPECT_EQ("8", Shows(h, "C", 5));
   EXPECT_EQ("見出し", Shows(h, "A", 1));
   EXPECT_EQ("5-3", StepCells(h.Sheet(), 1));
+  SetCursorPos(0, 0);
+  for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
+}
+
+namespace {
+// A click into the bar's field, a letter typed and erased again with Backspace, and a click on
+// another cell: the field ends as it showed, but each key went into the cell it names.
+void TypeAndEraseInTheField(SheetHost& h, VoPanelTableEditElement* next) {
+  VoTableToolHeader* bar = h.bar();
+  ClickOn(bar, bar->GetCellEd());
+  HWND field = bar->GetCellEd()->GetVoEdit()->GetHWND();
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == field; }, 3000)) << "the field took no focus";
+  {
+    InputDriver use(field);
+    use.StepGap(40).Key(VK_END).Key('X').Pause(100).Key(VK_BACK).Pause(100);
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  ClickOn(h.Sheet(), next);
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() != field; }, 3000)) << "the field kept the focus";
+  PumpMessages(200);
+}
+
+HWND EditorOf(SheetHost& h) {
+  VoRichEditPanel* panel = h.Sheet()->GetCanpusPanelArea()->GeVoRichEdit();
+  return panel ? panel->GetEdit()->GetHWND() : nullptr;
+}
+
+// What the sheet's in-place editor shows, or "" when it is folded away.
+std::string EditorShows(SheetHost& h) {
+  VoRichEditPanel* panel = h.Sheet()->GetCanpusPanelArea()->GeVoRichEdit();
+  HWND editor = EditorOf(h);
+  if (!editor || !IsWindowVisible(panel->GetHWND()) || panel->GetHeight() < 1) return "";
+  char text[256] = "";
+  GetWindowTextA(editor, text, sizeof text);
+  return text;
+}
+}  // namespace
+
+// A1 holds 見出し, and the bar names it with an empty field at the first open and again after a
+// row deletion: a letter typed into the field and erased again shows in A1 as it is typed, and
+// leaving the field for C5 puts A1's recorded text back, with no step, and edits C5. Then 7
+// typed into B2 and undone: neither the cell's in-place editor nor the field still shows 7, also
+// after a scroll away and back; a redo shows it in both again. A letter typed into the field and
+// erased leaves B2 empty. 太字 on A1 and a save: the file holds 見出し in bold and B2 empty.
+TEST(SheetHostFormulaBarInput, AFieldTypedIntoAndErasedBackLeavesTheCellAsItsDocumentHoldsIt) {
+  ScopedTempDir dir("formulabarerased");
+  DialogAnswerer answers;
+  {
+    SheetHost first(dir.path(), dir.File("tmp"));
+    PumpMessages(100);
+    Put(first, "A", 1, "見出し");
+    ClickOn(first.bar(), first.bar()->GetToolButton(vo_cmd::kToolSave));
+    ASSERT_TRUE(PumpUntil([&] { return first.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  }
+  SheetHost h(dir.path(), dir.File("tmp"));
+  PumpMessages(100);
+  VoTableToolHeader* bar = h.bar();
+  auto typedAndErased = [&](const char* when, int steps) {
+    SCOPED_TRACE(when);
+    ASSERT_STREQ("A1", bar->GetCellLb()->GetCaption());
+    ASSERT_STREQ("", bar->GetCellEd()->GetCaption());
+    ASSERT_NO_FATAL_FAILURE(TypeAndEraseInTheField(h, h.Cell("C", 5)));
+    EXPECT_STREQ("C5", bar->GetCellLb()->GetCaption());
+    EXPECT_EQ(EditorOf(h), GetFocus()) << "the clicked cell is edited";
+    EXPECT_EQ("見出し", Shows(h, "A", 1));
+    EXPECT_EQ(steps, h.Sheet()->GetUpdCnt());
+  };
+  typedAndErased("right after the sheet opens", 0);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromRowLabelMenu(h, "3", 2));  // 削除
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 1; }, 3000)) << h.Sheet()->GetUpdCnt();
+  typedAndErased("after row 3 was deleted", 1);
+
+  // 7 typed into B2; the press on 元に戻す ends the edit as a step, and the release undoes it.
+  {
+    POINT p = Middle(h.Cell("B", 2));
+    InputDriver use(AreaOf(h.Sheet()));
+    use.StepGap(40).MoveTo(p.x, p.y).Pause(60).LeftDown().LeftUp().Pause(200).Key('7').Pause(150);
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  ASSERT_EQ("7", EditorShows(h));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolUndo));
+  PumpMessages(200);
+  ASSERT_EQ(1, h.Sheet()->GetUpdCnt());
+  ASSERT_EQ(2, h.Sheet()->GetMaxUpdCnt()) << "the 7 was a step";
+  EXPECT_EQ("", Shows(h, "B", 2));
+  EXPECT_STREQ("B2", bar->GetCellLb()->GetCaption());
+  EXPECT_STREQ("", bar->GetCellEd()->GetCaption()) << "the field after the undo";
+  EXPECT_EQ("", EditorShows(h)) << "the in-place editor after the undo";
+  {
+    POINT p = Middle(h.Cell("E", 8));
+    InputDriver use(AreaOf(h.Sheet()));
+    use.StepGap(60).MoveTo(p.x, p.y).Pause(60);
+    for (int i = 0; i < 4; ++i) use.Wheel(-WHEEL_DELTA).Pause(60);
+    for (int i = 0; i < 4; ++i) use.Wheel(WHEEL_DELTA).Pause(60);
+    ASSERT_TRUE(use.Run()) << use.error();
+  }
+  PumpMessages(200);
+  ASSERT_NE(nullptr, h.Cell("B", 2)) << "B2 shows again";
+  EXPECT_EQ("", Shows(h, "B", 2));
+  EXPECT_STREQ("", bar->GetCellEd()->GetCaption()) << "the field after the scroll";
+  EXPECT_EQ("", EditorShows(h)) << "the in-place editor after the scroll";
+  SaveScreenShotIfAsked("formulabar-after-undo-and-scroll");
+  // Redone and undone again: the field follows B2 both ways.
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolRedo));
+  EXPECT_EQ("7", Shows(h, "B", 2));
+  EXPECT_STREQ("7", bar->GetCellEd()->GetCaption()) << "the field after the redo";
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolUndo));
+  EXPECT_EQ("", Shows(h, "B", 2));
+  EXPECT_STREQ("", bar->GetCellEd()->GetCaption()) << "the field after the second undo";
+  ASSERT_NO_FATAL_FAILURE(TypeAndEraseInTheField(h, h.Cell("A", 1)));
+  EXPECT_EQ("", Shows(h, "B", 2));
+  EXPECT_EQ(1, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ(2, h.Sheet()->GetMaxUpdCnt()) << "no step, and the undone one still there to redo";
+
+  // 太字 on A1, which the last click named, and a save.
+  ASSERT_STREQ("A1", bar->GetCellLb()->GetCaption());
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolBold));
+  EXPECT_EQ(2, h.Sheet()->GetUpdCnt());
+  EXPECT_EQ("見出し", Shows(h, "A", 1));
+  ClickOn(bar, bar->GetToolButton(vo_cmd::kToolSave));
+  ASSERT_TRUE(PumpUntil([&] { return h.Sheet()->GetUpdCnt() == 0; }, 10000)) << "saved";
+  EXPECT_EQ(std::string(u8"見出し"), Saved(h.Document(1), "1-1"));
+  EXPECT_EQ("700", QueryFile(h.Document(1), "SELECT fontweight FROM tabledatatable WHERE rowcolumn = '1-1';"));
+  EXPECT_EQ("", Saved(h.Document(1), "2-2"));
   SetCursorPos(0, 0);
   for (const AnsweredDialog& d : answers.dialogs()) ADD_FAILURE() << "unexpected box: " << d.text;
 }
