@@ -155,7 +155,7 @@ TEST_F(TreeInput, ATapFromTheTreeOntoAnEditBesideItReachesTheEdit) {
 
   InputDriver input(hwnd);
   input.StepGap(0).MoveTo(40, Middle(a) - 2).Pause(60).MoveTo(40, Middle(a)).WaitUntil(treeHolds, 3000).Pause(150);
-  input.MoveTo(onEdit.x, onEdit.y).LeftDown().Pause(40).LeftUp().Pause(100).Key('Q').Key('M');
+  input.Tap(onEdit.x, onEdit.y).Pause(100).Key('Q').Key('M');
   ASSERT_TRUE(input.Run()) << input.error();
   PumpMessages(100);
   char text[16] = "";

@@ -138,7 +138,7 @@ TEST(VoColorPanel, ATapFromTheOtherColoursButtonChoosesTheSwatchUnderIt) {
     input.MoveTo(onChooser.x - 2, onChooser.y).Pause(60).MoveTo(onChooser.x, onChooser.y);
     input.WaitUntil(chooserHolds, 3000).Pause(150);
     // Swatch (6, 1), the red one, at 21..36 by 101..116.
-    input.MoveTo(28, 108).LeftDown().Pause(40).LeftUp().Pause(GetDoubleClickTime() + 50).MoveTo(300, 10);
+    input.Tap(28, 108).Pause(GetDoubleClickTime() + 50).MoveTo(300, 10);
     ASSERT_TRUE(input.Run()) << input.error();
     PumpMessages(100);
     const RecordedMessage* click = rig.listenerWindow.FindCommand(VoColorPanel::kSwatchCommand, 455);

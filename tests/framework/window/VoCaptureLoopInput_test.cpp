@@ -119,6 +119,8 @@ TEST(VoCaptureLoopInput, APressThatTheCaptureBringsFromOffTheControlReachesTheWi
     }
     // The pointer rests on the holder; then the tap: one move and the press, back to back.
     POINT rest = ScreenOf(holder, {100, 60});
+    POINT tap = press;
+    ScreenToClient(front, &tap);
     InputDriver input(front);
     input.StepGap(0)
         .MoveToFound([=] {
@@ -127,10 +129,7 @@ TEST(VoCaptureLoopInput, APressThatTheCaptureBringsFromOffTheControlReachesTheWi
         .Pause(60)
         .MoveToFound([=] { return rest; })
         .Pause(150)
-        .MoveToFound([=] { return press; })
-        .LeftDown()
-        .Pause(40)
-        .LeftUp();
+        .Tap(tap.x, tap.y);
     input.Start();
     HangGuard guard("the hover loop", 10000);
     std::vector<Seen> seen = RunHoverLoop(holder);
