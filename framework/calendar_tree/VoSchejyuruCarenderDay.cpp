@@ -22,7 +22,7 @@ template <class OnMove>
 bool HandleOneMessage(HWND hwnd, OnMove onMove) {
   SetCapture(hwnd);
   MSG msg;
-  if (!VoCaptureLoopNext(hwnd, &msg)) return false;
+  if (!VoHoverLoopNext(hwnd, &msg)) return false;
   if (msg.message == WM_MOUSEMOVE && msg.hwnd == hwnd) {
     onMove(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
   } else if (msg.message == WM_LBUTTONUP && msg.hwnd == hwnd) {

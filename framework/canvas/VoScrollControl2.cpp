@@ -198,7 +198,7 @@ int VoScrollControl2::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     if (msg.message != WM_MOUSEMOVE) {
       if (!VoCaptureLoopDispatch(hwnd, &msg)) return 1;
       continue;

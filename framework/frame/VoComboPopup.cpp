@@ -180,7 +180,7 @@ int VoComboPopup::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
   SetCapture(hwnd);
   MSG msg;
   for (;;) {
-    if (!VoCaptureLoopNext(hwnd, &msg)) return 1;
+    if (!VoHoverLoopNext(hwnd, &msg)) return 1;
     // The message's own position: the pointer may be elsewhere by the time it is read.
     POINT pt = msg.pt;
     ScreenToClient(hwnd, &pt);

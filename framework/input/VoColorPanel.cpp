@@ -123,19 +123,28 @@ int VoColorPanelArea::OnMouseMove(HWND hwnd, WPARAM, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK: {
+      // Another window's press is that window's.
+      if (msg.hwnd != hwnd) break;
       ReleaseCapture();
-      PostMessageA(hwnd, msg.message, 0, 0);
+      // At the press's own point, where the press chooses.
+      PostMessageA(hwnd, msg.message, msg.wParam, msg.lParam);
       return 1;
     }
     default: {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-      return 1;
+      break;
     }
   }
+  TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+  return 1;
 }
 
-int VoColorPanelArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM) {
+// The swatch under the press, as a move there would have lit it: the move that brought the
+// pointer may never have reached the palette (a quick hand's one move from "その他の色", whose
+// hover still held the mouse, went there), and the press would then choose the swatch lit
+// before, or none.
+int VoColorPanelArea::OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) {
+  TrackPoint(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
   SetCapture(hwnd);
   if (mouseOnElement) {
     mouseOnElement->OnLButtonDown(hwnd, 0, 0);

@@ -108,7 +108,7 @@ int VoCloseWindowItem::OnMouseMove(HWND hwnd, WPARAM, LPARAM) {
   MSG msg;
   for (;;) {
     if (!VoHoverLoopNext(hwnd, &msg)) return 1;
-    if (msg.message == WM_LBUTTONDOWN) {
+    if (msg.message == WM_LBUTTONDOWN && msg.hwnd == hwnd) {
       pressed = 1;
       isMouseOver(0);
       InvalidateRect(hwnd, nullptr, TRUE);

@@ -44,10 +44,82 @@ WPARAM MouseKeyState() {
   return keys;
 }
 
+bool IsPress(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONDBLCLK: {
+      return true;
+    }
+    default: {
+      return false;
+    }
+  }
+}
+
+// The keys of a press as they stood just before it: without the button it brings down.
+WPARAM KeysBefore(const MSG& press) {
+  WPARAM keys = LOWORD(press.wParam);
+  switch (press.message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      return keys & ~(WPARAM)MK_LBUTTON;
+    }
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK: {
+      return keys & ~(WPARAM)MK_RBUTTON;
+    }
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: {
+      return keys & ~(WPARAM)MK_MBUTTON;
+    }
+    default: {
+      return keys & ~(WPARAM)(HIWORD(press.wParam) == XBUTTON1 ? MK_XBUTTON1 : MK_XBUTTON2);
+    }
+  }
+}
+
+// A press that the capture brought to hwnd although the pointer is off it: a quick hand's move
+// and press (a tap) wait in the queue together, and a loop that holds the mouse while the
+// pointer rests takes them both. The capture is let go while the press is still queued, so that
+// it goes where the pointer is, as it would have without the capture; the loop gets the move
+// that ends it first. Windows hit-test a queued press when it is read, not when it was made.
+// Returns true with that move in msg; false when the next message is no such press, or when
+// the press lies on another top-level window over hwnd (the loop then reads it as that
+// window's: a made-up move inside hwnd would not end every loop, and one that took the capture
+// again would take the press again).
+bool PressElsewhere(HWND hwnd, MSG* msg) {
+  MSG next;
+  if (!PeekMessageA(&next, nullptr, 0, 0, PM_NOREMOVE)) return false;
+  if (next.hwnd != hwnd || !IsPress(next.message) || GetCapture() != hwnd) return false;
+  POINT client = {GET_X_LPARAM(next.lParam), GET_Y_LPARAM(next.lParam)};
+  RECT area;
+  if (!GetClientRect(hwnd, &area)) return false;
+  // Edges count as inside, as in the loops' own tests.
+  bool outside = client.x < 0 || client.x > area.right || client.y < 0 || client.y > area.bottom;
+  if (!outside && !VoPointerOnOtherWindow(hwnd, next.pt)) return false;
+  ReleaseCapture();
+  if (!outside) return false;
+  ZeroMemory(msg, sizeof(*msg));
+  msg->hwnd = hwnd;
+  msg->message = WM_MOUSEMOVE;
+  msg->wParam = KeysBefore(next);
+  msg->lParam = next.lParam;
+  msg->time = next.time;
+  msg->pt = next.pt;
+  return true;
+}
+
 // Without idle, the loop waits for as long as the pointer stays inside; with it, it gives up.
 bool HoverNext(HWND hwnd, MSG* msg, bool* idle) {
   if (idle) *idle = false;
   for (;;) {
+    if (PressElsewhere(hwnd, msg)) return true;
     if (PeekMessageA(msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg->message != WM_QUIT) return true;
       PostQuitMessage((int)msg->wParam);

@@ -188,6 +188,23 @@ inline void ClickAt(POINT screen) {
   SendInput(1, &input[2], sizeof(INPUT));
 }
 
+// A tap at a screen point: the move there, the press and the release sent as one, as a quick
+// hand (or a pointer moved by keys) makes them. All three wait in the queue together, so a
+// control that still holds the mouse when the move comes may take the press as well.
+inline void TapAt(POINT screen) {
+  INPUT input[3] = {};
+  int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+  input[0].type = INPUT_MOUSE;
+  input[0].mi.dx = screen.x * 65535 / w;
+  input[0].mi.dy = screen.y * 65535 / h;
+  input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input[1].type = INPUT_MOUSE;
+  input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  input[2].type = INPUT_MOUSE;
+  input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(3, input, sizeof(INPUT));
+}
+
 // The visible windows of a class: below parent, or the process's top-level ones.
 inline std::vector<HWND> Visible(HWND parent, DWORD pid, const char* cls) {
   std::vector<HWND> shown;

@@ -87,6 +87,7 @@ InputDriver& InputDriver::LeftUp() { return Add({Step::kMouse, 0, 0, MOUSEEVENTF
 InputDriver& InputDriver::RightDown() { return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTDOWN, 0, 0, nullptr}); }
 InputDriver& InputDriver::RightUp() { return Add({Step::kMouse, 0, 0, MOUSEEVENTF_RIGHTUP, 0, 0, nullptr}); }
 InputDriver& InputDriver::LeftClick(int x, int y) { return MoveTo(x, y).LeftDown().LeftUp(); }
+InputDriver& InputDriver::Tap(int x, int y) { return Add({Step::kTap, x, y, 0, 0, 0, nullptr}); }
 InputDriver& InputDriver::Wheel(int delta) { return Add({Step::kWheel, delta, 0, 0, 0, 0, nullptr}); }
 
 InputDriver& InputDriver::RightClick(int x, int y) { return MoveTo(x, y).RightDown().RightUp(); }
@@ -446,6 +447,27 @@ bool InputDriver::SendStep(const Step& step, std::string* why) {
     }
     case Step::kMouse: {
       return SendMouse(step.flags, why);
+    }
+    case Step::kTap: {
+      point_ = {step.x, step.y};
+      hasPoint_ = true;
+      pointReached_ = false;
+      POINT screen = point_;
+      if (!ClientToScreen(target_, &screen)) {
+        *why = "target window gone";
+        return false;
+      }
+      INPUT in[3];
+      ZeroMemory(in, sizeof(in));
+      for (INPUT& i : in) i.type = INPUT_MOUSE;
+      in[0].mi.dx = Normalise(screen.x, GetSystemMetrics(SM_CXSCREEN));
+      in[0].mi.dy = Normalise(screen.y, GetSystemMetrics(SM_CYSCREEN));
+      in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+      in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+      in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+      if (SendInput(3, in, sizeof(INPUT)) == 3) return true;
+      *why = "SendInput failed, error " + std::to_string(GetLastError());
+      return false;
     }
     case Step::kKey: {
       return SendKey(step.vk, (step.flags & KEYEVENTF_KEYUP) != 0, why);

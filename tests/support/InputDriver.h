@@ -36,6 +36,11 @@ class InputDriver {
   InputDriver& RightDown();
   InputDriver& RightUp();
   InputDriver& LeftClick(int x, int y);
+  // A tap at a client point: the move there, the left press and the release in one SendInput,
+  // the button events carrying no move of their own, as a quick hand or a pointer moved by keys
+  // makes them. All three wait in the queue together, so a control that holds the mouse when
+  // the move comes may take the press as well.
+  InputDriver& Tap(int x, int y);
   InputDriver& RightClick(int x, int y);
   // One turn of the wheel by delta (WHEEL_DELTA a notch away from the user, negative towards).
   InputDriver& Wheel(int delta);
@@ -63,8 +68,8 @@ class InputDriver {
 
  private:
   struct Step {
-    enum Kind { kMove, kMouse, kKey, kPause, kWait, kWheel } kind;
-    int x, y;                      // kMove: client point; kWheel: x the delta
+    enum Kind { kMove, kMouse, kKey, kPause, kWait, kWheel, kTap } kind;
+    int x, y;                      // kMove, kTap: client point; kWheel: x the delta
     DWORD flags;                   // kMouse: MOUSEEVENTF_*; kKey: KEYEVENTF_KEYUP or 0
     WORD vk;                       // kKey
     DWORD ms;                      // kPause, kWait

@@ -1,8 +1,8 @@
 // The tree control under the real mouse and keyboard: a click selects the row under the
 // pointer and tells the owner 32798, also when a quick hand brought the pointer there with one
-// move from a control that held the mouse; Ctrl+click adds to the selection, a click on a
-// folder row lists the folder and a second one closes it, and the last row hovered stays lit
-// after the pointer has left.
+// move from a control that held the mouse; a tap from the tree onto an edit beside it reaches
+// the edit; Ctrl+click adds to the selection, a click on a folder row lists the folder and a
+// second one closes it, and the last row hovered stays lit after the pointer has left.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTreeControlX.h"
 #include "input/VoButtonX.h"
@@ -134,6 +134,37 @@ TEST_F(TreeInput, AClickWithASingleMoveFromAControlThatHeldTheMouseChoosesTheRow
     for (VoTreeXDataElement* row : {a, b, c}) EXPECT_EQ(row == k.chosen ? 1 : 0, row->isSelect()) << row->GetStr();
   }
   DestroyWindow(button.GetHWND());
+}
+
+// The pointer rests on a row, where the tree's hover keeps the mouse, and a quick hand taps an
+// edit beside the tree at the height of a row: the move that leaves and the press come
+// together. The press reaches the edit, which takes the letters typed next; the tree chooses
+// nothing and keeps no focus.
+TEST_F(TreeInput, ATapFromTheTreeOntoAnEditBesideItReachesTheEdit) {
+  VoTreeXDataElement* a = list()->CreateRootTree(T("a"));
+  list()->CreateRootTree(T("b"));
+  tree.UpdateAreaPn();
+  HWND hwnd = area()->GetHWND();
+  HWND edit = CreateWindowA("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 240, 10, 140, 24, parent.hwnd(), nullptr,
+                            GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(edit, nullptr);
+  POINT onEdit = {30, 12};
+  MapWindowPoints(edit, hwnd, &onEdit, 1);
+  const DWORD uiThread = GetCurrentThreadId();
+  auto treeHolds = [&] { return ThreadInputState(uiThread).hwndCapture == hwnd; };
+
+  InputDriver input(hwnd);
+  input.StepGap(0).MoveTo(40, Middle(a) - 2).Pause(60).MoveTo(40, Middle(a)).WaitUntil(treeHolds, 3000).Pause(150);
+  input.Tap(onEdit.x, onEdit.y).Pause(100).Key('Q').Key('M');
+  ASSERT_TRUE(input.Run()) << input.error();
+  PumpMessages(100);
+  char text[16] = "";
+  GetWindowTextA(edit, text, sizeof text);
+  EXPECT_STREQ("qm", text);
+  EXPECT_EQ(edit, GetFocus());
+  EXPECT_EQ(0, parent.CountCommands(VoTreeXDataArea::kClickCommand)) << parent.Dump();
+  EXPECT_EQ(nullptr, area()->GetSelectElement());
+  DestroyWindow(edit);
 }
 
 TEST_F(TreeInput, ClickingAFolderListsItAndClickingAgainClosesIt) {

@@ -1,7 +1,10 @@
 // The colour palette under the real pointer: moving onto a swatch and clicking it reach the
-// listener and the parent.
+// listener and the parent; a tap from "その他の色", whose hover holds the mouse, chooses the
+// swatch under it; a press on another window right after a move over the swatches is that
+// window's.
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
+#include "InputDriver.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
 #include "input/VoColorPanel.h"
@@ -102,6 +105,69 @@ TEST(VoColorPanel, AClickWithASingleMoveChoosesTheSwatchUnderItAndTakesTheFocusO
   EXPECT_EQ(click->lParam, (LPARAM)red);
   EXPECT_EQ(listenerWindow.CountCommands(VoColorPanel::kSwatchCommand, 455), 1) << listenerWindow.Dump();
   EXPECT_EQ(GetFocus(), area);
+}
+
+// The pointer rests on "その他の色", whose hover holds the mouse, and a quick hand taps a swatch:
+// the one move goes to the chooser, which lets the mouse go, and the press alone reaches the
+// swatches. It chooses the swatch under it, not the one lit before, and not none.
+TEST(VoColorPanel, ATapFromTheOtherColoursButtonChoosesTheSwatchUnderIt) {
+  SetCursorPos(0, 0);
+  PaletteRig rig;
+  HWND area = rig.area;
+  HWND chooser = rig.panel.GetSonotaCho()->GetHWND();
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(chooser, nullptr);
+  RECT c;
+  GetClientRect(chooser, &c);
+  POINT onChooser = {c.right / 2, c.bottom / 2};
+  MapWindowPoints(chooser, area, &onChooser, 1);
+  const DWORD uiThread = GetCurrentThreadId();
+  auto chooserHolds = [&] { return ThreadInputState(uiThread).hwndCapture == chooser; };
+  struct Case {
+    const char* id;
+    int litRow, litColumn;  // the swatch the pointer passed over first; -1: none
+  };
+  const Case cases[] = {{"none lit before", -1, -1}, {"another lit before", 2, 3}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    rig.listenerWindow.Clear();
+    InputDriver input(area);
+    input.StepGap(0);
+    // Swatch (row, column) at 5 + 16 * column by 5 + 16 * row, 15 square, drawn a pixel up-left.
+    if (k.litRow >= 0) input.MoveTo(12 + 16 * k.litColumn, 12 + 16 * k.litRow).Pause(80);
+    input.MoveTo(onChooser.x - 2, onChooser.y).Pause(60).MoveTo(onChooser.x, onChooser.y);
+    input.WaitUntil(chooserHolds, 3000).Pause(150);
+    // Swatch (6, 1), the red one, at 21..36 by 101..116.
+    input.Tap(28, 108).Pause(GetDoubleClickTime() + 50).MoveTo(300, 10);
+    ASSERT_TRUE(input.Run()) << input.error();
+    PumpMessages(100);
+    const RecordedMessage* click = rig.listenerWindow.FindCommand(VoColorPanel::kSwatchCommand, 455);
+    ASSERT_NE(click, nullptr) << rig.listenerWindow.Dump();
+    EXPECT_EQ(click->lParam, (LPARAM)rig.panel.GetColorCho(6, 1));
+    EXPECT_EQ(rig.listenerWindow.CountCommands(VoColorPanel::kSwatchCommand, 455), 1) << rig.listenerWindow.Dump();
+  }
+  SetCursorPos(0, 0);
+}
+
+// The palette reads the message after a move over its swatches itself; a press that comes next
+// on another window (the pointer's window changed under it without a move) goes to that window
+// and chooses nothing here.
+TEST(VoColorPanel, APressOnAnotherWindowAfterAMoveOverTheSwatchesIsThatWindows) {
+  PaletteRig rig;
+  HWND area = rig.area;
+  ASSERT_NE(area, nullptr);
+  RecordingWindow other(400, 300, 100, 60);
+  other.Record(WM_LBUTTONDOWN);
+  other.Record(WM_LBUTTONUP);
+  const LPARAM onRed = MAKELPARAM(28, 108);
+  PostMessageA(area, WM_MOUSEMOVE, 0, onRed);
+  PostMessageA(other.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  PostMessageA(other.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  PumpMessages(100);
+  EXPECT_EQ(other.Count(WM_LBUTTONDOWN), 1) << other.Dump();
+  EXPECT_EQ(other.Count(WM_LBUTTONUP), 1) << other.Dump();
+  EXPECT_EQ(rig.listenerWindow.CountCommands(VoColorPanel::kSwatchCommand, 455), 0) << rig.listenerWindow.Dump();
+  EXPECT_NE(GetCapture(), area);
 }
 
 }  // namespace
