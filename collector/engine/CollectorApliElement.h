@@ -79,9 +79,7 @@ class CollectorApliElement : public VoApliElement {
   // The name the data server's certificate must carry: data_cert_name, else the host.
   char* GetDataServerCertName() { return dataServerCertName[0] ? dataServerCertName : dataServerHost; }
   // The name the update server's certificate must carry: update_cert_name, else its host.
-  char* GetUpdateServerCertName() {
-    return updateServerCertName[0] ? updateServerCertName : GetUploadHost();
-  }
+  char* GetUpdateServerCertName() { return updateServerCertName[0] ? updateServerCertName : GetUploadHost(); }
   SSL* GetDataServerConnection() { return dataServerTls; }
 
   // Fills both notify-icon records for the owner window (id 712, WM_USER callback, tips
@@ -140,7 +138,7 @@ class CollectorApliElement : public VoApliElement {
   char dataServerPassword[260];
   char dataServerHost[260];
   char dataServerPort[260];
-  char dataServerCertName[260];  // data_cert_name; empty: the host
+  char dataServerCertName[260];    // data_cert_name; empty: the host
   char updateServerCertName[260];  // update_cert_name; empty: the update host
   WSADATA wsaData;
 

@@ -11,13 +11,14 @@
 #include "frame/VoScrollAxis.h"
 #include "frame/VoScrollMath.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoCommands.h"
 #include "window/VoCaptureLoop.h"
 #include "window/VoHitTest.h"
 #include "window/VoWindowInstance.h"
 
 namespace {
 char kThumb[] = "slider";
-const int kLeftId = 32778, kRightId = 32779, kUpId = 32780, kDownId = 32781, kThumbId = 32782;
+const int kThumbId = 32782;
 
 bool LeftButtonDown() { return GetKeyState(VK_LBUTTON) < 0; }
 }  // namespace
@@ -155,8 +156,8 @@ int VoScrollControl2::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   // The bar's own arrows name themselves as lParam: one step, not an amount.
   LPARAM amount = (lParam == (LPARAM)smallBt || lParam == (LPARAM)largeBt) ? 0 : lParam;
   switch (id) {
-    case kRightId:
-    case kDownId: {
+    case vo_cmd::kScrollRight:
+    case vo_cmd::kScrollDown: {
       if (position == maximum) {
         SetTimer(hwnd, kGrowTimer, nextTime, nullptr);
       } else {
@@ -164,8 +165,8 @@ int VoScrollControl2::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       }
       return 1;
     }
-    case kLeftId:
-    case kUpId: {
+    case vo_cmd::kScrollLeft:
+    case vo_cmd::kScrollUp: {
       if (position == minimum) {
         SetTimer(hwnd, kStartTimer, nextTime, nullptr);
       } else {
@@ -271,7 +272,7 @@ int VoScrollControl2::OnTimer(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     default: {
       if (!mouseOnElm || lstrcmpA(mouseOnElm->GetMyClassName(), "VoPanelScrollButtonElement") != 0) return 1;
       int id = LOWORD((UINT_PTR)mouseOnElm->GetHMenu());
-      bool towardStart = id == kLeftId || id == kUpId;
+      bool towardStart = id == vo_cmd::kScrollLeft || id == vo_cmd::kScrollUp;
       if (towardStart ? position == minimum : position == maximum) return 1;
       return mouseOnElm->OnTimer(hwnd, wParam, lParam);
     }

@@ -12,13 +12,14 @@
 #include "frame/VoScrollAxis.h"
 #include "frame/VoScrollMath.h"
 #include "gdi/VoSharedResources.h"
+#include "window/VoCommands.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoHitTest.h"
 
 namespace {
 char kVThumb[] = "vscrollSrider";
 char kHThumb[] = "hscrollSrider";
-const int kUp = 32780, kDown = 32781, kLeftKind = 32778, kRightKind = 32779, kThumbId = 32782;
+const int kThumbId = 32782;
 
 }  // namespace
 
@@ -78,13 +79,13 @@ int VoScrollControl::OnSriderMsg(HWND, UINT, LPARAM) { return 1; }
 int VoScrollControl::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
   switch (id) {
-    case kLeftKind:
-    case kUp: {
+    case vo_cmd::kScrollLeft:
+    case vo_cmd::kScrollUp: {
       if (position != minimum) OnSridbtRedMsg(hwnd, id, lParam);
       return 1;
     }
-    case kRightKind:
-    case kDown: {
+    case vo_cmd::kScrollRight:
+    case vo_cmd::kScrollDown: {
       if (position != maximum) OnSridbtAddMsg(hwnd, id, lParam);
       return 1;
     }

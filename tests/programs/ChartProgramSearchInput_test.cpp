@@ -14,12 +14,12 @@
 namespace ChartProgramSearchInput_test {
 
 using namespace chart_rig;
+using chart_pixels::CandlesShown;
 using program_rig::At;
 using program_rig::ClickAt;
 using program_rig::PersonClick;
 using program_rig::ShownAnywhere;
 using program_rig::Type;
-using chart_pixels::CandlesShown;
 
 namespace {
 

@@ -114,8 +114,8 @@ TEST(MainPanelMirror, ACodeListReloadDuringTheIndexMirrorKeepsTheWindowAnswering
     EXPECT_TRUE(PumpUntil([&] { return FileSize(partial) > before + 64 * 1024; }, 20000))
         << "the index's mirror did not go on";
     probe.Wait();
-    std::printf("code-list reload during the mirror: %lu ms, the window's answer: %lu ms\n",
-                (unsigned long)reloadMs, (unsigned long)probe.Ms());
+    std::printf("code-list reload during the mirror: %lu ms, the window's answer: %lu ms\n", (unsigned long)reloadMs,
+                (unsigned long)probe.Ms());
     EXPECT_LT(reloadMs, kAnswerBoundMs) << "the reload waited for the mirror";
     EXPECT_TRUE(probe.Answered());
     EXPECT_LT(probe.Ms(), kAnswerBoundMs);

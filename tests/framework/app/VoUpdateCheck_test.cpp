@@ -394,9 +394,9 @@ TEST(VoUpdateCheckServiceTest, TextProtocolFetchesTheUpdaterAndReportsOldFiles) 
 TEST(VoUpdateCheckServiceTest, OnlyTheWholeAnnouncedUpdaterReplacesTheLocalOne) {
   struct Case {
     const char* id;
-    const char* answer;  // sent for "UpdateFile,"
-    bool closeAfter;     // the service closes the connection after its answer
-    const char* updater; // the local updater afterwards
+    const char* answer;   // sent for "UpdateFile,"
+    bool closeAfter;      // the service closes the connection after its answer
+    const char* updater;  // the local updater afterwards
   };
   const std::string kUpdater = "new updater";
   const Case cases[] = {

@@ -171,7 +171,8 @@ TEST(DataTorikomiInput, TheBackupBoxAndRunOnTheRegistrationPage) {
 // The dark pixels of the titles' row (名前, 更新日時, サイズ) of the tab's file list, as the
 // screen shows it.
 int TitlePixels(ImportRig& rig) {
-  VoFileExprolerBottom* list = rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetExproler()->GetVoFileExprolerBottom();
+  VoFileExprolerBottom* list =
+      rig.panel->GetDataTorikomi()->GetCsvFilePanel()->GetExproler()->GetVoFileExprolerBottom();
   HWND area = list->GetCanpusPanelArea()->GetHWND();
   RECT r;
   GetClientRect(area, &r);
