@@ -16,6 +16,13 @@ namespace CollectorProgramFtp_test {
 namespace ct = collector_test;
 namespace cr = chart_rig;
 
+// The configuration lines of the fixture's TLS server as the data server, by its certificate's
+// name.
+std::string DataAccount(FixtureState& state) {
+  return "data_host=127.0.0.1\r\ndata_port=" + state.Get("tls_port") + "\r\ndata_user=" + state.Get("user") +
+         "\r\ndata_password=" + state.Get("password") + "\r\ndata_cert_name=" + state.Get("cert_name") + "\r\n";
+}
+
 TEST(CollectorProgramFtp, TheStartLogsInToAServerWhoseCertificateCarriesTheConfiguredName) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
@@ -26,9 +33,7 @@ TEST(CollectorProgramFtp, TheStartLogsInToAServerWhoseCertificateCarriesTheConfi
   ASSERT_TRUE(program.ok());
   const std::string port = state.Get("tls_port");
   cr::WriteAll(program.File("dunmorrow.cfg"),
-               "data_host=127.0.0.1\r\ndata_port=" + port + "\r\ndata_user=" + state.Get("user") +
-                   "\r\ndata_password=" + state.Get("password") + "\r\ndata_cert_name=" + state.Get("cert_name") +
-                   "\r\nca_file=" + WinePath(state.Get("ca_file")) + "\r\n");
+               DataAccount(state) + "ca_file=" + WinePath(state.Get("ca_file")) + "\r\n");
   ct::CollectorProcess collector;
   ASSERT_TRUE(collector.Start(program.path()));
   HWND main = ct::WaitReady(&collector);
@@ -52,11 +57,8 @@ TEST(CollectorProgramFtp, TheUpdateCheckTrustsTheUpdateServerByItsConfiguredName
   cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
   ASSERT_TRUE(program.ok());
   // The fixture's own update server serves a "wait.gif" newer than any.
-  const std::string port = state.Get("tls_port");
   cr::WriteAll(program.File("dunmorrow.cfg"),
-               "data_host=127.0.0.1\r\ndata_port=" + port + "\r\ndata_user=" + state.Get("user") +
-                   "\r\ndata_password=" + state.Get("password") + "\r\ndata_cert_name=" + state.Get("cert_name") +
-                   "\r\nupdate_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") +
+               DataAccount(state) + "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") +
                    "\r\nupdate_user=" + state.Get("user") + "\r\nupdate_password=" + state.Get("password") +
                    "\r\nupdate_cert_name=" + state.Get("cert_name") + "\r\nca_file=" + WinePath(state.Get("ca_file")) +
                    "\r\n");

@@ -167,12 +167,10 @@ inline std::string BoxText(HWND box) {
   return text;
 }
 
-// A real left click at a screen point, the pointer moved there first: for another process's
-// window, which the input driver cannot raise.
-inline void ClickAt(POINT screen) {
-  SetCursorPos(screen.x, screen.y);
-  INPUT input[3] = {};
+// A move to a screen point, a left press and its release, for SendInput.
+inline void ClickInputs(POINT screen, INPUT (&input)[3]) {
   int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+  input[0] = input[1] = input[2] = INPUT{};
   input[0].type = INPUT_MOUSE;
   input[0].mi.dx = screen.x * 65535 / w;
   input[0].mi.dy = screen.y * 65535 / h;
@@ -181,6 +179,14 @@ inline void ClickAt(POINT screen) {
   input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   input[2].type = INPUT_MOUSE;
   input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+}
+
+// A real left click at a screen point, the pointer moved there first: for another process's
+// window, which the input driver cannot raise.
+inline void ClickAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT input[3];
+  ClickInputs(screen, input);
   SendInput(1, &input[0], sizeof(INPUT));
   PumpMessages(150);
   SendInput(1, &input[1], sizeof(INPUT));
@@ -192,16 +198,8 @@ inline void ClickAt(POINT screen) {
 // hand (or a pointer moved by keys) makes them. All three wait in the queue together, so a
 // control that still holds the mouse when the move comes may take the press as well.
 inline void TapAt(POINT screen) {
-  INPUT input[3] = {};
-  int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
-  input[0].type = INPUT_MOUSE;
-  input[0].mi.dx = screen.x * 65535 / w;
-  input[0].mi.dy = screen.y * 65535 / h;
-  input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  input[1].type = INPUT_MOUSE;
-  input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  input[2].type = INPUT_MOUSE;
-  input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  INPUT input[3];
+  ClickInputs(screen, input);
   SendInput(3, input, sizeof(INPUT));
 }
 
