@@ -40,6 +40,7 @@
 namespace {
 char kTitle[] = "dunmorrow";
 char kClassName[] = "dunmorrow";
+const char kInstanceMutex[] = "dunmorrow.instance";
 const UINT kTrayId = 712;
 const int kTitleHeight = 31;
 const DWORD kUpdateCheckStopMs = 3000;
@@ -320,7 +321,7 @@ void RunFromProgramFolder() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   // A second collector would run a second engine and pipe server on the same data.
-  if (FindWindowA(kClassName, kTitle)) {
+  if (!VoHoldSingleInstance(kInstanceMutex)) {
     MessageBoxA(nullptr, "dunmorrowはすでに起動しております。", kTitle, MB_OK);
     return 0;
   }

@@ -49,6 +49,7 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       searchDrop(nullptr),
       tabs(new VoTabControlX(const_cast<char*>(""), 0, 0, 0, 0)),
       recentOpen(0),
+      asking(0),
       toolPropertyPage(nullptr),
       reloadThread(nullptr),
       generation(0),

@@ -94,8 +94,11 @@ class HomePanel : public VoPanelX {
   virtual int OpenChartFilePath(const char* path);
   // Before something drops the working copy's unsaved drawing steps (another document opened,
   // the program closed): asks the question given, Yes and No with No the default, as New
-  // asks. 1 to go on (nothing unsaved, or Yes), 0 to keep everything as it is.
+  // asks. 1 to go on (nothing unsaved, or Yes), 0 to keep everything as it is, and 0 while
+  // another question stands: what that question's answer drops is not to go under it.
   int MayDropUnsavedSteps(const char* question);
+  // 1 while a document question stands.
+  int IsAsking() const { return asking; }
   // Opens the document named by the program's command line (without its quotes).
   virtual int OpenCommandLineChartFile(HWND hwnd, int command, void* list);
   // Asks first; Yes starts the untitled document, No keeps the current one.
@@ -213,6 +216,9 @@ class HomePanel : public VoPanelX {
   void OnDocumentDone(int what, int result);
   // The shadow panel over the main window.
   void ShowShadow();
+  // A document question (Yes and No, No the default) owned by the main window, which takes
+  // no input while it stands; 1 for Yes. 0 without asking while another stands.
+  int AskDocumentQuestion(const char* question);
   void SetTitleDocText(const char* text);
   void SetStatusText(const char* text);
   // Starts the save thread on path (null: the saved path) under the charts' loading pictures.
@@ -267,6 +273,7 @@ class HomePanel : public VoPanelX {
   VoTabX* periodTabs[4];                  // owned by the strip's list
   RECT yomikomiRects[4];                  // where each animation shows
   int recentOpen;                         // 1 from a recent document's choice until its open has ended
+  int asking;                             // 1 while a document question stands
   VoControl* toolPropertyPage;            // not owned: the main panel's
   HANDLE reloadThread;                    // owned
   std::atomic<int> generation;

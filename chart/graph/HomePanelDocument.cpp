@@ -96,13 +96,26 @@ const char kDocumentBusyText[] = "ファイルの読み書きが終わるまで�
 
 }  // namespace
 
+int HomePanel::AskDocumentQuestion(const char* question) {
+  if (asking) return 0;
+  // Owned, so that the window stays disabled under the question: a second click on its × or
+  // a tool bar button would otherwise ask again inside this box's loop, and the inner answer
+  // could end the window the outer one still works on.
+  HWND owner = apli != nullptr ? apli->GetApliHWND() : nullptr;
+  asking = 1;
+  int answer = MessageBoxA(owner, question, "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+  asking = 0;
+  return answer == IDYES ? 1 : 0;
+}
+
 int HomePanel::MayDropUnsavedSteps(const char* question) {
+  if (asking) return 0;
   if (!document.HasUnsavedSteps()) return 1;
-  // No owner, as New's question: the shadow panel covers the window meanwhile.
-  return MessageBoxA(nullptr, question, "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES ? 1 : 0;
+  return AskDocumentQuestion(question);
 }
 
 int HomePanel::OpenChartFile(HWND, int, void*) {
+  if (asking) return 1;
   ShowShadow();
   if (!MayDropUnsavedSteps(kDropUnsavedForOpenText)) {
     HideShadow();
@@ -208,10 +221,10 @@ int HomePanel::SaveAsChartFile(HWND hwnd, int, void*) {
 }
 
 int HomePanel::NewChartFile(HWND, int, void*) {
+  // The standing question keeps the shadow it showed.
+  if (asking) return 1;
   ShowShadow();
-  int answer = MessageBoxA(nullptr, "現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?",
-                           "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
-  if (answer == IDYES) {
+  if (AskDocumentQuestion("現在の作業状態を初期化して新しいファイルを作成してもよろしいですか?")) {
     if (document.IsThreadRunning()) {
       SetStatusText(kDocumentBusyText);
     } else {

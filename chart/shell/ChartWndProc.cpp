@@ -32,6 +32,9 @@ const char kDropUnsavedForCloseText[] = "保存されていない描画の変更
 // was, so an update accepted for this close waits for the help menu again.
 bool MayCloseChartWnd(ChartWndData* record) {
   HomePanel* home = record != nullptr ? record->mainPanel->GetHomePanel() : nullptr;
+  // A close that comes while a question stands is refused and leaves that question's update
+  // alone: the window and its record must outlive the answer.
+  if (home != nullptr && home->IsAsking()) return false;
   if (home == nullptr || home->MayDropUnsavedSteps(kDropUnsavedForCloseText)) return true;
   record->apli->SetUpdateAccepted(0);
   return false;

@@ -18,6 +18,7 @@
 namespace {
 char kClassName[] = "Quillmarket";
 char kTitle[] = "Quillmarket";
+const char kInstanceMutex[] = "Quillmarket.instance";
 const int kAccelerators = 109;
 
 void RunFromProgramFolder() {
@@ -41,7 +42,9 @@ void OpenCommandLineDocument(HWND main, const char* commandLine) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand) {
-  if (FindWindowA(kClassName, kTitle)) {
+  // Two programs would empty each other's temporary folder (the untitled document, downloads
+  // waiting for registration).
+  if (!VoHoldSingleInstance(kInstanceMutex)) {
     MessageBoxA(nullptr, "Quillmarketはすでに起動しております。", kTitle, MB_OK);
     return 0;
   }

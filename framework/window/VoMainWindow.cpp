@@ -51,6 +51,16 @@ HWND VoInitInstanceHWND_Nijyu(char* title, char* className, HINSTANCE instance, 
   return CreateMainWindow(title, className, instance, showCommand);
 }
 
+bool VoHoldSingleInstance(const char* name) {
+  HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
+  if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mutex);
+    return false;
+  }
+  // Never closed: the system lets it go with the process, whichever way it ends.
+  return true;
+}
+
 void VoDoEvents() {
   MSG msg;
   if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

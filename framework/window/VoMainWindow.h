@@ -10,6 +10,11 @@ VOFC_API HWND VoInitInstanceHWND(char* title, char* className, HINSTANCE instanc
 VOFC_API int VoInitInstance(char* title, char* className, HINSTANCE instance, int showCommand);
 VOFC_API HWND VoInitInstanceHWND_Nijyu(char* title, char* className, HINSTANCE instance, int showCommand, int flag);
 
+// Takes the named mutex that marks a program's one running instance and holds it until the
+// process ends; false when another process holds it. A program takes it as its first step:
+// a check for its window would let two quick starts through before either window exists.
+VOFC_API bool VoHoldSingleInstance(const char* name);
+
 // Takes at most one waiting message and dispatches it; never blocks.
 VOFC_API void VoDoEvents();
 VOFC_API void DoEvents();
