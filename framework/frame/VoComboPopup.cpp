@@ -11,6 +11,7 @@
 #include "window/VoHitTest.h"
 #include "window/VoPanelControlElement.h"
 #include "window/VoCaptureLoop.h"
+#include "window/VoCommands.h"
 #include "window/VoWindowInstance.h"
 #include "window/VoStandbyPopup.h"
 
@@ -123,8 +124,8 @@ void VoComboPopup::InvalidateRows(HWND hwnd) {
   InvalidateRect(hwnd, &r, FALSE);
 }
 
-void VoComboPopup::ScrollBack() { vertScroll->OnSridbtRedMsg(vertScroll->GetHWND(), 32780, 0); }
-void VoComboPopup::ScrollForward() { vertScroll->OnSridbtAddMsg(vertScroll->GetHWND(), 32781, 0); }
+void VoComboPopup::ScrollBack() { vertScroll->OnSridbtRedMsg(vertScroll->GetHWND(), vo_cmd::kScrollUp, 0); }
+void VoComboPopup::ScrollForward() { vertScroll->OnSridbtAddMsg(vertScroll->GetHWND(), vo_cmd::kScrollDown, 0); }
 
 void VoComboPopup::PlaceBar() {
   int count = stringList ? stringList->GetElmCount() : 0;

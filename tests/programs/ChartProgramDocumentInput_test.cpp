@@ -1,7 +1,8 @@
 // The running chart program's document under the real pointer: a line drawn with the palette's
 // 直線 and not saved is not dropped without a word. The tool bar's open button and the title
-// bar's × ask first; No keeps the program, its document and the line as they were. With
-// nothing unsaved (the line undone) the open dialog comes at once and × closes the program.
+// bar's × ask first, once however often × is clicked while the question stands; No keeps the
+// program, its document and the line as they were, Yes ends the program once. With nothing
+// unsaved (the line undone) the open dialog comes at once and × closes the program.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
@@ -90,6 +91,17 @@ HWND WaitQuestion(DWORD pid, DWORD ms) {
   return box != nullptr && IsWindowVisible(box) ? box : nullptr;
 }
 
+// The questions of the process that stand on the screen.
+int StandingQuestions(DWORD pid) {
+  int count = 0;
+  for (HWND box : program_rig::WindowsOf(pid, "#32770")) {
+    char caption[64] = "";
+    GetWindowTextA(box, caption, sizeof caption);
+    if (IsWindowVisible(box) && strcmp(caption, kQuestionCaption) == 0) ++count;
+  }
+  return count;
+}
+
 // The tool bar's open button: the fourth of the document buttons from 140 pixels before the
 // right edge, 25 square, 6 from the top.
 POINT OpenButton(HWND main, DWORD pid) {
@@ -100,30 +112,25 @@ POINT OpenButton(HWND main, DWORD pid) {
   return ClientPoint(bar, c.right - 140 + 2 * 27 + 12, 6 + 12);
 }
 
+// The tool bar's recent-documents drop-down: the arrow right of the open button, 11 wide.
+POINT RecentButton(HWND main, DWORD pid) {
+  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
+  if (bar == nullptr) return {-1, -1};
+  RECT c;
+  GetClientRect(bar, &c);
+  return ClientPoint(bar, c.right - 140 + 79 + 5, 6 + 12);
+}
+
 // The title bar's ×.
 POINT CloseItem(HWND main, DWORD pid) {
   HWND close = FirstVisible(main, pid, "voclosewindow");
   return close != nullptr ? Centre(close) : POINT{-1, -1};
 }
 
-}  // namespace
-
-TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
-  ProgramFolder folder;
-  ASSERT_TRUE(folder.ok());
-  ChartLock lock;
-  RemoveTree(DataRoot());
-  WriteCodes({"7203"}, "7203,線のテスト自動車,輸送用機器,東証プライム\r\n");
-  if (HasFatalFailure()) return;
-  ChartProcess p;
-  HWND main = p.StartInFront(folder.path());
-  ASSERT_NE(main, nullptr);
-  const DWORD pid = p.Id();
-  ASSERT_TRUE(PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 20000)) << "the daily chart draws";
-  const chart_pixels::ScreenShot clean = ShownChart(main);
-
-  // 直線, the sixth drawing tool down the palette (30 pixels apart from 10), then a drag across
-  // the daily chart.
+// 直線, the sixth drawing tool down the palette (30 pixels apart from 10), then a drag across
+// the daily chart; the chart before and after it.
+void DrawLine(HWND main, DWORD pid, chart_pixels::ScreenShot* clean, chart_pixels::ScreenShot* drawn) {
+  *clean = ShownChart(main);
   HWND palette = FirstVisible(main, pid, "HomeLeftPanel");
   ASSERT_NE(palette, nullptr);
   PersonClick(ClientPoint(palette, 4 + 12, 10 + 5 * 30 + 12));
@@ -136,8 +143,52 @@ TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
   program_rig::MoveTo(ClientPoint(canvas, area.right / 4 + 20, area.bottom / 2 - 10));
   program_rig::MoveTo(ClientPoint(canvas, area.right / 2, area.bottom / 3));
   LeftButton(MOUSEEVENTF_LEFTUP);
-  const chart_pixels::ScreenShot drawn = ShownChart(main);
-  ASSERT_FALSE(Same(drawn, clean)) << "the line shows on the chart";
+  *drawn = ShownChart(main);
+  ASSERT_FALSE(Same(*drawn, *clean)) << "the line shows on the chart";
+}
+
+// The program started with one priced code and shown with its daily chart; a recent document
+// listed when one is given.
+HWND StartWithChart(ChartProcess* p, const ProgramFolder& folder, const std::string& recent = "") {
+  RemoveTree(DataRoot());
+  WriteCodes({"7203"}, "7203,線のテスト自動車,輸送用機器,東証プライム\r\n");
+  if (!recent.empty()) {
+    WriteAll(recent, "");
+    const std::string row = "CREATE TABLE fileopentb (path TEXT PRIMARY KEY,time INTEGER);"
+                            "INSERT INTO fileopentb VALUES ('" + recent + "',1);";
+    EXPECT_TRUE(Exec(DataRoot() + "\\fileopenhis.db", VoSjisToUtf8(row.c_str()).c_str()));
+  }
+  HWND main = p->StartInFront(folder.path());
+  if (main != nullptr && !PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 20000)) return nullptr;
+  return main;
+}
+
+// Two clicks on the title bar's ×, the second while the first's question stands: the question
+// once it shows, null when none does. Without its owner disabled under it, the second click
+// asked again inside the first question's loop.
+HWND CloseTwice(HWND main, DWORD pid) {
+  PersonClick(CloseItem(main, pid));
+  PersonClick(CloseItem(main, pid));
+  HWND box = WaitQuestion(pid, 10000);
+  PumpMessages(1000);
+  return box;
+}
+
+}  // namespace
+
+TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  ScopedTempDir docs("chartdoc");
+  ChartProcess p;
+  HWND main = StartWithChart(&p, folder, docs.File("前回.qmkt"));
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  chart_pixels::ScreenShot clean, drawn;
+  DrawLine(main, pid, &clean, &drawn);
+  if (HasFatalFailure()) return;
+  HWND palette = FirstVisible(main, pid, "HomeLeftPanel");
 
   // The open button: the question, and No keeps the line; no open dialog follows.
   PersonClick(OpenButton(main, pid));
@@ -152,14 +203,38 @@ TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
   EXPECT_EQ(FindBox(pid, kOpenDialogTitle), nullptr) << "No opens nothing";
   EXPECT_TRUE(LineShown(ShownChart(main), clean, drawn)) << "the line stays after No";
 
-  // The ×: the same question, and No keeps the program running with the line.
-  PersonClick(CloseItem(main, pid));
+  // The recent document: the same question, and No opens nothing and takes the shadow away.
+  PersonClick(RecentButton(main, pid));
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        RECT r;
+        return (list = program_rig::ShownAnywhere(pid, "vocombopopup")) != nullptr && GetWindowRect(list, &r) &&
+               r.bottom - r.top > 0;
+      },
+      10000))
+      << "the recent documents drop down";
+  PumpMessages(300);
+  PersonClick(At(list, 40, 10));
   box = WaitQuestion(pid, 10000);
+  ASSERT_NE(box, nullptr) << "a recent document asks first";
+  EXPECT_NE(program_rig::BoxText(box).find("別のファイルを開いて"), std::string::npos) << program_rig::BoxText(box);
+  PersonClick(Centre(GetDlgItem(box, IDNO)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "No closes the question";
+  PumpMessages(1000);
+  EXPECT_EQ(StandingQuestions(pid), 0) << "no question is left behind";
+  EXPECT_TRUE(LineShown(ShownChart(main), clean, drawn)) << "the line stays after No, the shadow gone";
+
+  // The ×, twice: the same question, once, and No keeps the program running with the line.
+  box = CloseTwice(main, pid);
   ASSERT_NE(box, nullptr) << "closing the program asks first";
   EXPECT_NE(program_rig::BoxText(box).find("終了"), std::string::npos) << program_rig::BoxText(box);
+  EXPECT_EQ(StandingQuestions(pid), 1) << "the second click asks nothing";
+  SaveScreenShotIfAsked("program_document_close_question");
   PersonClick(Centre(GetDlgItem(box, IDNO)));
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "No closes the question";
   EXPECT_FALSE(p.WaitEnd(1500)) << "No keeps the program";
+  EXPECT_EQ(StandingQuestions(pid), 0) << "no question is left behind";
   ASSERT_TRUE(IsWindow(main));
   EXPECT_TRUE(LineShown(ShownChart(main), clean, drawn)) << "the line stays after No";
 
@@ -187,6 +262,35 @@ TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
       << "× closes the program";
   EXPECT_FALSE(asked) << "no question with nothing unsaved";
   EXPECT_EQ(p.ExitCode(), 0u);
+  RemoveTree(DataRoot());
+}
+
+TEST(ChartProgramDocumentInput, YesToTheCloseQuestionEndsTheProgramOnce) {
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  ChartProcess p;
+  HWND main = StartWithChart(&p, folder);
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  chart_pixels::ScreenShot clean, drawn;
+  DrawLine(main, pid, &clean, &drawn);
+  if (HasFatalFailure()) return;
+
+  HWND box = CloseTwice(main, pid);
+  ASSERT_NE(box, nullptr) << "closing the program asks first";
+  EXPECT_EQ(StandingQuestions(pid), 1) << "the second click asks nothing";
+  PersonClick(Centre(GetDlgItem(box, IDYES)));
+  int asked = 0;
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        asked = asked > StandingQuestions(pid) ? asked : StandingQuestions(pid);
+        return p.WaitEnd(0);
+      },
+      30000))
+      << "Yes ends the program";
+  EXPECT_EQ(asked, 0) << "no question after Yes";
+  EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
   RemoveTree(DataRoot());
 }
 

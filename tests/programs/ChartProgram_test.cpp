@@ -74,6 +74,29 @@ TEST_F(ChartProgram, ASecondStartIsRefusedWithItsMessageAndEndsWithZero) {
   EXPECT_TRUE(first.Close(main));
 }
 
+// Two starts close together, before either window exists: one says so and ends, the other
+// runs with its untitled document in its temporary folder, which the refused one left alone.
+TEST_F(ChartProgram, OfTwoQuickStartsOneRunsAndTheOtherLeavesItsTemporaryFolderAlone) {
+  ChartProcess starts[2];
+  ASSERT_TRUE(starts[0].Start(folder_->path()));
+  ASSERT_TRUE(starts[1].Start(folder_->path()));
+  HWND box = nullptr;
+  const int refused = program_rig::WhichShowsBox(starts[0].Id(), starts[1].Id(), "Quillmarket", &box, 30000);
+  ASSERT_GE(refused, 0) << "one of the two says the program runs";
+  EXPECT_EQ(BoxText(box), "Quillmarketはすでに起動しております。");
+  ChartProcess& running = starts[1 - refused];
+  HWND main = running.WaitShown(60000);
+  ASSERT_NE(main, nullptr);
+  const std::string untitled = DataRoot() + "\\tmp\\無題.qmkt";
+  EXPECT_TRUE(Exists(untitled));
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(starts[refused].WaitEnd(20000));
+  EXPECT_EQ(starts[refused].ExitCode(), 0u);
+  EXPECT_TRUE(Exists(untitled)) << "the running program's untitled document stays";
+  EXPECT_EQ(FindWindowA("Quillmarket", "Quillmarket"), main) << "the running program goes on";
+  EXPECT_TRUE(running.Close(main));
+}
+
 TEST_F(ChartProgram, AFirstStartMakesTheDataFoldersTheLogAndTheDefaultWindow) {
   ChartProcess p;
   ASSERT_TRUE(p.Start(folder_->path()));

@@ -37,6 +37,28 @@ TEST(CollectorTray, StartsHiddenBehindItsTrayIconAndRefusesASecondInstance) {
   EXPECT_TRUE(first.WaitEnd(20000));
 }
 
+// Two starts close together, before either window exists: one says so and ends, the other
+// runs alone with its scheduler and its pipe.
+TEST(CollectorTray, OfTwoQuickStartsOneRunsAndTheOtherEndsWithItsMessage) {
+  CollectorLock lock;
+  CollectorProcess starts[2];
+  ASSERT_TRUE(starts[0].Start());
+  ASSERT_TRUE(starts[1].Start());
+  HWND box = nullptr;
+  const int refused = program_rig::WhichShowsBox(starts[0].Id(), starts[1].Id(), "dunmorrow", &box, 30000);
+  ASSERT_GE(refused, 0) << "one of the two says the collector runs";
+  EXPECT_EQ(BoxText(box), "dunmorrowはすでに起動しております。");
+  HWND main = WaitReady(&starts[1 - refused]);
+  ASSERT_NE(main, nullptr);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(starts[refused].WaitEnd(20000));
+  EXPECT_EQ(starts[refused].ExitCode(), 0u);
+  EXPECT_EQ(FindWindowA("dunmorrow", "dunmorrow"), main) << "the running collector goes on";
+  EXPECT_TRUE(PipeAnswers());
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(starts[1 - refused].WaitEnd(20000));
+}
+
 TEST(CollectorTray, NoKeepsItRunningYesWritesTheEndLineSavesTheWindowAndStopsThePipe) {
   CollectorLock lock;
   CollectorProcess p;

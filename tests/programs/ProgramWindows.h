@@ -161,6 +161,20 @@ inline HWND FindBox(DWORD pid, const char* caption) {
   return found.box;
 }
 
+// Of two processes started back to back, the one that shows a box with the caption: 0 for
+// the first, 1 for the second, -1 when neither does within the time. The box in *box.
+inline int WhichShowsBox(DWORD first, DWORD second, const char* caption, HWND* box, DWORD ms) {
+  int which = -1;
+  PumpUntil(
+      [&] {
+        if ((*box = FindBox(first, caption)) != nullptr) which = 0;
+        if (which < 0 && (*box = FindBox(second, caption)) != nullptr) which = 1;
+        return which >= 0;
+      },
+      ms);
+  return which;
+}
+
 inline std::string BoxText(HWND box) {
   char text[512] = "";
   GetDlgItemTextA(box, 0xFFFF, text, sizeof(text));
