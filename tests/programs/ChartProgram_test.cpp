@@ -9,6 +9,7 @@
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoMainWindow.h"
 
 #include <string>
 #include <vector>
@@ -74,27 +75,30 @@ TEST_F(ChartProgram, ASecondStartIsRefusedWithItsMessageAndEndsWithZero) {
   EXPECT_TRUE(first.Close(main));
 }
 
-// Two starts close together, before either window exists: one says so and ends, the other
-// runs with its untitled document in its temporary folder, which the refused one left alone.
-TEST_F(ChartProgram, OfTwoQuickStartsOneRunsAndTheOtherLeavesItsTemporaryFolderAlone) {
-  ChartProcess starts[2];
-  ASSERT_TRUE(starts[0].Start(folder_->path()));
-  ASSERT_TRUE(starts[1].Start(folder_->path()));
+// Two starts close together, the second while the first has not yet made its window: the
+// second says so and ends; the first runs with its untitled document in its temporary
+// folder, which the second left alone.
+TEST_F(ChartProgram, ASecondStartBeforeTheFirstsWindowIsRefusedAndLeavesItsTemporaryFolderAlone) {
+  ChartProcess first, second;
+  // The first stands just before it makes its window; the second starts meanwhile.
+  first.HoldNextStartAt(reinterpret_cast<const void*>(&VoInitInstanceHWND));
+  ASSERT_TRUE(first.Start(folder_->path())) << "the first start gets as far as its window";
+  ASSERT_TRUE(second.Start(folder_->path()));
   HWND box = nullptr;
-  const int refused = program_rig::WhichShowsBox(starts[0].Id(), starts[1].Id(), "Quillmarket", &box, 30000);
-  ASSERT_GE(refused, 0) << "one of the two says the program runs";
+  EXPECT_TRUE(PumpUntil([&] { return (box = FindBox(second.Id(), "Quillmarket")) != nullptr; }, 30000))
+      << "the second start says the program runs";
   EXPECT_EQ(BoxText(box), "Quillmarketはすでに起動しております。");
-  ChartProcess& running = starts[1 - refused];
-  HWND main = running.WaitShown(60000);
+  ASSERT_TRUE(first.Go());
+  HWND main = first.WaitShown(60000);
   ASSERT_NE(main, nullptr);
   const std::string untitled = DataRoot() + "\\tmp\\無題.qmkt";
   EXPECT_TRUE(Exists(untitled));
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(starts[refused].WaitEnd(20000));
-  EXPECT_EQ(starts[refused].ExitCode(), 0u);
-  EXPECT_TRUE(Exists(untitled)) << "the running program's untitled document stays";
-  EXPECT_EQ(FindWindowA("Quillmarket", "Quillmarket"), main) << "the running program goes on";
-  EXPECT_TRUE(running.Close(main));
+  if (box != nullptr) PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(second.WaitEnd(20000));
+  EXPECT_EQ(second.ExitCode(), 0u);
+  EXPECT_TRUE(Exists(untitled)) << "the first program's untitled document stays";
+  EXPECT_EQ(FindWindowA("Quillmarket", "Quillmarket"), main) << "the first program goes on";
+  EXPECT_TRUE(first.Close(main));
 }
 
 TEST_F(ChartProgram, AFirstStartMakesTheDataFoldersTheLogAndTheDefaultWindow) {

@@ -4,6 +4,7 @@
 #include "CollectorProgram.h"
 #include "MainWindowShape.h"
 #include <gtest/gtest.h>
+#include "window/VoMainWindow.h"
 #include <shellapi.h>
 
 #include <string>
@@ -37,26 +38,29 @@ TEST(CollectorTray, StartsHiddenBehindItsTrayIconAndRefusesASecondInstance) {
   EXPECT_TRUE(first.WaitEnd(20000));
 }
 
-// Two starts close together, before either window exists: one says so and ends, the other
-// runs alone with its scheduler and its pipe.
-TEST(CollectorTray, OfTwoQuickStartsOneRunsAndTheOtherEndsWithItsMessage) {
+// Two starts close together, the second while the first has not yet made its window: the
+// second says so and ends; the first runs alone with its scheduler and its pipe.
+TEST(CollectorTray, ASecondStartBeforeTheFirstsWindowIsRefused) {
   CollectorLock lock;
-  CollectorProcess starts[2];
-  ASSERT_TRUE(starts[0].Start());
-  ASSERT_TRUE(starts[1].Start());
+  CollectorProcess first, second;
+  // The first stands just before it makes its window; the second starts meanwhile.
+  first.HoldNextStartAt(reinterpret_cast<const void*>(&VoInitInstanceHWND));
+  ASSERT_TRUE(first.Start()) << "the first start gets as far as its window";
+  ASSERT_TRUE(second.Start());
   HWND box = nullptr;
-  const int refused = program_rig::WhichShowsBox(starts[0].Id(), starts[1].Id(), "dunmorrow", &box, 30000);
-  ASSERT_GE(refused, 0) << "one of the two says the collector runs";
+  EXPECT_TRUE(PumpUntil([&] { return (box = FindBox(second.Id(), "dunmorrow")) != nullptr; }, 30000))
+      << "the second start says the collector runs";
   EXPECT_EQ(BoxText(box), "dunmorrowはすでに起動しております。");
-  HWND main = WaitReady(&starts[1 - refused]);
+  ASSERT_TRUE(first.Go());
+  HWND main = WaitReady(&first);
   ASSERT_NE(main, nullptr);
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(starts[refused].WaitEnd(20000));
-  EXPECT_EQ(starts[refused].ExitCode(), 0u);
-  EXPECT_EQ(FindWindowA("dunmorrow", "dunmorrow"), main) << "the running collector goes on";
+  if (box != nullptr) PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(second.WaitEnd(20000));
+  EXPECT_EQ(second.ExitCode(), 0u);
+  EXPECT_EQ(FindWindowA("dunmorrow", "dunmorrow"), main) << "the first collector goes on";
   EXPECT_TRUE(PipeAnswers());
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(starts[1 - refused].WaitEnd(20000));
+  EXPECT_TRUE(first.WaitEnd(20000));
 }
 
 TEST(CollectorTray, NoKeepsItRunningYesWritesTheEndLineSavesTheWindowAndStopsThePipe) {

@@ -97,6 +97,33 @@ class ProgramProcess {
     return code;
   }
   DWORD Id() const { return pi_.dwProcessId; }
+  // The next start runs the program under the test's watch and stops it the first time it
+  // calls function, one of the framework library's (found in the program by its first bytes),
+  // before that call runs: the program has done all of its start before the call and nothing
+  // after it, however fast it is. The start returns once it stands there (false when it never
+  // gets there within a minute); Go lets it on, no longer watched.
+  void HoldNextStartAt(const void* function) { holdAt_ = static_cast<const BYTE*>(function); }
+  bool Go() {
+    if (heldAt_ == nullptr) return false;
+    WriteProcessMemory(pi_.hProcess, heldAt_, &heldByte_, 1, nullptr);
+    FlushInstructionCache(pi_.hProcess, heldAt_, 1);
+    HANDLE thread = OpenThread(THREAD_GET_CONTEXT | THREAD_SET_CONTEXT, FALSE, heldThread_);
+    CONTEXT context = {};
+    context.ContextFlags = CONTEXT_CONTROL;
+    bool ok = thread != nullptr && GetThreadContext(thread, &context);
+#ifdef _WIN64
+    context.Rip = reinterpret_cast<DWORD64>(heldAt_);
+#else
+    context.Eip = reinterpret_cast<DWORD>(heldAt_);
+#endif
+    ok = ok && SetThreadContext(thread, &context);
+    if (thread != nullptr) CloseHandle(thread);
+    DebugSetProcessKillOnExit(FALSE);
+    ok = ContinueDebugEvent(pi_.dwProcessId, heldThread_, DBG_CONTINUE) && ok;
+    ok = DebugActiveProcessStop(pi_.dwProcessId) && ok;
+    heldAt_ = nullptr;
+    return ok;
+  }
 
  protected:
   // exe with the arguments (none when empty), in folder (the test's own when null).
@@ -104,10 +131,69 @@ class ProgramProcess {
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
-    return CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder, &si, &pi_) != 0;
+    const BYTE* holdAt = holdAt_;
+    holdAt_ = nullptr;
+    const DWORD flags = holdAt != nullptr ? DEBUG_ONLY_THIS_PROCESS : 0;
+    if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, flags, nullptr, folder, &si, &pi_)) {
+      return false;
+    }
+    return holdAt == nullptr || RunUntil(holdAt, 60000);
   }
 
   PROCESS_INFORMATION pi_ = {};  // its handles owned
+
+ private:
+  // Answers the watched program's events until it calls the function at holdAt of this
+  // process's copy of the library: a breakpoint on its copy, placed when the library loads.
+  bool RunUntil(const BYTE* holdAt, DWORD ms) {
+    HMODULE library = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(holdAt), &library);
+    if (library == nullptr) return false;
+    const SIZE_T offset = holdAt - reinterpret_cast<const BYTE*>(library);
+    BYTE* placed = nullptr;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+      DEBUG_EVENT e;
+      if (!WaitForDebugEvent(&e, 500)) continue;
+      DWORD status = DBG_CONTINUE;
+      if (e.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT && e.u.CreateProcessInfo.hFile) {
+        CloseHandle(e.u.CreateProcessInfo.hFile);
+      } else if (e.dwDebugEventCode == LOAD_DLL_DEBUG_EVENT) {
+        if (e.u.LoadDll.hFile) CloseHandle(e.u.LoadDll.hFile);
+        BYTE* at = static_cast<BYTE*>(e.u.LoadDll.lpBaseOfDll) + offset;
+        BYTE code[16];
+        SIZE_T read = 0;
+        const BYTE trap = 0xCC;
+        if (placed == nullptr && ReadProcessMemory(pi_.hProcess, at, code, sizeof code, &read) &&
+            read == sizeof code && memcmp(code, holdAt, sizeof code) == 0 &&
+            WriteProcessMemory(pi_.hProcess, at, &trap, 1, nullptr)) {
+          FlushInstructionCache(pi_.hProcess, at, 1);
+          placed = at;
+          heldByte_ = code[0];
+        }
+      } else if (e.dwDebugEventCode == EXCEPTION_DEBUG_EVENT) {
+        const EXCEPTION_RECORD& r = e.u.Exception.ExceptionRecord;
+        if (placed != nullptr && r.ExceptionCode == EXCEPTION_BREAKPOINT && r.ExceptionAddress == placed) {
+          heldAt_ = placed;
+          heldThread_ = e.dwThreadId;
+          return true;  // left stopped until Go
+        }
+        // The loader's own breakpoint goes on; the program's exceptions are its own to handle.
+        if (r.ExceptionCode != EXCEPTION_BREAKPOINT) status = DBG_EXCEPTION_NOT_HANDLED;
+      } else if (e.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT) {
+        ContinueDebugEvent(e.dwProcessId, e.dwThreadId, DBG_CONTINUE);
+        return false;
+      }
+      ContinueDebugEvent(e.dwProcessId, e.dwThreadId, status);
+    }
+    return false;
+  }
+
+  const BYTE* holdAt_ = nullptr;  // the next start's stop, in this process's copy
+  BYTE* heldAt_ = nullptr;        // where the program stands stopped, in its copy
+  BYTE heldByte_ = 0;             // the code the breakpoint covers there
+  DWORD heldThread_ = 0;
 };
 
 // The windows of a process with a class: children of parent, or its top-level ones when parent
@@ -159,20 +245,6 @@ inline HWND FindBox(DWORD pid, const char* caption) {
       },
       reinterpret_cast<LPARAM>(&found));
   return found.box;
-}
-
-// Of two processes started back to back, the one that shows a box with the caption: 0 for
-// the first, 1 for the second, -1 when neither does within the time. The box in *box.
-inline int WhichShowsBox(DWORD first, DWORD second, const char* caption, HWND* box, DWORD ms) {
-  int which = -1;
-  PumpUntil(
-      [&] {
-        if ((*box = FindBox(first, caption)) != nullptr) which = 0;
-        if (which < 0 && (*box = FindBox(second, caption)) != nullptr) which = 1;
-        return which >= 0;
-      },
-      ms);
-  return which;
 }
 
 inline std::string BoxText(HWND box) {
