@@ -154,9 +154,16 @@ HWND StartWithChart(ChartProcess* p, const ProgramFolder& folder, const std::str
   WriteCodes({"7203"}, "7203,線のテスト自動車,輸送用機器,東証プライム\r\n");
   if (!recent.empty()) {
     WriteAll(recent, "");
-    const std::string row = "CREATE TABLE fileopentb (path TEXT PRIMARY KEY,time INTEGER);"
-                            "INSERT INTO fileopentb VALUES ('" + recent + "',1);";
-    EXPECT_TRUE(Exec(DataRoot() + "\\fileopenhis.db", VoSjisToUtf8(row.c_str()).c_str()));
+    const std::string db = DataRoot() + "\\fileopenhis.db";
+    EXPECT_TRUE(Exec(db, "CREATE TABLE fileopentb (path TEXT PRIMARY KEY,time INTEGER);"));
+    sqlite3* file = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    EXPECT_EQ(sqlite3_open(VoSjisToUtf8(db.c_str()).c_str(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_prepare_v2(file, "INSERT INTO fileopentb VALUES (?,1);", -1, &insert, nullptr), SQLITE_OK);
+    sqlite3_bind_text(insert, 1, VoSjisToUtf8(recent.c_str()).c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(file);
   }
   HWND main = p->StartInFront(folder.path());
   if (main != nullptr && !PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 20000)) return nullptr;

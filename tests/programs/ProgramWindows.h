@@ -165,9 +165,8 @@ class ProgramProcess {
         BYTE code[16];
         SIZE_T read = 0;
         const BYTE trap = 0xCC;
-        if (placed == nullptr && ReadProcessMemory(pi_.hProcess, at, code, sizeof code, &read) &&
-            read == sizeof code && memcmp(code, holdAt, sizeof code) == 0 &&
-            WriteProcessMemory(pi_.hProcess, at, &trap, 1, nullptr)) {
+        if (placed == nullptr && ReadProcessMemory(pi_.hProcess, at, code, sizeof code, &read) && read == sizeof code &&
+            memcmp(code, holdAt, sizeof code) == 0 && WriteProcessMemory(pi_.hProcess, at, &trap, 1, nullptr)) {
           FlushInstructionCache(pi_.hProcess, at, 1);
           placed = at;
           heldByte_ = code[0];
