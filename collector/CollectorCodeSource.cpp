@@ -21,8 +21,6 @@ using namespace collector_cmd;
 using namespace collector_panel;
 
 namespace {
-const char kNoCodesText[] =
-    "銘柄コードのCSVファイルから銘柄を読み込めませんでした。これまでの銘柄の一覧をそのまま使います。";
 const char kAfterUpdateText[] = "データの更新中です。新しい銘柄コードの一覧は、更新が終わってから読み込みます。";
 }  // namespace
 
@@ -37,15 +35,16 @@ void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
   app_->codeAutoFlag = codeAuto;
 }
 
-void CollectorCodeSource::ReloadCodeList() {
-  if (!ListUsable()) return;
+int CollectorCodeSource::ReloadCodeList() {
+  if (!ListUsable()) return 0;
   if (updateRunning_ && updateRunning_()) {
     reloadPending_ = true;
     MessageBoxA(app_->GetApliHWND(), kAfterUpdateText, "確認", MB_OK | MB_ICONINFORMATION);
-    return;
+    return 1;
   }
   reloadPending_ = false;
   ReplaceList();
+  return 1;
 }
 
 void CollectorCodeSource::ReloadIfPending() {
@@ -58,14 +57,17 @@ bool CollectorCodeSource::ListUsable() {
   // A file that yields no code (missing, unreadable or empty) must not empty the symbol table
   // and the list the update walks: refused, as at start-up, and said so.
   CodeList probe;
-  if (VoFileExists(app_->GetCodeListPath()) && probe.ReadCsv(app_->GetCodeListPath(), "UTF-8", ',') > 0) return true;
-  MessageBoxA(app_->GetApliHWND(), kNoCodesText, "失敗", MB_OK | MB_ICONWARNING);
+  VoDecodeFault fault = {VoDecodeFault::kNone, 0};
+  if (VoFileExists(app_->GetCodeListPath()) && probe.ReadCsv(app_->GetCodeListPath(), ',', &fault) > 0) return true;
+  char text[512];
+  VoCodeListRefusalText(fault, text, sizeof(text));
+  MessageBoxA(app_->GetApliHWND(), text, "失敗", MB_OK | MB_ICONWARNING);
   return false;
 }
 
 void CollectorCodeSource::ReplaceList() {
   app_->GetCodeList()->Empty();
-  app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), "UTF-8", ',');
+  app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), ',');
   sqlite3* db = app_->GetKabukaConnection();
   if (db == nullptr) return;
   std::lock_guard<std::mutex> guard(app_->GetKabukaLock());

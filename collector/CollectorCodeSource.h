@@ -17,7 +17,7 @@ class CollectorCodeSource : public VoSetteiCodeSource {
   // Reads the list from the path in use and replaces the price database's symbol table. While
   // an update runs, only once it has ended (ReloadIfPending), said so in a message: the run
   // looks its codes up in the symbol table for every group it stores.
-  void ReloadCodeList() override;
+  int ReloadCodeList() override;
 
   // How the source learns that an update runs (the main panel's update thread).
   void SetUpdateRunning(std::function<bool()> running) { updateRunning_ = std::move(running); }

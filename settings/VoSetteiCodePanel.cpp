@@ -19,6 +19,9 @@
 #include "base/VoShellFiles.h"
 
 namespace {
+const char kCodeListKeptText[] = "これまでの銘柄の一覧をそのまま使います。";
+// The settings are written even when the list they name is refused.
+const char kCodeListKeptStatus[] = "設定は保存しました。銘柄を読み込めないため、これまでの銘柄の一覧を使います。";
 const char kExplanation[] =
     "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケット"
     "のサ"
@@ -100,7 +103,8 @@ void CodeTablePanel::InitPanel() {
   }
   if (VoFileExists(csvPath)) {
     VoStringListXList lines;
-    ReadCsvFileInfo(&lines, csvPath, VoTextArg("UTF-8"), ',');
+    // As the programs read the list: a spreadsheet's Shift-JIS file shows its names.
+    ReadCsvFileInfoOwnCode(&lines, csvPath, ',', nullptr);
     for (VoListXElement* l = lines.GetFirstElement(); l; l = l->GetNextElement()) {
       VoStringListX* line = static_cast<VoStringListX*>(l);
       char number[16];
@@ -310,8 +314,11 @@ void VoSetteiCodePanel::Update() {
   // A settings database that cannot be written keeps the program's old settings, but the list
   // is still read again.
   if (saved && source) source->SetCodeListSettings(path, on);
-  if (source) source->ReloadCodeList();
-  if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
+  // A refused list changed nothing the main panel shows, and it would be refused (and said) again.
+  const bool listTaken = source == nullptr || source->ReloadCodeList() != 0;
+  if (listTaken && listener && listener->GetHWND()) {
+    SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
+  }
   codeTable->SetCsvPath(source ? source->GetCodeListPath() : path);
   codeTable->InitPanel();
   if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
@@ -321,5 +328,11 @@ void VoSetteiCodePanel::Update() {
   }
   pathLb->SetInitCaption(pathLb->GetCaption());
   autoCheck->SetInitSelect(on);
-  ShowSetteiStatus(apliElm, kVoSetteiSavedText);
+  ShowSetteiStatus(apliElm, listTaken ? kVoSetteiSavedText : kCodeListKeptStatus);
+}
+
+void VoCodeListRefusalText(const VoDecodeFault& fault, char* out, int size) {
+  char note[160];
+  VoDecodeFaultNote(fault, note, sizeof(note));
+  snprintf(out, size, "銘柄コードのCSVファイルから銘柄を読み込めませんでした%s。%s", note, kCodeListKeptText);
 }

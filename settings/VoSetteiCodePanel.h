@@ -5,6 +5,7 @@
 // VoSetteiCodeSource the program gives it. Field and virtual order are a contract.
 #pragma once
 #include "base/VoCompat.h"
+#include "base/VoCodePage.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "window/VoPanelControlWrapList.h"
 #include "VoSetteiPanelElement.h"
@@ -22,9 +23,16 @@ class VoSetteiCodeSource {
   // Takes the saved path and flag as the ones in use.
   virtual void SetCodeListSettings(const char* path, int codeAuto) = 0;
   // Empties the program's code list and reads it again from the path in use when that file
-  // exists (the collector also replaces its symbol table with it).
-  virtual void ReloadCodeList() = 0;
+  // exists (the collector also replaces its symbol table with it). 0 when the file yields no
+  // code: the list in use is kept and the source has told the person so (see
+  // VoCodeListRefusalText); 1 otherwise.
+  virtual int ReloadCodeList() = 0;
 };
+
+// The words both programs show when a code-list file yields no code and the list in use is
+// kept; with the line and the reason when the file's character code was to blame. out gets at
+// most size bytes.
+VOSETTING_API void VoCodeListRefusalText(const VoDecodeFault& fault, char* out, int size);
 
 // Commands of the page.
 const int kVoSetteiCodeDefault = 157;  // "初期値に戻す"

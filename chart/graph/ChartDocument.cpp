@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <string>
 
 const char kOkiniCreateSql[] =
@@ -191,16 +192,29 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
     if (row == nullptr) break;
     SQLListElement* code = row->GetKeyElement(C("code"));
     if (code == nullptr || code->PeekText() == nullptr) continue;
-    CodeElm* found = codes != nullptr ? codes->FindCode(code->PeekText()) : nullptr;
-    if (found != nullptr) {
-      found->SetOkini(1);
-    } else {
-      // A code the list lacks today (a changed list, a delisted code) is kept for the save.
-      carried.push_back(code->PeekText());
-    }
+    MarkFavourite(codes, code->PeekText());
   }
   ClearHistorySteps();
   return 1;
+}
+
+void ChartDocument::MarkFavourite(CodeList* codes, const char* code) {
+  CodeElm* found = codes != nullptr ? codes->FindCode(code) : nullptr;
+  if (found != nullptr) {
+    found->SetOkini(1);
+  } else if (std::find(carried.begin(), carried.end(), code) == carried.end()) {
+    // A code the list lacks today (a changed list, a delisted code) is kept for the save.
+    carried.push_back(code);
+  }
+}
+
+void ChartDocument::TakeFavourites(CodeList* codes, const std::vector<std::string>& marked) {
+  // A save thread writes the carried codes.
+  WaitThread();
+  std::vector<std::string> all = marked;
+  all.insert(all.end(), carried.begin(), carried.end());
+  carried.clear();
+  for (const std::string& code : all) MarkFavourite(codes, code.c_str());
 }
 
 int ChartDocument::Save(const char* path, CodeList* codes) {

@@ -45,6 +45,10 @@ class ChartDocument {
   // null) through a temporary file that replaces it at the end. 1 on success; 0 leaves the
   // file as it was. A save under a new name makes it the document's path.
   int Save(const char* path, CodeList* codes);
+  // After the code list was read anew: each code of marked (the favourites of the list it
+  // replaced) and each carried code is marked in codes when the new list holds it, and carried
+  // for the next save otherwise. Waits for a running document thread first.
+  void TakeFavourites(CodeList* codes, const std::vector<std::string>& marked);
 
   // Undo history of the working copy.
   void AddHistoryStep();
@@ -99,6 +103,8 @@ class ChartDocument {
   // Save of the given step's objects.
   int SaveStep(const char* path, CodeList* codes, int savedStep);
   void SetPaths(const char* path, int named);
+  // Marks the code's favourite flag in codes, or carries the code when codes lacks it.
+  void MarkFavourite(CodeList* codes, const char* code);
 
   char docPath[260];
   char savedPath[260];

@@ -283,7 +283,8 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kCodeListReload: {
       SetteiLoadingPopup loading(apli);
-      codeSource.ReloadCodeList();
+      // A refused list left the codes and the chart as they were.
+      if (!codeSource.ReloadCodeList()) break;
       CodeList* codes = apli->GetCodeList();
       // The first code loads on the load's thread, as every code change does: an index code's
       // mirror from the data server must not hold the window. Without a code the reload frees

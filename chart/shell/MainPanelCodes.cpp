@@ -5,8 +5,8 @@
 #include "shell/MainPanel.h"
 #include "shell/MainPanelInternal.h"
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "base/VoShellFiles.h"
 #include "window/VoPanelControlElement.h"
@@ -24,33 +24,41 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
   app_->SetCodeAuto(codeAuto);
 }
 
-void ChartCodeSource::ReloadCodeList() {
+int ChartCodeSource::ReloadCodeList() {
   CodeList* master = app_->GetMasterCodeList();
+  // A file that yields no code (missing, unreadable, empty, or in no character code it can be
+  // read in) must not empty the chart: refused before anything changes, and said so.
+  CodeList fresh;
+  VoDecodeFault fault = {VoDecodeFault::kNone, 0};
+  if (!VoFileExists(app_->GetCodeListCsvPath()) || ReadCodeListCsv(&fresh, app_->GetCodeListCsvPath(), &fault) == 0) {
+    char text[512];
+    VoCodeListRefusalText(fault, text, sizeof(text));
+    MessageBoxA(app_->GetApliHWND(), text, "失敗", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
   // The favourite marks live only in the working list's codes (the document keeps them): they
   // are taken over by code, as the user CSV registrations are read again from their table.
-  std::set<std::string> favourites;
+  std::vector<std::string> favourites;
   for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
     CodeElm* code = static_cast<CodeElm*>(e);
-    if (code->GetOkini()) favourites.insert(code->GetCode());
+    if (code->GetOkini()) favourites.push_back(code->GetCode());
   }
   // The working list's codes are about to go: neither a running load nor the current code may
   // point into it meanwhile. The load is stopped between two reads, as a code switch stops it:
   // waited for, an index code's mirror from the data server held the window to its end.
   if (home_) home_->StopReload();
   app_->ChangeCode(nullptr);
-  master->Empty();
-  if (VoFileExists(app_->GetCodeListCsvPath())) ReadCodeListCsv(master, app_->GetCodeListCsvPath());
+  CopyCodeList(master, &fresh);
   CopyCodeList(app_->GetSecondCodeList(), master);
   CopyCodeList(app_->GetCodeList(), master);
-  for (VoListXElement* e = app_->GetCodeList()->GetFirstElement(); e; e = e->GetNextElement()) {
-    CodeElm* code = static_cast<CodeElm*>(e);
-    if (favourites.count(code->GetCode())) code->SetOkini(1);
-  }
+  // Favourites of codes the new list lacks stay with the document for its next save.
+  if (home_) home_->GetDocument()->TakeFavourites(app_->GetCodeList(), favourites);
   ReadUserCsvStart(app_);
   // The copies came without splits: the working list gets them again from the file, as at
   // start, codes the new list adds included. Read here and nowhere else on the reload's road:
   // the settings page's save reloads twice, and each reload starts from fresh copies.
   ReadBunkatsuStart(app_);
+  return 1;
 }
 
 int MainPanel::FilterOn() { return favouritesFilter && favouritesFilter->isSelect() ? 1 : 0; }

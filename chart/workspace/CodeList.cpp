@@ -108,7 +108,8 @@ const char* FieldOf(VoStringListX* row, int n) {
 }
 }  // namespace
 
-void AddCodeListRows(CodeList* list, VoStringListXList* rows) {
+int AddCodeListRows(CodeList* list, VoStringListXList* rows) {
+  int added = 0;
   for (VoListXElement* r = rows->GetFirstElement(); r != nullptr; r = r->GetNextElement()) {
     VoStringListX* row = static_cast<VoStringListX*>(r);
     const char* code = FieldOf(row, 1);
@@ -124,7 +125,9 @@ void AddCodeListRows(CodeList* list, VoStringListXList* rows) {
       MakeTickerSymbol(code, market, ticker);
     }
     list->CreateElm()->SetTexts(code, name, sector, market, ticker);
+    ++added;
   }
+  return added;
 }
 
 void AddBunkatsuRows(CodeList* codes, VoStringListXList* rows) {

@@ -56,11 +56,16 @@ class CodeList : public VoListX {
 
 class VoStringListXList;
 
-// Appends one code per line that has code, name, sector and market (UTF-8, ',').
-void ReadCodeListCsv(CodeList* list, const char* path);
+struct VoDecodeFault;
+
+// Appends one code per line that has code, name, sector and market (',', in the file's own
+// character code: UTF-8, or Shift-JIS as a spreadsheet saves it). Returns the codes appended;
+// 0 also for a file that cannot be read, or reads as neither code (fault, when not null, then
+// tells why and on which line).
+int ReadCodeListCsv(CodeList* list, const char* path, VoDecodeFault* fault = nullptr);
 // The same from rows already read: a row without all of its first four fields is skipped;
 // the ticker is the fifth field when it is not empty, else the code with its market's suffix.
-void AddCodeListRows(CodeList* list, VoStringListXList* rows);
+int AddCodeListRows(CodeList* list, VoStringListXList* rows);
 // The ticker of a code on a market when the file gives none: the code with the market's
 // suffix (VoMarketSuffix; none for the index markets). out has room for 24 bytes.
 void MakeTickerSymbol(const char* code, const char* market, char* out);

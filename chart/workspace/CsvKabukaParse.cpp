@@ -65,25 +65,12 @@ bool DecodeToSjis(const std::string& bytes, const char* encoding, std::string* t
   VoDecodeFault fault;
   if (VoDecodeText(bytes, encoding, text, &fault)) return true;
   error->line = fault.line;
-  switch (fault.kind) {
-    case VoDecodeFault::kOddUtf16:
-      error->reason = "UTF-16として読めません（バイト数が奇数です）";
-      break;
-    case VoDecodeFault::kBadUtf8:
-      error->reason = "UTF-8として読めない文字があります";
-      break;
-    case VoDecodeFault::kBadSjis:
-      error->reason = "Shift-JISとして読めない文字があります";
-      break;
-    case VoDecodeFault::kNotInSjis:
-      error->reason = "Shift-JISで表せない文字があります";
-      break;
-    case VoDecodeFault::kUnknownCode:
-      error->reason = std::string("文字コード「") + encoding + "」は読めません";
-      break;
-    default:
-      error->reason = "ファイルを開けません";
-      break;
+  if (fault.kind == VoDecodeFault::kUnknownCode) {
+    error->reason = std::string("文字コード「") + encoding + "」は読めません";
+  } else if (fault.kind == VoDecodeFault::kNone) {
+    error->reason = "ファイルを開けません";
+  } else {
+    error->reason = VoDecodeFaultReason(fault.kind);
   }
   return false;
 }
@@ -134,6 +121,18 @@ void DefaultCsvKabukaLayout(CsvKabukaLayout* l) {
   l->firstLine = 2;
   VoStrCopy(l->encoding, sizeof(l->encoding), "Shift-JIS");
   VoStrCopy(l->zeroText, sizeof(l->zeroText), "-");
+}
+
+const char* CsvKabukaEncodingByMark(const char* path) {
+  unsigned char head[3] = {0, 0, 0};
+  DWORD got = 0;
+  VoHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return "Shift-JIS";
+  if (!ReadFile(file, head, sizeof(head), &got, nullptr)) return "Shift-JIS";
+  if (got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) return "UTF-8";
+  if (got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) return "UTF-16";
+  return "Shift-JIS";
 }
 
 bool NormalizeKabukaDate(const char* cell, std::string* out) {

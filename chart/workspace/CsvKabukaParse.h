@@ -57,6 +57,10 @@ struct CsvKabukaError {
 // untouched) for anything that is no day of the calendar.
 bool NormalizeKabukaDate(const char* cell, std::string* out);
 
+// The character code a file's byte-order mark names ("UTF-8" or "UTF-16"); "Shift-JIS", the
+// code of a file the person keeps by hand, without one or when it cannot be opened.
+const char* CsvKabukaEncodingByMark(const char* path);
+
 // Reads the file and calls sink with each data line, in order; a sink returning false stops the
 // walk. A blank line gives no row. Returns 1 when the file was read to its end (or the sink
 // stopped it), 0 when it cannot be opened or holds bytes the chosen character code cannot

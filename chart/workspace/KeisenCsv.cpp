@@ -41,20 +41,6 @@ void SetKeisenElmFromCsv(KeisenList* bars, VoStringListXList* rows) {
 
 namespace {
 
-// The character code a byte-order mark names; Shift-JIS, the file's stated code, without one.
-const char* UserCsvEncoding(const char* path) {
-  unsigned char head[3] = {0, 0, 0};
-  DWORD got = 0;
-  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return "Shift-JIS";
-  ReadFile(file, head, sizeof(head), &got, nullptr);
-  CloseHandle(file);
-  if (got == 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) return "UTF-8";
-  if (got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF))) return "UTF-16";
-  return "Shift-JIS";
-}
-
 struct UserCsvDay {
   std::string date;
   int line;
@@ -72,7 +58,7 @@ int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaE
   const int columns[kKabukaFields] = {0, 1, 2, 3, 4, 5, 6};
   for (int k = 0; k < kKabukaFields; ++k) layout.columns[k] = columns[k];
   layout.firstLine = 1;
-  VoStrCopy(layout.encoding, sizeof(layout.encoding), UserCsvEncoding(path));
+  VoStrCopy(layout.encoding, sizeof(layout.encoding), CsvKabukaEncodingByMark(path));
   std::vector<UserCsvDay> days;
   CsvKabukaError fileError;
   int read = ReadCsvKabukaFile(
@@ -169,13 +155,10 @@ void PrepareDailyFutureAndSeries(KeisenList* daily, const char* marketdayPath, B
   CreateBunsekiGraphList(daily, definitions, series);
 }
 
-void ReadCodeListCsv(CodeList* list, const char* path) {
+int ReadCodeListCsv(CodeList* list, const char* path, VoDecodeFault* fault) {
   VoStringListXList rows;
-  char file[260];
-  char encoding[] = "UTF-8";
-  VoStrCopy(file, sizeof(file), path);
-  if (ReadCsvFileInfo(&rows, file, encoding, ',') != 1) return;
-  AddCodeListRows(list, &rows);
+  if (ReadCsvFileInfoOwnCode(&rows, path, ',', fault) != 1) return 0;
+  return AddCodeListRows(list, &rows);
 }
 
 void ReadBunkatsuCsv(CodeList* codes, const char* path) {

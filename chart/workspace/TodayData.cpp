@@ -5,9 +5,9 @@
 #include "base/VoSjis.h"
 #include "data/automation/VoAutoWrap.h"
 #include "data/automation/VoExcel.h"
-#include "data/files/VoCsvFile.h"
-#include "lists/VoStringListX.h"
 #include "workspace/CsvKabukaParse.h"
+
+#include <oleauto.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +72,15 @@ struct TodayCell {
   double number;
 };
 
+// A spreadsheet's date number (days since the end of 1899, a time of day as its fraction) as
+// yyyy-mm-dd; false for no number.
+bool DateOfSerial(double number, char* out, size_t size) {
+  SYSTEMTIME day;
+  if (number <= 0 || !VariantTimeToSystemTime(number, &day)) return false;
+  snprintf(out, size, "%04d-%02d-%02d", day.wYear, day.wMonth, day.wDay);
+  return true;
+}
+
 void ReadTodayCell(VoExcel* excel, int column, int row, TodayCell* cell) {
   // Cleared for each cell: an empty cell must not show the previous cell's value.
   cell->text[0] = '\0';
@@ -93,7 +102,11 @@ int ReadTodayWorkbook(TodayDataList* list, const char* code, const char* path, c
         if (cancelled && cancelled()) break;
         TodayCell cells[kTodayColumns];
         ReadTodayCell(excel, 1, row, &cells[0]);
-        // A date serial (a number) or an empty cell ends the rows.
+        // A date typed in the spreadsheet is stored as its date number; an empty cell ends the rows.
+        char serialDate[16];
+        if (cells[0].text[0] == '\0' && DateOfSerial(cells[0].number, serialDate, sizeof(serialDate))) {
+          VoStrCopy(cells[0].text, sizeof(cells[0].text), serialDate);
+        }
         if (cells[0].text[0] == '\0') break;
         for (int c = 1; c < kTodayColumns; ++c) ReadTodayCell(excel, c + 1, row, &cells[c]);
         char rowCode[64];
@@ -142,29 +155,30 @@ int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path, c
   // ".xls" also finds ".xlsx" and ".xlsm".
   if (strstr(path, ".xls") != nullptr) return ReadTodayWorkbook(list, code, path, cancelled);
   if (strstr(path, ".csv") == nullptr) return 0;
-  VoStringListXList rows;
-  char file[260];
-  char encoding[] = "Shift-JIS";
-  VoStrCopy(file, sizeof(file), path);
-  if (ReadCsvFileInfo(&rows, file, encoding, ',') != 1) return 0;
+  // Cells as the registration of a price file reads them: quoted cells, thousands separators
+  // and a byte-order mark's code.
+  CsvKabukaLayout layout;
+  DefaultCsvKabukaLayout(&layout);
+  const int columns[kKabukaFields] = {2, 1, 3, 4, 5, 6, 7};  // code, date, open, high, low, close, volume
+  for (int k = 0; k < kKabukaFields; ++k) layout.columns[k] = columns[k];
+  layout.firstLine = 1;
+  VoStrCopy(layout.encoding, sizeof(layout.encoding), CsvKabukaEncodingByMark(path));
   int taken = 0;
-  for (VoListXElement* r = rows.GetFirstElement(); r != nullptr; r = r->GetNextElement()) {
-    VoStringListX* row = static_cast<VoStringListX*>(r);
-    const char* cells[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    int n = 0;
-    for (VoStringXElement* c = row->GetFirstElement(); c != nullptr && n < 7;
-         c = static_cast<VoStringXElement*>(c->GetNextElement())) {
-      cells[n++] = c->GetStr();
-    }
-    if (n < 2 || strcmp(cells[1], code) != 0) continue;
-    TodayDataElm* e = list->CreateElm();
-    SetTodayDate(e, cells[0]);
-    e->SetCode(code);
-    KeisenPrice* prices[4] = {&e->Open(), &e->High(), &e->Low(), &e->Close()};
-    for (int i = 0; i < 4; ++i) *prices[i] = TodayPriceOf(cells[2 + i]);
-    e->SetVolume(TodayVolumeOf(cells[6]));
-    ++taken;
-  }
+  ReadCsvKabukaFile(
+      path, layout,
+      [&](const CsvKabukaRow& row) {
+        if (cancelled && cancelled()) return false;
+        if (row.field[kFieldCode] != code) return true;
+        TodayDataElm* e = list->CreateElm();
+        SetTodayDate(e, row.dateCell.c_str());
+        e->SetCode(code);
+        KeisenPrice* prices[4] = {&e->Open(), &e->High(), &e->Low(), &e->Close()};
+        for (int i = 0; i < 4; ++i) *prices[i] = TodayPriceOf(row.field[kFieldOpen + i].c_str());
+        e->SetVolume(TodayVolumeOf(row.field[kFieldVolume].c_str()));
+        ++taken;
+        return true;
+      },
+      nullptr);
   return taken;
 }
 

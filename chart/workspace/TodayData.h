@@ -47,12 +47,14 @@ class TodayDataList : public VoListX {
 
 // Refills the list with the code's rows of a today's-data file: a workbook (".xlsx", ".xlsm",
 // ".xls", read through the spreadsheet application: columns A to G of sheet 1 from row 1 until
-// column A has no text) or a ".csv" file (Shift-JIS, ','): date, code, open, high, low, close,
-// volume. Dates are read as the price files' (2026/1/5 is 2026-01-05); a missing, empty, 0 or
-// unreadable price cell leaves its price without a value. Without a code the list is left as
-// it is; a missing file, a workbook that cannot be read or another kind of path leaves it
-// empty. Runs on the load thread: no message is ever shown, the application is always closed
-// and quit, and cancelled() is asked between workbook rows. Returns the number of rows taken.
+// column A is empty; a date number there is its day) or a ".csv" file (',', cells as a price
+// file's registration reads them: quoted cells, "2,600", Shift-JIS or the code of its
+// byte-order mark): date, code, open, high, low, close, volume. Dates are read as the price
+// files' (2026/1/5 is 2026-01-05); a missing, empty, 0 or unreadable price cell leaves its
+// price without a value. Without a code the list is left as it is; a missing file, a workbook
+// that cannot be read or another kind of path leaves it empty. Runs on the load thread: no
+// message is ever shown, the application is always closed and quit, and cancelled() is asked
+// between rows. Returns the number of rows taken.
 int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path,
                       const std::function<bool()>& cancelled = std::function<bool()>());
 // For each row of the code: the daily bar of its date, when it has no open price, takes the

@@ -1,6 +1,6 @@
 // Today's reply line and its way into the bars. A period bar that has no price yet takes
 // today's open, high and low as they are; one that has takes a higher high and a lower low;
-// the close is always today's and the volume is added.
+// the close is always today's, and today's volume in it becomes the quote's.
 #include "base/VoCompat.h"
 #include "workspace/TodayKabuka.h"
 #include "workspace/GraphKeisan.h"
@@ -68,19 +68,19 @@ bool ReadVolume(const std::string& text, __int64* volume) {
   return true;
 }
 
-// The period bar that holds today takes today's prices.
-void Merge(KeisenElm* bar, const TodayQuote& q) {
+// The period bar that holds today takes today's prices. Its volume already holds the daily
+// bar's former volume (today's file may give one without prices): the quote's replaces it.
+void Merge(KeisenElm* bar, const TodayQuote& q, __int64 formerDaily) {
   if (bar == nullptr) return;
   if (!bar->Open().has) {
     bar->Open() = KeisenPriceOf(q.open);
     bar->High() = KeisenPriceOf(q.high);
     bar->Low() = KeisenPriceOf(q.low);
-    bar->SetVolume(q.volume);
   } else {
     if (!bar->High().has || q.high > bar->High().value) bar->High() = KeisenPriceOf(q.high);
     if (!bar->Low().has || bar->Low().value > q.low) bar->Low() = KeisenPriceOf(q.low);
-    bar->SetVolume(bar->GetVolume() + q.volume);
   }
+  bar->SetVolume(bar->GetVolume() - formerDaily + q.volume);
   bar->Close() = KeisenPriceOf(q.close);
 }
 
@@ -136,12 +136,13 @@ int ApplyTodayQuote(KeisenList* bars[4], GraphKeisanList* calculations[4], Bunse
   today->High() = KeisenPriceOf(quote.high);
   today->Low() = KeisenPriceOf(quote.low);
   today->Close() = KeisenPriceOf(quote.close);
+  const __int64 formerDaily = today->GetVolume();
   today->SetVolume(quote.volume);
 
-  Merge(FindBar(bars[kPeriodWeekly], SameWeek, today), quote);
+  Merge(FindBar(bars[kPeriodWeekly], SameWeek, today), quote, formerDaily);
   if (bars[kPeriodMonthly] != nullptr)
-    Merge(bars[kPeriodMonthly]->FindMonth(today->GetYear(), today->GetMonth()), quote);
-  Merge(FindBar(bars[kPeriodYearly], SameYear, today), quote);
+    Merge(bars[kPeriodMonthly]->FindMonth(today->GetYear(), today->GetMonth()), quote, formerDaily);
+  Merge(FindBar(bars[kPeriodYearly], SameYear, today), quote, formerDaily);
 
   // Placed by today's own bar: the load's walk stopped at the newest priced day, which lies
   // further back when the market days before today have no price yet.

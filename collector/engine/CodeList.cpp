@@ -71,9 +71,9 @@ const char* FieldOf(VoStringListX* row, int n) {
 }
 }  // namespace
 
-int CodeList::ReadCsv(const char* path, const char* encoding, char delimiter) {
+int CodeList::ReadCsv(const char* path, char delimiter, VoDecodeFault* fault) {
   VoStringListXList rows;
-  if (ReadCsvFileInfo(&rows, const_cast<char*>(path), const_cast<char*>(encoding), delimiter) != 1) return 0;
+  if (ReadCsvFileInfoOwnCode(&rows, path, delimiter, fault) != 1) return 0;
   int added = 0;
   for (VoListXElement* r = rows.GetFirstElement(); r != nullptr; r = r->GetNextElement()) {
     VoStringListX* row = static_cast<VoStringListX*>(r);

@@ -36,6 +36,8 @@ class CodeElm : public VoListXElement {
   char symbol[kSymbolSize];
 };
 
+struct VoDecodeFault;
+
 class CodeList : public VoListX {
  public:
   CodeList();
@@ -47,11 +49,12 @@ class CodeList : public VoListX {
   // The first element with exactly that code, or null.
   CodeElm* FindCode(const char* code);
 
-  // Appends one element per usable row of the CSV file (encoding "UTF-8" or "Shift-JIS"):
-  // code, name, sector, market, symbol; a row without code and name is skipped, as is one whose
-  // code or symbol does not fit. The list is not emptied first. The number of rows appended;
-  // a file that cannot be read appends nothing.
-  int ReadCsv(const char* path, const char* encoding, char delimiter);
+  // Appends one element per usable row of the CSV file, read in its own character code (UTF-8,
+  // or Shift-JIS as a spreadsheet saves it): code, name, sector, market, symbol; a row without
+  // code and name is skipped, as is one whose code or symbol does not fit. The list is not
+  // emptied first. The number of rows appended; a file that cannot be read, or reads in neither
+  // code, appends nothing (fault, when not null, then tells why and on which line).
+  int ReadCsv(const char* path, char delimiter, VoDecodeFault* fault = nullptr);
 };
 
 // The quote symbol of a code when the file gives none: the code with its market's suffix

@@ -1,6 +1,7 @@
 // Engine start-up and shut-down of the collector.
 #include "base/VoCompat.h"
 #include "engine/CollectorEngine.h"
+#include "base/VoCodePage.h"
 
 #include <cstdio>
 #include <ctime>
@@ -148,8 +149,18 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, cons
   FillLastYear(app->GetDayList(), _time64(nullptr));
   if (VoFileExists(app->GetCodeListPath())) {
     app->GetCodeList()->Empty();
-    // A file that yields no code (unreadable, or empty) must not wipe the symbol table.
-    if (app->GetCodeList()->ReadCsv(app->GetCodeListPath(), "UTF-8", ',') > 0 && db) {
+    // A file that yields no code (unreadable, empty, or in no character code it can be read
+    // in) must not wipe the symbol table: refused as the page's reload refuses it, and said in
+    // the log, where the start tells what it could not do.
+    VoDecodeFault fault = {VoDecodeFault::kNone, 0};
+    if (app->GetCodeList()->ReadCsv(app->GetCodeListPath(), ',', &fault) == 0) {
+      char note[160];
+      VoDecodeFaultNote(fault, note, sizeof(note));
+      char line[600];
+      snprintf(line, sizeof(line), "銘柄コードのCSVファイル(%s)から銘柄を読み込めませんでした%s: 銘柄の一覧は空です",
+               app->GetCodeListPath(), note);
+      app->UpdLog(line);
+    } else if (db) {
       std::lock_guard<std::mutex> guard(app->GetKabukaLock());
       ImportStockInfo(db, app->GetCodeList());
     }

@@ -6,6 +6,7 @@
 #include "base/VoSjis.h"
 
 #include <limits.h>
+#include <stdio.h>
 #include <string.h>
 #include <string>
 #include <vector>
@@ -235,6 +236,51 @@ bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* t
   }
   if (fault) return RefuseWith(fault, VoDecodeFault::kUnknownCode, 0);
   return true;
+}
+
+bool VoDecodeUnnamedText(const std::string& bytes, std::string* text, VoDecodeFault* fault) {
+  VoDecodeFault unasked;
+  if (fault == nullptr) fault = &unasked;
+  const unsigned char* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
+    return VoDecodeText(bytes, "UTF-16", text, fault);
+  }
+  if (VoDecodeText(bytes, "UTF-8", text, fault)) return true;
+  // Well-formed UTF-8 (or a file that says it is UTF-8) is UTF-8 even when Shift-JIS lacks a
+  // character of it: read as Shift-JIS it would only give other characters.
+  const bool markedUtf8 = bytes.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF;
+  if (fault->kind != VoDecodeFault::kBadUtf8 || markedUtf8) return false;
+  VoDecodeFault asUtf8 = *fault;
+  if (VoDecodeText(bytes, "Shift-JIS", text, fault)) return true;
+  // Neither reads: the code that got further is the likelier one, and its line the one to mend
+  // (UTF-8 on a tie, the code the list is written in by default).
+  if (asUtf8.line >= fault->line) *fault = asUtf8;
+  return false;
+}
+
+const char* VoDecodeFaultReason(VoDecodeFault::Kind kind) {
+  switch (kind) {
+    case VoDecodeFault::kOddUtf16:
+      return "UTF-16として読めません（バイト数が奇数です）";
+    case VoDecodeFault::kBadUtf8:
+      return "UTF-8として読めない文字があります";
+    case VoDecodeFault::kBadSjis:
+      return "Shift-JISとして読めない文字があります";
+    case VoDecodeFault::kNotInSjis:
+      return "Shift-JISで表せない文字があります";
+    default:
+      return "";
+  }
+}
+
+void VoDecodeFaultNote(const VoDecodeFault& fault, char* out, int size) {
+  if (size <= 0) return;
+  out[0] = '\0';
+  const char* reason = VoDecodeFaultReason(fault.kind);
+  if (reason[0] == '\0' || fault.line <= 0) return;
+  char note[160];
+  snprintf(note, sizeof(note), "（%d行目: %s）", fault.line, reason);
+  VoStrCopy(out, size, note);
 }
 
 void ConvUTFtoSJIS(char* utf8, char* out) { Convert(CP_UTF8, CP_ACP, utf8, out, INT_MAX); }

@@ -42,6 +42,19 @@ VOFC_API std::string VoUtf8ToSjis(const char* utf8);
 // failed. With a fault each of those refuses the text: false with the fault's kind and line.
 VOFC_API bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* text, VoDecodeFault* fault);
 
+// The same, strict, for a file that names no character code (a list saved by a spreadsheet or
+// written by hand): UTF-16 by its byte-order mark, else UTF-8 when every byte reads as UTF-8
+// (or it carries the UTF-8 mark), else Shift-JIS. When it reads as neither, false with the
+// fault of the code that read further into the file.
+VOFC_API bool VoDecodeUnnamedText(const std::string& bytes, std::string* text, VoDecodeFault* fault);
+
+// Why a strict decode refused a text, in the words the person reads ("UTF-8として読めない文字が
+// あります"); "" for kNone, and for kUnknownCode, whose words need the code's name.
+VOFC_API const char* VoDecodeFaultReason(VoDecodeFault::Kind kind);
+// The fault for a message after what was refused: "（3行目: UTF-8として読めない文字があります）",
+// or "" when no line is to blame. out gets at most size bytes.
+VOFC_API void VoDecodeFaultNote(const VoDecodeFault& fault, char* out, int size);
+
 // A zero-ended UTF-16 text, passed as bytes, to Shift-JIS.
 VOFC_API void ConvUTF16toSJIS(char* utf16, char* out);
 VOFC_API void ConvUTF16toSJIS(char* utf16, char* out, int outSize);

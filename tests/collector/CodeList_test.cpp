@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CollectorTestSupport.h"
+#include "base/VoCodePage.h"
 #include "engine/CodeList.h"
 #include "engine/ReferenceImports.h"
 
@@ -63,7 +64,7 @@ TEST(CodeListReadCsv, TakesOrDerivesTheQuoteSymbolOfEachRow) {
     std::string path = dir.File("codes.csv");
     WriteTextFile(path, Utf8(c.line) + "\r\n");
     CodeList list;
-    int added = list.ReadCsv(path.c_str(), "UTF-8", ',');
+    int added = list.ReadCsv(path.c_str(), ',');
     if (c.expected[0] == '\0') {
       EXPECT_EQ(added, 0) << c.id;
       EXPECT_EQ(list.GetCount(), 0) << c.id;
@@ -82,7 +83,7 @@ TEST(CodeListReadCsv, CutsLongSectorsAtACharacterBoundaryAndAppendsToWhatIsThere
   WriteTextFile(path, Utf8("6758,ソニー," + sector + ",東証\r\n7974,任天堂,その他,東証\r\n"));
   CodeList list;
   list.CreateElm()->SetTexts("1301", "極洋", "水産", "東証", "1301.T");
-  EXPECT_EQ(list.ReadCsv(path.c_str(), "UTF-8", ','), 2);
+  EXPECT_EQ(list.ReadCsv(path.c_str(), ','), 2);
   ASSERT_EQ(list.GetCount(), 3);
   EXPECT_STREQ(static_cast<CodeElm*>(list.GetFirstElement())->GetCode(), "1301");
   CodeElm* sony = list.FindCode("6758");
@@ -96,8 +97,51 @@ TEST(CodeListReadCsv, AFileThatCannotBeReadLeavesTheList) {
   ScopedTempDir dir("codelistmissing");
   CodeList list;
   list.CreateElm()->SetTexts("1301", "極洋", "水産", "東証", "1301.T");
-  EXPECT_EQ(list.ReadCsv(dir.File("none.csv").c_str(), "UTF-8", ','), 0);
+  EXPECT_EQ(list.ReadCsv(dir.File("none.csv").c_str(), ','), 0);
   EXPECT_EQ(Describe(&list), std::vector<std::string>{"1301|極洋|水産|東証|1301.T"});
+}
+
+// A code list is read in its own character code: a spreadsheet saves it in Shift-JIS, other
+// tools in UTF-8 with or without its mark, or UTF-16. A file that reads in none is refused
+// whole, with the line to mend.
+TEST(CodeListReadCsv, ReadsTheFileInItsOwnCodeOrRefusesItNamingTheLine) {
+  const std::string lines = "7203,トヨタ自動車,輸送用機器,東証\r\n0001,日経平均,,指数\r\n";
+  std::wstring wide(lines.size(), L'\0');
+  wide.resize(MultiByteToWideChar(932, 0, lines.data(), (int)lines.size(), &wide[0], (int)wide.size()));
+  const std::string utf16 = "\xFF\xFE" + std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+  const std::vector<std::string> both = {"7203|トヨタ自動車|輸送用機器|東証|7203.T", "0001|日経平均||指数|"};
+  const struct {
+    const char* id;
+    std::string bytes;
+    std::vector<std::string> codes;
+    VoDecodeFault::Kind fault;
+    int line;
+  } cases[] = {
+      {"shift_jis_as_a_spreadsheet_saves_it", lines, both, VoDecodeFault::kNone, 0},
+      {"utf8", Utf8(lines), both, VoDecodeFault::kNone, 0},
+      {"utf8_with_its_mark", "\xEF\xBB\xBF" + Utf8(lines), both, VoDecodeFault::kNone, 0},
+      {"utf16_with_its_mark", utf16, both, VoDecodeFault::kNone, 0},
+      // Half-width katakana are single Shift-JIS bytes that UTF-8 never starts with.
+      {"shift_jis_half_width_names",
+       "9984,ｿﾌﾄﾊﾞﾝｸG,情報・通信業,東証\r\n",
+       {"9984|ｿﾌﾄﾊﾞﾝｸG|情報・通信業|東証|9984.T"},
+       VoDecodeFault::kNone,
+       0},
+      {"utf8_with_a_byte_neither_reads", Utf8(lines) + "5401,\xFF,鉄鋼,名証\r\n", {}, VoDecodeFault::kBadUtf8, 3},
+      {"shift_jis_with_a_byte_neither_reads", lines + lines + "5401,\x80,x,名証\r\n", {}, VoDecodeFault::kBadSjis, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("codelistcode");
+    std::string path = dir.File("codes.csv");
+    WriteTextFile(path, c.bytes);
+    CodeList list;
+    VoDecodeFault fault = {VoDecodeFault::kNotInSjis, -1};
+    EXPECT_EQ(list.ReadCsv(path.c_str(), ',', &fault), (int)c.codes.size());
+    EXPECT_EQ(Describe(&list), c.codes);
+    EXPECT_EQ(fault.kind, c.fault);
+    EXPECT_EQ(fault.line, c.line);
+  }
 }
 
 TEST(CodeListReadCsv, TheReadListReplacesTheSymbolTable) {
@@ -106,7 +150,7 @@ TEST(CodeListReadCsv, TheReadListReplacesTheSymbolTable) {
   std::string path = kabuka.dir().File("yahoocode.csv");
   WriteTextFile(path, Utf8("7203,トヨタ自動車,輸送用機器,東証\r\n0001,日経平均,,指数\r\n5401,日本製鉄,鉄鋼,名証\r\n"));
   CodeList list;
-  ASSERT_EQ(list.ReadCsv(path.c_str(), "UTF-8", ','), 3);
+  ASSERT_EQ(list.ReadCsv(path.c_str(), ','), 3);
   EXPECT_EQ(ImportStockInfo(kabuka.db(), &list), 0);
   EXPECT_EQ(kabuka.Rows("SELECT code, yahoo_symbol FROM stockinfo ORDER BY code"),
             (std::vector<std::string>{"0001|", "5401|5401.N", "7203|7203.T"}));

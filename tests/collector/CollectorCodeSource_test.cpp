@@ -50,7 +50,7 @@ TEST(CollectorCodeSource, AListSavedDuringAnUpdateIsReadOnlyAfterTheRunWhichKeep
   const std::string listPath = app.GetCodeListPath();
   ASSERT_EQ(listPath, app.GetSymbolTablePath()) << "the list follows the symbol table";
   WriteTextFile(listPath, CodeLines(1001, 45));
-  ASSERT_EQ(app.GetCodeList()->ReadCsv(listPath.c_str(), "UTF-8", ','), 45);
+  ASSERT_EQ(app.GetCodeList()->ReadCsv(listPath.c_str(), ','), 45);
   ImportStockInfo(app.GetKabukaConnection(), app.GetCodeList());
   ASSERT_EQ(sqlite3_exec(app.GetKabukaConnection(), "INSERT INTO marketday_jpn VALUES ('2024-03-04');", nullptr,
                          nullptr, nullptr),

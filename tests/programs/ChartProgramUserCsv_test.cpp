@@ -1,10 +1,13 @@
 // The user's own price file of a code and the today's-data file, written as brokers and
 // spreadsheets write them, on the running chart program: each way of writing the same days
 // draws the same daily chart as the plain file, a line that cannot be read is named in a
-// message, and a today's row dated 2026/1/5 fills today's bar unless its prices are empty.
+// message, and a today's row dated 2026/1/5, quoted, in UTF-8 or in a workbook of typed dates
+// fills today's bar unless its prices are empty.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
+#include "ExcelTestSupport.h"
+#include "FakeClock.h"
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
 
@@ -115,6 +118,10 @@ class ChartProgramUserCsv : public testing::Test {
     // No price rows for the code: its bars come from the user's file alone.
     WriteCodes({}, "7203,自前のテスト自動車,輸送用機器,東証プライム\r\n");
     if (HasFatalFailure()) return;
+    WriteCalendar();
+  }
+  // The market days around today, as the clock now reads.
+  void WriteCalendar() {
     std::string calendar;
     for (const Day& d : Weekdays(kPricedDays * 2, 40)) calendar += Iso(d) + "\r\n";
     MakeFolders(DataRoot() + "\\marketday");
@@ -264,11 +271,26 @@ TEST_F(ChartProgramUserCsv, ALineThatCannotBeReadIsNamedAndGivesNoBar) {
   EXPECT_EQ(message.find("4行目"), std::string::npos) << message;
 }
 
-// Today's row of the today's-data file, dated as a spreadsheet writes it, fills today's bar
-// right of the stored days; with its price cells empty the bar stays for the collector's price.
-TEST_F(ChartProgramUserCsv, TodaysRowDatedWithSlashesFillsTodaysBarUnlessItsPricesAreEmpty) {
+// Today's row of the today's-data file, written as spreadsheets and brokers write it, fills
+// today's bar right of the stored days; with its price cells empty the bar stays for the
+// collector's price. A run on a weekend moves the clock to the next market day.
+TEST_F(ChartProgramUserCsv, TodaysRowAsSpreadsheetsWriteItFillsTodaysBarUnlessItsPricesAreEmpty) {
+  FakeClock clock;
+  ASSERT_TRUE(clock.ok()) << "the entry's clock cannot be moved";
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  const int ahead = now.wDayOfWeek == 6 ? 2 : now.wDayOfWeek == 0 ? 1 : 0;
+  if (ahead > 0) {
+    FILETIME f;
+    SystemTimeToFileTime(&now, &f);
+    ULONGLONG t = (((ULONGLONG)f.dwHighDateTime << 32) | f.dwLowDateTime) + ahead * 864000000000ULL;
+    f = {(DWORD)t, (DWORD)(t >> 32)};
+    SYSTEMTIME monday;
+    FileTimeToSystemTime(&f, &monday);
+    ASSERT_TRUE(clock.MoveTo(monday));
+  }
   std::vector<Day> weekdays = Weekdays(0, 0);
-  if (weekdays.empty()) GTEST_SKIP() << "today is no weekday of the test calendar";
+  ASSERT_FALSE(weekdays.empty()) << "the clock shows no market day";
   const Day today = weekdays.front();
   RegisterUserFile(Lines("%04d-%02d-%02d", false, false, kOldestFirst));
   const std::vector<int> plain = DrawnColumns(nullptr);
@@ -284,6 +306,10 @@ TEST_F(ChartProgramUserCsv, TodaysRowDatedWithSlashesFillsTodaysBarUnlessItsPric
   } cases[] = {
       {"slash_date", Format("%d/%d/%d", today) + ",7203,2610,2660,2590,2640,5000\r\n", true},
       {"empty_prices", Format("%d/%d/%d", today) + ",7203,,,,,5000\r\n", false},
+      {"quoted_cells_with_thousands",
+       "\"" + Format("%04d/%02d/%02d", today) + "\",\"7203\",\"2,610\",\"2,660\",\"2,590\",\"2,640\",\"5,000\"\r\n",
+       true},
+      {"utf8_with_its_mark", "\xEF\xBB\xBF" + Iso(today) + ",7203,2610,2660,2590,2640,5000\r\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -291,6 +317,25 @@ TEST_F(ChartProgramUserCsv, TodaysRowDatedWithSlashesFillsTodaysBarUnlessItsPric
     const std::vector<int> drawn = DrawnColumns(nullptr, c.id);
     EXPECT_EQ(chart_pixels::RightmostCandle(drawn) > storedRight, c.candle);
   }
+}
+
+// A today's workbook whose dates were typed in the spreadsheet holds them as date numbers: its
+// row of 2024-06-05 fills that day's bar, on a clock moved to that day.
+TEST_F(ChartProgramUserCsv, TodaysWorkbookWithTypedDatesFillsTodaysBar) {
+  const std::string book = excel_test::Book("today_typed_dates.xlsx");
+  ASSERT_NE(book, "") << "the excel fixture is missing";
+  FakeClock clock;
+  ASSERT_TRUE(clock.ok()) << "the entry's clock cannot be moved";
+  ASSERT_TRUE(clock.MoveTo(2024, 6, 5, 10, 0, 0));
+  WriteCalendar();
+  RegisterUserFile(Lines("%04d-%02d-%02d", false, false, kOldestFirst));
+  const std::vector<int> plain = DrawnColumns(nullptr);
+  const int storedRight = chart_pixels::RightmostCandle(plain);
+  ASSERT_GT(storedRight, 0);
+  ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db",
+                                           {{"todaydatafile_ch", "1"}, {"todaydatafilepath", book}}));
+  const std::vector<int> drawn = DrawnColumns(nullptr, "today_typed_dates");
+  EXPECT_GT(chart_pixels::RightmostCandle(drawn), storedRight) << "the typed date's row filled no bar";
 }
 
 }  // namespace ChartProgramUserCsv_test

@@ -289,4 +289,49 @@ TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable)
   EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos) << Log();
 }
 
+// At start a code list that yields no code is refused as the page's save refuses it: the
+// symbol table of the run before stays and the log says why, with the line to mend when the
+// file reads in no character code. A list a spreadsheet saved in Shift-JIS is read with its
+// names.
+TEST_F(CollectorUpdateTest, AtStartAListThatYieldsNoCodeIsRefusedAndAShiftJisListIsRead) {
+  Start(5, "");
+  ASSERT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == "5"; }, 15000));
+  const struct {
+    const char* id;
+    const char* bytes;
+    const char* word;  // in the start's log line; null: no such line
+    const char* count;
+    const char* name;  // of 1001 in the symbol table
+  } cases[] = {
+      {"empty_file", "", "", "5", "name1001"},
+      {"bytes_in_no_code", "1001,\xFF,sector,東証\r\n", "1行目", "5", "name1001"},
+      {"shift_jis", "1001,極洋,水産・農林業,東証\r\n1002,ニッスイ,水産・農林業,東証\r\n", nullptr, "2", "極洋"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(process->WaitEnd(40000));
+    // Only this start's lines are looked at.
+    const std::string before = QueryOne(LogDbPath(), "SELECT coalesce(max(rowid), 0) FROM logtb");
+    WriteFileText(CollectorFolder() + "\\others\\yahoocode.csv", c.bytes);
+    process.reset(new CollectorProcess());
+    ASSERT_TRUE(process->Start());
+    main = WaitReady(process.get());
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == c.count; }, 15000))
+        << QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo");
+    EXPECT_EQ(QueryOne(KabukaPath(), "SELECT name FROM stockinfo WHERE code = '1001'"), c.name);
+    const std::string sql = "SELECT group_concat(naiyo, '|') FROM logtb WHERE rowid > " + before;
+    const std::string log = QueryOne(LogDbPath(), sql.c_str());
+    const size_t refused = log.find("銘柄コードのCSVファイル");
+    if (c.word == nullptr) {
+      EXPECT_EQ(refused, std::string::npos) << log;
+    } else {
+      ASSERT_NE(refused, std::string::npos) << "no word for the refused list: " << log;
+      EXPECT_NE(log.find("読み込めませんでした", refused), std::string::npos) << log;
+      EXPECT_NE(log.find(c.word, refused), std::string::npos) << log;
+    }
+  }
+}
+
 }  // namespace CollectorUpdate_test

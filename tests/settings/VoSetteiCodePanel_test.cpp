@@ -28,12 +28,16 @@ class FakeCodeSource : public VoSetteiCodeSource {
     path = p;
     codeAuto = on;
   }
-  void ReloadCodeList() override { ++reloads; }
+  int ReloadCodeList() override {
+    ++reloads;
+    return refuse ? 0 : 1;
+  }
 
   std::string path;
   std::string defaultPath;
   int codeAuto = 0;
   int reloads = 0;
+  int refuse = 0;  // 1: the list yields no code and the program keeps its own
 };
 
 // Writes the Shift-JIS text as the UTF-8 file the code lists are.
@@ -138,6 +142,39 @@ TEST(SetteiCodePanel, ASaveThatCannotReachTheDatabaseKeepsTheProgramsSettings) {
   EXPECT_EQ(rig.source.reloads, 1);
   EXPECT_EQ(rig.files.status.Text(), "設定データベースに保存できませんでした。");
   EXPECT_EQ(rig.page->IsUpdate(), 1);
+}
+
+// A list the program refuses (it yields no code, and the program said so) is not announced:
+// the main panel is not told to refresh, and the status does not say the data were saved
+// without saying that the old list stays.
+TEST(SetteiCodePanel, AListTheProgramRefusesIsNotAnnouncedAsRead) {
+  CodePageRig rig;
+  rig.Open();
+  RecordingWindow listenerWindow(60, 60, 100, 100);
+  settings_rig::ListenerControl listener(listenerWindow.hwnd());
+  rig.page->SetListener(&listener);
+  rig.source.refuse = 1;
+  rig.page->Update();
+  EXPECT_EQ(rig.source.reloads, 1);
+  EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), 0);
+  EXPECT_NE(rig.files.status.Text().find("これまでの銘柄の一覧を使います"), std::string::npos)
+      << rig.files.status.Text();
+}
+
+// A list a spreadsheet saved in Shift-JIS shows its names, as the programs read them.
+TEST(SetteiCodePanel, ACodeFileInShiftJisShowsItsNames) {
+  CodePageRig rig;
+  {
+    std::ofstream out(rig.source.path, std::ios::binary);
+    out << "1301,極洋,水産・農林業,東証\r\n";
+  }
+  rig.Open();
+  CodeTablePanel* table = rig.page->GetCodeTable();
+  ASSERT_EQ(table->GetRowCount(), 1);
+  VoPanelControlWrapList* first = static_cast<VoPanelControlWrapList*>(table->GetRows()->GetIndexElement(1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(rig.Cell(first, 2), "極洋");
+  EXPECT_EQ(rig.Cell(first, 4), "東証");
 }
 
 TEST(SetteiCodePanel, ACodeFileOfThreeLinesShowsThreeNumberedRows) {

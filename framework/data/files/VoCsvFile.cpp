@@ -97,6 +97,21 @@ int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char de
   return ReadCsv(list, path, encoding, delimiter, true, drop);
 }
 
+int ReadCsvFileInfoOwnCode(VoStringListXList* list, const char* path, char delimiter, VoDecodeFault* fault) {
+  if (fault) *fault = VoDecodeFault{VoDecodeFault::kNone, 0};
+  if (!list || !path) return -1;
+  try {
+    std::string bytes;
+    if (!ReadWholeFile(path, &bytes)) return -1;
+    std::string text;
+    if (!VoDecodeUnnamedText(bytes, &text, fault)) return -1;
+    AppendRows(list, text, delimiter, false, 0);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+}
+
 int WriteCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter) {
   if (!list || !path || !encoding) return -1;
   try {

@@ -4,6 +4,7 @@
 // the writer produces UTF-8 or the code page's own bytes, never a byte-order mark.
 #pragma once
 #include "base/VoCompat.h"
+#include "base/VoCodePage.h"
 #include "lists/VoStringListX.h"
 
 // Appends the file's lines to list as rows (the list is never emptied). A line ends at CR LF
@@ -15,6 +16,10 @@
 VOFC_API int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter);
 // The same, leaving every drop character (a quote) out of the fields.
 VOFC_API int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter, char drop);
+// The same for a file that names no character code (VoDecodeUnnamedText): read in its own code,
+// or refused whole, -1 with fault (when not null) telling why and on which line; a file that
+// cannot be opened or is empty gives -1 and the fault kNone.
+VOFC_API int ReadCsvFileInfoOwnCode(VoStringListXList* list, const char* path, char delimiter, VoDecodeFault* fault);
 
 // Writes every row as its texts joined by the delimiter and ended by CR LF: in UTF-8 for the
 // encoding "UTF-8", else in the code page's bytes. 1 when every line was written; -1 when the

@@ -545,11 +545,96 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeKeepingMarksAndUserFiles) {
     priced += e->Open().has;
   }
   EXPECT_EQ(priced, 0);
-  // A missing file leaves the lists empty and no code current.
-  rig.apli.SetCodeListCsvPath(rig.dir.File("gone.csv").c_str());
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
-  EXPECT_EQ(codes->GetCount(), 0);
-  EXPECT_EQ(rig.apli.GetCurrentCode(), nullptr);
+}
+
+// A code list that yields no code is refused with a word: the lists, the current code and its
+// chart stay as they were, as if nothing had been read.
+TEST(MainPanel, ACodeListThatYieldsNoCodeIsRefusedAndTheListKept) {
+  const struct {
+    const char* id;
+    const char* bytes;  // null: no file
+    const char* word;   // in the message besides the refusal
+  } cases[] = {
+      {"missing_file", nullptr, ""},
+      {"empty_file", "", ""},
+      {"no_line_with_four_fields", "1301,Kyokuyo\r\n1332,Nissui,Fishery\r\n", ""},
+      {"bytes_in_no_code", "1301,Kyokuyo,Fishery,Prime\r\n1332,\xFF,Fishery,Prime\r\n", "2行目"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    PanelRig rig;
+    ASSERT_TRUE(rig.ChartFirstCode(60));
+    const std::string csv = rig.dir.File("codes.csv");
+    DeleteFileA(csv.c_str());
+    if (c.bytes != nullptr) {
+      FILE* f = fopen(csv.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      fputs(c.bytes, f);
+      fclose(f);
+    }
+    rig.apli.SetCodeListCsvPath(csv.c_str());
+    DialogAnswerer answerer;
+    answerer.Answer(IDOK);
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+    rig.Settle();
+    ASSERT_EQ(answerer.count(), 1) << "no word for the refused list";
+    EXPECT_EQ(answerer.last()->caption, "失敗");
+    EXPECT_NE(answerer.last()->text.find("読み込めませんでした"), std::string::npos) << answerer.last()->text;
+    EXPECT_NE(answerer.last()->text.find(c.word), std::string::npos) << answerer.last()->text;
+    EXPECT_EQ(rig.apli.GetCodeList()->GetCount(), 3);
+    EXPECT_EQ(rig.apli.GetCurrentCode(), rig.code[0]) << "the current code is still the old list's";
+    int priced = 0;
+    for (KeisenElm* e = rig.panel->GetHomePanel()->GetChart(0)->GetSettei()->bars->GetFirst(); e; e = e->GetNext()) {
+      priced += e->Open().has;
+    }
+    EXPECT_EQ(priced, 60) << "the chart was emptied";
+  }
+}
+
+// Favourites of codes a new list lacks stay with the document: its next save writes them, and
+// a later list that has the code again marks it again.
+TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
+  PanelRig rig;
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  rig.code[1]->SetOkini(1);  // 6758
+  rig.code[2]->SetOkini(1);  // 9984
+  const std::string csv = rig.dir.File("codes.csv");
+  rig.apli.SetCodeListCsvPath(csv.c_str());
+  auto reloadWith = [&](const char* lines) {
+    FILE* f = fopen(csv.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fputs(lines, f);
+    fclose(f);
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+    rig.Settle();
+  };
+  // The favourites a saved document holds, read back by opening it on a list of every code.
+  auto savedFavourites = [&](const char* name) {
+    const std::string path = rig.dir.File(name);
+    EXPECT_EQ(doc->Save(path.c_str(), rig.apli.GetCodeList()), 1);
+    CodeList all;
+    for (const char* code : {"7203", "6758", "9984"}) all.CreateElm()->SetTexts(code, code, "", "Prime", "");
+    ChartDocument back;
+    EXPECT_EQ(back.Open(path.c_str(), &all), 1);
+    std::string marked;
+    for (VoListXElement* e = all.GetFirstElement(); e; e = e->GetNextElement()) {
+      if (static_cast<CodeElm*>(e)->GetOkini()) marked += std::string(static_cast<CodeElm*>(e)->GetCode()) + " ";
+    }
+    return marked;
+  };
+  rig.code.clear();  // the old codes go with the old list
+  reloadWith("7203,Toyota,Auto,Prime\r\n9984,SoftBank,Telecom,Prime\r\n");
+  EXPECT_EQ(rig.apli.GetCodeList()->FindCode("9984")->GetOkini(), 1);
+  EXPECT_EQ(savedFavourites("lacking.qmkt"), "6758 9984 ");
+  reloadWith("7203,Toyota,Auto,Prime\r\n6758,Sony,Electric,Prime\r\n9984,SoftBank,Telecom,Prime\r\n");
+  CodeElm* back = rig.apli.GetCodeList()->FindCode("6758");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetOkini(), 1) << "the code listed again is a favourite again";
+  // Taken off the favourites now, it is no longer carried either.
+  back->SetOkini(0);
+  EXPECT_EQ(savedFavourites("listed.qmkt"), "9984 ");
 }
 
 // The code-list page on the chart program's lists: ticking the automatic list and saving

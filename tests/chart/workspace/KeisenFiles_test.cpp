@@ -2,6 +2,7 @@
 // a folder of price files (Shift-JIS) in file-name order, and the market-day file that adds
 // future days, with the daily series rebuilt whether or not that file exists.
 #include "base/VoCompat.h"
+#include "base/VoCodePage.h"
 #include "workspace/Bunseki.h"
 #include "workspace/CodeList.h"
 #include "workspace/KeisenCsv.h"
@@ -60,6 +61,35 @@ TEST(KeisenFiles, CodeListAndSplitFiles) {
   ReadBunkatsuCsv(&codes, dir.File("none.csv").c_str());
   EXPECT_EQ(codes.GetCount(), 3);
   EXPECT_EQ(codes.FindCode("7203")->GetBunkatsuList()->GetCount(), 1);
+}
+
+// A code list saved by a spreadsheet is Shift-JIS: read in that code, its names and market
+// suffixes are the file's; a file that reads in no code is refused with its line.
+TEST(KeisenFiles, ACodeListInShiftJisIsReadInItsOwnCode) {
+  const struct {
+    const char* id;
+    std::string bytes;
+    int codes;
+    int faultLine;
+  } cases[] = {
+      {"shift_jis", "7203,トヨタ自動車,輸送用機器,東証\r\n1001,福岡銘柄,銀行業,福証\r\n", 2, 0},
+      {"neither_code", "7203,トヨタ自動車,輸送用機器,東証\r\n1001,\xFF,銀行業,福証\r\n", 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("codesjis");
+    WriteFile(dir.File("yahoocode.csv"), c.bytes);
+    CodeList codes;
+    VoDecodeFault fault = {VoDecodeFault::kNone, 0};
+    EXPECT_EQ(ReadCodeListCsv(&codes, dir.File("yahoocode.csv").c_str(), &fault), c.codes);
+    EXPECT_EQ(codes.GetCount(), c.codes);
+    EXPECT_EQ(fault.line, c.faultLine);
+    if (c.codes == 0) continue;
+    EXPECT_STREQ(codes.FindCode("7203")->GetName(), "トヨタ自動車");
+    EXPECT_STREQ(codes.FindCode("7203")->GetTicker(), "7203.T");
+    EXPECT_STREQ(codes.FindCode("1001")->GetMarket(), "福証");
+    EXPECT_STREQ(codes.FindCode("1001")->GetTicker(), "1001.F");
+  }
 }
 
 TEST(KeisenFiles, PriceFolderInFileNameOrder) {

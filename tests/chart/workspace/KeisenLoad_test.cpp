@@ -246,6 +246,35 @@ TEST_F(LoadFixture, TodaysRowsTakeSlashDatesAndLeaveEmptyPricesWithoutAValue) {
                                            "2024-04-04 - - 1 2 v0"}));
 }
 
+// Today's CSV file as spreadsheets and brokers write it is read as a price file's registration
+// reads it: each form gives the plain file's row.
+TEST_F(LoadFixture, TodaysCsvIsReadAsTheRegistrationReadsAPriceFile) {
+  const struct {
+    const char* id;
+    std::string bytes;
+  } cases[] = {
+      {"plain", "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
+      {"quoted_cells_with_thousands", "\"2024/4/2\",\"7203\",\"2,600\",\"2,650\",\"2,590\",\"2,640\",\"12,000\"\r\n"},
+      {"utf8_with_its_mark_and_a_title_line", "\xEF\xBB\xBF" +
+                                                  VoSjisToUtf8("日付,コード,始値,高値,安値,終値,出来高\r\n") +
+                                                  "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
+      {"quoted_code_of_another_code_first",
+       "2024-04-02,\"9984\",1,1,1,1,1\n2024-04-02,\"7203\",2600,2650,2590,2640,12000\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    WriteFile(dir.File("today.csv"), c.bytes);
+    TodayDataList rows;
+    ASSERT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.csv").c_str()), 1);
+    TodayDataElm* t = static_cast<TodayDataElm*>(rows.GetFirstElement());
+    std::string text = t->GetDate();
+    for (KeisenPrice p : {t->Open(), t->High(), t->Low(), t->Close()}) {
+      text += p.has ? " " + std::to_string((int)p.value) : " -";
+    }
+    EXPECT_EQ(text + " v" + std::to_string(t->GetVolume()), "2024-04-02 2600 2650 2590 2640 v12000");
+  }
+}
+
 TEST_F(LoadFixture, ACancelledLoadStopsBetweenSteps) {
   char sql[] = "INSERT INTO kabukadb VALUES ('7203','2024-04-01',100,110,90,105,1000);";
   ASSERT_EQ(SQL_exec(*apli.GetKabukaDb()->GetDb(), sql, nullptr, nullptr, nullptr), SQLITE_OK);

@@ -172,6 +172,46 @@ TEST(TodayKabuka, TheLongerPeriodsReadOutShowsEachLineOnce) {
   EXPECT_STREQ(p.yearly.GetFirst()->GetReadOutText(), "転換線 2900.00\r\n");
 }
 
+// Today's file may give today's volume without prices: the aggregation then carries that
+// volume into the period bars, and the quote that fills the day replaces it there as on the
+// daily bar, never adds to it. Period bars built by the load's own aggregation.
+TEST(TodayKabuka, AVolumeFromTodaysFileIsReplacedInThePeriodBarsNotAddedTo) {
+  // Earlier days of the week of 2024-06-03 trade 300 and 700; each period bar must hold them
+  // and the quote's 900 once.
+  const struct {
+    const char* id;
+    const char* today;
+    __int64 fileVolume;  // what today's file put on today's bar
+    const char* week;    // the weekly bar holding today, dated by its first day
+    int month;
+    __int64 weekVolume, monthVolume, yearVolume;
+  } cases[] = {
+      {"weekAndMonthWithEarlierDays", "2024-06-05", 500, "2024-06-03", 6, 1900, 1900, 1900},
+      {"firstDayOfItsWeekAndMonth", "2024-07-01", 500, "2024-07-01", 7, 900, 900, 1900},
+      {"noVolumeFromTheFile", "2024-06-05", 0, "2024-06-03", 6, 1900, 1900, 1900},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Periods p;
+    Fill(&p.daily, {{"2024-07-01", 0, 0, 0, 0, 0},
+                    {"2024-06-05", 0, 0, 0, 0, 0},
+                    {"2024-06-04", 3200, 3260, 3190, 3250, 700},
+                    {"2024-06-03", 3150, 3230, 3100, 3200, 300}});
+    p.daily.FindDate(c.today)->SetVolume(c.fileVolume);
+    AggregateKeisenPeriods(&p.daily, nullptr, &p.weekly, &p.monthly, &p.yearly, c.today);
+    TodayQuote q = {3300, 3350, 3280, 3320, 900};
+    ASSERT_EQ(ApplyTodayQuote(p.all, nullptr, nullptr, c.today, q), 1);
+    EXPECT_EQ(p.daily.FindDate(c.today)->GetVolume(), 900);
+    KeisenElm* week = p.weekly.FindDate(c.week);
+    KeisenElm* month = p.monthly.FindMonth(2024, c.month);
+    ASSERT_NE(week, nullptr);
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(week->GetVolume(), c.weekVolume);
+    EXPECT_EQ(month->GetVolume(), c.monthVolume);
+    EXPECT_EQ(p.yearly.GetFirst()->GetVolume(), c.yearVolume);
+  }
+}
+
 TEST(TodayKabuka, WithoutTodaysBarOrWithItsPriceNothingChanges) {
   Periods p;
   Fill(&p.daily, {{"2024-06-03", 3000, 3100, 2900, 3050, 10}, {"2024-05-31", 3200, 3260, 3190, 3250, 700}});

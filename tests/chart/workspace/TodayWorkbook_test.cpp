@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace TodayWorkbook_test {
 
@@ -44,7 +45,7 @@ TEST(TodayWorkbook, RowsOfTheCodeAsTextsOrNumbers) {
   DialogAnswerer answers;
   TodayDataList rows;
   std::string path = Book("today.xlsx");
-  ASSERT_EQ(ReadTodayDataFile(&rows, "7203", path.c_str()), 2);
+  ASSERT_EQ(ReadTodayDataFile(&rows, "7203", path.c_str()), 4);
   TodayDataElm* first = static_cast<TodayDataElm*>(rows.GetFirstElement());
   ASSERT_NE(first, nullptr);
   EXPECT_STREQ(first->GetDate(), "2024-06-03");
@@ -63,7 +64,13 @@ TEST(TodayWorkbook, RowsOfTheCodeAsTextsOrNumbers) {
   EXPECT_DOUBLE_EQ(second->Low().value, 3290);
   EXPECT_DOUBLE_EQ(second->Close().value, 3300);
   EXPECT_EQ(second->GetVolume(), 1200);
-  EXPECT_EQ(second->GetNextElement(), nullptr);  // the real date in column A ended the rows
+  // A date typed in the spreadsheet is a date number: it is its day, and the rows go on.
+  std::vector<std::string> later;
+  for (VoListXElement* e = second->GetNextElement(); e; e = e->GetNextElement()) {
+    TodayDataElm* t = static_cast<TodayDataElm*>(e);
+    later.push_back(std::string(t->GetDate()) + " " + std::to_string((int)t->Close().value));
+  }
+  EXPECT_EQ(later, (std::vector<std::string>{"2024-06-05 1", "2024-06-06 2"}));
   EXPECT_EQ(answers.count(), 0);
   EXPECT_TRUE(NoApplicationWithin(10000));
 }
