@@ -129,32 +129,55 @@ TEST_F(HandOverTest, AChartRegistrationGroupAndTheHandOverRunSideBySide) {
   EXPECT_EQ(collector.Rows(handedOverSql), expected);
   EXPECT_EQ(sqlite3_exec(registration, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(registration);
 
-  // A group that begins while the hand-over reads the chart's database.
+  // A group that begins while the hand-over reads the chart's database, and groups that commit
+  // between its steps: a commit waits only for the statement that reads at that moment.
   struct Probe {
     sqlite3* collector;
     sqlite3* registration;
-    const char* groupSql;
     int began;
-  } probe = {collector.db(), registration,
-             "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-01-10',5,5,5,5,5);", -1};
+    int commits;
+    std::string failures;
+    bool Reading() {
+      return !sqlite3_get_autocommit(collector) || sqlite3_db_filename(collector, "quillmarket") != nullptr;
+    }
+  } probe = {collector.db(), registration, -1, 0, ""};
   sqlite3_progress_handler(
       collector.db(), 1,
       [](void* p) -> int {
         Probe* probe = static_cast<Probe*>(p);
-        // Once the hand-over's transaction has the chart's database attached.
-        if (probe->began == -1 && !sqlite3_get_autocommit(probe->collector) &&
-            sqlite3_db_filename(probe->collector, "quillmarket") != nullptr) {
-          probe->began = sqlite3_exec(probe->registration, probe->groupSql, nullptr, nullptr, nullptr);
+        if (probe->began == -1 && sqlite3_db_filename(probe->collector, "quillmarket") != nullptr) {
+          probe->began = sqlite3_exec(probe->registration,
+                                      "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-01-10',5,5,5,5,5);",
+                                      nullptr, nullptr, nullptr);
+          sqlite3_exec(probe->registration, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+        return 0;
+      },
+      &probe);
+  sqlite3_trace_v2(
+      collector.db(), SQLITE_TRACE_STMT,
+      [](unsigned, void* p, void* statement, void*) -> int {
+        Probe* probe = static_cast<Probe*>(p);
+        if (!probe->Reading()) return 0;
+        ++probe->commits;
+        if (sqlite3_exec(probe->registration,
+                         "BEGIN IMMEDIATE; INSERT OR REPLACE INTO kabukadb VALUES ('9984','2024-01-11',5,5,5,5,5);"
+                         "COMMIT;",
+                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+          probe->failures += std::string(sqlite3_errmsg(probe->registration)) + " before: " +
+                             sqlite3_sql(static_cast<sqlite3_stmt*>(statement)) + "\n";
           sqlite3_exec(probe->registration, "ROLLBACK;", nullptr, nullptr, nullptr);
         }
         return 0;
       },
       &probe);
   collector.Exec("DELETE FROM sync_kabukadb;");
-  probe.began = -1;
   EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
   sqlite3_progress_handler(collector.db(), 0, nullptr, nullptr);
+  sqlite3_trace_v2(collector.db(), 0, nullptr, nullptr);
   EXPECT_EQ(probe.began, SQLITE_OK) << "the registration could not begin its group during the hand-over";
+  EXPECT_GT(probe.commits, 0);
+  EXPECT_EQ(probe.failures, "") << "registrations that could not commit during the hand-over";
   EXPECT_EQ(collector.Rows(handedOverSql), expected);
   sqlite3_close(registration);
 }
