@@ -2,22 +2,53 @@
 #include "base/VoCompat.h"
 #include "engine/HandOver.h"
 
+#include <string>
+#include <vector>
+
+#include "base/VoCodePage.h"
+#include "base/VoSjis.h"
+#include "data/files/VoFolderScan.h"
 #include "data/sql/VoSqlStatement.h"
+#include "text/VoFolder.h"
+#include "text/VoPathText.h"
 
 namespace {
-const char kFillSql[] =
-    "\n\t\t\t\tINSERT INTO sync_kabukadb (code, date, open, high, low, close, volume)\n\t\t\t\tSELECT k.code, "
-    "k.date, k.open, k.high, k.low, k.close, k.volume\n\t\t\t\tFROM main.kabukadb AS k\n\t\t\t\tWHERE k.date >= "
-    "'2020-01-01'\n\t\t\t\t\tAND (k.open IS NOT NULL OR k.high IS NOT NULL OR k.low IS NOT NULL OR k.close IS NOT "
-    "NULL)\n\t\t\t\t\tAND NOT EXISTS (\n\t\t\t\t\t\tSELECT 1\n\t\t\t\t\t\tFROM quillmarket.kabukadb AS "
-    "a\n\t\t\t\t\t\tWHERE a.code = k.code\n\t\t\t\t\t\tAND a.date = k.date\n\t\t\t\t\t\tAND a.date >= "
-    "'2020-01-01'\n\t\t\t\t\t)\n\t\t\t";
+// The hand-over is prepared in temporary tables first, one code at a time, each step a statement
+// of its own: the chart's database is read under a shared lock that ends with each statement, so
+// a chart registration committing meanwhile waits for one code's probe at most, never for the
+// whole hand-over. The collector's own tables are then rewritten in one transaction that does
+// not touch the chart's database.
+const char* const kStageSql[] = {
+    "CREATE TEMP TABLE IF NOT EXISTS handover_rows (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low "
+    "REAL,close REAL,volume INTEGER)",
+    "CREATE TEMP TABLE IF NOT EXISTS handover_renewed (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low "
+    "REAL,close REAL,volume INTEGER,old_open REAL,old_high REAL,old_low REAL,old_close REAL,old_volume INTEGER)",
+    // The replaced versions some copy of the chart's database holds, by their rows in
+    // kabukadb_superseded.
+    "CREATE TEMP TABLE IF NOT EXISTS superseded_held (id INTEGER PRIMARY KEY)",
+    "DELETE FROM temp.handover_rows",
+    "DELETE FROM temp.handover_renewed",
+    "DELETE FROM temp.superseded_held",
+};
+
+// The collector's codes one after the other, each found by the key, not by a scan of the table.
+const char kNextCodeSql[] = "SELECT code FROM main.kabukadb WHERE code > ?1 ORDER BY code LIMIT 1";
+
+// One code's priced rows since 2020 that the chart's table lacks.
+const char kStageRowsSql[] =
+    "INSERT INTO temp.handover_rows (code, date, open, high, low, close, volume)\n"
+    "SELECT k.code, k.date, k.open, k.high, k.low, k.close, k.volume\n"
+    "FROM main.kabukadb AS k\n"
+    "WHERE k.code = ?1 AND k.date >= '2020-01-01'\n"
+    "  AND (k.open IS NOT NULL OR k.high IS NOT NULL OR k.low IS NOT NULL OR k.close IS NOT NULL)\n"
+    "  AND NOT EXISTS (SELECT 1 FROM quillmarket.kabukadb AS a\n"
+    "                  WHERE a.code = k.code AND a.date = k.date AND a.date >= '2020-01-01')";
 
 // The chart's copies of days the collector fetched again: a copy that still holds a version the
 // collector replaced came from an earlier hand-over and is renewed; a copy the chart got by
 // another road (its own download or registration) equals no such version and is kept.
-const char kRenewSql[] =
-    "INSERT OR IGNORE INTO sync_kabukadb_renewed (code, date, open, high, low, close, volume, old_open, old_high,\n"
+const char kStageRenewedSql[] =
+    "INSERT INTO temp.handover_renewed (code, date, open, high, low, close, volume, old_open, old_high,\n"
     "  old_low, old_close, old_volume)\n"
     "SELECT k.code, k.date, k.open, k.high, k.low, k.close, k.volume, a.open, a.high, a.low, a.close, a.volume\n"
     "FROM main.kabukadb_superseded AS s\n"
@@ -29,16 +60,37 @@ const char kRenewSql[] =
     "  AND NOT (a.open IS k.open AND a.high IS k.high AND a.low IS k.low AND a.close IS k.close\n"
     "           AND a.volume IS k.volume)";
 
-// A replaced version the chart does not hold now can never reach it later (the hand-over only
-// carries the collector's current rows), so it is forgotten; so is one of a day the hand-over
+// The versions the database attached under the fixed name schema holds.
+std::string HeldSql(const char* schema) {
+  return std::string(
+             "INSERT OR IGNORE INTO temp.superseded_held (id)\n"
+             "SELECT s.rowid FROM main.kabukadb_superseded AS s\n"
+             "JOIN ") +
+         schema +
+         ".kabukadb AS a ON a.code = s.code AND a.date = s.date AND a.open IS s.open\n"
+         "  AND a.high IS s.high AND a.low IS s.low AND a.close IS s.close AND a.volume IS s.volume";
+}
+
+const char kFillSql[] =
+    "INSERT INTO sync_kabukadb (code, date, open, high, low, close, volume)\n"
+    "SELECT code, date, open, high, low, close, volume FROM temp.handover_rows";
+const char kRenewSql[] =
+    "INSERT OR IGNORE INTO sync_kabukadb_renewed (code, date, open, high, low, close, volume, old_open, old_high,\n"
+    "  old_low, old_close, old_volume)\n"
+    "SELECT code, date, open, high, low, close, volume, old_open, old_high, old_low, old_close, old_volume\n"
+    "FROM temp.handover_renewed";
+
+// A replaced version that neither the chart nor one of its kept backups holds can never reach
+// the chart again (the hand-over only carries the collector's current rows, and a restore
+// brings back only what a backup holds), so it is forgotten; so is one of a day the hand-over
 // does not reach.
 const char kForgetSql[] =
-    "DELETE FROM main.kabukadb_superseded WHERE date < '2020-01-01' OR NOT EXISTS (SELECT 1 FROM quillmarket.kabukadb "
-    "AS a\n"
-    "  WHERE a.code = kabukadb_superseded.code AND a.date = kabukadb_superseded.date\n"
-    "  AND a.open IS kabukadb_superseded.open AND a.high IS kabukadb_superseded.high\n"
-    "  AND a.low IS kabukadb_superseded.low AND a.close IS kabukadb_superseded.close\n"
-    "  AND a.volume IS kabukadb_superseded.volume)";
+    "DELETE FROM main.kabukadb_superseded WHERE date < '2020-01-01' OR rowid NOT IN (SELECT id FROM "
+    "temp.superseded_held)";
+
+// The chart keeps its backups as copies of its "kabukadb" folder in the "buckup" folder beside it.
+const char kChartBackupFolder[] = "buckup";
+const char kChartDbName[] = "kabuka.db";
 
 std::string ErrorText(sqlite3* db, char* message) {
   std::string text = message ? message : (sqlite3_errmsg(db) ? sqlite3_errmsg(db) : "(unknown)");
@@ -56,40 +108,136 @@ int Exec(sqlite3* db, const char* sql, std::string* error) {
   }
   return rc;
 }
+
+// The path is bound, never pasted into the SQL, and reaches SQLite as UTF-8.
+int Attach(sqlite3* db, const char* path, const char* sql, std::string* error) {
+  VoSqlStatement attach;
+  int rc = sqlite3_prepare_v2(db, sql, -1, attach.Out(), nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(attach, 1, VoSjisToUtf8(path ? path : "").c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(attach);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  if (rc != SQLITE_OK && error) *error = ErrorText(db, nullptr);
+  return rc;
+}
+
+// The chart's backups, found from its database's path: "...\data\kabukadb\kabuka.db" keeps them
+// as "...\data\buckup\<backup>\kabuka.db".
+std::vector<std::string> ChartBackupDbs(const char* chartDbPath) {
+  std::vector<std::string> paths;
+  if (chartDbPath == nullptr) return paths;
+  std::string dataFolder = chartDbPath;
+  for (int up = 0; up < 2; ++up) {
+    const char* slash = VoSjisFindLastChar(dataFolder.c_str(), '\\');
+    if (slash == nullptr) return paths;
+    dataFolder.resize(slash - dataFolder.c_str());
+  }
+  char backups[MAX_PATH];
+  if (!VoJoinPath(backups, sizeof(backups), dataFolder.c_str(), kChartBackupFolder)) return paths;
+  VoFileListX list;
+  SetVoFileListXDirectory(&list, backups);
+  for (VoListXElement* e = list.GetFirstElement(); e && e != list.GetDummyElement(); e = e->GetNextElement()) {
+    char path[MAX_PATH];
+    if (VoJoinPath(path, sizeof(path), static_cast<VoFileListXElement*>(e)->GetFilePath(), kChartDbName) &&
+        isliveFile(path)) {
+      paths.push_back(path);
+    }
+  }
+  return paths;
+}
+
+// Starts the temporary tables afresh and marks the versions the chart's kept backups hold. A
+// backup that cannot be read cannot be restored either: it keeps nothing.
+int StageBackups(sqlite3* db, const char* chartDbPath, std::string* error) {
+  for (const char* sql : kStageSql) {
+    if (Exec(db, sql, error) != SQLITE_OK) return SQLITE_ERROR;
+  }
+  const std::string heldSql = HeldSql("chartbackup");
+  for (const std::string& backup : ChartBackupDbs(chartDbPath)) {
+    if (Attach(db, backup.c_str(), "ATTACH DATABASE ? AS chartbackup;", nullptr) != SQLITE_OK) continue;
+    Exec(db, heldSql.c_str(), nullptr);
+    Exec(db, "DETACH DATABASE chartbackup;", nullptr);
+  }
+  return SQLITE_OK;
+}
+
+// The chart's side of the hand-over, read into the temporary tables with the chart's database
+// attached as quillmarket.
+int StageChart(sqlite3* db, std::string* error) {
+  VoSqlStatement next;
+  VoSqlStatement rows;
+  if (sqlite3_prepare_v2(db, kNextCodeSql, -1, next.Out(), nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db, kStageRowsSql, -1, rows.Out(), nullptr) != SQLITE_OK) {
+    *error = ErrorText(db, nullptr);
+    return SQLITE_ERROR;
+  }
+  std::string code;
+  for (;;) {
+    sqlite3_bind_text(next, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+    int rc = sqlite3_step(next);
+    if (rc != SQLITE_ROW) {
+      if (rc == SQLITE_DONE) break;
+      *error = ErrorText(db, nullptr);
+      return rc;
+    }
+    const unsigned char* text = sqlite3_column_text(next, 0);
+    code = text ? reinterpret_cast<const char*>(text) : "";
+    sqlite3_reset(next);
+    sqlite3_bind_text(rows, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(rows);
+    sqlite3_reset(rows);
+    if (rc != SQLITE_DONE) {
+      *error = ErrorText(db, nullptr);
+      return rc;
+    }
+  }
+  if (Exec(db, kStageRenewedSql, error) != SQLITE_OK) return SQLITE_ERROR;
+  return Exec(db, HeldSql("quillmarket").c_str(), error);
+}
+
+// Rewrites the collector's tables from the temporary ones, all or nothing.
+std::string WriteStaged(sqlite3* db, bool handOver) {
+  std::string error;
+  if (Exec(db, "BEGIN IMMEDIATE;", &error) != SQLITE_OK) return "BEGIN error: " + error;
+  if (handOver) {
+    Exec(db, "DELETE FROM sync_kabukadb;", nullptr);
+    Exec(db, "DELETE FROM sync_kabukadb_renewed;", nullptr);
+  }
+  if ((handOver && (Exec(db, kFillSql, &error) != SQLITE_OK || Exec(db, kRenewSql, &error) != SQLITE_OK)) ||
+      Exec(db, kForgetSql, &error) != SQLITE_OK) {
+    Exec(db, "ROLLBACK;", nullptr);
+    return "INSERT error: " + error;
+  }
+  if (Exec(db, "COMMIT;", &error) != SQLITE_OK) {
+    Exec(db, "ROLLBACK;", nullptr);
+    return "COMMIT error: " + error;
+  }
+  return std::string();
+}
 }  // namespace
 
 std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath) {
   if (db == nullptr) return "localDb is null";
   std::string error;
-  // SQLite refuses ATTACH inside a transaction, so the chart database is attached first.
-  {
-    VoSqlStatement attach;
-    int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS quillmarket;", -1, attach.Out(), nullptr);
-    if (rc == SQLITE_OK) {
-      sqlite3_bind_text(attach, 1, chartDbPath ? chartDbPath : "", -1, SQLITE_TRANSIENT);
-      rc = sqlite3_step(attach);
-      if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
-    if (rc != SQLITE_OK) return "ATTACH DATABASE error: " + ErrorText(db, nullptr);
+  if (StageBackups(db, chartDbPath, &error) != SQLITE_OK) return "INSERT error: " + error;
+  if (Attach(db, chartDbPath, "ATTACH DATABASE ? AS quillmarket;", &error) != SQLITE_OK) {
+    return "ATTACH DATABASE error: " + error;
   }
-
   std::string result;
-  if (Exec(db, "BEGIN IMMEDIATE;", &error) != SQLITE_OK) {
-    result = "BEGIN error: " + error;
-  } else {
-    Exec(db, "DELETE FROM sync_kabukadb;", nullptr);
-    Exec(db, "DELETE FROM sync_kabukadb_renewed;", nullptr);
-    if (Exec(db, kFillSql, &error) != SQLITE_OK || Exec(db, kRenewSql, &error) != SQLITE_OK ||
-        Exec(db, kForgetSql, &error) != SQLITE_OK) {
-      result = "INSERT error: " + error;
-      Exec(db, "ROLLBACK;", nullptr);
-    } else if (Exec(db, "COMMIT;", &error) != SQLITE_OK) {
-      result = "COMMIT error: " + error;
-      Exec(db, "ROLLBACK;", nullptr);
-    }
-  }
+  if (StageChart(db, &error) != SQLITE_OK) result = "INSERT error: " + error;
+  // Detached before the write: the chart's database is never part of the collector's
+  // transaction, so the transaction takes no lock of it.
   if (Exec(db, "DETACH DATABASE quillmarket;", &error) != SQLITE_OK && result.empty()) {
     result = "DETACH DATABASE error: " + error;
   }
-  return result;
+  if (!result.empty()) return result;
+  return WriteStaged(db, true);
+}
+
+std::string ForgetSupersededWithoutChart(sqlite3* db, const char* chartDbPath) {
+  if (db == nullptr) return "localDb is null";
+  std::string error;
+  if (StageBackups(db, chartDbPath, &error) != SQLITE_OK) return "INSERT error: " + error;
+  return WriteStaged(db, false);
 }

@@ -11,7 +11,14 @@
 #include <string>
 
 // Refills sync_kabukadb against the chart database at chartDbPath (attached as quillmarket,
-// its path bound, never pasted into the SQL). Empty on success, else the failing step's text;
-// on failure the table keeps its previous content. The connection's journal and synchronous
-// settings are left as they are.
+// its path bound, never pasted into the SQL), which it only reads: a chart registration may
+// hold its write lock meanwhile. Empty on success, else the failing step's text; on failure the
+// table keeps its previous content. The connection's journal and synchronous settings are left
+// as they are. The replaced versions that neither the chart database nor one of its kept
+// backups holds are forgotten.
 std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath);
+
+// For a collector used without the chart (no database at chartDbPath): forgets the replaced
+// versions that none of the chart's kept backups holds, so that the table stays bounded.
+// Empty on success, else the failing step's text.
+std::string ForgetSupersededWithoutChart(sqlite3* db, const char* chartDbPath);

@@ -26,6 +26,7 @@ const size_t kLogCopySize = 65536;
 const char kIndexSymbol[] = "^TOPX";
 const char kIndexCode[] = "0002";
 const char kFetchFailurePrefix[] = "error:[";
+const char kHandOverFailed[] = "Quillmarketとの差分テーブル作成失敗";
 
 struct UpdateCounts {
   int succeeded = 0;
@@ -80,8 +81,16 @@ std::string RenewReferences(UpdateThread* update) {
   return renewal.calendarEnd;
 }
 
-std::string EndStatus(const std::string& calendarEnd) {
-  return calendarEnd.empty() ? std::string("データの更新終了") : "データの更新終了：" + calendarEnd;
+// The end's status text, with each word the run left for the user.
+std::string EndStatus(const std::string& calendarEnd, const std::string& handOver = std::string()) {
+  std::string text = "データの更新終了";
+  const char* separator = "：";
+  for (const std::string* word : {&calendarEnd, &handOver}) {
+    if (word->empty()) continue;
+    text += separator + *word;
+    separator = "／";
+  }
+  return text;
 }
 
 // Steps shared by both kinds after their last text. The last post says the thread is past its
@@ -193,12 +202,19 @@ void RecordNothingFetched(CollectorApliElement* app, const std::vector<UpdateCod
   RecordEmptyHistories(app->GetKabukaConnection(), codes, today);
 }
 
-void HandOverToChart(UpdateThread* update) {
+// Returns the word on a failed hand-over for the end's status text. A failed hand-over leaves
+// the table as it was, and the next run builds it whole again.
+std::string HandOverToChart(UpdateThread* update) {
   CollectorApliElement* app = update->GetApp();
-  if (strcmp(app->handOverSwitch, "1") != 0) return;
+  if (strcmp(app->handOverSwitch, "1") != 0) return std::string();
   char path[MAX_PATH];
   VoStrCopy(path, sizeof(path), update->ChartDbPath().c_str());
-  if (!path[0] || !isliveFile(path)) return;
+  if (!path[0] || !isliveFile(path)) {
+    // A collector used without the chart still forgets the versions no chart copy can bring back.
+    std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+    ForgetSupersededWithoutChart(app->GetKabukaConnection(), path);
+    return std::string();
+  }
   update->PostStatus("Quillmarketとの差分テーブル作成");
   WriteLog(app, "Quillmarketとの差分計算");
   std::string result;
@@ -207,8 +223,15 @@ void HandOverToChart(UpdateThread* update) {
     result = CreateSyncKabukadb(app->GetKabukaConnection(), path);
   }
   WriteLog(app, result.empty() ? std::string("同期成功") : "同期失敗: " + result);
+  if (!result.empty()) {
+    update->PostLog(std::string(kHandOverFailed) + "（次回の更新で作り直します）: " + result + "\r\n");
+    update->PostStatus(kHandOverFailed);
+    WriteLog(app, kHandOverFailed);
+    return kHandOverFailed;
+  }
   update->PostStatus("Quillmarketとの差分テーブル作成終了");
   WriteLog(app, "Quillmarketとの差分テーブル作成終了");
+  return std::string();
 }
 }  // namespace
 
@@ -398,8 +421,8 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
   }
   SwapTray(app->GetBusyTray(), app->GetNormalTray());
   ShowAndLog(update, SummaryText(total, counts));
-  HandOverToChart(update);
-  update->PostStatus(EndStatus(calendarEnd));
+  const std::string handOver = HandOverToChart(update);
+  update->PostStatus(EndStatus(calendarEnd, handOver));
   WriteLog(app, "データの更新終了");
   EndRun(update, true);
   return 0;

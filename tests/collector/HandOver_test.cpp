@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CollectorTestSupport.h"
+#include "base/VoCodePage.h"
 #include "engine/HandOver.h"
 
 namespace HandOver_test {
@@ -43,7 +44,8 @@ TEST_F(HandOverTest, LeavesExactlyThePricedRowsTheChartDatabaseLacks) {
   // Nothing changed: the same table again.
   EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
   EXPECT_EQ(collector.Rows("SELECT code, date, open, close, volume FROM sync_kabukadb ORDER BY code, date"), expected);
-  EXPECT_EQ(collector.Rows("PRAGMA database_list"), std::vector<std::string>{"0|main|" + collector.path()})
+  EXPECT_EQ(collector.Rows("SELECT seq, name, file FROM pragma_database_list WHERE name <> 'temp'"),
+            std::vector<std::string>{"0|main|" + collector.path()})
       << "chart database left attached";
 }
 
@@ -109,6 +111,116 @@ TEST_F(HandOverTest, ADayFetchedAgainIsRenewedWhereTheChartStillHoldsTheReplaced
   ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
   EXPECT_EQ(collector.Rows("SELECT count(*) FROM sync_kabukadb_renewed"), std::vector<std::string>{"0"});
   EXPECT_EQ(collector.Rows("SELECT count(*) FROM kabukadb_superseded"), std::vector<std::string>{"0"});
+}
+
+// A chart registration keeps its group's transaction open over several files. The hand-over
+// only reads the chart's database: it neither waits for the group nor blocks one that begins
+// while it runs.
+TEST_F(HandOverTest, AChartRegistrationGroupAndTheHandOverRunSideBySide) {
+  sqlite3* registration = nullptr;
+  ASSERT_EQ(sqlite3_open(chartPath.c_str(), &registration), SQLITE_OK);
+  const char* groupSql = "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-01-09',5,5,5,5,5);";
+  const std::vector<std::string> expected = {"6758|2020-01-06", "7203|2024-01-08"};
+  const char* handedOverSql = "SELECT code, date FROM sync_kabukadb ORDER BY code, date";
+
+  // A group open before the hand-over starts.
+  ASSERT_EQ(sqlite3_exec(registration, groupSql, nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  EXPECT_EQ(collector.Rows(handedOverSql), expected);
+  EXPECT_EQ(sqlite3_exec(registration, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(registration);
+
+  // A group that begins while the hand-over reads the chart's database, and groups that commit
+  // between its steps: a commit waits only for the statement that reads at that moment.
+  struct Probe {
+    sqlite3* collector;
+    sqlite3* registration;
+    int began;
+    int commits;
+    std::string failures;
+    bool Reading() {
+      return !sqlite3_get_autocommit(collector) || sqlite3_db_filename(collector, "quillmarket") != nullptr;
+    }
+  } probe = {collector.db(), registration, -1, 0, ""};
+  sqlite3_progress_handler(
+      collector.db(), 1,
+      [](void* p) -> int {
+        Probe* probe = static_cast<Probe*>(p);
+        if (probe->began == -1 && sqlite3_db_filename(probe->collector, "quillmarket") != nullptr) {
+          probe->began = sqlite3_exec(probe->registration,
+                                      "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-01-10',5,5,5,5,5);",
+                                      nullptr, nullptr, nullptr);
+          sqlite3_exec(probe->registration, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+        return 0;
+      },
+      &probe);
+  sqlite3_trace_v2(
+      collector.db(), SQLITE_TRACE_STMT,
+      [](unsigned, void* p, void* statement, void*) -> int {
+        Probe* probe = static_cast<Probe*>(p);
+        if (!probe->Reading()) return 0;
+        ++probe->commits;
+        if (sqlite3_exec(probe->registration,
+                         "BEGIN IMMEDIATE; INSERT OR REPLACE INTO kabukadb VALUES ('9984','2024-01-11',5,5,5,5,5);"
+                         "COMMIT;",
+                         nullptr, nullptr, nullptr) != SQLITE_OK) {
+          probe->failures += std::string(sqlite3_errmsg(probe->registration)) + " before: " +
+                             sqlite3_sql(static_cast<sqlite3_stmt*>(statement)) + "\n";
+          sqlite3_exec(probe->registration, "ROLLBACK;", nullptr, nullptr, nullptr);
+        }
+        return 0;
+      },
+      &probe);
+  collector.Exec("DELETE FROM sync_kabukadb;");
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  sqlite3_progress_handler(collector.db(), 0, nullptr, nullptr);
+  sqlite3_trace_v2(collector.db(), 0, nullptr, nullptr);
+  EXPECT_EQ(probe.began, SQLITE_OK) << "the registration could not begin its group during the hand-over";
+  EXPECT_GT(probe.commits, 0);
+  EXPECT_EQ(probe.failures, "") << "registrations that could not commit during the hand-over";
+  EXPECT_EQ(collector.Rows(handedOverSql), expected);
+  sqlite3_close(registration);
+}
+
+// The chart's backups as the chart keeps them: copies of its "kabukadb" folder in "buckup".
+TEST_F(HandOverTest, AVersionAKeptBackupHoldsIsStillRenewedAfterThatBackupIsRestored) {
+  const std::string data = collector.dir().File("Quillmarket\\data");
+  const std::string backup = data + "\\buckup\\2024年02月01日 15時00分00秒";
+  for (const std::string& folder : {collector.dir().File("Quillmarket"), data, data + "\\kabukadb",
+                                    data + "\\buckup", backup}) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  const std::string chart = data + "\\kabukadb\\kabuka.db";
+  ASSERT_TRUE(CopyFileA(chartPath.c_str(), chart.c_str(), FALSE));
+  auto chartExec = [&](const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  };
+  // The day as taken during the session, handed over, and kept in a backup; a day the chart got
+  // by its own download is in the backup too.
+  collector.Exec("INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+                 "('8306','2024-02-02',200,210,190,205,3000);");
+  chartExec("INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+            "('8306','2024-02-02',201,211,191,206,3001);");
+  ASSERT_TRUE(CopyFileA(chart.c_str(), (backup + "\\kabuka.db").c_str(), FALSE));
+  // Fetched again: the final values.
+  collector.Exec("UPDATE kabukadb SET high = 120, close = 115, volume = 2000 WHERE code = '8306';");
+  const char* renewedSql = "SELECT code, date, close, old_close FROM sync_kabukadb_renewed ORDER BY date";
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+  EXPECT_EQ(collector.Rows(renewedSql), std::vector<std::string>{"8306|2024-02-01|115.0|105.0"});
+  // The chart took the renewal; then the backup is restored.
+  chartExec("UPDATE kabukadb SET high = 120, close = 115, volume = 2000 WHERE date = '2024-02-01';");
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+  EXPECT_EQ(collector.Rows(renewedSql), std::vector<std::string>{});
+  EXPECT_EQ(collector.Rows("SELECT date, close FROM kabukadb_superseded ORDER BY date"),
+            std::vector<std::string>{"2024-02-01|105.0"})
+      << "only the version a backup holds is remembered";
+  ASSERT_TRUE(CopyFileA((backup + "\\kabuka.db").c_str(), chart.c_str(), FALSE));
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+  EXPECT_EQ(collector.Rows(renewedSql), std::vector<std::string>{"8306|2024-02-01|115.0|105.0"})
+      << "the restored day is never renewed";
 }
 
 TEST_F(HandOverTest, FailuresKeepThePreviousContent) {

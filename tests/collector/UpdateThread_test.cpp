@@ -258,6 +258,85 @@ TEST_F(UpdateRunTest, AnEmptyCodeListStillSummarisesAndHandsOver) {
   EXPECT_EQ(progress, std::vector<int>{0});
 }
 
+// The chart's database as another program holds it during the run: a registration's group open
+// (its write lock) does not stop the hand-over; a commit under way (its exclusive lock, here
+// held past the collector's wait) fails it, which the pane and the status bar say, and the
+// next run hands the rows over.
+TEST_F(UpdateRunTest, TheHandOverBesideAChartThatIsWritingItsDatabase) {
+  chartPath = dir.File("chart.db");
+  sqlite3* chart = nullptr;
+  ASSERT_EQ(sqlite3_open(chartPath.c_str(), &chart), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(chart,
+                         "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,"
+                         "close REAL,volume INTEGER,PRIMARY KEY(code, date));",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-04',1,2,0.5,1.5,10);");
+  const std::string failed = "Quillmarketとの差分テーブル作成失敗";
+  struct Case {
+    const char* id;
+    const char* hold;
+    bool handedOver;
+  } cases[] = {
+      {"registration-group-open", "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-03-04',5,5,5,5,5);",
+       true},
+      {"commit-under-way", "BEGIN EXCLUSIVE;", false},
+  };
+  for (const Case& c : cases) {
+    Exec("DELETE FROM sync_kabukadb;");
+    logs.clear();
+    statuses.clear();
+    ASSERT_EQ(sqlite3_exec(chart, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+    ASSERT_TRUE(update->StartUpdate()) << c.id;
+    WaitForRun();
+    EXPECT_EQ(sqlite3_exec(chart, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK) << c.id << ": the chart's write failed";
+    EXPECT_EQ(Rows("SELECT count(*) FROM sync_kabukadb"), std::vector<std::string>{c.handedOver ? "1" : "0"}) << c.id;
+    ASSERT_FALSE(statuses.empty()) << c.id;
+    EXPECT_EQ(statuses.back(), c.handedOver ? std::string("データの更新終了") : "データの更新終了：" + failed) << c.id;
+    EXPECT_EQ(Contains(statuses, failed), !c.handedOver) << c.id;
+    EXPECT_EQ(Contains(statuses, "Quillmarketとの差分テーブル作成終了"), c.handedOver) << c.id;
+    EXPECT_EQ(AllLogText().find(failed) != std::string::npos, !c.handedOver) << c.id << "\n" << AllLogText();
+    EXPECT_EQ(Contains(LogRows(), failed), !c.handedOver) << c.id;
+    if (c.handedOver) continue;
+    // The next run, with the chart's database free again.
+    statuses.clear();
+    ASSERT_TRUE(update->StartUpdate()) << c.id;
+    WaitForRun();
+    EXPECT_EQ(Rows("SELECT code, date FROM sync_kabukadb"), std::vector<std::string>{"7203|2024-03-04"}) << c.id;
+    ASSERT_FALSE(statuses.empty()) << c.id;
+    EXPECT_EQ(statuses.back(), "データの更新終了") << c.id;
+  }
+  sqlite3_close(chart);
+}
+
+// Used without the chart, the collector keeps of the versions its re-fetches replaced only those
+// a kept backup of the chart's database could bring back.
+TEST_F(UpdateRunTest, WithoutTheChartsDatabaseOnlyVersionsAKeptBackupHoldsAreRemembered) {
+  const std::string data = dir.File("Quillmarket\\data");
+  const std::string backup = data + "\\buckup\\2024年03月01日 09時00分00秒";
+  for (const std::string& folder : {dir.File("Quillmarket"), data, data + "\\buckup", backup}) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  chartPath = data + "\\kabukadb\\kabuka.db";
+  sqlite3* kept = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((backup + "\\kabuka.db").c_str()).c_str(), &kept), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(kept,
+                         "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,"
+                         "close REAL,volume INTEGER,PRIMARY KEY(code, date));"
+                         "INSERT INTO kabukadb VALUES ('7203','2024-03-01',1,2,0.5,1.5,10);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(kept);
+  // Each day fetched three times.
+  Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-01',1,2,0.5,1.5,10),('7203','2024-03-04',1,2,0.5,1.5,10);");
+  for (const char* close : {"1.6", "1.7"}) Exec(std::string("UPDATE kabukadb SET close = ") + close + ";");
+  ASSERT_EQ(Rows("SELECT count(*) FROM kabukadb_superseded"), std::vector<std::string>{"4"});
+  ASSERT_TRUE(update->StartUpdate());
+  WaitForRun();
+  EXPECT_EQ(Rows("SELECT date, close FROM kabukadb_superseded"), std::vector<std::string>{"2024-03-01|1.5"});
+  EXPECT_FALSE(Contains(statuses, "Quillmarketとの差分テーブル作成")) << "a hand-over without the chart";
+}
+
 // A run past the last day of a market-day calendar says so in the log and, at its end, in the
 // status bar: every price of a later day is refused until the calendar is renewed.
 TEST_F(UpdateRunTest, ARunPastTheCalendarsLastDaySaysSoInTheLogAndTheStatusBar) {

@@ -283,4 +283,89 @@ TEST(EndToEnd, ADayUpdatedDuringTheSessionReachesTheChartWithItsFinalValuesAfter
   ASSERT_TRUE(collector.WaitEnd(40000));
 }
 
+// A chart registration keeps its group of files in one open transaction on the chart's price
+// database (here held by the test as the registration holds it, with the chart's wait). An
+// update meanwhile hands its rows over all the same and the group still commits; an update
+// that meets the database locked by a commit under way says in its pane that the hand-over
+// failed, and the next update hands the rows over.
+TEST(EndToEnd, TheUpdateHandsOverBesideAChartRegistrationAndSaysWhenItCannot) {
+  ct::CollectorLock collectorLock;
+  cr::ChartLock chartLock;
+  cr::FolderAside collectorAside(ct::CollectorFolder());
+  cr::FolderAside chartAside(cr::DataRoot());
+  ScopedTempDir work("endtoend_registration");
+  const std::string table = work.File("quotes.csv");
+  ct::WriteCodeList(1301, 3);
+  cr::WriteAll(table, HistoryTable({"1301.T", "1302.T", "1303.T"}));
+  const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
+  cr::MakeFolders(cr::DataRoot() + "\\data\\kabukadb");
+  ASSERT_TRUE(cr::Exec(chartDb,
+                       "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL,"
+                       " close REAL, volume INTEGER, PRIMARY KEY(code, date));"));
+
+  ct::CollectorProcess collector;
+  {
+    ScopedEnv tableEnv("GETQUOTES_TABLE", table);
+    ASSERT_TRUE(collector.Start());
+  }
+  HWND collectorMain = ct::WaitReady(&collector);
+  ASSERT_NE(collectorMain, nullptr);
+  PostMessageA(collectorMain, WM_USER, 712, WM_LBUTTONDOWN);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(collectorMain) != FALSE; }, 10000));
+  HWND panel = ct::FindChildOfClass(collectorMain, "mainpanel");
+  ASSERT_NE(panel, nullptr);
+
+  sqlite3* registration = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chartDb.c_str()).c_str(), &registration), SQLITE_OK);
+  sqlite3_busy_timeout(registration, 5000);
+  const char* handOversSql = "SELECT count(*) FROM logtb WHERE naiyo = '同期成功' OR naiyo LIKE '同期失敗%'";
+  int runs = 0;
+  auto update = [&] {
+    ++runs;
+    PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+    return PumpUntil(
+        [&] {
+          return ct::QueryOne(ct::LogDbPath(), handOversSql) == std::to_string(runs) &&
+                 !ct::FileThere(ct::BusyMarkerPath());
+        },
+        60000);
+  };
+  const std::string handOverCount = "SELECT count(*) FROM sync_kabukadb";
+  const std::string failed = "Quillmarketとの差分テーブル作成失敗";
+  struct Case {
+    const char* id;
+    const char* hold;
+    bool handedOver;
+  } cases[] = {
+      {"registration-group-open", "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-03-04',5,5,5,5,5);",
+       true},
+      {"commit-under-way", "BEGIN EXCLUSIVE;", false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(cr::Exec(ct::KabukaPath(), "DELETE FROM sync_kabukadb;")) << c.id;
+    ASSERT_EQ(sqlite3_exec(registration, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+    ASSERT_TRUE(update()) << c.id << "\n" << ct::LogPaneText(collectorMain);
+    std::string log = ct::LogPaneText(collectorMain);
+    EXPECT_EQ(sqlite3_exec(registration, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK)
+        << c.id << ": the registration failed: " << sqlite3_errmsg(registration);
+    EXPECT_EQ(log.find(failed) != std::string::npos, !c.handedOver) << c.id << "\n" << log;
+    EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), handOverCount.c_str()), c.handedOver ? std::to_string(3 * kDays) : "0")
+        << c.id;
+    if (c.handedOver) continue;
+    // VO_DEMO_HOLD_MS keeps the collector's word on the screen, for a screenshot.
+    const char* hold = getenv("VO_DEMO_HOLD_MS");
+    if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+    ASSERT_TRUE(update()) << c.id << " (the next update)";
+    EXPECT_EQ(ct::LogPaneText(collectorMain).find(failed), std::string::npos) << c.id;
+    EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), handOverCount.c_str()), std::to_string(3 * kDays)) << c.id;
+  }
+  sqlite3_close(registration);
+
+  PostMessageA(collectorMain, WM_SYSCOMMAND, SC_CLOSE, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = ct::FindBox(collector.Id(), "確認")) != nullptr; }, 20000));
+  PostMessageA(box, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(collector.WaitEnd(40000));
+}
+
 }  // namespace EndToEnd_test
