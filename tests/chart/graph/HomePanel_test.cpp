@@ -20,6 +20,7 @@
 #include "text/VoPathText.h"
 #include "frame/ShadowPanel.h"
 #include "ChartTestData.h"
+#include "CraftedDocument.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
@@ -578,6 +579,42 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   ASSERT_EQ(rig.apli.GetRecentChartFiles()->GetElmCount(), 1);
   EXPECT_STREQ(rig.apli.GetRecentChartFiles()->GetFirstStringElm()->GetStr(), path.c_str());
   EXPECT_FALSE(rig.ShadowShown()) << "the reload that ends the opening hides the shadow";
+}
+
+// A document someone sent, whose stored table definition goes on with statements aimed at the
+// price database, chosen in the open dialog: it is refused, the document before stays with its
+// steps, and the price database is as it was.
+TEST(HomePanelDocument, OpeningASentDocumentRunsNoStatementItCarries) {
+  DocumentRig rig;
+  const std::string prices = rig.dir.File("kabuka.db");
+  ASSERT_TRUE(crafted_document::MakePriceBait(prices));
+  const std::string before = crafted_document::PriceBaitState(prices);
+  const std::string path = rig.dir.File("sent.qmkt");
+  {
+    ChartDocument source;
+    source.SetUntitled(rig.dir.path().c_str());
+    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
+    GraphDrawList list;
+    DocumentRig::PlaceIn(&source, &list, "sent");
+    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
+  }
+  ASSERT_TRUE(crafted_document::AppendToStoredDefinition(path, "graphctrltb", crafted_document::AttackOn(prices)));
+  rig.Place("kept");
+
+  DialogAnswerer answerer;
+  std::string title;
+  // The question for the unsaved step, then the open dialog.
+  answerer.Answer(IDYES);
+  answerer.AnswerWith(ChooseFile(path, &title));
+  EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 2);
+  EXPECT_EQ(title, "クイルマーケットファイルを開きます。");
+  ASSERT_TRUE(rig.SettleDocument());
+  EXPECT_EQ(crafted_document::PriceBaitState(prices), before);
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 1; }, 5000));
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"kept"}));
+  EXPECT_STREQ(rig.doc->GetSavedPath(), "");
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 1);
 }
 
 // A path that does not fit the document's buffers is refused, not cut to another file's
