@@ -6,6 +6,8 @@
 #include "base/VoCompat.h"
 #include "lists/VoStringListX.h"
 
+#include <vector>
+
 // Appends the file's lines to list as rows (the list is never emptied). A line ends at CR LF
 // or at a lone LF; a lone CR stays in its field, and so does a LF between drop characters. Fields hold at most
 // 255 bytes; the rest of a longer field is dropped, never splitting a double-byte character.
@@ -15,6 +17,11 @@
 VOFC_API int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter);
 // The same, leaving every drop character (a quote) out of the fields.
 VOFC_API int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter, char drop);
+// The same as the first form, but a line with a field longer than 255 bytes is left out whole
+// instead of cut, for files whose every field must arrive as written; the 1-based numbers of
+// the lines left out go to skipped (emptied first).
+VOFC_API int ReadCsvFileInfoWhole(VoStringListXList* list, char* path, char* encoding, char delimiter,
+                                  std::vector<int>* skipped);
 
 // Writes every row as its texts joined by the delimiter and ended by CR LF: in UTF-8 for the
 // encoding "UTF-8", else in the code page's bytes. 1 when every line was written; -1 when the
