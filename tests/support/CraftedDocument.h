@@ -29,15 +29,8 @@ inline bool MakePriceBait(const std::string& path) {
 
 // The price database's objects and rows, to compare before and after.
 inline std::string PriceBaitState(const std::string& path) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return "<cannot open>";
-  }
-  std::string state = SqlQueryText(db, "SELECT type, name FROM sqlite_master ORDER BY name") + " / " +
-                      SqlQueryText(db, "SELECT * FROM kabukadb");
-  sqlite3_close(db);
-  return state;
+  return SqlQueryFileText(path, "SELECT type, name FROM sqlite_master ORDER BY name") + " / " +
+         SqlQueryFileText(path, "SELECT * FROM kabukadb");
 }
 
 // What a sender appends to a stored table definition: the price database attached, its table

@@ -19,17 +19,6 @@ namespace ChartStartLists_test {
 
 namespace {
 
-std::string QueryFile(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return "<cannot open>";
-  }
-  std::string out = SqlQueryText(db, sql);
-  sqlite3_close(db);
-  return out;
-}
-
 // One line of the file: name, shown, colour, width, style, formula, kind and two parameters.
 std::string Line(const std::string& name, const std::string& formula) {
   return name + "\t1\t255,0,0\t2\t1\t" + formula + "\t0\t\t\r\n";
@@ -55,11 +44,12 @@ TEST(ChartStartLists, ABunsekiLineTooLongForTheReaderIsLeftOutWithALogLine) {
     out << Line("fits", fits) << Line("toolong", tooLong) << Line("after", "(H+L)/2");
   }
   ASSERT_EQ(ReadBunsekiStart(&app), 1);
-  EXPECT_EQ(QueryFile(app.GetBunsekiDbPath(), "SELECT graphmei, length(siki) FROM bunsekitb ORDER BY graphmei"),
+  EXPECT_EQ(SqlQueryFileText(app.GetBunsekiDbPath(), "SELECT graphmei, length(siki) FROM bunsekitb ORDER BY graphmei"),
             "after|7;fits|255");
   SQL_Close(app.GetLogSqlElm());
-  EXPECT_EQ(QueryFile(dir.File("log.vofc"), "SELECT count(*) FROM logtb WHERE naiyo LIKE 'bunseki.csv % 2 %'"), "1");
-  EXPECT_EQ(QueryFile(dir.File("log.vofc"), "SELECT count(*) FROM logtb WHERE naiyo LIKE 'bunseki.csv%'"), "1");
+  EXPECT_EQ(SqlQueryFileText(dir.File("log.vofc"), "SELECT count(*) FROM logtb WHERE naiyo LIKE 'bunseki.csv % 2 %'"),
+            "1");
+  EXPECT_EQ(SqlQueryFileText(dir.File("log.vofc"), "SELECT count(*) FROM logtb WHERE naiyo LIKE 'bunseki.csv%'"), "1");
 }
 
 }  // namespace ChartStartLists_test
