@@ -245,11 +245,15 @@ void RangeTimeElm::Draw(HDC hdc, int l, int t, int r, int b, GraphSettei* settei
   startBar = bar;
   int n = atoi(dayCount);
   // The n-th bar counting the date bar as 1 ends the span; past the newest bar the end date
-  // stays as it was.
+  // stays as it was and the span ends at the newest bar: a stored count of any size (a file's
+  // own) must not carry the span's x past what an int holds.
   KeisenElm* e = bar;
-  for (int i = 1; i < n && e != nullptr && e != settei->bars->GetHead(); ++i) e = e->GetPrev();
-  if (n >= 1 && e != nullptr && e != settei->bars->GetHead()) SetEndDate(e->GetDate());
-  int span = n > 1 ? n : 1;
+  int span = 1;
+  while (span < n && e->GetPrev() != nullptr && e->GetPrev() != settei->bars->GetHead()) {
+    e = e->GetPrev();
+    ++span;
+  }
+  if (n >= 1 && span == n) SetEndDate(e->GetDate());
   int xl = f.XOf(date) + xOffset;
   int spanLeft = xl + pitch / 2;
   int spanRight = xl + pitch * (span - 1) + pitch / 2;

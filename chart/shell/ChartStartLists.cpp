@@ -2,7 +2,9 @@
 #include "base/VoCompat.h"
 #include "shell/ChartStartLists.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/VoCodePage.h"
 #include "data/files/VoCsvFile.h"
@@ -54,7 +56,15 @@ int ReadBunsekiStart(ChartApliElement* apli) {
   int haveFile = 0;
   if (Exists(apli->GetBunsekiCsvPath())) {
     char encoding[] = "UTF-8";
-    haveFile = ReadCsvFileInfo(&lines, apli->GetBunsekiCsvPath(), encoding, '\t') == 1;
+    // A formula cut to the reader's field would be stored cut for good (a later file refreshes
+    // only the other columns): such a line is left out, and the log says which.
+    std::vector<int> skipped;
+    haveFile = ReadCsvFileInfoWhole(&lines, apli->GetBunsekiCsvPath(), encoding, '\t', &skipped) == 1;
+    for (int line : skipped) {
+      char text[128];
+      snprintf(text, sizeof(text), "bunseki.csv の %d 行目は長すぎる項目があるため読み込みませんでした", line);
+      apli->UpdLog(text);
+    }
   }
   VoSqlElement db;
   if (SQL_Open(apli->GetBunsekiDbPath(), db.GetDb()) != SQLITE_OK) {

@@ -9,7 +9,8 @@ class ChartApliElement;
 // "bunseki.csv" (UTF-8, TAB; graphmei, hyouji_bl, cr, width, sensyu, siki, sonota1..3) into
 // "bunseki.db": a graph only in the file is added; a graph in both keeps the user's name,
 // colour, width, style and formula and takes the file's last three columns. Then the table
-// into the application object's definitions. 1 when the database opened.
+// into the application object's definitions. A line of the file with a field longer than the
+// reader takes (255 bytes) is left out, with a log line naming it. 1 when the database opened.
 int ReadBunsekiStart(ChartApliElement* apli);
 
 // usercsvtb of "usergraph.db": each code of the working list named there gets the file's path

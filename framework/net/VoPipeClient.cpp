@@ -20,6 +20,10 @@ const DWORD kMaxReplyBytes = 16u * 1024u * 1024u;
 // The network rule of the whole suite: no single wait for a peer lasts longer.
 const DWORD kPeerWaitMs = 10000;
 
+// The collector never writes an empty message; a peer that sends nothing but them would keep
+// a reader that only waits for data turning for good, each empty read ending at once.
+const int kMaxEmptyReadsInARow = 4;
+
 const char kErrOpen[] = "ERROR: Pipe に接続できませんでした";
 const char kErrSend[] = "ERROR: コマンド送信失敗";
 const char kErrSize[] = "ERROR: レスポンスサイズ受信失敗";
@@ -47,16 +51,22 @@ class BoundedIo {
 
   // Exactly size bytes, however the server splits its writes. A plain file reports its end
   // as a failed read; on a pipe a read of 0 bytes is an empty write of the server, and the
-  // next read waits for data or the server's close.
+  // next read waits for data or the server's close, unless the empty reads go on: a few in a
+  // row fail the read. The cancel is looked at between reads, as an empty read ends its wait
+  // before the cancel is seen.
   // The first read waits up to firstWaitMs, every later one the usual bound.
   bool ReadExactly(char* buffer, DWORD size, DWORD firstWaitMs = kPeerWaitMs) {
     DWORD total = 0;
     DWORD wait = firstWaitMs;
+    int emptyInARow = 0;
     while (total < size) {
+      if (Cancelled()) return false;
       DWORD got = 0;
       if (!Run(false, buffer + total, size - total, &got, wait)) return false;
       wait = kPeerWaitMs;
       if (got == 0 && !isPipe_) return false;
+      emptyInARow = got == 0 ? emptyInARow + 1 : 0;
+      if (emptyInARow >= kMaxEmptyReadsInARow) return false;
       total += got;
     }
     return true;

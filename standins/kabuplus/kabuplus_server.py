@@ -23,6 +23,11 @@ to <work>/users/<id>/requests.log, as "path<TAB>Authorization header" lines.
   html      200 with an HTML page instead of the file
   cut       the file's length announced, half of it sent, the connection closed
   slow:S    the file sent in ten pieces over S seconds (default 3)
+  trickle:S the file sent a few bytes every quarter second, spread over S seconds (default 60)
+  chunkcut  no length announced (chunked), the file's first half sent, the connection closed
+            without the last chunk
+  endless   no length announced (chunked), the file's rows sent again and again until the
+            client goes away
 
 The server binds the port it is given (0: any free one) and writes the port it got to
 --port-file once it listens.
@@ -128,6 +133,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def _start_chunked(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/csv")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+
+    def _chunk(self, data):
+        self.wfile.write(b"%x\r\n" % len(data) + data + b"\r\n")
+        self.wfile.flush()
+
     def _account(self):
         """(user folder or None, whether the credentials are right)."""
         auth = self.headers.get("Authorization", "")
@@ -209,6 +224,35 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             # Closed without a TLS close_notify: the client sees the connection end mid-body.
             self.connection.shutdown(socket.SHUT_RDWR)
+        elif mode.startswith("trickle"):
+            seconds = float(mode.split(":", 1)[1]) if ":" in mode else 60.0
+            self.send_response(200)
+            self.send_header("Content-Type", "text/csv")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            # A few bytes every quarter second, so that the client always has something coming.
+            size = max(1, -(-len(body) // int(seconds * 4)))
+            for i in range(0, len(body), size):
+                self.wfile.write(body[i:i + size])
+                self.wfile.flush()
+                time.sleep(0.25)
+        elif mode == "chunkcut":
+            self._start_chunked()
+            half = body[: len(body) // 2]
+            for i in range(0, len(half), 256):
+                self._chunk(half[i:i + 256])
+            self.close_connection = True
+            # No last chunk and no TLS close_notify: the client sees the connection end mid-body.
+            self.connection.shutdown(socket.SHUT_RDWR)
+        elif mode == "endless":
+            self._start_chunked()
+            rows = body[body.index(b"\r\n") + 2:] * 64
+            self._chunk(body)
+            try:
+                while True:
+                    self._chunk(rows)
+            except OSError:
+                self.close_connection = True
         elif mode.startswith("slow"):
             seconds = float(mode.split(":", 1)[1]) if ":" in mode else 3.0
             self.send_response(200)

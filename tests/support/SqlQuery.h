@@ -1,5 +1,6 @@
 // What a test reads back from a SQLite database: every row of a query as text, rows joined by
-// ";", columns by "|", NULL as "NULL", or "<message>" when the query does not prepare.
+// ";", columns by "|", NULL as "NULL", or "<message>" when the query does not prepare; the
+// same of a database file opened read-only for the query ("<cannot open>" when it does not).
 #pragma once
 #include <sqlite3.h>
 #include <string>
@@ -18,5 +19,17 @@ inline std::string SqlQueryText(sqlite3* db, const std::string& sql) {
     }
   }
   sqlite3_finalize(stmt);
+  return out;
+}
+
+// path is given to SQLite as it stands (UTF-8; an ASCII path is the same in every code page).
+inline std::string SqlQueryFileText(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "<cannot open>";
+  }
+  std::string out = SqlQueryText(db, sql);
+  sqlite3_close(db);
   return out;
 }

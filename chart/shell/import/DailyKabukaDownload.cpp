@@ -1,9 +1,10 @@
 // The KABU+ daily download. The days to fetch are those after the last day of the service's
 // own code "0001" in the price table, whatever else the table holds. A day's file is trusted
-// only when it is whole: the answer's status is 200, every announced byte arrived, and it is
+// only when it is whole: the answer's status is 200, every announced byte arrived (or, with no
+// length announced, its last line is complete and every row has the title's fields), and it is
 // not an HTML page; it is written under a temporary name and renamed, so the registration
 // folder never holds a cut or foreign file. A day that fails leaves the session open for the
-// days after it.
+// days after it; a body past any real day's size stops the download.
 #include "base/VoCompat.h"
 #include "shell/import/DailyKabukaDownload.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <random>
 
 #include "base/VoScopeGuard.h"
@@ -28,6 +30,8 @@ const char kKabuPlusNothingComment[] = "ダウンロードするデータがあ�
 const char kKabuPlusHtmlComment[] = "エラーが発生しました。ダウンロードを中止します。";
 const char kKabuPlusUnauthorizedComment[] =
     "KABU+のID、パスワードが認証されませんでした。設定を確かめてください。ダウンロードを中止します。";
+const char kKabuPlusTooLargeComment[] = "ダウンロードしたファイルが大きすぎます。ダウンロードを中止します。";
+const char kKabuPlusFailedComment[] = "ダウンロード中にエラーが発生しました。ダウンロードを中止します。";
 
 namespace {
 
@@ -42,6 +46,12 @@ const DWORD kPieceSize = 4096;
 const DWORD kNetworkTimeoutMs = 30000;
 // How often a pause looks at the stop flags.
 const DWORD kPauseSliceMs = 50;
+// A day's all-stock file is well under a megabyte; a body past this is no day's file (a
+// broken or hostile server), and is refused before it fills the memory.
+const size_t kMaxBodyBytes = 32u * 1024u * 1024u;
+// The user's cancel lets the file under way finish if it arrives this soon; a body still
+// trickling in after it is dropped.
+const DWORD kCancelGraceMs = 5000;
 
 using InternetHandle = VoFreed<void, InternetCloseHandle>;
 
@@ -127,11 +137,63 @@ bool KabuPlusIsHtml(const std::string& body) {
   return body.find("<html") != std::string::npos || body.find("<!DOCTYPE html") != std::string::npos;
 }
 
+namespace {
+
+// The fields of the line from at to end, commas inside double quotes not counting. A comma is
+// never a Shift-JIS trail byte, so the bytes can be walked one by one.
+size_t FieldsOfLine(const std::string& body, size_t at, size_t end) {
+  size_t fields = 1;
+  bool quoted = false;
+  for (size_t i = at; i < end; ++i) {
+    if (body[i] == '"') quoted = !quoted;
+    if (body[i] == ',' && !quoted) ++fields;
+  }
+  return fields;
+}
+
+}  // namespace
+
+bool KabuPlusBodyIsWhole(const std::string& body) {
+  if (body.empty() || body.back() != '\n') return false;
+  size_t titleFields = 0;
+  size_t rows = 0;
+  for (size_t at = 0; at < body.size();) {
+    size_t end = body.find('\n', at);
+    size_t next = end + 1;
+    if (end > at && body[end - 1] == '\r') --end;
+    const size_t fields = FieldsOfLine(body, at, end);
+    if (at == 0) {
+      titleFields = fields;
+    } else if (fields != titleFields) {
+      return false;
+    } else {
+      ++rows;
+    }
+    at = next;
+  }
+  return rows > 0;
+}
+
 DailyKabukaDownloadJob::DailyKabukaDownloadJob(const KabuPlusDownloadInput& in, std::shared_ptr<JobControl> ctl)
     : input(in), control(std::move(ctl)), succeeded(0), failed(0) {}
 
 void DailyKabukaDownloadJob::Run() {
   control->SetComment(kKabuPlusStartComment);
+  // Nothing thrown may end the thread, and so the program, without a word; the folder is read
+  // again and the panel told of the end whatever happened.
+  try {
+    if (!FetchDays()) {
+      control->Ended();
+      return;
+    }
+  } catch (const std::exception&) {
+    control->SetComment(kKabuPlusFailedComment);
+  }
+  PostMessageA(control->Notify(), WM_COMMAND, chart_cmd::kDownloadEnded, 0);
+  control->Ended();
+}
+
+bool DailyKabukaDownloadJob::FetchDays() {
   std::vector<std::string> marketDays;
   {
     VoStringListXList rows;
@@ -149,8 +211,7 @@ void DailyKabukaDownloadJob::Run() {
   InternetHandle session(InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (session.Get() == nullptr) {
     control->SetComment(kKabuPlusNoSessionComment);
-    control->Ended();
-    return;
+    return false;
   }
   DWORD timeout = kNetworkTimeoutMs;
   for (DWORD option :
@@ -170,15 +231,17 @@ void DailyKabukaDownloadJob::Run() {
       control->SetComment(kKabuPlusHtmlComment);
       break;
     }
+    if (fetch == kTooLarge) {
+      control->SetComment(kKabuPlusTooLargeComment);
+      break;
+    }
     (fetch == kSaved ? succeeded : failed)++;
     char text[256];
     snprintf(text, sizeof(text), "%d 件中 成功 %d件　失敗 %d件 %s", (int)(i + 1), succeeded, failed, days[i].c_str());
     control->SetComment(text);
     if (i + 1 < days.size() && !PauseBetweenFiles()) break;
   }
-  session.Reset();
-  PostMessageA(control->Notify(), WM_COMMAND, chart_cmd::kDownloadEnded, 0);
-  control->Ended();
+  return true;
 }
 
 DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, const std::string& header,
@@ -204,8 +267,15 @@ DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, co
 
   std::string body;
   char piece[kPieceSize];
+  DWORD cancelledAt = 0;
+  bool cancelSeen = false;
   for (;;) {
     if (control->Quitting()) return kStopped;
+    if (control->Cancelled() && !cancelSeen) {
+      cancelSeen = true;
+      cancelledAt = GetTickCount();
+    }
+    if (cancelSeen && GetTickCount() - cancelledAt >= kCancelGraceMs) return kStopped;
     // A read waits for its whole piece; asking what has come first lets a slow body be
     // read as it trickles in, so the exit is seen between its pieces.
     DWORD ready = 0;
@@ -215,11 +285,14 @@ DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, co
     // WinINet reports a connection closed mid-body as a normal end: the length tells.
     if (!InternetReadFile(request, piece, std::min<DWORD>(ready, sizeof(piece)), &got)) return kFailed;
     if (got == 0) break;
+    if (body.size() + got > kMaxBodyBytes) return kTooLarge;
     body.append(piece, got);
   }
   request.Reset();
   if ((lengthKnown && body.size() != announced) || body.empty()) return kFailed;
   if (KabuPlusIsHtml(body)) return kHtml;
+  // Without a length, a body cut at the connection's drop ends as if whole: its lines tell.
+  if (!lengthKnown && !KabuPlusBodyIsWhole(body)) return kFailed;
   if (!WriteWhole(part, body) || !MoveFileExA(part, path, MOVEFILE_REPLACE_EXISTING)) {
     DeleteFileA(part);
     return kFailed;

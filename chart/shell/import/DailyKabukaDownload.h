@@ -3,8 +3,8 @@
 // today, one HTTPS GET with Basic authentication through WinINet, and the body kept in the
 // registration folder as "japan-all-stock-prices_YYYYMMDD.csv" for the user to register. The
 // job runs on a worker thread with copies of everything it needs, reports through its
-// JobControl, and stops after the current file on the user's cancel, at once when the program
-// closes.
+// JobControl, and stops after the current file on the user's cancel (dropping a file that is
+// still coming in a few seconds later), at once when the program closes.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -22,6 +22,8 @@ extern const char kKabuPlusNoSessionComment[];     // no WinINet session
 extern const char kKabuPlusNothingComment[];       // "ダウンロードするデータがありません。"
 extern const char kKabuPlusHtmlComment[];          // an HTML page instead of a file
 extern const char kKabuPlusUnauthorizedComment[];  // the service refused the account (401)
+extern const char kKabuPlusTooLargeComment[];      // a body past any day's file
+extern const char kKabuPlusFailedComment[];        // the job failed on its own side (memory)
 
 // The code that only the service's files carry ("0001"): its last day in the price table is
 // the last day a registered file of the service covered.
@@ -44,6 +46,10 @@ std::string KabuPlusAuthHeader(const std::string& id, const std::string& passwor
 // True when the body holds "<html" or "<!DOCTYPE html" anywhere (exact case): the service
 // answered with a page (a login or error page) instead of a file.
 bool KabuPlusIsHtml(const std::string& body);
+// Whether a body that came with no length is a whole file: it ends with a line end, holds a
+// row after its title, and every row has as many fields as the title (commas in double quotes
+// not counting).
+bool KabuPlusBodyIsWhole(const std::string& body);
 
 // What the job needs, copied on the UI thread when it starts.
 struct KabuPlusDownloadInput {
@@ -62,18 +68,21 @@ struct KabuPlusDownloadInput {
 class DailyKabukaDownloadJob {
  public:
   // How one day's fetch ended.
-  enum Fetch { kSaved, kFailed, kUnauthorized, kHtml, kStopped };
+  enum Fetch { kSaved, kFailed, kUnauthorized, kHtml, kTooLarge, kStopped };
 
   DailyKabukaDownloadJob(const KabuPlusDownloadInput& input, std::shared_ptr<JobControl> control);
 
   // The whole job, on its worker thread: the days, the session, each day's file in turn,
   // then WM_COMMAND 1124 (not when no session could be opened) and the control's Ended.
+  // Throws nothing.
   void Run();
 
   int Succeeded() const { return succeeded; }
   int Failed() const { return failed; }
 
  private:
+  // The days and their files; false when no session could be opened.
+  bool FetchDays();
   // One day: the file kept (written to a temporary name, renamed when complete) or why not.
   // Only the request's handle is closed here: the session serves the later days.
   Fetch FetchDay(void* session, const std::string& header, const std::string& day);

@@ -32,18 +32,37 @@ bool CodePageToUtf16(UINT codePage, const char* text, int bytes, std::wstring* o
 }
 
 // Adds the character at p (n bytes) to field unless the field is full; a double-byte
-// character that does not fit whole is left out.
-void AddToField(std::string& field, const char* p, size_t n) {
-  if (field.size() + n <= kMaxField) field.append(p, n);
+// character that does not fit whole is left out. false when something was left out.
+bool AddToField(std::string& field, const char* p, size_t n) {
+  if (field.size() + n > kMaxField) return false;
+  field.append(p, n);
+  return true;
+}
+
+// One line's fields, appended to list as a row, or its number to skipped when a field was cut
+// and the caller keeps such lines out (skipped not null).
+void EmitRow(VoStringListXList* list, std::vector<std::string>* fields, bool cut, int line, std::vector<int>* skipped) {
+  if (cut && skipped != nullptr) {
+    skipped->push_back(line);
+  } else {
+    VoStringListX* row = list->CreateVoStringListX();
+    for (std::string& f : *fields) row->CreateElm(&f[0]);
+  }
+  fields->clear();
 }
 
 // Splits text into rows appended to list. Rows and texts are made only here, after every
 // step that can fail.
-void AppendRows(VoStringListXList* list, const std::string& text, char delimiter, bool dropping, char drop) {
-  VoStringListX* row = list->CreateVoStringListX();
+void AppendRows(VoStringListXList* list, const std::string& text, char delimiter, bool dropping, char drop,
+                std::vector<int>* skipped) {
+  std::vector<std::string> fields;
   std::string field;
+  bool cut = false;
+  int line = 1;
   // The text may hold a zero byte (a broken file): it ends the text as it ends a C string.
   const char* p = text.c_str();
+  // An empty text is one empty row, as is a last line without its end.
+  bool rowOpen = true;
   // Only the quote-dropping form knows quotes; inside them a lone LF stays part of the field.
   bool inQuotes = false;
   while (*p) {
@@ -54,33 +73,39 @@ void AppendRows(VoStringListXList* list, const std::string& text, char delimiter
     // Reference files written on other systems end their lines with LF alone.
     if (n == 1 && c == '\n' && !inQuotes) lineEnd = 1;
     if (lineEnd != 0) {
-      row->CreateElm(&field[0]);
+      fields.push_back(field);
       field.clear();
+      EmitRow(list, &fields, cut, line, skipped);
+      cut = false;
+      ++line;
       p += lineEnd;
-      if (*p) row = list->CreateVoStringListX();
+      rowOpen = *p != '\0';
       continue;
     }
     if (n == 1 && dropping && c == drop) {
       inQuotes = !inQuotes;
     } else if (n == 1 && c == delimiter) {
-      row->CreateElm(&field[0]);
+      fields.push_back(field);
       field.clear();
-    } else {
-      AddToField(field, p, n);
+    } else if (!AddToField(field, p, n)) {
+      cut = true;
     }
     p += n;
   }
-  if (!field.empty()) row->CreateElm(&field[0]);
+  if (!field.empty()) fields.push_back(field);
+  if (rowOpen) EmitRow(list, &fields, cut, line, skipped);
 }
 
-int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter, bool dropping, char drop) {
+int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter, bool dropping, char drop,
+            std::vector<int>* skipped) {
   if (!list || !path || !encoding) return -1;
   try {
     std::string bytes;
     if (!ReadWholeFile(path, &bytes)) return -1;
     std::string text;
     if (!VoDecodeText(bytes, encoding, &text, nullptr)) return -1;
-    AppendRows(list, text, delimiter, dropping, drop);
+    if (skipped != nullptr) skipped->clear();
+    AppendRows(list, text, delimiter, dropping, drop, skipped);
     return 1;
   } catch (const std::bad_alloc&) {
     return -1;
@@ -90,11 +115,16 @@ int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter,
 }  // namespace
 
 int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter) {
-  return ReadCsv(list, path, encoding, delimiter, false, 0);
+  return ReadCsv(list, path, encoding, delimiter, false, 0, nullptr);
 }
 
 int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter, char drop) {
-  return ReadCsv(list, path, encoding, delimiter, true, drop);
+  return ReadCsv(list, path, encoding, delimiter, true, drop, nullptr);
+}
+
+int ReadCsvFileInfoWhole(VoStringListXList* list, char* path, char* encoding, char delimiter,
+                         std::vector<int>* skipped) {
+  return ReadCsv(list, path, encoding, delimiter, false, 0, skipped);
 }
 
 int ReadCsvFileInfoOwnCode(VoStringListXList* list, const char* path, char delimiter, VoDecodeFault* fault) {

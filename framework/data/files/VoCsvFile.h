@@ -7,6 +7,8 @@
 #include "base/VoCodePage.h"
 #include "lists/VoStringListX.h"
 
+#include <vector>
+
 // Appends the file's lines to list as rows (the list is never emptied). A line ends at CR LF
 // or at a lone LF; a lone CR stays in its field, and so does a LF between drop characters. Fields hold at most
 // 255 bytes; the rest of a longer field is dropped, never splitting a double-byte character.
@@ -20,6 +22,11 @@ VOFC_API int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding
 // or refused whole, -1 with fault (when not null) telling why and on which line; a file that
 // cannot be opened or is empty gives -1 and the fault kNone.
 VOFC_API int ReadCsvFileInfoOwnCode(VoStringListXList* list, const char* path, char delimiter, VoDecodeFault* fault);
+// The same as the first form, but a line with a field longer than 255 bytes is left out whole
+// instead of cut, for files whose every field must arrive as written; the 1-based numbers of
+// the lines left out go to skipped (emptied first).
+VOFC_API int ReadCsvFileInfoWhole(VoStringListXList* list, char* path, char* encoding, char delimiter,
+                                  std::vector<int>* skipped);
 
 // Writes every row as its texts joined by the delimiter and ended by CR LF: in UTF-8 for the
 // encoding "UTF-8", else in the code page's bytes. 1 when every line was written; -1 when the

@@ -53,6 +53,67 @@ int AttachFile(sqlite3* db, const char* sjisPath) {
   return rc;
 }
 
+// What one definition read from a document may make: the object of its own name, in main.
+struct StoredObject {
+  int action;        // SQLITE_CREATE_TABLE, SQLITE_CREATE_INDEX or SQLITE_CREATE_TRIGGER
+  const char* name;  // UTF-8, as the document's schema names it
+};
+
+int AllowOnlyStoredObject(void* arg, int action, const char* first, const char* second, const char* schema,
+                          const char*) {
+  const StoredObject* allowed = static_cast<const StoredObject*>(arg);
+  if (schema == nullptr || strcmp(schema, "main") != 0) return SQLITE_DENY;
+  // Making any object writes its row into the schema table and completes it there.
+  if ((action == SQLITE_INSERT || action == SQLITE_UPDATE) && first != nullptr &&
+      sqlite3_stricmp(first, "sqlite_master") == 0)
+    return SQLITE_OK;
+  // A CHECK, a partial index or a trigger's WHEN reads the object's own table; an index is
+  // filled from its table as it is made.
+  if (action == SQLITE_READ || action == SQLITE_REINDEX) return SQLITE_OK;
+  if (action == allowed->action && first != nullptr && sqlite3_stricmp(first, allowed->name) == 0) return SQLITE_OK;
+  // A table's PRIMARY KEY or UNIQUE makes an index of that table.
+  if (allowed->action == SQLITE_CREATE_TABLE && action == SQLITE_CREATE_INDEX && second != nullptr &&
+      sqlite3_stricmp(second, allowed->name) == 0)
+    return SQLITE_OK;
+  return SQLITE_DENY;
+}
+
+bool OnlyBlanksAndSemicolons(const char* text) {
+  for (const char* p = text; p != nullptr && *p; ++p) {
+    if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
+  }
+  return true;
+}
+
+// Runs a table's, index's or trigger's definition as a document's schema stores it. The text
+// comes from the file, so it is anybody's: SQLite itself reads only the first statement of a
+// stored definition and opens a file whose definition goes on with more (an ATTACH of the price
+// database and a DROP, say). Here it must be that one statement and nothing after it, and it may
+// make nothing but the object of the name it is stored under, in main.
+int RunStoredDefinition(sqlite3* db, const char* sjisSql, int action, const char* sjisName) {
+  VoSqlTextBuffer sqlText;
+  VoSqlTextBuffer nameText;
+  size_t sqlLength = 0;
+  size_t nameLength = 0;
+  const char* sql = sqlText.FromSjis(sjisSql, &sqlLength);
+  const char* name = nameText.FromSjis(sjisName, &nameLength);
+  if (sql == nullptr || name == nullptr) return SQLITE_NOMEM;
+  StoredObject allowed = {action, name};
+  VoSqlStatement stmt;
+  const char* tail = nullptr;
+  // Kept through the step too: a statement prepared again after a schema change is checked again.
+  sqlite3_set_authorizer(db, AllowOnlyStoredObject, &allowed);
+  int rc = sqlite3_prepare_v2(db, sql, (int)sqlLength, stmt.Out(), &tail);
+  if (rc == SQLITE_OK && (stmt.Get() == nullptr || !OnlyBlanksAndSemicolons(tail))) rc = SQLITE_AUTH;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  stmt.Reset();
+  sqlite3_set_authorizer(db, nullptr, nullptr);
+  return rc;
+}
+
 // Only SQLite's own encoding names reach the pragma.
 bool IsEncodingName(const char* text) {
   if (text[0] == '\0') return false;
@@ -227,7 +288,10 @@ int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, boo
           if (strcmp(name->PeekText(), kLockTable) == 0) continue;
           std::string table = VoSqlQuoteName(name->PeekText());
           std::string history = VoSqlQuoteName((std::string("history_") + name->PeekText()).c_str());
-          step(RunPlain(memory, sql->PeekText()));
+          int defined = RunStoredDefinition(*memory->GetDb(), sql->PeekText(), SQLITE_CREATE_TABLE, name->PeekText());
+          step(defined);
+          // A refused definition refuses the document: nothing more of it is read.
+          if (defined != SQLITE_OK) break;
           if (withRows) step(RunPlain(memory, "insert into main." + table + " select * from filedb." + table));
           if (withHistory) {
             step(RunPlain(memory, "CREATE TABLE main." + history + " AS SELECT * FROM filedb." + table + ";"));
@@ -286,22 +350,30 @@ int VoCopyTablesFromFile(VoSqlElement* target, char* path) {
     if (isLock(name) || sql == nullptr || sql->PeekText() == nullptr || strncmp(name->PeekText(), "sqlite_", 7) == 0)
       continue;
     std::string table = VoSqlQuoteName(name->PeekText());
-    rc = RunPlain(target, sql->PeekText());
+    rc = RunStoredDefinition(db, sql->PeekText(), SQLITE_CREATE_TABLE, name->PeekText());
     if (rc == SQLITE_OK) rc = RunPlain(target, "INSERT INTO main." + table + " SELECT * FROM filedb." + table + ";");
   }
   // The file's own indexes and triggers go with their tables (the lock table's stayed).
   SQLList extras;
+  extras.GetColumnList()->CreateElm(const_cast<char*>("type"), kSqlTypeText);
+  extras.GetColumnList()->CreateElm(const_cast<char*>("name"), kSqlTypeText);
   extras.GetColumnList()->CreateElm(const_cast<char*>("sql"), kSqlTypeText);
   if (rc == SQLITE_OK)
     rc = SQL_exec(db,
-                  const_cast<char*>("SELECT sql FROM filedb.sqlite_master WHERE type IN ('index','trigger') AND "
-                                    "sql IS NOT NULL AND tbl_name <> 'usertable';"),
+                  const_cast<char*>("SELECT type, name, sql FROM filedb.sqlite_master WHERE type IN "
+                                    "('index','trigger') AND sql IS NOT NULL AND tbl_name <> 'usertable';"),
                   SetSqlSQListCallback, &extras, nullptr);
   for (int i = 1; rc == SQLITE_OK; ++i) {
     SQLListRow* row = extras.GetIndexRow(i);
     if (row == nullptr) break;
+    SQLListElement* type = row->GetKeyElement(const_cast<char*>("type"));
+    SQLListElement* name = row->GetKeyElement(const_cast<char*>("name"));
     SQLListElement* sql = row->GetKeyElement(const_cast<char*>("sql"));
-    if (sql != nullptr && sql->PeekText() != nullptr) rc = RunPlain(target, sql->PeekText());
+    if (type == nullptr || name == nullptr || sql == nullptr || type->PeekText() == nullptr ||
+        name->PeekText() == nullptr || sql->PeekText() == nullptr)
+      continue;
+    const int action = strcmp(type->PeekText(), "index") == 0 ? SQLITE_CREATE_INDEX : SQLITE_CREATE_TRIGGER;
+    rc = RunStoredDefinition(db, sql->PeekText(), action, name->PeekText());
   }
   if (began) rc = RunPlain(target, rc == SQLITE_OK ? "COMMIT;" : "ROLLBACK;") == SQLITE_OK ? rc : SQLITE_ERROR;
   if (!sqlite3_get_autocommit(db)) RunPlain(target, "ROLLBACK;");

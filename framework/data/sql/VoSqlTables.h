@@ -30,15 +30,18 @@ VOFC_API int BackupDb(VoSqlElement* target, VoSqlElement* source);
 
 // The working-copy loader of every edited document: opens the file at path on file, and on
 // memory a ":memory:" database of the file's encoding holding each of its tables but
-// "usertable", created from the file's own statements; withRows copies their rows too, and
+// "usertable", each created from the one definition the file's schema stores for it (a
+// definition followed by more statements, or making anything but that table in the memory
+// database, refuses the file); withRows copies their rows too, and
 // withHistory adds to every table a twin "history_" + name with an extra column updnum (0 for
 // the loaded rows). file is closed again; 1 when memory holds all of it, else 0 and memory
 // must not be used.
 VOFC_API int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory,
                                 bool withRows = true);
 // Library-internal: makes the tables of the database open on target, but "usertable", equal
-// to those of the file at path (dropped, created from the file's own statements and filled),
-// in one transaction; 1 on success, else 0 and nothing changed. The result code is target's.
+// to those of the file at path (dropped, created from the file's stored definitions, each
+// checked as the loader above checks them, and filled), in one transaction; 1 on success, else
+// 0 and nothing changed. The result code is target's.
 int VoCopyTablesFromFile(VoSqlElement* target, char* path);
 // A table or column name for SQL text: in double quotes, embedded double quotes doubled.
 VOFC_API std::string VoSqlQuoteName(const char* name);

@@ -131,11 +131,15 @@ TEST(GraphDrawElement, DayCountSpansItsBarsBetweenTicks) {
   EXPECT_EQ(img.At(count->left, tickRow), RGB(178, 178, 178));
   EXPECT_EQ(img.At(count->left + 20, tickRow), RGB(178, 178, 178));
   EXPECT_EQ(img.At(count->left + 10, tickRow), RGB(255, 255, 255));  // only the ticks reach there
-  // A count past the newest bar leaves the end date as it was.
-  strcpy(count->dayCount, "50");
-  rig.Draw(count);
-  EXPECT_STREQ(count->endDate, "2024-06-10");
-  EXPECT_EQ(count->width, 5 * 49);
+  // A count past the newest bar leaves the end date as it was, and its span ends at the newest
+  // bar however large the stored count (bars 2 to 12).
+  for (const char* past : {"50", "2147483647", "99999999999999999999"}) {
+    strcpy(count->dayCount, past);
+    rig.Draw(count);
+    EXPECT_STREQ(count->endDate, "2024-06-10") << past;
+    EXPECT_EQ(count->left, 5 + 2) << past;
+    EXPECT_EQ(count->width, 5 * 10) << past;
+  }
 }
 
 TEST(GraphDrawElement, PriceRangeMeasuresBetweenItsPriceKinds) {

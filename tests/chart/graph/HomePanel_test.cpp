@@ -20,6 +20,7 @@
 #include "text/VoPathText.h"
 #include "frame/ShadowPanel.h"
 #include "ChartTestData.h"
+#include "CraftedDocument.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
@@ -580,6 +581,42 @@ TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   EXPECT_FALSE(rig.ShadowShown()) << "the reload that ends the opening hides the shadow";
 }
 
+// A document someone sent, whose stored table definition goes on with statements aimed at the
+// price database, chosen in the open dialog: it is refused, the document before stays with its
+// steps, and the price database is as it was.
+TEST(HomePanelDocument, OpeningASentDocumentRunsNoStatementItCarries) {
+  DocumentRig rig;
+  const std::string prices = rig.dir.File("kabuka.db");
+  ASSERT_TRUE(crafted_document::MakePriceBait(prices));
+  const std::string before = crafted_document::PriceBaitState(prices);
+  const std::string path = rig.dir.File("sent.qmkt");
+  {
+    ChartDocument source;
+    source.SetUntitled(rig.dir.path().c_str());
+    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
+    GraphDrawList list;
+    DocumentRig::PlaceIn(&source, &list, "sent");
+    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
+  }
+  ASSERT_TRUE(crafted_document::AppendToStoredDefinition(path, "graphctrltb", crafted_document::AttackOn(prices)));
+  rig.Place("kept");
+
+  DialogAnswerer answerer;
+  std::string title;
+  // The question for the unsaved step, then the open dialog.
+  answerer.Answer(IDYES);
+  answerer.AnswerWith(ChooseFile(path, &title));
+  EXPECT_EQ(rig.home->OpenChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(answerer.count(), 2);
+  EXPECT_EQ(title, "クイルマーケットファイルを開きます。");
+  ASSERT_TRUE(rig.SettleDocument());
+  EXPECT_EQ(crafted_document::PriceBaitState(prices), before);
+  ASSERT_TRUE(PumpUntil([&] { return ShownTexts(rig.weekly).size() == 1; }, 5000));
+  EXPECT_EQ(ShownTexts(rig.weekly), std::vector<std::string>({"kept"}));
+  EXPECT_STREQ(rig.doc->GetSavedPath(), "");
+  EXPECT_EQ(rig.doc->GetCurrentStep(), 1);
+}
+
 // A path that does not fit the document's buffers is refused, not cut to another file's
 // name; the command-line entry drops the quotes and opens the named document.
 TEST(HomePanelDocument, TooLongPathIsRefusedAndTheCommandLineOpensItsFile) {
@@ -820,9 +857,13 @@ namespace {
 class TodayPeer {
  public:
   // With a release event the answer waits until it is set.
-  explicit TodayPeer(std::string reply, HANDLE release = nullptr) : reply_(std::move(reply)), release_(release) {
-    pipe_ = CreateNamedPipeA("\\\\.\\pipe\\dunmorrowPipe", PIPE_ACCESS_DUPLEX,
-                             PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+  // With emptyForever the pipe carries messages, and the answer is empty ones without end,
+  // until the client hangs up.
+  explicit TodayPeer(std::string reply, HANDLE release = nullptr, bool emptyForever = false)
+      : reply_(std::move(reply)), release_(release), emptyForever_(emptyForever) {
+    const DWORD type = emptyForever ? PIPE_TYPE_MESSAGE : PIPE_TYPE_BYTE;
+    pipe_ = CreateNamedPipeA("\\\\.\\pipe\\dunmorrowPipe", PIPE_ACCESS_DUPLEX, type | PIPE_READMODE_BYTE | PIPE_WAIT, 1,
+                             4096, 4096, 0, nullptr);
     if (pipe_ != INVALID_HANDLE_VALUE) thread_ = std::thread([this] { Serve(); });
   }
   ~TodayPeer() {
@@ -844,9 +885,11 @@ class TodayPeer {
       DWORD got = 0;
       if (ReadFile(pipe_, buffer, sizeof(buffer), &got, nullptr)) request.assign(buffer, got);
       if (release_ != nullptr) WaitForSingleObject(release_, 10000);
+      DWORD written = 0;
+      while (emptyForever_ && WriteFile(pipe_, "", 0, &written, nullptr)) {
+      }
       DWORD n = (DWORD)reply_.size();
       std::string out = std::string({(char)n, (char)(n >> 8), (char)(n >> 16), (char)(n >> 24)}) + reply_;
-      DWORD written = 0;
       WriteFile(pipe_, out.data(), (DWORD)out.size(), &written, nullptr);
       FlushFileBuffers(pipe_);
       DisconnectNamedPipe(pipe_);
@@ -857,6 +900,7 @@ class TodayPeer {
 
   std::string reply_;
   HANDLE release_;
+  bool emptyForever_;
   HANDLE pipe_ = INVALID_HANDLE_VALUE;
   std::thread thread_;
   std::atomic<bool> served_{false};
@@ -913,17 +957,21 @@ TEST(HomePanelToday, TheCollectorsReplyFillsTodaysBarsAtTheNotice) {
     const char* id;
     std::string reply;
     const char* daily;
+    bool emptyForever;
   } cases[] = {
       {"price", today + ",7203.T,3300,3350,3280,3320,900", "3300/3350/3280/3320 900"},
       {"sixFields", today + ",7203.T,3300,3350,3280,3320", "empty"},
       {"error", "ERROR: クォート取得失敗", "empty"},
       {"notANumber", today + ",7203.T,3300,-,3280,3320,900", "empty"},
+      // Empty messages without end: the request fails after a few, and the code change that
+      // waits for its thread goes on.
+      {"emptyMessages", "", "empty", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     LoadRig rig;
     AddEmptyToday(&rig.apli, today);
-    TodayPeer peer(c.reply);
+    TodayPeer peer(c.reply, nullptr, c.emptyForever);
     ASSERT_TRUE(peer.Started());
     rig.apli.ChangeCode(rig.toyota);
     EXPECT_TRUE(LoadAndWaitForToday(rig)) << "160 / 162 is posted in every case";

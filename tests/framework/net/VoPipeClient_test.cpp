@@ -30,13 +30,16 @@ struct Step {
 };
 
 // Serves one connection on kPipeName: reads the request, plays the steps, then either closes
-// at once or waits for the client to hang up and counts any bytes beyond the request.
+// at once or waits for the client to hang up and counts any bytes beyond the request. With
+// emptyForever the pipe carries messages, and after the steps the server writes empty ones
+// until the client has hung up.
 class ScriptedServer {
  public:
-  ScriptedServer(size_t requestSize, std::vector<Step> steps, bool closeEarly)
-      : requestSize_(requestSize), steps_(std::move(steps)), closeEarly_(closeEarly) {
-    pipe_ = CreateNamedPipeA(kPipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 65536,
-                             65536, 0, nullptr);
+  ScriptedServer(size_t requestSize, std::vector<Step> steps, bool closeEarly, bool emptyForever = false)
+      : requestSize_(requestSize), steps_(std::move(steps)), closeEarly_(closeEarly), emptyForever_(emptyForever) {
+    const DWORD type = emptyForever ? PIPE_TYPE_MESSAGE : PIPE_TYPE_BYTE;
+    pipe_ = CreateNamedPipeA(kPipeName, PIPE_ACCESS_DUPLEX, type | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0,
+                             nullptr);
     if (pipe_ != INVALID_HANDLE_VALUE) thread_ = CreateThread(nullptr, 0, &ScriptedServer::Run, this, 0, nullptr);
   }
   ~ScriptedServer() { Join(); }
@@ -51,6 +54,7 @@ class ScriptedServer {
 
   std::string request;
   DWORD extraBytes = 0;
+  DWORD emptyWrites = 0;
   bool writeFailed = false;
   bool flushFailed = false;
 
@@ -81,6 +85,10 @@ class ScriptedServer {
         writeFailed = true;
       if (step.wait && !FlushFileBuffers(pipe_)) flushFailed = true;
     }
+    if (emptyForever_) {
+      DWORD written = 0;
+      while (WriteFile(pipe_, "", 0, &written, nullptr)) ++emptyWrites;
+    }
     if (!closeEarly_) {
       char sink[256];
       DWORD got = 0;
@@ -93,6 +101,7 @@ class ScriptedServer {
   size_t requestSize_;
   std::vector<Step> steps_;
   bool closeEarly_;
+  bool emptyForever_;
   HANDLE pipe_ = INVALID_HANDLE_VALUE;  // owned by the server thread once it runs
   HANDLE thread_ = nullptr;             // owned
 };
@@ -199,6 +208,31 @@ TEST(VoPipeClient, SilentServerEndsTheWaitAfterTenSeconds) {
     EXPECT_GE(elapsed, 9500u);
     EXPECT_LT(elapsed, 20000u);
     EXPECT_EQ(server.request, "TODAY 9");
+  }
+}
+
+// A server that sends empty messages and nothing else, before the length or inside the text: a
+// few empty reads in a row fail the request at once.
+TEST(VoPipeClient, EmptyMessagesWithoutEndFailTheRequest) {
+  const struct {
+    const char* id;
+    std::vector<Step> steps;
+    std::string expected;
+  } cases[] = {
+      {"emptyForTheLength", {}, "ERROR: レスポンスサイズ受信失敗"},
+      {"emptyInsideText", {{LengthPrefix(10) + "abc", true}}, "ERROR: レスポンスデータ受信失敗"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScriptedServer server(7, c.steps, false, true);
+    ASSERT_TRUE(server.Started());
+    ULONGLONG start = GetTickCount64();
+    std::string reply = SendCommandToPipe(kPipeName, "TODAY 9");
+    ULONGLONG elapsed = GetTickCount64() - start;
+    server.Join();
+    EXPECT_EQ(reply, c.expected);
+    EXPECT_LT(elapsed, 3000u);
+    EXPECT_GT(server.emptyWrites, 0u);
   }
 }
 

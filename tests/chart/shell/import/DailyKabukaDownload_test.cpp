@@ -71,6 +71,28 @@ TEST(KabuPlusDays, TheRequestAndWhatCountsAsAPage) {
   EXPECT_FALSE(KabuPlusIsHtml("SC,名称\r\n7203,<HTML>\r\n"));
 }
 
+// A body that came without a length is whole only when its lines say so.
+TEST(KabuPlusDays, WhatCountsAsAWholeBodyWithoutALength) {
+  struct Case {
+    int id;
+    const char* body;
+    bool whole;
+  };
+  const Case cases[] = {
+      {1, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r\n6758,ソニー,12800.0\r\n", true},
+      // Lines ended by LF alone, and a name with a comma in quotes.
+      {2, "SC,名称,株価\n7203,\"トヨタ,自動車\",2650.0\n", true},
+      // Cut inside the last row, inside its line end, or after a row's first fields.
+      {3, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r\n6758,ソニ", false},
+      {4, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r", false},
+      {5, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r\n6758,\r\n", false},
+      // The title alone, or nothing.
+      {6, "SC,名称,株価\r\n", false},
+      {7, "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KabuPlusBodyIsWhole(c.body), c.whole) << "case " << c.id;
+}
+
 // ---- the job against the stand-in, run on the test thread ----
 
 class KabuPlusJob : public testing::Test {
@@ -143,6 +165,10 @@ TEST_F(KabuPlusJob, FaultsTable) {
       {6, "html", {"20240104", "20240105"}, {"20240104"}, kKabuPlusHtmlComment},
       // A slow file is waited for and kept whole.
       {7, "slow:1", all, all, "5 件中 成功 5件　失敗 0件 20240111"},
+      // No length announced and the connection dropped mid-body: not a whole day.
+      {8, "chunkcut", all, allButFault, goneOn},
+      // A body with no end is refused past any day's size, and the download stops.
+      {9, "endless", {"20240104", "20240105"}, {"20240104"}, kKabuPlusTooLargeComment},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("case " + std::to_string(c.id) + " " + c.mode);
@@ -165,6 +191,34 @@ TEST_F(KabuPlusJob, FaultsTable) {
     EXPECT_EQ(LOWORD(last->wParam), chart_cmd::kJobNotice);
     EXPECT_EQ(last->lParam, chart_cmd::kJobEnded);
   }
+}
+
+// The user's cancel while a file trickles in: the read stops a few seconds later, the day's
+// part is dropped and no later day is asked for.
+TEST_F(KabuPlusJob, CancelStopsAFileThatTricklesIn) {
+  input.id = UniqueName("trickle");
+  KabuPlusPeer::Get().Account(input.id, "pw-1", "20240105 trickle:120\n");
+  control = std::make_shared<JobControl>(notify.hwnd());
+  DailyKabukaDownloadJob job(input, control);
+  HANDLE ended = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread worker([&] {
+    job.Run();
+    SetEvent(ended);
+  });
+  ASSERT_TRUE(PumpUntil([&] { return KabuPlusPeer::Get().Paths(input.id).size() == 2; }, 20000));
+  PumpMessages(500);
+  const DWORD cancelled = GetTickCount();
+  control->Cancel();
+  const bool endedInTime = PumpUntil([&] { return WaitForSingleObject(ended, 0) == WAIT_OBJECT_0; }, 20000);
+  const DWORD took = GetTickCount() - cancelled;
+  if (!endedInTime) control->Quit();
+  worker.join();
+  CloseHandle(ended);
+  ASSERT_TRUE(endedInTime) << "the cancel ends a trickling read";
+  EXPECT_LT(took, 10000u);
+  EXPECT_EQ(Days(KabuPlusPeer::Get().Paths(input.id)), std::vector<std::string>({"20240104", "20240105"}));
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{FileName("20240104")});
+  EXPECT_EQ(job.Succeeded(), 1);
 }
 
 TEST_F(KabuPlusJob, AWrongPasswordIsRefusedAtTheFirstDay) {

@@ -121,6 +121,38 @@ TEST(VoCsvFile, ReadsRowsAndFields) {
   }
 }
 
+// The form for files whose fields must arrive as written: a line with a field past 255 bytes
+// is left out and its number given, never cut; the lines around it read as the plain form
+// reads them.
+TEST(VoCsvFile, TheWholeFormLeavesOutALineItWouldCut) {
+  const std::string field255(255, 'x');
+  const std::string kanjiEdge = std::string(254, 'y') + "表";
+  const struct {
+    const char* id;
+    std::string bytes;
+    std::string rows;
+    std::vector<int> skipped;
+  } cases[] = {
+      {"field-past-255", "a,b\r\nc," + field255 + "x,d\r\ne\r\n", "a|b;e", {2}},
+      {"field-of-255", "a," + field255 + "\r\n", "a|" + field255, {}},
+      {"kanji-past-255", kanjiEdge + "\r\nz\r\n", "z", {1}},
+      {"last-line-without-break", "a\r\n" + field255 + "x", "a", {2}},
+      {"two-lines-left-out", field255 + "x\n" + field255 + "x\nb\n", "b", {1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir;
+    std::string path = dir.File("in.csv");
+    WriteBytes(path, c.bytes);
+    VoStringListXList list;
+    std::string encoding = "Shift-JIS";
+    std::vector<int> skipped = {99};
+    EXPECT_EQ(1, ReadCsvFileInfoWhole(&list, &path[0], &encoding[0], ',', &skipped));
+    EXPECT_EQ(c.rows, Rows(list));
+    EXPECT_EQ(c.skipped, skipped);
+  }
+}
+
 TEST(VoCsvFile, FailedReadLeavesTheTableAndAppendsAfterIt) {
   ScopedTempDir dir;
   VoStringListXList list;

@@ -5,6 +5,7 @@
 // and the online backup.
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlTables.h"
+#include "CraftedDocument.h"
 #include "DialogAnswerer.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
@@ -251,6 +252,37 @@ TEST_F(VoSqlTablesTest, MemoryCopyFailsWhenATableCannotBeCopied) {
   WriteFile(f, "this is not a database file at all, not even close....", 56, &written, nullptr);
   CloseHandle(f);
   EXPECT_EQ(0, PrepareConnectMemoryDb(&a_, const_cast<char*>(junk.c_str()), &b_));
+}
+
+// A stored table definition is the one statement that makes its table: anything a sender put
+// after it is never run, and only a harmless end lets the document load.
+TEST_F(VoSqlTablesTest, MemoryCopyRunsNothingAStoredDefinitionCarriesAfterIt) {
+  const std::string bait = Path("kabuka.db");
+  ASSERT_TRUE(crafted_document::MakePriceBait(bait));
+  const std::string before = crafted_document::PriceBaitState(bait);
+  struct Case {
+    const char* id;
+    std::string more;  // appended to the definition of "prices"
+    int loaded;
+  };
+  const Case cases[] = {
+      {"the price database attached and emptied", crafted_document::AttackOn(bait), 0},
+      {"a second table made beside it", "; CREATE TABLE extra (x)", 0},
+      {"only the statement's own end", " ;", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string path = Path((std::string(c.id) + ".db").c_str());
+    MakeDocument(path, nullptr);
+    ASSERT_TRUE(crafted_document::AppendToStoredDefinition(path, "prices", c.more));
+    EXPECT_EQ(c.loaded, PrepareConnectMemoryDb(&a_, const_cast<char*>(path.c_str()), &b_));
+    EXPECT_EQ(before, crafted_document::PriceBaitState(bait));
+    ASSERT_NE(nullptr, *b_.GetDb());
+    EXPECT_EQ("main", Query(*b_.GetDb(), "SELECT name FROM pragma_database_list"));
+    EXPECT_EQ("", Query(*b_.GetDb(), "SELECT name FROM sqlite_master WHERE name IN ('extra', 'sent')"));
+    if (c.loaded) EXPECT_EQ("7203|2500", Query(*b_.GetDb(), "SELECT * FROM prices"));
+    SQL_Close(&b_);
+  }
 }
 
 TEST_F(VoSqlTablesTest, BackupCopiesOneDatabaseOverAnother) {

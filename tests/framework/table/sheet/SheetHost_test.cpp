@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CraftedDocument.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
@@ -80,6 +81,48 @@ TEST(SheetHost, EveryTabKeepsItsOwnDocument) {
   EXPECT_EQ("two", QueryFile(dir.File("sheet2.votsd"), "SELECT caption FROM tabledatatable;"));
   SheetHost again(dir.path(), dir.File("tmp"));
   EXPECT_STREQ("one", again.Cell("A", 1)->GetCaption());
+}
+
+// A sheet document someone sent, one stored definition going on with statements of the
+// sender's: the host opens it (or refuses it) without running them. The price database that a
+// table's definition attaches stays as it was; an index's definition, which the working copy
+// takes over from the document, leaves the copy without the sender's table and with its lock.
+TEST(SheetHost, OpeningASentDocumentRunsNoStatementItCarries) {
+  struct Case {
+    const char* id;
+    const char* object;  // whose stored definition is extended
+    bool makeIndex;      // an index sent_index is made first
+    const char* more;    // null: the attack on the price database
+  };
+  const Case cases[] = {
+      {"table", "tabledatatable", false, nullptr},
+      {"index", "sent_index", true, "; CREATE TABLE sent (x); DELETE FROM usertable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("sheetsent");
+    const std::string prices = dir.File("kabuka.db");
+    ASSERT_TRUE(crafted_document::MakePriceBait(prices));
+    const std::string before = crafted_document::PriceBaitState(prices);
+    {
+      SheetHost h(dir.path(), dir.File("tmp"));
+      Type(h, "A", 1, "one");
+      Press(h, vo_cmd::kToolSave);
+    }
+    const std::string document = dir.File("sheet1.votsd");
+    const std::string copy = dir.File("~sheet1.votsd");
+    // Opened afresh: the working copy is made again from the sent document.
+    DeleteFileA(copy.c_str());
+    if (c.makeIndex)
+      ASSERT_TRUE(crafted_document::ExecIn(document, "CREATE INDEX sent_index ON tabledatatable (caption);"));
+    const std::string more = c.more == nullptr ? crafted_document::AttackOn(prices) : c.more;
+    ASSERT_TRUE(crafted_document::AppendToStoredDefinition(document, c.object, more));
+
+    SheetHost sent(dir.path(), dir.File("tmp"));
+    EXPECT_EQ(before, crafted_document::PriceBaitState(prices));
+    EXPECT_EQ("", QueryFile(copy, "SELECT name FROM sqlite_master WHERE name = 'sent';"));
+    EXPECT_EQ("user", QueryFile(copy, "SELECT owner FROM usertable;"));
+  }
 }
 
 }  // namespace SheetHost_test
