@@ -162,6 +162,31 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
   EXPECT_EQ(middle.find(u8"できませんでした"), std::string::npos) << middle;
 }
 
+// A reference file whose stream ends with TLS's close alert short of the size the server lists
+// for it is no whole file either.
+TEST_F(CollectorDataServer, AReferenceFileShortOfItsListedSizeLeavesTheOldFile) {
+  ScopedTempDir dir("dataservershort");
+  CollectorApliElement app;
+  app.SetApliFolderPath(dir.path().c_str());
+  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
+  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  const std::string old = "2023-06-01,1301,2\r\n";
+  WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
+  TlsFtpPeer::Table table;
+  table["LIST /others"] = TlsFtpPeer::Data{"-rw-r--r--    1 1000  1000  40 Jan 09 09:00 bunkatsudata.csv\r\n", true};
+  table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{"2024-01-05,7203,0.5\r\n2024-01-09,6758,2", true};
+  TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
+  ASSERT_TRUE(peer.ok());
+  server_.port = std::to_string(peer.port());
+  UseAccount(&app);
+  app.codeAutoFlag = 0;
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  app.ConnectDataServer();
+  EXPECT_EQ(app.GetDataServerState(), 1);
+  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
+  app.FreeTlsContext();
+}
+
 // A server whose data connection is cut without TLS's close alert after some records, the last
 // ratio cut from "25" to "2", while its control connection answers 226: the old file stays, the
 // split table keeps what it held, and the log says the fetch failed.
