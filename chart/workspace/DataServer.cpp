@@ -121,9 +121,12 @@ int FetchMarked(ChartApliElement* apli, const char* remoteFolder, FtpFileList* l
     Status(bar, text);
     unsigned long long size = _strtoui64(entry->GetSize(), nullptr, 10);
     if (SSL_DownLoadFTPFileStoppable(link->GetTls(), link->GetContext(), server, const_cast<char*>(remoteFolder),
-                                     entry->GetName(), (int)size, const_cast<char*>(localFolder), nullptr, progress,
-                                     stop) != 1)
+                                     entry->GetName(), (long long)size, const_cast<char*>(localFolder), nullptr,
+                                     progress, stop) != 1) {
+      // The local file stays as it was.
+      Log(apli, std::string("RETR_NG_") + entry->GetName());
       result = 0;
+    }
     done += size;
   }
   if (progress != nullptr) {

@@ -241,13 +241,21 @@ void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
   int ok = SSL_DownLoadFTPDir(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
                               const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
   LogReferenceFetch("/marketday", ok);
-  const int kSizeUnknown = -1;
-  ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
-                           const_cast<char*>("bunkatsudata.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+  // The listed sizes: a stream that ends short of its file's size is no whole file.
+  FtpFileList others;
+  SSL_PrepareFtpFileList(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others);
+  auto listedSize = [&others](const char* name) {
+    FtpFileElement* entry = others.SearchFileElm(const_cast<char*>(name));
+    return entry != nullptr ? (long long)_strtoui64(entry->GetSize(), nullptr, 10) : -1LL;
+  };
+  ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
+                                    const_cast<char*>("bunkatsudata.csv"), listedSize("bunkatsudata.csv"), othersFolder,
+                                    nullptr, nullptr, nullptr);
   LogReferenceFetch("/others/bunkatsudata.csv", ok);
   if (withCodeList) {
-    ok = SSL_DownLoadFTPFile(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
-                             const_cast<char*>("yahoocode.csv"), kSizeUnknown, othersFolder, nullptr, nullptr);
+    ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
+                                      const_cast<char*>("yahoocode.csv"), listedSize("yahoocode.csv"), othersFolder,
+                                      nullptr, nullptr, nullptr);
     LogReferenceFetch("/others/yahoocode.csv", ok);
   }
 }

@@ -1,7 +1,7 @@
-// Plain-socket streams and the FTP reply reader. A reply is searched as a whole after every
-// piece, never piece by piece, so an expected text split over two TCP segments is found;
-// the search runs over the raw UTF-8 bytes, in which the ASCII expected texts cannot match
-// inside a multibyte character.
+// Plain-socket streams and the FTP reply reader. A reply is searched line by line once each
+// line is complete, never piece by piece, so an expected text split over two TCP segments is
+// found and no line is searched twice; the search runs over the raw UTF-8 bytes, in which
+// the ASCII expected texts cannot match inside a multibyte character.
 #include "base/VoCompat.h"
 #include "net/VoFtpLink.h"
 #include "base/VoCodePage.h"
@@ -11,6 +11,7 @@
 
 #include <stdlib.h>
 #include <string.h>
+#include <algorithm>
 #include <vector>
 
 const char* const kVoTimeoutText = "サーバーがタイムアウトしました";
@@ -119,8 +120,8 @@ int VoPlainLink::Send(const char* data, int length) {
   return 1;
 }
 
-int VoPlainLink::Receive(char* buffer, int capacity) {
-  VoDeadline deadline(kVoNetWaitMs);
+int VoPlainLink::Receive(char* buffer, int capacity, DWORD waitMs) {
+  VoDeadline deadline(waitMs);
   for (;;) {
     int ready = VoWaitSocket(socket_, false, deadline.Remaining());
     if (ready == 0) {
@@ -184,27 +185,17 @@ int VoFtpFinalCode(const std::string& raw, size_t from, size_t* lineStart) {
 
 namespace {
 
-// Whether an expected text lies after from on a line that is complete.
-bool HasExpected(const std::string& raw, size_t from, const char* expected) {
-  if (expected == nullptr || *expected == '\0') return false;
-  size_t at = raw.find(expected, from);
-  return at != std::string::npos && raw.find('\n', at) != std::string::npos;
+// Whether a complete line (its "\n" excluded) holds the text.
+bool LineHas(const std::string& raw, size_t start, size_t end, const char* text) {
+  if (text == nullptr || *text == '\0') return false;
+  const char* first = raw.data() + start;
+  const char* last = raw.data() + end;
+  return std::search(first, last, text, text + strlen(text)) != last;
 }
 
-bool HasRefusal(const std::string& raw, size_t from) {
-  size_t start = from;
-  while (start < raw.size()) {
-    size_t end = raw.find('\n', start);
-    if (end == std::string::npos) return false;
-    if (IsFinalLine(raw, start) && (raw[start] == '4' || raw[start] == '5')) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-int ReceiveInto(VoFtpLink& link, std::string& raw) {
+int ReceiveInto(VoFtpLink& link, std::string& raw, const VoDeadline& deadline) {
   std::vector<char> piece(kPieceSize);
-  int n = link.Receive(piece.data(), kPieceSize);
+  int n = link.ReceiveWithin(piece.data(), kPieceSize, deadline.Remaining());
   if (n > 0) raw.append(piece.data(), n);
   return n;
 }
@@ -218,10 +209,21 @@ int OutcomeOf(int received) {
 }  // namespace
 
 int VoFtpAwait(VoFtpLink& link, std::string& raw, size_t from, const char* expected1, const char* expected2) {
+  VoDeadline deadline(kVoExchangeWaitMs);
+  // Each line is looked at once, when it is complete; the expected texts win over a refusal
+  // that came in the same pieces.
+  size_t unread = from;
   for (;;) {
-    if (HasExpected(raw, from, expected1) || HasExpected(raw, from, expected2)) return kVoReplyMatched;
-    if (HasRefusal(raw, from)) return kVoReplyRefused;
-    int n = ReceiveInto(link, raw);
+    bool refused = false;
+    size_t end;
+    while (unread < raw.size() && (end = raw.find('\n', unread)) != std::string::npos) {
+      if (LineHas(raw, unread, end, expected1) || LineHas(raw, unread, end, expected2)) return kVoReplyMatched;
+      if (IsFinalLine(raw, unread) && (raw[unread] == '4' || raw[unread] == '5')) refused = true;
+      unread = end + 1;
+    }
+    if (refused) return kVoReplyRefused;
+    if (raw.size() - from > kVoReplyKeep) return kVoReplyTooLong;
+    int n = ReceiveInto(link, raw, deadline);
     if (n <= 0) return OutcomeOf(n);
   }
 }
@@ -235,10 +237,16 @@ int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const 
 }
 
 int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from) {
+  VoDeadline deadline(kVoExchangeWaitMs);
+  size_t unread = from;
   for (;;) {
-    int code = VoFtpFinalCode(raw, from, nullptr);
+    int code = VoFtpFinalCode(raw, unread, nullptr);
     if (code != 0) return code;
-    int n = ReceiveInto(link, raw);
+    // Every complete line has been looked at.
+    size_t lastEnd = raw.rfind('\n');
+    if (lastEnd != std::string::npos && lastEnd + 1 > unread) unread = lastEnd + 1;
+    if (raw.size() - from > kVoReplyKeep) return kVoReplyTooLong;
+    int n = ReceiveInto(link, raw, deadline);
     if (n <= 0) return OutcomeOf(n);
   }
 }

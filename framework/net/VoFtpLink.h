@@ -11,6 +11,14 @@
 
 // How long one read or write waits for the socket.
 const DWORD kVoNetWaitMs = 10000;
+// How long one exchange (a greeting, a reply, the start of a data stream) may take in all: a
+// peer that sends a byte every few seconds never lets a single read time out.
+const DWORD kVoExchangeWaitMs = 30000;
+// The most of one reply or greeting kept: far more than any server's answer, which ends in a
+// reply buffer of this size anyway.
+const size_t kVoReplyKeep = 65536;
+// The slowest average a data stream may keep after its first kVoExchangeWaitMs.
+const unsigned long long kVoDataMinBytesPerSecond = 16 * 1024;
 // The time-out text of every network read and write.
 extern const char* const kVoTimeoutText;
 
@@ -34,6 +42,23 @@ class VoDeadline {
   ULONGLONG end_;
 };
 
+// The whole time of a data stream: kVoExchangeWaitMs and the time its bytes (the expected size,
+// or what came so far when it is not known) take at kVoDataMinBytesPerSecond.
+class VoStreamDeadline {
+ public:
+  VoStreamDeadline() : start_(GetTickCount64()) {}
+  DWORD Remaining(unsigned long long bytes) const {
+    ULONGLONG allowed = kVoExchangeWaitMs + bytes * 1000 / kVoDataMinBytesPerSecond;
+    ULONGLONG spent = GetTickCount64() - start_;
+    if (spent >= allowed) return 0;
+    ULONGLONG left = allowed - spent;
+    return left > 0xFFFFFFF0ull ? 0xFFFFFFF0u : (DWORD)left;
+  }
+
+ private:
+  ULONGLONG start_;
+};
+
 // Waits until the socket can be read (or written); 1 ready, 0 time-out, -1 error.
 int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms);
 // Connects within the wait; the socket is blocking again afterwards. 1 or 0 (Winsock error in
@@ -53,8 +78,15 @@ class VoFtpLink {
   // Sends every byte; 1, or 0 on a time-out or an error.
   virtual int Send(const char* data, int length) = 0;
   // One piece of at most capacity bytes: the count, kVoLinkClosed, kVoLinkFailed or
-  // kVoLinkTimedOut after waiting at most 10 s.
-  virtual int Receive(char* buffer, int capacity) = 0;
+  // kVoLinkTimedOut after waiting at most waitMs.
+  virtual int Receive(char* buffer, int capacity, DWORD waitMs) = 0;
+  int Receive(char* buffer, int capacity) { return Receive(buffer, capacity, kVoNetWaitMs); }
+  // A piece within the 10-second wait and leftMs, what is left of the exchange's whole time;
+  // kVoLinkTimedOut when nothing is left.
+  int ReceiveWithin(char* buffer, int capacity, DWORD leftMs) {
+    if (leftMs == 0) return kVoLinkTimedOut;
+    return Receive(buffer, capacity, leftMs < kVoNetWaitMs ? leftMs : kVoNetWaitMs);
+  }
   // The Winsock error (or TLS error kind) of the last failure.
   virtual int LastError() = 0;
 };
@@ -65,7 +97,8 @@ class VoPlainLink : public VoFtpLink {
   VoPlainLink(SOCKET s, bool owns) : socket_(s), owns_(owns) {}
   ~VoPlainLink() override;
   int Send(const char* data, int length) override;
-  int Receive(char* buffer, int capacity) override;
+  using VoFtpLink::Receive;
+  int Receive(char* buffer, int capacity, DWORD waitMs) override;
   int LastError() override { return error_; }
 
  private:
@@ -77,12 +110,13 @@ class VoPlainLink : public VoFtpLink {
 // Outcomes of waiting for a reply.
 enum {
   kVoReplyMatched = 1,
-  kVoReplyRefused = 0,     // a 4xx or 5xx reply without the expected text
-  kVoReplyClosed = -1,     // the server closed the connection first
-  kVoReplyFailed = -2,     // a read or the send failed
-  kVoReplyTimedOut = -3,   // a read waited 10 s
-  kVoReplyBadCommand = -4  // the command holds CR or LF before its end, or is too long for
-                           // the 65,536-byte command buffer; nothing was sent
+  kVoReplyRefused = 0,      // a 4xx or 5xx reply without the expected text
+  kVoReplyClosed = -1,      // the server closed the connection first
+  kVoReplyFailed = -2,      // a read or the send failed
+  kVoReplyTimedOut = -3,    // a read waited 10 s, or the exchange took its whole time
+  kVoReplyBadCommand = -4,  // the command holds CR or LF before its end, or is too long for
+                            // the 65,536-byte command buffer; nothing was sent
+  kVoReplyTooLong = -5      // more than kVoReplyKeep bytes came without an answer
 };
 
 // Sends a Shift-JIS command as UTF-8. A command may hold CR or LF only in its final CR LF, so
@@ -91,14 +125,16 @@ enum {
 int VoFtpSendCommand(VoFtpLink& link, const char* command);
 
 // Reads into raw until the text after from holds expected1 or expected2 on a complete line,
-// a final reply line of 4xx or 5xx, or the connection closes, fails or stays silent for 10 s.
+// a final reply line of 4xx or 5xx, or the connection closes, fails or stays silent for 10 s;
+// the whole wait ends after kVoExchangeWaitMs, and after kVoReplyKeep bytes without an answer.
 int VoFtpAwait(VoFtpLink& link, std::string& raw, size_t from, const char* expected1, const char* expected2);
 
 // Sends the command and waits for its reply as VoFtpAwait, from the end of raw.
 int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const char* expected1, const char* expected2);
 
 // Reads until raw holds, at or after from, a complete final reply line (three digits, a
-// blank, a first digit 2 to 5); returns its code or a negative kVoReply outcome.
+// blank, a first digit 2 to 5), within the same bounds as VoFtpAwait; returns its code or a
+// negative kVoReply outcome.
 int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from);
 
 // The code of the first complete final reply line at or after from; 0 when there is none.

@@ -1,8 +1,9 @@
 // FTP file operations over a session. A transfer is complete only when its data stream ended
-// and the server confirmed it with 226; a download goes to a temporary "~$" name beside its
-// target and replaces the target only then, so a failed transfer never leaves an empty or
-// partial file under the real name. Recursive operations check the cancel flag before each
-// entry and go on with the next entry when one fails.
+// whole (over TLS with the close alert, at the listed size when one is given) and the server
+// confirmed it with 226, which says only that the server finished sending; a download goes
+// to a temporary "~$" name beside its target and replaces the target only then, so a failed
+// transfer never leaves an empty or partial file under the real name. Recursive operations
+// check the cancel flag before each entry and go on with the next entry when one fails.
 #include "base/VoCompat.h"
 #include "net/VoFtpOps.h"
 #include "base/VoCodePage.h"
@@ -24,6 +25,8 @@ namespace {
 
 const int kDataPiece = 65535;
 const int kListPiece = 32767;
+// A listing is held in memory whole: no folder's lines come near this.
+const unsigned long long kListKeep = 16ull * 1024 * 1024;
 const size_t kPathSize = 260;
 const size_t kYearSize = 16;
 
@@ -67,14 +70,22 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// Reads a data stream to its end into sink; false when it failed or stalled before the end.
+// Reads a data stream to its end into sink. True only for a stream the server ended itself
+// (over TLS with the close alert) holding size bytes, or, for size < 0 (not known), at most
+// keep bytes; false when it failed, stalled, went past its size or took longer than its bytes
+// allow (VoStreamDeadline).
 template <typename Sink>
-bool ReadToEnd(VoFtpLink& link, int pieceSize, Sink sink) {
+bool ReadToEnd(VoFtpLink& link, int pieceSize, long long size, unsigned long long keep, Sink sink) {
   std::vector<char> piece(pieceSize);
+  VoStreamDeadline deadline;
+  unsigned long long received = 0;
+  unsigned long long limit = size >= 0 ? (unsigned long long)size : keep;
   for (;;) {
-    int n = link.Receive(piece.data(), pieceSize);
-    if (n == kVoLinkClosed) return true;
+    int n = link.ReceiveWithin(piece.data(), pieceSize, deadline.Remaining(size >= 0 ? limit : received));
+    if (n == kVoLinkClosed) return size < 0 || received == limit;
     if (n < 0) return false;
+    received += (unsigned long long)n;
+    if (received > limit) return false;
     if (!sink(piece.data(), n)) return false;
   }
 }
@@ -94,7 +105,7 @@ int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list) {
   size_t replyLine = VoFtpLineStart(raw, 0, raw.find("150"));
   std::unique_ptr<VoFtpLink> link = session.StartData(data);
   std::string listing;
-  bool complete = link != nullptr && ReadToEnd(*link, kListPiece, [&](const char* piece, int n) {
+  bool complete = link != nullptr && ReadToEnd(*link, kListPiece, -1, kListKeep, [&](const char* piece, int n) {
                     listing.append(piece, n);
                     return true;
                   });
@@ -233,7 +244,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
       ShowCaption(caption, local);
       if (progress) progress(1);
       std::unique_ptr<VoFtpLink> link = session.StartData(data);
-      bool ended = link != nullptr && ReadToEnd(*link, kDataPiece, [&](const char* piece, int n) {
+      bool ended = link != nullptr && ReadToEnd(*link, kDataPiece, size, ~0ull, [&](const char* piece, int n) {
                      if (stopped && stopped()) return false;
                      if (!VoWriteAll(file, piece, (size_t)n)) return false;
                      received += (unsigned long long)n;
@@ -245,7 +256,7 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
                    });
       link.reset();
       int code = VoFtpAwaitFinal(session.Control(), raw, replyLine);
-      complete = ended && code == 226 && (size < 0 || received >= (unsigned long long)size);
+      complete = ended && code == 226;
     }
   }
   // The file must be closed before it can take the local name or be deleted.

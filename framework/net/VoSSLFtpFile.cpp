@@ -67,7 +67,7 @@ int SSL_DownLoadFTPFile(SSL* connection, SSL_CTX* context, in_addr* server, char
 }
 
 int SSL_DownLoadFTPFileStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
-                                 int size, char* localFolder, VoControl* caption, VoProgressBarX* bar,
+                                 long long size, char* localFolder, VoControl* caption, VoProgressBarX* bar,
                                  const std::atomic<int>* stop) {
   return WithSession(connection, context, server, [&](VoFtpSession& s) {
     return VoFtpDownloadFile(s, remoteFolder, name, size, localFolder, caption, VoFtpBarProgress(bar), nullptr,

@@ -27,11 +27,12 @@ VOFC_API int SSL_DownLoadFTPDir(SSL* connection, SSL_CTX* context, in_addr* serv
                                 char* localParent, int* cancel, VoControl* caption, VoProgressBarX* bar);
 VOFC_API int SSL_DownLoadFTPFile(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
                                  int size, char* localFolder, VoControl* caption, VoProgressBarX* bar);
-// As SSL_DownLoadFTPFile; a stop flag that becomes non-zero (another thread may set it) ends
-// the transfer between two reads, keeps the control connection in step, deletes the partial
-// file and returns 0. A null flag never stops.
+// As SSL_DownLoadFTPFile, with a size as large as a listing gives (past 2^31 too); a stop
+// flag that becomes non-zero (another thread may set it) ends the transfer between two reads,
+// keeps the control connection in step, deletes the partial file and returns 0. A null flag
+// never stops.
 VOFC_API int SSL_DownLoadFTPFileStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder,
-                                          char* name, int size, char* localFolder, VoControl* caption,
+                                          char* name, long long size, char* localFolder, VoControl* caption,
                                           VoProgressBarX* bar, const std::atomic<int>* stop);
 VOFC_API int SSL_MakeDirFTP(SSL* connection, char* parent, char* name);
 // As HanteiCopyNeedUpdateFtp.

@@ -55,7 +55,10 @@ int SendExpecting(SOCKET s, char* command, char* reply, const char* expected1, c
 
 // The first marker in raw bytes (the markers are ASCII, so no multibyte character can hide
 // one); npos when absent.
-size_t FindMarker(const std::string& raw, const char* marker) { return raw.find(marker); }
+size_t FindMarker(const std::string& raw, const char* marker, size_t from) { return raw.find(marker, from); }
+
+// The longest marker less one byte: a marker cut by a piece's end starts within it.
+const size_t kLongestMarker = sizeof("connect_ok") - 2;
 
 int LoginSteps(VoFtpLink& link, const char* user, const char* password) {
   struct Step {
@@ -124,15 +127,22 @@ int VoConnectServer(hostent*, char* host, sockaddr_in, unsigned short port, SOCK
     VoPlainLink link(s, false);
     std::string raw;
     std::vector<char> piece(1024);
+    // One wait for the whole greeting, however it dribbles in, and no more of it kept than a
+    // reply; the lines already looked at are not looked at again.
+    VoDeadline deadline(kVoExchangeWaitMs);
+    size_t unread = 0;
     for (;;) {
-      int n = link.Receive(piece.data(), (int)piece.size());
+      int n = link.ReceiveWithin(piece.data(), (int)piece.size(), deadline.Remaining());
       if (n <= 0) return 0;
       raw.append(piece.data(), n);
       bool ftpLike = raw.size() < 3 || (isdigit((unsigned char)raw[0]) && isdigit((unsigned char)raw[1]) &&
                                         isdigit((unsigned char)raw[2]));
       if (!ftpLike) return 1;
-      int code = VoFtpFinalCode(raw, 0, nullptr);
+      int code = VoFtpFinalCode(raw, unread, nullptr);
       if (code != 0) return code < 400 ? 1 : 0;
+      size_t lastEnd = raw.rfind('\n');
+      if (lastEnd != std::string::npos) unread = lastEnd + 1;
+      if (raw.size() > kVoReplyKeep) return 0;
     }
   } catch (...) {
     return 0;
@@ -158,23 +168,30 @@ int VoServSend(SOCKET s, char* command, char* reply) {
     }
     std::string raw;
     std::vector<char> piece(kPieceSize);
+    VoDeadline deadline(kVoExchangeWaitMs);
+    // Text searched before holds no marker: only the new text, and the tail a marker could
+    // start in, is searched again.
+    size_t unsearched = 0;
     for (;;) {
       // "error" wins over every other marker; "connect_ok" needs nothing more.
-      size_t at = FindMarker(raw, "error");
+      size_t at = FindMarker(raw, "error", unsearched);
       int result = 0;
-      if (at == std::string::npos && (at = FindMarker(raw, "connect_ok")) != std::string::npos) result = 1;
-      if (at == std::string::npos && (at = FindMarker(raw, "_end")) != std::string::npos) result = 1;
-      if (at == std::string::npos && (at = FindMarker(raw, "end_s")) != std::string::npos) result = 1;
+      if (at == std::string::npos && (at = FindMarker(raw, "connect_ok", unsearched)) != std::string::npos) result = 1;
+      if (at == std::string::npos && (at = FindMarker(raw, "_end", unsearched)) != std::string::npos) result = 1;
+      if (at == std::string::npos && (at = FindMarker(raw, "end_s", unsearched)) != std::string::npos) result = 1;
       if (at != std::string::npos) {
         VoAppendSjis(raw.substr(0, at), reply, kVoReplySize);
         return result;
       }
-      int n = link.Receive(piece.data(), kPieceSize);
+      unsearched = raw.size() > kLongestMarker ? raw.size() - kLongestMarker : 0;
+      int n = raw.size() > kVoReplyKeep ? kVoLinkFailed
+                                        : link.ReceiveWithin(piece.data(), kPieceSize, deadline.Remaining());
       if (n > 0) {
         raw.append(piece.data(), n);
         continue;
       }
       VoAppendSjis(raw, reply, kVoReplySize);
+      if (raw.size() > kVoReplyKeep) return 0;
       if (n == kVoLinkTimedOut) VoAppendText(reply, kVoReplySize, kVoTimeoutText);
       if (n == kVoLinkFailed) ShowReplyError(link.LastError());
       return 0;
@@ -223,16 +240,18 @@ LONGLONG FileSize(HANDLE file) {
 
 // The receive loop of both file downloads: the file's own size, not a byte count kept here,
 // says when it is complete. take(piece, n, missing) gets every Receive result (n <= 0
-// included) with the bytes the file still lacks, and returns false to stop. 1 once the file
+// included; kVoLinkTimedOut also once the stream took longer than its size allows) with the
+// bytes the file still lacks, and returns false to stop. 1 once the file
 // holds size bytes; 0 when its size cannot be read or take stopped.
 template <typename Take>
 int ReceiveUntilSize(VoPlainLink& link, HANDLE file, unsigned size, Take take) {
   std::vector<char> piece(kPieceSize);
+  VoStreamDeadline deadline;
   for (;;) {
     LONGLONG held = FileSize(file);
     if (held < 0) return 0;
     if ((unsigned long long)held >= size) return 1;
-    int n = link.Receive(piece.data(), kPieceSize);
+    int n = link.ReceiveWithin(piece.data(), kPieceSize, deadline.Remaining(size));
     if (!take(piece.data(), n, (unsigned long long)size - (unsigned long long)held)) return 0;
   }
 }

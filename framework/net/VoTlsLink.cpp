@@ -130,9 +130,9 @@ int VoTlsExpectName(SSL* ssl) {
   return SSL_set1_host(ssl, name.c_str()) == 1 ? 1 : 0;
 }
 
-int VoTlsRead(SSL* ssl, char* buffer, int capacity, int* sslError) {
+int VoTlsRead(SSL* ssl, char* buffer, int capacity, int* sslError, DWORD waitMs) {
   if (sslError) *sslError = SSL_ERROR_NONE;
-  VoDeadline deadline(kVoNetWaitMs);
+  VoDeadline deadline(waitMs);
   for (;;) {
     ERR_clear_error();
     int n = SSL_read(ssl, buffer, capacity);
@@ -145,11 +145,8 @@ int VoTlsRead(SSL* ssl, char* buffer, int capacity, int* sslError) {
       if (sslError) *sslError = kind;
       return ready == 0 ? kVoLinkTimedOut : kVoLinkFailed;
     }
-    // A server that closes the socket without the close alert ends the stream all the same;
-    // the FTP reply on the control connection tells whether the transfer was complete.
-    unsigned long error = ERR_peek_error();
-    if (kind == SSL_ERROR_SSL && ERR_GET_REASON(error) == SSL_R_UNEXPECTED_EOF_WHILE_READING) return kVoLinkClosed;
-    if (kind == SSL_ERROR_SYSCALL && error == 0 && WSAGetLastError() == 0) return kVoLinkClosed;
+    // A socket closed without the close alert is a stream cut short (a dropped connection, or
+    // someone on the path ending it): the server's 226 says only that it finished sending.
     if (sslError) *sslError = kind;
     return kVoLinkFailed;
   }
@@ -206,7 +203,9 @@ int VoTlsLink::Send(const char* data, int length) {
   return 1;
 }
 
-int VoTlsLink::Receive(char* buffer, int capacity) { return VoTlsRead(ssl_, buffer, capacity, &error_); }
+int VoTlsLink::Receive(char* buffer, int capacity, DWORD waitMs) {
+  return VoTlsRead(ssl_, buffer, capacity, &error_, waitMs);
+}
 
 VoTlsLink* VoTlsStartData(SSL* control, SSL_CTX* context, SOCKET data) {
   VoFreed<SSL, SSL_free> ssl(SSL_new(context ? context : SSL_get_SSL_CTX(control)));

@@ -11,9 +11,10 @@
 
 #include <string>
 
-// Reads at most capacity bytes: the count, kVoLinkClosed (the server ended TLS or the
-// connection), kVoLinkFailed (*sslError = SSL_get_error's kind) or kVoLinkTimedOut.
-int VoTlsRead(SSL* ssl, char* buffer, int capacity, int* sslError);
+// Reads at most capacity bytes within waitMs: the count, kVoLinkClosed (the server ended TLS
+// with its close alert), kVoLinkFailed (*sslError = SSL_get_error's kind; a connection closed
+// without the alert is one) or kVoLinkTimedOut.
+int VoTlsRead(SSL* ssl, char* buffer, int capacity, int* sslError, DWORD waitMs = kVoNetWaitMs);
 // Writes length bytes: length, kVoLinkFailed or kVoLinkTimedOut.
 int VoTlsWrite(SSL* ssl, const char* data, int length, int* sslError);
 // The handshake within the wait on a non-blocking socket: 1, or SSL_connect's failing result
@@ -43,7 +44,8 @@ class VoTlsLink : public VoFtpLink {
   VoTlsLink(SSL* ssl, SOCKET ownedSocket) : ssl_(ssl), socket_(ownedSocket) {}
   ~VoTlsLink() override;
   int Send(const char* data, int length) override;
-  int Receive(char* buffer, int capacity) override;
+  using VoFtpLink::Receive;
+  int Receive(char* buffer, int capacity, DWORD waitMs) override;
   int LastError() override { return error_; }
 
  private:

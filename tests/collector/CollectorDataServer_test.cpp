@@ -6,6 +6,7 @@
 
 #include "CollectorTestSupport.h"
 #include "FixtureState.h"
+#include "TlsFtpPeer.h"
 #include "base/VoSjis.h"
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
@@ -16,7 +17,7 @@ namespace CollectorDataServer_test {
 
 namespace {
 struct DataServer {
-  std::string host, user, password, certName, caFile, root, port;
+  std::string host, user, password, certName, caFile, serverCert, serverKey, root, port;
 };
 
 class CollectorDataServer : public testing::Test {
@@ -29,6 +30,8 @@ class CollectorDataServer : public testing::Test {
     server_.password = state.Get("password");
     server_.certName = state.Get("cert_name");
     server_.caFile = WinePath(state.Get("ca_file"));
+    server_.serverCert = WinePath(state.Get("server_cert"));
+    server_.serverKey = WinePath(state.Get("server_key"));
     server_.root = WinePath(state.Get("tls_root"));
     server_.port = state.Get("tls_port");
     init_OpenSSL();
@@ -157,6 +160,61 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
     EXPECT_NE(middle.find(path), std::string::npos) << path << " missing from:\n" << middle;
   }
   EXPECT_EQ(middle.find(u8"できませんでした"), std::string::npos) << middle;
+}
+
+// A reference file whose stream ends with TLS's close alert short of the size the server lists
+// for it is no whole file either.
+TEST_F(CollectorDataServer, AReferenceFileShortOfItsListedSizeLeavesTheOldFile) {
+  ScopedTempDir dir("dataservershort");
+  CollectorApliElement app;
+  app.SetApliFolderPath(dir.path().c_str());
+  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
+  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  const std::string old = "2023-06-01,1301,2\r\n";
+  WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
+  TlsFtpPeer::Table table;
+  table["LIST /others"] = TlsFtpPeer::Data{"-rw-r--r--    1 1000  1000  40 Jan 09 09:00 bunkatsudata.csv\r\n", true};
+  table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{"2024-01-05,7203,0.5\r\n2024-01-09,6758,2", true};
+  TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
+  ASSERT_TRUE(peer.ok());
+  server_.port = std::to_string(peer.port());
+  UseAccount(&app);
+  app.codeAutoFlag = 0;
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  app.ConnectDataServer();
+  EXPECT_EQ(app.GetDataServerState(), 1);
+  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
+  app.FreeTlsContext();
+}
+
+// A server whose data connection is cut without TLS's close alert after some records, the last
+// ratio cut from "25" to "2", while its control connection answers 226: the old file stays, the
+// split table keeps what it held, and the log says the fetch failed.
+TEST_F(CollectorDataServer, ACutReferenceFileLeavesTheOldFileAndIsLogged) {
+  ScopedTempDir dir("dataservercut");
+  CreateDirectoryA(dir.File("others").c_str(), nullptr);
+  const std::string old = "2023-06-01,1301,2\r\n";
+  WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
+  TlsFtpPeer::Table table;
+  table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{"2024-01-05,7203,0.5\r\n2024-01-09,6758,2", false};
+  TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
+  ASSERT_TRUE(peer.ok());
+  server_.port = std::to_string(peer.port());
+  CollectorApliElement app;
+  UseAccount(&app);
+  std::string pipe = "\\\\.\\pipe\\" + UniqueName("dataservercut");
+  VoStrCopyTo(app.pipeName, pipe.c_str());
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
+  EXPECT_FALSE(Exists(dir.File("others\\~$bunkatsudata.csv")));
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT date, code, split_ratio FROM splitdb"),
+            std::vector<std::string>{"2023-06-01|1301|2.0"});
+  EXPECT_TRUE(StopCollectorEngine(&app));
+  std::vector<std::string> log =
+      TestKabukaDb::QueryRows(app.GetLogConnection(), "SELECT naiyo FROM logtb ORDER BY rowid");
+  std::string all;
+  for (const std::string& line : log) all += line + "\n";
+  EXPECT_NE(all.find(u8"データサーバーから取得できませんでした: /others/bunkatsudata.csv"), std::string::npos) << all;
 }
 
 }  // namespace CollectorDataServer_test

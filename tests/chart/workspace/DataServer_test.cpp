@@ -13,6 +13,7 @@
 #include "DialogAnswerer.h"
 #include "FixtureState.h"
 #include "TestPaths.h"
+#include "TlsFtpPeer.h"
 
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
@@ -74,6 +75,8 @@ class ChartDataServer : public testing::Test {
     password = state.Get("password");
     certName = state.Get("cert_name");
     caFile = WinePath(state.Get("ca_file"));
+    serverCert = WinePath(state.Get("server_cert"));
+    serverKey = WinePath(state.Get("server_key"));
     root = WinePath(state.Get("tls_root"));
     idleRoot = WinePath(state.Get("idle_root"));
     tlsPort = state.Get("tls_port");
@@ -128,7 +131,7 @@ class ChartDataServer : public testing::Test {
 
   ScopedTempDir dir{"chartftp"};
   ChartApliElement* app = nullptr;
-  std::string host, user, password, certName, caFile, root, idleRoot, tlsPort, idlePort;
+  std::string host, user, password, certName, caFile, serverCert, serverKey, root, idleRoot, tlsPort, idlePort;
 };
 
 }  // namespace
@@ -226,6 +229,39 @@ TEST_F(ChartDataServer, EmptyOrFailedListingsDeleteNothing) {
   EXPECT_EQ(ReadBytes(local + "\\a\\b\\deep.txt"), "xyz");
   EXPECT_EQ(ReadBytes(local + "\\top.txt"), "0123456789");
   EXPECT_FALSE(Exists(Local(local.c_str(), "keep.csv"))) << "a complete listing of files removes it";
+}
+
+// A server whose data connection is cut without TLS's close alert while its control
+// connection answers 226: the cut listing deletes no local file and is logged; a file listed
+// past 2^31 bytes keeps its size check, so a short stream does not take its place.
+TEST_F(ChartDataServer, ACutListingAndAFileShortOfItsListedSizeChangeNoLocalFile) {
+  const std::string line1 = "-rw-r--r--    1 1000     1000           12 Jan 01 09:00 20240101.csv\r\n";
+  const std::string line2 = "-rw-r--r--    1 1000     1000           12 Jan 02 09:00 20240102.csv\r\n";
+  TlsFtpPeer::Table table;
+  table["LIST /marketday"] = TlsFtpPeer::Data{line1 + line2.substr(0, 30), false};
+  table["LIST /big"] = TlsFtpPeer::Data{"-rw-r--r--    1 1000     1000   3000000000 Jan 01 09:00 big.csv\r\n", true};
+  table["RETR /big/big.csv"] = TlsFtpPeer::Data{"short", true};
+  TlsFtpPeer peer(serverCert, serverKey, table);
+  ASSERT_TRUE(peer.ok());
+  UseAccount(std::to_string(peer.port()), password);
+  ASSERT_EQ(app->ConnectDataServer(), 1);
+  in_addr* server = app->GetDataServer()->GetAddress();
+
+  std::string days = dir.File("days");
+  CreateDirectoryA(days.c_str(), nullptr);
+  for (const char* name : {"20240101.csv", "20240102.csv", "20240103.csv"}) WriteBytes(Local(days.c_str(), name), "old");
+  EXPECT_EQ(DownloadServerDir(app, "/marketday", days.c_str(), server), 0);
+  for (const char* name : {"20240101.csv", "20240102.csv", "20240103.csv"})
+    EXPECT_EQ(ReadBytes(Local(days.c_str(), name)), "old") << name;
+  EXPECT_TRUE(Logged("LIST_NG_/marketday"));
+
+  std::string big = dir.File("big");
+  CreateDirectoryA(big.c_str(), nullptr);
+  WriteBytes(Local(big.c_str(), "big.csv"), "old");
+  EXPECT_EQ(DownloadServerDir(app, "/big", big.c_str(), server), 0);
+  EXPECT_EQ(ReadBytes(Local(big.c_str(), "big.csv")), "old");
+  EXPECT_TRUE(Logged("RETR_NG_big.csv"));
+  app->GetDataServer()->Close();
 }
 
 TEST_F(ChartDataServer, AFailedLoginLeavesTheLocalFilesAndIsReported) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 struct FtpServers {
-  std::string host, user, password, certName, caFile, plainRoot, tlsRoot;
+  std::string host, user, password, certName, caFile, serverCert, serverKey, plainRoot, tlsRoot;
   unsigned short plainPort = 0, tlsPort = 0;
   std::string error;
 
@@ -33,6 +33,8 @@ struct FtpServers {
     password = state.Get("password");
     certName = state.Get("cert_name");
     caFile = WinePath(state.Get("ca_file"));
+    serverCert = WinePath(state.Get("server_cert"));
+    serverKey = WinePath(state.Get("server_key"));
     plainRoot = WinePath(state.Get("plain_root"));
     tlsRoot = WinePath(state.Get("tls_root"));
     plainPort = (unsigned short)atoi(state.Get("plain_port").c_str());
