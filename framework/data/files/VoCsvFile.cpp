@@ -135,7 +135,7 @@ int ReadCsvFileInfoOwnCode(VoStringListXList* list, const char* path, char delim
     if (!ReadWholeFile(path, &bytes)) return -1;
     std::string text;
     if (!VoDecodeUnnamedText(bytes, &text, fault)) return -1;
-    AppendRows(list, text, delimiter, false, 0);
+    AppendRows(list, text, delimiter, false, 0, nullptr);
     return 1;
   } catch (const std::bad_alloc&) {
     return -1;
