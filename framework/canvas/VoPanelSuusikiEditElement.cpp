@@ -250,7 +250,7 @@ char* VoPanelSuusikiEditElement::GetElementStrValue() {
   std::string text;
   ConvertCopyMotoCaption();
   std::string caption = GetCaption();
-  if (caption.size() > 1 && caption[0] == '=') {
+  if (VoIsFormulaText(caption.c_str())) {
     std::string value = GetSikiValue(&caption[0], this);
     // A failure, a negative number or a word is shown as it came.
     if (value.find(kError) == std::string::npos && isSuuji(value.c_str())) {

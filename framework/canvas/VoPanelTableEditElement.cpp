@@ -330,7 +330,7 @@ void VoPanelTableEditElement::Draw(HDC dc) {
   COLORREF textColour = isEnable() ? font->GetFontC()->GetDefCr() : font->GetFontC()->GetEnableCr();
   char* caption = GetCaption();
   const char* formulaValue = nullptr;
-  if (caption[0] == '=' && caption[1] != '\0') formulaValue = GetSikiValue(caption, this);
+  if (VoIsFormulaText(caption)) formulaValue = GetSikiValue(caption, this);
   VoCellDisplayForm form = {GetKanmaBl(), GetYenBl(), GetKanmaIchi(), hidukeKeisiki};
   char* shown = new char[kVoCellDisplaySize];
   if (VoCellDisplayText(caption, formulaValue, form, shown, kVoCellDisplaySize)) textColour = kNegativeText;

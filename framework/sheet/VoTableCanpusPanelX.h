@@ -9,6 +9,7 @@
 #include "base/VoCompat.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/FileOperater2.h"
 #include "app/VoSheetDocument.h"
@@ -233,6 +234,9 @@ class VOFC_API VoTableCanpusPanelX : public VoSimpleTableCanpusPanelX, public Fi
   SQLListRow* MergeRow(SQLList* list, VoPanelTableEditElement* topLeft);
   void AddPictureRow(SQLList* list, VoPanelControlElement* anchor, VoPanelGazouPngElement* picture, bool cleared);
   void AddSizeRows(SQLList* list, VoPanelHeaderLabelElement* header, int size, bool columns);
+  // The headers a drag of dragged's edge to size changes: of the selected ones that stand for a
+  // line, or else of dragged itself when it stands for one, those not of that size already.
+  std::vector<VoPanelControlElement*> SizedHeaders(VoPanelControlElement* dragged, int size, bool columns);
   void SetEntryInsertElm(VoPanelTableEditElement* cell, SQLList* list, bool references);
   // The number a title or label stands for.
   static int ColumnOf(VoPanelHeaderLabelElement* title);

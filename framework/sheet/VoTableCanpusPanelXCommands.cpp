@@ -372,7 +372,8 @@ void VoTableCanpusPanelX::RecordSize(bool columns) {
   VoPanelControlElement* header = columns ? area->GetResizeColumnElement() : area->GetResizeRowElement();
   int size = columns ? area->GetResizeColumnWidth() : area->GetResizeRowHeight();
   if (size < kVoSheetMinimumSize) size = kVoSheetMinimumSize;
-  RecordStep(columns ? "列の幅" : "行の高さ", [&]() {
+  // A drag that sizes no line is no step: recording one would drop what could be redone.
+  if (!SizedHeaders(header, size, columns).empty()) RecordStep(columns ? "列の幅" : "行の高さ", [&]() {
     SQLList rows;
     char statement[kStatementSize];
     if (columns) {

@@ -310,11 +310,27 @@ void VoTableCanpusPanelX::CreateNullSQRowGazouElm(SQLList* list, VoPanelControlE
   AddPictureRow(list, anchor, picture, true);
 }
 
+std::vector<VoPanelControlElement*> VoTableCanpusPanelX::SizedHeaders(VoPanelControlElement* dragged, int size,
+                                                                      bool columns) {
+  std::vector<VoPanelControlElement*> lines;
+  // Selected headers all take the size, the dragged one only as one of them; a blank header
+  // selected past the last line stands for none, and a selection of blanks alone leaves the
+  // size to the header dragged.
+  VoPanelControlWrapList* selected = columns ? area->GetResizeColumnFixList() : area->GetResizeRowFixList();
+  VoForEachWrapped(selected, [&](VoPanelControlElement* h) {
+    if (StandsForLine(h)) lines.push_back(h);
+  });
+  if (lines.empty() && dragged && StandsForLine(dragged)) lines.push_back(dragged);
+  std::vector<VoPanelControlElement*> changed;
+  for (VoPanelControlElement* h : lines) {
+    if ((columns ? h->GetWidth() : h->GetHeight()) != size) changed.push_back(h);
+  }
+  return changed;
+}
+
 void VoTableCanpusPanelX::AddSizeRows(SQLList* list, VoPanelHeaderLabelElement* header, int size, bool columns) {
   if (!list) return;
-  auto take = [&](VoPanelControlElement* h) {
-    // A blank header selected past the last line stands for none: no size for line 0.
-    if (!StandsForLine(h)) return;
+  for (VoPanelControlElement* h : SizedHeaders(header, size, columns)) {
     if (columns) {
       h->Move(h->GetLeft(), h->GetTop(), size, h->GetHeight(), 1);
     } else {
@@ -325,13 +341,6 @@ void VoTableCanpusPanelX::AddSizeRows(SQLList* list, VoPanelHeaderLabelElement* 
     AddInt(r, columns ? "column" : "row", columns ? ColumnOf(label) : RowOf(label));
     AddInt(r, columns ? "width" : "height", size);
     AddInt(r, "updnum", GetUpdCnt());
-  };
-  // Selected headers all take the size; the one dragged then only as one of them.
-  VoPanelControlWrapList* selected = columns ? area->GetResizeColumnFixList() : area->GetResizeRowFixList();
-  if (selected->GetCount() > 0) {
-    VoForEachWrapped(selected, take);
-  } else if (header) {
-    take(header);
   }
 }
 

@@ -7,14 +7,13 @@
 #include <string.h>
 
 #include "base/VoSjis.h"
+#include "text/VoCellFormula.h"
 #include "text/VoEra.h"
 #include "text/VoNumberText.h"
 
 namespace {
 // The number helpers write at most 255 bytes and a terminator.
 const size_t kNumberSize = 256;
-
-bool IsFormula(const char* caption) { return caption[0] == '=' && caption[1] != '\0'; }
 
 // A text that strtod takes whole: "-" and "." pass isSuujiMinus but are no number.
 bool ConvertsEntirely(const char* text) {
@@ -24,7 +23,7 @@ bool ConvertsEntirely(const char* text) {
 
 // The value before the display form: a formula's value, a number at the cell's places.
 void ValueText(const char* caption, const char* formulaValue, int places, char* out, size_t cap) {
-  if (IsFormula(caption)) {
+  if (VoIsFormulaText(caption)) {
     const char* value = formulaValue ? formulaValue : "";
     if (strstr(value, "error") || !isSuuji(value)) {
       VoStrCopy(out, cap, value);

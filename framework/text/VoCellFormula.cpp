@@ -1,9 +1,11 @@
 // Cell formulas: function calls are replaced by their values from the right end of the text
 // towards its start (so an inner call goes before the call around it), then every reference
 // is replaced by its cell's value, and the arithmetic that is left is evaluated. A referenced
-// formula is evaluated in its own cell; the cells whose formulas are running are kept per
-// thread, so a circle of references through other cells ends as "jyunkan_error" instead of
-// recursing without end.
+// formula is evaluated in its own cell, once per evaluation: a column whose rows each use the
+// row above twice costs one evaluation per row, not two to the power of its length. The cells
+// a formula leads to are worked out deepest first from a list of their own, so a chain of
+// references as long as the table takes no stack; a cell met again while its value is still
+// being worked out closes a circle and gives "jyunkan_error".
 #include "base/VoCompat.h"
 #include "text/VoCellFormula.h"
 
@@ -12,6 +14,8 @@
 #include <string.h>
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/VoSjis.h"
@@ -27,30 +31,47 @@ const char kError[] = "error";
 const char kJyunkanError[] = "jyunkan_error";
 const char kCellError[] = "cell_error";
 const size_t kTextMax = kVoCellTextSize - 1;
-// Each nested formula takes a few frames of stack: a chain of references deeper than this is
-// reported as an unreadable cell rather than overflowing the stack of the window thread.
-const size_t kMaxNesting = 256;
 // A row number longer than this would overflow an int.
 const size_t kMaxRowDigits = 9;
 
-// The cells whose formulas are being evaluated on this thread, outermost first.
-thread_local std::vector<SuusikiElm*> gRunning;
+// The evaluation under way on this thread: the formula cells whose values it worked out, and
+// those whose values it is working out. Both are forgotten when the outermost GetSikiValue
+// returns, so the next evaluation reads every cell again.
+struct Evaluation {
+  int depth = 0;
+  std::unordered_map<SuusikiElm*, std::string> values;
+  std::unordered_set<SuusikiElm*> working;
+};
+thread_local Evaluation gEvaluation;
 
-// Marks a cell's formula as running for the lifetime of the object.
-class RunningCell {
+// One GetSikiValue call, nested or not.
+class EvaluationScope {
  public:
-  explicit RunningCell(SuusikiElm* cell) { gRunning.push_back(cell); }
-  ~RunningCell() { gRunning.pop_back(); }
-  RunningCell(const RunningCell&) = delete;
-  RunningCell& operator=(const RunningCell&) = delete;
+  EvaluationScope() { ++gEvaluation.depth; }
+  ~EvaluationScope() {
+    if (--gEvaluation.depth > 0) return;
+    gEvaluation.values.clear();
+    gEvaluation.working.clear();
+  }
+  EvaluationScope(const EvaluationScope&) = delete;
+  EvaluationScope& operator=(const EvaluationScope&) = delete;
 };
 
-bool IsRunning(SuusikiElm* cell) {
-  for (SuusikiElm* c : gRunning) {
-    if (c == cell) return true;
+// Marks a cell's value as being worked out for the lifetime of the object, unless it already was.
+class WorkingCell {
+ public:
+  explicit WorkingCell(SuusikiElm* cell) : cell(cell) {
+    if (cell == nullptr || !gEvaluation.working.insert(cell).second) this->cell = nullptr;
   }
-  return false;
-}
+  ~WorkingCell() {
+    if (cell != nullptr) gEvaluation.working.erase(cell);
+  }
+  WorkingCell(const WorkingCell&) = delete;
+  WorkingCell& operator=(const WorkingCell&) = delete;
+
+ private:
+  SuusikiElm* cell;
+};
 
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
@@ -224,6 +245,94 @@ void ApplyCall(std::string* formula, int pos, SuusikiElm* cell, CallValues* valu
   formula->replace((size_t)pos, std::string::npos, kError);
 }
 
+std::string Evaluate(const char* formula, SuusikiElm* cell);
+
+// Calls found with every other formula cell that formula, evaluated for cell, names by a
+// reference or inside a range. A word that is no reference names nothing; naming a cell more
+// than the evaluation reads costs only time.
+template <typename Found>
+void ForEachReferencedFormula(const std::string& formula, SuusikiElm* cell, Found found) {
+  std::string own = Text(cell->GetRowS()) + "|" + Text(cell->GetColumnS());
+  auto named = [&](const char* reference) {
+    char row[kVoCellTextSize] = "";
+    char column[kVoCellTextSize] = "";
+    ConvertCellToRowColumn(const_cast<char*>(reference), row, column);
+    if (row[0] == '\0' || column[0] == '\0' || own == std::string(row) + "|" + column) return;
+    SuusikiElm* target = cell->GetSuusikiElementRowColumn(row, column);
+    if (target != nullptr && VoIsFormulaText(target->GetSuusikiCaption())) found(target);
+  };
+  auto token = [&](std::string& text) {
+    if (!text.empty() && text.size() <= kTextMax) {
+      if (VoSjisFindChar(text.c_str(), ':') == nullptr) {
+        named(text.c_str());
+      } else {
+        VoStringList cells;
+        ConvertRangeToKanma(&text[0], &cells);
+        for (VoStringElement* e = cells.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
+          if (strcmp(e->GetStr(), ",") != 0) named(e->GetStr());
+        }
+      }
+    }
+    text.clear();
+  };
+  std::string text;
+  for (const char* p = formula.c_str() + 1; *p != '\0';) {
+    size_t n = VoSjisCharLength(p);
+    if (n == 1 && strchr("+-*/(),", *p) != nullptr) {
+      token(text);
+    } else {
+      text.append(p, n);
+    }
+    p += n;
+  }
+  token(text);
+}
+
+// Works out the value of the formula cell target and of every formula cell it leads to that
+// this evaluation has not, deepest first, each evaluated once all it names are known (or are
+// still being worked out further up, which closes a circle).
+void WorkOut(SuusikiElm* target) {
+  struct Pending {
+    SuusikiElm* cell;
+    std::string caption;  // set once the cell's references were listed
+    bool listed;
+  };
+  Evaluation& ev = gEvaluation;
+  auto known = [&](SuusikiElm* c) { return ev.values.count(c) != 0 || ev.working.count(c) != 0; };
+  std::vector<Pending> pending;
+  pending.push_back({target, std::string(), false});
+  while (!pending.empty()) {
+    if (!pending.back().listed) {
+      SuusikiElm* cell = pending.back().cell;
+      if (known(cell)) {
+        // Listed twice before either was reached: the other one was worked out first.
+        pending.pop_back();
+        continue;
+      }
+      cell->ConvertCopyMotoCaption();
+      std::string caption = Text(cell->GetSuusikiCaption());
+      if (!VoIsFormulaText(caption.c_str())) {
+        ev.values[cell] = caption;
+        pending.pop_back();
+        continue;
+      }
+      ev.working.insert(cell);
+      pending.back().caption = caption;
+      pending.back().listed = true;
+      ForEachReferencedFormula(caption, cell, [&](SuusikiElm* next) {
+        if (!known(next)) pending.push_back({next, std::string(), false});
+      });
+      continue;
+    }
+    SuusikiElm* cell = pending.back().cell;
+    std::string caption = pending.back().caption;
+    pending.pop_back();
+    std::string value = Evaluate(caption.c_str(), cell);
+    ev.values[cell] = value;
+    ev.working.erase(cell);
+  }
+}
+
 // The value of the cell at row and column as seen from cell, or the error word that stands for
 // it.
 std::string CellValueAt(char* row, char* column, SuusikiElm* cell) {
@@ -235,14 +344,13 @@ std::string CellValueAt(char* row, char* column, SuusikiElm* cell) {
   SuusikiElm* target = cell->GetSuusikiElementRowColumn(row, column);
   if (target == nullptr) return kCellError;
   std::string caption = Text(target->GetSuusikiCaption());
-  if (caption.size() < 2 || caption[0] != '=') return caption;
-  // A formula that is already running further up refers back to itself through others.
-  if (IsRunning(target)) return kJyunkanError;
-  if (gRunning.size() >= kMaxNesting) return kCellError;
-  target->ConvertCopyMotoCaption();
-  caption = Text(target->GetSuusikiCaption());
-  if (caption.size() < 2 || caption[0] != '=') return caption;
-  return GetSikiValue(&caption[0], target);
+  if (!VoIsFormulaText(caption.c_str())) return caption;
+  Evaluation& ev = gEvaluation;
+  // A formula whose value is still being worked out refers back to itself through others.
+  if (ev.working.count(target) != 0) return kJyunkanError;
+  if (ev.values.count(target) == 0) WorkOut(target);
+  auto found = ev.values.find(target);
+  return found != ev.values.end() ? found->second : kCellError;
 }
 
 // Resolves a token of a formula and appends it.
@@ -274,7 +382,6 @@ const FunctionName kFunctions[] = {
 };
 
 std::string Evaluate(const char* formula, SuusikiElm* cell) {
-  RunningCell running(cell);
   std::string text = formula;
   for (size_t p = text.size() + 1; p-- > 0;) {
     for (const FunctionName& f : kFunctions) {
@@ -300,10 +407,14 @@ std::string Evaluate(const char* formula, SuusikiElm* cell) {
 
 }  // namespace
 
+bool VoIsFormulaText(const char* caption) { return caption != nullptr && caption[0] == '=' && caption[1] != '\0'; }
+
 char* GetSikiValue(char* formula, SuusikiElm* cell) {
   static thread_local char value[kVoSikiValueMax + 1];
   std::string result;
   try {
+    EvaluationScope evaluation;
+    WorkingCell working(cell);
     result = Evaluate(formula ? formula : "", cell);
   } catch (...) {
     result = kError;  // no memory for the working texts

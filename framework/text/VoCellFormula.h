@@ -1,11 +1,11 @@
 // Spreadsheet-style formulas of table cells: "=" followed by arithmetic over numbers, A1-style
 // references ($ marks allowed, letters in either case), ranges (A1:B3) and the functions MAX,
 // MIN, AVERAGE, SUM and COUNT (all capitals or all small letters). The cell that owns the
-// formula is seen only through SuusikiElm. A referenced formula is evaluated again, in its own
-// cell, each time it is used; nothing is cached. Failures end as value texts: "error" for the
-// whole formula, with "jyunkan_error" (a reference back to a cell whose formula is being
-// evaluated) and "cell_error" (an unreadable reference or a cell the table lacks) standing in
-// for a reference's value.
+// formula is seen only through SuusikiElm. A referenced formula is evaluated in its own cell,
+// once within one evaluation however often it is used; nothing is kept from one evaluation to
+// the next. Failures end as value texts: "error" for the whole formula, with "jyunkan_error" (a
+// reference back to a cell whose formula is being evaluated) and "cell_error" (an unreadable
+// reference or a cell the table lacks) standing in for a reference's value.
 #pragma once
 #include "base/VoCompat.h"
 #include <string>
@@ -18,6 +18,8 @@ const int kVoCellTextSize = 260;
 // Longest formula value, terminator excluded.
 const int kVoSikiValueMax = 1023;
 
+// Whether a caption is a formula: "=" followed by more.
+VOFC_API bool VoIsFormulaText(const char* caption);
 // The value text of formula evaluated for cell. Held in a per-thread buffer that the next call
 // overwrites: copy it first.
 VOFC_API char* GetSikiValue(char* formula, SuusikiElm* cell);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The PDF queue of scripts/cups.sh against jobs that any client of its socket may send: a user
-# name holding shell characters prints its PDF, under the job's title, and runs nothing; a
-# directory, or a link to one, placed in the shared "out" folder under a PDF's name never takes
-# the PDF in.
+# The PDF queue of scripts/cups.sh against what any client of its socket may send: a change to
+# the queues is refused; a user name holding shell characters prints its PDF, under the job's
+# title, and runs nothing; a directory, or a link to one, placed in the shared "out" folder
+# under a PDF's name never takes the PDF in.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/cups.sh"
@@ -44,6 +44,17 @@ send() {
   lp -d VoPDF -t "$1" -U "$2" "$work/page.ps" | sed -n 's/^request id is VoPDF-\([0-9]*\) .*/\1/p'
 }
 
+# A client that points the queue, or a new queue, at cups-pdf itself would hand it the user
+# names as they came: the server refuses every such change, and no backend serves cups-pdf:/.
+tag=$(cat "$work/cups-pdf-tag")
+device=$(lpstat -v VoPDF)
+lpadmin -p VoPDF -v "cups-pdf:/$tag" 2>/dev/null && fail "lpadmin changed the queue's device"
+lpadmin -p VoShell -E -v "cups-pdf:/$tag" 2>/dev/null && fail "lpadmin added a queue"
+[ "$(lpstat -v VoPDF)" = "$device" ] || fail "the queue's device is now: $(lpstat -v VoPDF)"
+lpstat -v VoShell >/dev/null 2>&1 && fail "a queue VoShell exists"
+[ "$(ls "$work/root/bin/backend")" = vopdf ] ||
+  fail "backends beside the queue's own: $(ls "$work/root/bin/backend" | tr '\n' ' ')"
+
 # Names that a shell would read as more than a word, each of which would leave the marker.
 names=("x;touch $marker;" "x\$(touch $marker)" "x\`touch $marker\`" "x|touch $marker" "x&&touch $marker")
 for name in "${names[@]}"; do
@@ -78,6 +89,11 @@ for j in "$next" "$((next + 1))"; do
   found=$(find "$work/out" -maxdepth 1 -type f -name "*-job_$j.pdf" | head -n 1)
   [ -n "$found" ] || fail "job $j left no PDF file in out (out: $(ls "$work/out" | tr '\n' ' '))"
 done
+
+# Nor may a client stop or remove the queue.
+cupsdisable VoPDF 2>/dev/null && fail "cupsdisable stopped the queue"
+lpadmin -x VoPDF 2>/dev/null && fail "lpadmin deleted the queue"
+lpstat -v VoPDF >/dev/null 2>&1 || fail "the queue is gone"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"

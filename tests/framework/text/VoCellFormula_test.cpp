@@ -40,12 +40,12 @@ class Cell : public SuusikiElm {
   int refreshed = 0;
 };
 
-// Columns A to C, rows 1 to 5; every cell exists and starts empty.
+// Columns A to C, rows 1 to 5 (or to rows); every cell exists and starts empty.
 class Sheet {
  public:
-  Sheet() {
+  explicit Sheet(int rows = 5) {
     for (const char* c : {"A", "B", "C"}) {
-      for (int r = 1; r <= 5; ++r)
+      for (int r = 1; r <= rows; ++r)
         cells[std::string(c) + std::to_string(r)].reset(new Cell(this, c, std::to_string(r)));
     }
   }
@@ -173,6 +173,64 @@ TEST(VoCellFormula, AReferencedFormulaIsBroughtUpToDateBeforeItIsRead) {
   EXPECT_EQ(sheet.At("A1")->refreshed, 1);
   // A plain value needs no refresh.
   EXPECT_EQ(sheet.At("A2")->refreshed, 0);
+}
+
+// Column A of a tall sheet: A1 holds first, every later row the formula made from each
+// "%d" in `step` replaced by the row above's number.
+void FillColumn(Sheet* sheet, int rows, const std::string& first, const std::string& step) {
+  sheet->At("A1")->caption = first;
+  for (int r = 2; r <= rows; ++r) {
+    std::string formula = step;
+    for (size_t at = formula.find("%d"); at != std::string::npos; at = formula.find("%d"))
+      formula.replace(at, 2, std::to_string(r - 1));
+    sheet->At("A" + std::to_string(r))->caption = formula;
+  }
+}
+
+// Within one evaluation each formula cell is worked out once, however often others use it, and
+// a chain as long as the sheet needs no stack; only a true circle fails.
+TEST(VoCellFormula, EachFormulaCellIsWorkedOutOncePerEvaluation) {
+  struct Case {
+    const char* id;
+    int rows;
+    const char* first;
+    const char* step;
+    const char* expected;  // the last row's value
+  };
+  const Case cases[] = {
+      {"doubling", 16, "1", "=A%d+A%d", "32768.00000000"},
+      {"compound-interest", 16, "100", "=A%d+A%d*$B$1", "3276800.00000000"},
+      {"sum-of-all-above", 16, "1", "=SUM(A1:A%d)", "16384.00000000"},
+      {"running-balance", 5000, "1", "=A%d+1", "5000.00000000"},
+      {"running-balance-from-a-formula", 5000, "=1", "=A%d+1", "5000.00000000"},
+      {"circle-through-the-column", 5000, "=A5000", "=A%d+1", "error"},
+  };
+  for (const Case& c : cases) {
+    Sheet sheet(c.rows);
+    FillColumn(&sheet, c.rows, c.first, c.step);
+    sheet.At("B1")->caption = "1";
+    std::string last = "A" + std::to_string(c.rows);
+    sheet.At("C1")->caption = "=" + last;
+    EXPECT_EQ(sheet.Value("C1"), c.expected) << c.id;
+    std::string again;
+    for (int r = 1; r <= c.rows; ++r) {
+      Cell* cell = sheet.At("A" + std::to_string(r));
+      if (cell->refreshed != (cell->caption[0] == '=' ? 1 : 0)) again += " A" + std::to_string(r);
+    }
+    EXPECT_EQ("", again) << c.id << ": cells not worked out exactly once";
+  }
+}
+
+// Nothing is kept from one evaluation to the next: a changed cell shows in the next one.
+TEST(VoCellFormula, TheNextEvaluationReadsTheCellsAgain) {
+  Sheet sheet(16);
+  FillColumn(&sheet, 16, "1", "=A%d+A%d");
+  sheet.At("C1")->caption = "=A16";
+  EXPECT_EQ(sheet.Value("C1"), "32768.00000000");
+  sheet.At("A1")->caption = "2";
+  EXPECT_EQ(sheet.Value("C1"), "65536.00000000");
+  sheet.At("A8")->caption = "=A1";
+  EXPECT_EQ(sheet.Value("C1"), "512.00000000");
 }
 
 TEST(VoCellFormula, ACellInNoTableFindsNothing) {

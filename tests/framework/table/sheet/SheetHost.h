@@ -38,6 +38,18 @@ using sheet_rig::C;
 const int kWidth = 1000, kHeight = 680;
 const int kBarHeight = 70, kStripHeight = 28;
 
+// The first tab's document as a host will open it, holding the rows the statements insert.
+inline void SeedFirstDocument(ScopedTempDir& dir, const std::string& sql) {
+  VoApliElement apli;
+  VoTableCanpusPanelX maker(C(std::string("maker")), 0, 0, 10, 10, &apli);
+  maker.SetBaseDirFile(C(dir.path()), C(std::string("sheet1.votsd")));
+  maker.PrepareCreateTableDb(1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(SQLITE_OK, sqlite3_open(dir.File("sheet1.votsd").c_str(), &db));
+  sheet_rig::Exec(db, sql);
+  sqlite3_close(db);
+}
+
 class SheetHost {
  public:
   // folder holds the documents and the tab database; temp is the application's temporary folder.

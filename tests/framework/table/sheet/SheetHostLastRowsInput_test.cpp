@@ -23,22 +23,11 @@
 namespace SheetHostLastRowsInput_test {
 
 using namespace sheet_rig;
+using sheet_host::SeedFirstDocument;
 using sheet_host::SheetHost;
 
 namespace {
 using namespace formula_bar_input;
-
-// The first tab's document as the host will open it, holding the given rows.
-void SeedFirstDocument(ScopedTempDir& dir, const std::string& sql) {
-  VoApliElement apli;
-  VoTableCanpusPanelX maker(C(std::string("maker")), 0, 0, 10, 10, &apli);
-  maker.SetBaseDirFile(C(dir.path()), C(std::string("sheet1.votsd")));
-  maker.PrepareCreateTableDb(1);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(SQLITE_OK, sqlite3_open(dir.File("sheet1.votsd").c_str(), &db));
-  Exec(db, sql);
-  sqlite3_close(db);
-}
 
 std::vector<VoPanelControlElement*> Headers(VoPanelControlWrapList* list) {
   std::vector<VoPanelControlElement*> out;
@@ -149,8 +138,9 @@ void UndoneEditAtTheSheetsEnd(SheetHost& h, std::vector<VoPanelControlElement*>*
 }
 
 // The far edge of a header (the lower edge of a row label, the right edge of a column title)
-// grasped where the area arms a resize, and dragged 30 pixels outwards.
-void DragFarEdge(SheetHost& h, VoPanelControlElement* header, bool label) {
+// grasped where the area arms a resize, and dragged outwards, let go `by` pixels past where the
+// edge stood (at 0 the header keeps its size).
+void DragFarEdge(SheetHost& h, VoPanelControlElement* header, bool label, int by = 30) {
   POINT m = Middle(header);
   int edgeX = header->GetRight() - header->GetDrawLeft(), edgeY = header->GetBottom() - header->GetDrawTop();
   InputDriver use(AreaOf(h.Sheet()));
@@ -163,14 +153,14 @@ void DragFarEdge(SheetHost& h, VoPanelControlElement* header, bool label) {
         .Pause(150)
         .LeftDown()
         .MoveTo(m.x, edgeY + 10)
-        .MoveTo(m.x, edgeY + 30);
+        .MoveTo(m.x, edgeY + by);
   } else {
     use.MoveTo(edgeX - 4, m.y)
         .MoveTo(edgeX - 3, m.y)
         .Pause(150)
         .LeftDown()
         .MoveTo(edgeX + 10, m.y)
-        .MoveTo(edgeX + 30, m.y);
+        .MoveTo(edgeX + by, m.y);
   }
   // Away onto the cells, a window of the same thread, so that the hover loop lets go.
   use.Pause(80).LeftUp().Pause(150).MoveTo(m.x + 300, m.y + 200).Pause(80);
@@ -280,10 +270,11 @@ TEST(SheetHostLastRowsInput, BlankLabelsAndTitlesOfferNothingAndKeepTheRedo) {
 }
 
 // The same end of the sheet: the lower edge of a blank label and the right edge of a blank
-// title, dragged with the real pointer, offer no resize: no step, the size shown stays, and the
-// undone edit is still there to redo. The last numbered label's edge still resizes its row,
-// dragged on over the blank labels below it, and gives no size to blank labels a press
-// selected. The saved file holds no size for row or column 0.
+// title, dragged with the real pointer, offer no resize, and the last row's edge let go where it
+// stood sizes nothing: no step, the size shown stays, and the undone edit is still there to
+// redo. The last numbered label's edge still resizes its row, dragged on over the blank labels
+// below it, also while only blank labels are selected, and gives no size to them. The saved
+// file holds no size for row or column 0.
 TEST(SheetHostLastRowsInput, BlankLabelsAndTitlesOfferNoEdge) {
   ScopedTempDir dir("sheetblankedges");
   ASSERT_NO_FATAL_FAILURE(
@@ -299,17 +290,22 @@ TEST(SheetHostLastRowsInput, BlankLabelsAndTitlesOfferNoEdge) {
   std::string named;
   ASSERT_NO_FATAL_FAILURE(UndoneEditAtTheSheetsEnd(h, &labels, &titles, &named));
 
-  struct Blank {
+  struct Unsized {
     const char* what;
     VoPanelControlElement* header;
     bool label;
+    int by;
   };
   // The title first: a press on a label that offers no edge is a press on a header, whose
-  // sweep may move the columns.
-  for (const Blank& b : {Blank{"title past ZZ", titles[2], false}, Blank{"label past 65536", labels[3], true}}) {
+  // sweep may move the columns. The last row's edge let go where it stood changes nothing.
+  for (const Unsized& b : {Unsized{"title past ZZ", titles[2], false, 30},
+                           Unsized{"row 65536 to the height it has", labels[0], true, 0},
+                           Unsized{"label past 65536", labels[3], true, 30}}) {
     const int width = b.header->GetWidth(), height = b.header->GetHeight();
-    ASSERT_STREQ("", b.header->GetCaption()) << b.what;
-    ASSERT_NO_FATAL_FAILURE(DragFarEdge(h, b.header, b.label)) << b.what;
+    if (b.header != labels[0]) {
+      ASSERT_STREQ("", b.header->GetCaption()) << b.what;
+    }
+    ASSERT_NO_FATAL_FAILURE(DragFarEdge(h, b.header, b.label, b.by)) << b.what;
     EXPECT_EQ(0, sheet->GetUpdCnt()) << b.what;
     EXPECT_EQ(1, sheet->GetMaxUpdCnt()) << b.what << ": the redo tail was dropped";
     EXPECT_EQ(width, b.header->GetWidth()) << b.what;
@@ -323,14 +319,25 @@ TEST(SheetHostLastRowsInput, BlankLabelsAndTitlesOfferNoEdge) {
   ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 1; }, 3000));
   EXPECT_EQ("2-2:7,400;65536-702:corner,", StateCells(sheet, 1)) << "the undone edit came back";
 
-  // The press on the blank label selected the blank labels: the last row's edge dragged now
-  // gives its height to the selection, where a blank label takes none.
+  // The press on the blank label selected the blank labels, which stand for no row: the last
+  // row's edge dragged now sizes the row dragged, as one step.
   sqlite3* memory = *sheet->GetMMSqlElm()->GetDb();
+  int before = labels[0]->GetHeight();
   ASSERT_NO_FATAL_FAILURE(DragFarEdge(h, labels[0], true));
   ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 2; }, 3000)) << sheet->GetUpdCnt();
+  EXPECT_GT(labels[0]->GetHeight(), before) << "the dragged row kept its height";
+  EXPECT_EQ("65536", Query(memory, "SELECT group_concat(row) FROM history_tablerowheighttable WHERE updnum = 2;"));
   EXPECT_EQ("0", Query(memory, "SELECT COUNT(*) FROM history_tablerowheighttable WHERE row < 1;"));
+  // Undone, the step is there to redo, and the redo gives the height back.
+  const int dragged = labels[0]->GetHeight();
+  ClickOn(tools, tools->GetToolButton(vo_cmd::kToolUndo));
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 1; }, 3000)) << sheet->GetUpdCnt();
+  EXPECT_EQ(2, sheet->GetMaxUpdCnt()) << "no step to redo";
+  ClickOn(tools, tools->GetToolButton(vo_cmd::kToolRedo));
+  ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 2; }, 3000)) << sheet->GetUpdCnt();
+  EXPECT_EQ(dragged, labels[0]->GetHeight()) << "the redone step";
   // Row 65536, clicked and so alone selected, stands for a row: its edge sizes it.
-  const int before = labels[0]->GetHeight();
+  before = labels[0]->GetHeight();
   ClickOn(sheet, labels[0]);
   ASSERT_NO_FATAL_FAILURE(DragFarEdge(h, labels[0], true));
   ASSERT_TRUE(PumpUntil([&] { return sheet->GetUpdCnt() == 3; }, 3000)) << sheet->GetUpdCnt();

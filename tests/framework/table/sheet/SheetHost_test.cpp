@@ -1,19 +1,25 @@
 // The sheet host: each forwarded command of the tool bar opens its page in the property dialog,
 // bound to the sheet shown; a page's run acts on that sheet as a history step; every tab keeps
-// its own document.
+// its own document; formulas that lean on the rows above show exact values and paint quickly.
 #include "base/VoCompat.h"
 #include "SheetHost.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <algorithm>
 
 #include "CraftedDocument.h"
 #include "DialogAnswerer.h"
+#include "HangGuard.h"
 #include "MessagePump.h"
 #include "ScreenShot.h"
+#include "text/VoCellFormula.h"
 
 namespace SheetHost_test {
 
 using namespace sheet_rig;
+using sheet_host::SeedFirstDocument;
 using sheet_host::SheetHost;
 
 namespace {
@@ -123,6 +129,84 @@ TEST(SheetHost, OpeningASentDocumentRunsNoStatementItCarries) {
     EXPECT_EQ("", QueryFile(copy, "SELECT name FROM sqlite_master WHERE name = 'sent';"));
     EXPECT_EQ("user", QueryFile(copy, "SELECT owner FROM usertable;"));
   }
+
+namespace {
+// A paint of the sheet measured here takes some milliseconds; a sheet whose formulas are worked
+// out again for every use takes minutes, or never ends.
+const DWORD kPaintBoundMs = 3000;
+
+std::string CellStatement(int row, int column, const std::string& caption) {
+  return "INSERT INTO tabledatatable (rowcolumn,row,column,caption,suusikibl) VALUES ('" + std::to_string(row) + "-" +
+         std::to_string(column) + "'," + std::to_string(row) + "," + std::to_string(column) + ",'" + caption +
+         "','" + (caption[0] == '=' ? "1" : "0") + "');";
+}
+
+// The value a cell the window shows draws.
+std::string ValueAt(SheetHost& h, const char* letters, int row) {
+  VoPanelTableEditElement* cell = h.Cell(letters, row);
+  if (!cell) return "<none>";
+  std::string caption = cell->GetCaption();
+  if (!VoIsFormulaText(caption.c_str())) return caption;
+  return GetSikiValue(&caption[0], cell);
+}
+
+std::string Eight(double value) {
+  char text[64];
+  snprintf(text, sizeof(text), "%.8f", value);
+  return text;
+}
+}  // namespace
+
+// A column where each row uses the row above twice (compound interest at 100%, filled down 40
+// rows), a Fibonacci column, and a running balance of 1,000 rows: every row the window shows
+// has its exact value, and the sheet paints within the bound.
+TEST(SheetHost, FormulasThatLeanOnTheRowsAboveShowExactValuesAndPaintQuickly) {
+  ScopedTempDir dir("sheetformulas");
+  std::string sql = "BEGIN;" + CellStatement(1, 5, "1");
+  for (int r = 1; r <= 40; ++r) {
+    std::string above = std::to_string(r - 1), twoAbove = std::to_string(r - 2);
+    sql += CellStatement(r, 1, r == 1 ? "1" : "=A" + above + "+A" + above + "*$E$1");
+    sql += CellStatement(r, 3, r <= 2 ? "1" : "=C" + above + "+C" + twoAbove);
+  }
+  for (int r = 1; r <= 1000; ++r) {
+    sql += CellStatement(r, 4, std::to_string(r));
+    sql += CellStatement(r, 2, r == 1 ? "=D1" : "=B" + std::to_string(r - 1) + "+D" + std::to_string(r));
+  }
+  ASSERT_NO_FATAL_FAILURE(SeedFirstDocument(dir, sql + "COMMIT;"));
+
+  // Opening the host lays the sheet out and paints it the first time.
+  HangGuard guard("the sheet host with formulas", 60000);
+  DWORD start = GetTickCount();
+  SheetHost h(dir.path(), dir.File("tmp"));
+  DWORD opened = GetTickCount() - start;
+  VoCanpusPanelXArea* area = h.Sheet()->GetCanpusPanelArea();
+  DWORD slowest = 0;
+  for (int i = 0; i < 3; ++i) {
+    start = GetTickCount();
+    area->Draw();
+    RedrawWindow(area->GetHWND(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    slowest = std::max(slowest, (DWORD)(GetTickCount() - start));
+  }
+  guard.Disarm();
+  printf("opened in %lu ms, slowest paint %lu ms\n", (unsigned long)opened, (unsigned long)slowest);
+  EXPECT_LT(slowest, kPaintBoundMs);
+  SaveScreenShotIfAsked("sheethost-formulas");
+
+  // The sheet reads the rows its window shows, and a formula sees the cells the window holds.
+  double doubled = 1, fibonacci = 1, previous = 0;
+  int rows = 0;
+  for (int r = 1; r <= 40 && h.Cell("A", r); ++r) {
+    rows = r;
+    EXPECT_EQ(r == 1 ? "1" : Eight(doubled), ValueAt(h, "A", r)) << "A" << r;
+    EXPECT_EQ(r <= 2 ? "1" : Eight(fibonacci), ValueAt(h, "C", r)) << "C" << r;
+    EXPECT_EQ(r == 1 ? "1" : Eight(r * (r + 1) / 2.0), ValueAt(h, "B", r)) << "B" << r;
+    doubled *= 2;
+    double next = fibonacci + previous;
+    previous = fibonacci;
+    fibonacci = next;
+  }
+  EXPECT_GE(rows, 25) << "rows shown";
+  printf("rows shown: %d\n", rows);
 }
 
 }  // namespace SheetHost_test

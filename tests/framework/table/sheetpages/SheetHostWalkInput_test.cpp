@@ -27,24 +27,13 @@
 namespace SheetHostWalkInput_test {
 
 using namespace sheet_rig;
+using sheet_host::SeedFirstDocument;
 using sheet_host::SheetHost;
 
 namespace {
 // Trail bytes of "ア" (0x83 0x41) read as the letter A, of "表" (0x95 0x5C) as a backslash.
 const char kFormula[] = "=アA4+表A5";
 const char kMovedFormula[] = "=アA5+表A6";
-
-// The first tab's document as the host will open it.
-void SeedFirstDocument(ScopedTempDir& dir, const std::string& sql) {
-  VoApliElement apli;
-  VoTableCanpusPanelX maker(C(std::string("maker")), 0, 0, 10, 10, &apli);
-  maker.SetBaseDirFile(C(dir.path()), C(std::string("sheet1.votsd")));
-  maker.PrepareCreateTableDb(1);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(SQLITE_OK, sqlite3_open(dir.File("sheet1.votsd").c_str(), &db));
-  Exec(db, sql);
-  sqlite3_close(db);
-}
 
 // A 24 x 16 picture file.
 std::string WritePng(const std::string& path) {
