@@ -322,8 +322,9 @@ TEST_F(ChartProgramUserCsv, TodaysRowAsSpreadsheetsWriteItFillsTodaysBarUnlessIt
 // A today's workbook whose dates were typed in the spreadsheet holds them as date numbers: its
 // row of 2024-06-05 fills that day's bar, on a clock moved to that day.
 TEST_F(ChartProgramUserCsv, TodaysWorkbookWithTypedDatesFillsTodaysBar) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("excel")) << state.error();
   const std::string book = excel_test::Book("today_typed_dates.xlsx");
-  ASSERT_NE(book, "") << "the excel fixture is missing";
   FakeClock clock;
   ASSERT_TRUE(clock.ok()) << "the entry's clock cannot be moved";
   ASSERT_TRUE(clock.MoveTo(2024, 6, 5, 10, 0, 0));

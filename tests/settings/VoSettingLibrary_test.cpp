@@ -49,6 +49,7 @@ TEST(VoSettingExports, OnlyThePagesPanelsPagePartsFiscalYearsAndEntryAreExported
                                             "VoSetteiZeseiHoukoku",
                                             "VoSetteiCodePanel",
                                             "CodeTablePanel",
+                                            "VoCodeListRefusalText",
                                             "KaisyaNendoElement",
                                             "KaisyaNendoList",
                                             "SetKaisyanendoJyouhouFilePath",

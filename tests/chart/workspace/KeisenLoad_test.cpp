@@ -255,6 +255,7 @@ TEST_F(LoadFixture, TodaysCsvIsReadAsTheRegistrationReadsAPriceFile) {
   } cases[] = {
       {"plain", "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
       {"quoted_cells_with_thousands", "\"2024/4/2\",\"7203\",\"2,600\",\"2,650\",\"2,590\",\"2,640\",\"12,000\"\r\n"},
+      {"utf8_with_its_mark", "\xEF\xBB\xBF" "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
       {"utf8_with_its_mark_and_a_title_line", "\xEF\xBB\xBF" +
                                                   VoSjisToUtf8("日付,コード,始値,高値,安値,終値,出来高\r\n") +
                                                   "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
@@ -265,8 +266,9 @@ TEST_F(LoadFixture, TodaysCsvIsReadAsTheRegistrationReadsAPriceFile) {
     SCOPED_TRACE(c.id);
     WriteFile(dir.File("today.csv"), c.bytes);
     TodayDataList rows;
-    ASSERT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.csv").c_str()), 1);
+    EXPECT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.csv").c_str()), 1);
     TodayDataElm* t = static_cast<TodayDataElm*>(rows.GetFirstElement());
+    if (t == nullptr) continue;
     std::string text = t->GetDate();
     for (KeisenPrice p : {t->Open(), t->High(), t->Low(), t->Close()}) {
       text += p.has ? " " + std::to_string((int)p.value) : " -";
