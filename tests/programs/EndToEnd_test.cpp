@@ -4,6 +4,7 @@
 // program started after it merges those rows and asks the collector for today's price over
 // the pipe; both then close cleanly.
 #include "base/VoCompat.h"
+#include "ChartDbHolds.h"
 #include "ChartProgramRig.h"
 #include "ChartPixels.h"
 #include "CollectorProgram.h"
@@ -332,18 +333,9 @@ TEST(EndToEnd, TheUpdateHandsOverBesideAChartRegistrationAndSaysWhenItCannot) {
   };
   const std::string handOverCount = "SELECT count(*) FROM sync_kabukadb";
   const std::string failed = "Quillmarketとの差分テーブル作成失敗";
-  struct Case {
-    const char* id;
-    const char* hold;
-    bool handedOver;
-  } cases[] = {
-      {"registration-group-open", "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-03-04',5,5,5,5,5);",
-       true},
-      {"commit-under-way", "BEGIN EXCLUSIVE;", false},
-  };
-  for (const Case& c : cases) {
+  for (const ChartDbHold& c : kChartDbHolds) {
     ASSERT_TRUE(cr::Exec(ct::KabukaPath(), "DELETE FROM sync_kabukadb;")) << c.id;
-    ASSERT_EQ(sqlite3_exec(registration, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+    ASSERT_EQ(sqlite3_exec(registration, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
     ASSERT_TRUE(update()) << c.id << "\n" << ct::LogPaneText(collectorMain);
     std::string log = ct::LogPaneText(collectorMain);
     EXPECT_EQ(sqlite3_exec(registration, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK)
