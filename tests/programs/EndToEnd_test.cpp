@@ -60,6 +60,18 @@ std::vector<std::string> RecordedRuns(const std::string& record) {
   return runs;
 }
 
+// Presses "更新" and waits until the log database holds handOvers hand-over results of the kind
+// resultsSql counts and the run has ended.
+bool UpdateUntil(HWND panel, const char* resultsSql, int handOvers) {
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  return PumpUntil(
+      [&] {
+        return ct::QueryOne(ct::LogDbPath(), resultsSql) == std::to_string(handOvers) &&
+               !ct::FileThere(ct::BusyMarkerPath());
+      },
+      60000);
+}
+
 std::string Joined(const std::vector<std::string>& rows) {
   std::string all;
   for (const std::string& row : rows) all += row + "\n";
@@ -247,15 +259,7 @@ TEST(EndToEnd, ADayUpdatedDuringTheSessionReachesTheChartWithItsFinalValuesAfter
   HWND panel = ct::FindChildOfClass(collectorMain, "mainpanel");
   ASSERT_NE(panel, nullptr);
   const char* handedOverSql = "SELECT count(*) FROM logtb WHERE naiyo = '同期成功'";
-  auto update = [&](int handOvers) {
-    PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
-    return PumpUntil(
-        [&] {
-          return ct::QueryOne(ct::LogDbPath(), handedOverSql) == std::to_string(handOvers) &&
-                 !ct::FileThere(ct::BusyMarkerPath());
-        },
-        60000);
-  };
+  auto update = [&](int handOvers) { return UpdateUntil(panel, handedOverSql, handOvers); };
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   const std::string todaySql =
       "SELECT open, high, low, close, volume FROM kabukadb WHERE code = '1301' AND date = '" + today + "'";
@@ -321,16 +325,7 @@ TEST(EndToEnd, TheUpdateHandsOverBesideAChartRegistrationAndSaysWhenItCannot) {
   sqlite3_busy_timeout(registration, 5000);
   const char* handOversSql = "SELECT count(*) FROM logtb WHERE naiyo = '同期成功' OR naiyo LIKE '同期失敗%'";
   int runs = 0;
-  auto update = [&] {
-    ++runs;
-    PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
-    return PumpUntil(
-        [&] {
-          return ct::QueryOne(ct::LogDbPath(), handOversSql) == std::to_string(runs) &&
-                 !ct::FileThere(ct::BusyMarkerPath());
-        },
-        60000);
-  };
+  auto update = [&] { return UpdateUntil(panel, handOversSql, ++runs); };
   const std::string handOverCount = "SELECT count(*) FROM sync_kabukadb";
   const std::string failed = "Quillmarketとの差分テーブル作成失敗";
   for (const ChartDbHold& c : kChartDbHolds) {
