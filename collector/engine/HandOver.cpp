@@ -26,6 +26,9 @@ const char* const kStageSql[] = {
     // The replaced versions some copy of the chart's database holds, by their rows in
     // kabukadb_superseded.
     "CREATE TEMP TABLE IF NOT EXISTS superseded_held (id INTEGER PRIMARY KEY)",
+};
+// Emptied before each run, and after it: a first hand-over can stage every row since 2020.
+const char* const kClearStagedSql[] = {
     "DELETE FROM temp.handover_rows",
     "DELETE FROM temp.handover_renewed",
     "DELETE FROM temp.superseded_held",
@@ -153,6 +156,9 @@ int StageBackups(sqlite3* db, const char* chartDbPath, std::string* error) {
   for (const char* sql : kStageSql) {
     if (Exec(db, sql, error) != SQLITE_OK) return SQLITE_ERROR;
   }
+  for (const char* sql : kClearStagedSql) {
+    if (Exec(db, sql, error) != SQLITE_OK) return SQLITE_ERROR;
+  }
   const std::string heldSql = HeldSql("chartbackup");
   for (const std::string& backup : ChartBackupDbs(chartDbPath)) {
     if (Attach(db, backup.c_str(), "ATTACH DATABASE ? AS chartbackup;", nullptr) != SQLITE_OK) continue;
@@ -215,10 +221,9 @@ std::string WriteStaged(sqlite3* db, bool handOver) {
   }
   return std::string();
 }
-}  // namespace
 
-std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath) {
-  if (db == nullptr) return "localDb is null";
+// Reads the chart's side, then writes; the temporary tables are emptied whatever the outcome.
+std::string HandOver(sqlite3* db, const char* chartDbPath) {
   std::string error;
   if (StageBackups(db, chartDbPath, &error) != SQLITE_OK) return "INSERT error: " + error;
   if (Attach(db, chartDbPath, "ATTACH DATABASE ? AS quillmarket;", &error) != SQLITE_OK) {
@@ -235,9 +240,23 @@ std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath) {
   return WriteStaged(db, true);
 }
 
+void ClearStaged(sqlite3* db) {
+  for (const char* sql : kClearStagedSql) Exec(db, sql, nullptr);
+}
+}  // namespace
+
+std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath) {
+  if (db == nullptr) return "localDb is null";
+  std::string result = HandOver(db, chartDbPath);
+  ClearStaged(db);
+  return result;
+}
+
 std::string ForgetSupersededWithoutChart(sqlite3* db, const char* chartDbPath) {
   if (db == nullptr) return "localDb is null";
   std::string error;
-  if (StageBackups(db, chartDbPath, &error) != SQLITE_OK) return "INSERT error: " + error;
-  return WriteStaged(db, false);
+  std::string result =
+      StageBackups(db, chartDbPath, &error) == SQLITE_OK ? WriteStaged(db, false) : "INSERT error: " + error;
+  ClearStaged(db);
+  return result;
 }

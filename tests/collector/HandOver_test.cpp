@@ -127,7 +127,8 @@ TEST_F(HandOverTest, AChartRegistrationGroupAndTheHandOverRunSideBySide) {
   ASSERT_EQ(sqlite3_exec(registration, groupSql, nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
   EXPECT_EQ(collector.Rows(handedOverSql), expected);
-  EXPECT_EQ(sqlite3_exec(registration, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(registration);
+  EXPECT_EQ(sqlite3_exec(registration, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(registration);
 
   // A group that begins while the hand-over reads the chart's database, and groups that commit
   // between its steps: a commit waits only for the statement that reads at that moment.
@@ -164,8 +165,8 @@ TEST_F(HandOverTest, AChartRegistrationGroupAndTheHandOverRunSideBySide) {
                          "BEGIN IMMEDIATE; INSERT OR REPLACE INTO kabukadb VALUES ('9984','2024-01-11',5,5,5,5,5);"
                          "COMMIT;",
                          nullptr, nullptr, nullptr) != SQLITE_OK) {
-          probe->failures += std::string(sqlite3_errmsg(probe->registration)) + " before: " +
-                             sqlite3_sql(static_cast<sqlite3_stmt*>(statement)) + "\n";
+          probe->failures += std::string(sqlite3_errmsg(probe->registration)) +
+                             " before: " + sqlite3_sql(static_cast<sqlite3_stmt*>(statement)) + "\n";
           sqlite3_exec(probe->registration, "ROLLBACK;", nullptr, nullptr, nullptr);
         }
         return 0;
@@ -186,8 +187,8 @@ TEST_F(HandOverTest, AChartRegistrationGroupAndTheHandOverRunSideBySide) {
 TEST_F(HandOverTest, AVersionAKeptBackupHoldsIsStillRenewedAfterThatBackupIsRestored) {
   const std::string data = collector.dir().File("Quillmarket\\data");
   const std::string backup = data + "\\buckup\\2024年02月01日 15時00分00秒";
-  for (const std::string& folder : {collector.dir().File("Quillmarket"), data, data + "\\kabukadb",
-                                    data + "\\buckup", backup}) {
+  for (const std::string& folder :
+       {collector.dir().File("Quillmarket"), data, data + "\\kabukadb", data + "\\buckup", backup}) {
     CreateDirectoryA(folder.c_str(), nullptr);
   }
   const std::string chart = data + "\\kabukadb\\kabuka.db";
@@ -200,10 +201,12 @@ TEST_F(HandOverTest, AVersionAKeptBackupHoldsIsStillRenewedAfterThatBackupIsRest
   };
   // The day as taken during the session, handed over, and kept in a backup; a day the chart got
   // by its own download is in the backup too.
-  collector.Exec("INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
-                 "('8306','2024-02-02',200,210,190,205,3000);");
-  chartExec("INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
-            "('8306','2024-02-02',201,211,191,206,3001);");
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+      "('8306','2024-02-02',200,210,190,205,3000);");
+  chartExec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+      "('8306','2024-02-02',201,211,191,206,3001);");
   ASSERT_TRUE(CopyFileA(chart.c_str(), (backup + "\\kabuka.db").c_str(), FALSE));
   // Fetched again: the final values.
   collector.Exec("UPDATE kabukadb SET high = 120, close = 115, volume = 2000 WHERE code = '8306';");

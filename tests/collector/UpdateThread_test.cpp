@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ChartDbHolds.h"
 #include "CollectorTestSupport.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
@@ -273,23 +274,15 @@ TEST_F(UpdateRunTest, TheHandOverBesideAChartThatIsWritingItsDatabase) {
             SQLITE_OK);
   Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-04',1,2,0.5,1.5,10);");
   const std::string failed = "Quillmarketとの差分テーブル作成失敗";
-  struct Case {
-    const char* id;
-    const char* hold;
-    bool handedOver;
-  } cases[] = {
-      {"registration-group-open", "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-03-04',5,5,5,5,5);",
-       true},
-      {"commit-under-way", "BEGIN EXCLUSIVE;", false},
-  };
-  for (const Case& c : cases) {
+  for (const ChartDbHold& c : kChartDbHolds) {
     Exec("DELETE FROM sync_kabukadb;");
     logs.clear();
     statuses.clear();
-    ASSERT_EQ(sqlite3_exec(chart, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+    ASSERT_EQ(sqlite3_exec(chart, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
     ASSERT_TRUE(update->StartUpdate()) << c.id;
     WaitForRun();
-    EXPECT_EQ(sqlite3_exec(chart, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK) << c.id << ": the chart's write failed";
+    EXPECT_EQ(sqlite3_exec(chart, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK)
+        << c.id << ": the chart's write failed";
     EXPECT_EQ(Rows("SELECT count(*) FROM sync_kabukadb"), std::vector<std::string>{c.handedOver ? "1" : "0"}) << c.id;
     ASSERT_FALSE(statuses.empty()) << c.id;
     EXPECT_EQ(statuses.back(), c.handedOver ? std::string("データの更新終了") : "データの更新終了：" + failed) << c.id;

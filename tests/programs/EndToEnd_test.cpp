@@ -4,6 +4,7 @@
 // program started after it merges those rows and asks the collector for today's price over
 // the pipe; both then close cleanly.
 #include "base/VoCompat.h"
+#include "ChartDbHolds.h"
 #include "ChartProgramRig.h"
 #include "ChartPixels.h"
 #include "CollectorProgram.h"
@@ -57,6 +58,18 @@ std::vector<std::string> RecordedRuns(const std::string& record) {
     runs.push_back(text.substr(start, end - start));
   }
   return runs;
+}
+
+// Presses "更新" and waits until the log database holds handOvers hand-over results of the kind
+// resultsSql counts and the run has ended.
+bool UpdateUntil(HWND panel, const char* resultsSql, int handOvers) {
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  return PumpUntil(
+      [&] {
+        return ct::QueryOne(ct::LogDbPath(), resultsSql) == std::to_string(handOvers) &&
+               !ct::FileThere(ct::BusyMarkerPath());
+      },
+      60000);
 }
 
 std::string Joined(const std::vector<std::string>& rows) {
@@ -246,15 +259,7 @@ TEST(EndToEnd, ADayUpdatedDuringTheSessionReachesTheChartWithItsFinalValuesAfter
   HWND panel = ct::FindChildOfClass(collectorMain, "mainpanel");
   ASSERT_NE(panel, nullptr);
   const char* handedOverSql = "SELECT count(*) FROM logtb WHERE naiyo = '同期成功'";
-  auto update = [&](int handOvers) {
-    PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
-    return PumpUntil(
-        [&] {
-          return ct::QueryOne(ct::LogDbPath(), handedOverSql) == std::to_string(handOvers) &&
-                 !ct::FileThere(ct::BusyMarkerPath());
-        },
-        60000);
-  };
+  auto update = [&](int handOvers) { return UpdateUntil(panel, handedOverSql, handOvers); };
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   const std::string todaySql =
       "SELECT open, high, low, close, volume FROM kabukadb WHERE code = '1301' AND date = '" + today + "'";
@@ -320,30 +325,12 @@ TEST(EndToEnd, TheUpdateHandsOverBesideAChartRegistrationAndSaysWhenItCannot) {
   sqlite3_busy_timeout(registration, 5000);
   const char* handOversSql = "SELECT count(*) FROM logtb WHERE naiyo = '同期成功' OR naiyo LIKE '同期失敗%'";
   int runs = 0;
-  auto update = [&] {
-    ++runs;
-    PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
-    return PumpUntil(
-        [&] {
-          return ct::QueryOne(ct::LogDbPath(), handOversSql) == std::to_string(runs) &&
-                 !ct::FileThere(ct::BusyMarkerPath());
-        },
-        60000);
-  };
+  auto update = [&] { return UpdateUntil(panel, handOversSql, ++runs); };
   const std::string handOverCount = "SELECT count(*) FROM sync_kabukadb";
   const std::string failed = "Quillmarketとの差分テーブル作成失敗";
-  struct Case {
-    const char* id;
-    const char* hold;
-    bool handedOver;
-  } cases[] = {
-      {"registration-group-open", "BEGIN IMMEDIATE; INSERT INTO kabukadb VALUES ('9984','2024-03-04',5,5,5,5,5);",
-       true},
-      {"commit-under-way", "BEGIN EXCLUSIVE;", false},
-  };
-  for (const Case& c : cases) {
+  for (const ChartDbHold& c : kChartDbHolds) {
     ASSERT_TRUE(cr::Exec(ct::KabukaPath(), "DELETE FROM sync_kabukadb;")) << c.id;
-    ASSERT_EQ(sqlite3_exec(registration, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+    ASSERT_EQ(sqlite3_exec(registration, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
     ASSERT_TRUE(update()) << c.id << "\n" << ct::LogPaneText(collectorMain);
     std::string log = ct::LogPaneText(collectorMain);
     EXPECT_EQ(sqlite3_exec(registration, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK)
