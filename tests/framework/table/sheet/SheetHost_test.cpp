@@ -129,6 +129,7 @@ TEST(SheetHost, OpeningASentDocumentRunsNoStatementItCarries) {
     EXPECT_EQ("", QueryFile(copy, "SELECT name FROM sqlite_master WHERE name = 'sent';"));
     EXPECT_EQ("user", QueryFile(copy, "SELECT owner FROM usertable;"));
   }
+}
 
 namespace {
 // A paint of the sheet measured here takes some milliseconds; a sheet whose formulas are worked
