@@ -65,6 +65,9 @@ void BeginRun(UpdateThread* update) {
   VoStrCopy(marker, sizeof(marker), app->GetBusyMarkerPath());
   CreateVoFile(marker);
   SwapTray(app->GetNormalTray(), app->GetBusyTray());
+  // A collector left in the tray never starts again: each run purges the log as a start does,
+  // or every run's report would stay for good.
+  if (app->GetLogConnection()) PurgeOldLog(app->GetLogConnection(), update->Today().c_str());
   WriteLog(app, "データの更新開始");
 }
 
