@@ -37,6 +37,7 @@ using namespace collector_panel;
 
 namespace {
 const char kNoticeText[] = "更新プログラムがみつかりました。ヘルプタブよりソフトウエアアップロードを実行してください。";
+const char kDayUpdateRefusedText[] = "データの更新中です。日別の更新は、更新が終わってから実行してください。";
 // The help menu's rows, in their order; a choice is known by its row.
 enum HelpRow { kHelpManual, kHelpUpdate, kHelpAbout, kHelpItemCount };
 const char* const kHelpItems[kHelpItemCount] = {"マニュアル表示", "ソフトウエアアップデート", "バージョン情報"};
@@ -365,13 +366,21 @@ int MainPanel::StartUpdate() {
 }
 
 int MainPanel::StartDayUpdate() {
-  CloseSidePanel();
-  if (!updateThread) return 1;
+  if (!updateThread) {
+    CloseSidePanel();
+    return 1;
+  }
   // The day page's date is copied here, on the page's thread, and handed to the update at its
   // start: the user may change the field while the update runs.
   SetDayUpdateDate(sideDialog->GetDayUpdatePage()->GetDateField()->GetCaption());
   std::string date = dayUpdateDate[0] ? std::string(dayUpdateDate) : updateThread->Today();
-  updateThread->StartDayUpdate(date.c_str());
+  // A run the timer started while the page was open: the day is refused and said so, and the
+  // page stays open for 実行 once the run has ended.
+  if (!updateThread->StartDayUpdate(date.c_str())) {
+    MessageBoxA(app->GetApliHWND(), kDayUpdateRefusedText, "確認", MB_OK | MB_ICONINFORMATION);
+    return 1;
+  }
+  CloseSidePanel();
   return 1;
 }
 

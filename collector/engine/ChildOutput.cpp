@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "engine/ChildOutput.h"
 
+#include <new>
 #include <vector>
 
 namespace {
@@ -16,18 +17,22 @@ void AppendPiece(const char* buffer, DWORD n, std::string* out) {
   out->append(buffer, length);
 }
 
-// Reads what the pipe holds now; false once the pipe is broken or failing.
-bool DrainAvailable(HANDLE readEnd, std::string* out) {
+enum DrainResult { kDrained, kPipeClosed, kPastBound };
+
+// Reads what the pipe holds now, until it is empty or closed or the output passes maxBytes.
+DrainResult DrainAvailable(HANDLE readEnd, size_t maxBytes, std::string* out) {
   char buffer[kPieceBytes + 1];
   while (true) {
     DWORD available = 0;
-    if (!PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr)) return false;
-    if (available == 0) return true;
+    if (!PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr)) return kPipeClosed;
+    if (available == 0) return kDrained;
     DWORD n = 0;
-    if (!ReadFile(readEnd, buffer, available < kPieceBytes ? available : kPieceBytes, &n, nullptr)) return false;
-    if (n == 0) return false;
+    if (!ReadFile(readEnd, buffer, available < kPieceBytes ? available : kPieceBytes, &n, nullptr)) return kPipeClosed;
+    if (n == 0) return kPipeClosed;
     buffer[n] = '\0';
     AppendPiece(buffer, n, out);
+    // A program that never stops printing would otherwise hold memory until its time-out.
+    if (out->size() > maxBytes) return kPastBound;
   }
 }
 
@@ -97,39 +102,47 @@ ChildStartResult StartChild(const std::string& commandLine, const char* currentF
 }
 
 ChildCollectResult CollectChildOutput(const ChildProcess& child, HANDLE cancelEvent, const std::atomic<int>* cancelFlag,
-                                      DWORD timeoutMs, std::string* out) {
+                                      DWORD timeoutMs, size_t maxBytes, std::string* out) {
   DWORD startTick = GetTickCount();
-  while (true) {
-    bool cancelled = (cancelEvent && WaitForSingleObject(cancelEvent, 0) == WAIT_OBJECT_0) ||
-                     (cancelFlag && cancelFlag->load() != 0);
-    if (cancelled) {
-      EndProcess(child.info.hProcess);
-      return kChildCancelled;
-    }
-    if (timeoutMs != INFINITE && GetTickCount() - startTick >= timeoutMs) {
-      EndProcess(child.info.hProcess);
-      return kChildTimedOut;
-    }
-    DWORD available = 0;
-    if (!PeekNamedPipe(child.readEnd, nullptr, 0, nullptr, &available, nullptr)) {
-      EndAfterOutputClosed(child.info.hProcess);
-      return kChildEnded;
-    }
-    if (available > 0) {
-      if (!DrainAvailable(child.readEnd, out)) {
+  try {
+    while (true) {
+      bool cancelled = (cancelEvent && WaitForSingleObject(cancelEvent, 0) == WAIT_OBJECT_0) ||
+                       (cancelFlag && cancelFlag->load() != 0);
+      if (cancelled) {
+        EndProcess(child.info.hProcess);
+        return kChildCancelled;
+      }
+      if (timeoutMs != INFINITE && GetTickCount() - startTick >= timeoutMs) {
+        EndProcess(child.info.hProcess);
+        return kChildTimedOut;
+      }
+      DWORD available = 0;
+      if (!PeekNamedPipe(child.readEnd, nullptr, 0, nullptr, &available, nullptr)) {
         EndAfterOutputClosed(child.info.hProcess);
         return kChildEnded;
       }
-      continue;
+      if (available > 0) {
+        DrainResult drained = DrainAvailable(child.readEnd, maxBytes, out);
+        if (drained == kPastBound) break;
+        if (drained == kPipeClosed) {
+          EndAfterOutputClosed(child.info.hProcess);
+          return kChildEnded;
+        }
+        continue;
+      }
+      HANDLE waits[2] = {child.info.hProcess, cancelEvent};
+      DWORD count = cancelEvent ? 2 : 1;
+      DWORD r = WaitForMultipleObjects(count, waits, FALSE, kPollMs);
+      if (r == WAIT_OBJECT_0) {
+        if (DrainAvailable(child.readEnd, maxBytes, out) == kPastBound) break;
+        return kChildEnded;
+      }
     }
-    HANDLE waits[2] = {child.info.hProcess, cancelEvent};
-    DWORD count = cancelEvent ? 2 : 1;
-    DWORD r = WaitForMultipleObjects(count, waits, FALSE, kPollMs);
-    if (r == WAIT_OBJECT_0) {
-      DrainAvailable(child.readEnd, out);
-      return kChildEnded;
-    }
+  } catch (const std::bad_alloc&) {
+    // Memory ran out below the bound: the output cannot be kept either way.
   }
+  EndProcess(child.info.hProcess);
+  return kChildTooLong;
 }
 
 void CloseChild(ChildProcess* child) {

@@ -1,7 +1,8 @@
 // Runs a console program hidden with its standard output and standard error joined on one
 // anonymous pipe, and collects what it prints while it runs, so that a program writing more
 // than the pipe holds is never blocked. Collection stops at the program's end, on a cancel
-// event or flag, or at a time-out; the last two end the program.
+// event or flag, at a time-out, or once the output passes its bound; the last three end the
+// program.
 #pragma once
 #include "base/VoCompat.h"
 
@@ -29,13 +30,15 @@ enum ChildCollectResult {
   kChildEnded = 0,  // the program ended and its output is drained
   kChildCancelled,  // cancel event or flag: the program was ended
   kChildTimedOut,   // the program ran past the time-out and was ended
+  kChildTooLong,    // the output passed its bound (or memory ran out): the program was ended
 };
 
 // Appends the output to *out in pieces of at most 4095 bytes; a piece holding a zero byte
 // keeps only the text before it. Checks cancel and time-out at least every 100 ms.
-// cancelEvent and cancelFlag may be null; timeoutMs INFINITE waits for ever.
+// cancelEvent and cancelFlag may be null; timeoutMs INFINITE waits for ever. Once *out holds
+// more than maxBytes the program is ended and what was kept is of no use to the caller.
 ChildCollectResult CollectChildOutput(const ChildProcess& child, HANDLE cancelEvent, const std::atomic<int>* cancelFlag,
-                                      DWORD timeoutMs, std::string* out);
+                                      DWORD timeoutMs, size_t maxBytes, std::string* out);
 
 // Closes the read end and the process and thread handles that are still open.
 void CloseChild(ChildProcess* child);

@@ -197,8 +197,9 @@ int CollectorApliElement::OpenDataServer() {
   if (!VoCreateSocket(&dataServerSocket)) return 0;
   sockaddr_in unused = {};
   unsigned short port = static_cast<unsigned short>(atoi(dataServerPort));
+  // Each exchange may wait its full bound on a silent server: a stop is looked at between them.
   if (VoConnectServer(nullptr, dataServerHost, unused, port, dataServerSocket, &dataServerAddress) != 1 ||
-      SendAUTH(dataServerSocket) != 1) {
+      StopAsked() || SendAUTH(dataServerSocket) != 1 || StopAsked()) {
     CloseDataServer();
     return 0;
   }
@@ -208,8 +209,8 @@ int CollectorApliElement::OpenDataServer() {
     CloseDataServer();
     return 0;
   }
-  if (SSL_SendPBSZ(dataServerTls) != 1 || SSL_SendPROT(dataServerTls) != 1 ||
-      !LoginDataServer(dataServerTls, dataServerUser, dataServerPassword)) {
+  if (StopAsked() || SSL_SendPBSZ(dataServerTls) != 1 || StopAsked() || SSL_SendPROT(dataServerTls) != 1 ||
+      StopAsked() || !LoginDataServer(dataServerTls, dataServerUser, dataServerPassword) || StopAsked()) {
     CloseDataServer();
     return 0;
   }
@@ -225,6 +226,7 @@ void CollectorApliElement::ConnectDataServer() {
 }
 
 int CollectorApliElement::KeepDataServer() {
+  if (StopAsked()) return 0;
   if (dataServerState == 1) {
     char reply[1024];
     if (VoSSLServSend(dataServerTls, const_cast<char*>("NOOP\r\n"), reply, sizeof(reply), const_cast<char*>("200")) ==
@@ -232,15 +234,17 @@ int CollectorApliElement::KeepDataServer() {
       return 1;
     }
   }
+  if (StopAsked()) return 0;
   return OpenDataServer();
 }
 
 void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
-  if (dataServerState != 1) return;
+  if (dataServerState != 1 || StopAsked()) return;
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
   int ok = SSL_DownLoadFTPDir(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
                               const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
   LogReferenceFetch("/marketday", ok);
+  if (StopAsked()) return;
   // The listed sizes: a stream that ends short of its file's size is no whole file.
   FtpFileList others;
   SSL_PrepareFtpFileList(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others);
@@ -248,14 +252,15 @@ void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
     FtpFileElement* entry = others.SearchFileElm(const_cast<char*>(name));
     return entry != nullptr ? (long long)_strtoui64(entry->GetSize(), nullptr, 10) : -1LL;
   };
+  if (StopAsked()) return;
   ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
                                     const_cast<char*>("bunkatsudata.csv"), listedSize("bunkatsudata.csv"), othersFolder,
-                                    nullptr, nullptr, nullptr);
+                                    nullptr, nullptr, &cancelFlag);
   LogReferenceFetch("/others/bunkatsudata.csv", ok);
-  if (withCodeList) {
+  if (withCodeList && !StopAsked()) {
     ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
                                       const_cast<char*>("yahoocode.csv"), listedSize("yahoocode.csv"), othersFolder,
-                                      nullptr, nullptr, nullptr);
+                                      nullptr, nullptr, &cancelFlag);
     LogReferenceFetch("/others/yahoocode.csv", ok);
   }
 }

@@ -105,6 +105,8 @@ class CollectorApliElement : public VoApliElement {
   // this lock for the whole of a write group.
   std::mutex& GetKabukaLock() { return kabukaLock; }
   std::atomic<int>& GetCancelFlag() { return cancelFlag; }
+  // The update's stop was asked for: the data-server steps of a run end between exchanges.
+  bool StopAsked() { return cancelFlag != 0; }
 
   const char* GetDataFolder() const { return dataFolder; }
   const char* GetKabukadbFolder() const { return kabukadbFolder; }

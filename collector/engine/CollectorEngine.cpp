@@ -92,11 +92,13 @@ ReferenceRenewal RenewReferenceFiles(CollectorApliElement* app, const std::strin
     if (app->KeepDataServer() == 1) {
       // The code list is not fetched: it is read only when the person saves its page.
       app->MirrorReferenceFiles(false);
-    } else {
+    } else if (!app->StopAsked()) {
       LogDataServerFailure(app);
       renewal.serverMissed = true;
     }
   }
+  // A stopped run fetches nothing more: the files at hand were imported at the start.
+  if (app->StopAsked()) return renewal;
   ImportReferenceFiles(app);
   sqlite3* db = app->GetKabukaConnection();
   if (!db) return renewal;

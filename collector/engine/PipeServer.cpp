@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "base/VoCodePage.h"
@@ -34,6 +35,14 @@ const int kListeners = 4;
 // The pipe's read-only connection waits this long for the update's write lock on the price
 // database before a request fails: a reply is due while the chart program waits on it.
 const int kPipeSqlBusyTimeoutMs = 2000;
+// Replies past these are refused: a request whose rows never end (a table joined with itself)
+// would otherwise hold the collector's memory, and the read lock that the update's commit
+// waits for, until the collector ends. A code's whole history is about a tenth of the SQL
+// bound; a today's answer is a line per code.
+const size_t kSqlReplyLimit = 16 * 1024 * 1024;
+const size_t kTodayReplyLimit = 1024 * 1024;
+// How many virtual-machine steps a request runs between looks at its cancel event.
+const int kSqlCancelCheckSteps = 1000;
 
 const char kCanceled[] = "ERROR: canceled";
 const char kModuleFailed[] = "ERROR: GetModuleFileName failed.";
@@ -43,6 +52,7 @@ const char kStartFailed[] = "ERROR: Failed to start getquotes_a.exe.";
 const char kInvalidCodes[] = "ERROR: Invalid code.";
 const char kSqlFailed[] = "ERROR: SQL execution failed.";
 const char kNoData[] = "ERROR: データは存在しませんでした。";
+const char kReplyTooLarge[] = "ERROR: Reply too large.";
 
 struct ClientRecord {
   CollectorApliElement* app;  // not owned
@@ -176,6 +186,9 @@ std::string Field(sqlite3_stmt* statement, int column, bool real, bool integer) 
   return VoUtf8ToSjis(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
 }
 
+// A newer request or the stop cancels a request still stepping, rows or none.
+int SqlCancelled(void* cancelEvent) { return IsSet(static_cast<HANDLE>(cancelEvent)) ? 1 : 0; }
+
 bool StartsWithWord(const char* text, const char* word) {
   while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n') ++text;
   size_t n = strlen(word);
@@ -223,11 +236,13 @@ std::string RunTodayQuotes(const char* codes, HANDLE cancelEvent, PROCESS_INFORM
   VoHandle readEnd(child.readEnd);
   *process = child.info;
   std::string output;
-  CollectChildOutput(child, cancelEvent, nullptr, kTodayTimeoutMs, &output);
+  if (CollectChildOutput(child, cancelEvent, nullptr, kTodayTimeoutMs, kTodayReplyLimit, &output) == kChildTooLong) {
+    return kReplyTooLarge;
+  }
   return output;
 }
 
-std::string RunPipeSql(sqlite3* readOnlyDb, const char* request) {
+std::string RunPipeSql(sqlite3* readOnlyDb, const char* request, HANDLE cancelEvent) {
   size_t length = strlen(request);
   if (readOnlyDb == nullptr || length > kSqlLimit) return kSqlFailed;
   // Only one SELECT: a request may come from any local process.
@@ -254,14 +269,22 @@ std::string RunPipeSql(sqlite3* readOnlyDb, const char* request) {
   }
   // The chart program reads code and date from every line.
   if (columns[0] < 0 || columns[1] < 0) return kSqlFailed;
+  if (cancelEvent) sqlite3_progress_handler(readOnlyDb, kSqlCancelCheckSteps, SqlCancelled, cancelEvent);
+  VoScopeExit noHandler([readOnlyDb] { sqlite3_progress_handler(readOnlyDb, 0, nullptr, nullptr); });
   std::string reply;
   int rows = 0;
   int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-    ++rows;
-    reply += Field(statement, columns[0], false, false) + "," + Field(statement, columns[1], false, false);
-    for (int c = 2; c < 6; ++c) reply += "," + Field(statement, columns[c], true, false);
-    reply += "," + Field(statement, columns[6], false, true) + "\r\n";
+  try {
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+      ++rows;
+      reply += Field(statement, columns[0], false, false) + "," + Field(statement, columns[1], false, false);
+      for (int c = 2; c < 6; ++c) reply += "," + Field(statement, columns[c], true, false);
+      reply += "," + Field(statement, columns[6], false, true) + "\r\n";
+      // The statement's guard ends it on the way out, and with it the read lock.
+      if (reply.size() > kSqlReplyLimit) return kReplyTooLarge;
+    }
+  } catch (const std::bad_alloc&) {
+    return kReplyTooLarge;
   }
   if (rc != SQLITE_DONE) return kSqlFailed;
   if (rows == 0) return kNoData;
@@ -317,7 +340,7 @@ DWORD WINAPI PipeClientThreadProc(LPVOID argument) {
     }
   } else if (!IsSet(cancelEvent)) {
     std::lock_guard<std::mutex> guard(app->pipeSqlLock);
-    reply = RunPipeSql(app->pipeSqlDb, request.c_str());
+    reply = RunPipeSql(app->pipeSqlDb, request.c_str(), cancelEvent);
   }
 
   if (!IsSet(cancelEvent) && !IsSet(stopEvent)) WriteReply(pipe, stopEvent, reply);

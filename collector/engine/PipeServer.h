@@ -21,13 +21,16 @@ bool IsValidQuoteCodes(const char* codes);
 
 // The quote program's output for "codes today", or an "ERROR: " text. The process information
 // is filled as soon as the program runs; the caller owns its handles. The run ends when the
-// cancel event is set (checked at least every 100 ms) or after a time-out.
+// cancel event is set (checked at least every 100 ms), after a time-out, or when the output
+// passes its bound ("ERROR: Reply too large.").
 std::string RunTodayQuotes(const char* codes, HANDLE cancelEvent, PROCESS_INFORMATION* process);
 
 // The reply to an SQL request, run on a read-only connection: only one SELECT is accepted.
 // Rows come back as "code,date,open,high,low,close,volume" lines ended by CR LF, prices with
-// six decimals, NULL as an empty field.
-std::string RunPipeSql(sqlite3* readOnlyDb, const char* request);
+// six decimals, NULL as an empty field. A reply past its bound is refused with "ERROR: Reply
+// too large."; the cancel event (may be null) stops the request as it steps, with "ERROR: SQL
+// execution failed.". Either way the statement and its read lock end before this returns.
+std::string RunPipeSql(sqlite3* readOnlyDb, const char* request, HANDLE cancelEvent = nullptr);
 
 DWORD WINAPI PipeServerThreadProc(LPVOID application);
 DWORD WINAPI PipeClientThreadProc(LPVOID record);

@@ -12,6 +12,7 @@
 #include "base/VoCodePage.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
+#include "data/files/VoFileBytes.h"
 #include "data/sql/VoSqlStatement.h"
 #include "engine/CollectorApliElement.h"
 
@@ -75,12 +76,15 @@ ExportOutcome WriteChosen(ExportFileKind kind, const std::string& proposed, cons
   std::string path;
   if (!choose || !choose(kind, proposed, &path)) return ExportOutcome();
   bool csv = kind == kExportPricesCsv;
-  VoHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  DWORD written = 0;
-  if (!file.Valid() || !WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
-      written != text.size()) {
+  // Through a temporary file: a write that fails (a full disk, a share gone) leaves the earlier
+  // export whole, as the person is told.
+  HANDLE held = nullptr;
+  DWORD error = 0;
+  if (!VoSaveThroughTemp(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, text, &held,
+                         &error)) {
     return Shown(csv ? "CSVファイルの作成に失敗しました" : "テキストファイルの作成に失敗しました");
   }
+  CloseHandle(held);
   return Shown((csv ? "CSVファイルに出力しました: \r\n" : "テキストファイルに出力しました: \r\n") + path);
 }
 
@@ -153,7 +157,8 @@ ExportOutcome ExportCodeCsv(CollectorApliElement* app, const char* typed, const 
     std::lock_guard<std::mutex> guard(app->GetKabukaLock());
     sqlite3* db = app->GetKabukaConnection();
     std::string code;
-    CollectLines(
+    // A look-up that fails is a database error, not a code without data.
+    rc = CollectLines(
         db, "SELECT code FROM stockinfo WHERE code=? OR name LIKE ? ESCAPE '\\';",
         {utf8, "%" + LikeEscaped(utf8) + "%"},
         [&code](sqlite3_stmt* s) {
@@ -162,6 +167,7 @@ ExportOutcome ExportCodeCsv(CollectorApliElement* app, const char* typed, const 
           return std::string();
         },
         &text, &rows);
+    if (rc != SQLITE_DONE) return Shown(kDbError);
     if (code.empty()) return Shown(missing);
     text.clear();
     rc = CollectLines(

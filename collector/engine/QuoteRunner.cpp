@@ -12,6 +12,7 @@ const char kParseErrorPrefix[] = "CSVのパースに失敗しました: ";
 const char kCommandLineTooLongText[] = "コマンドラインが Windows の上限を超えます。分割実行が必要です。";
 const char kQuoteTimeoutText[] = "クォートプログラムが時間内に終わりませんでした";
 const char kQuoteCancelledText[] = "クォートプログラムを中止しました";
+const char kQuoteOutputTooLongText[] = "クォートプログラムの出力が上限を超えました";
 
 namespace {
 // CreateProcess takes at most 32767 characters of command line.
@@ -29,17 +30,18 @@ std::string QuoteFolder(const QuoteRunOptions& options) {
 
 std::string ProgramPath(const QuoteRunOptions& options, const char* name) { return QuoteFolder(options) + "\\" + name; }
 
-// Runs the command and returns everything it printed; throws the launch, time-out and cancel
-// failures and the failure report of the output.
+// Runs the command and returns everything it printed; throws the launch, time-out, cancel and
+// output-bound failures and the failure report of the output.
 std::string RunAndCollect(const std::string& command, const QuoteRunOptions& options) {
   std::string folder = QuoteFolder(options);
   ChildProcess child;
   if (StartChild(command, folder.c_str(), &child) != kChildStarted) throw PythonLaunchError(kLaunchErrorText);
   std::string output;
-  ChildCollectResult result = CollectChildOutput(child, nullptr, options.cancelFlag, options.timeoutMs, &output);
+  ChildCollectResult result = CollectChildOutput(child, nullptr, options.cancelFlag, options.timeoutMs, options.outputLimit, &output);
   CloseChild(&child);
   if (result == kChildTimedOut) throw std::runtime_error(kQuoteTimeoutText);
   if (result == kChildCancelled) throw std::runtime_error(kQuoteCancelledText);
+  if (result == kChildTooLong) throw std::runtime_error(kQuoteOutputTooLongText);
   size_t marker = output.find(kFailureMarker);
   if (marker != std::string::npos) {
     throw PythonOutputError(kOutputErrorPrefix + output.substr(marker + sizeof(kFailureMarker) - 1));

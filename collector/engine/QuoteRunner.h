@@ -26,13 +26,17 @@ class CsvParseError : public std::runtime_error {
 
 // How long a quote program may run before it is ended and the run fails.
 const DWORD kQuoteRunTimeoutMs = 15 * 60 * 1000;
+// How much output a run keeps before the program is ended and the run fails. A group's whole
+// history (20 symbols over decades) is about a fifth of it.
+const size_t kQuoteOutputLimit = 64 * 1024 * 1024;
 
-// Where and how long a run may go. An empty folder means the collector's own folder; the
-// cancel flag (may be null) is the update's stop button.
+// Where, how long and how much a run may go. An empty folder means the collector's own
+// folder; the cancel flag (may be null) is the update's stop button.
 struct QuoteRunOptions {
   std::string programFolder;
   const std::atomic<int>* cancelFlag = nullptr;
   DWORD timeoutMs = kQuoteRunTimeoutMs;
+  size_t outputLimit = kQuoteOutputLimit;
 };
 
 // The command line of a history run: the quoted path, then the symbol list, and the start and
@@ -44,7 +48,8 @@ std::string BuildGetQuotesACommand(const std::string& programPath, const std::st
 // Throws std::runtime_error("コマンドラインが Windows の上限を超えます。分割実行が必要です。")
 // before starting anything when the command line would pass the system's limit, and
 // PythonLaunchError, PythonOutputError or CsvParseError; a program that runs past the
-// time-out or is cancelled is ended and a std::runtime_error is thrown.
+// time-out, is cancelled or prints past the output limit is ended and a std::runtime_error
+// is thrown.
 QuotesBySymbol RunGetQuotesA(const std::string& symbols, const char* start, const char* end,
                              const QuoteRunOptions& options = QuoteRunOptions());
 
@@ -58,3 +63,4 @@ extern const char kParseErrorPrefix[];
 extern const char kCommandLineTooLongText[];
 extern const char kQuoteTimeoutText[];
 extern const char kQuoteCancelledText[];
+extern const char kQuoteOutputTooLongText[];

@@ -66,6 +66,9 @@ void BeginRun(UpdateThread* update) {
   VoStrCopy(marker, sizeof(marker), app->GetBusyMarkerPath());
   CreateVoFile(marker);
   SwapTray(app->GetNormalTray(), app->GetBusyTray());
+  // A collector left in the tray never starts again: each run purges the log as a start does,
+  // or every run's report would stay for good.
+  if (app->GetLogConnection()) PurgeOldLog(app->GetLogConnection(), update->Today().c_str());
   WriteLog(app, "データの更新開始");
 }
 
@@ -392,6 +395,8 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
   int total = static_cast<int>(elements.size());
   UpdateCounts counts;
   for (int start = 0; start < total; start += kFullUpdateGroupSize) {
+    // A stop during the renewal starts no group.
+    if (update->Cancelled()) break;
     int handled = std::min(start + kFullUpdateGroupSize, total);
     std::vector<UpdateCode> group(elements.begin() + start, elements.begin() + handled);
     std::vector<std::string> codes;
@@ -439,6 +444,7 @@ DWORD WINAPI DayUpdateThreadProc(LPVOID param) {
   // The date was copied when the run started: the calendar belongs to the other thread.
   const std::string& date = update->GetChosenDate();
   for (int start = 0; start < total; start += kDayUpdateGroupSize) {
+    if (update->Cancelled()) break;
     int handled = std::min(start + kDayUpdateGroupSize, total);
     std::vector<std::string> symbols;
     for (int i = start; i < handled; ++i) symbols.push_back(elements[i].symbol);

@@ -5,10 +5,12 @@
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
 #include "base/VoSjis.h"
+#include "data/files/VoFileBytes.h"
 #include "data/sql/SQLList.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include <stdio.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,22 +76,26 @@ void VoApliElement::UpdLog(char* text) {
 
 void VoApliElement::WriteLogTxt() {
   std::lock_guard<std::mutex> lock(logLock);
-  HANDLE file =
-      CreateFileA(logFileTxt, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  sqlite3* db = *logSqlElm->GetDb();
+  // A log that did not open, or cannot be read, has nothing to say: the last good dump stays.
+  if (db == nullptr) {
+    logSqlElm->SetSqlRet(SQLITE_MISUSE);
+    return;
+  }
   SQLList* list = logSqlElm->GetSqlList();
   list->InitSqlList();
   list->GetColumnList()->CreateElm(kDate, kTextType);
   list->GetColumnList()->CreateElm(kTime, kTextType);
   list->GetColumnList()->CreateElm(kNaiyo, kTextType);
-  sqlite3* db = *logSqlElm->GetDb();
-  int rc = SQLITE_MISUSE;
-  if (db != nullptr) {
-    FreeErrorText(logSqlElm);
-    rc = SQL_exec(db, kSelectSql, SetSqlSQListCallback, list, logSqlElm->GetSqlErrMsg());
-  }
+  FreeErrorText(logSqlElm);
+  int rc = SQL_exec(db, kSelectSql, SetSqlSQListCallback, list, logSqlElm->GetSqlErrMsg());
   logSqlElm->SetSqlRet(rc);
+  if (rc != SQLITE_OK) {
+    list->InitSqlList();
+    return;
+  }
 
+  std::string text;
   std::vector<char> line(kLogLineSize);
   for (VoListXElement* e = list->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
     SQLListRow* row = static_cast<SQLListRow*>(e);
@@ -101,9 +107,14 @@ void VoApliElement::WriteLogTxt() {
     VoStrAppend(line.data(), cap, ",");
     VoStrAppend(line.data(), cap, ValueOf(row, kNaiyo));
     size_t n = VoStrAppend(line.data(), line.size(), "\r\n");
-    DWORD written = 0;
-    WriteFile(file, line.data(), (DWORD)n, &written, nullptr);
+    text.append(line.data(), n);
   }
   list->InitSqlList();
-  CloseHandle(file);
+  // Through a temporary file: a dump cut short must not replace the last whole one.
+  HANDLE held = nullptr;
+  DWORD error = 0;
+  if (VoSaveThroughTemp(logFileTxt, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                        text, &held, &error)) {
+    CloseHandle(held);
+  }
 }

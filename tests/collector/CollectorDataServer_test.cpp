@@ -4,9 +4,14 @@
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 #include "CollectorTestSupport.h"
+#include "FaultPeer.h"
 #include "FixtureState.h"
 #include "TlsFtpPeer.h"
+#include "TlsNoopPeer.h"
 #include "base/VoSjis.h"
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
@@ -34,6 +39,8 @@ class CollectorDataServer : public testing::Test {
     server_.serverKey = WinePath(state.Get("server_key"));
     server_.root = WinePath(state.Get("tls_root"));
     server_.port = state.Get("tls_port");
+    std::string ca = state.Get("ca_file");
+    pki_ = ca.substr(0, ca.find_last_of('/'));
     init_OpenSSL();
     seed_prng();
     VoSSLSetCAFile(const_cast<char*>(server_.caFile.c_str()));
@@ -51,8 +58,25 @@ class CollectorDataServer : public testing::Test {
     VoStrCopyTo(app->dataServerPassword, password ? password : server_.password.c_str());
   }
   std::string ServerFile(const char* path) { return ReadTextFile(server_.root + "\\" + path); }
+  // The account of a peer of the test's own on loopback, with a price database and a market-day
+  // file at hand in the application folder.
+  void UsePeer(CollectorApliElement* app, const ScopedTempDir& dir, unsigned short port) {
+    app->SetApliFolderPath(dir.path().c_str());
+    for (const char* folder : std::vector<const char*>{app->GetMarketdayFolder(), app->GetOthersFolder(), app->GetDataFolder(),
+                               app->GetKabukadbFolder(), app->GetLogFolder()}) {
+      CreateDirectoryA(folder, nullptr);
+    }
+    ASSERT_EQ(app->OpenKabukaDb(), SQLITE_OK);
+    WriteTextFile(dir.File("marketday\\marketday_jpn.csv"), "2024-01-04\r\n");
+    VoStrCopyTo(app->dataServerHost, "127.0.0.1");
+    VoStrCopyTo(app->dataServerPort, std::to_string(port).c_str());
+    VoStrCopyTo(app->dataServerUser, "user");
+    VoStrCopyTo(app->dataServerPassword, "password");
+    ASSERT_EQ(app->CreateTlsContext(), 1);
+  }
 
   DataServer server_;
+  std::string pki_;
 };
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -215,6 +239,69 @@ TEST_F(CollectorDataServer, ACutReferenceFileLeavesTheOldFileAndIsLogged) {
   std::string all;
   for (const std::string& line : log) all += line + "\n";
   EXPECT_NE(all.find(u8"データサーバーから取得できませんでした: /others/bunkatsudata.csv"), std::string::npos) << all;
+}
+
+// Each network wait of the renewal is bounded, but a server that stays silent makes every
+// exchange wait its bound: the update's stop ends the renewal at the next exchange, so the
+// stop and the close are not held for the sum of them.
+TEST_F(CollectorDataServer, AStopEndsTheRenewalOnASilentServerAtTheNextExchange) {
+  ScopedTempDir dir("dataserversilent");
+  TlsNoopPeer peer(WinePath(pki_ + "/server.pem"), WinePath(pki_ + "/server.key"));
+  ASSERT_TRUE(peer.ok());
+  CollectorApliElement app;
+  UsePeer(&app, dir, peer.port());
+  app.ConnectDataServer();
+  ASSERT_EQ(app.GetDataServerState(), 1) << "the start logs in";
+  peer.noopAnswer = TlsNoopPeer::kSilent;
+  std::thread stop([&app] {
+    Sleep(1000);
+    app.GetCancelFlag() = 1;
+  });
+  DWORD start = GetTickCount();
+  ReferenceRenewal renewal = RenewReferenceFiles(&app, "2024-01-04");
+  DWORD spent = GetTickCount() - start;
+  stop.join();
+  // One wait of at most 10 s (the unanswered NOOP), then nothing more: no reconnection.
+  EXPECT_LT(spent, 14000u);
+  EXPECT_FALSE(renewal.serverMissed) << "a stop is not a missing server";
+  app.FreeTlsContext();
+}
+
+// A server that drops the connection at once, or one that cannot be reached: the renewal says
+// the server was missed, soon, and imports the files at hand.
+TEST_F(CollectorDataServer, ARenewalWithoutItsServerImportsTheFilesAtHand) {
+  struct Case {
+    const char* id;
+    bool listening;
+  } cases[] = {
+      {"drops_the_connection", true},
+      {"cannot_be_reached", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("dataservermissed");
+    std::unique_ptr<FaultPeer> peer;
+    unsigned short port = 0;
+    if (c.listening) {
+      peer.reset(new FaultPeer([](FaultPeer&, SOCKET connection) { closesocket(connection); }));
+      ASSERT_TRUE(peer->ok());
+      port = peer->port();
+    } else {
+      SOCKET free = FaultPeer::Listen(&port);
+      ASSERT_NE(free, INVALID_SOCKET);
+      closesocket(free);
+    }
+    CollectorApliElement app;
+    UsePeer(&app, dir, port);
+    DWORD start = GetTickCount();
+    ReferenceRenewal renewal = RenewReferenceFiles(&app, "2024-01-04");
+    EXPECT_LT(GetTickCount() - start, 5000u);
+    EXPECT_TRUE(renewal.serverMissed);
+    EXPECT_EQ(app.GetDataServerState(), 0);
+    EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT date FROM marketday_jpn"),
+              std::vector<std::string>{"2024-01-04"});
+    app.FreeTlsContext();
+  }
 }
 
 }  // namespace CollectorDataServer_test

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "CollectorTestSupport.h"
+#include "base/VoScopeGuard.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
 #include "engine/PipeServer.h"
@@ -131,11 +132,19 @@ TEST_F(PipeServerTest, RepliesOfAnyLength) {
     ScopedEnv mode("GETQUOTES_MODE", "empty");
     EXPECT_EQ(Send("TODAY 7203"), "");
   }
-  ScopedEnv mode("GETQUOTES_MODE", "big:30000");
-  std::string reply = Send("TODAY 7203");
-  EXPECT_GE(reply.size(), 30000u);
-  EXPECT_EQ(reply.substr(0, 48), "7203,2024-01-04,100.00,110.00,90.00,105.00,5000\n");
-  EXPECT_EQ(reply.back(), '\n');
+  {
+    ScopedEnv mode("GETQUOTES_MODE", "big:30000");
+    std::string reply = Send("TODAY 7203");
+    EXPECT_GE(reply.size(), 30000u);
+    EXPECT_EQ(reply.substr(0, 48), "7203,2024-01-04,100.00,110.00,90.00,105.00,5000\n");
+    EXPECT_EQ(reply.back(), '\n');
+  }
+  {
+    // A program that prints past the bound is ended, and the request refused.
+    ScopedEnv mode("GETQUOTES_MODE", "big:3000000");
+    EXPECT_EQ(Send("TODAY 7203").substr(0, 100), "ERROR: Reply too large.");
+  }
+  EXPECT_EQ(Send("TODAY 7203").substr(0, 5), "7203,") << "the server stopped answering";
 }
 
 TEST_F(PipeServerTest, SqlRequestsAnswerPriceLines) {
@@ -178,6 +187,49 @@ TEST_F(PipeServerTest, SqlRequestsDoNotSeeAnOpenUpdateTransaction) {
                nullptr);
   EXPECT_EQ(Send("SELECT code, date FROM kabukadb ORDER BY date"), "7203,2024-01-04,,,,,\r\n");
   sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+// A table joined with itself: rows far past the reply's bound. The request is refused with its
+// statement ended, so the update's write commits and later requests are answered.
+TEST_F(PipeServerTest, ARequestWhoseRowsGoPastTheBoundIsRefusedAndReleasesItsLock) {
+  sqlite3* db = app.GetKabukaConnection();
+  ASSERT_EQ(sqlite3_exec(db,
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO kabukadb (code, date, close) SELECT 'c' || i, '2024-01-04', i FROM n;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_EQ(Send("SELECT a.code, a.date, b.close FROM kabukadb a, kabukadb b").substr(0, 100), "ERROR: Reply too large.");
+  EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM kabukadb WHERE code <> 'c1'; COMMIT;", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(db);
+  EXPECT_EQ(Send("SELECT code, date, close FROM kabukadb"), "c1,2024-01-04,,,,1.000000,\r\n");
+}
+
+// A request that steps for ever without a row is stopped by the next request, which is
+// answered: the connection is free for it.
+TEST_F(PipeServerTest, ANewRequestCancelsAnSqlRequestStillStepping) {
+  std::string firstReply;
+  std::thread first([&] {
+    firstReply = Send("SELECT 'c' AS code, i AS date FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                      "SELECT i + 1 FROM n) SELECT i FROM n) WHERE i < 0");
+  });
+  VoScopeExit joinFirst([&first] { first.join(); });
+  auto current = [&] {
+    VoCriticalSectionLock lock(app.GetPipeLock());
+    return app.GetPipeRequestState()->cancelEvent != nullptr;
+  };
+  DWORD start = GetTickCount();
+  while (!current() && GetTickCount() - start < 10000) Sleep(20);
+  ASSERT_TRUE(current()) << "the first request never became current";
+  Sleep(200);
+  ASSERT_TRUE(current()) << "the first request ended: " << firstReply;
+  DWORD asked = GetTickCount();
+  EXPECT_EQ(Send("SELECT * FROM kabukadb"), "ERROR: データは存在しませんでした。");
+  EXPECT_LT(GetTickCount() - asked, 5000u);
+  joinFirst.Dismiss();
+  first.join();
+  EXPECT_EQ(firstReply, kSizeError) << "the replaced request got an answer";
 }
 
 TEST_F(PipeServerTest, ANewRequestCancelsTheOneInProgress) {

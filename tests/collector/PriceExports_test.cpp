@@ -3,8 +3,11 @@
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CollectorTestSupport.h"
 #include "base/VoCodePage.h"
+#include "data/sql/VoSqlAccess.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/PriceExports.h"
 
@@ -147,6 +150,24 @@ TEST_F(ExportTest, AFailingQueryIsADatabaseError) {
   sqlite3_exec(app.GetKabukaConnection(), "DROP TABLE kabukadb;", nullptr, nullptr, nullptr);
   EXPECT_EQ(ExportDayCsv(&app, "2025-08-18", choose).text, "エクスポート失敗：DBエラー");
   EXPECT_EQ(ExportCodeCsv(&app, "7203", choose).text, "エクスポート失敗：DBエラー");
+  EXPECT_EQ(asked, 0);
+}
+
+// The code's look-up failing is a database error too: the person must not read that the code
+// has no data.
+TEST_F(ExportTest, ACodeLookUpThatFailsIsADatabaseError) {
+  struct Case {
+    const char* id;
+    std::function<void()> breakIt;
+  } cases[] = {
+      {"symbol_table_gone",
+       [this] { sqlite3_exec(app.GetKabukaConnection(), "DROP TABLE stockinfo;", nullptr, nullptr, nullptr); }},
+      {"price_database_not_open", [this] { SQL_Close(app.GetKabukaDb()); }},
+  };
+  for (const Case& c : cases) {
+    c.breakIt();
+    EXPECT_EQ(ExportCodeCsv(&app, "7203", choose).text, "エクスポート失敗：DBエラー") << c.id;
+  }
   EXPECT_EQ(asked, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "CollectorTestSupport.h"
+#include "MessagePump.h"
 #include "engine/QuoteRunner.h"
 #include "text/VoPathText.h"
 
@@ -185,6 +186,22 @@ TEST(RunGetQuotesA, AProgramThatClosesItsOutputButKeepsRunningIsEnded) {
   ASSERT_EQ(quotes["S"].rows.size(), 1u);
   EXPECT_EQ(quotes["S"].rows[0].close, 105);
   EXPECT_EQ(RunningCopies("getquotes_a.exe"), 0) << "the quote program outlived its run";
+}
+
+// What a run keeps is bounded: past the limit the program is ended and the run fails, with
+// nothing parsed from the part it printed.
+TEST(RunGetQuotesA, OutputPastTheLimitEndsTheRun) {
+  QuoteRunOptions options;
+  options.outputLimit = 1000;
+  try {
+    RunGetQuotesA("A.T,B.T,C.T", nullptr, nullptr, options);
+    ADD_FAILURE() << "no failure";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), kQuoteOutputTooLongText);
+  }
+  EXPECT_TRUE(PumpUntil([] { return RunningCopies("getquotes_a.exe") == 0; }, 5000)) << "the program outlived its run";
+  options.outputLimit = 100000;
+  EXPECT_EQ(RunGetQuotesA("A.T,B.T,C.T", nullptr, nullptr, options).size(), 3u) << "within the limit";
 }
 
 TEST(RunGetQuotesA, TheCancelFlagEndsARunningProgram) {

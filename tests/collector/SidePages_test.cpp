@@ -252,6 +252,36 @@ TEST(SidePages, DayUpdateRunsFromThePagesDateAndClosesTheDialog) {
   EXPECT_TRUE(PumpUntil([&] { return !update->IsRunning(); }, 10000));
 }
 
+// A run that started while the page was open (the timer's, at its minute) holds the update: the
+// page's 実行 is refused with a word and the page stays; once the run has ended it runs the day.
+TEST(SidePages, DayUpdateWhileARunGoesIsRefusedWithAWordAndRunsAfterIt) {
+  ScopedEnv mode("GETQUOTES_MODE", "hang");
+  MainPanelRig rig;
+  rig.app.GetCodeList()->CreateElm()->SetTexts("7203", "", "", "東証プライム", "7203.T");
+  DownloadDayUpdatePP* page = rig.side()->GetDayUpdatePage();
+  ASSERT_TRUE(rig.Open(kDayUpdatePage, page));
+  page->GetDateField()->SetCaption(const_cast<char*>("2025-08-18"));
+  rig.Command(collector_cmd::kUpdate);
+  UpdateThread* update = rig.panel->GetUpdateThread();
+  ASSERT_NE(update, nullptr);
+  ASSERT_TRUE(update->IsRunning());
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  PageCommand(page, DownloadDayUpdatePP::kRunCommand, page->GetRunButton());
+  ASSERT_EQ(answerer.count(), 1) << "the refusal was not said";
+  EXPECT_EQ(answerer.last()->text, "データの更新中です。日別の更新は、更新が終わってから実行してください。");
+  EXPECT_EQ(update->GetChosenDate(), "") << "the day was taken by a run that never starts";
+  EXPECT_EQ(rig.side()->GetPropertyPanel(), page);
+  EXPECT_TRUE(IsWindowVisible(page->GetHWND())) << "the page closed";
+  rig.Command(collector_cmd::kStop);
+  ASSERT_TRUE(PumpUntil([&] { return !update->IsRunning(); }, 20000));
+  SetEnvironmentVariableA("GETQUOTES_MODE", "empty");
+  PageCommand(page, DownloadDayUpdatePP::kRunCommand, page->GetRunButton());
+  EXPECT_EQ(answerer.count(), 1);
+  EXPECT_EQ(update->GetChosenDate(), "2025-08-18");
+  EXPECT_TRUE(PumpUntil([&] { return !update->IsRunning(); }, 20000));
+}
+
 TEST(SidePages, AnExistingFileIsReplacedAfterTheOverwriteQuestion) {
   MainPanelRig rig;
   FillPrices(&rig);

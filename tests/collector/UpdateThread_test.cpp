@@ -330,6 +330,20 @@ TEST_F(UpdateRunTest, WithoutTheChartsDatabaseOnlyVersionsAKeptBackupHoldsAreRem
   EXPECT_FALSE(Contains(statuses, "Quillmarketとの差分テーブル作成")) << "a hand-over without the chart";
 }
 
+// A collector in the tray never restarts: each run purges the log rows older than a year, as
+// the start does, and keeps the rest.
+TEST_F(UpdateRunTest, EachRunPurgesTheLogOfRowsOlderThanAYear) {
+  ASSERT_EQ(sqlite3_exec(app.GetLogConnection(),
+                         "INSERT INTO logtb VALUES ('2023-03-05','09:00:00','old'),('2023-03-07','09:00:00','kept');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  ASSERT_TRUE(update->StartUpdate());
+  WaitForRun();
+  std::vector<std::string> rows = LogRows();
+  EXPECT_FALSE(Contains(rows, "old"));
+  EXPECT_TRUE(Contains(rows, "kept"));
+}
+
 // A run past the last day of a market-day calendar says so in the log and, at its end, in the
 // status bar: every price of a later day is refused until the calendar is renewed.
 TEST_F(UpdateRunTest, ARunPastTheCalendarsLastDaySaysSoInTheLogAndTheStatusBar) {

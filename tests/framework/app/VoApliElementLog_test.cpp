@@ -159,6 +159,18 @@ TEST_F(VoApliElementLogTest, AClosedConnectionWritesNothing) {
   EXPECT_EQ("kept", lines[0].substr(20));
 }
 
+// The exit dumps the log: a log that did not open this time must not replace the last good
+// dump with an empty file.
+TEST_F(VoApliElementLogTest, ALogThatDidNotOpenKeepsTheLastDump) {
+  app_.UpdLog(C(std::string("kept")));
+  ASSERT_EQ(1u, Dump().size());
+  ASSERT_EQ(SQLITE_OK, SQL_Close(app_.GetLogSqlElm()));
+  app_.WriteLogTxt();
+  std::vector<std::string> lines = Lines(ReadBytes(app_.GetLogFileTxt()));
+  ASSERT_EQ(1u, lines.size());
+  EXPECT_EQ("kept", lines[0].substr(20));
+}
+
 TEST_F(VoApliElementLogTest, TwoWritersAndADumperLoseNoRow) {
   const int kRows = 150;
   std::vector<std::thread> threads;
