@@ -20,6 +20,7 @@
 #include "text/VoBase64.h"
 #include "text/VoPathText.h"
 #include "workspace/ChartCommands.h"
+#include "workspace/ReferenceFiles.h"
 
 const char kKabuPlusOwnCode[] = "0001";
 const char kKabuPlusStartComment[] = "ダウンロード開始";
@@ -131,7 +132,7 @@ DailyKabukaDownloadJob::DailyKabukaDownloadJob(const KabuPlusDownloadInput& in, 
     : input(in), control(std::move(ctl)), succeeded(0), failed(0) {}
 
 void DailyKabukaDownloadJob::Run() {
-  control->SetComment(kKabuPlusStartComment);
+  control->SetComment(input.serverMissed ? kReferenceServerMissedText : kKabuPlusStartComment);
   std::vector<std::string> marketDays;
   {
     VoStringListXList rows;
@@ -158,7 +159,13 @@ void DailyKabukaDownloadJob::Run() {
     InternetSetOptionA(session, option, &timeout, sizeof(timeout));
   }
   const std::string header = KabuPlusAuthHeader(input.id, input.password);
-  if (days.empty()) control->SetComment(kKabuPlusNothingComment);
+  // Nothing to fetch may only mean that the local calendar has run out: the person is told
+  // which calendar the list came from.
+  if (days.empty()) {
+    const std::string nothing =
+        input.serverMissed ? std::string(kReferenceServerMissedText) + kKabuPlusNothingComment : kKabuPlusNothingComment;
+    control->SetComment(nothing.c_str());
+  }
   for (size_t i = 0; i < days.size() && !control->Cancelled(); ++i) {
     const Fetch fetch = FetchDay(session, header, days[i]);
     if (fetch == kStopped) break;
