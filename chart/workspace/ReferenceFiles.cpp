@@ -17,7 +17,8 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/DataServer.h"
 
-const char kReferenceServerMissedText[] = "データサーバーに接続できませんでした。手元の市場日と株式分割の一覧を使います。";
+const char kReferenceServerMissedText[] =
+    "データサーバーに接続できませんでした。手元の市場日と株式分割の一覧を使います。";
 
 namespace {
 

@@ -152,8 +152,8 @@ class ChartProgramClockServed : public testing::Test {
   // The configuration: the data server at the port given (the fixture's server, or a port
   // nothing listens on), its CA, and the lines given.
   void Configure(const std::string& port, const std::string& more) {
-    WriteAll(folder_.File("quillmarket.cfg"), program_rig::DataAccountLines(state_, port) + "ca_file=" +
-                                                  WinePath(state_.Get("ca_file")) + "\r\n" + more);
+    WriteAll(folder_.File("quillmarket.cfg"), program_rig::DataAccountLines(state_, port) +
+                                                  "ca_file=" + WinePath(state_.Get("ca_file")) + "\r\n" + more);
   }
   std::string ServerPort() const { return state_.Get("renew_port"); }
 
@@ -250,8 +250,7 @@ TEST_F(ChartProgramClockServed, TheDownloadAfterMidnightListsTheDaysOfTheServers
     Serve("/marketday/marketday_jpn.csv", endsToday + tomorrow + "\r\n" + DayFromNow(2) + "\r\n");
     const int missedBefore = LogLinesWith(kMissed);
     PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-    const std::string file =
-        DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(tomorrow) + ".csv";
+    const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(tomorrow) + ".csv";
     if (c.reachable) {
       EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << "the new day's file";
       EXPECT_EQ(KabuPlusPeer::Get().Paths(id),

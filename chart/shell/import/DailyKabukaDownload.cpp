@@ -162,8 +162,8 @@ void DailyKabukaDownloadJob::Run() {
   // Nothing to fetch may only mean that the local calendar has run out: the person is told
   // which calendar the list came from.
   if (days.empty()) {
-    const std::string nothing =
-        input.serverMissed ? std::string(kReferenceServerMissedText) + kKabuPlusNothingComment : kKabuPlusNothingComment;
+    const std::string nothing = input.serverMissed ? std::string(kReferenceServerMissedText) + kKabuPlusNothingComment
+                                                   : kKabuPlusNothingComment;
     control->SetComment(nothing.c_str());
   }
   for (size_t i = 0; i < days.size() && !control->Cancelled(); ++i) {
