@@ -86,8 +86,9 @@ ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& 
   const bool newDay = today != state->lastDay;
   if (!newDay && (state->lastMissed || !CalendarEndsBefore(apli, today))) return renewal;
   // The session kept since the start is checked with NOOP and made again when the server
-  // dropped it; a server that cannot be reached leaves the local copies as they are.
-  if (!DataServerKeepAlive(apli, "/marketday", link->GetAddress(), apli->GetVoStatusBar())) {
+  // dropped it; a server that cannot be reached leaves the local copies as they are. The road
+  // says so in its own text: the reconnect's caption would stand over it in the status bar.
+  if (!DataServerKeepAlive(apli, "/marketday", link->GetAddress(), nullptr)) {
     LogServerMissed(apli);
     NoteReferenceFetch(apli, today, true);
     renewal.serverMissed = true;
