@@ -24,8 +24,8 @@ using namespace chart_pixels;
 
 namespace {
 
-// The local date `days` days from now as the programs see it, "yyyy-mm-dd".
-std::string DayFromNow(int days) {
+// The local date `days` days from now as the programs see it.
+SYSTEMTIME DateFromNow(int days) {
   SYSTEMTIME now;
   GetLocalTime(&now);
   now.wHour = 12;
@@ -36,6 +36,12 @@ std::string DayFromNow(int days) {
   FILETIME moved{t.LowPart, t.HighPart};
   SYSTEMTIME s;
   FileTimeToSystemTime(&moved, &s);
+  return s;
+}
+
+// The same as "yyyy-mm-dd".
+std::string DayFromNow(int days) {
+  const SYSTEMTIME s = DateFromNow(days);
   char date[16];
   snprintf(date, sizeof(date), "%04d-%02d-%02d", s.wYear, s.wMonth, s.wDay);
   return date;
@@ -55,18 +61,7 @@ void RegisterServiceDay(const std::string& day) {
 }
 
 // The weekday of the local date `days` days from now (0 Sunday).
-int WeekdayFromNow(int days) {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  FILETIME ft;
-  SystemTimeToFileTime(&now, &ft);
-  ULARGE_INTEGER t{{ft.dwLowDateTime, ft.dwHighDateTime}};
-  t.QuadPart += (LONGLONG)days * 24LL * 3600 * 10000000;
-  FILETIME moved{t.LowPart, t.HighPart};
-  SYSTEMTIME s;
-  FileTimeToSystemTime(&moved, &s);
-  return s.wDayOfWeek;
-}
+int WeekdayFromNow(int days) { return DateFromNow(days).wDayOfWeek; }
 
 // The lines of a calendar of every weekday from `from` to `to` days from now.
 std::string Weekdays(int from, int to) {
@@ -98,31 +93,6 @@ int LogLinesWith(const std::string& text) {
   for (const std::string& line : Query(DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb")) {
     if (line.find(text) != std::string::npos) ++n;
   }
-  return n;
-}
-
-// The daily chart once its drawing has settled (two looks a moment apart agree), or an empty
-// picture when no candle showed.
-ScreenShot SettledDailyChart(HWND main) {
-  ScreenShot shot;
-  if (!PumpUntil([&] { return CandlesShown(main); }, 30000)) return shot;
-  HWND canvas = DailyCanvas(main);
-  RECT r;
-  if (canvas == nullptr || !GetWindowRect(canvas, &r)) return shot;
-  for (int look = 0; look < 20; ++look) {
-    PumpMessages(500);
-    ScreenShot again = Capture(r);
-    bool same = again.pixels == shot.pixels;
-    shot = again;
-    if (same) break;
-  }
-  return shot;
-}
-
-int PixelsThatDiffer(const ScreenShot& a, const ScreenShot& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i] ? 1 : 0;
   return n;
 }
 
