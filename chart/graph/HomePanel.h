@@ -127,6 +127,10 @@ class HomePanel : public VoPanelX {
   int ReadKeisenData();
   // Cancels and joins a running reload, then starts a new one for the current code.
   void ReloadKeisenData();
+  // Before a load, with none running: on a new day the data server's calendars and splits
+  // (RenewReferenceFiles; the status bar says when the server cannot be reached), and a split
+  // file that came since into the working list.
+  void RenewReferencesForLoad();
   // The handler of WM_COMMAND 160.
   void OnDataNotify(int what);
   void SetChartsBusy(int flag);

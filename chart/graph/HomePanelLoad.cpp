@@ -31,6 +31,7 @@
 #include "workspace/GraphKeisan.h"
 #include "workspace/KeisenList.h"
 #include "workspace/KeisenLoad.h"
+#include "workspace/ReferenceFiles.h"
 #include "workspace/TodayKabuka.h"
 #include "net/VoPipeClient.h"
 #include "text/VoDate.h"
@@ -133,6 +134,7 @@ void HomePanel::HideShadow() {
 }
 
 int HomePanel::ReadKeisenData() {
+  RenewReferencesForLoad();
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   // Without a code there is nothing to load; the canvases show the start screen.
   if (code == nullptr) {
@@ -145,6 +147,12 @@ int HomePanel::ReadKeisenData() {
   }
   BuildAndPost(code, generation.load());
   return 0;
+}
+
+void HomePanel::RenewReferencesForLoad() {
+  if (apli == nullptr) return;
+  if (RenewReferenceFiles(apli, getTodayDate()).serverMissed) SetStatusText(kReferenceServerMissedText);
+  ReadRenewedSplits(apli);
 }
 
 void HomePanel::StopReload() {
@@ -226,6 +234,7 @@ void HomePanel::TakeOverToday() {
 void HomePanel::ReloadKeisenData() {
   StopReload();
   StopTodayKabuka();
+  RenewReferencesForLoad();
   int myGeneration = ++generation;
   CodeElm* code = apli != nullptr ? apli->GetCurrentCode() : nullptr;
   if (code == nullptr) {

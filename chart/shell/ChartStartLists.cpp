@@ -126,6 +126,8 @@ int ReadUserCsvStart(ChartApliElement* apli) {
 }
 
 void ReadBunkatsuStart(ChartApliElement* apli) {
+  // The file read here is the one any fetch before brought.
+  apli->GetReferenceFiles()->splitsPending.store(0);
   if (Exists(apli->GetBunkatsuCsvPath())) ReadBunkatsuCsv(apli->GetCodeList(), apli->GetBunkatsuCsvPath());
 }
 

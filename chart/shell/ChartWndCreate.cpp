@@ -19,6 +19,7 @@
 #include "app/VoControlStyling.h"
 #include "app/VoUpdateCheck.h"
 #include "base/VoCounters.h"
+#include "base/VoSjis.h"
 #include "calendar_tree/VoCarenderPopup.h"
 #include "data/sql/VoSqlAccess.h"
 #include "frame/ShadowPanel.h"
@@ -46,6 +47,9 @@ const int kSplashWidth = 520;
 const int kSplashHeight = 300;
 const int kExpectedWindows = 500;
 const int kLogoIcon = 143;
+// How often a hand-over put off at start looks for the collector's busy marker: an update holds
+// it for minutes, and a look is two file checks.
+const UINT kHandOverLookMs = 2000;
 
 // The files the update check compares with the update server's, in this order.
 const char* const kUpdateFiles[] = {"VoSetting.dll", "VoFC.dll",           "sqlite3.dll",
@@ -262,7 +266,10 @@ int OnChartWndCreate(HWND hwnd) {
   DoEvents();
   ChartStartSettings settings;
   ReadChartSettings(app, &settings);
-  if (app->GetSyncDunmorrowkaDb()) RunDunmorrowSync(app, appData, record->splash);
+  if (app->GetSyncDunmorrowkaDb() && RunDunmorrowSync(app, appData, record->splash) == kDunmorrowSyncWaiting) {
+    VoStrCopy(record->waitingHandOver, sizeof(record->waitingHandOver), appData);
+    SetTimer(hwnd, chart_cmd::kHandOverWaitTimer, kHandOverLookMs, nullptr);
+  }
   ResetSharedPopups(app, hwnd);
 
   record->mainPanel = new MainPanel(VoTextArg(""), 0, 0, 0, 0, app);

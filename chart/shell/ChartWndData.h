@@ -35,6 +35,9 @@ struct ChartWndData {
   HWND mainWindow;
   HANDLE splashThread;  // owned
   VoTabXList* tabList;  // owned: the title bar's four tabs, deleted after the bar
+  // The application-data folder of the collector's hand-over whose merge waits for its busy
+  // marker to go; empty when none waits.
+  char waitingHandOver[MAX_PATH];
 };
 
 // The splash progress thread ends by itself once creation has set the window count to its end;

@@ -15,6 +15,7 @@
 #include "frame/VoSplashWindow.h"
 #include "graph/GraphPanel.h"
 #include "graph/HomePanel.h"
+#include "workspace/DunmorrowSync.h"
 #include "input/VoApliPopup.h"
 #include "input/VoApplicationTitleBar.h"
 #include "window/VoMainWindow.h"
@@ -108,7 +109,23 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
   return 1;
 }
 
+// The merge the start put off while the collector was at work, taken once it has finished; the
+// chart on the screen is loaded again with the rows it brought.
+void TakeWaitingHandOver(ChartWndData* record, HWND hwnd) {
+  if (record == nullptr) return;
+  int result = RunWaitingDunmorrowSync(record->apli, record->waitingHandOver);
+  if (result == kDunmorrowSyncWaiting) return;
+  KillTimer(hwnd, chart_cmd::kHandOverWaitTimer);
+  record->waitingHandOver[0] = '\0';
+  HomePanel* home = record->mainPanel != nullptr ? record->mainPanel->GetHomePanel() : nullptr;
+  if (result == 1 && home != nullptr && record->apli->GetCurrentCode() != nullptr) home->ReloadKeisenData();
+}
+
 int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
+  if (id == chart_cmd::kHandOverWaitTimer) {
+    TakeWaitingHandOver(record, hwnd);
+    return 1;
+  }
   if (id == chart_cmd::kKabukaDbClosedTimer) {
     KillTimer(hwnd, chart_cmd::kKabukaDbClosedTimer);
     if (record != nullptr) WarnKabukaDbClosed(record->apli, hwnd);

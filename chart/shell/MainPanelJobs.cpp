@@ -12,6 +12,7 @@
 #include "text/VoPathText.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/KabukaDb.h"
+#include "workspace/ReferenceFiles.h"
 
 using namespace chart_cmd;
 
@@ -50,6 +51,8 @@ bool MainPanel::StartDailyDownload() {
     return false;
   }
   KabuPlusDownloadInput input;
+  // The day list comes from the calendar: the data server's of today, not the program's start's.
+  input.serverMissed = RenewReferenceFiles(apli, apli->GetToday()).serverMissed;
   input.host = apli->GetKabuPlusHost();
   input.id = apli->GetKabuPlusId();
   input.password = apli->GetKabuPlusPw();

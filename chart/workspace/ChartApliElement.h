@@ -8,6 +8,7 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include <mutex>
 #include <string>
 
 #include "app/VoApliElement.h"
@@ -17,6 +18,7 @@
 #include "workspace/CodeList.h"
 #include "workspace/DataServer.h"
 #include "workspace/KabukaDb.h"
+#include "workspace/ReferenceFiles.h"
 
 class TodayDataList;
 class VoYomikomiPopupX2;
@@ -138,6 +140,10 @@ class ChartApliElement : public VoApliElement {
   VoStringList* GetRecentChartFiles() { return recentChartFiles; }
   // The data server's account, control connection, TLS context and the address it resolved.
   DataServerLink* GetDataServer() { return &dataServer; }
+  // Held by whoever talks over the data-server session after start: a chart load mirroring an
+  // index's files on its thread, a renewal of the reference files on the window thread.
+  std::mutex& GetDataServerLock() { return dataServerLock; }
+  ReferenceFilesState* GetReferenceFiles() { return &referenceFiles; }
   char* GetChartFilePath() { return chartFilePath; }
   void SetChartFilePath(const char* path);
   VoSqlElement* GetChartFileDb() { return chartFileDb; }
@@ -282,6 +288,8 @@ class ChartApliElement : public VoApliElement {
   int closed;
   KabukaDbGate kabukaDbGate;
   CodeCsvSettei codeCsvSettei = {};
+  std::mutex dataServerLock;
+  ReferenceFilesState referenceFiles;
 };
 
 // Each makes its folder below the parent (CreateVoDirectory) and copies the path into out

@@ -386,8 +386,11 @@ int ChartApliElement::ConnectDataServer() {
     return 0;
   }
   in_addr* server = dataServer.GetAddress();
-  DownloadServerDir(this, "/marketday", marketdayFolder, server);
-  DownloadServerFile(this, "/others", "bunkatsudata.csv", othersFolder, server);
+  {
+    std::lock_guard<std::mutex> guard(dataServerLock);
+    FetchReferenceFiles(this);
+    NoteReferenceFetch(this, GetToday(), false);
+  }
   DownloadServerFile(this, "/others", "bunseki.csv", othersFolder, server);
   if (codeAuto == 1) DownloadServerFile(this, "/others", "yahoocode.csv", othersFolder, server);
   return 1;

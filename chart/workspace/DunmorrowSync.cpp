@@ -121,16 +121,16 @@ int DunmorrowKabukaPath(const char* appDataFolder, const char* name, char* out) 
   return 1;
 }
 
-int RunDunmorrowSync(ChartApliElement* apli, const char* appDataFolder, VoControl* progressLabel) {
-  if (apli == nullptr) return -1;
-  ShowLabel(progressLabel, "dunmorrowとデータ同期中");
-  char dbPath[kPathSize];
-  char busyPath[kPathSize];
-  if (!DunmorrowKabukaPath(appDataFolder, "kabuka.db", dbPath) ||
-      !DunmorrowKabukaPath(appDataFolder, "updating.txt", busyPath))
-    return -1;
-  // A missing database or the collector at work: nothing to merge now, and nothing to log.
-  if (!VoFileExists(dbPath) || VoFileExists(busyPath)) return -1;
+namespace {
+
+// The collector's database and busy marker; false when either path does not fit.
+bool HandOverPaths(const char* appDataFolder, char* dbPath, char* busyPath) {
+  return DunmorrowKabukaPath(appDataFolder, "kabuka.db", dbPath) &&
+         DunmorrowKabukaPath(appDataFolder, "updating.txt", busyPath);
+}
+
+// The merge of the hand-over and its log line; the label, when given, says when it failed.
+int MergeAndLog(ChartApliElement* apli, const char* dbPath, VoControl* progressLabel) {
   std::string result = SyncDunmorrowKabukaDb(*apli->GetKabukaDb()->GetDb(), dbPath);
   if (result.empty()) {
     apli->UpdLog(const_cast<char*>("同期成功"));
@@ -143,4 +143,35 @@ int RunDunmorrowSync(ChartApliElement* apli, const char* appDataFolder, VoContro
   fprintf(stderr, "%s\n", copy.data());
   ShowLabel(progressLabel, "dunmorrowとデータ同期キャンセル");
   return 0;
+}
+
+}  // namespace
+
+int RunDunmorrowSync(ChartApliElement* apli, const char* appDataFolder, VoControl* progressLabel) {
+  if (apli == nullptr) return -1;
+  ShowLabel(progressLabel, "dunmorrowとデータ同期中");
+  char dbPath[kPathSize];
+  char busyPath[kPathSize];
+  if (!HandOverPaths(appDataFolder, dbPath, busyPath)) return -1;
+  // Without the collector's database there is nothing to merge, and nothing to log.
+  if (!VoFileExists(dbPath)) return -1;
+  // The collector at work: its rows are taken once it has finished, not at the next start.
+  if (VoFileExists(busyPath)) {
+    apli->UpdLog(const_cast<char*>("同期待ち: dunmorrowがデータを更新中です"));
+    return kDunmorrowSyncWaiting;
+  }
+  return MergeAndLog(apli, dbPath, progressLabel);
+}
+
+int RunWaitingDunmorrowSync(ChartApliElement* apli, const char* appDataFolder) {
+  if (apli == nullptr) return -1;
+  char dbPath[kPathSize];
+  char busyPath[kPathSize];
+  if (!HandOverPaths(appDataFolder, dbPath, busyPath) || !VoFileExists(dbPath)) return -1;
+  if (VoFileExists(busyPath)) return kDunmorrowSyncWaiting;
+  KabukaDbGate* gate = apli->GetKabukaDbGate();
+  if (!gate->TryLockWrite()) return kDunmorrowSyncWaiting;
+  int result = MergeAndLog(apli, dbPath, nullptr);
+  gate->UnlockWrite();
+  return result;
 }

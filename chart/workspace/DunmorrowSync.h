@@ -32,5 +32,13 @@ int DunmorrowKabukaPath(const char* appDataFolder, const char* name, char* out);
 // "dunmorrowとデータ同期中" in the progress label (when given), merges when the collector's
 // database exists and its busy marker does not, logs "同期成功" or "同期失敗: " + the reason
 // (also to the standard error stream, and "dunmorrowとデータ同期キャンセル" in the label).
-// Returns 1 after a merge that succeeded, 0 when it failed, -1 when none ran.
+// Returns 1 after a merge that succeeded, 0 when it failed, -1 when none ran, and
+// kDunmorrowSyncWaiting (logged "同期待ち: dunmorrowがデータを更新中です") when the busy marker
+// stood: the caller then asks RunWaitingDunmorrowSync until it no longer answers that.
+const int kDunmorrowSyncWaiting = -2;
 int RunDunmorrowSync(ChartApliElement* apli, const char* appDataFolder, VoControl* progressLabel);
+
+// The merge put off at start, once the busy marker is gone, with the start's log lines; on the
+// window thread while the program runs, so it takes the price connection's gate only when no
+// load or job holds it. kDunmorrowSyncWaiting while the marker stands or the gate is held.
+int RunWaitingDunmorrowSync(ChartApliElement* apli, const char* appDataFolder);

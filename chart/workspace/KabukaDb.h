@@ -23,6 +23,8 @@ class KabukaDbGate {
   void LockRead() { AcquireSRWLockShared(&lock_); }
   void UnlockRead() { ReleaseSRWLockShared(&lock_); }
   void LockWrite() { AcquireSRWLockExclusive(&lock_); }
+  // For the window thread, which must not wait out a job: true when taken.
+  bool TryLockWrite() { return TryAcquireSRWLockExclusive(&lock_) != FALSE; }
   void UnlockWrite() { ReleaseSRWLockExclusive(&lock_); }
 
  private:

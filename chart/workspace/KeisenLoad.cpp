@@ -19,6 +19,7 @@
 #include "workspace/TodayData.h"
 
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,11 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
   }
   if (IsIndexCode(code->GetCode())) {
     // The index's price files, mirrored first while the program holds a data-server session
-    // (this thread is its only user after start; the status bar is the window thread's).
+    // (shared with the renewal of the reference files; the status bar is the window thread's).
     if (!VoJoinPath(path, sizeof(path), apli->GetCodeFolder(), code->GetCode())) return;
     CreateVoDirectory(path);
     DataServerLink* link = apli->GetDataServer();
+    std::lock_guard<std::mutex> session(apli->GetDataServerLock());
     if (link->GetTls() != nullptr) {
       std::string remote = std::string("/csv/") + code->GetCode();
       if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr))

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "MessagePump.h"
+
 namespace chart_pixels {
 // A picture of a screen rectangle, one COLORREF per pixel.
 struct ScreenShot {
@@ -86,6 +88,33 @@ inline bool CandlesShown(HWND main) {
   HWND canvas = DailyCanvas(main);
   RECT r;
   return canvas && GetWindowRect(canvas, &r) && RightmostCandle(CandleColumns(Capture(r))) >= 0;
+}
+
+// The daily chart once its drawing has settled (two looks a moment apart agree), or an empty
+// picture when no candle showed.
+inline ScreenShot SettledDailyChart(HWND main) {
+  ScreenShot shot;
+  if (!PumpUntil([&] { return CandlesShown(main); }, 30000)) return shot;
+  HWND canvas = DailyCanvas(main);
+  RECT r;
+  if (canvas == nullptr || !GetWindowRect(canvas, &r)) return shot;
+  const int kLooks = 20;
+  for (int i = 0; i < kLooks; ++i) {
+    PumpMessages(500);
+    ScreenShot again = Capture(r);
+    bool same = again.pixels == shot.pixels;
+    shot = again;
+    if (same) break;
+  }
+  return shot;
+}
+
+// Pixels in which two pictures of one size differ; -1 when their sizes differ.
+inline int PixelsThatDiffer(const ScreenShot& a, const ScreenShot& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i] ? 1 : 0;
+  return n;
 }
 
 }  // namespace chart_pixels

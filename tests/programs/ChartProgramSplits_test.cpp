@@ -46,32 +46,6 @@ void WriteMarketDays() {
   WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", lines);
 }
 
-// The daily chart once its drawing has settled (two looks a moment apart agree), or an empty
-// picture when no candle showed.
-ScreenShot SettledDailyChart(HWND main) {
-  ScreenShot shot;
-  if (!PumpUntil([&] { return CandlesShown(main); }, 30000)) return shot;
-  HWND canvas = DailyCanvas(main);
-  RECT r;
-  if (canvas == nullptr || !GetWindowRect(canvas, &r)) return shot;
-  const int kLooks = 20;
-  for (int i = 0; i < kLooks; ++i) {
-    PumpMessages(500);
-    ScreenShot again = Capture(r);
-    bool same = again.pixels == shot.pixels;
-    shot = again;
-    if (same) break;
-  }
-  return shot;
-}
-
-int PixelsThatDiffer(const ScreenShot& a, const ScreenShot& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i] ? 1 : 0;
-  return n;
-}
-
 class ChartProgramSplits : public testing::Test {
  protected:
   void SetUp() override {

@@ -134,15 +134,18 @@ namespace {
 struct MergeCase {
   const char* id;
   bool busyMarker;
+  bool markerGoes;          // the collector finishes while the program runs
   const char* syncSetting;  // null: not stored
   int rows;
   bool logged;
+  bool waitLogged;  // the merge put off, in the log
 };
 const MergeCase kMergeCases[] = {
-    {"collector_idle", false, nullptr, 3, true},
-    {"collector_busy", true, nullptr, 0, false},
-    {"merge_switched_off", false, "0", 0, false},
-    {"merge_switched_on", false, "1", 3, true},
+    {"collector_idle", false, false, nullptr, 3, true, false},
+    {"collector_busy", true, false, nullptr, 0, false, true},
+    {"collector_busy_then_done", true, true, nullptr, 3, true, true},
+    {"merge_switched_off", false, false, "0", 0, false, false},
+    {"merge_switched_on", false, false, "1", 3, true, false},
 };
 }  // namespace
 
@@ -164,13 +167,21 @@ TEST_F(ChartProgram, TheCollectorsRowsAreMergedOnlyWhenItIsIdleAndTheSettingAllo
     ASSERT_TRUE(p.Start(folder_->path()));
     HWND main = p.WaitShown();
     ASSERT_NE(main, nullptr);
+    const std::string chartDb = DataRoot() + "\\data\\kabukadb\\kabuka.db";
+    const char kMerged[] = "SELECT count(*) FROM kabukadb WHERE code IN ('7203','6758')";
+    if (c.markerGoes) {
+      EXPECT_EQ(Query(chartDb, kMerged), std::vector<std::string>{"0"}) << "nothing merged while the marker stands";
+      ASSERT_TRUE(DeleteFileA((kabukadb + "\\updating.txt").c_str()));
+      EXPECT_TRUE(PumpUntil([&] { return Query(chartDb, kMerged) == std::vector<std::string>{"3"}; }, 20000))
+          << "the hand-over taken once the marker is gone";
+    }
     EXPECT_TRUE(p.Close(main));
-    std::vector<std::string> merged = Query(DataRoot() + "\\data\\kabukadb\\kabuka.db",
-                                            "SELECT count(*) FROM kabukadb WHERE code IN ('7203','6758')");
+    std::vector<std::string> merged = Query(chartDb, kMerged);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0], std::to_string(c.rows));
     std::string logText = ReadAll(DataRoot() + "\\log\\log.txt");
     EXPECT_EQ(logText.find("同期成功") != std::string::npos, c.logged) << logText;
+    EXPECT_EQ(logText.find("同期待ち") != std::string::npos, c.waitLogged) << logText;
     EXPECT_EQ(logText.find("同期失敗"), std::string::npos);
   }
 }

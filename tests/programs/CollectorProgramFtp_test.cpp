@@ -16,12 +16,8 @@ namespace CollectorProgramFtp_test {
 namespace ct = collector_test;
 namespace cr = chart_rig;
 
-// The configuration lines of the fixture's TLS server as the data server, by its certificate's
-// name.
-std::string DataAccount(FixtureState& state) {
-  return "data_host=127.0.0.1\r\ndata_port=" + state.Get("tls_port") + "\r\ndata_user=" + state.Get("user") +
-         "\r\ndata_password=" + state.Get("password") + "\r\ndata_cert_name=" + state.Get("cert_name") + "\r\n";
-}
+// The configuration lines of the fixture's TLS server as the data server.
+std::string DataAccount(FixtureState& state) { return program_rig::DataAccountLines(state, state.Get("tls_port")); }
 
 TEST(CollectorProgramFtp, TheStartLogsInToAServerWhoseCertificateCarriesTheConfiguredName) {
   FixtureState state;

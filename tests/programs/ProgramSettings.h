@@ -9,7 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "FixtureState.h"
+
 namespace program_rig {
+
+// The configuration lines of the "ftp" fixture's account as the data server on the local port
+// given (one of the fixture's TLS servers), by its certificate's name.
+inline std::string DataAccountLines(const FixtureState& state, const std::string& port) {
+  return "data_host=127.0.0.1\r\ndata_port=" + port + "\r\ndata_user=" + state.Get("user") +
+         "\r\ndata_password=" + state.Get("password") + "\r\ndata_cert_name=" + state.Get("cert_name") + "\r\n";
+}
 
 // Makes the file and its "koumokutb" when missing and replaces each (key, value) row. true when
 // every row was written.

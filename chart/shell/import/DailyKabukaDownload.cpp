@@ -22,6 +22,7 @@
 #include "text/VoBase64.h"
 #include "text/VoPathText.h"
 #include "workspace/ChartCommands.h"
+#include "workspace/ReferenceFiles.h"
 
 const char kKabuPlusOwnCode[] = "0001";
 const char kKabuPlusStartComment[] = "ダウンロード開始";
@@ -178,7 +179,7 @@ DailyKabukaDownloadJob::DailyKabukaDownloadJob(const KabuPlusDownloadInput& in, 
     : input(in), control(std::move(ctl)), succeeded(0), failed(0) {}
 
 void DailyKabukaDownloadJob::Run() {
-  control->SetComment(kKabuPlusStartComment);
+  control->SetComment(input.serverMissed ? kReferenceServerMissedText : kKabuPlusStartComment);
   // Nothing thrown may end the thread, and so the program, without a word; the folder is read
   // again and the panel told of the end whatever happened.
   try {
@@ -219,7 +220,13 @@ bool DailyKabukaDownloadJob::FetchDays() {
     InternetSetOptionA(session, option, &timeout, sizeof(timeout));
   }
   const std::string header = KabuPlusAuthHeader(input.id, input.password);
-  if (days.empty()) control->SetComment(kKabuPlusNothingComment);
+  // Nothing to fetch may only mean that the local calendar has run out: the person is told
+  // which calendar the list came from.
+  if (days.empty()) {
+    const std::string nothing = input.serverMissed ? std::string(kReferenceServerMissedText) + kKabuPlusNothingComment
+                                                   : kKabuPlusNothingComment;
+    control->SetComment(nothing.c_str());
+  }
   for (size_t i = 0; i < days.size() && !control->Cancelled(); ++i) {
     const Fetch fetch = FetchDay(session, header, days[i]);
     if (fetch == kStopped) break;

@@ -63,6 +63,9 @@ struct KabuPlusDownloadInput {
   std::string today;          // "yyyy-mm-dd"
   int waitMin;                // the pause between two files, min to max milliseconds
   int waitMax;
+  // The data server could not be reached for a fresh calendar: the day list is the local one's,
+  // and the comments say so.
+  bool serverMissed = false;
 };
 
 class DailyKabukaDownloadJob {

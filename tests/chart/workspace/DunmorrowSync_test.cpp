@@ -194,14 +194,18 @@ TEST_F(DunmorrowSyncTest, StartUpMergeLogsItsOutcomeAndStaysAwayWhileTheCollecto
   FILE* marker = fopen((folder + "\\updating.txt").c_str(), "wb");
   ASSERT_NE(marker, nullptr);
   fclose(marker);
-  EXPECT_EQ(RunDunmorrowSync(&app, appData.c_str(), nullptr), -1);
+  // The collector at work: the merge waits, in the log, and the later look keeps waiting while
+  // the marker stands.
+  EXPECT_EQ(RunDunmorrowSync(&app, appData.c_str(), nullptr), kDunmorrowSyncWaiting);
+  EXPECT_EQ(RunWaitingDunmorrowSync(&app, appData.c_str()), kDunmorrowSyncWaiting);
   EXPECT_EQ(Prices().size(), 1u);
-  EXPECT_TRUE(LogMessages().empty());
+  const std::string waiting = "同期待ち: dunmorrowがデータを更新中です";
+  EXPECT_EQ(LogMessages(), std::vector<std::string>{waiting});
 
   ASSERT_TRUE(DeleteFileA((folder + "\\updating.txt").c_str()));
-  EXPECT_EQ(RunDunmorrowSync(&app, appData.c_str(), nullptr), 1);
+  EXPECT_EQ(RunWaitingDunmorrowSync(&app, appData.c_str()), 1);
   EXPECT_EQ(Prices().size(), 3u);
-  EXPECT_EQ(LogMessages(), std::vector<std::string>{"同期成功"});
+  EXPECT_EQ(LogMessages(), (std::vector<std::string>{waiting, "同期成功"}));
 }
 
 TEST_F(DunmorrowSyncTest, AFailedStartUpMergeIsLogged) {
