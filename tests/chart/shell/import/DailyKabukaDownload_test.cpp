@@ -95,6 +95,20 @@ TEST(KabuPlusDays, WhatCountsAsAWholeBodyWithoutALength) {
 
 // ---- the job against the stand-in, run on the test thread ----
 
+namespace {
+// One case: a fault on one day, 2024-01-05, of five, with what is fetched, kept and said.
+struct FaultCase {
+  int id;
+  const char* mode;
+  std::vector<std::string> fetched;
+  std::vector<std::string> kept;
+  std::string comment;
+};
+const std::vector<std::string> kAllDays = {"20240104", "20240105", "20240109", "20240110", "20240111"};
+const std::vector<std::string> kAllButFault = {"20240104", "20240109", "20240110", "20240111"};
+const char* const kGoneOn = "5 件中 成功 4件　失敗 1件 20240111";
+}  // namespace
+
 class KabuPlusJob : public testing::Test {
  protected:
   void SetUp() override {
@@ -124,6 +138,8 @@ class KabuPlusJob : public testing::Test {
     failed = job.Failed();
     PumpMessages(20);
   }
+  // Runs each case and checks what it fetched, kept and said.
+  void CheckFaults(const std::vector<FaultCase>& cases);
   std::vector<std::string> Days(const std::vector<std::string>& paths) {
     std::vector<std::string> days;
     for (const std::string& p : paths) days.push_back(p.substr(strlen(kPathPrefix), 8));
@@ -142,17 +158,10 @@ class KabuPlusJob : public testing::Test {
 
 // A fault on one day, 2024-01-05, of five: what is fetched, kept and said.
 TEST_F(KabuPlusJob, FaultsTable) {
-  const std::vector<std::string> all = {"20240104", "20240105", "20240109", "20240110", "20240111"};
-  const std::vector<std::string> allButFault = {"20240104", "20240109", "20240110", "20240111"};
-  const std::string goneOn = "5 件中 成功 4件　失敗 1件 20240111";
-  struct Case {
-    int id;
-    const char* mode;
-    std::vector<std::string> fetched;
-    std::vector<std::string> kept;
-    std::string comment;
-  };
-  const Case cases[] = {
+  const std::vector<std::string>& all = kAllDays;
+  const std::vector<std::string>& allButFault = kAllButFault;
+  const std::string goneOn = kGoneOn;
+  CheckFaults({
       // A day the service does not have: counted failed, the session serves the next days.
       {1, "404", all, allButFault, goneOn},
       {2, "404html", all, allButFault, goneOn},
@@ -165,12 +174,21 @@ TEST_F(KabuPlusJob, FaultsTable) {
       {6, "html", {"20240104", "20240105"}, {"20240104"}, kKabuPlusHtmlComment},
       // A slow file is waited for and kept whole.
       {7, "slow:1", all, all, "5 件中 成功 5件　失敗 0件 20240111"},
+  });
+}
+
+// Bodies that announce no length; apart from the table above, whose cases fill a case's time.
+TEST_F(KabuPlusJob, FaultsOfBodiesWithoutALength) {
+  CheckFaults({
       // No length announced and the connection dropped mid-body: not a whole day.
-      {8, "chunkcut", all, allButFault, goneOn},
+      {8, "chunkcut", kAllDays, kAllButFault, kGoneOn},
       // A body with no end is refused past any day's size, and the download stops.
       {9, "endless", {"20240104", "20240105"}, {"20240104"}, kKabuPlusTooLargeComment},
-  };
-  for (const Case& c : cases) {
+  });
+}
+
+void KabuPlusJob::CheckFaults(const std::vector<FaultCase>& cases) {
+  for (const FaultCase& c : cases) {
     SCOPED_TRACE("case " + std::to_string(c.id) + " " + c.mode);
     for (const std::string& f : FilesIn(folder)) DeleteFileA((folder + "\\" + f).c_str());
     notify.Clear();
