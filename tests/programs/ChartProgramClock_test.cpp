@@ -115,7 +115,7 @@ class ChartProgramClockServed : public testing::Test {
   }
   // A file of the served tree ("/marketday/marketday_jpn.csv"), written whole.
   void Serve(const std::string& remote, const std::string& data) {
-    std::string path = WinePath(state_.Get("renew_root")) + remote;
+    std::string path = WinePath(state_.Get((server_ + "_root").c_str())) + remote;
     for (char& c : path) c = c == '/' ? '\\' : c;
     WriteAll(path, data);
   }
@@ -125,8 +125,10 @@ class ChartProgramClockServed : public testing::Test {
     WriteAll(folder_.File("quillmarket.cfg"), program_rig::DataAccountLines(state_, port) +
                                                   "ca_file=" + WinePath(state_.Get("ca_file")) + "\r\n" + more);
   }
-  std::string ServerPort() const { return state_.Get("renew_port"); }
+  std::string ServerPort() const { return state_.Get((server_ + "_port").c_str()); }
 
+  // The fixture's server this case writes: one a case of its own, since cases may run at once.
+  std::string server_ = "renew";
   FixtureState state_;
   ProgramFolder folder_;
   ChartLock lock_;
@@ -242,6 +244,7 @@ TEST_F(ChartProgramClockServed, TheDownloadAfterMidnightListsTheDaysOfTheServers
 // the new day draws the older bars adjusted, as a program started then draws them, not
 // unadjusted beside the new-basis ones until a restart.
 TEST_F(ChartProgramClockServed, ALoadOnANewDayTakesASplitPublishedMeanwhile) {
+  server_ = "renewsplit";
   FakeClock clock;
   // A split of 1301 some sixty days back, on a weekday with prices.
   int back = -60;
