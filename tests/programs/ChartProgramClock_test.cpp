@@ -273,11 +273,6 @@ TEST_F(ChartProgramClockServed, ALoadOnANewDayTakesASplitPublishedMeanwhile) {
     PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
     EXPECT_TRUE(PumpUntil([&] { return ReadAll(DataRoot() + "\\others\\bunkatsudata.csv") == split; }, 30000))
         << "the load fetched the split file";
-    // The file lands while that load may still be drawing from the list it began with; the
-    // picture is taken after a load that surely began with the file in place, the same day.
-    PumpMessages(1000);
-    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
-    PumpMessages(1000);
     reloaded = SettledDailyChart(main);
     SaveScreenShotIfAsked("clock_split_reloaded");
     EXPECT_TRUE(p.Close(main));
