@@ -1,8 +1,7 @@
 // The running collector against a data server that logged it in at its start and then falls
 // silent: a real click on "更新" starts a run whose renewal waits on the server's NOOP reply.
 // "停止", or closing the program, must not wait out every exchange of a reconnection behind
-// that wait, and the process must end cleanly (exit code 0) with the run's connection,
-// TLS context and Winsock torn down in their order.
+// that wait, and the process must end cleanly (exit code 0).
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
@@ -49,20 +48,12 @@ POINT HeadButton(HWND main, int x) {
   return p;
 }
 
-bool OwnedBy(POINT screen, DWORD pid) {
-  DWORD owner = 0;
-  HWND w = WindowFromPoint(screen);
-  if (w) GetWindowThreadProcessId(w, &owner);
-  return owner == pid;
-}
-
 }  // namespace
 
 TEST(CollectorProgramFtpInput, AStopOrACloseDuringARenewalOnASilentServerEndsWithinTheReadBound) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
-  std::string ca = state.Get("ca_file");
-  std::string pki = ca.substr(0, ca.find_last_of('/'));
+  const std::string ca = state.Get("ca_file");
   WSADATA wsa;
   ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
   ct::CollectorLock lock;
@@ -73,7 +64,7 @@ TEST(CollectorProgramFtpInput, AStopOrACloseDuringARenewalOnASilentServerEndsWit
   for (const EndCase& c : kEndCases) {
     SCOPED_TRACE(c.id);
     cr::FolderAside aside(ct::CollectorFolder());
-    TlsNoopPeer peer(WinePath(pki + "/server.pem"), WinePath(pki + "/server.key"));
+    TlsNoopPeer peer(WinePath(state.Get("server_cert")), WinePath(state.Get("server_key")));
     ASSERT_TRUE(peer.ok());
     cr::WriteAll(program.File("dunmorrow.cfg"),
                  "data_host=127.0.0.1\r\ndata_port=" + std::to_string(peer.port()) +
@@ -93,7 +84,7 @@ TEST(CollectorProgramFtpInput, AStopOrACloseDuringARenewalOnASilentServerEndsWit
     peer.noopAnswer = TlsNoopPeer::kSilent;
     const int noopsBefore = NoopsSent(peer);
     POINT update = HeadButton(main, 7);
-    ASSERT_TRUE(OwnedBy(update, collector.Id())) << "another window covers the tool bar";
+    ASSERT_TRUE(program_rig::OwnedBy(update, collector.Id())) << "another window covers the tool bar";
     program_rig::ClickAt(update);
     ASSERT_TRUE(PumpUntil([&] { return NoopsSent(peer) > noopsBefore; }, 20000)) << "the run sent no NOOP";
     ASSERT_TRUE(ct::FileThere(ct::BusyMarkerPath())) << "the run is not running";
