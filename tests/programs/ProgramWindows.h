@@ -266,6 +266,13 @@ inline void ClickInputs(POINT screen, INPUT (&input)[3]) {
   input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
 }
 
+// Whether the window at the screen point belongs to the process: no other window covers it.
+inline bool OwnedBy(POINT screen, DWORD pid) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(WindowFromPoint(screen), &owner);
+  return owner == pid;
+}
+
 // A real left click at a screen point, the pointer moved there first: for another process's
 // window, which the input driver cannot raise.
 inline void ClickAt(POINT screen) {

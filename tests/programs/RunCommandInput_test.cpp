@@ -107,13 +107,6 @@ void HoldForScreenshot() {
   if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
 }
 
-// Whether the window at the screen point belongs to the process.
-bool OwnedBy(POINT screen, DWORD pid) {
-  DWORD owner = 0;
-  GetWindowThreadProcessId(WindowFromPoint(screen), &owner);
-  return owner == pid;
-}
-
 // The process's side dialog once open and at rest: shown wider than its waiting width, its
 // rectangle unchanged for half a second (it slides in). Null after the time.
 HWND SideDialogAtRest(DWORD pid, RECT* rect) {
@@ -314,7 +307,7 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
     // "更新" is the tool bar's first button, at (7, 6) and 25 pixels square.
     POINT button = {7 + 12, 6 + 12};
     ClientToScreen(head, &button);
-    ASSERT_TRUE(OwnedBy(button, collector.Id())) << "another window covers the tool bar";
+    ASSERT_TRUE(program_rig::OwnedBy(button, collector.Id())) << "another window covers the tool bar";
     program_rig::ClickAt(button);
     bool updated = PumpUntil(
         [&] {
