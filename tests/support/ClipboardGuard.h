@@ -78,3 +78,9 @@ inline std::string ClipboardText(const ClipboardOwnerWindow& owner) {
   CloseClipboard();
   return text;
 }
+
+// Pastes the clipboard over the whole text of an edit window, as Ctrl+A then Ctrl+V do.
+inline void PasteOverAll(HWND edit) {
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, WM_PASTE, 0, 0);
+}
