@@ -413,12 +413,7 @@ TEST(MainPanel, AKabuPlusAccountPastedLongIsReadBackAtTheNextStartAsThePageShows
     VoSetteiKabukaDataPanel* page = rig.panel->GetKabuPlusPage();
     VoPanelEditElement* fields[] = {page->GetIdEdit(), page->GetPassEdit()};
     for (VoPanelEditElement* field : fields) {
-      ASSERT_TRUE(PutClipboardText(owner, c.pasted));
-      field->isFocus(1);
-      HWND edit = GetFocus();
-      ASSERT_NE(edit, nullptr);
-      PasteOverAll(edit);
-      field->isFocus(0);
+      ASSERT_TRUE(PasteOverElement(owner, field, c.pasted));
       const std::string taken = field->GetCaption();
       EXPECT_EQ(taken.size(), c.taken.size());
       EXPECT_EQ(taken, c.taken);

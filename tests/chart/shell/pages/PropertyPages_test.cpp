@@ -718,14 +718,8 @@ TEST(MemoProp, ALongPasteIsTakenOnlyAsFarAsTheMemoKeepsAndSavedAsShown) {
     SCOPED_TRACE(c.name);
     MemoRig rig;
     ASSERT_TRUE(rig.OpenMemo());
-    ASSERT_TRUE(PutClipboardText(owner, c.pasted));
-    VoPanelMultiLineEditElement* field = rig.page->GetEdit();
-    field->isFocus(1);
-    HWND edit = GetFocus();
-    ASSERT_NE(edit, nullptr);
-    PasteOverAll(edit);
-    field->isFocus(0);
-    const std::string shown = field->GetCaption();
+    ASSERT_TRUE(PasteOverElement(owner, rig.page->GetEdit(), c.pasted));
+    const std::string shown = rig.page->GetEdit()->GetCaption();
     EXPECT_EQ(shown.size(), c.taken.size());
     EXPECT_EQ(shown, c.taken);
     rig.Confirm(rig.page);
