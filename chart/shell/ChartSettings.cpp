@@ -235,7 +235,7 @@ int ReadChartSettings(ChartApliElement* apli, ChartStartSettings* settings) {
   if (found("todaydatafilepath", &v)) apli->SetTodayFilePath(v.c_str());
   if (found("kabuplusid", &v)) apli->SetKabuPlusId(v.c_str());
   if (found("kabupluspw", &v)) {
-    char password[260];
+    char password[ChartApliElement::kKabuPlusFieldSize];
     // A value that does not decrypt for this user is not a password the service would take.
     UnprotectServicePassword(v.c_str(), password, sizeof(password));
     apli->SetKabuPlusPw(password);

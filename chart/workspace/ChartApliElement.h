@@ -178,6 +178,8 @@ class ChartApliElement : public VoApliElement {
   char* GetCreateCsvFolder() { return createCsvFolder; }
   void SetCreateCsvFolder(const char* path);
   VoSqlElement* GetKabukaDb() { return kabukaDb; }
+  // Bytes of the KABU+ user ID and of its password, terminator included.
+  static const int kKabuPlusFieldSize = 260;
   char* GetKabuPlusId() { return kabuplusId; }
   void SetKabuPlusId(const char* text);
   char* GetKabuPlusPw() { return kabuplusPw; }
@@ -269,8 +271,8 @@ class ChartApliElement : public VoApliElement {
   int* scaleOf[8];            // not owned; owned by the chart panels (pitch, then step)
   char createCsvFolder[260];
   VoSqlElement* kabukaDb;  // owned
-  char kabuplusId[260];
-  char kabuplusPw[260];
+  char kabuplusId[kKabuPlusFieldSize];
+  char kabuplusPw[kKabuPlusFieldSize];
   char kabukaDbFolder[260];
   char buckupFolder[260];
   int syncDunmorrowkaDb;

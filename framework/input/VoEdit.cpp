@@ -7,6 +7,8 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <map>
+
 #include "base/VoCounters.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
@@ -302,8 +304,33 @@ void VoEdit::SetESRight(int flag) { ChangeStyle(hWnd, ES_RIGHT, flag); }
 
 void VoEdit::SetESCenter(int flag) { ChangeStyle(hWnd, ES_CENTER, flag); }
 
+namespace {
+// The limits the shared edits had before an element's own limit replaced them, by window.
+std::map<HWND, LRESULT>& OwnLimits() {
+  static std::map<HWND, LRESULT> limits;
+  return limits;
+}
+
+// Gives a lent edit the limit of the element it now serves, or its own limit back.
+void LendLimit(HWND hwnd, const VoPanelControlElement* element) {
+  if (!hwnd) return;
+  const int limit = VoElementEditLimit(element);
+  auto own = OwnLimits().find(hwnd);
+  if (limit > 0) {
+    if (own == OwnLimits().end()) OwnLimits()[hwnd] = SendMessageA(hwnd, EM_GETLIMITTEXT, 0, 0);
+    SendMessageA(hwnd, EM_LIMITTEXT, (WPARAM)limit, 0);
+  } else if (own != OwnLimits().end()) {
+    SendMessageA(hwnd, EM_LIMITTEXT, (WPARAM)own->second, 0);
+    OwnLimits().erase(own);
+  }
+}
+}  // namespace
+
 void VoEdit::TakeElementValue(VoPanelControlElement* element, HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (element) SetCaption(element->GetCaption());
+  if (element) {
+    LendLimit(hwnd, element);
+    SetCaption(element->GetCaption());
+  }
   VoEdit::OnSetFocus(hwnd, wParam, lParam);
 }
 

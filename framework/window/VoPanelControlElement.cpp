@@ -7,6 +7,8 @@
 
 #include <string.h>
 
+#include <map>
+
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoControl.h"
@@ -102,6 +104,8 @@ VoPanelControlElement::VoPanelControlElement()
 }
 
 VoPanelControlElement::~VoPanelControlElement() {
+  // A later element made at the same address must not inherit the limit.
+  VoSetElementEditLimit(this, 0);
   ForgetFormulaLinks();
   delete suusikiList;
   delete parentList;
@@ -307,4 +311,25 @@ void VoPanelControlElement::SendToForm(int number) {
 void VoPanelControlElement::SendToListener(int number) {
   if (listener == nullptr || listener->GetHWND() == nullptr) return;
   SendMessageA(listener->GetHWND(), WM_COMMAND, (WPARAM)number, (LPARAM)this);
+}
+
+namespace {
+// Elements live and edit on the thread of their window, as the shared edits do.
+std::map<const VoPanelControlElement*, int>& EditLimits() {
+  static std::map<const VoPanelControlElement*, int> limits;
+  return limits;
+}
+}  // namespace
+
+void VoSetElementEditLimit(const VoPanelControlElement* element, int characters) {
+  if (characters > 0) {
+    EditLimits()[element] = characters;
+  } else {
+    EditLimits().erase(element);
+  }
+}
+
+int VoElementEditLimit(const VoPanelControlElement* element) {
+  auto found = EditLimits().find(element);
+  return found == EditLimits().end() ? 0 : found->second;
 }

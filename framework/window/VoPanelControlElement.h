@@ -289,3 +289,12 @@ class VOFC_API VoPanelControlElement : public VoListXElement {
   char* initCaptionCopy;  // owned: what GetInitCaption() handed out last
   char* strValue;         // owned: what GetElementStrValue() handed out last
 };
+
+// The most characters a field takes while it borrows the drawing area's shared edit: a field kept
+// in a fixed buffer sets it, so that typing and pasting stop where the buffer ends. The edit
+// takes it each time it is lent to the element, and another element gets the edit's own limit
+// back. Kept beside the element (the element's fields are fixed); zero removes it, as the
+// element's end does.
+VOFC_API void VoSetElementEditLimit(const VoPanelControlElement* element, int characters);
+// The element's limit, or zero for none.
+VOFC_API int VoElementEditLimit(const VoPanelControlElement* element);

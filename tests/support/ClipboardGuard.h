@@ -6,6 +6,8 @@
 #include <string.h>
 #include <string>
 
+#include "window/VoPanelControlElement.h"
+
 // Holds a machine-wide named mutex for its lifetime (an abandoned one counts as taken).
 class NamedLock {
  public:
@@ -77,4 +79,21 @@ inline std::string ClipboardText(const ClipboardOwnerWindow& owner) {
   }
   CloseClipboard();
   return text;
+}
+
+// Pastes text over the whole value of a canvas element as a person does: the element starts
+// editing in its shared edit, Ctrl+A and Ctrl+V go there, and the element ends editing. False
+// when the clipboard did not open or no edit took the focus.
+inline bool PasteOverElement(const ClipboardOwnerWindow& owner, VoPanelControlElement* element,
+                             const std::string& text) {
+  if (!PutClipboardText(owner, text)) return false;
+  element->isFocus(1);
+  HWND edit = GetFocus();
+  char kind[16] = "";
+  GetClassNameA(edit, kind, sizeof kind);
+  if (_stricmp(kind, "Edit") != 0) return false;
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, WM_PASTE, 0, 0);
+  element->isFocus(0);
+  return true;
 }

@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "shell/pages/VoSetteiChartPages.h"
 
+#include <cstring>
 #include <string>
 
 #include "VoSetteiPageParts.h"
@@ -10,6 +11,7 @@
 #include "gdi/VoSharedResources.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/ServicePassword.h"
+#include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 
 namespace {
@@ -32,6 +34,15 @@ void Fill(VoPanelControlElement* e, const char* text) {
   e->SetInitCaption(VoTextArg(text));
 }
 
+// The field's text as the application object keeps it and the next start reads it back, cut at
+// a character; the field shows what is kept.
+std::string KeptAccountText(VoPanelControlElement* e) {
+  const char* text = e->GetCaption();
+  std::string kept(text, VoSjisFitLength(text, ChartApliElement::kKabuPlusFieldSize - 1));
+  if (kept.size() != strlen(text)) e->SetCaption(VoTextArg(kept.c_str()));
+  return kept;
+}
+
 void Check(VoPanelCheckBoxElement* box, int on) {
   box->isSelect(on ? 1 : 0);
   box->SetInitSelect(on ? 1 : 0);
@@ -52,11 +63,14 @@ VoSetteiKabukaDataPanel::VoSetteiKabukaDataPanel(char* caption, int x, int y, in
   idLb = FieldLabel(this, "ユーザーID：");
   idEd = CreateVoPanelHankakuEditElement(kEmpty, 0, 0, 0, 0);
   if (apli) InitEditElm(apli, idEd);
+  // The edit takes no more than the application object keeps (a character is at least a byte).
+  VoSetElementEditLimit(idEd, ChartApliElement::kKabuPlusFieldSize - 1);
   AddToTabOrder(this, idEd);
   AddToEdited(this, idEd);
   passLb = FieldLabel(this, "パスワード：");
   passEd = CreateVoPanelPassEditElement(kEmpty, 0, 0, 0, 0);
   if (apli) InitEditElm(apli, passEd);
+  VoSetElementEditLimit(passEd, ChartApliElement::kKabuPlusFieldSize - 1);
   AddToTabOrder(this, passEd);
   AddToEdited(this, passEd);
   eyeBt = CreateVoPanelPassIconButtonElement(VoTextArg("パスワード表示"), 0, 0, 0, 0);
@@ -101,8 +115,8 @@ void VoSetteiKabukaDataPanel::InitPanel() {
 }
 
 void VoSetteiKabukaDataPanel::Update() {
-  std::string id = idEd->GetCaption();
-  std::string password = passEd->GetCaption();
+  std::string id = KeptAccountText(idEd);
+  std::string password = KeptAccountText(passEd);
   // The password is kept protected with the user's key; one that cannot be protected is not
   // kept at all.
   std::string sealed = ProtectServicePassword(password.c_str());

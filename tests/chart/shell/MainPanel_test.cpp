@@ -32,9 +32,11 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/ServicePassword.h"
+#include "shell/ChartSettings.h"
 #include "../../settings/SettingsRig.h"
 #include "MainPanelRig.h"
 #include "../graph/ChartTestData.h"
+#include "ClipboardGuard.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
 #include "RecordingWindow.h"
@@ -378,6 +380,56 @@ TEST(MainPanel, SavingTheKabuPlusPageStoresTheAccount) {
   SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
   EXPECT_EQ(ReadKoumoku(rig.settei, "kabupluspw"), "");
   EXPECT_STREQ(rig.apli.GetKabuPlusPw(), "");
+}
+
+// A user ID and password pasted long into the KABU+ page: each edit takes no more characters
+// than the account keeps bytes, the save cuts a double-byte text at a character to what is kept
+// and shows that, and the next start reads both back as the page shows them.
+struct LongAccountCase {
+  const char* name;
+  std::string pasted;
+  std::string taken;  // what the edit takes of the paste
+  std::string kept;   // what the save keeps, and the page shows
+};
+
+TEST(MainPanel, AKabuPlusAccountPastedLongIsReadBackAtTheNextStartAsThePageShowsIt) {
+  const int keeps = ChartApliElement::kKabuPlusFieldSize - 1;
+  std::string wide;
+  for (int i = 0; i < 150; ++i) wide += "パ";
+  const std::string oddWide = std::string(keeps - 1, 'a') + "あい";
+  const LongAccountCase cases[] = {
+      {"single-byte", std::string(300, 'u'), std::string(keeps, 'u'), std::string(keeps, 'u')},
+      {"double-byte", wide, wide, wide.substr(0, keeps - 1)},
+      {"a double-byte character across the end", oddWide, oddWide.substr(0, keeps - 1) + "あ",
+       std::string(keeps - 1, 'a')},
+  };
+  ClipboardLock lock;
+  ClipboardOwnerWindow owner;
+  for (const LongAccountCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelRig rig;
+    rig.Click("設定");
+    rig.ChooseSetteiRow("KABU+設定情報");
+    VoSetteiKabukaDataPanel* page = rig.panel->GetKabuPlusPage();
+    VoPanelEditElement* fields[] = {page->GetIdEdit(), page->GetPassEdit()};
+    for (VoPanelEditElement* field : fields) {
+      ASSERT_TRUE(PasteOverElement(owner, field, c.pasted));
+      const std::string taken = field->GetCaption();
+      EXPECT_EQ(taken.size(), c.taken.size());
+      EXPECT_EQ(taken, c.taken);
+    }
+    SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+    EXPECT_EQ(rig.status.Text(), "データーを保存しました。");
+    EXPECT_EQ(std::string(page->GetIdEdit()->GetCaption()), c.kept);
+    EXPECT_EQ(std::string(page->GetPassEdit()->GetCaption()), c.kept);
+    // The next start reads the settings database into a fresh account.
+    rig.apli.SetKabuPlusId("");
+    rig.apli.SetKabuPlusPw("");
+    ChartStartSettings start;
+    ASSERT_EQ(ReadChartSettings(&rig.apli, &start), 1);
+    EXPECT_EQ(std::string(rig.apli.GetKabuPlusId()), c.kept);
+    EXPECT_EQ(std::string(rig.apli.GetKabuPlusPw()), c.kept);
+  }
 }
 
 // A save that cannot reach the settings database says so and leaves the page edited; the

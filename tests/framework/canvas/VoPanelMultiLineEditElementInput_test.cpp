@@ -2,7 +2,7 @@
 // press inside the box lays the shared multi-line edit over it (grown to a long value with the
 // expand flag) showing the value; the focus leaving the edit hands the typed lines back with a
 // change reported once. Elements replaced or deleted while editing keep their text and leave
-// no edit bound to them.
+// no edit bound to them. An element's own limit holds in the edit only while it edits.
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "canvas/VoPanelMultiLineEditElement.h"
@@ -192,6 +192,35 @@ TEST(VoPanelMultiLineEditing, AnotherElementStartingKeepsTheFirstOnesTyping) {
   EXPECT_EQ(rig.shared->GetListenerPanelElm(), b);
   EXPECT_EQ(TextOf(rig.shared->GetHWND()), "other");
   EXPECT_EQ(PlaceOf(rig.shared->GetHWND()).y, 120 - 11 + 1);
+}
+
+// An element's own limit holds in the shared edit only while that element edits: the next
+// element to borrow the edit has the edit's own limit again, and typing past a limit is cut.
+TEST(VoPanelMultiLineEditing, AnElementsOwnLimitHoldsOnlyWhileItEdits) {
+  MemoRig rig("");
+  VoPanelMultiLineEditElement* b = rig.form.CreateVoPanelMultiLineEditElement(kOther, 20, 120, 160, 60);
+  b->Show(rig.area, 10);
+  HWND edit = rig.shared->GetHWND();
+  const LRESULT own = SendMessageA(edit, EM_GETLIMITTEXT, 0, 0);
+  ASSERT_GT(own, 10);
+  VoSetElementEditLimit(rig.e, 5);
+  const struct {
+    const char* name;
+    VoPanelMultiLineEditElement* element;
+    LRESULT limit;
+    const char* kept;
+  } steps[] = {{"limited", rig.e, 5, "12345"}, {"other", b, own, "1234567890"}, {"limited again", rig.e, 5, "12345"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.element->isFocus(1);
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0), step.limit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, EM_REPLACESEL, TRUE, (LPARAM) "1234567890");
+    step.element->isFocus(0);
+    PumpMessages(10);
+    EXPECT_STREQ(step.element->GetCaption(), step.kept);
+  }
 }
 
 TEST(VoPanelMultiLineEditing, AnElementDeletedWhileEditingLeavesTheEditUnbound) {

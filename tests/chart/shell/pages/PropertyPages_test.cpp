@@ -30,6 +30,7 @@
 #include "workspace/Bunseki.h"
 #include "workspace/KeisenList.h"
 #include "../../graph/ChartTestData.h"
+#include "ClipboardGuard.h"
 
 #include <cstdio>
 #include <fstream>
@@ -694,6 +695,37 @@ TEST(MemoProp, ASaveAfterTheMemoWasFreedFindsItAgainOrWritesNothing) {
   ASSERT_EQ(answerer.count(), 1);
   EXPECT_NE(answerer.last()->text.find("保存されませんでした"), std::string::npos);
   EXPECT_EQ(rig.doc->GetCurrentStep(), step + 1);
+}
+
+// A long text pasted into the memo: the edit takes no more than the memo keeps, and the saved
+// memo is what the page showed.
+TEST(MemoProp, ALongPasteIsTakenOnlyAsFarAsTheMemoKeepsAndSavedAsShown) {
+  const int chars = (MemoProp::kTextSize - 1) / 2;
+  std::string narrow, wide;
+  for (int i = 0; i < 1000; ++i) narrow += "memo ";
+  for (int i = 0; i < 3000; ++i) wide += i % 10 == 9 ? "。" : "メ";
+  const struct {
+    const char* name;
+    std::string pasted;
+    std::string taken;
+  } cases[] = {
+      {"single-byte", narrow, narrow.substr(0, chars)},
+      {"double-byte", wide, wide.substr(0, chars * 2)},
+  };
+  ClipboardLock lock;
+  ClipboardOwnerWindow owner;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoRig rig;
+    ASSERT_TRUE(rig.OpenMemo());
+    ASSERT_TRUE(PasteOverElement(owner, rig.page->GetEdit(), c.pasted));
+    const std::string shown = rig.page->GetEdit()->GetCaption();
+    EXPECT_EQ(shown.size(), c.taken.size());
+    EXPECT_EQ(shown, c.taken);
+    rig.Confirm(rig.page);
+    ASSERT_TRUE(rig.Closed());
+    EXPECT_EQ(std::string(rig.memo->text), shown);
+  }
 }
 
 TEST(MemoProp, ExportWritesTheTextByteForByte) {
