@@ -27,7 +27,7 @@ to <work>/users/<id>/requests.log, as "path<TAB>Authorization header" lines.
   chunkcut  no length announced (chunked), the file's first half sent, the connection closed
             without the last chunk
   endless   no length announced (chunked), the file's rows sent again and again until the
-            client goes away
+            client goes away (or, at most, 64 MB have gone)
 
 The server binds the port it is given (0: any free one) and writes the port it got to
 --port-file once it listens.
@@ -44,6 +44,8 @@ import ssl
 import sys
 import time
 
+# The endless mode's body ends here: twice the largest body the chart program takes.
+ENDLESS_LIMIT = 64 * 1024 * 1024
 PATH_RE = re.compile(r"^/kabu\.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_(\d{8})\.csv$")
 HTML_PAGE = (
     "<!DOCTYPE html>\r\n<html lang=\"ja\"><head><meta charset=\"Shift_JIS\"><title>KABU+</title></head>"
@@ -248,9 +250,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self._start_chunked()
             rows = body[body.index(b"\r\n") + 2:] * 64
             self._chunk(body)
+            # Wine's WinINet, closing a request whose body is still coming, reads on while data
+            # is waiting: a stream that never let the client's socket run dry would hold the
+            # close for ever. So the rows come at a network's pace, not loopback's, and end
+            # (with the last chunk) at twice the largest body the client takes.
+            sent = len(body)
             try:
-                while True:
+                while sent < ENDLESS_LIMIT:
                     self._chunk(rows)
+                    sent += len(rows)
+                    time.sleep(0.01)
+                self._chunk(b"")
             except OSError:
                 self.close_connection = True
         elif mode.startswith("slow"):
