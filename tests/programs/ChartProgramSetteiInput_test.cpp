@@ -142,8 +142,8 @@ void ExpectBarsAlike(const chart_pixels::ScreenShot& shot, const char* what) {
   EXPECT_LE(bottoms.size(), 2u) << what << ": candle bottoms at rows " << Listed(bottoms);
 }
 
-// The code-list page opened from the settings tab's tree and its 保存 pressed, then ホーム.
-void SaveTheCodeListPage(HWND main, DWORD pid) {
+// The code-list page opened from the settings tab's tree and its 保存 pressed.
+void PressSaveOnTheCodeListPage(HWND main, DWORD pid) {
   HWND settings = ShownTab(main, pid, "設定");
   ASSERT_NE(settings, nullptr);
   RECT r;
@@ -166,12 +166,24 @@ void SaveTheCodeListPage(HWND main, DWORD pid) {
   PersonClick(save);
   PumpMessages(1500);
   SaveScreenShotIfAsked("program_codelist_saved");
+}
+
+// ホーム clicked: the charts shown again.
+void BackHome(HWND main, DWORD pid) {
+  RECT r;
   HWND home = ShownTab(main, pid, "ホーム");
   ASSERT_NE(home, nullptr);
   GetWindowRect(home, &r);
   PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
   ASSERT_TRUE(PumpUntil([&] { return FirstVisible(main, pid, "VoSetteiCodePanel") == nullptr; }, 10000))
       << "ホーム shows the charts again";
+}
+
+// The code-list page's 保存, then ホーム.
+void SaveTheCodeListPage(HWND main, DWORD pid) {
+  PressSaveOnTheCodeListPage(main, pid);
+  if (testing::Test::HasFatalFailure()) return;
+  BackHome(main, pid);
 }
 
 // The period's tab (0 日足, 1 週足, 2 月足) clicked; its chart as shown. The tabs stand at the
@@ -260,6 +272,53 @@ TEST(ChartProgramSetteiInput, ASavedCodeListKeepsEveryCodesSplits) {
     ExpectBarsAlike(now, kPeriods[i]);
     EXPECT_FALSE(now.pixels == atStart[i].pixels) << kPeriods[i] << ": 1332's chart shows, not 1301's";
   }
+  EXPECT_TRUE(p.Close(main));
+  RemoveTree(DataRoot());
+}
+
+// The code list emptied under the running program (a spreadsheet saved with no rows): 保存 on
+// its page says the list could not be read, in a box over the program, and the chart still
+// shows the code it showed, with the same candles.
+TEST(ChartProgramSetteiInput, ACodeListThatYieldsNoCodeIsRefusedAndTheChartKept) {
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  WriteCodes({"1301", "1332"}, "1301,極洋,水産・農林業,東証\r\n1332,ニッスイ,水産・農林業,東証\r\n");
+  if (HasFatalFailure()) return;
+  ChartProcess p;
+  HWND main = p.StartInFront(folder.path());
+  ASSERT_NE(main, nullptr);
+  const DWORD pid = p.Id();
+  const chart_pixels::ScreenShot atStart = PeriodChart(main, pid, 0);
+  ASSERT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(atStart)), 0) << "no candles at start";
+
+  WriteAll(DataRoot() + "\\others\\yahoocode.csv", "");
+  if (HasFatalFailure()) return;
+  PressSaveOnTheCodeListPage(main, pid);
+  if (HasFatalFailure()) return;
+  HWND box = nullptr;
+  const bool said =
+      PumpUntil([&] { return (box = FindBox(pid, "失敗")) != nullptr && IsWindowVisible(box); }, 10000);
+  EXPECT_TRUE(said) << "no word for the refused list";
+  if (said) {
+    EXPECT_NE(BoxText(box).find("読み込めませんでした"), std::string::npos) << BoxText(box);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box stands over the program";
+    SaveScreenShotIfAsked("program_codelist_refused");
+    HWND ok = GetDlgItem(box, IDOK);
+    ASSERT_NE(ok, nullptr);
+    RECT r;
+    GetWindowRect(ok, &r);
+    PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "OK closes the box";
+  }
+
+  BackHome(main, pid);
+  if (HasFatalFailure()) return;
+  const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
+  EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the chart was emptied";
+  EXPECT_TRUE(now.width == atStart.width && now.height == atStart.height && now.pixels == atStart.pixels)
+      << "the chart after the refused list is not the one it showed";
   EXPECT_TRUE(p.Close(main));
   RemoveTree(DataRoot());
 }
