@@ -9,6 +9,7 @@
 #include "text/VoPathText.h"
 #include "window/VoControl.h"
 #include "workspace/ChartApliElement.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
 
 #include <cstdio>
@@ -17,6 +18,10 @@
 namespace {
 
 const size_t kPathSize = 260;
+// How long the merge waits for another reader of the chart database (a backup or a browser
+// the user has open) to let go: the commit needs the file to itself, and a hand-over given up
+// at the first reader waits for the next start.
+const int kMergeBusyTimeoutMs = 5000;
 
 const char kInsertSql[] =
     "INSERT OR IGNORE INTO main.kabukadb (code, date, open, high, low, close, volume)\n"
@@ -81,6 +86,9 @@ void ShowLabel(VoControl* label, const char* text) {
 
 std::string SyncDunmorrowKabukaDb(sqlite3* db, const char* collectorDbPath) {
   if (db == nullptr || collectorDbPath == nullptr) return "ATTACH DATABASE error: no database";
+  // Only the merge waits: the connection's other statements run on the UI thread as before.
+  sqlite3_busy_timeout(db, kMergeBusyTimeoutMs);
+  VoScopeExit noWait([db] { sqlite3_busy_timeout(db, 0); });
   std::string error;
   Exec(db, "PRAGMA temp_store = MEMORY;", nullptr);
   if (!Exec(db, "BEGIN IMMEDIATE;", &error)) {

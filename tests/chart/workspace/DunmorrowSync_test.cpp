@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace DunmorrowSync_test {
@@ -165,6 +166,43 @@ TEST_F(DunmorrowSyncTest, ARenewedDayReplacesOnlyACopyThatStillHoldsTheReplacedV
   Exec(db, "UPDATE kabukadb SET close = 3371, volume = 2600 WHERE date = '2024-06-03';");
   EXPECT_EQ(SyncDunmorrowKabukaDb(db, collector.c_str()), "");
   EXPECT_EQ(Prices()[0], "7203|2024-06-03|3300.0|3390.0|3250.0|3371.0|2600");
+}
+
+// Another reader of the chart database (a backup, a browser the user has open) holds it while
+// the merge commits: the merge waits for it to let go instead of giving the hand-over up until
+// the next start, and afterwards the connection waits for nobody again.
+TEST_F(DunmorrowSyncTest, AReaderHoldingTheChartDatabaseIsWaitedForAtTheCommit) {
+  std::string collector = dir.File("kabuka.db");
+  MakeCollectorDb(collector, kHandOver);
+  const std::string chartDb = sqlite3_db_filename(db, "main");
+  HANDLE holding = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread reader([&] {
+    sqlite3* other = nullptr;
+    if (sqlite3_open(chartDb.c_str(), &other) == SQLITE_OK) {
+      sqlite3_exec(other, "BEGIN; SELECT count(*) FROM kabukadb;", nullptr, nullptr, nullptr);
+      SetEvent(holding);
+      Sleep(700);
+      sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    }
+    SetEvent(holding);
+    sqlite3_close(other);
+  });
+  ASSERT_EQ(WaitForSingleObject(holding, 10000), WAIT_OBJECT_0);
+  const std::string result = SyncDunmorrowKabukaDb(db, collector.c_str());
+  reader.join();
+  CloseHandle(holding);
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(Prices().size(), 3u);
+
+  // The wait was the merge's own: a statement of the connection afterwards is refused at once.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(chartDb.c_str(), &other), SQLITE_OK);
+  Exec(other, "BEGIN; SELECT count(*) FROM kabukadb;");
+  const DWORD asked = GetTickCount();
+  EXPECT_EQ(sqlite3_exec(db, "DELETE FROM kabukadb WHERE code = '6758';", nullptr, nullptr, nullptr), SQLITE_BUSY);
+  EXPECT_LT(GetTickCount() - asked, 1000u);
+  Exec(other, "COMMIT;");
+  sqlite3_close(other);
 }
 
 TEST_F(DunmorrowSyncTest, AHandOverWithoutItsTableRollsBackAndNamesTheStep) {
