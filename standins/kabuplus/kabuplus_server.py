@@ -135,6 +135,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def _start_sized(self, length):
+        """The head of a CSV answer whose body the mode then sends in its own way."""
+        self.send_response(200)
+        self.send_header("Content-Type", "text/csv")
+        self.send_header("Content-Length", str(length))
+        self.end_headers()
+
     def _start_chunked(self):
         self.send_response(200)
         self.send_header("Content-Type", "text/csv")
@@ -217,10 +224,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif mode == "html":
             self._send(200, HTML_PAGE, "text/html; charset=Shift_JIS")
         elif mode == "cut":
-            self.send_response(200)
-            self.send_header("Content-Type", "text/csv")
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
+            self._start_sized(len(body))
             self.wfile.write(body[: len(body) // 2])
             self.wfile.flush()
             self.close_connection = True
@@ -228,10 +232,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.connection.shutdown(socket.SHUT_RDWR)
         elif mode.startswith("trickle"):
             seconds = float(mode.split(":", 1)[1]) if ":" in mode else 60.0
-            self.send_response(200)
-            self.send_header("Content-Type", "text/csv")
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
+            self._start_sized(len(body))
             # A few bytes every quarter second, so that the client always has something coming.
             size = max(1, -(-len(body) // int(seconds * 4)))
             for i in range(0, len(body), size):
@@ -265,10 +266,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.close_connection = True
         elif mode.startswith("slow"):
             seconds = float(mode.split(":", 1)[1]) if ":" in mode else 3.0
-            self.send_response(200)
-            self.send_header("Content-Type", "text/csv")
-            self.send_header("Content-Length", str(len(body)))
-            self.end_headers()
+            self._start_sized(len(body))
             piece = (len(body) + 9) // 10
             for i in range(0, len(body), piece):
                 self.wfile.write(body[i:i + piece])
