@@ -388,8 +388,7 @@ int ChartApliElement::ConnectDataServer() {
   in_addr* server = dataServer.GetAddress();
   {
     std::lock_guard<std::mutex> guard(dataServerLock);
-    FetchReferenceFiles(this);
-    NoteReferenceFetch(this, GetToday(), false);
+    NoteReferenceFetch(this, GetToday(), FetchReferenceFiles(this) == 1 ? kReferenceFetched : kReferenceTransferFailed);
   }
   DownloadServerFile(this, "/others", "bunseki.csv", othersFolder, server);
   if (codeAuto == 1) DownloadServerFile(this, "/others", "yahoocode.csv", othersFolder, server);

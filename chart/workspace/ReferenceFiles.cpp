@@ -12,6 +12,7 @@
 #include "base/VoShellFiles.h"
 #include "data/files/VoCsvFile.h"
 #include "lists/VoStringListX.h"
+#include "text/VoDate.h"
 #include "text/VoPathText.h"
 #include "workspace/Bunkatsu.h"
 #include "workspace/ChartApliElement.h"
@@ -23,14 +24,8 @@ const char kReferenceServerMissedText[] =
 namespace {
 
 const char kSplitFileName[] = "bunkatsudata.csv";
-
-bool IsIsoDate(const char* s) {
-  if (s == nullptr || strlen(s) != 10 || s[4] != '-' || s[7] != '-') return false;
-  for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (s[i] < '0' || s[i] > '9') return false;
-  }
-  return true;
-}
+// How long a renewal that left something missing waits before the roads try again that day.
+const DWORD kSameDayRetryMs = 60 * 60 * 1000;
 
 void LogServerMissed(ChartApliElement* apli) {
   DataServerLink* link = apli->GetDataServer();
@@ -39,25 +34,31 @@ void LogServerMissed(ChartApliElement* apli) {
   apli->UpdLog(line);
 }
 
-// The local calendar has run out: the data server may have published the days after it.
-bool CalendarEndsBefore(ChartApliElement* apli, const std::string& today) {
-  char path[ChartApliElement::kPathSize];
-  if (!VoJoinPath(path, sizeof(path), apli->GetMarketdayFolder(), "marketday_jpn.csv")) return false;
-  const std::string last = LastMarketDayOfFile(path);
-  return !last.empty() && last < today;
+bool Due(ReferenceFilesState* state, const std::string& today) {
+  std::lock_guard<std::mutex> guard(state->lock);
+  return ReferenceRenewalDue(state->last, today, GetTickCount());
 }
 
 }  // namespace
 
-std::string LastMarketDayOfFile(const char* path) {
-  if (path == nullptr || !VoFileExists(path)) return "";
+std::vector<std::string> ReadMarketDays(const std::string& path) {
+  std::vector<std::string> days;
+  if (!VoFileExists(path.c_str())) return days;
   VoStringListXList rows;
-  std::vector<char> file(path, path + strlen(path) + 1);
-  if (ReadCsvFileInfo(&rows, file.data(), const_cast<char*>("Shift-JIS"), ',') != 1) return "";
-  std::string last;
+  std::vector<char> file(path.begin(), path.end());
+  file.push_back('\0');
+  if (ReadCsvFileInfo(&rows, file.data(), const_cast<char*>("Shift-JIS"), ',') != 1) return days;
   for (VoListXElement* e = rows.GetFirstElement(); e; e = e->GetNextElement()) {
     VoStringXElement* first = static_cast<VoStringListX*>(e)->GetFirstElement();
-    if (first != nullptr && IsIsoDate(first->GetStr()) && last < first->GetStr()) last = first->GetStr();
+    if (first != nullptr) days.push_back(first->GetStr());
+  }
+  return days;
+}
+
+std::string LastMarketDayOfFile(const std::string& path) {
+  std::string last;
+  for (const std::string& day : ReadMarketDays(path)) {
+    if (VoIsIsoDateText(day.c_str()) && last < day) last = day;
   }
   return last;
 }
@@ -70,10 +71,26 @@ int FetchReferenceFiles(ChartApliElement* apli) {
   return days && splits;
 }
 
-void NoteReferenceFetch(ChartApliElement* apli, const std::string& today, bool missed) {
+void NoteReferenceFetch(ChartApliElement* apli, const std::string& today, ReferenceOutcome outcome) {
+  ReferenceAttempt attempt;
+  attempt.day = today;
+  attempt.missed = outcome == kReferenceServerMissed;
+  attempt.failed = outcome == kReferenceTransferFailed;
+  char path[ChartApliElement::kPathSize];
+  if (VoJoinPath(path, sizeof(path), apli->GetMarketdayFolder(), "marketday_jpn.csv")) {
+    attempt.calendarEnd = LastMarketDayOfFile(path);
+  }
+  attempt.tick = GetTickCount();
   ReferenceFilesState* state = apli->GetReferenceFiles();
-  VoStrCopy(state->lastDay, sizeof(state->lastDay), today.c_str());
-  state->lastMissed = missed;
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->last = attempt;
+}
+
+bool ReferenceRenewalDue(const ReferenceAttempt& last, const std::string& today, DWORD now) {
+  if (today != last.day) return true;
+  if (last.missed) return false;
+  const bool calendarRunOut = !last.calendarEnd.empty() && last.calendarEnd < today;
+  return (last.failed || calendarRunOut) && now - last.tick >= kSameDayRetryMs;
 }
 
 ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& today) {
@@ -81,21 +98,21 @@ ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& 
   DataServerLink* link = apli->GetDataServer();
   // Without an account there is no server to ask, at start or here.
   if (link->GetUser()[0] == '\0') return renewal;
-  std::lock_guard<std::mutex> guard(apli->GetDataServerLock());
   ReferenceFilesState* state = apli->GetReferenceFiles();
-  const bool newDay = today != state->lastDay;
-  if (!newDay && (state->lastMissed || !CalendarEndsBefore(apli, today))) return renewal;
+  if (!Due(state, today)) return renewal;
+  std::lock_guard<std::mutex> guard(apli->GetDataServerLock());
+  // Another road may have renewed while this one waited for the session.
+  if (!Due(state, today)) return renewal;
   // The session kept since the start is checked with NOOP and made again when the server
   // dropped it; a server that cannot be reached leaves the local copies as they are. The road
   // says so in its own text: the reconnect's caption would stand over it in the status bar.
   if (!DataServerKeepAlive(apli, "/marketday", link->GetAddress(), nullptr)) {
     LogServerMissed(apli);
-    NoteReferenceFetch(apli, today, true);
+    NoteReferenceFetch(apli, today, kReferenceServerMissed);
     renewal.serverMissed = true;
     return renewal;
   }
-  renewal.fetched = FetchReferenceFiles(apli) == 1;
-  NoteReferenceFetch(apli, today, false);
+  NoteReferenceFetch(apli, today, FetchReferenceFiles(apli) == 1 ? kReferenceFetched : kReferenceTransferFailed);
   return renewal;
 }
 

@@ -7,6 +7,7 @@
 #include "workspace/KeisenList.h"
 #include "workspace/KeisenLoad.h"
 #include "workspace/KeisenPeriods.h"
+#include "text/VoDate.h"
 
 #include <climits>
 #include <cmath>
@@ -26,16 +27,6 @@ std::string Trimmed(const std::string& text) {
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
   return text.substr(begin, end - begin);
-}
-
-// yyyy-mm-dd, digits where digits belong.
-bool IsDateText(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (i == 4 || i == 7) continue;
-    if (text[i] < '0' || text[i] > '9') return false;
-  }
-  return true;
 }
 
 // A decimal number and nothing else.
@@ -112,7 +103,7 @@ int ParseTodayReply(const std::string& reply, const char* todayDate, TodayQuote*
     start = comma + 1;
   }
   if (fields.size() != 7) return 0;
-  const std::string& date = IsDateText(fields[0]) ? fields[0] : fields[1];
+  const std::string& date = VoIsIsoDateText(fields[0].c_str()) ? fields[0] : fields[1];
   if (date != todayDate) return 0;
   TodayQuote q;
   if (!ReadPrice(fields[2], &q.open) || !ReadPrice(fields[3], &q.high) || !ReadPrice(fields[4], &q.low) ||

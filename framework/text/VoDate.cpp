@@ -429,3 +429,11 @@ std::string DateOfNowPlus(__int64 seconds) {
 std::string getTodayDate() { return DateOfNowPlus(0); }
 std::string getYesterdayDate() { return DateOfNowPlus(-kSecondsPerDay); }
 std::string getTomorrowDate() { return DateOfNowPlus(kSecondsPerDay); }
+
+bool VoIsIsoDateText(const char* text) {
+  if (text == nullptr || strlen(text) != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}

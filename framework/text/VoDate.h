@@ -69,5 +69,8 @@ VOFC_API void formatDateWithWeekday(__int64 time, const char* format, const char
 VOFC_API int isSunday(__int64 time);
 VOFC_API int isSaturday(__int64 time);
 VOFC_API std::string getTodayDate();
+// Whether the text has the shape of a table's date, yyyy-mm-dd with digits where digits belong
+// (the day itself is not checked against the calendar).
+VOFC_API bool VoIsIsoDateText(const char* text);
 VOFC_API std::string getYesterdayDate();
 VOFC_API std::string getTomorrowDate();

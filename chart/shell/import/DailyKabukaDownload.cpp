@@ -17,9 +17,8 @@
 #include <random>
 
 #include "base/VoScopeGuard.h"
-#include "data/files/VoCsvFile.h"
-#include "lists/VoStringListX.h"
 #include "text/VoBase64.h"
+#include "text/VoDate.h"
 #include "text/VoPathText.h"
 #include "workspace/ChartCommands.h"
 #include "workspace/ReferenceFiles.h"
@@ -55,14 +54,6 @@ const size_t kMaxBodyBytes = 32u * 1024u * 1024u;
 const DWORD kCancelGraceMs = 5000;
 
 using InternetHandle = VoFreed<void, InternetCloseHandle>;
-
-bool IsIsoDate(const std::string& s) {
-  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
-  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (s[i] < '0' || s[i] > '9') return false;
-  }
-  return true;
-}
 
 std::string Compact(const std::string& isoDate) {
   return isoDate.substr(0, 4) + isoDate.substr(5, 2) + isoDate.substr(8, 2);
@@ -109,14 +100,14 @@ std::string KabuPlusLastStoredDate(sqlite3* db) {
 }
 
 std::string KabuPlusStartDate(const std::string& lastStored, const std::string& oneYearBack) {
-  return IsIsoDate(lastStored) && lastStored > oneYearBack ? lastStored : oneYearBack;
+  return VoIsIsoDateText(lastStored.c_str()) && lastStored > oneYearBack ? lastStored : oneYearBack;
 }
 
 std::vector<std::string> KabuPlusDownloadDays(const std::vector<std::string>& marketDays, const std::string& start,
                                               const std::string& today) {
   std::vector<std::string> days;
   for (const std::string& d : marketDays) {
-    if (IsIsoDate(d) && d > start && d <= today) days.push_back(Compact(d));
+    if (VoIsIsoDateText(d.c_str()) && d > start && d <= today) days.push_back(Compact(d));
   }
   // The file is kept in order by the data server; a line out of place must not end the list.
   std::sort(days.begin(), days.end());
@@ -162,8 +153,13 @@ bool KabuPlusBodyIsWhole(const std::string& body) {
     size_t end = body.find('\n', at);
     size_t next = end + 1;
     if (end > at && body[end - 1] == '\r') --end;
+    // A blank line says nothing of the cut; the registration passes over it too.
+    if (end == at) {
+      at = next;
+      continue;
+    }
     const size_t fields = FieldsOfLine(body, at, end);
-    if (at == 0) {
+    if (titleFields == 0) {
       titleFields = fields;
     } else if (fields != titleFields) {
       return false;
@@ -195,19 +191,8 @@ void DailyKabukaDownloadJob::Run() {
 }
 
 bool DailyKabukaDownloadJob::FetchDays() {
-  std::vector<std::string> marketDays;
-  {
-    VoStringListXList rows;
-    std::string path = input.marketDayFile;
-    if (ReadCsvFileInfo(&rows, &path[0], const_cast<char*>("Shift-JIS"), ',') == 1) {
-      for (VoListXElement* e = rows.GetFirstElement(); e; e = e->GetNextElement()) {
-        VoStringXElement* first = static_cast<VoStringListX*>(e)->GetFirstElement();
-        if (first) marketDays.push_back(first->GetStr());
-      }
-    }
-  }
-  const std::vector<std::string> days =
-      KabuPlusDownloadDays(marketDays, KabuPlusStartDate(input.lastStored, input.oneYearBack), input.today);
+  const std::vector<std::string> days = KabuPlusDownloadDays(
+      ReadMarketDays(input.marketDayFile), KabuPlusStartDate(input.lastStored, input.oneYearBack), input.today);
 
   InternetHandle session(InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (session.Get() == nullptr) {

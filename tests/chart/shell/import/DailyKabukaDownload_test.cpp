@@ -86,6 +86,10 @@ TEST(KabuPlusDays, WhatCountsAsAWholeBodyWithoutALength) {
       {3, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r\n6758,ソニ", false},
       {4, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r", false},
       {5, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r\n6758,\r\n", false},
+      // Blank lines, at the end or between rows, are passed over as the registration does.
+      {8, "SC,名称,株価\r\n7203,トヨタ自動車,2650.0\r\n\r\n", true},
+      {9, "\r\nSC,名称,株価\r\n\r\n7203,トヨタ自動車,2650.0\n", true},
+      {10, "SC,名称,株価\r\n\r\n", false},
       // The title alone, or nothing.
       {6, "SC,名称,株価\r\n", false},
       {7, "", false},
