@@ -123,6 +123,13 @@ void DefaultCsvKabukaLayout(CsvKabukaLayout* l) {
   VoStrCopy(l->zeroText, sizeof(l->zeroText), "-");
 }
 
+void PlainCsvKabukaLayout(const int (&columns)[kKabukaFields], const char* path, CsvKabukaLayout* l) {
+  DefaultCsvKabukaLayout(l);
+  for (int k = 0; k < kKabukaFields; ++k) l->columns[k] = columns[k];
+  l->firstLine = 1;
+  VoStrCopy(l->encoding, sizeof(l->encoding), CsvKabukaEncodingByMark(path));
+}
+
 const char* CsvKabukaEncodingByMark(const char* path) {
   unsigned char head[3] = {0, 0, 0};
   DWORD got = 0;

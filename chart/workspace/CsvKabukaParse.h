@@ -37,6 +37,9 @@ struct CsvKabukaLayout {
 // The layout of a new data import tab: comma, double quote, columns 1, 5, 10, 11, 12, 6, 14,
 // titles SC, 日付, 始値, 高値, 安値, 株価, 出来高, line 2, Shift-JIS, "-".
 void DefaultCsvKabukaLayout(CsvKabukaLayout* layout);
+// The layout of a plain price file the user keeps (the own-code price file, today's file): the
+// columns given, from its first line, in the code its byte-order mark names.
+void PlainCsvKabukaLayout(const int (&columns)[kKabukaFields], const char* path, CsvKabukaLayout* layout);
 
 struct CsvKabukaRow {
   int line;   // the file's line (from 1) the row starts on

@@ -54,11 +54,8 @@ const size_t kNoticeLines = 10;
 
 int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaError>* problems) {
   CsvKabukaLayout layout;
-  DefaultCsvKabukaLayout(&layout);
   const int columns[kKabukaFields] = {0, 1, 2, 3, 4, 5, 6};
-  for (int k = 0; k < kKabukaFields; ++k) layout.columns[k] = columns[k];
-  layout.firstLine = 1;
-  VoStrCopy(layout.encoding, sizeof(layout.encoding), CsvKabukaEncodingByMark(path));
+  PlainCsvKabukaLayout(columns, path, &layout);
   std::vector<UserCsvDay> days;
   CsvKabukaError fileError;
   int read = ReadCsvKabukaFile(

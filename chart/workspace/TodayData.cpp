@@ -158,11 +158,8 @@ int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path, c
   // Cells as the registration of a price file reads them: quoted cells, thousands separators
   // and a byte-order mark's code.
   CsvKabukaLayout layout;
-  DefaultCsvKabukaLayout(&layout);
   const int columns[kKabukaFields] = {2, 1, 3, 4, 5, 6, 7};  // code, date, open, high, low, close, volume
-  for (int k = 0; k < kKabukaFields; ++k) layout.columns[k] = columns[k];
-  layout.firstLine = 1;
-  VoStrCopy(layout.encoding, sizeof(layout.encoding), CsvKabukaEncodingByMark(path));
+  PlainCsvKabukaLayout(columns, path, &layout);
   int taken = 0;
   ReadCsvKabukaFile(
       path, layout,
