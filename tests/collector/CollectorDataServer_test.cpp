@@ -39,8 +39,6 @@ class CollectorDataServer : public testing::Test {
     server_.serverKey = WinePath(state.Get("server_key"));
     server_.root = WinePath(state.Get("tls_root"));
     server_.port = state.Get("tls_port");
-    std::string ca = state.Get("ca_file");
-    pki_ = ca.substr(0, ca.find_last_of('/'));
     init_OpenSSL();
     seed_prng();
     VoSSLSetCAFile(const_cast<char*>(server_.caFile.c_str()));
@@ -76,7 +74,6 @@ class CollectorDataServer : public testing::Test {
   }
 
   DataServer server_;
-  std::string pki_;
 };
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -246,7 +243,7 @@ TEST_F(CollectorDataServer, ACutReferenceFileLeavesTheOldFileAndIsLogged) {
 // stop and the close are not held for the sum of them.
 TEST_F(CollectorDataServer, AStopEndsTheRenewalOnASilentServerAtTheNextExchange) {
   ScopedTempDir dir("dataserversilent");
-  TlsNoopPeer peer(WinePath(pki_ + "/server.pem"), WinePath(pki_ + "/server.key"));
+  TlsNoopPeer peer(server_.serverCert, server_.serverKey);
   ASSERT_TRUE(peer.ok());
   CollectorApliElement app;
   UsePeer(&app, dir, peer.port());

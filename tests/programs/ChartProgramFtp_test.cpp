@@ -33,7 +33,6 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
   std::string ca = state.Get("ca_file");
-  std::string pki = ca.substr(0, ca.find_last_of('/'));
   WSADATA wsa;
   ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
   ProgramFolder folder;
@@ -42,7 +41,7 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
   for (const GoodbyeCase& c : kGoodbyeCases) {
     SCOPED_TRACE(c.id);
     RemoveTree(DataRoot());
-    TlsNoopPeer peer(WinePath(pki + "/server.pem"), WinePath(pki + "/server.key"));
+    TlsNoopPeer peer(WinePath(state.Get("server_cert")), WinePath(state.Get("server_key")));
     ASSERT_TRUE(peer.ok());
     WriteAll(folder.File("quillmarket.cfg"),
              "data_host=127.0.0.1\r\ndata_port=" + std::to_string(peer.port()) +
