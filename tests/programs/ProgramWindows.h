@@ -376,6 +376,13 @@ inline POINT At(HWND hwnd, int x, int y) {
   return POINT{r.left + x, r.top + y};
 }
 
+// Screen point at the middle of a window, where a person clicks a button or a tab.
+inline POINT Centre(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
 // Keys typed as a person types them.
 inline void Type(const char* keys) {
   for (const char* k = keys; *k; ++k) {
