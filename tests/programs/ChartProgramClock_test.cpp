@@ -6,6 +6,7 @@
 #include "ChartProgramRig.h"
 #include "KabuPlusPeer.h"
 #include "FakeClock.h"
+#include "FaultPeer.h"
 #include "FixtureState.h"
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
@@ -74,17 +75,11 @@ std::string Weekdays(int from, int to) {
 
 // A local port nothing listens on: a data server that cannot be reached.
 std::string ClosedPort() {
-  SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a = {};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int len = sizeof(a);
-  std::string port;
-  if (s != INVALID_SOCKET && bind(s, (sockaddr*)&a, sizeof(a)) == 0 && getsockname(s, (sockaddr*)&a, &len) == 0) {
-    port = std::to_string(ntohs(a.sin_port));
-  }
-  if (s != INVALID_SOCKET) closesocket(s);
-  return port;
+  unsigned short port = 0;
+  SOCKET s = FaultPeer::Listen(&port);
+  if (s == INVALID_SOCKET) return std::string();
+  closesocket(s);
+  return std::to_string(port);
 }
 
 // The chart program's log lines that hold text.
