@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
 #include "FixtureState.h"
+#include "ProgramSettings.h"
 #include "TlsNoopPeer.h"
 
 #include <string>
@@ -44,9 +45,7 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
     TlsNoopPeer peer(WinePath(state.Get("server_cert")), WinePath(state.Get("server_key")));
     ASSERT_TRUE(peer.ok());
     WriteAll(folder.File("quillmarket.cfg"),
-             "data_host=127.0.0.1\r\ndata_port=" + std::to_string(peer.port()) +
-                 "\r\ndata_user=chartuser\r\ndata_password=chartpass\r\ndata_cert_name=" + state.Get("cert_name") +
-                 "\r\nca_file=" + WinePath(ca) + "\r\n");
+             program_rig::DataAccountLines(state, std::to_string(peer.port())) + "ca_file=" + WinePath(ca) + "\r\n");
     ChartProcess p;
     ASSERT_TRUE(p.Start(folder.path()));
     HWND main = p.WaitShown();
