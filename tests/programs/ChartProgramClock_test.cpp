@@ -2,6 +2,7 @@
 // does after midnight is done for the new day, not the day it started on, with the calendar and
 // the splits the data server (the "ftp" fixture's, its tree rewritten by the test) has then.
 #include "base/VoCompat.h"
+#include "ChartDbHolds.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "KabuPlusPeer.h"
@@ -55,9 +56,7 @@ std::string Compact(const std::string& d) { return d.substr(0, 4) + d.substr(5, 
 void RegisterServiceDay(const std::string& day) {
   MakeFolders(DataRoot() + "\\data\\kabukadb");
   const std::string sql =
-      "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
-      " volume INTEGER, PRIMARY KEY(code, date)); INSERT INTO kabukadb VALUES ('0001','" +
-      day + "',1,2,1,2,100);";
+      std::string(kChartKabukadbSql) + " INSERT INTO kabukadb VALUES ('0001','" + day + "',1,2,1,2,100);";
   EXPECT_TRUE(Exec(DataRoot() + "\\data\\kabukadb\\kabuka.db", sql.c_str()));
 }
 

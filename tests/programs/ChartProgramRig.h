@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ChartDbHolds.h"
 #include "SqlQuery.h"
 #include "TestPaths.h"
 #include "base/VoCodePage.h"
@@ -158,11 +159,7 @@ inline void WriteCodes(const std::vector<std::string>& priced, const char* listL
   MakeFolders(DataRoot() + "\\data\\kabukadb");
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(VoSjisToUtf8((DataRoot() + "\\data\\kabukadb\\kabuka.db").c_str()).c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL,"
-                         " low REAL, close REAL, volume INTEGER, PRIMARY KEY(code, date));"
-                         "BEGIN;",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(db, (std::string(kChartKabukadbSql) + "BEGIN;").c_str(), nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_stmt* insert = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES (?,?,?,?,?,?,?)", -1, &insert, nullptr), SQLITE_OK);

@@ -304,9 +304,7 @@ TEST(EndToEnd, TheUpdateHandsOverBesideAChartRegistrationAndSaysWhenItCannot) {
   cr::WriteAll(table, HistoryTable({"1301.T", "1302.T", "1303.T"}));
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   cr::MakeFolders(cr::DataRoot() + "\\data\\kabukadb");
-  ASSERT_TRUE(cr::Exec(chartDb,
-                       "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL,"
-                       " close REAL, volume INTEGER, PRIMARY KEY(code, date));"));
+  ASSERT_TRUE(cr::Exec(chartDb, kChartKabukadbSql));
 
   ct::CollectorProcess collector;
   {
