@@ -56,12 +56,19 @@ class CollectorDataServer : public testing::Test {
     VoStrCopyTo(app->dataServerPassword, password ? password : server_.password.c_str());
   }
   std::string ServerFile(const char* path) { return ReadTextFile(server_.root + "\\" + path); }
+  // The application folder in dir, with the folders the market days and the reference files
+  // are fetched into.
+  void UseFolder(CollectorApliElement* app, const ScopedTempDir& dir) {
+    app->SetApliFolderPath(dir.path().c_str());
+    CreateDirectoryA(app->GetMarketdayFolder(), nullptr);
+    CreateDirectoryA(app->GetOthersFolder(), nullptr);
+  }
   // The account of a peer of the test's own on loopback, with a price database and a market-day
   // file at hand in the application folder.
   void UsePeer(CollectorApliElement* app, const ScopedTempDir& dir, unsigned short port) {
-    app->SetApliFolderPath(dir.path().c_str());
-    for (const char* folder : std::vector<const char*>{app->GetMarketdayFolder(), app->GetOthersFolder(), app->GetDataFolder(),
-                               app->GetKabukadbFolder(), app->GetLogFolder()}) {
+    UseFolder(app, dir);
+    for (const char* folder :
+         std::vector<const char*>{app->GetDataFolder(), app->GetKabukadbFolder(), app->GetLogFolder()}) {
       CreateDirectoryA(folder, nullptr);
     }
     ASSERT_EQ(app->OpenKabukaDb(), SQLITE_OK);
@@ -82,9 +89,7 @@ bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) !
 TEST_F(CollectorDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFiles) {
   ScopedTempDir dir("dataserver");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   UseAccount(&app);
   ASSERT_EQ(app.CreateTlsContext(), 1);
   app.ConnectDataServer();
@@ -113,9 +118,7 @@ TEST_F(CollectorDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFile
 TEST_F(CollectorDataServer, WithoutTheAutomaticCodeListItsOwnFileStays) {
   ScopedTempDir dir("dataservernoauto");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   WriteTextFile(dir.File("others\\yahoocode.csv"), "mine\r\n");
   UseAccount(&app);
   app.codeAutoFlag = 0;
@@ -129,9 +132,7 @@ TEST_F(CollectorDataServer, WithoutTheAutomaticCodeListItsOwnFileStays) {
 TEST_F(CollectorDataServer, ARefusedLoginFetchesNothingAndKeepsNoConnection) {
   ScopedTempDir dir("dataserverrefused");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   WriteTextFile(dir.File("others\\bunkatsudata.csv"), "2020-01-01,1111,2\r\n");
   UseAccount(&app, "wrong-password");
   ASSERT_EQ(app.CreateTlsContext(), 1);
@@ -188,9 +189,7 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
 TEST_F(CollectorDataServer, AReferenceFileShortOfItsListedSizeLeavesTheOldFile) {
   ScopedTempDir dir("dataservershort");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   const std::string old = "2023-06-01,1301,2\r\n";
   WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
   TlsFtpPeer::Table table;
