@@ -39,8 +39,6 @@ class CollectorDataServer : public testing::Test {
     server_.serverKey = WinePath(state.Get("server_key"));
     server_.root = WinePath(state.Get("tls_root"));
     server_.port = state.Get("tls_port");
-    std::string ca = state.Get("ca_file");
-    pki_ = ca.substr(0, ca.find_last_of('/'));
     init_OpenSSL();
     seed_prng();
     VoSSLSetCAFile(const_cast<char*>(server_.caFile.c_str()));
@@ -58,12 +56,19 @@ class CollectorDataServer : public testing::Test {
     VoStrCopyTo(app->dataServerPassword, password ? password : server_.password.c_str());
   }
   std::string ServerFile(const char* path) { return ReadTextFile(server_.root + "\\" + path); }
+  // The application folder in dir, with the folders the market days and the reference files
+  // are fetched into.
+  void UseFolder(CollectorApliElement* app, const ScopedTempDir& dir) {
+    app->SetApliFolderPath(dir.path().c_str());
+    CreateDirectoryA(app->GetMarketdayFolder(), nullptr);
+    CreateDirectoryA(app->GetOthersFolder(), nullptr);
+  }
   // The account of a peer of the test's own on loopback, with a price database and a market-day
   // file at hand in the application folder.
   void UsePeer(CollectorApliElement* app, const ScopedTempDir& dir, unsigned short port) {
-    app->SetApliFolderPath(dir.path().c_str());
-    for (const char* folder : std::vector<const char*>{app->GetMarketdayFolder(), app->GetOthersFolder(), app->GetDataFolder(),
-                               app->GetKabukadbFolder(), app->GetLogFolder()}) {
+    UseFolder(app, dir);
+    for (const char* folder :
+         std::vector<const char*>{app->GetDataFolder(), app->GetKabukadbFolder(), app->GetLogFolder()}) {
       CreateDirectoryA(folder, nullptr);
     }
     ASSERT_EQ(app->OpenKabukaDb(), SQLITE_OK);
@@ -76,7 +81,6 @@ class CollectorDataServer : public testing::Test {
   }
 
   DataServer server_;
-  std::string pki_;
 };
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
@@ -85,9 +89,7 @@ bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) !
 TEST_F(CollectorDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFiles) {
   ScopedTempDir dir("dataserver");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   UseAccount(&app);
   ASSERT_EQ(app.CreateTlsContext(), 1);
   app.ConnectDataServer();
@@ -116,9 +118,7 @@ TEST_F(CollectorDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFile
 TEST_F(CollectorDataServer, WithoutTheAutomaticCodeListItsOwnFileStays) {
   ScopedTempDir dir("dataservernoauto");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   WriteTextFile(dir.File("others\\yahoocode.csv"), "mine\r\n");
   UseAccount(&app);
   app.codeAutoFlag = 0;
@@ -132,9 +132,7 @@ TEST_F(CollectorDataServer, WithoutTheAutomaticCodeListItsOwnFileStays) {
 TEST_F(CollectorDataServer, ARefusedLoginFetchesNothingAndKeepsNoConnection) {
   ScopedTempDir dir("dataserverrefused");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   WriteTextFile(dir.File("others\\bunkatsudata.csv"), "2020-01-01,1111,2\r\n");
   UseAccount(&app, "wrong-password");
   ASSERT_EQ(app.CreateTlsContext(), 1);
@@ -191,9 +189,7 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
 TEST_F(CollectorDataServer, AReferenceFileShortOfItsListedSizeLeavesTheOldFile) {
   ScopedTempDir dir("dataservershort");
   CollectorApliElement app;
-  app.SetApliFolderPath(dir.path().c_str());
-  CreateDirectoryA(app.GetMarketdayFolder(), nullptr);
-  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  UseFolder(&app, dir);
   const std::string old = "2023-06-01,1301,2\r\n";
   WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
   TlsFtpPeer::Table table;
@@ -246,7 +242,7 @@ TEST_F(CollectorDataServer, ACutReferenceFileLeavesTheOldFileAndIsLogged) {
 // stop and the close are not held for the sum of them.
 TEST_F(CollectorDataServer, AStopEndsTheRenewalOnASilentServerAtTheNextExchange) {
   ScopedTempDir dir("dataserversilent");
-  TlsNoopPeer peer(WinePath(pki_ + "/server.pem"), WinePath(pki_ + "/server.key"));
+  TlsNoopPeer peer(server_.serverCert, server_.serverKey);
   ASSERT_TRUE(peer.ok());
   CollectorApliElement app;
   UsePeer(&app, dir, peer.port());

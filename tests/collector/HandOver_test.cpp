@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
+#include "ChartDbHolds.h"
 #include "CollectorTestSupport.h"
 #include "base/VoCodePage.h"
 #include "engine/HandOver.h"
@@ -16,12 +17,10 @@ class HandOverTest : public testing::Test {
     chartPath = collector.dir().File("chart.db");
     sqlite3* chart = nullptr;
     ASSERT_EQ(sqlite3_open(chartPath.c_str(), &chart), SQLITE_OK);
-    sqlite3_exec(chart,
-                 "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,close "
-                 "REAL,volume INTEGER,PRIMARY KEY(code, date));"
-                 "INSERT INTO kabukadb VALUES ('7203','2024-01-04',9,9,9,9,9),"
-                 "('7203','2024-01-05',NULL,NULL,NULL,NULL,NULL),('6758','2019-12-30',1,1,1,1,1);",
-                 nullptr, nullptr, nullptr);
+    const std::string rows = std::string(kChartKabukadbSql) +
+                             "INSERT INTO kabukadb VALUES ('7203','2024-01-04',9,9,9,9,9),"
+                             "('7203','2024-01-05',NULL,NULL,NULL,NULL,NULL),('6758','2019-12-30',1,1,1,1,1);";
+    sqlite3_exec(chart, rows.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(chart);
     collector.Exec(
         "INSERT INTO kabukadb VALUES ('7203','2024-01-04',1,2,0.5,1.5,10),"  // chart has it (other prices)

@@ -238,10 +238,7 @@ TEST_F(UpdateRunTest, AnEmptyCodeListStillSummarisesAndHandsOver) {
   chartPath = dir.File("chart.db");
   sqlite3* chart = nullptr;
   ASSERT_EQ(sqlite3_open(chartPath.c_str(), &chart), SQLITE_OK);
-  sqlite3_exec(chart,
-               "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,close "
-               "REAL,volume INTEGER,PRIMARY KEY(code, date));",
-               nullptr, nullptr, nullptr);
+  sqlite3_exec(chart, kChartKabukadbSql, nullptr, nullptr, nullptr);
   sqlite3_close(chart);
   Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-04',1,2,0.5,1.5,10);");
   ASSERT_TRUE(update->StartUpdate());
@@ -267,11 +264,7 @@ TEST_F(UpdateRunTest, TheHandOverBesideAChartThatIsWritingItsDatabase) {
   chartPath = dir.File("chart.db");
   sqlite3* chart = nullptr;
   ASSERT_EQ(sqlite3_open(chartPath.c_str(), &chart), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(chart,
-                         "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,"
-                         "close REAL,volume INTEGER,PRIMARY KEY(code, date));",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(chart, kChartKabukadbSql, nullptr, nullptr, nullptr), SQLITE_OK);
   Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-04',1,2,0.5,1.5,10);");
   const std::string failed = "Quillmarketとの差分テーブル作成失敗";
   for (const ChartDbHold& c : kChartDbHolds) {
@@ -313,12 +306,9 @@ TEST_F(UpdateRunTest, WithoutTheChartsDatabaseOnlyVersionsAKeptBackupHoldsAreRem
   chartPath = data + "\\kabukadb\\kabuka.db";
   sqlite3* kept = nullptr;
   ASSERT_EQ(sqlite3_open(VoSjisToUtf8((backup + "\\kabuka.db").c_str()).c_str(), &kept), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(kept,
-                         "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,"
-                         "close REAL,volume INTEGER,PRIMARY KEY(code, date));"
-                         "INSERT INTO kabukadb VALUES ('7203','2024-03-01',1,2,0.5,1.5,10);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  const std::string keptRows =
+      std::string(kChartKabukadbSql) + "INSERT INTO kabukadb VALUES ('7203','2024-03-01',1,2,0.5,1.5,10);";
+  ASSERT_EQ(sqlite3_exec(kept, keptRows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(kept);
   // Each day fetched three times.
   Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-01',1,2,0.5,1.5,10),('7203','2024-03-04',1,2,0.5,1.5,10);");

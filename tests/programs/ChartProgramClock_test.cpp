@@ -2,10 +2,12 @@
 // does after midnight is done for the new day, not the day it started on, with the calendar and
 // the splits the data server (the "ftp" fixture's, its tree rewritten by the test) has then.
 #include "base/VoCompat.h"
+#include "ChartDbHolds.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "KabuPlusPeer.h"
 #include "FakeClock.h"
+#include "FaultPeer.h"
 #include "FixtureState.h"
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
@@ -54,9 +56,7 @@ std::string Compact(const std::string& d) { return d.substr(0, 4) + d.substr(5, 
 void RegisterServiceDay(const std::string& day) {
   MakeFolders(DataRoot() + "\\data\\kabukadb");
   const std::string sql =
-      "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
-      " volume INTEGER, PRIMARY KEY(code, date)); INSERT INTO kabukadb VALUES ('0001','" +
-      day + "',1,2,1,2,100);";
+      std::string(kChartKabukadbSql) + " INSERT INTO kabukadb VALUES ('0001','" + day + "',1,2,1,2,100);";
   EXPECT_TRUE(Exec(DataRoot() + "\\data\\kabukadb\\kabuka.db", sql.c_str()));
 }
 
@@ -74,17 +74,11 @@ std::string Weekdays(int from, int to) {
 
 // A local port nothing listens on: a data server that cannot be reached.
 std::string ClosedPort() {
-  SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a = {};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int len = sizeof(a);
-  std::string port;
-  if (s != INVALID_SOCKET && bind(s, (sockaddr*)&a, sizeof(a)) == 0 && getsockname(s, (sockaddr*)&a, &len) == 0) {
-    port = std::to_string(ntohs(a.sin_port));
-  }
-  if (s != INVALID_SOCKET) closesocket(s);
-  return port;
+  unsigned short port = 0;
+  SOCKET s = FaultPeer::Listen(&port);
+  if (s == INVALID_SOCKET) return std::string();
+  closesocket(s);
+  return std::to_string(port);
 }
 
 // The chart program's log lines that hold text.

@@ -15,6 +15,7 @@ namespace ChartProgramDocumentInput_test {
 
 using namespace chart_rig;
 using program_rig::At;
+using program_rig::Centre;
 using program_rig::FindBox;
 using program_rig::FirstVisible;
 using program_rig::PersonClick;
@@ -37,12 +38,6 @@ POINT ClientPoint(HWND hwnd, int x, int y) {
   POINT p = {x, y};
   ClientToScreen(hwnd, &p);
   return p;
-}
-
-POINT Centre(HWND hwnd) {
-  RECT r;
-  GetWindowRect(hwnd, &r);
-  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 // The daily chart as shown with the pointer away from it, once two looks half a second apart

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "ChartProgramRig.h"
 #include "FixtureState.h"
+#include "ProgramSettings.h"
 #include "TlsNoopPeer.h"
 
 #include <string>
@@ -33,7 +34,6 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
   std::string ca = state.Get("ca_file");
-  std::string pki = ca.substr(0, ca.find_last_of('/'));
   WSADATA wsa;
   ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
   ProgramFolder folder;
@@ -42,12 +42,10 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
   for (const GoodbyeCase& c : kGoodbyeCases) {
     SCOPED_TRACE(c.id);
     RemoveTree(DataRoot());
-    TlsNoopPeer peer(WinePath(pki + "/server.pem"), WinePath(pki + "/server.key"));
+    TlsNoopPeer peer(WinePath(state.Get("server_cert")), WinePath(state.Get("server_key")));
     ASSERT_TRUE(peer.ok());
     WriteAll(folder.File("quillmarket.cfg"),
-             "data_host=127.0.0.1\r\ndata_port=" + std::to_string(peer.port()) +
-                 "\r\ndata_user=chartuser\r\ndata_password=chartpass\r\ndata_cert_name=" + state.Get("cert_name") +
-                 "\r\nca_file=" + WinePath(ca) + "\r\n");
+             program_rig::DataAccountLines(state, std::to_string(peer.port())) + "ca_file=" + WinePath(ca) + "\r\n");
     ChartProcess p;
     ASSERT_TRUE(p.Start(folder.path()));
     HWND main = p.WaitShown();

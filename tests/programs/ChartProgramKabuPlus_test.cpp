@@ -263,9 +263,7 @@ TEST(ChartProgramKabuPlus, TheCollectorsHandOverLeavesNoDayUnfetchedForTheOtherC
   WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", market);
   // The service's file of the first day, registered before.
   MakeFolders(DataRoot() + "\\data\\kabukadb");
-  std::string registered =
-      "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
-      " volume INTEGER, PRIMARY KEY(code, date));";
+  std::string registered = kChartKabukadbSql;
   for (const char* code : {"0001", "1301", "6758", "7203", "8306", "9984"}) {
     registered += std::string("INSERT INTO kabukadb VALUES ('") + code + "','" + days[0] + "',1,2,1,2,100);";
   }

@@ -74,11 +74,8 @@ void WritePriceData(int bars, const std::string& name) {
   std::string path = DataRoot() + "\\data\\kabukadb\\kabuka.db";
   sqlite3* db = nullptr;
   ASSERT_EQ(SQLITE_OK, sqlite3_open(VoSjisToUtf8(path.c_str()).c_str(), &db)) << path;
-  ASSERT_EQ(SQLITE_OK, sqlite3_exec(db,
-                                    "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high "
-                                    "REAL, low REAL, close REAL, volume INTEGER, PRIMARY KEY(code, date));"
-                                    "BEGIN;",
-                                    nullptr, nullptr, nullptr));
+  ASSERT_EQ(SQLITE_OK,
+            sqlite3_exec(db, (std::string(kChartKabukadbSql) + "BEGIN;").c_str(), nullptr, nullptr, nullptr));
   sqlite3_stmt* insert = nullptr;
   ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES (?,?,?,?,?,?,?)", -1, &insert, nullptr));
   std::vector<std::string> days = Weekdays(bars);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ChartDbHolds.h"
+#include "SqlQuery.h"
 #include "TestPaths.h"
 #include "base/VoCodePage.h"
 #include <sqlite3.h>
@@ -146,15 +148,9 @@ inline std::vector<std::string> Query(const std::string& path, const char* sql) 
   return rows;
 }
 
-// Statements run on a database file (created when missing); false when it does not open or a
-// statement fails.
-inline bool Exec(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  bool ok = sqlite3_open(VoSjisToUtf8(path.c_str()).c_str(), &db) == SQLITE_OK &&
-            sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  return ok;
-}
+// Statements run on a database file at a Shift-JIS path (created when missing); false when it
+// does not open or a statement fails.
+inline bool Exec(const std::string& path, const char* sql) { return SqlExecFile(VoSjisToUtf8(path.c_str()), sql); }
 
 // A year of weekdays' daily prices up to today for each code of priced, in the program's price
 // database, and the code list file with the lines given (Shift-JIS here, written as the UTF-8
@@ -163,11 +159,7 @@ inline void WriteCodes(const std::vector<std::string>& priced, const char* listL
   MakeFolders(DataRoot() + "\\data\\kabukadb");
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(VoSjisToUtf8((DataRoot() + "\\data\\kabukadb\\kabuka.db").c_str()).c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL,"
-                         " low REAL, close REAL, volume INTEGER, PRIMARY KEY(code, date));"
-                         "BEGIN;",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(db, (std::string(kChartKabukadbSql) + "BEGIN;").c_str(), nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_stmt* insert = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES (?,?,?,?,?,?,?)", -1, &insert, nullptr), SQLITE_OK);

@@ -20,6 +20,7 @@ namespace ChartProgramSetteiInput_test {
 
 using namespace chart_rig;
 using program_rig::At;
+using program_rig::Centre;
 using program_rig::FirstVisible;
 using program_rig::MoveTo;
 using program_rig::PersonClick;
@@ -51,9 +52,7 @@ GUITHREADINFO ThreadWindows(HWND main) {
 HWND OpenSetteiTab(HWND main, DWORD pid) {
   HWND tab = ShownTab(main, pid, "設定");
   if (tab == nullptr) return nullptr;
-  RECT r;
-  GetWindowRect(tab, &r);
-  PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  PersonClick(Centre(tab));
   HWND tree = nullptr;
   PumpUntil([&] { return (tree = FirstVisible(main, pid, "votreexdataarea")) != nullptr; }, 10000);
   return tree;
@@ -146,9 +145,7 @@ void ExpectBarsAlike(const chart_pixels::ScreenShot& shot, const char* what) {
 void PressSaveOnTheCodeListPage(HWND main, DWORD pid) {
   HWND settings = ShownTab(main, pid, "設定");
   ASSERT_NE(settings, nullptr);
-  RECT r;
-  GetWindowRect(settings, &r);
-  PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  PersonClick(Centre(settings));
   HWND tree = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (tree = FirstVisible(main, pid, "votreexdataarea")) != nullptr; }, 10000));
   PumpMessages(300);
@@ -170,11 +167,9 @@ void PressSaveOnTheCodeListPage(HWND main, DWORD pid) {
 
 // ホーム clicked: the charts shown again.
 void BackHome(HWND main, DWORD pid) {
-  RECT r;
   HWND home = ShownTab(main, pid, "ホーム");
   ASSERT_NE(home, nullptr);
-  GetWindowRect(home, &r);
-  PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  PersonClick(Centre(home));
   ASSERT_TRUE(PumpUntil([&] { return FirstVisible(main, pid, "VoSetteiCodePanel") == nullptr; }, 10000))
       << "ホーム shows the charts again";
 }
@@ -307,9 +302,7 @@ TEST(ChartProgramSetteiInput, ACodeListThatYieldsNoCodeIsRefusedAndTheChartKept)
     SaveScreenShotIfAsked("program_codelist_refused");
     HWND ok = GetDlgItem(box, IDOK);
     ASSERT_NE(ok, nullptr);
-    RECT r;
-    GetWindowRect(ok, &r);
-    PersonClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    PersonClick(Centre(ok));
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "OK closes the box";
   }
 
@@ -317,8 +310,7 @@ TEST(ChartProgramSetteiInput, ACodeListThatYieldsNoCodeIsRefusedAndTheChartKept)
   if (HasFatalFailure()) return;
   const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
   EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the chart was emptied";
-  EXPECT_TRUE(now.width == atStart.width && now.height == atStart.height && now.pixels == atStart.pixels)
-      << "the chart after the refused list is not the one it showed";
+  EXPECT_EQ(chart_pixels::PixelsThatDiffer(now, atStart), 0) << "the chart after the refused list is not the one it showed";
   EXPECT_TRUE(p.Close(main));
   RemoveTree(DataRoot());
 }

@@ -279,15 +279,9 @@ TEST_F(ChartProgramUserCsv, TodaysRowAsSpreadsheetsWriteItFillsTodaysBarUnlessIt
   ASSERT_TRUE(clock.ok()) << "the entry's clock cannot be moved";
   SYSTEMTIME now;
   GetLocalTime(&now);
-  const int ahead = now.wDayOfWeek == 6 ? 2 : now.wDayOfWeek == 0 ? 1 : 0;
-  if (ahead > 0) {
-    FILETIME f;
-    SystemTimeToFileTime(&now, &f);
-    ULONGLONG t = (((ULONGLONG)f.dwHighDateTime << 32) | f.dwLowDateTime) + ahead * 864000000000ULL;
-    f = {(DWORD)t, (DWORD)(t >> 32)};
-    SYSTEMTIME monday;
-    FileTimeToSystemTime(&f, &monday);
-    ASSERT_TRUE(clock.MoveTo(monday));
+  if (now.wDayOfWeek == 6 || now.wDayOfWeek == 0) {
+    const Day monday = Weekdays(0, 2).front();
+    ASSERT_TRUE(clock.MoveTo(monday.y, monday.m, monday.d, now.wHour, now.wMinute, now.wSecond));
   }
   std::vector<Day> weekdays = Weekdays(0, 0);
   ASSERT_FALSE(weekdays.empty()) << "the clock shows no market day";

@@ -222,9 +222,7 @@ TEST_F(ChartProgram, ALeftoverTmpFolderOnlyAddsWhatTheDataRootLacks) {
   // The user's own price database, with a row of its own.
   MakeFolders(DataRoot() + "\\data\\kabukadb");
   MakeDb(DataRoot() + "\\data\\kabukadb\\kabuka.db",
-         "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
-         " volume INTEGER, PRIMARY KEY(code, date));"
-         "INSERT INTO kabukadb VALUES ('1301','2024-01-04',1,1,1,1,1);");
+         std::string(kChartKabukadbSql) + "INSERT INTO kabukadb VALUES ('1301','2024-01-04',1,1,1,1,1);");
 
   ChartProcess p;
   ASSERT_TRUE(p.Start(folder_->path()));

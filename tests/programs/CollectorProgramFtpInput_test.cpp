@@ -6,6 +6,7 @@
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
 #include "FixtureState.h"
+#include "ProgramSettings.h"
 #include "TlsNoopPeer.h"
 
 #include <string>
@@ -66,10 +67,8 @@ TEST(CollectorProgramFtpInput, AStopOrACloseDuringARenewalOnASilentServerEndsWit
     cr::FolderAside aside(ct::CollectorFolder());
     TlsNoopPeer peer(WinePath(state.Get("server_cert")), WinePath(state.Get("server_key")));
     ASSERT_TRUE(peer.ok());
-    cr::WriteAll(program.File("dunmorrow.cfg"),
-                 "data_host=127.0.0.1\r\ndata_port=" + std::to_string(peer.port()) +
-                     "\r\ndata_user=collector\r\ndata_password=collectorpass\r\ndata_cert_name=" +
-                     state.Get("cert_name") + "\r\nca_file=" + WinePath(ca) + "\r\n");
+    cr::WriteAll(program.File("dunmorrow.cfg"), program_rig::DataAccountLines(state, std::to_string(peer.port())) +
+                                                    "ca_file=" + WinePath(ca) + "\r\n");
     ct::CollectorProcess collector;
     ASSERT_TRUE(collector.Start(program.path()));
     HWND main = ct::WaitReady(&collector);

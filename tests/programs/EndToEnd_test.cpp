@@ -20,6 +20,7 @@ namespace EndToEnd_test {
 namespace ct = collector_test;
 namespace cr = chart_rig;
 using namespace chart_pixels;
+using program_rig::HoldForScreenshot;
 
 namespace {
 const int kUpdateCommand = 539;
@@ -202,9 +203,8 @@ TEST(EndToEnd, TheUpdateReachesTheChartProgramWhichMergesItAndTakesTodaysPriceOv
   for (int x = 0; x <= storedRight && todayDrawn; ++x) changed += (after[x] > 0) != (before[x] > 0);
   EXPECT_EQ(changed, 0) << "the stored days' candles changed";
 
-  // VO_DEMO_HOLD_MS keeps the chart on the screen after the merge, for a screenshot.
-  const char* hold = getenv("VO_DEMO_HOLD_MS");
-  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+  // The merged chart stays on the screen when a screenshot is asked for.
+  HoldForScreenshot();
 
   // (c) both close cleanly: the chart at once, the collector after its confirmation.
   EXPECT_TRUE(chart.Close(main));
@@ -304,9 +304,7 @@ TEST(EndToEnd, TheUpdateHandsOverBesideAChartRegistrationAndSaysWhenItCannot) {
   cr::WriteAll(table, HistoryTable({"1301.T", "1302.T", "1303.T"}));
   const std::string chartDb = cr::DataRoot() + "\\data\\kabukadb\\kabuka.db";
   cr::MakeFolders(cr::DataRoot() + "\\data\\kabukadb");
-  ASSERT_TRUE(cr::Exec(chartDb,
-                       "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL,"
-                       " close REAL, volume INTEGER, PRIMARY KEY(code, date));"));
+  ASSERT_TRUE(cr::Exec(chartDb, kChartKabukadbSql));
 
   ct::CollectorProcess collector;
   {
@@ -339,9 +337,8 @@ TEST(EndToEnd, TheUpdateHandsOverBesideAChartRegistrationAndSaysWhenItCannot) {
     EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), handOverCount.c_str()), c.handedOver ? std::to_string(3 * kDays) : "0")
         << c.id;
     if (c.handedOver) continue;
-    // VO_DEMO_HOLD_MS keeps the collector's word on the screen, for a screenshot.
-    const char* hold = getenv("VO_DEMO_HOLD_MS");
-    if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
+    // The collector's word stays on the screen when a screenshot is asked for.
+    HoldForScreenshot();
     ASSERT_TRUE(update()) << c.id << " (the next update)";
     EXPECT_EQ(ct::LogPaneText(collectorMain).find(failed), std::string::npos) << c.id;
     EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), handOverCount.c_str()), std::to_string(3 * kDays)) << c.id;

@@ -24,11 +24,7 @@ inline std::string TextOf(HWND w) {
   return std::string(text, std::min<size_t>(n, sizeof text - 1));
 }
 
-inline POINT Centre(HWND w) {
-  RECT r;
-  GetWindowRect(w, &r);
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
+using program_rig::Centre;
 
 // Wine's print dialog of the process: a visible dialog with the printer box.
 inline HWND PrintDialogOf(DWORD pid) {

@@ -7,6 +7,7 @@
 
 #include <shlobj.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -374,6 +375,19 @@ inline POINT At(HWND hwnd, int x, int y) {
   RECT r;
   GetWindowRect(hwnd, &r);
   return POINT{r.left + x, r.top + y};
+}
+
+// Screen point at the middle of a window, where a person clicks a button or a tab.
+inline POINT Centre(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// VO_DEMO_HOLD_MS keeps the programs on the screen for that long, for a screenshot.
+inline void HoldForScreenshot() {
+  const char* hold = getenv("VO_DEMO_HOLD_MS");
+  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
 }
 
 // Keys typed as a person types them.

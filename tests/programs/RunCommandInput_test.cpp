@@ -40,6 +40,7 @@ namespace RunCommandInput_test {
 namespace ct = collector_test;
 namespace cr = chart_rig;
 using namespace chart_pixels;
+using program_rig::HoldForScreenshot;
 
 namespace {
 const char kSummary[] = "==== 更新結果 ====";
@@ -99,12 +100,6 @@ std::string Joined(const std::vector<std::string>& rows) {
 
 bool Has(const std::vector<std::string>& rows, const std::string& row) {
   return std::find(rows.begin(), rows.end(), row) != rows.end();
-}
-
-// VO_DEMO_HOLD_MS keeps the programs on the screen for that long, for a screenshot.
-void HoldForScreenshot() {
-  const char* hold = getenv("VO_DEMO_HOLD_MS");
-  if (hold != nullptr) PumpMessages(static_cast<DWORD>(atoi(hold)));
 }
 
 // The process's side dialog once open and at rest: shown wider than its waiting width, its

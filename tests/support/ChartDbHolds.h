@@ -4,6 +4,11 @@
 // the second makes it fail.
 #pragma once
 
+// The chart program's price table as its own start makes it, for a chart database a test sets up.
+constexpr char kChartKabukadbSql[] =
+    "CREATE TABLE kabukadb (code TEXT NOT NULL, date TEXT NOT NULL, open REAL, high REAL, low REAL, close REAL,"
+    " volume INTEGER, PRIMARY KEY(code, date));";
+
 struct ChartDbHold {
   const char* id;
   const char* sql;  // run on a connection of the test's own, ended with COMMIT

@@ -11,18 +11,9 @@
 
 namespace crafted_document {
 
-// Runs sql on the database at path (an ASCII path); false when it fails.
-inline bool ExecIn(const std::string& path, const char* sql) {
-  sqlite3* db = nullptr;
-  bool ok =
-      sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(db);
-  return ok;
-}
-
 // A price database at path (an ASCII path): its table kabukadb with one row.
 inline bool MakePriceBait(const std::string& path) {
-  return ExecIn(path,
+  return SqlExecFile(path,
                 "CREATE TABLE kabukadb (code TEXT, date TEXT, close REAL);"
                 "INSERT INTO kabukadb VALUES ('7203', '2024-06-03', 2500);");
 }

@@ -1,6 +1,7 @@
 // What a test reads back from a SQLite database: every row of a query as text, rows joined by
 // ";", columns by "|", NULL as "NULL", or "<message>" when the query does not prepare; the
 // same of a database file opened read-only for the query ("<cannot open>" when it does not).
+// SqlExecFile runs statements on a database file (created when missing).
 #pragma once
 #include <sqlite3.h>
 #include <string>
@@ -32,4 +33,13 @@ inline std::string SqlQueryFileText(const std::string& path, const std::string& 
   std::string out = SqlQueryText(db, sql);
   sqlite3_close(db);
   return out;
+}
+
+// path is given to SQLite as it stands, as above; false when it does not open or a statement fails.
+inline bool SqlExecFile(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  bool ok =
+      sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
 }

@@ -3,6 +3,7 @@
 // (OK, "421 Timeout." or silence) and everything else with 500, and records every command.
 #pragma once
 #include "base/VoCompat.h"
+#include "FaultPeer.h"
 
 #include <winsock2.h>
 
@@ -17,21 +18,15 @@
 #include <vector>
 
 // The server side of one explicit-TLS control connection. Replies to the login, answers NOOP
-// with noopReply and everything else with 500; records every command.
+// as noopAnswer says and everything else with 500; records every command.
 class TlsNoopPeer {
  public:
   TlsNoopPeer(const std::string& certFile, const std::string& keyFile) {
     context_ = SSL_CTX_new(TLS_server_method());
     ok_ = context_ != nullptr && SSL_CTX_use_certificate_file(context_, certFile.c_str(), SSL_FILETYPE_PEM) == 1 &&
           SSL_CTX_use_PrivateKey_file(context_, keyFile.c_str(), SSL_FILETYPE_PEM) == 1;
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a = {};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int len = sizeof(a);
-    ok_ = ok_ && listener_ != INVALID_SOCKET && bind(listener_, (sockaddr*)&a, sizeof(a)) == 0 &&
-          listen(listener_, 4) == 0 && getsockname(listener_, (sockaddr*)&a, &len) == 0;
-    port_ = ntohs(a.sin_port);
+    listener_ = FaultPeer::Listen(&port_);
+    ok_ = ok_ && listener_ != INVALID_SOCKET;
     if (ok_) thread_ = std::thread([this] { Run(); });
   }
   ~TlsNoopPeer() {
@@ -84,13 +79,8 @@ class TlsNoopPeer {
   }
   void Run() {
     SOCKET s = INVALID_SOCKET;
-    while (!stop_ && s == INVALID_SOCKET) {
-      fd_set set;
-      FD_ZERO(&set);
-      FD_SET(listener_, &set);
-      timeval tv = {0, 200000};
-      if (select(0, &set, nullptr, nullptr, &tv) == 1) s = accept(listener_, nullptr, nullptr);
-    }
+    // Waits in short steps so that the destructor's stop is seen while no client comes.
+    while (!stop_ && s == INVALID_SOCKET) s = FaultPeer::Accept(listener_, 200);
     if (s == INVALID_SOCKET) return;
     Reply(s, nullptr, "220 ready\r\n");
     SSL* ssl = nullptr;

@@ -33,6 +33,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -462,6 +463,16 @@ class DocumentRig : public LoadRig {
     GraphDrawElement* one = e;
     EXPECT_EQ(d->RecordStep("w", "7203", &one, 1), 1);
   }
+  // A document file saved at path with one step a text, each placing that text on 7203's weekly
+  // chart.
+  void SaveDocument(const std::string& path, std::initializer_list<const char*> texts) {
+    ChartDocument source;
+    source.SetUntitled(dir.path().c_str());
+    ASSERT_EQ(source.InitChartFile(apli.GetCodeList()), 1);
+    GraphDrawList list;
+    for (const char* text : texts) PlaceIn(&source, &list, text);
+    ASSERT_EQ(source.Save(path.c_str(), apli.GetCodeList()), 1);
+  }
   // The texts of the objects that a document file holds for 7203's weekly chart.
   std::vector<std::string> TextsInFile(const std::string& path) {
     ChartDocument reader;
@@ -510,15 +521,7 @@ DialogAnswerer::Callback ChooseFile(const std::string& path, std::string* title)
 TEST(HomePanelDocument, OpenThroughTheDialogShowsTheDocumentsObjects) {
   DocumentRig rig;
   std::string path = rig.dir.File("相場's メモ.qmkt");
-  {
-    ChartDocument source;
-    source.SetUntitled(rig.dir.path().c_str());
-    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
-    GraphDrawList list;
-    DocumentRig::PlaceIn(&source, &list, "開いた");
-    DocumentRig::PlaceIn(&source, &list, "two");
-    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
-  }
+  ASSERT_NO_FATAL_FAILURE(rig.SaveDocument(path, {"開いた", "two"}));
   rig.Place("before");
   ASSERT_EQ(rig.doc->GetCurrentStep(), 1);
 
@@ -590,14 +593,7 @@ TEST(HomePanelDocument, OpeningASentDocumentRunsNoStatementItCarries) {
   ASSERT_TRUE(crafted_document::MakePriceBait(prices));
   const std::string before = crafted_document::PriceBaitState(prices);
   const std::string path = rig.dir.File("sent.qmkt");
-  {
-    ChartDocument source;
-    source.SetUntitled(rig.dir.path().c_str());
-    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
-    GraphDrawList list;
-    DocumentRig::PlaceIn(&source, &list, "sent");
-    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
-  }
+  ASSERT_NO_FATAL_FAILURE(rig.SaveDocument(path, {"sent"}));
   ASSERT_TRUE(crafted_document::AppendToStoredDefinition(path, "graphctrltb", crafted_document::AttackOn(prices)));
   rig.Place("kept");
 
@@ -627,14 +623,7 @@ TEST(HomePanelDocument, TooLongPathIsRefusedAndTheCommandLineOpensItsFile) {
   EXPECT_STREQ(rig.home->GetTitleDocText(), "");
 
   std::string path = rig.dir.File("起動.qmkt");
-  {
-    ChartDocument source;
-    source.SetUntitled(rig.dir.path().c_str());
-    ASSERT_EQ(source.InitChartFile(rig.apli.GetCodeList()), 1);
-    GraphDrawList list;
-    DocumentRig::PlaceIn(&source, &list, "cmd");
-    ASSERT_EQ(source.Save(path.c_str(), rig.apli.GetCodeList()), 1);
-  }
+  ASSERT_NO_FATAL_FAILURE(rig.SaveDocument(path, {"cmd"}));
   ASSERT_EQ(rig.apli.SetCommandLineText(("\"" + path + "\"").c_str()), 1);
   EXPECT_EQ(rig.home->OpenCommandLineChartFile(rig.host.hwnd(), 0, nullptr), 1);
   ASSERT_TRUE(rig.SettleDocument());

@@ -70,19 +70,22 @@ TEST(KeisenFiles, ACodeListInShiftJisIsReadInItsOwnCode) {
     const char* id;
     std::string bytes;
     int codes;
+    VoDecodeFault::Kind faultKind;
     int faultLine;
   } cases[] = {
-      {"shift_jis", "7203,トヨタ自動車,輸送用機器,東証\r\n1001,福岡銘柄,銀行業,福証\r\n", 2, 0},
-      {"neither_code", "7203,トヨタ自動車,輸送用機器,東証\r\n1001,\xFF,銀行業,福証\r\n", 0, 2},
+      {"shift_jis", "7203,トヨタ自動車,輸送用機器,東証\r\n1001,福岡銘柄,銀行業,福証\r\n", 2, VoDecodeFault::kNone, 0},
+      {"neither_code", "7203,トヨタ自動車,輸送用機器,東証\r\n1001,\xFF,銀行業,福証\r\n", 0, VoDecodeFault::kBadSjis, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     ScopedTempDir dir("codesjis");
     WriteFile(dir.File("yahoocode.csv"), c.bytes);
     CodeList codes;
-    VoDecodeFault fault = {VoDecodeFault::kNone, 0};
+    // Starts unlike every row, so a read that never writes the fault cannot pass.
+    VoDecodeFault fault = {VoDecodeFault::kNotInSjis, -1};
     EXPECT_EQ(ReadCodeListCsv(&codes, dir.File("yahoocode.csv").c_str(), &fault), c.codes);
     EXPECT_EQ(codes.GetCount(), c.codes);
+    EXPECT_EQ(fault.kind, c.faultKind);
     EXPECT_EQ(fault.line, c.faultLine);
     if (c.codes == 0) continue;
     EXPECT_STREQ(codes.FindCode("7203")->GetName(), "トヨタ自動車");

@@ -268,7 +268,7 @@ TEST_F(LoadFixture, TodaysCsvIsReadAsTheRegistrationReadsAPriceFile) {
     TodayDataList rows;
     EXPECT_EQ(ReadTodayDataFile(&rows, "7203", dir.File("today.csv").c_str()), 1);
     TodayDataElm* t = static_cast<TodayDataElm*>(rows.GetFirstElement());
-    if (t == nullptr) continue;
+    ASSERT_NE(t, nullptr);
     std::string text = t->GetDate();
     for (KeisenPrice p : {t->Open(), t->High(), t->Low(), t->Close()}) {
       text += p.has ? " " + std::to_string((int)p.value) : " -";

@@ -120,7 +120,7 @@ TEST(SheetHost, OpeningASentDocumentRunsNoStatementItCarries) {
     // Opened afresh: the working copy is made again from the sent document.
     DeleteFileA(copy.c_str());
     if (c.makeIndex)
-      ASSERT_TRUE(crafted_document::ExecIn(document, "CREATE INDEX sent_index ON tabledatatable (caption);"));
+      ASSERT_TRUE(SqlExecFile(document, "CREATE INDEX sent_index ON tabledatatable (caption);"));
     const std::string more = c.more == nullptr ? crafted_document::AttackOn(prices) : c.more;
     ASSERT_TRUE(crafted_document::AppendToStoredDefinition(document, c.object, more));
 

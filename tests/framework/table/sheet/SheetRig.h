@@ -23,16 +23,7 @@ inline char* C(const std::string& s) { return const_cast<char*>(s.c_str()); }
 
 inline std::string Query(sqlite3* db, const std::string& sql) { return SqlQueryText(db, sql); }
 
-inline std::string QueryFile(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return "<cannot open>";
-  }
-  std::string out = Query(db, sql);
-  sqlite3_close(db);
-  return out;
-}
+inline std::string QueryFile(const std::string& path, const std::string& sql) { return SqlQueryFileText(path, sql); }
 
 inline void Exec(sqlite3* db, const std::string& sql) {
   char* err = nullptr;
