@@ -33,12 +33,15 @@ const char kCellError[] = "cell_error";
 const size_t kTextMax = kVoCellTextSize - 1;
 // A row number longer than this would overflow an int.
 const size_t kMaxRowDigits = 9;
+// The most cells worked out inside one another on the stack (see CellValueAt).
+const int kMaxNesting = 256;
 
 // The evaluation under way on this thread: the formula cells whose values it worked out, and
 // those whose values it is working out. Both are forgotten when the outermost GetSikiValue
 // returns, so the next evaluation reads every cell again.
 struct Evaluation {
   int depth = 0;
+  int nested = 0;  // WorkOut calls under way on the stack
   std::unordered_map<SuusikiElm*, std::string> values;
   std::unordered_set<SuusikiElm*> working;
 };
@@ -50,6 +53,7 @@ class EvaluationScope {
   EvaluationScope() { ++gEvaluation.depth; }
   ~EvaluationScope() {
     if (--gEvaluation.depth > 0) return;
+    gEvaluation.nested = 0;  // also after a throw that skipped a WorkOut's end
     gEvaluation.values.clear();
     gEvaluation.working.clear();
   }
@@ -351,7 +355,15 @@ std::string CellValueAt(char* row, char* column, SuusikiElm* cell) {
   Evaluation& ev = gEvaluation;
   // A formula whose value is still being worked out refers back to itself through others.
   if (ev.working.count(target) != 0) return kJyunkanError;
-  if (ev.values.count(target) == 0) WorkOut(target);
+  if (ev.values.count(target) == 0) {
+    // Only the first cell an evaluation reaches should come here: WorkOut works out what a
+    // formula names beforehand. A cell whose caption changed after it was listed is worked out
+    // nested on the stack, so a chain of them is cut before the stack runs out.
+    if (ev.nested >= kMaxNesting) return kCellError;
+    ++ev.nested;
+    WorkOut(target);
+    --ev.nested;
+  }
   auto found = ev.values.find(target);
   return found != ev.values.end() ? found->second : kCellError;
 }
