@@ -4,6 +4,7 @@
 #include "VoSetteiCodePanel.h"
 
 #include <cstdio>
+#include <string>
 
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
@@ -334,5 +335,8 @@ void VoSetteiCodePanel::Update() {
 void VoCodeListRefusalText(const VoDecodeFault& fault, char* out, int size) {
   char note[160];
   VoDecodeFaultNote(fault, note, sizeof(note));
-  snprintf(out, size, "銘柄コードのCSVファイルから銘柄を読み込めませんでした%s。%s", note, kCodeListKeptText);
+  std::string text =
+      std::string("銘柄コードのCSVファイルから銘柄を読み込めませんでした") + note + "。" + kCodeListKeptText;
+  // A caller's box may be smaller than the whole text: VoStrCopy cuts it on a character boundary.
+  if (size > 0) VoStrCopy(out, (size_t)size, text.c_str());
 }

@@ -78,13 +78,10 @@ ExportOutcome WriteChosen(ExportFileKind kind, const std::string& proposed, cons
   bool csv = kind == kExportPricesCsv;
   // Through a temporary file: a write that fails (a full disk, a share gone) leaves the earlier
   // export whole, as the person is told.
-  HANDLE held = nullptr;
   DWORD error = 0;
-  if (!VoSaveThroughTemp(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, text, &held,
-                         &error)) {
+  if (!VoReplaceFileBytes(path.c_str(), text, 0, &error)) {
     return Shown(csv ? "CSVファイルの作成に失敗しました" : "テキストファイルの作成に失敗しました");
   }
-  CloseHandle(held);
   return Shown((csv ? "CSVファイルに出力しました: \r\n" : "テキストファイルに出力しました: \r\n") + path);
 }
 

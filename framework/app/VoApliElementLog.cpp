@@ -110,11 +110,9 @@ void VoApliElement::WriteLogTxt() {
     text.append(line.data(), n);
   }
   list->InitSqlList();
-  // Through a temporary file: a dump cut short must not replace the last whole one.
-  HANDLE held = nullptr;
+  // Through a temporary file: a dump cut short must not replace the last whole one. A failed
+  // dump is not reported: it is written as the window closes or the session ends, where a box
+  // would hold the close up, and the log database still has every line for the next dump.
   DWORD error = 0;
-  if (VoSaveThroughTemp(logFileTxt, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                        text, &held, &error)) {
-    CloseHandle(held);
-  }
+  VoReplaceFileBytes(logFileTxt, text, FILE_SHARE_READ, &error);
 }

@@ -15,6 +15,14 @@
 #include "window/VoPanelControlElement.h"
 #include "window/VoWindowInstance.h"
 
+namespace {
+// The limits the shared edits had before an element's own limit replaced them, by window.
+std::map<HWND, LRESULT>& OwnLimits() {
+  static std::map<HWND, LRESULT> limits;
+  return limits;
+}
+}  // namespace
+
 VoEdit::VoEdit(char* caption, int x, int y, int width, int height)
     : VoControl(caption, x, y, width, height),
       editProc(nullptr),
@@ -89,6 +97,8 @@ LRESULT VoEdit::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 LRESULT VoEdit::RouteEditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, unsigned routes) {
   switch (message) {
     case WM_DESTROY: {
+      // A later window may get the same handle: it must not be given this one's own limit back.
+      OwnLimits().erase(hwnd);
       // OnDestroy puts the EDIT procedure back; the saved copy still answers this message.
       if (routes & kRouteDestroy) OnDestroy(hwnd, wParam, lParam);
       return CallEditProc(hwnd, message, wParam, lParam);
@@ -305,12 +315,6 @@ void VoEdit::SetESRight(int flag) { ChangeStyle(hWnd, ES_RIGHT, flag); }
 void VoEdit::SetESCenter(int flag) { ChangeStyle(hWnd, ES_CENTER, flag); }
 
 namespace {
-// The limits the shared edits had before an element's own limit replaced them, by window.
-std::map<HWND, LRESULT>& OwnLimits() {
-  static std::map<HWND, LRESULT> limits;
-  return limits;
-}
-
 // Gives a lent edit the limit of the element it now serves, or its own limit back.
 void LendLimit(HWND hwnd, const VoPanelControlElement* element) {
   if (!hwnd) return;

@@ -237,7 +237,10 @@ int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const 
 }
 
 int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from) {
-  VoDeadline deadline(kVoExchangeWaitMs);
+  return VoFtpAwaitFinal(link, raw, from, VoDeadline(kVoExchangeWaitMs));
+}
+
+int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from, const VoDeadline& deadline) {
   size_t unread = from;
   for (;;) {
     int code = VoFtpFinalCode(raw, unread, nullptr);

@@ -136,6 +136,9 @@ int VoFtpExchange(VoFtpLink& link, const char* command, std::string& raw, const 
 // blank, a first digit 2 to 5), within the same bounds as VoFtpAwait; returns its code or a
 // negative kVoReply outcome.
 int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from);
+// The same within what is left of a wait that began before (a greeting whose first bytes were
+// read to tell what kind of peer sent it).
+int VoFtpAwaitFinal(VoFtpLink& link, std::string& raw, size_t from, const VoDeadline& deadline);
 
 // The code of the first complete final reply line at or after from; 0 when there is none.
 // *lineStart (when given) receives where that line starts.

@@ -128,22 +128,16 @@ int VoConnectServer(hostent*, char* host, sockaddr_in, unsigned short port, SOCK
     std::string raw;
     std::vector<char> piece(1024);
     // One wait for the whole greeting, however it dribbles in, and no more of it kept than a
-    // reply; the lines already looked at are not looked at again.
+    // reply.
     VoDeadline deadline(kVoExchangeWaitMs);
-    size_t unread = 0;
-    for (;;) {
+    while (raw.size() < 3) {
       int n = link.ReceiveWithin(piece.data(), (int)piece.size(), deadline.Remaining());
       if (n <= 0) return 0;
       raw.append(piece.data(), n);
-      bool ftpLike = raw.size() < 3 || (isdigit((unsigned char)raw[0]) && isdigit((unsigned char)raw[1]) &&
-                                        isdigit((unsigned char)raw[2]));
-      if (!ftpLike) return 1;
-      int code = VoFtpFinalCode(raw, unread, nullptr);
-      if (code != 0) return code < 400 ? 1 : 0;
-      size_t lastEnd = raw.rfind('\n');
-      if (lastEnd != std::string::npos) unread = lastEnd + 1;
-      if (raw.size() > kVoReplyKeep) return 0;
     }
+    if (!isdigit((unsigned char)raw[0]) || !isdigit((unsigned char)raw[1]) || !isdigit((unsigned char)raw[2])) return 1;
+    int code = VoFtpAwaitFinal(link, raw, 0, deadline);
+    return code > 0 && code < 400 ? 1 : 0;
   } catch (...) {
     return 0;
   }
@@ -184,14 +178,17 @@ int VoServSend(SOCKET s, char* command, char* reply) {
         return result;
       }
       unsearched = raw.size() > kLongestMarker ? raw.size() - kLongestMarker : 0;
-      int n = raw.size() > kVoReplyKeep ? kVoLinkFailed
-                                        : link.ReceiveWithin(piece.data(), kPieceSize, deadline.Remaining());
+      // More than a reply holds and no marker came: what came is shown, without an error box.
+      if (raw.size() > kVoReplyKeep) {
+        VoAppendSjis(raw, reply, kVoReplySize);
+        return 0;
+      }
+      int n = link.ReceiveWithin(piece.data(), kPieceSize, deadline.Remaining());
       if (n > 0) {
         raw.append(piece.data(), n);
         continue;
       }
       VoAppendSjis(raw, reply, kVoReplySize);
-      if (raw.size() > kVoReplyKeep) return 0;
       if (n == kVoLinkTimedOut) VoAppendText(reply, kVoReplySize, kVoTimeoutText);
       if (n == kVoLinkFailed) ShowReplyError(link.LastError());
       return 0;

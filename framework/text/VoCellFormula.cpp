@@ -33,12 +33,15 @@ const char kCellError[] = "cell_error";
 const size_t kTextMax = kVoCellTextSize - 1;
 // A row number longer than this would overflow an int.
 const size_t kMaxRowDigits = 9;
+// The most cells worked out inside one another on the stack (see CellValueAt).
+const int kMaxNesting = 256;
 
 // The evaluation under way on this thread: the formula cells whose values it worked out, and
 // those whose values it is working out. Both are forgotten when the outermost GetSikiValue
 // returns, so the next evaluation reads every cell again.
 struct Evaluation {
   int depth = 0;
+  int nested = 0;  // WorkOut calls under way on the stack
   std::unordered_map<SuusikiElm*, std::string> values;
   std::unordered_set<SuusikiElm*> working;
 };
@@ -50,6 +53,7 @@ class EvaluationScope {
   EvaluationScope() { ++gEvaluation.depth; }
   ~EvaluationScope() {
     if (--gEvaluation.depth > 0) return;
+    gEvaluation.nested = 0;  // also after a throw that skipped a WorkOut's end
     gEvaluation.values.clear();
     gEvaluation.working.clear();
   }
@@ -109,23 +113,48 @@ bool ArithmeticValue(const std::string& argument, double* value) {
   return VoReadWholeNumber(result.c_str(), value);
 }
 
-// The value texts of a reference or a range, in the order of the range's expansion; false for
-// a range that expands to nothing.
-bool CellValues(char* argument, SuusikiElm* cell, std::vector<std::string>* values) {
+// Calls piece(token, cut) for the text of formula after its "=" at each operator, parenthesis
+// or comma (cut) with the text before it, and once at the end with cut '\0'. The evaluation
+// and the listing of what a formula names both split here, so they agree on its references.
+template <typename Piece>
+void ForEachFormulaToken(const char* formula, Piece piece) {
+  std::string token;
+  for (const char* p = formula + VoSjisCharLength(formula); *p != '\0';) {
+    size_t n = VoSjisCharLength(p);
+    if (n == 1 && strchr("+-*/(),", *p) != nullptr) {
+      piece(token, *p);
+      token.clear();
+    } else {
+      token.append(p, n);
+    }
+    p += n;
+  }
+  piece(token, '\0');
+}
+
+// Calls reference(text) for a reference, or for each cell of a range in the order of its
+// expansion.
+template <typename Reference>
+void ForEachNamedCell(char* argument, Reference reference) {
   if (VoSjisFindChar(argument, ':') == nullptr) {
-    char value[kVoCellTextSize] = "";
-    SetCellValue(argument, value, cell);
-    values->push_back(value);
-    return true;
+    reference(argument);
+    return;
   }
   VoStringList cells;
   ConvertRangeToKanma(argument, &cells);
   for (VoStringElement* e = cells.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
-    if (strcmp(e->GetStr(), ",") == 0) continue;
-    char value[kVoCellTextSize] = "";
-    SetCellValue(e->GetStr(), value, cell);
-    values->push_back(value);
+    if (strcmp(e->GetStr(), ",") != 0) reference(e->GetStr());
   }
+}
+
+// The value texts of a reference or a range, in the order of the range's expansion; false for
+// a range that expands to nothing.
+bool CellValues(char* argument, SuusikiElm* cell, std::vector<std::string>* values) {
+  ForEachNamedCell(argument, [&](char* reference) {
+    char value[kVoCellTextSize] = "";
+    SetCellValue(reference, value, cell);
+    values->push_back(value);
+  });
   return !values->empty();
 }
 
@@ -253,39 +282,17 @@ std::string Evaluate(const char* formula, SuusikiElm* cell);
 template <typename Found>
 void ForEachReferencedFormula(const std::string& formula, SuusikiElm* cell, Found found) {
   std::string own = Text(cell->GetRowS()) + "|" + Text(cell->GetColumnS());
-  auto named = [&](const char* reference) {
+  auto named = [&](char* reference) {
     char row[kVoCellTextSize] = "";
     char column[kVoCellTextSize] = "";
-    ConvertCellToRowColumn(const_cast<char*>(reference), row, column);
+    ConvertCellToRowColumn(reference, row, column);
     if (row[0] == '\0' || column[0] == '\0' || own == std::string(row) + "|" + column) return;
     SuusikiElm* target = cell->GetSuusikiElementRowColumn(row, column);
     if (target != nullptr && VoIsFormulaText(target->GetSuusikiCaption())) found(target);
   };
-  auto token = [&](std::string& text) {
-    if (!text.empty() && text.size() <= kTextMax) {
-      if (VoSjisFindChar(text.c_str(), ':') == nullptr) {
-        named(text.c_str());
-      } else {
-        VoStringList cells;
-        ConvertRangeToKanma(&text[0], &cells);
-        for (VoStringElement* e = cells.GetFirstStringElm(); e != nullptr; e = e->GetNextStringElm()) {
-          if (strcmp(e->GetStr(), ",") != 0) named(e->GetStr());
-        }
-      }
-    }
-    text.clear();
-  };
-  std::string text;
-  for (const char* p = formula.c_str() + 1; *p != '\0';) {
-    size_t n = VoSjisCharLength(p);
-    if (n == 1 && strchr("+-*/(),", *p) != nullptr) {
-      token(text);
-    } else {
-      text.append(p, n);
-    }
-    p += n;
-  }
-  token(text);
+  ForEachFormulaToken(formula.c_str(), [&](std::string& token, char) {
+    if (!token.empty() && token.size() <= kTextMax) ForEachNamedCell(&token[0], named);
+  });
 }
 
 // Works out the value of the formula cell target and of every formula cell it leads to that
@@ -348,7 +355,15 @@ std::string CellValueAt(char* row, char* column, SuusikiElm* cell) {
   Evaluation& ev = gEvaluation;
   // A formula whose value is still being worked out refers back to itself through others.
   if (ev.working.count(target) != 0) return kJyunkanError;
-  if (ev.values.count(target) == 0) WorkOut(target);
+  if (ev.values.count(target) == 0) {
+    // Only the first cell an evaluation reaches should come here: WorkOut works out what a
+    // formula names beforehand. A cell whose caption changed after it was listed is worked out
+    // nested on the stack, so a chain of them is cut before the stack runs out.
+    if (ev.nested >= kMaxNesting) return kCellError;
+    ++ev.nested;
+    WorkOut(target);
+    --ev.nested;
+  }
   auto found = ev.values.find(target);
   return found != ev.values.end() ? found->second : kCellError;
 }
@@ -462,20 +477,12 @@ void ConvertCellToRowColumn(char* reference, char* row, char* column) {
 
 void ConvertCellToStringlist(const char* formula, VoStringList* list, SuusikiElm* cell) {
   if (formula == nullptr || list == nullptr || formula[0] == '\0') return;
-  std::string token;
-  const char* p = formula + VoSjisCharLength(formula);
-  while (*p != '\0') {
-    size_t n = VoSjisCharLength(p);
-    if (n == 1 && strchr("+-*/(),", *p) != nullptr) {
-      AppendToken(token, list, cell);
-      char cut[2] = {*p, '\0'};
-      list->CreateStringElm(cut);
-    } else {
-      token.append(p, n);
-    }
-    p += n;
-  }
-  AppendToken(token, list, cell);
+  ForEachFormulaToken(formula, [&](std::string& token, char cut) {
+    AppendToken(token, list, cell);
+    if (cut == '\0') return;
+    char text[2] = {cut, '\0'};
+    list->CreateStringElm(text);
+  });
 }
 
 namespace {

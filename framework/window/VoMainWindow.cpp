@@ -53,7 +53,10 @@ HWND VoInitInstanceHWND_Nijyu(char* title, char* className, HINSTANCE instance, 
 
 bool VoHoldSingleInstance(const char* name) {
   HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
-  if (mutex != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) {
+  // Another instance that runs with other rights holds a mutex this process may not open; any
+  // other failure should not keep the program from starting.
+  if (mutex == nullptr) return GetLastError() != ERROR_ACCESS_DENIED;
+  if (GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(mutex);
     return false;
   }

@@ -7,8 +7,10 @@
 #include "canvas/VoPanelCheckElements.h"
 #include "RecordingWindow.h"
 #include "SettingsRig.h"
+#include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -205,6 +207,26 @@ TEST(SetteiCodePanel, ACodeFileOfThreeLinesShowsThreeNumberedRows) {
   rig.source.path = rig.files.File("gone.csv");
   rig.page->InitPanel();
   EXPECT_EQ(table->GetRowCount(), 0);
+}
+
+// The refusal's words in a box too small for them end on a whole character: a cut double-byte
+// character would leave a lead byte that swallows the terminator when the text is shown.
+TEST(SetteiCodePanel, ARefusalTextCutShortEndsOnAWholeCharacter) {
+  VoDecodeFault fault{VoDecodeFault::kBadSjis, 3};
+  char whole[512];
+  VoCodeListRefusalText(fault, whole, sizeof(whole));
+  ASSERT_NE(std::string(whole).find("3行目"), std::string::npos) << whole;
+  size_t length = strlen(whole);
+  for (size_t size = 1; size <= length + 1; ++size) {
+    char out[512];
+    memset(out, 'x', sizeof(out));
+    VoCodeListRefusalText(fault, out, (int)size);
+    size_t got = strlen(out);
+    ASSERT_LT(got, size);
+    // A boundary of the whole text: no lead byte left without its trail byte.
+    EXPECT_EQ(VoSjisFitLength(whole, got), got) << "size " << size;
+    EXPECT_EQ(std::string(whole, got), out) << "size " << size;
+  }
 }
 
 }  // namespace

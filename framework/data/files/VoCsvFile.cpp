@@ -96,14 +96,18 @@ void AppendRows(VoStringListXList* list, const std::string& text, char delimiter
   if (rowOpen) EmitRow(list, &fields, cut, line, skipped);
 }
 
-int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter, bool dropping, char drop,
-            std::vector<int>* skipped) {
-  if (!list || !path || !encoding) return -1;
+// A null encoding reads a file that names no code in its own (VoDecodeUnnamedText), fault
+// saying why it was refused; the public readers that take a code refuse a null one themselves.
+int ReadCsv(VoStringListXList* list, const char* path, const char* encoding, VoDecodeFault* fault, char delimiter,
+            bool dropping, char drop, std::vector<int>* skipped) {
+  if (fault) *fault = VoDecodeFault{VoDecodeFault::kNone, 0};
+  if (!list || !path) return -1;
   try {
     std::string bytes;
     if (!ReadWholeFile(path, &bytes)) return -1;
     std::string text;
-    if (!VoDecodeText(bytes, encoding, &text, nullptr)) return -1;
+    bool decoded = encoding ? VoDecodeText(bytes, encoding, &text, fault) : VoDecodeUnnamedText(bytes, &text, fault);
+    if (!decoded) return -1;
     if (skipped != nullptr) skipped->clear();
     AppendRows(list, text, delimiter, dropping, drop, skipped);
     return 1;
@@ -115,31 +119,20 @@ int ReadCsv(VoStringListXList* list, char* path, char* encoding, char delimiter,
 }  // namespace
 
 int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter) {
-  return ReadCsv(list, path, encoding, delimiter, false, 0, nullptr);
+  return encoding ? ReadCsv(list, path, encoding, nullptr, delimiter, false, 0, nullptr) : -1;
 }
 
 int ReadCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter, char drop) {
-  return ReadCsv(list, path, encoding, delimiter, true, drop, nullptr);
+  return encoding ? ReadCsv(list, path, encoding, nullptr, delimiter, true, drop, nullptr) : -1;
 }
 
 int ReadCsvFileInfoWhole(VoStringListXList* list, char* path, char* encoding, char delimiter,
                          std::vector<int>* skipped) {
-  return ReadCsv(list, path, encoding, delimiter, false, 0, skipped);
+  return encoding ? ReadCsv(list, path, encoding, nullptr, delimiter, false, 0, skipped) : -1;
 }
 
 int ReadCsvFileInfoOwnCode(VoStringListXList* list, const char* path, char delimiter, VoDecodeFault* fault) {
-  if (fault) *fault = VoDecodeFault{VoDecodeFault::kNone, 0};
-  if (!list || !path) return -1;
-  try {
-    std::string bytes;
-    if (!ReadWholeFile(path, &bytes)) return -1;
-    std::string text;
-    if (!VoDecodeUnnamedText(bytes, &text, fault)) return -1;
-    AppendRows(list, text, delimiter, false, 0, nullptr);
-    return 1;
-  } catch (const std::bad_alloc&) {
-    return -1;
-  }
+  return ReadCsv(list, path, nullptr, fault, delimiter, false, 0, nullptr);
 }
 
 int WriteCsvFileInfo(VoStringListXList* list, char* path, char* encoding, char delimiter) {

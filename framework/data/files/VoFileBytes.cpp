@@ -100,3 +100,13 @@ bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, S
   *held = target;
   return true;
 }
+
+bool VoReplaceFileBytes(const char* path, const std::string& data, DWORD shareMode, DWORD* error) {
+  HANDLE held = nullptr;
+  if (!VoSaveThroughTemp(path, GENERIC_WRITE, shareMode, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, data, &held,
+                         error)) {
+    return false;
+  }
+  CloseHandle(held);
+  return true;
+}

@@ -22,3 +22,8 @@ bool VoWriteAllBytes(HANDLE file, const std::string& data);
 VOFC_API bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, SECURITY_ATTRIBUTES* security,
                        DWORD creationDisposition, DWORD flagsAndAttributes, const std::string& data, HANDLE* held,
                        DWORD* error);
+
+// VoSaveThroughTemp for a caller that keeps no handle: the file at path, made when missing,
+// holds data afterwards; shareMode is what the save lets other handles of the file do while it
+// writes. False on any failure; the error code is in *error.
+VOFC_API bool VoReplaceFileBytes(const char* path, const std::string& data, DWORD shareMode, DWORD* error);

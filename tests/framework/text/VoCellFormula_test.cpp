@@ -221,6 +221,40 @@ TEST(VoCellFormula, EachFormulaCellIsWorkedOutOncePerEvaluation) {
   }
 }
 
+// A cell that shows a plain value the first time its caption is read and its formula after
+// that, as a cell whose caption changed in the middle of an evaluation: the cells a formula
+// names are listed before it is evaluated, and this one is missed there.
+class LateFormulaCell : public Cell {
+ public:
+  using Cell::Cell;
+  char* GetSuusikiCaption() override {
+    if (reads++ > 0) return Cell::GetSuusikiCaption();
+    shown = "0";
+    return &shown[0];
+  }
+  int reads = 0;
+};
+
+// A chain of cells the listing missed is worked out one inside the other; a chain longer than
+// the stack may hold gives the cell error instead of running the stack out.
+TEST(VoCellFormula, AChainOfMissedCellsEndsInAnErrorPastItsLimit) {
+  const struct {
+    int rows;
+    const char* expected;
+  } cases[] = {{200, "1.00000000"}, {300, "error"}};
+  for (const auto& c : cases) {
+    Sheet sheet(c.rows);
+    FillColumn(&sheet, c.rows, "=A2", "");
+    for (int r = 2; r <= c.rows; ++r) {
+      std::string name = "A" + std::to_string(r);
+      sheet.cells[name].reset(new LateFormulaCell(&sheet, "A", std::to_string(r)));
+      sheet.At(name)->caption = r < c.rows ? "=A" + std::to_string(r + 1) + "*1" : "1";
+    }
+    sheet.At("C1")->caption = "=A1";
+    EXPECT_EQ(sheet.Value("C1"), c.expected) << c.rows << " rows";
+  }
+}
+
 // Nothing is kept from one evaluation to the next: a changed cell shows in the next one.
 TEST(VoCellFormula, TheNextEvaluationReadsTheCellsAgain) {
   Sheet sheet(16);

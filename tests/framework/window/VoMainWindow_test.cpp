@@ -3,6 +3,7 @@
 #include "window/VoMainWindow.h"
 #include "MainWindowShape.h"
 #include <gtest/gtest.h>
+#include <cstdio>
 
 namespace VoMainWindow_test {
 
@@ -39,6 +40,33 @@ TEST(VoMainWindow, DoEventsReturnsOnEmptyQueue) {
   DWORD start = GetTickCount();
   VoDoEvents();
   EXPECT_LT(GetTickCount() - start, 500u);
+}
+
+// The first holder of the name keeps it; a second start is refused, also when the mutex is held
+// by an instance whose rights let this process not even open it.
+TEST(VoMainWindow, SingleInstanceIsRefusedWhileAnotherHoldsTheMutex) {
+  char name[80];
+  snprintf(name, sizeof(name), "VoMainWindowTest.Single.%lu", GetCurrentProcessId());
+  EXPECT_TRUE(VoHoldSingleInstance(name));
+  EXPECT_FALSE(VoHoldSingleInstance(name));
+
+  // A descriptor with an empty access list grants no one the right to open the mutex.
+  SECURITY_DESCRIPTOR closed;
+  ASSERT_TRUE(InitializeSecurityDescriptor(&closed, SECURITY_DESCRIPTOR_REVISION));
+  ACL empty;
+  ASSERT_TRUE(InitializeAcl(&empty, sizeof(empty), ACL_REVISION));
+  ASSERT_TRUE(SetSecurityDescriptorDacl(&closed, TRUE, &empty, FALSE));
+  SECURITY_ATTRIBUTES attributes = {sizeof(attributes), &closed, FALSE};
+  snprintf(name, sizeof(name), "VoMainWindowTest.Closed.%lu", GetCurrentProcessId());
+  HANDLE held = CreateMutexA(&attributes, FALSE, name);
+  ASSERT_NE(held, nullptr);
+  HANDLE opened = CreateMutexA(nullptr, FALSE, name);
+  DWORD error = GetLastError();
+  if (opened != nullptr) CloseHandle(opened);
+  ASSERT_EQ(opened, nullptr);
+  ASSERT_EQ(error, (DWORD)ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(VoHoldSingleInstance(name));
+  CloseHandle(held);
 }
 
 }  // namespace VoMainWindow_test
