@@ -212,10 +212,17 @@ std::string HandOverToChart(UpdateThread* update) {
   if (strcmp(app->handOverSwitch, "1") != 0) return std::string();
   char path[MAX_PATH];
   VoStrCopy(path, sizeof(path), update->ChartDbPath().c_str());
-  if (!path[0] || !isliveFile(path)) {
+  // Without the chart's folder neither its database nor its kept backups can be found, and a
+  // version one of them holds would be forgotten for good: the run leaves the tables as they are.
+  if (!path[0]) return std::string();
+  if (!isliveFile(path)) {
     // A collector used without the chart still forgets the versions no chart copy can bring back.
-    std::lock_guard<std::mutex> guard(app->GetKabukaLock());
-    ForgetSupersededWithoutChart(app->GetKabukaConnection(), path);
+    std::string result;
+    {
+      std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+      result = ForgetSupersededWithoutChart(app->GetKabukaConnection(), path);
+    }
+    if (!result.empty()) WriteLog(app, "同期失敗: " + result);
     return std::string();
   }
   update->PostStatus("Quillmarketとの差分テーブル作成");
