@@ -150,8 +150,16 @@ std::vector<std::string> ChartBackupDbs(const char* chartDbPath) {
   return paths;
 }
 
+// A backup another program holds at the moment can be read at the next run; read now as one
+// that keeps nothing, its versions would be forgotten for good.
+bool HeldForNow(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
 // Starts the temporary tables afresh and marks the versions the chart's kept backups hold. A
-// backup that cannot be read cannot be restored either: it keeps nothing.
+// backup that cannot be read cannot be restored either: it keeps nothing. One held by another
+// program fails the run, which then forgets nothing.
 int StageBackups(sqlite3* db, const char* chartDbPath, std::string* error) {
   for (const char* sql : kStageSql) {
     if (Exec(db, sql, error) != SQLITE_OK) return SQLITE_ERROR;
@@ -161,9 +169,12 @@ int StageBackups(sqlite3* db, const char* chartDbPath, std::string* error) {
   }
   const std::string heldSql = HeldSql("chartbackup");
   for (const std::string& backup : ChartBackupDbs(chartDbPath)) {
-    if (Attach(db, backup.c_str(), "ATTACH DATABASE ? AS chartbackup;", nullptr) != SQLITE_OK) continue;
-    Exec(db, heldSql.c_str(), nullptr);
-    Exec(db, "DETACH DATABASE chartbackup;", nullptr);
+    int rc = Attach(db, backup.c_str(), "ATTACH DATABASE ? AS chartbackup;", error);
+    if (rc == SQLITE_OK) {
+      rc = Exec(db, heldSql.c_str(), error);
+      Exec(db, "DETACH DATABASE chartbackup;", nullptr);
+    }
+    if (HeldForNow(rc)) return rc;
   }
   return SQLITE_OK;
 }
