@@ -382,7 +382,7 @@ void UpdateThread::PauseAfterGroup() {
   if (pause) WaitForSingleObject(cancelEvent, pause);
 }
 
-bool UpdateThread::Cancelled() { return app->GetCancelFlag() != 0; }
+bool UpdateThread::Cancelled() { return app->StopAsked(); }
 
 std::string UpdateThread::Today() { return options.today ? options.today() : getTodayDate(); }
 
