@@ -428,7 +428,6 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
     if (!plan.hasStart) RecordNothingFetched(app, group, result, today);
     FillGroupGaps(update, group, today);
     ShowProgress(update, handled, total, counts);
-    if (update->Cancelled()) break;
     update->PauseAfterGroup();
   }
   SwapTray(app->GetBusyTray(), app->GetNormalTray());
@@ -461,7 +460,6 @@ DWORD WINAPI DayUpdateThreadProc(LPVOID param) {
     ShowAndLog(update, result.message);
     CountGroup(update, result, symbols, &counts);
     ShowProgress(update, handled, total, counts);
-    if (update->Cancelled()) break;
     update->PauseAfterGroup();
   }
   SwapTray(app->GetBusyTray(), app->GetNormalTray());
