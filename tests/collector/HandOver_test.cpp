@@ -267,7 +267,7 @@ TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothing) {
     ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
         << c.id;
     ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
-    EXPECT_NE(run().find("database is locked"), std::string::npos) << c.id;
+    EXPECT_EQ(run(), "ATTACH DATABASE error: database is locked") << c.id;
     EXPECT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
         << c.id;
     EXPECT_TRUE(sqlite3_get_autocommit(collector.db())) << c.id;
@@ -303,6 +303,25 @@ TEST_F(HandOverTest, FailuresKeepThePreviousContent) {
     EXPECT_TRUE(sqlite3_get_autocommit(collector.db())) << c.id;
   }
   EXPECT_EQ(CreateSyncKabukadb(nullptr, chartPath.c_str()), "localDb is null");
+}
+
+// A step that fails before the chart is read is named in the result, and nothing is forgotten.
+TEST_F(HandOverTest, AStagingStepThatFailsIsNamed) {
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);"
+      "UPDATE kabukadb SET close = 106 WHERE code = '8306';");
+  // The temporary tables exist from a first run; one that cannot be emptied fails the next.
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-02',100,110,90,105,1000);"
+      "UPDATE kabukadb SET close = 106 WHERE date = '2024-02-02';"
+      "INSERT INTO temp.handover_rows (code, date) VALUES ('1111','2024-01-04');"
+      "CREATE TEMP TRIGGER kept BEFORE DELETE ON handover_rows BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "DELETE error: kept");
+  EXPECT_EQ(ForgetSupersededWithoutChart(collector.db(), collector.dir().File("none\\kabuka.db").c_str()),
+            "DELETE error: kept");
+  EXPECT_EQ(collector.Rows("SELECT date FROM kabukadb_superseded"), std::vector<std::string>{"2024-02-02"});
+  collector.Exec("DROP TRIGGER temp.kept;");
 }
 
 TEST_F(HandOverTest, APathWithAQuoteIsBound) {
