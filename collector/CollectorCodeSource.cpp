@@ -36,38 +36,46 @@ void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 }
 
 int CollectorCodeSource::ReloadCodeList() {
-  if (!ListUsable()) return 0;
+  CodeList fresh;
+  if (!ReadUsable(&fresh)) return 0;
   if (updateRunning_ && updateRunning_()) {
+    // The file is read again at the run's end: it may change meanwhile.
     reloadPending_ = true;
     MessageBoxA(app_->GetApliHWND(), kAfterUpdateText, "確認", MB_OK | MB_ICONINFORMATION);
     return 1;
   }
   reloadPending_ = false;
-  ReplaceList();
+  ReplaceList(&fresh);
   return 1;
 }
 
 void CollectorCodeSource::ReloadIfPending() {
   if (!reloadPending_) return;
   reloadPending_ = false;
-  if (ListUsable()) ReplaceList();
+  CodeList fresh;
+  if (ReadUsable(&fresh)) ReplaceList(&fresh);
 }
 
-bool CollectorCodeSource::ListUsable() {
+bool CollectorCodeSource::ReadUsable(CodeList* fresh) {
   // A file that yields no code (missing, unreadable or empty) must not empty the symbol table
   // and the list the update walks: refused, as at start-up, and said so.
-  CodeList probe;
   VoDecodeFault fault = {VoDecodeFault::kNone, 0};
-  if (VoFileExists(app_->GetCodeListPath()) && probe.ReadCsv(app_->GetCodeListPath(), ',', &fault) > 0) return true;
+  if (VoFileExists(app_->GetCodeListPath()) && fresh->ReadCsv(app_->GetCodeListPath(), ',', &fault) > 0) return true;
   char text[512];
   VoCodeListRefusalText(fault, text, sizeof(text));
   MessageBoxA(app_->GetApliHWND(), text, "失敗", MB_OK | MB_ICONWARNING);
   return false;
 }
 
-void CollectorCodeSource::ReplaceList() {
-  app_->GetCodeList()->Empty();
-  app_->GetCodeList()->ReadCsv(app_->GetCodeListPath(), ',');
+void CollectorCodeSource::ReplaceList(CodeList* fresh) {
+  // The list checked is the list taken: a second read could find the file replaced meanwhile.
+  CodeList* list = app_->GetCodeList();
+  list->Empty();
+  for (VoListXElement* e = fresh->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    list->CreateElm()->SetTexts(code->GetCode(), code->GetName(), code->GetSector(), code->GetMarket(),
+                                code->GetSymbol());
+  }
   sqlite3* db = app_->GetKabukaConnection();
   if (db == nullptr) return;
   std::lock_guard<std::mutex> guard(app_->GetKabukaLock());

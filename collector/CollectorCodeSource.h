@@ -5,6 +5,7 @@
 #include <functional>
 
 class CollectorApliElement;
+class CodeList;
 
 // The code-list page's view of the collector's code list.
 class CollectorCodeSource : public VoSetteiCodeSource {
@@ -25,10 +26,10 @@ class CollectorCodeSource : public VoSetteiCodeSource {
   void ReloadIfPending();
 
  private:
-  // False, with a message, when the file in use yields no code.
-  bool ListUsable();
-  // The list and the symbol table read again from the file in use.
-  void ReplaceList();
+  // Reads the file in use into fresh; false, with a message, when it yields no code.
+  bool ReadUsable(CodeList* fresh);
+  // The app's list and the symbol table replaced by the codes read.
+  void ReplaceList(CodeList* fresh);
 
   CollectorApliElement* app_;  // not owned
   std::function<bool()> updateRunning_;

@@ -231,8 +231,10 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   if (app->updateAccepted) VoStartUpdater(kTitle, app);
   // A check or an update past its bound still holds the TLS context and Winsock (the update's
   // renewal uses the data-server connection): they are left to the process end.
-  if (checkEnded && updateStopped) app->FreeTlsContext();
-  if (checkEnded && updateStopped) VoWSACleanup();
+  if (checkEnded && updateStopped) {
+    app->FreeTlsContext();
+    VoWSACleanup();
+  }
   // A pipe, update or check thread that outlived its bound may still use the object: leave it
   // to the process end.
   if (pipeStopped && updateStopped && checkEnded) delete app;

@@ -28,7 +28,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/procs.sh"
 # Leaves in $1: cups.sock, cups-pdf-conf (the settings file's path), cups-pdf-tag and
 # cups-device (the device, for more queues on the same settings) and root/vopdf.ppd (the
 # queue's description). A command given after $1 runs, with CUPS_SERVER set, while the queues
-# may still be changed: the only time more queues can be made or their state set.
+# may still be changed: the only time more queues can be made or their state set. Its output
+# goes to stderr: the caller takes this function's output as the process id.
 vo_cups_start() {
   local work=$1 tag conf sock pid ppd i
   shift
@@ -87,7 +88,7 @@ CONF
   if ! CUPS_SERVER=$sock lpadmin -p "$VO_CUPS_QUEUE" -E -v "vopdf:/$tag" -P "$ppd" \
        -o printer-is-shared=false 2>>"$work/log/lpadmin.log" ||
      ! CUPS_SERVER=$sock lpadmin -d "$VO_CUPS_QUEUE" 2>>"$work/log/lpadmin.log" ||
-     { [ $# -gt 0 ] && ! CUPS_SERVER=$sock "$@"; }; then
+     { [ $# -gt 0 ] && ! CUPS_SERVER=$sock "$@" >&2; }; then
     vo_cups_stop "$work" "$pid"
     return 1
   fi

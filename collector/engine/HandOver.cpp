@@ -150,20 +150,44 @@ std::vector<std::string> ChartBackupDbs(const char* chartDbPath) {
   return paths;
 }
 
+// A backup another program holds at the moment can be read at the next run; read now as one
+// that keeps nothing, its versions would be forgotten for good.
+bool HeldForNow(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
 // Starts the temporary tables afresh and marks the versions the chart's kept backups hold. A
-// backup that cannot be read cannot be restored either: it keeps nothing.
+// backup that cannot be read cannot be restored either: it keeps nothing. One held by another
+// program fails the run, which then forgets nothing. On failure, error holds the failing
+// step's text, its name first.
 int StageBackups(sqlite3* db, const char* chartDbPath, std::string* error) {
+  std::string message;
   for (const char* sql : kStageSql) {
-    if (Exec(db, sql, error) != SQLITE_OK) return SQLITE_ERROR;
+    if (Exec(db, sql, &message) != SQLITE_OK) {
+      *error = "CREATE TEMP TABLE error: " + message;
+      return SQLITE_ERROR;
+    }
   }
   for (const char* sql : kClearStagedSql) {
-    if (Exec(db, sql, error) != SQLITE_OK) return SQLITE_ERROR;
+    if (Exec(db, sql, &message) != SQLITE_OK) {
+      *error = "DELETE error: " + message;
+      return SQLITE_ERROR;
+    }
   }
   const std::string heldSql = HeldSql("chartbackup");
   for (const std::string& backup : ChartBackupDbs(chartDbPath)) {
-    if (Attach(db, backup.c_str(), "ATTACH DATABASE ? AS chartbackup;", nullptr) != SQLITE_OK) continue;
-    Exec(db, heldSql.c_str(), nullptr);
-    Exec(db, "DETACH DATABASE chartbackup;", nullptr);
+    const char* step = "ATTACH DATABASE error: ";
+    int rc = Attach(db, backup.c_str(), "ATTACH DATABASE ? AS chartbackup;", &message);
+    if (rc == SQLITE_OK) {
+      step = "INSERT error: ";
+      rc = Exec(db, heldSql.c_str(), &message);
+      Exec(db, "DETACH DATABASE chartbackup;", nullptr);
+    }
+    if (HeldForNow(rc)) {
+      *error = step + message;
+      return rc;
+    }
   }
   return SQLITE_OK;
 }
@@ -225,7 +249,7 @@ std::string WriteStaged(sqlite3* db, bool handOver) {
 // Reads the chart's side, then writes; the temporary tables are emptied whatever the outcome.
 std::string HandOver(sqlite3* db, const char* chartDbPath) {
   std::string error;
-  if (StageBackups(db, chartDbPath, &error) != SQLITE_OK) return "INSERT error: " + error;
+  if (StageBackups(db, chartDbPath, &error) != SQLITE_OK) return error;
   if (Attach(db, chartDbPath, "ATTACH DATABASE ? AS quillmarket;", &error) != SQLITE_OK) {
     return "ATTACH DATABASE error: " + error;
   }
@@ -255,8 +279,7 @@ std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath) {
 std::string ForgetSupersededWithoutChart(sqlite3* db, const char* chartDbPath) {
   if (db == nullptr) return "localDb is null";
   std::string error;
-  std::string result =
-      StageBackups(db, chartDbPath, &error) == SQLITE_OK ? WriteStaged(db, false) : "INSERT error: " + error;
+  std::string result = StageBackups(db, chartDbPath, &error) == SQLITE_OK ? WriteStaged(db, false) : error;
   ClearStaged(db);
   return result;
 }

@@ -37,7 +37,8 @@ std::string RunAndCollect(const std::string& command, const QuoteRunOptions& opt
   ChildProcess child;
   if (StartChild(command, folder.c_str(), &child) != kChildStarted) throw PythonLaunchError(kLaunchErrorText);
   std::string output;
-  ChildCollectResult result = CollectChildOutput(child, nullptr, options.cancelFlag, options.timeoutMs, options.outputLimit, &output);
+  ChildCollectResult result =
+      CollectChildOutput(child, nullptr, options.cancelFlag, options.timeoutMs, options.outputLimit, &output);
   CloseChild(&child);
   if (result == kChildTimedOut) throw std::runtime_error(kQuoteTimeoutText);
   if (result == kChildCancelled) throw std::runtime_error(kQuoteCancelledText);

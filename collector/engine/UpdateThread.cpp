@@ -212,10 +212,17 @@ std::string HandOverToChart(UpdateThread* update) {
   if (strcmp(app->handOverSwitch, "1") != 0) return std::string();
   char path[MAX_PATH];
   VoStrCopy(path, sizeof(path), update->ChartDbPath().c_str());
-  if (!path[0] || !isliveFile(path)) {
+  // Without the chart's folder neither its database nor its kept backups can be found, and a
+  // version one of them holds would be forgotten for good: the run leaves the tables as they are.
+  if (!path[0]) return std::string();
+  if (!isliveFile(path)) {
     // A collector used without the chart still forgets the versions no chart copy can bring back.
-    std::lock_guard<std::mutex> guard(app->GetKabukaLock());
-    ForgetSupersededWithoutChart(app->GetKabukaConnection(), path);
+    std::string result;
+    {
+      std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+      result = ForgetSupersededWithoutChart(app->GetKabukaConnection(), path);
+    }
+    if (!result.empty()) WriteLog(app, "同期失敗: " + result);
     return std::string();
   }
   update->PostStatus("Quillmarketとの差分テーブル作成");
@@ -375,7 +382,7 @@ void UpdateThread::PauseAfterGroup() {
   if (pause) WaitForSingleObject(cancelEvent, pause);
 }
 
-bool UpdateThread::Cancelled() { return app->GetCancelFlag() != 0; }
+bool UpdateThread::Cancelled() { return app->StopAsked(); }
 
 std::string UpdateThread::Today() { return options.today ? options.today() : getTodayDate(); }
 
@@ -421,7 +428,6 @@ DWORD WINAPI UpdateThreadProc(LPVOID param) {
     if (!plan.hasStart) RecordNothingFetched(app, group, result, today);
     FillGroupGaps(update, group, today);
     ShowProgress(update, handled, total, counts);
-    if (update->Cancelled()) break;
     update->PauseAfterGroup();
   }
   SwapTray(app->GetBusyTray(), app->GetNormalTray());
@@ -454,7 +460,6 @@ DWORD WINAPI DayUpdateThreadProc(LPVOID param) {
     ShowAndLog(update, result.message);
     CountGroup(update, result, symbols, &counts);
     ShowProgress(update, handled, total, counts);
-    if (update->Cancelled()) break;
     update->PauseAfterGroup();
   }
   SwapTray(app->GetBusyTray(), app->GetNormalTray());

@@ -142,6 +142,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(length))
         self.end_headers()
 
+    def _send_paced(self, body, pieces, seconds):
+        """A sized CSV answer whose body comes in that many pieces (at least one), each followed
+        by an equal share of the seconds."""
+        self._start_sized(len(body))
+        pieces = max(1, pieces)
+        size = max(1, -(-len(body) // pieces))
+        for i in range(0, len(body), size):
+            self.wfile.write(body[i:i + size])
+            self.wfile.flush()
+            time.sleep(seconds / pieces)
+
     def _start_chunked(self):
         self.send_response(200)
         self.send_header("Content-Type", "text/csv")
@@ -232,13 +243,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.connection.shutdown(socket.SHUT_RDWR)
         elif mode.startswith("trickle"):
             seconds = float(mode.split(":", 1)[1]) if ":" in mode else 60.0
-            self._start_sized(len(body))
             # A few bytes every quarter second, so that the client always has something coming.
-            size = max(1, -(-len(body) // int(seconds * 4)))
-            for i in range(0, len(body), size):
-                self.wfile.write(body[i:i + size])
-                self.wfile.flush()
-                time.sleep(0.25)
+            self._send_paced(body, int(seconds * 4), seconds)
         elif mode == "chunkcut":
             self._start_chunked()
             half = body[: len(body) // 2]
@@ -266,12 +272,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.close_connection = True
         elif mode.startswith("slow"):
             seconds = float(mode.split(":", 1)[1]) if ":" in mode else 3.0
-            self._start_sized(len(body))
-            piece = (len(body) + 9) // 10
-            for i in range(0, len(body), piece):
-                self.wfile.write(body[i:i + piece])
-                self.wfile.flush()
-                time.sleep(seconds / 10)
+            self._send_paced(body, 10, seconds)
         else:
             self._send(200, body, "text/csv")
 

@@ -108,4 +108,26 @@ TEST(CollectorCodeSource, AListSavedDuringAnUpdateIsReadOnlyAfterTheRunWhichKeep
   EXPECT_EQ(answerer.count(), 1) << "a second word";
 }
 
+// The list checked is the list taken: a file emptied right after the check (here at the
+// moment the source asks whether an update runs) does not empty the list or the symbol table.
+TEST(CollectorCodeSource, TheListTakenIsTheOneChecked) {
+  MainPanelRig rig;
+  CollectorApliElement& app = rig.app;
+  CreateDirectoryA(app.GetOthersFolder(), nullptr);
+  const std::string listPath = app.GetCodeListPath();
+  WriteTextFile(listPath, CodeLines(2001, 3));
+  CollectorCodeSource source(&app);
+  bool asked = false;
+  source.SetUpdateRunning([&] {
+    asked = true;
+    WriteTextFile(listPath, "");
+    return false;
+  });
+  EXPECT_EQ(source.ReloadCodeList(), 1);
+  ASSERT_TRUE(asked) << "the source no longer asks whether an update runs";
+  EXPECT_EQ(ListedCodes(app.GetCodeList()), Codes(2001, 3));
+  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT code FROM stockinfo ORDER BY code"),
+            Codes(2001, 3));
+}
+
 }  // namespace CollectorCodeSource_test

@@ -225,6 +225,58 @@ TEST_F(HandOverTest, AVersionAKeptBackupHoldsIsStillRenewedAfterThatBackupIsRest
       << "the restored day is never renewed";
 }
 
+// A kept backup another program holds at the moment (here its exclusive lock) is read at the
+// next run: until then the run forgets nothing, with or without the chart's database.
+TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothing) {
+  const std::string data = collector.dir().File("Quillmarket\\data");
+  const std::string backup = data + "\\buckup\\2024年02月01日 15時00分00秒\\kabuka.db";
+  for (const std::string& folder : {collector.dir().File("Quillmarket"), data, data + "\\kabukadb", data + "\\buckup",
+                                    data + "\\buckup\\2024年02月01日 15時00分00秒"}) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  const std::string chart = data + "\\kabukadb\\kabuka.db";
+  sqlite3* held = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(backup.c_str()).c_str(), &held), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(held,
+                         "CREATE TABLE kabukadb (code TEXT NOT NULL,date TEXT NOT NULL,open REAL,high REAL,low REAL,"
+                         "close REAL,volume INTEGER,PRIMARY KEY(code, date));"
+                         "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  const char* supersededSql = "SELECT date, close FROM kabukadb_superseded ORDER BY date";
+  struct Case {
+    const char* id;
+    bool withChart;
+  } cases[] = {{"hand-over", true}, {"without the chart", false}};
+  for (const Case& c : cases) {
+    if (c.withChart) {
+      ASSERT_TRUE(CopyFileA(chartPath.c_str(), chart.c_str(), FALSE)) << c.id;
+    } else {
+      ASSERT_TRUE(DeleteFileA(chart.c_str())) << c.id;
+    }
+    auto run = [&] {
+      return c.withChart ? CreateSyncKabukadb(collector.db(), chart.c_str())
+                         : ForgetSupersededWithoutChart(collector.db(), chart.c_str());
+    };
+    collector.Exec("DELETE FROM kabukadb WHERE code = '8306'; DELETE FROM kabukadb_superseded;");
+    collector.Exec(
+        "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+        "('8306','2024-02-02',200,210,190,205,3000);"
+        "UPDATE kabukadb SET close = close + 10 WHERE code = '8306';");
+    ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
+        << c.id;
+    ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+    EXPECT_EQ(run(), "ATTACH DATABASE error: database is locked") << c.id;
+    EXPECT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
+        << c.id;
+    EXPECT_TRUE(sqlite3_get_autocommit(collector.db())) << c.id;
+    ASSERT_EQ(sqlite3_exec(held, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+    EXPECT_EQ(run(), "") << c.id;
+    EXPECT_EQ(collector.Rows(supersededSql), std::vector<std::string>{"2024-02-01|105.0"}) << c.id;
+  }
+  sqlite3_close(held);
+}
+
 TEST_F(HandOverTest, FailuresKeepThePreviousContent) {
   collector.Exec("INSERT INTO sync_kabukadb VALUES ('1111','2024-01-04',1,1,1,1,1);");
   std::string notDb = collector.dir().File("not_a_database.db");
@@ -250,6 +302,25 @@ TEST_F(HandOverTest, FailuresKeepThePreviousContent) {
     EXPECT_TRUE(sqlite3_get_autocommit(collector.db())) << c.id;
   }
   EXPECT_EQ(CreateSyncKabukadb(nullptr, chartPath.c_str()), "localDb is null");
+}
+
+// A step that fails before the chart is read is named in the result, and nothing is forgotten.
+TEST_F(HandOverTest, AStagingStepThatFailsIsNamed) {
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);"
+      "UPDATE kabukadb SET close = 106 WHERE code = '8306';");
+  // The temporary tables exist from a first run; one that cannot be emptied fails the next.
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "");
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-02',100,110,90,105,1000);"
+      "UPDATE kabukadb SET close = 106 WHERE date = '2024-02-02';"
+      "INSERT INTO temp.handover_rows (code, date) VALUES ('1111','2024-01-04');"
+      "CREATE TEMP TRIGGER kept BEFORE DELETE ON handover_rows BEGIN SELECT RAISE(ABORT, 'kept'); END;");
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chartPath.c_str()), "DELETE error: kept");
+  EXPECT_EQ(ForgetSupersededWithoutChart(collector.db(), collector.dir().File("none\\kabuka.db").c_str()),
+            "DELETE error: kept");
+  EXPECT_EQ(collector.Rows("SELECT date FROM kabukadb_superseded"), std::vector<std::string>{"2024-02-02"});
+  collector.Exec("DROP TRIGGER temp.kept;");
 }
 
 TEST_F(HandOverTest, APathWithAQuoteIsBound) {

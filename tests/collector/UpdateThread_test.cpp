@@ -320,6 +320,35 @@ TEST_F(UpdateRunTest, WithoutTheChartsDatabaseOnlyVersionsAKeptBackupHoldsAreRem
   EXPECT_FALSE(Contains(statuses, "Quillmarketとの差分テーブル作成")) << "a hand-over without the chart";
 }
 
+// The forget needs to know where the chart keeps its backups: without the chart's folder it
+// forgets nothing; a forget that fails keeps every version and says so in the log.
+TEST_F(UpdateRunTest, VersionsAreKeptWhenTheForgetCannotLookOrFails) {
+  Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-04',1,2,0.5,1.5,10);");
+  Exec("UPDATE kabukadb SET close = 1.6;");
+  ASSERT_EQ(Rows("SELECT count(*) FROM kabukadb_superseded"), std::vector<std::string>{"1"});
+  struct Case {
+    const char* id;
+    std::string chart;
+    const char* failure;
+  } cases[] = {
+      {"no chart folder", "", nullptr},
+      {"the delete fails", dir.File("Quillmarket\\data\\kabukadb\\kabuka.db"),
+       "CREATE TEMP TRIGGER held BEFORE DELETE ON kabukadb_superseded BEGIN SELECT RAISE(ABORT, 'held'); END;"},
+  };
+  for (const Case& c : cases) {
+    chartPath = c.chart;
+    if (c.failure) Exec(c.failure);
+    ASSERT_TRUE(update->StartUpdate()) << c.id;
+    WaitForRun();
+    EXPECT_EQ(Rows("SELECT date, close FROM kabukadb_superseded"), std::vector<std::string>{"2024-03-04|1.5"})
+        << c.id;
+    bool logged = false;
+    for (const std::string& row : LogRows()) logged |= row.compare(0, strlen("同期失敗: "), "同期失敗: ") == 0;
+    EXPECT_EQ(logged, c.failure != nullptr) << c.id << "\n" << AllLogText();
+    EXPECT_FALSE(Contains(statuses, "Quillmarketとの差分テーブル作成")) << c.id;
+  }
+}
+
 // A collector in the tray never restarts: each run purges the log rows older than a year, as
 // the start does, and keeps the rest.
 TEST_F(UpdateRunTest, EachRunPurgesTheLogOfRowsOlderThanAYear) {

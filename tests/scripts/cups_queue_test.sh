@@ -24,7 +24,11 @@ fail() {
   echo "FAILED: $*"
   failures=$((failures + 1))
 }
-pid=$(vo_cups_start "$work") || { echo "cupsd did not start"; exit 1; }
+# The caller's step answers on stdout (lpstat names the queue's device): the start still gives
+# only the process id. Its last line is the id either way, for the cleanup.
+started=$(vo_cups_start "$work" lpstat -v) || { echo "cupsd did not start"; exit 1; }
+pid=${started##*$'\n'}
+[[ "$started" =~ ^[0-9]+$ ]] || fail "the start gave more than the process id: $started"
 export CUPS_SERVER=$work/cups.sock
 # lp and lpstat answer in the test environment's language otherwise.
 export LC_ALL=C
