@@ -1,6 +1,7 @@
-// Whole-file reads and checked writes for the file classes of this folder; the save is
-// exported for the programs' own exports. Saving goes through a temporary file in the target's folder that replaces the target only
-// when every byte was written, so a failed save leaves the old file as it was.
+// Whole-file reads and checked writes for the file classes of this folder; only the plain save
+// is exported, for the programs' own exports. Saving goes through a temporary file in the
+// target's folder that replaces the target only when every byte was written, so a failed save
+// leaves the old file as it was.
 #pragma once
 #include "base/VoCompat.h"
 #include "base/VoFCApi.h"
@@ -19,7 +20,7 @@ bool VoWriteAllBytes(HANDLE file, const std::string& data);
 // keeps the target from being replaced, the complete bytes are written over it). On success *held is
 // the target opened again with the caller's access and sharing, positioned at its start. False
 // on any failure; the error code is in *error (GetLastError at the failing call).
-VOFC_API bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, SECURITY_ATTRIBUTES* security,
+bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, SECURITY_ATTRIBUTES* security,
                        DWORD creationDisposition, DWORD flagsAndAttributes, const std::string& data, HANDLE* held,
                        DWORD* error);
 
