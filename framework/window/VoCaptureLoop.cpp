@@ -84,6 +84,18 @@ WPARAM KeysBefore(const MSG& press) {
   }
 }
 
+// The move at a press's point, with the keys as they were before it: given to a hover loop in
+// place of a press that goes elsewhere, it ends the loop as the pointer leaving does.
+void MoveAtPress(HWND hwnd, const MSG& press, MSG* msg) {
+  ZeroMemory(msg, sizeof(*msg));
+  msg->hwnd = hwnd;
+  msg->message = WM_MOUSEMOVE;
+  msg->wParam = KeysBefore(press);
+  msg->lParam = press.lParam;
+  msg->time = press.time;
+  msg->pt = press.pt;
+}
+
 // A press that the capture brought to hwnd although the pointer is off it: a quick hand's move
 // and press (a tap) wait in the queue together, and a loop that holds the mouse while the
 // pointer rests takes them both. The capture is let go while the press is still queued, so that
@@ -105,13 +117,36 @@ bool PressElsewhere(HWND hwnd, MSG* msg) {
   if (!outside && !VoPointerOnOtherWindow(hwnd, next.pt)) return false;
   ReleaseCapture();
   if (!outside) return false;
-  ZeroMemory(msg, sizeof(*msg));
-  msg->hwnd = hwnd;
-  msg->message = WM_MOUSEMOVE;
-  msg->wParam = KeysBefore(next);
-  msg->lParam = next.lParam;
-  msg->time = next.time;
-  msg->pt = next.pt;
+  MoveAtPress(hwnd, next, msg);
+  return true;
+}
+
+// A press that came for hwnd through the capture, with the pointer off it, after the look
+// above: the tap's press was queued between that look and the read that took it (a loaded
+// machine, or the hand's input thread held up between the move and the press). It can no
+// longer go where the pointer is by itself, so it is posted to this thread's window under its
+// point, as it would have gone there, and the loop gets the move that ends it. Posted messages
+// are read before input, so the release that follows comes after it. True with that move in
+// msg; false (msg untouched) when the press is no such press or lies on no window of ours.
+bool HandOnPress(HWND hwnd, MSG* msg) {
+  if (msg->hwnd != hwnd || !IsPress(msg->message) || GetCapture() != hwnd) return false;
+  POINT client = {GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
+  RECT area;
+  if (!GetClientRect(hwnd, &area)) return false;
+  if (client.x >= 0 && client.x <= area.right && client.y >= 0 && client.y <= area.bottom) return false;
+  HWND under = WindowFromPoint(msg->pt);
+  if (under == nullptr || under == hwnd || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId()) {
+    return false;
+  }
+  POINT at = msg->pt;
+  RECT underArea;
+  if (!ScreenToClient(under, &at) || !GetClientRect(under, &underArea)) return false;
+  // A press on a frame or a scroll bar would need its hit test; it stays the loop's, as before.
+  if (at.x < 0 || at.x >= underArea.right || at.y < 0 || at.y >= underArea.bottom) return false;
+  ReleaseCapture();
+  PostMessageA(under, msg->message, msg->wParam, MAKELPARAM((WORD)(SHORT)at.x, (WORD)(SHORT)at.y));
+  const MSG press = *msg;
+  MoveAtPress(hwnd, press, msg);
   return true;
 }
 
@@ -121,7 +156,10 @@ bool HoverNext(HWND hwnd, MSG* msg, bool* idle) {
   for (;;) {
     if (PressElsewhere(hwnd, msg)) return true;
     if (PeekMessageA(msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg->message != WM_QUIT) return true;
+      if (msg->message != WM_QUIT) {
+        HandOnPress(hwnd, msg);
+        return true;
+      }
       PostQuitMessage((int)msg->wParam);
       if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
       return false;
