@@ -11,6 +11,11 @@
 namespace HandOver_test {
 
 namespace {
+// 0 when the rename succeeded, else its error.
+DWORD RenameError(const std::string& from, const std::string& to) {
+  return MoveFileA(from.c_str(), to.c_str()) ? 0 : GetLastError();
+}
+
 class HandOverTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -286,9 +291,10 @@ TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothingAndStillH
 }
 
 // The chart makes a backup in a folder named "~作成中 <name>" and renames the folder once its copy
-// is checked. A hand-over that reads meanwhile must not hold that copy open: the rename would
-// fail, and the chart's backup with it. The rename is tried the moment the hand-over first has a
-// database of the chart's attached; the new backup then keeps its versions like any other.
+// is checked. A hand-over that reads meanwhile must not hold that copy open: on Windows the
+// rename would fail, and the chart's backup with it. The rename is tried the moment the
+// hand-over first has a database of the chart's attached; the new backup then keeps its
+// versions like any other.
 TEST_F(HandOverTest, TheChartRenamesTheBackupItIsMakingWhileTheHandOverReads) {
   const std::string data = collector.dir().File("Quillmarket\\data");
   const std::string being = data + "\\buckup\\~作成中 2024年02月01日 15時00分00秒";
@@ -313,31 +319,36 @@ TEST_F(HandOverTest, TheChartRenamesTheBackupItIsMakingWhileTheHandOverReads) {
       "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);"
       "UPDATE kabukadb SET close = 115 WHERE code = '8306';");
 
-  struct Rename {
+  // Windows refuses to rename a folder while a file in it is open without FILE_SHARE_DELETE, as
+  // SQLite opens its files; Wine renames the folder all the same, but refuses the file's own
+  // rename then, as Windows does. So the copy's own rename, tried first and undone, shows whether
+  // the hand-over holds it open as the chart renames the folder.
+  struct Finish {
     sqlite3* collector;
-    const std::string* from;
-    const std::string* to;
+    std::string file, moved, from, to;
     int tried;
-    BOOL renamed;
-    DWORD error;
-  } rename = {collector.db(), &being, &kept, 0, FALSE, 0};
+    DWORD fileError;    // 0: the copy was not held open
+    DWORD folderError;  // 0: the chart's rename succeeded
+  } finish = {collector.db(), being + "\\kabuka.db", being + "\\kabuka.db.moved", being, kept, 0, 0, 0};
   sqlite3_progress_handler(
       collector.db(), 1,
       [](void* p) -> int {
-        Rename* r = static_cast<Rename*>(p);
-        if (r->tried == 0 && (sqlite3_db_filename(r->collector, "chartbackup") != nullptr ||
-                              sqlite3_db_filename(r->collector, "quillmarket") != nullptr)) {
-          r->tried = 1;
-          r->renamed = MoveFileA(r->from->c_str(), r->to->c_str());
-          r->error = r->renamed ? 0 : GetLastError();
+        Finish* f = static_cast<Finish*>(p);
+        if (f->tried == 0 && (sqlite3_db_filename(f->collector, "chartbackup") != nullptr ||
+                              sqlite3_db_filename(f->collector, "quillmarket") != nullptr)) {
+          f->tried = 1;
+          f->fileError = RenameError(f->file, f->moved);
+          if (f->fileError == 0) RenameError(f->moved, f->file);
+          f->folderError = RenameError(f->from, f->to);
         }
         return 0;
       },
-      &rename);
+      &finish);
   EXPECT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
   sqlite3_progress_handler(collector.db(), 0, nullptr, nullptr);
-  EXPECT_EQ(rename.tried, 1);
-  EXPECT_TRUE(rename.renamed) << "the chart's rename failed with error " << rename.error;
+  EXPECT_EQ(finish.tried, 1);
+  EXPECT_EQ(finish.fileError, 0u) << "the hand-over held the backup being made open";
+  EXPECT_EQ(finish.folderError, 0u) << "the chart's rename failed";
   // The chart takes the renewal: only the finished backup holds the old version now.
   ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
   sqlite3_exec(db, "UPDATE kabukadb SET close = 115;", nullptr, nullptr, nullptr);
