@@ -12,6 +12,7 @@
 #include "ExportCsvPP.h"
 #include "LogPP.h"
 #include "MainPanelRig.h"
+#include "ScreenShot.h"
 #include "TestPaths.h"
 #include "UploadTimerPP.h"
 #include "base/VoCodePage.h"
@@ -320,6 +321,8 @@ TEST(SidePages, AnExportIntoAFolderWithNoRoomForATemporaryFileIsWritten) {
   ASSERT_EQ(answerer.count(), 1);
   EXPECT_EQ(std::string(page->GetResultLabel()->GetCaption()), "CSVファイルに出力しました: \r\n" + path);
   EXPECT_EQ(ReadTextFile(path), "7203,2025-08-18,2346,2350,2300,2346,12000\r\n");
+  PumpMessages(300);
+  SaveScreenShotIfAsked("collector-export-no-room-for-temp");
 }
 
 }  // namespace SidePages_test
