@@ -2,6 +2,8 @@
 #include "base/VoCompat.h"
 #include "engine/HandOver.h"
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -94,6 +96,8 @@ const char kForgetSql[] =
 // The chart keeps its backups as copies of its "kabukadb" folder in the "buckup" folder beside it.
 const char kChartBackupFolder[] = "buckup";
 const char kChartDbName[] = "kabuka.db";
+// A backup the chart is still making: a folder named so until the copy is checked and renamed.
+const char kChartBackupBeingMade[] = "~作成中 ";
 
 std::string ErrorText(sqlite3* db, char* message) {
   std::string text = message ? message : (sqlite3_errmsg(db) ? sqlite3_errmsg(db) : "(unknown)");
@@ -126,7 +130,9 @@ int Attach(sqlite3* db, const char* path, const char* sql, std::string* error) {
 }
 
 // The chart's backups, found from its database's path: "...\data\kabukadb\kabuka.db" keeps them
-// as "...\data\buckup\<backup>\kabuka.db".
+// as "...\data\buckup\<backup>\kabuka.db". One the chart is still making is passed over: held
+// open by a read, its file keeps the chart from renaming the folder, which fails the backup;
+// it is a copy of the chart's database, which the hand-over reads anyway.
 std::vector<std::string> ChartBackupDbs(const char* chartDbPath) {
   std::vector<std::string> paths;
   if (chartDbPath == nullptr) return paths;
@@ -140,10 +146,12 @@ std::vector<std::string> ChartBackupDbs(const char* chartDbPath) {
   if (!VoJoinPath(backups, sizeof(backups), dataFolder.c_str(), kChartBackupFolder)) return paths;
   VoFileListX list;
   SetVoFileListXDirectory(&list, backups);
+  const size_t beingMade = strlen(kChartBackupBeingMade);
   for (VoListXElement* e = list.GetFirstElement(); e && e != list.GetDummyElement(); e = e->GetNextElement()) {
+    VoFileListXElement* folder = static_cast<VoFileListXElement*>(e);
+    if (strncmp(folder->GetFileName(), kChartBackupBeingMade, beingMade) == 0) continue;
     char path[MAX_PATH];
-    if (VoJoinPath(path, sizeof(path), static_cast<VoFileListXElement*>(e)->GetFilePath(), kChartDbName) &&
-        isliveFile(path)) {
+    if (VoJoinPath(path, sizeof(path), folder->GetFilePath(), kChartDbName) && isliveFile(path)) {
       paths.push_back(path);
     }
   }
@@ -159,9 +167,10 @@ bool HeldForNow(int rc) {
 
 // Starts the temporary tables afresh and marks the versions the chart's kept backups hold. A
 // backup that cannot be read cannot be restored either: it keeps nothing. One held by another
-// program fails the run, which then forgets nothing. On failure, error holds the failing
-// step's text, its name first.
-int StageBackups(sqlite3* db, const char* chartDbPath, std::string* error) {
+// program leaves *held with its step's text: the run may then forget nothing, and reads no
+// further backup. Each backup is attached for its one statement only. On failure, error holds
+// the failing step's text, its name first.
+int StageBackups(sqlite3* db, const char* chartDbPath, std::string* held, std::string* error) {
   std::string message;
   for (const char* sql : kStageSql) {
     if (Exec(db, sql, &message) != SQLITE_OK) {
@@ -185,8 +194,8 @@ int StageBackups(sqlite3* db, const char* chartDbPath, std::string* error) {
       Exec(db, "DETACH DATABASE chartbackup;", nullptr);
     }
     if (HeldForNow(rc)) {
-      *error = step + message;
-      return rc;
+      *held = step + message;
+      break;
     }
   }
   return SQLITE_OK;
@@ -226,8 +235,9 @@ int StageChart(sqlite3* db, std::string* error) {
   return Exec(db, HeldSql("quillmarket").c_str(), error);
 }
 
-// Rewrites the collector's tables from the temporary ones, all or nothing.
-std::string WriteStaged(sqlite3* db, bool handOver) {
+// Rewrites the collector's tables from the temporary ones, all or nothing; the replaced
+// versions are forgotten only when forget is set.
+std::string WriteStaged(sqlite3* db, bool handOver, bool forget) {
   std::string error;
   if (Exec(db, "BEGIN IMMEDIATE;", &error) != SQLITE_OK) return "BEGIN error: " + error;
   if (handOver) {
@@ -235,7 +245,7 @@ std::string WriteStaged(sqlite3* db, bool handOver) {
     Exec(db, "DELETE FROM sync_kabukadb_renewed;", nullptr);
   }
   if ((handOver && (Exec(db, kFillSql, &error) != SQLITE_OK || Exec(db, kRenewSql, &error) != SQLITE_OK)) ||
-      Exec(db, kForgetSql, &error) != SQLITE_OK) {
+      (forget && Exec(db, kForgetSql, &error) != SQLITE_OK)) {
     Exec(db, "ROLLBACK;", nullptr);
     return "INSERT error: " + error;
   }
@@ -246,10 +256,13 @@ std::string WriteStaged(sqlite3* db, bool handOver) {
   return std::string();
 }
 
-// Reads the chart's side, then writes; the temporary tables are emptied whatever the outcome.
+// Reads the chart's side, then writes; the temporary tables are emptied whatever the outcome. A
+// kept backup held by another program only keeps the replaced versions until a later run: the
+// rows are handed over all the same.
 std::string HandOver(sqlite3* db, const char* chartDbPath) {
   std::string error;
-  if (StageBackups(db, chartDbPath, &error) != SQLITE_OK) return error;
+  std::string held;
+  if (StageBackups(db, chartDbPath, &held, &error) != SQLITE_OK) return error;
   if (Attach(db, chartDbPath, "ATTACH DATABASE ? AS quillmarket;", &error) != SQLITE_OK) {
     return "ATTACH DATABASE error: " + error;
   }
@@ -261,7 +274,7 @@ std::string HandOver(sqlite3* db, const char* chartDbPath) {
     result = "DETACH DATABASE error: " + error;
   }
   if (!result.empty()) return result;
-  return WriteStaged(db, true);
+  return WriteStaged(db, true, held.empty());
 }
 
 void ClearStaged(sqlite3* db) {
@@ -279,7 +292,14 @@ std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath) {
 std::string ForgetSupersededWithoutChart(sqlite3* db, const char* chartDbPath) {
   if (db == nullptr) return "localDb is null";
   std::string error;
-  std::string result = StageBackups(db, chartDbPath, &error) == SQLITE_OK ? WriteStaged(db, false) : error;
+  std::string held;
+  std::string result;
+  if (StageBackups(db, chartDbPath, &held, &error) != SQLITE_OK) {
+    result = error;
+  } else {
+    // Forgetting is all this run does: with a backup held it waits, and says why.
+    result = held.empty() ? WriteStaged(db, false, true) : held;
+  }
   ClearStaged(db);
   return result;
 }

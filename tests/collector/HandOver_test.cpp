@@ -11,6 +11,11 @@
 namespace HandOver_test {
 
 namespace {
+// 0 when the rename succeeded, else its error.
+DWORD RenameError(const std::string& from, const std::string& to) {
+  return MoveFileA(from.c_str(), to.c_str()) ? 0 : GetLastError();
+}
+
 class HandOverTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -226,8 +231,9 @@ TEST_F(HandOverTest, AVersionAKeptBackupHoldsIsStillRenewedAfterThatBackupIsRest
 }
 
 // A kept backup another program holds at the moment (here its exclusive lock) is read at the
-// next run: until then the run forgets nothing, with or without the chart's database.
-TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothing) {
+// next run: until then the run forgets nothing, with or without the chart's database. The
+// hand-over does not need it for the rows it hands over, and hands them over.
+TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothingAndStillHandOver) {
   const std::string data = collector.dir().File("Quillmarket\\data");
   const std::string backup = data + "\\buckup\\2024年02月01日 15時00分00秒\\kabuka.db";
   for (const std::string& folder : {collector.dir().File("Quillmarket"), data, data + "\\kabukadb", data + "\\buckup",
@@ -244,11 +250,17 @@ TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothing) {
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   const char* supersededSql = "SELECT date, close FROM kabukadb_superseded ORDER BY date";
+  const char* handedOverSql = "SELECT code, date FROM sync_kabukadb ORDER BY code, date";
+  const std::vector<std::string> rows = {"6758|2020-01-06", "7203|2024-01-08", "8306|2024-02-01", "8306|2024-02-02"};
   struct Case {
     const char* id;
     bool withChart;
-  } cases[] = {{"hand-over", true}, {"without the chart", false}};
+    std::string whileHeld;                // the run's result while the backup is held
+    std::vector<std::string> handedOver;  // sync_kabukadb after that run
+  } cases[] = {{"hand-over", true, "", rows},
+               {"without the chart", false, "ATTACH DATABASE error: database is locked", {}}};
   for (const Case& c : cases) {
+    collector.Exec("DELETE FROM sync_kabukadb;");
     if (c.withChart) {
       ASSERT_TRUE(CopyFileA(chartPath.c_str(), chart.c_str(), FALSE)) << c.id;
     } else {
@@ -266,7 +278,8 @@ TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothing) {
     ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
         << c.id;
     ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
-    EXPECT_EQ(run(), "ATTACH DATABASE error: database is locked") << c.id;
+    EXPECT_EQ(run(), c.whileHeld) << c.id;
+    EXPECT_EQ(collector.Rows(handedOverSql), c.handedOver) << c.id;
     EXPECT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
         << c.id;
     EXPECT_TRUE(sqlite3_get_autocommit(collector.db())) << c.id;
@@ -275,6 +288,74 @@ TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothing) {
     EXPECT_EQ(collector.Rows(supersededSql), std::vector<std::string>{"2024-02-01|105.0"}) << c.id;
   }
   sqlite3_close(held);
+}
+
+// The chart makes a backup in a folder named "~作成中 <name>" and renames the folder once its copy
+// is checked. A hand-over that reads meanwhile must not hold that copy open: on Windows the
+// rename would fail, and the chart's backup with it. The rename is tried the moment the
+// hand-over first has a database of the chart's attached; the new backup then keeps its
+// versions like any other.
+TEST_F(HandOverTest, TheChartRenamesTheBackupItIsMakingWhileTheHandOverReads) {
+  const std::string data = collector.dir().File("Quillmarket\\data");
+  const std::string being = data + "\\buckup\\~作成中 2024年02月01日 15時00分00秒";
+  const std::string kept = data + "\\buckup\\2024年02月01日 15時00分00秒";
+  for (const std::string& folder :
+       {collector.dir().File("Quillmarket"), data, data + "\\kabukadb", data + "\\buckup", being}) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  const std::string chart = data + "\\kabukadb\\kabuka.db";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         (std::string(kChartKabukadbSql) +
+                          "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);")
+                             .c_str(),
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_TRUE(CopyFileA(chart.c_str(), (being + "\\kabuka.db").c_str(), FALSE));
+  // The collector has fetched the day again since it handed it over.
+  collector.Exec(
+      "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);"
+      "UPDATE kabukadb SET close = 115 WHERE code = '8306';");
+
+  // Windows refuses to rename a folder while a file in it is open without FILE_SHARE_DELETE, as
+  // SQLite opens its files; Wine renames the folder all the same, but refuses the file's own
+  // rename then, as Windows does. So the copy's own rename, tried first and undone, shows whether
+  // the hand-over holds it open as the chart renames the folder.
+  struct Finish {
+    sqlite3* collector;
+    std::string file, moved, from, to;
+    int tried;
+    DWORD fileError;    // 0: the copy was not held open
+    DWORD folderError;  // 0: the chart's rename succeeded
+  } finish = {collector.db(), being + "\\kabuka.db", being + "\\kabuka.db.moved", being, kept, 0, 0, 0};
+  sqlite3_progress_handler(
+      collector.db(), 1,
+      [](void* p) -> int {
+        Finish* f = static_cast<Finish*>(p);
+        if (f->tried == 0 && (sqlite3_db_filename(f->collector, "chartbackup") != nullptr ||
+                              sqlite3_db_filename(f->collector, "quillmarket") != nullptr)) {
+          f->tried = 1;
+          f->fileError = RenameError(f->file, f->moved);
+          if (f->fileError == 0) RenameError(f->moved, f->file);
+          f->folderError = RenameError(f->from, f->to);
+        }
+        return 0;
+      },
+      &finish);
+  EXPECT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+  sqlite3_progress_handler(collector.db(), 0, nullptr, nullptr);
+  EXPECT_EQ(finish.tried, 1);
+  EXPECT_EQ(finish.fileError, 0u) << "the hand-over held the backup being made open";
+  EXPECT_EQ(finish.folderError, 0u) << "the chart's rename failed";
+  // The chart takes the renewal: only the finished backup holds the old version now.
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "UPDATE kabukadb SET close = 115;", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+  EXPECT_EQ(collector.Rows("SELECT date, close FROM kabukadb_superseded"), std::vector<std::string>{"2024-02-01|105.0"})
+      << "the finished backup keeps the version it holds";
 }
 
 TEST_F(HandOverTest, FailuresKeepThePreviousContent) {

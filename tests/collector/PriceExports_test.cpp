@@ -3,9 +3,12 @@
 #include "base/VoCompat.h"
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "CollectorTestSupport.h"
+#include "TestPaths.h"
 #include "base/VoCodePage.h"
 #include "data/sql/VoSqlAccess.h"
 #include "engine/CollectorApliElement.h"
@@ -128,6 +131,99 @@ TEST_F(ExportTest, AnExistingFileIsReplaced) {
   WriteTextFile(outPath, std::string(4096, 'x'));
   ExportDayCsv(&app, "2025-08-18", choose);
   EXPECT_EQ(ReadTextFile(outPath), "1301,2025-08-18,,,,,\r\n7203,2025-08-18,2346,2350,2300,2346,12000\r\n");
+}
+
+// A folder path so long that no temporary file name fits beside the chosen name (the
+// temporary name needs the folder plus 14 characters under MAX_PATH): the export is written
+// straight into the file, as a plain save writes it, and no empty file is left at a new name.
+TEST_F(ExportTest, AFolderWithNoRoomForATemporaryFileIsWrittenInPlace) {
+  const std::string folder = MakeFolderOfLength(dir.path(), MAX_PATH - 14);
+  ASSERT_FALSE(folder.empty());
+  sqlite3_exec(app.GetLogConnection(),
+               "DELETE FROM logtb; INSERT INTO logtb (date, time, naiyo) VALUES ('2025-08-18','09:00:00','start');",
+               nullptr, nullptr, nullptr);
+  const std::string day = "1301,2025-08-18,,,,,\r\n7203,2025-08-18,2346,2350,2300,2346,12000\r\n";
+  struct Case {
+    const char* id;
+    const char* name;
+    bool existing;
+    std::function<ExportOutcome()> run;
+    const char* said;
+    std::string text;
+  } cases[] = {
+      {"day-new-file", "day.csv", false, [this] { return ExportDayCsv(&app, "2025-08-18", choose); },
+       "CSVファイルに出力しました: \r\n", day},
+      {"day-longer-file", "old.csv", true, [this] { return ExportDayCsv(&app, "2025-08-18", choose); },
+       "CSVファイルに出力しました: \r\n", day},
+      {"log-new-file", "log.txt", false, [this] { return ExportLog(&app, "2025-08-18", "2025-08-18", choose); },
+       "テキストファイルに出力しました: \r\n", "2025-08-18,09:00:00,start\r\n"},
+  };
+  for (const Case& c : cases) {
+    outPath = folder + "\\" + c.name;
+    ASSERT_LT(outPath.size(), static_cast<size_t>(MAX_PATH)) << c.id;
+    if (c.existing) WriteTextFile(outPath, std::string(4096, 'x'));
+    ExportOutcome outcome = c.run();
+    EXPECT_EQ(outcome.text, c.said + outPath) << c.id;
+    EXPECT_EQ(ReadTextFile(outPath), c.text) << c.id;
+  }
+}
+
+// Another program (a virus scanner, an indexer) may open the new file the moment it replaces the
+// old one, here a thread that opens the temporary file as soon as its bytes are written and
+// keeps it open past the rename. The export was written and must say so.
+TEST_F(ExportTest, AFileAnotherProgramOpensAsItAppearsIsReportedWritten) {
+  // Enough rows that the temporary file is found while it is being written.
+  sqlite3_exec(app.GetKabukaConnection(),
+               "WITH RECURSIVE n(i) AS (SELECT 10000 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+               "INSERT INTO kabukadb SELECT i, '2025-08-20', 1, 2, 1, 1, 100 FROM n;",
+               nullptr, nullptr, nullptr);
+  const std::string folder = dir.File("watched");
+  ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  outPath = folder + "\\day.csv";
+  std::string expected;
+  for (int i = 10000; i <= 40000; ++i) expected += std::to_string(i) + ",2025-08-20,1,2,1,1,100\r\n";
+  const int kAttempts = 30;
+  const int kEnoughCaught = 3;
+  int caught = 0;
+  for (int attempt = 0; attempt < kAttempts && caught < kEnoughCaught; ++attempt) {
+    std::atomic<bool> stop{false};
+    HANDLE held = INVALID_HANDLE_VALUE;
+    std::thread watcher([&] {
+      const std::string pattern = folder + "\\vds*.tmp";
+      while (!stop && held == INVALID_HANDLE_VALUE) {
+        WIN32_FIND_DATAA found;
+        HANDLE find = FindFirstFileA(pattern.c_str(), &found);
+        if (find == INVALID_HANDLE_VALUE) continue;
+        FindClose(find);
+        // Bytes in it: the save holds it open for writing; the open succeeds once it lets go.
+        if (found.nFileSizeLow == 0) continue;
+        const std::string temp = folder + "\\" + found.cFileName;
+        while (!stop && held == INVALID_HANDLE_VALUE) {
+          held = CreateFileA(temp.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, 0, nullptr);
+          if (held == INVALID_HANDLE_VALUE && GetLastError() != ERROR_SHARING_VIOLATION) break;
+        }
+      }
+    });
+    ExportOutcome outcome = ExportDayCsv(&app, "2025-08-20", choose);
+    stop = true;
+    watcher.join();
+    if (held != INVALID_HANDLE_VALUE) {
+      // Caught when the handle the thread holds is the replaced file's.
+      BY_HANDLE_FILE_INFORMATION mine = {}, target = {};
+      HANDLE file = CreateFileA(outPath.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+      if (GetFileInformationByHandle(held, &mine) && GetFileInformationByHandle(file, &target) &&
+          mine.nFileIndexLow == target.nFileIndexLow && mine.nFileIndexHigh == target.nFileIndexHigh) {
+        ++caught;
+      }
+      CloseHandle(file);
+      CloseHandle(held);
+    }
+    EXPECT_EQ(outcome.text, "CSVファイルに出力しました: \r\n" + outPath) << "attempt " << attempt;
+    EXPECT_EQ(ReadTextFile(outPath), expected) << "attempt " << attempt;
+  }
+  EXPECT_GT(caught, 0) << "the file was never open as it replaced the old one";
 }
 
 TEST_F(ExportTest, LogExportWritesThePeriodsRows) {

@@ -12,6 +12,8 @@
 #include "ExportCsvPP.h"
 #include "LogPP.h"
 #include "MainPanelRig.h"
+#include "ScreenShot.h"
+#include "TestPaths.h"
 #include "UploadTimerPP.h"
 #include "base/VoCodePage.h"
 #include "engine/UpdateThread.h"
@@ -298,6 +300,29 @@ TEST(SidePages, AnExistingFileIsReplacedAfterTheOverwriteQuestion) {
   ASSERT_EQ(answerer.count(), 2) << "the save dialog, then its question";
   EXPECT_TRUE(answerer.dialogs()[1].expected);
   EXPECT_EQ(ReadTextFile(path), "7203,2025-08-18,2346,2350,2300,2346,12000\r\n");
+}
+
+// A folder chosen whose path leaves no room for a temporary file name beside the export's
+// name: the export is written into the file itself, as a plain save writes it, and the page says
+// it was written.
+TEST(SidePages, AnExportIntoAFolderWithNoRoomForATemporaryFileIsWritten) {
+  MainPanelRig rig;
+  FillPrices(&rig);
+  ExportCsvPP* page = rig.side()->GetExportCsvPage();
+  ASSERT_TRUE(rig.Open(kCsvPage, page));
+  page->GetDateField()->SetCaption(const_cast<char*>("2025-08-18"));
+  const std::string folder = MakeFolderOfLength(rig.dir.path(), MAX_PATH - 14);
+  ASSERT_FALSE(folder.empty());
+  const std::string path = folder + "\\day.csv";
+  DialogAnswerer answerer;
+  SaveAnswer seen;
+  answerer.AnswerWith(SaveAs(path, &seen));
+  PageCommand(page, ExportCsvPP::kRunCommand, page->GetRunButton());
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(std::string(page->GetResultLabel()->GetCaption()), "CSVファイルに出力しました: \r\n" + path);
+  EXPECT_EQ(ReadTextFile(path), "7203,2025-08-18,2346,2350,2300,2346,12000\r\n");
+  PumpMessages(300);
+  SaveScreenShotIfAsked("collector-export-no-room-for-temp");
 }
 
 }  // namespace SidePages_test

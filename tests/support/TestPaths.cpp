@@ -62,3 +62,18 @@ bool RemoveTree(const std::string& path) {
   }
   return RemoveDirectoryA(path.c_str()) || GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
+
+std::string MakeFolderOfLength(const std::string& base, size_t length) {
+  const size_t kLongestName = 100;
+  std::string path = base;
+  while (path.size() < length) {
+    size_t left = length - path.size();  // one of them for the backslash
+    size_t name = left - 1 > kLongestName ? kLongestName : left - 1;
+    // What is left after this name must hold a backslash and a name of its own.
+    if (left - 1 - name == 1) --name;
+    if (name == 0) return std::string();
+    path += "\\" + std::string(name, 'f');
+    if (!CreateDirectoryA(path.c_str(), nullptr)) return std::string();
+  }
+  return path.size() == length ? path : std::string();
+}

@@ -27,3 +27,7 @@ class ScopedTempDir {
 
 // Deletes a folder and everything under it; true when it is gone.
 bool RemoveTree(const std::string& path);
+
+// Makes folders inside base, one in the other, until the innermost one's path is exactly length
+// characters long (for saves near MAX_PATH); that path, or empty when it could not be made.
+std::string MakeFolderOfLength(const std::string& base, size_t length);

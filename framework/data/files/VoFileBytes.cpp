@@ -36,33 +36,67 @@ std::string FolderOf(const char* path) {
   return std::string(path, slash - path);
 }
 
-}  // namespace
+// The caller's CreateFileA arguments, for each open of the target.
+struct TargetOpen {
+  const char* path;
+  DWORD desiredAccess;
+  DWORD shareMode;
+  SECURITY_ATTRIBUTES* security;
+  DWORD flagsAndAttributes;
 
-bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, SECURITY_ATTRIBUTES* security,
-                       DWORD creationDisposition, DWORD flagsAndAttributes, const std::string& data, HANDLE* held,
-                       DWORD* error) {
-  *held = nullptr;
+  HANDLE Open(DWORD disposition) const {
+    return CreateFileA(path, desiredAccess, shareMode, security, disposition, flagsAndAttributes, nullptr);
+  }
+};
+
+// The complete bytes written over the existing target. On success the handle, positioned at the
+// start, goes to *held when the caller keeps one and is closed otherwise.
+bool WriteInPlace(const TargetOpen& target, const std::string& data, HANDLE* held, DWORD* error) {
+  VoHandle file(target.Open(OPEN_EXISTING));
+  if (!file.Valid() || !VoWriteAllBytes(file, data) || !SetEndOfFile(file) || !FlushFileBuffers(file) ||
+      SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+    *error = GetLastError();
+    return false;
+  }
+  if (held) *held = file.Release();
+  return true;
+}
+
+// The save behind both entry points; held is null for a caller that keeps no handle, and the
+// target is then not opened again after the replacement: a file another program opened the
+// moment it appeared (a virus scanner, an indexer) is written all the same.
+bool SaveBytes(const TargetOpen& target, DWORD creationDisposition, const std::string& data, HANDLE* held,
+               DWORD* error) {
+  if (held) *held = nullptr;
   *error = 0;
   // The caller's arguments decide whether the file may be written at all; a truncating
   // disposition on an existing file waits for the replacement.
-  DWORD attributes = GetFileAttributesA(path);
+  DWORD attributes = GetFileAttributesA(target.path);
   bool exists = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
   DWORD disposition = creationDisposition;
   if (exists && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING || disposition == OPEN_ALWAYS)) {
     disposition = OPEN_EXISTING;
   }
   {
-    VoHandle probe(CreateFileA(path, desiredAccess, shareMode, security, disposition, flagsAndAttributes, nullptr));
+    VoHandle probe(target.Open(disposition));
     if (!probe.Valid()) {
       *error = GetLastError();
       return false;
     }
   }
-  std::string folder = FolderOf(path);
-  char temp[MAX_PATH];
-  if (folder.size() + 14 >= MAX_PATH || !GetTempFileNameA(folder.c_str(), "vds", 0, temp)) {
-    *error = GetLastError();
+  // The probe made an empty file where there was none: a save that fails takes it away again.
+  bool made = !exists;
+  auto failed = [&] {
+    if (made) DeleteFileA(target.path);
     return false;
+  };
+  std::string folder = FolderOf(target.path);
+  char temp[MAX_PATH];
+  // No temporary file beside the target (a folder path too long for its name, a folder where no
+  // file can be made but the target can be written): the bytes go straight into the target, as
+  // a plain save would write them.
+  if (folder.size() + 14 >= MAX_PATH || !GetTempFileNameA(folder.c_str(), "vds", 0, temp)) {
+    return WriteInPlace(target, data, held, error) || failed();
   }
   bool written = false;
   {
@@ -72,10 +106,11 @@ bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, S
   }
   if (!written) {
     DeleteFileA(temp);
-    return false;
+    return failed();
   }
-  if (MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    HANDLE again = CreateFileA(path, desiredAccess, shareMode, security, OPEN_EXISTING, flagsAndAttributes, nullptr);
+  if (MoveFileExA(temp, target.path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (held == nullptr) return true;
+    HANDLE again = target.Open(OPEN_EXISTING);
     if (again == INVALID_HANDLE_VALUE) {
       *error = GetLastError();
       return false;
@@ -86,27 +121,19 @@ bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, S
   // Another file object may hold the target open, shared for reading and writing but not for
   // deleting, so it cannot be replaced: write over it in place, the bytes being complete.
   DeleteFileA(temp);
-  HANDLE target = CreateFileA(path, desiredAccess, shareMode, security, OPEN_EXISTING, flagsAndAttributes, nullptr);
-  if (target == INVALID_HANDLE_VALUE) {
-    *error = GetLastError();
-    return false;
-  }
-  if (!VoWriteAllBytes(target, data) || !SetEndOfFile(target) || !FlushFileBuffers(target) ||
-      SetFilePointer(target, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
-    *error = GetLastError();
-    CloseHandle(target);
-    return false;
-  }
-  *held = target;
-  return true;
+  return WriteInPlace(target, data, held, error) || failed();
+}
+
+}  // namespace
+
+bool VoSaveThroughTemp(const char* path, DWORD desiredAccess, DWORD shareMode, SECURITY_ATTRIBUTES* security,
+                       DWORD creationDisposition, DWORD flagsAndAttributes, const std::string& data, HANDLE* held,
+                       DWORD* error) {
+  return SaveBytes(TargetOpen{path, desiredAccess, shareMode, security, flagsAndAttributes}, creationDisposition, data,
+                   held, error);
 }
 
 bool VoReplaceFileBytes(const char* path, const std::string& data, DWORD shareMode, DWORD* error) {
-  HANDLE held = nullptr;
-  if (!VoSaveThroughTemp(path, GENERIC_WRITE, shareMode, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, data, &held,
-                         error)) {
-    return false;
-  }
-  CloseHandle(held);
-  return true;
+  return SaveBytes(TargetOpen{path, GENERIC_WRITE, shareMode, nullptr, FILE_ATTRIBUTE_NORMAL}, CREATE_ALWAYS, data,
+                   nullptr, error);
 }

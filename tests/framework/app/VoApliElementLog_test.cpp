@@ -171,6 +171,33 @@ TEST_F(VoApliElementLogTest, ALogThatDidNotOpenKeepsTheLastDump) {
   EXPECT_EQ("kept", lines[0].substr(20));
 }
 
+// A log folder whose path leaves no room for a temporary file name beside the dump (the name
+// needs the folder plus 14 characters under MAX_PATH): the dump is written straight into
+// log.txt, as a plain save writes it, over a longer earlier dump and as a new file alike.
+TEST_F(VoApliElementLogTest, AFolderWithNoRoomForATemporaryFileIsDumpedInPlace) {
+  const std::string folder = MakeFolderOfLength(dir_.path(), MAX_PATH - 14);
+  ASSERT_FALSE(folder.empty());
+  const std::string path = folder + "\\log.txt";
+  app_.SetLogFileTxt(C(path));
+  app_.UpdLog(C(std::string("開始")));
+  struct Case {
+    const char* id;
+    const char* before;  // null: no file yet
+  } cases[] = {{"new-file", nullptr}, {"longer-dump", "2020-01-01,00:00:00,an older and longer dump line\r\n"}};
+  for (const Case& c : cases) {
+    DeleteFileA(path.c_str());
+    if (c.before) {
+      FILE* f = fopen(path.c_str(), "wb");
+      ASSERT_NE(nullptr, f) << c.id;
+      fputs(c.before, f);
+      fclose(f);
+    }
+    std::vector<std::string> lines = Dump();
+    ASSERT_EQ(1u, lines.size()) << c.id;
+    EXPECT_EQ("\x8a\x4a\x8e\x6e", lines[0].substr(20)) << c.id;
+  }
+}
+
 TEST_F(VoApliElementLogTest, TwoWritersAndADumperLoseNoRow) {
   const int kRows = 150;
   std::vector<std::thread> threads;
