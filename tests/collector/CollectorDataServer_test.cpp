@@ -263,6 +263,33 @@ TEST_F(CollectorDataServer, AStopEndsTheRenewalOnASilentServerAtTheNextExchange)
   app.FreeTlsContext();
 }
 
+// The market-day mirror on a server at a slow line's pace (a 640 KB file at 8 KB/s): a stop
+// ends it within a piece or two, not after the file, and leaves no part of the file.
+TEST_F(CollectorDataServer, AStopEndsTheMarketDayMirrorUnderWay) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  server_.port = state.Get("crawl_port");
+  ScopedTempDir dir("dataservercrawl");
+  CollectorApliElement app;
+  UseFolder(&app, dir);
+  UseAccount(&app);
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  const DWORD kStopAfterMs = 3000;
+  std::thread stop([&app, kStopAfterMs] {
+    Sleep(kStopAfterMs);
+    app.GetCancelFlag() = 1;
+  });
+  DWORD start = GetTickCount();
+  app.ConnectDataServer();
+  DWORD spent = GetTickCount() - start;
+  stop.join();
+  EXPECT_EQ(app.GetDataServerState(), 1) << "logged in before the stop";
+  EXPECT_LT(spent, kStopAfterMs + 5000);
+  EXPECT_FALSE(Exists(dir.File("marketday\\marketday_crawl.csv")));
+  EXPECT_FALSE(Exists(dir.File("marketday\\~$marketday_crawl.csv")));
+  app.FreeTlsContext();
+}
+
 // A server that drops the connection at once, or one that cannot be reached: the renewal says
 // the server was missed, soon, and imports the files at hand.
 TEST_F(CollectorDataServer, ARenewalWithoutItsServerImportsTheFilesAtHand) {
