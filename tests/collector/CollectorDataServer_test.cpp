@@ -207,6 +207,33 @@ TEST_F(CollectorDataServer, AReferenceFileShortOfItsListedSizeLeavesTheOldFile) 
   app.FreeTlsContext();
 }
 
+// With no listing of "/others" the reference files' sizes are unknown: a stream past any such
+// file's size (64 MiB) is no reference file, however it ends, and the old file stays.
+TEST_F(CollectorDataServer, AReferenceFileOfUnknownSizePastTheBoundLeavesTheOldFile) {
+  ScopedTempDir dir("dataserverunbound");
+  CollectorApliElement app;
+  UseFolder(&app, dir);
+  const std::string old = "2023-06-01,1301,2\r\n";
+  WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
+  const std::string row = "2024-01-05,7203,0.5\r\n";
+  std::string flood;
+  flood.reserve(65 * 1024 * 1024);
+  while (flood.size() < 65 * 1024 * 1024) flood += row;
+  TlsFtpPeer::Table table;
+  table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{std::move(flood), true};
+  TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
+  ASSERT_TRUE(peer.ok());
+  server_.port = std::to_string(peer.port());
+  UseAccount(&app);
+  app.codeAutoFlag = 0;
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  app.ConnectDataServer();
+  EXPECT_EQ(app.GetDataServerState(), 1);
+  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
+  EXPECT_FALSE(Exists(dir.File("others\\~$bunkatsudata.csv")));
+  app.FreeTlsContext();
+}
+
 // A server whose data connection is cut without TLS's close alert after some records, the last
 // ratio cut from "25" to "2", while its control connection answers 226: the old file stays, the
 // split table keeps what it held, and the log says the fetch failed.
