@@ -25,6 +25,8 @@ struct DataServer {
   std::string host, user, password, certName, caFile, serverCert, serverKey, root, port;
 };
 
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 class CollectorDataServer : public testing::Test {
  protected:
   void SetUp() override {
@@ -80,10 +82,30 @@ class CollectorDataServer : public testing::Test {
     ASSERT_EQ(app->CreateTlsContext(), 1);
   }
 
+  // The reference files fetched from a peer of the test's own serving table, the code list left
+  // out: the split file that was there stays as it was, and no temporary file is left.
+  void ExpectTheOldSplitFileAfterAFetchFrom(const TlsFtpPeer::Table& table, const char* dirName) {
+    ScopedTempDir dir(dirName);
+    CollectorApliElement app;
+    UseFolder(&app, dir);
+    const std::string old = "2023-06-01,1301,2\r\n";
+    WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
+    TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
+    ASSERT_TRUE(peer.ok());
+    server_.port = std::to_string(peer.port());
+    UseAccount(&app);
+    app.codeAutoFlag = 0;
+    ASSERT_EQ(app.CreateTlsContext(), 1);
+    app.ConnectDataServer();
+    EXPECT_EQ(app.GetDataServerState(), 1);
+    EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
+    EXPECT_FALSE(Exists(dir.File("others\\~$bunkatsudata.csv")));
+    app.FreeTlsContext();
+  }
+
   DataServer server_;
 };
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 }  // namespace
 
 TEST_F(CollectorDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFiles) {
@@ -187,51 +209,22 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
 // A reference file whose stream ends with TLS's close alert short of the size the server lists
 // for it is no whole file either.
 TEST_F(CollectorDataServer, AReferenceFileShortOfItsListedSizeLeavesTheOldFile) {
-  ScopedTempDir dir("dataservershort");
-  CollectorApliElement app;
-  UseFolder(&app, dir);
-  const std::string old = "2023-06-01,1301,2\r\n";
-  WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
   TlsFtpPeer::Table table;
   table["LIST /others"] = TlsFtpPeer::Data{"-rw-r--r--    1 1000  1000  40 Jan 09 09:00 bunkatsudata.csv\r\n", true};
   table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{"2024-01-05,7203,0.5\r\n2024-01-09,6758,2", true};
-  TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
-  ASSERT_TRUE(peer.ok());
-  server_.port = std::to_string(peer.port());
-  UseAccount(&app);
-  app.codeAutoFlag = 0;
-  ASSERT_EQ(app.CreateTlsContext(), 1);
-  app.ConnectDataServer();
-  EXPECT_EQ(app.GetDataServerState(), 1);
-  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
-  app.FreeTlsContext();
+  ExpectTheOldSplitFileAfterAFetchFrom(table, "dataservershort");
 }
 
 // With no listing of "/others" the reference files' sizes are unknown: a stream past any such
 // file's size (64 MiB) is no reference file, however it ends, and the old file stays.
 TEST_F(CollectorDataServer, AReferenceFileOfUnknownSizePastTheBoundLeavesTheOldFile) {
-  ScopedTempDir dir("dataserverunbound");
-  CollectorApliElement app;
-  UseFolder(&app, dir);
-  const std::string old = "2023-06-01,1301,2\r\n";
-  WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
   const std::string row = "2024-01-05,7203,0.5\r\n";
   std::string flood;
   flood.reserve(65 * 1024 * 1024);
   while (flood.size() < 65 * 1024 * 1024) flood += row;
   TlsFtpPeer::Table table;
   table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{std::move(flood), true};
-  TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
-  ASSERT_TRUE(peer.ok());
-  server_.port = std::to_string(peer.port());
-  UseAccount(&app);
-  app.codeAutoFlag = 0;
-  ASSERT_EQ(app.CreateTlsContext(), 1);
-  app.ConnectDataServer();
-  EXPECT_EQ(app.GetDataServerState(), 1);
-  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
-  EXPECT_FALSE(Exists(dir.File("others\\~$bunkatsudata.csv")));
-  app.FreeTlsContext();
+  ExpectTheOldSplitFileAfterAFetchFrom(table, "dataserverunbound");
 }
 
 // A server whose data connection is cut without TLS's close alert after some records, the last
