@@ -98,7 +98,9 @@ class CollectorDataServer : public testing::Test {
     ASSERT_EQ(app.CreateTlsContext(), 1);
     app.ConnectDataServer();
     EXPECT_EQ(app.GetDataServerState(), 1);
-    EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
+    // Compared whole but not printed: a file taken wrongly may be a flood of 64 MiB.
+    const std::string after = ReadTextFile(dir.File("others\\bunkatsudata.csv"));
+    EXPECT_TRUE(after == old) << "the split file now holds " << after.size() << " bytes";
     EXPECT_FALSE(Exists(dir.File("others\\~$bunkatsudata.csv")));
     app.FreeTlsContext();
   }

@@ -261,7 +261,8 @@ TEST_F(VoSSLFtpFaultTest, AStreamAtASlowLinesPaceArrivesAndADribbleEnds) {
 
   EXPECT_EQ(slowRc, 1) << "after " << slowTook << " ms";
   EXPECT_GE(slowTook, kSlowLineTakesAtLeastMs) << "the server kept its slow pace";
-  EXPECT_EQ(ReadWholeFile(Local("marketday_crawl.csv")), ReadWholeFile(crawlFile));
+  const std::string arrived = ReadWholeFile(Local("marketday_crawl.csv"));
+  EXPECT_TRUE(arrived == ReadWholeFile(crawlFile)) << arrived.size() << " bytes arrived";
   EXPECT_EQ(dribbleRc, 0);
   EXPECT_LT(dribbleTook, kDribbleEndsWithinMs);
   EXPECT_EQ(ReadWholeFile(dribbleDir.path() + "\\yahoocode.csv"), kOldFile);
