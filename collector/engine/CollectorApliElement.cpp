@@ -241,8 +241,10 @@ int CollectorApliElement::KeepDataServer() {
 void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
   if (dataServerState != 1 || StopAsked()) return;
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
-  int ok = SSL_DownLoadFTPDir(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
-                              const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, nullptr);
+  // A stop ends it between two reads, so the stop does not wait for the files under way.
+  int ok =
+      SSL_DownLoadFTPDirStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
+                                  const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, &cancelFlag);
   LogReferenceFetch("/marketday", ok);
   if (StopAsked()) return;
   // The listed sizes: a stream that ends short of its file's size is no whole file.

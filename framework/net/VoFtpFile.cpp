@@ -50,7 +50,8 @@ int RecyncFTPDir(SOCKET control, in_addr* server, char* remoteFolder, char* name
 int DownLoadFTPDir(SOCKET control, in_addr* server, char* remoteFolder, char* name, char* localParent, int* cancel,
                    VoControl* caption, VoProgressBarX* bar) {
   return WithSession(control, server, [&](VoFtpSession& s) {
-    return VoFtpDownloadDir(s, remoteFolder, name, localParent, cancel, caption, VoFtpBarProgress(bar));
+    return VoFtpDownloadDir(s, remoteFolder, name, localParent, VoFtpCancelFlag(cancel), caption,
+                            VoFtpBarProgress(bar));
   });
 }
 

@@ -17,8 +17,12 @@ const DWORD kVoExchangeWaitMs = 30000;
 // The most of one reply or greeting kept: far more than any server's answer, which ends in a
 // reply buffer of this size anyway.
 const size_t kVoReplyKeep = 65536;
-// The slowest average a data stream may keep after its first kVoExchangeWaitMs.
-const unsigned long long kVoDataMinBytesPerSecond = 16 * 1024;
+// The least a data stream must bring within every kVoExchangeWaitMs: about 2 KiB/s, 16 kbit/s.
+const unsigned long long kVoDataFloorBytes = 64 * 1024;
+// The most a download of unknown size keeps: far past any file the servers hold (the
+// programs' and the framework's files of an update are a few MB, a reference or price file
+// less), so a server that never ends the stream is cut off at a bound.
+const unsigned long long kVoUnknownSizeKeep = 64ull * 1024 * 1024;
 // The time-out text of every network read and write.
 extern const char* const kVoTimeoutText;
 
@@ -42,21 +46,31 @@ class VoDeadline {
   ULONGLONG end_;
 };
 
-// The whole time of a data stream: kVoExchangeWaitMs and the time its bytes (the expected size,
-// or what came so far when it is not known) take at kVoDataMinBytesPerSecond.
+// The pace a data stream must keep: kVoDataFloorBytes within every kVoExchangeWaitMs, the
+// window starting afresh each time it brought them. Not a whole time from the size: a mobile
+// plan past its monthly cap gives 128 kbit/s (16 KB/s) or less, shared with whatever else runs,
+// and a file of a few MB at that pace outlasted any time its size allowed at a fixed rate and
+// failed unsaid. A line that slow still brings the floor eight times over; a peer that stalls
+// ends at the 10-second read wait, and one that dribbles a byte every few seconds stays far
+// below the floor and ends within one window. The whole stream stays bounded by its size (or
+// the caller's byte bound) at the floor's pace.
 class VoStreamDeadline {
  public:
-  VoStreamDeadline() : start_(GetTickCount64()) {}
-  DWORD Remaining(unsigned long long bytes) const {
-    ULONGLONG allowed = kVoExchangeWaitMs + bytes * 1000 / kVoDataMinBytesPerSecond;
-    ULONGLONG spent = GetTickCount64() - start_;
-    if (spent >= allowed) return 0;
-    ULONGLONG left = allowed - spent;
-    return left > 0xFFFFFFF0ull ? 0xFFFFFFF0u : (DWORD)left;
+  VoStreamDeadline() : windowStart_(GetTickCount64()), windowBytes_(0) {}
+  // What is left of the current window for a stream that has brought received bytes in all.
+  DWORD Remaining(unsigned long long received) {
+    ULONGLONG now = GetTickCount64();
+    if (received >= windowBytes_ + kVoDataFloorBytes) {
+      windowStart_ = now;
+      windowBytes_ = received;
+    }
+    ULONGLONG spent = now - windowStart_;
+    return spent >= kVoExchangeWaitMs ? 0 : (DWORD)(kVoExchangeWaitMs - spent);
   }
 
  private:
-  ULONGLONG start_;
+  ULONGLONG windowStart_;
+  unsigned long long windowBytes_;
 };
 
 // Waits until the socket can be read (or written); 1 ready, 0 time-out, -1 error.

@@ -72,8 +72,8 @@ bool IsFolder(const std::string& path) {
 
 // Reads a data stream to its end into sink. True only for a stream the server ended itself
 // (over TLS with the close alert) holding size bytes, or, for size < 0 (not known), at most
-// keep bytes; false when it failed, stalled, went past its size or took longer than its bytes
-// allow (VoStreamDeadline).
+// keep bytes; false when it failed, stalled, went past its size or fell below the pace a
+// stream must keep (VoStreamDeadline).
 template <typename Sink>
 bool ReadToEnd(VoFtpLink& link, int pieceSize, long long size, unsigned long long keep, Sink sink) {
   std::vector<char> piece(pieceSize);
@@ -81,7 +81,7 @@ bool ReadToEnd(VoFtpLink& link, int pieceSize, long long size, unsigned long lon
   unsigned long long received = 0;
   unsigned long long limit = size >= 0 ? (unsigned long long)size : keep;
   for (;;) {
-    int n = link.ReceiveWithin(piece.data(), pieceSize, deadline.Remaining(size >= 0 ? limit : received));
+    int n = link.ReceiveWithin(piece.data(), pieceSize, deadline.Remaining(received));
     if (n == kVoLinkClosed) return size < 0 || received == limit;
     if (n < 0) return false;
     received += (unsigned long long)n;
@@ -189,25 +189,33 @@ int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* 
   return result;
 }
 
+VoFtpStopped VoFtpCancelFlag(int* cancel) {
+  return [cancel] { return Cancelled(cancel); };
+}
+
+VoFtpStopped VoFtpStopFlag(const std::atomic<int>* stop) {
+  return [stop] { return stop != nullptr && stop->load() != 0; };
+}
+
 int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
-                     int* cancel, VoControl* caption, const VoFtpProgress& progress) {
-  if (Cancelled(cancel)) return 1;
+                     const VoFtpStopped& stopped, VoControl* caption, const VoFtpProgress& progress) {
+  if (stopped && stopped()) return 1;
   if (remoteFolder == nullptr || name == nullptr || localParent == nullptr) return 0;
   std::string local;
   if (!LocalChild(localParent, name, &local)) return 0;
   FtpFileList list;
   if (!VoFtpList(session, remoteFolder, &list)) return 0;
   int result = 1;
-  for (VoListXElement* e = list.GetFirstElement(); e != nullptr && !Cancelled(cancel); e = e->GetNextElement()) {
+  for (VoListXElement* e = list.GetFirstElement(); e != nullptr && !(stopped && stopped()); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
     if (VoIsDotEntry(entry->GetName())) continue;
     int ok;
     if (entry->GetDirectoryBL()) {
       std::string sub = std::string(remoteFolder) + "/" + entry->GetName();
-      ok = VoFtpDownloadDir(session, sub.c_str(), entry->GetName(), local.c_str(), cancel, caption, progress);
+      ok = VoFtpDownloadDir(session, sub.c_str(), entry->GetName(), local.c_str(), stopped, caption, progress);
     } else {
       ok = VoFtpDownloadFile(session, remoteFolder, entry->GetName(), (long long)EntrySize(entry), local.c_str(),
-                             caption, progress);
+                             caption, progress, nullptr, stopped);
     }
     if (!ok) result = 0;
   }
@@ -244,16 +252,17 @@ int VoFtpDownloadFile(VoFtpSession& session, const char* remoteFolder, const cha
       ShowCaption(caption, local);
       if (progress) progress(1);
       std::unique_ptr<VoFtpLink> link = session.StartData(data);
-      bool ended = link != nullptr && ReadToEnd(*link, kDataPiece, size, ~0ull, [&](const char* piece, int n) {
-                     if (stopped && stopped()) return false;
-                     if (!VoWriteAll(file, piece, (size_t)n)) return false;
-                     received += (unsigned long long)n;
-                     if (progress && size > 0) {
-                       unsigned long long percent = received * 100 / (unsigned long long)size;
-                       progress(percent < 1 ? 1 : (percent > 100 ? 100 : (int)percent));
-                     }
-                     return true;
-                   });
+      bool ended =
+          link != nullptr && ReadToEnd(*link, kDataPiece, size, kVoUnknownSizeKeep, [&](const char* piece, int n) {
+            if (stopped && stopped()) return false;
+            if (!VoWriteAll(file, piece, (size_t)n)) return false;
+            received += (unsigned long long)n;
+            if (progress && size > 0) {
+              unsigned long long percent = received * 100 / (unsigned long long)size;
+              progress(percent < 1 ? 1 : (percent > 100 ? 100 : (int)percent));
+            }
+            return true;
+          });
       link.reset();
       int code = VoFtpAwaitFinal(session.Control(), raw, replyLine);
       complete = ended && code == 226;

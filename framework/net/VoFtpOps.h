@@ -6,6 +6,7 @@
 #include "net/FtpFileList.h"
 #include "net/VoFtpLink.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -35,8 +36,14 @@ int VoFtpDeleteDir(VoFtpSession& session, const char* path, unsigned long long* 
 int VoFtpGetSizeDir(VoFtpSession& session, const char* path, unsigned long long* total, int* cancel);
 int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                    int* cancel, VoControl* caption);
+// A stop (stopped answering true) is looked at before each entry and ends the file under way
+// as VoFtpDownloadFile's does.
 int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
-                     int* cancel, VoControl* caption, const VoFtpProgress& progress);
+                     const VoFtpStopped& stopped, VoControl* caption, const VoFtpProgress& progress);
+// The stop of the operations that take a cancel flag.
+VoFtpStopped VoFtpCancelFlag(int* cancel);
+// The stop of a flag another thread sets; a null flag never stops.
+VoFtpStopped VoFtpStopFlag(const std::atomic<int>* stop);
 // replaceError, when given, receives GetLastError() of a complete download whose temporary
 // file could not take the local name (the old copy is then kept), else 0. A stop (stopped
 // answering true) ends the transfer between two reads: the data connection is closed, the

@@ -55,7 +55,16 @@ int SSL_RecyncFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* r
 int SSL_DownLoadFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
                        char* localParent, int* cancel, VoControl* caption, VoProgressBarX* bar) {
   return WithSession(connection, context, server, [&](VoFtpSession& s) {
-    return VoFtpDownloadDir(s, remoteFolder, name, localParent, cancel, caption, VoFtpBarProgress(bar));
+    return VoFtpDownloadDir(s, remoteFolder, name, localParent, VoFtpCancelFlag(cancel), caption,
+                            VoFtpBarProgress(bar));
+  });
+}
+
+int SSL_DownLoadFTPDirStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
+                                char* localParent, VoControl* caption, VoProgressBarX* bar,
+                                const std::atomic<int>* stop) {
+  return WithSession(connection, context, server, [&](VoFtpSession& s) {
+    return VoFtpDownloadDir(s, remoteFolder, name, localParent, VoFtpStopFlag(stop), caption, VoFtpBarProgress(bar));
   });
 }
 
@@ -71,7 +80,7 @@ int SSL_DownLoadFTPFileStoppable(SSL* connection, SSL_CTX* context, in_addr* ser
                                  const std::atomic<int>* stop) {
   return WithSession(connection, context, server, [&](VoFtpSession& s) {
     return VoFtpDownloadFile(s, remoteFolder, name, size, localFolder, caption, VoFtpBarProgress(bar), nullptr,
-                             [stop] { return stop != nullptr && stop->load() != 0; });
+                             VoFtpStopFlag(stop));
   });
 }
 

@@ -25,6 +25,12 @@ VOFC_API int SSL_RecyncFTPDir(SSL* connection, SSL_CTX* context, in_addr* server
                               char* localParent, int* cancel, VoControl* caption);
 VOFC_API int SSL_DownLoadFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
                                 char* localParent, int* cancel, VoControl* caption, VoProgressBarX* bar);
+// As SSL_DownLoadFTPDir with a stop flag that another thread may set (null never stops): it is
+// looked at before each entry and between the reads of the file under way, which it ends as
+// SSL_DownLoadFTPFileStoppable's does.
+VOFC_API int SSL_DownLoadFTPDirStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder,
+                                         char* name, char* localParent, VoControl* caption, VoProgressBarX* bar,
+                                         const std::atomic<int>* stop);
 VOFC_API int SSL_DownLoadFTPFile(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder, char* name,
                                  int size, char* localFolder, VoControl* caption, VoProgressBarX* bar);
 // As SSL_DownLoadFTPFile, with a size as large as a listing gives (past 2^31 too); a stop

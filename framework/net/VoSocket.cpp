@@ -237,7 +237,7 @@ LONGLONG FileSize(HANDLE file) {
 
 // The receive loop of both file downloads: the file's own size, not a byte count kept here,
 // says when it is complete. take(piece, n, missing) gets every Receive result (n <= 0
-// included; kVoLinkTimedOut also once the stream took longer than its size allows) with the
+// included; kVoLinkTimedOut also once the stream fell below the pace it must keep) with the
 // bytes the file still lacks, and returns false to stop. 1 once the file
 // holds size bytes; 0 when its size cannot be read or take stopped.
 template <typename Take>
@@ -248,7 +248,7 @@ int ReceiveUntilSize(VoPlainLink& link, HANDLE file, unsigned size, Take take) {
     LONGLONG held = FileSize(file);
     if (held < 0) return 0;
     if ((unsigned long long)held >= size) return 1;
-    int n = link.ReceiveWithin(piece.data(), kPieceSize, deadline.Remaining(size));
+    int n = link.ReceiveWithin(piece.data(), kPieceSize, deadline.Remaining((unsigned long long)held));
     if (!take(piece.data(), n, (unsigned long long)size - (unsigned long long)held)) return 0;
   }
 }

@@ -26,6 +26,15 @@ to <work>/users/<id>/requests.log, as "path<TAB>Authorization header" lines.
   trickle:S the file sent a few bytes every quarter second, spread over S seconds (default 60)
   chunkcut  no length announced (chunked), the file's first half sent, the connection closed
             without the last chunk
+  chunked   no length announced (chunked), the whole file and the last chunk
+  linecut   no length announced (chunked), the title and the first half of the rows sent, the
+            connection closed at that line end without the last chunk; each later request of
+            the day by the account gets one row fewer (at least one), as a connection dropped
+            at another moment would
+  linecutonce  as linecut for the account's first request of the day, the whole file (chunked)
+            for every later one
+  oversized a length past twice the largest body the chart program takes announced, the rows
+            then sent at a network's pace until the client goes away
   endless   no length announced (chunked), the file's rows sent again and again until the
             client goes away (or, at most, 64 MB have gone)
 
@@ -196,6 +205,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
             pass
         return mode
 
+    def _asked_before(self, folder):
+        """How many requests of this path the account made before this one."""
+        try:
+            with open(os.path.join(folder, "requests.log"), encoding="utf-8") as f:
+                return sum(1 for line in f if line.split("\t", 1)[0] == self.path) - 1
+        except OSError:
+            return 0
+
+    def _send_chunked_rows(self, body, rows):
+        """The title and that many rows of the body in chunks; the rest is the caller's."""
+        lines = body.split(b"\r\n")
+        part = b"".join(line + b"\r\n" for line in lines[: 1 + rows])
+        for i in range(0, len(part), 256):
+            self._chunk(part[i:i + 256])
+
+    def _drop(self):
+        """The connection closed with no last chunk and no TLS close_notify."""
+        self.close_connection = True
+        self.connection.shutdown(socket.SHUT_RDWR)
+
     def _record(self, folder):
         line = "%s\t%s\n" % (self.path, self.headers.get("Authorization", ""))
         targets = [os.path.join(self.server.work, "requests.log")]
@@ -250,9 +279,32 @@ class Handler(http.server.BaseHTTPRequestHandler):
             half = body[: len(body) // 2]
             for i in range(0, len(half), 256):
                 self._chunk(half[i:i + 256])
-            self.close_connection = True
-            # No last chunk and no TLS close_notify: the client sees the connection end mid-body.
-            self.connection.shutdown(socket.SHUT_RDWR)
+            self._drop()
+        elif mode == "chunked":
+            self._start_chunked()
+            self._send_chunked_rows(body, body.count(b"\r\n") - 1)
+            self._chunk(b"")
+        elif mode in ("linecut", "linecutonce"):
+            rows = body.count(b"\r\n") - 1
+            before = self._asked_before(folder)
+            self._start_chunked()
+            if mode == "linecutonce" and before > 0:
+                self._send_chunked_rows(body, rows)
+                self._chunk(b"")
+            else:
+                self._send_chunked_rows(body, max(1, rows // 2 - before))
+                self._drop()
+        elif mode == "oversized":
+            rows = body[body.index(b"\r\n") + 2:] * 64
+            self._start_sized(ENDLESS_LIMIT + len(body))
+            self.wfile.write(body)
+            try:
+                for _ in range(ENDLESS_LIMIT // len(rows)):
+                    self.wfile.write(rows)
+                    self.wfile.flush()
+                    time.sleep(0.01)
+            except OSError:
+                self.close_connection = True
         elif mode == "endless":
             self._start_chunked()
             rows = body[body.index(b"\r\n") + 2:] * 64

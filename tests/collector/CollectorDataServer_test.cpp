@@ -25,6 +25,8 @@ struct DataServer {
   std::string host, user, password, certName, caFile, serverCert, serverKey, root, port;
 };
 
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
 class CollectorDataServer : public testing::Test {
  protected:
   void SetUp() override {
@@ -80,10 +82,32 @@ class CollectorDataServer : public testing::Test {
     ASSERT_EQ(app->CreateTlsContext(), 1);
   }
 
+  // The reference files fetched from a peer of the test's own serving table, the code list left
+  // out: the split file that was there stays as it was, and no temporary file is left.
+  void ExpectTheOldSplitFileAfterAFetchFrom(const TlsFtpPeer::Table& table, const char* dirName) {
+    ScopedTempDir dir(dirName);
+    CollectorApliElement app;
+    UseFolder(&app, dir);
+    const std::string old = "2023-06-01,1301,2\r\n";
+    WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
+    TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
+    ASSERT_TRUE(peer.ok());
+    server_.port = std::to_string(peer.port());
+    UseAccount(&app);
+    app.codeAutoFlag = 0;
+    ASSERT_EQ(app.CreateTlsContext(), 1);
+    app.ConnectDataServer();
+    EXPECT_EQ(app.GetDataServerState(), 1);
+    // Compared whole but not printed: a file taken wrongly may be a flood of 64 MiB.
+    const std::string after = ReadTextFile(dir.File("others\\bunkatsudata.csv"));
+    EXPECT_TRUE(after == old) << "the split file now holds " << after.size() << " bytes";
+    EXPECT_FALSE(Exists(dir.File("others\\~$bunkatsudata.csv")));
+    app.FreeTlsContext();
+  }
+
   DataServer server_;
 };
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 }  // namespace
 
 TEST_F(CollectorDataServer, LogsInMirrorsTheMarketDaysAndFetchesTheReferenceFiles) {
@@ -187,24 +211,22 @@ TEST_F(CollectorDataServer, TheStartImportsWhatTheServerSent) {
 // A reference file whose stream ends with TLS's close alert short of the size the server lists
 // for it is no whole file either.
 TEST_F(CollectorDataServer, AReferenceFileShortOfItsListedSizeLeavesTheOldFile) {
-  ScopedTempDir dir("dataservershort");
-  CollectorApliElement app;
-  UseFolder(&app, dir);
-  const std::string old = "2023-06-01,1301,2\r\n";
-  WriteTextFile(dir.File("others\\bunkatsudata.csv"), old);
   TlsFtpPeer::Table table;
   table["LIST /others"] = TlsFtpPeer::Data{"-rw-r--r--    1 1000  1000  40 Jan 09 09:00 bunkatsudata.csv\r\n", true};
   table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{"2024-01-05,7203,0.5\r\n2024-01-09,6758,2", true};
-  TlsFtpPeer peer(server_.serverCert, server_.serverKey, table);
-  ASSERT_TRUE(peer.ok());
-  server_.port = std::to_string(peer.port());
-  UseAccount(&app);
-  app.codeAutoFlag = 0;
-  ASSERT_EQ(app.CreateTlsContext(), 1);
-  app.ConnectDataServer();
-  EXPECT_EQ(app.GetDataServerState(), 1);
-  EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), old);
-  app.FreeTlsContext();
+  ExpectTheOldSplitFileAfterAFetchFrom(table, "dataservershort");
+}
+
+// With no listing of "/others" the reference files' sizes are unknown: a stream past any such
+// file's size (64 MiB) is no reference file, however it ends, and the old file stays.
+TEST_F(CollectorDataServer, AReferenceFileOfUnknownSizePastTheBoundLeavesTheOldFile) {
+  const std::string row = "2024-01-05,7203,0.5\r\n";
+  std::string flood;
+  flood.reserve(65 * 1024 * 1024);
+  while (flood.size() < 65 * 1024 * 1024) flood += row;
+  TlsFtpPeer::Table table;
+  table["RETR /others/bunkatsudata.csv"] = TlsFtpPeer::Data{std::move(flood), true};
+  ExpectTheOldSplitFileAfterAFetchFrom(table, "dataserverunbound");
 }
 
 // A server whose data connection is cut without TLS's close alert after some records, the last
@@ -260,6 +282,33 @@ TEST_F(CollectorDataServer, AStopEndsTheRenewalOnASilentServerAtTheNextExchange)
   // One wait of at most 10 s (the unanswered NOOP), then nothing more: no reconnection.
   EXPECT_LT(spent, 14000u);
   EXPECT_FALSE(renewal.serverMissed) << "a stop is not a missing server";
+  app.FreeTlsContext();
+}
+
+// The market-day mirror on a server at a slow line's pace (a 640 KB file at 8 KB/s): a stop
+// ends it within a piece or two, not after the file, and leaves no part of the file.
+TEST_F(CollectorDataServer, AStopEndsTheMarketDayMirrorUnderWay) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  server_.port = state.Get("crawl_port");
+  ScopedTempDir dir("dataservercrawl");
+  CollectorApliElement app;
+  UseFolder(&app, dir);
+  UseAccount(&app);
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  const DWORD kStopAfterMs = 3000;
+  std::thread stop([&app, kStopAfterMs] {
+    Sleep(kStopAfterMs);
+    app.GetCancelFlag() = 1;
+  });
+  DWORD start = GetTickCount();
+  app.ConnectDataServer();
+  DWORD spent = GetTickCount() - start;
+  stop.join();
+  EXPECT_EQ(app.GetDataServerState(), 1) << "logged in before the stop";
+  EXPECT_LT(spent, kStopAfterMs + 5000);
+  EXPECT_FALSE(Exists(dir.File("marketday\\marketday_crawl.csv")));
+  EXPECT_FALSE(Exists(dir.File("marketday\\~$marketday_crawl.csv")));
   app.FreeTlsContext();
 }
 

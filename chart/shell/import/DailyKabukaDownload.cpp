@@ -1,8 +1,9 @@
 // The KABU+ daily download. The days to fetch are those after the last day of the service's
 // own code "0001" in the price table, whatever else the table holds. A day's file is trusted
 // only when it is whole: the answer's status is 200, every announced byte arrived (or, with no
-// length announced, its last line is complete and every row has the title's fields), and it is
-// not an HTML page; it is written under a temporary name and renamed, so the registration
+// length announced, its last line is complete, every row has the title's fields, and it
+// reaches as far as the last whole day or comes the same from a second fetch), and it is not
+// an HTML page; it is written under a temporary name and renamed, so the registration
 // folder never holds a cut or foreign file. A day that fails leaves the session open for the
 // days after it; a body past any real day's size stops the download.
 #include "base/VoCompat.h"
@@ -145,10 +146,10 @@ size_t FieldsOfLine(const std::string& body, size_t at, size_t end) {
 
 }  // namespace
 
-bool KabuPlusBodyIsWhole(const std::string& body) {
-  if (body.empty() || body.back() != '\n') return false;
+KabuPlusBodyShape KabuPlusShapeOf(const std::string& body) {
+  KabuPlusBodyShape shape;
+  if (body.empty() || body.back() != '\n') return shape;
   size_t titleFields = 0;
-  size_t rows = 0;
   for (size_t at = 0; at < body.size();) {
     size_t end = body.find('\n', at);
     size_t next = end + 1;
@@ -162,13 +163,25 @@ bool KabuPlusBodyIsWhole(const std::string& body) {
     if (titleFields == 0) {
       titleFields = fields;
     } else if (fields != titleFields) {
-      return false;
+      return shape;
     } else {
-      ++rows;
+      ++shape.rows;
+      const size_t comma = body.find(',', at);
+      shape.lastCode = body.substr(at, std::min(comma, end) - at);
     }
     at = next;
   }
-  return rows > 0;
+  shape.complete = true;
+  return shape;
+}
+
+bool KabuPlusBodyIsWhole(const std::string& body) {
+  const KabuPlusBodyShape shape = KabuPlusShapeOf(body);
+  return shape.complete && shape.rows > 0;
+}
+
+bool KabuPlusReachesAsFar(const KabuPlusBodyShape& day, const KabuPlusBodyShape& wholeDay) {
+  return day.complete && day.rows > 0 && day.rows >= wholeDay.rows && day.lastCode >= wholeDay.lastCode;
 }
 
 DailyKabukaDownloadJob::DailyKabukaDownloadJob(const KabuPlusDownloadInput& in, std::shared_ptr<JobControl> ctl)
@@ -238,15 +251,48 @@ bool DailyKabukaDownloadJob::FetchDays() {
 
 DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, const std::string& header,
                                                                const std::string& day) {
-  const std::string url = KabuPlusUrl(input.host, day);
   char name[64];
   snprintf(name, sizeof(name), kFileFormat, day.c_str());
   char path[kPathSize];
   char part[kPathSize];
-  if (url.size() >= kPathSize || !VoJoinPath(path, sizeof(path), input.folder.c_str(), name) ||
+  if (!VoJoinPath(path, sizeof(path), input.folder.c_str(), name) ||
       snprintf(part, sizeof(part), "%s%s", path, kPartSuffix) >= (int)sizeof(part)) {
     return kFailed;
   }
+  std::string body;
+  std::string first;
+  for (int attempt = 0;; ++attempt) {
+    bool sized = false;
+    const Fetch fetch = Download(session, header, day, &body, &sized);
+    if (fetch != kSaved) return fetch;
+    const KabuPlusBodyShape shape = KabuPlusShapeOf(body);
+    // Without a length, a body cut at the connection's drop ends as if whole: its lines tell a
+    // cut inside a line. One cut at a line end looks whole to them; it falls short of a whole
+    // day, and a second fetch does not end at the same byte, while a day that really is
+    // shorter than the one before (codes delisted) comes the same twice.
+    if (!sized && !KabuPlusBodyIsWhole(body)) return kFailed;
+    const bool whole =
+        sized || (lastWhole.rows > 0 && KabuPlusReachesAsFar(shape, lastWhole)) || (attempt > 0 && body == first);
+    if (whole) {
+      if (shape.complete && shape.rows > 0) lastWhole = shape;
+      break;
+    }
+    if (attempt > 0) return kFailed;
+    first.swap(body);
+    if (!PauseBetweenFiles()) return kStopped;
+  }
+  if (!WriteWhole(part, body) || !MoveFileExA(part, path, MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileA(part);
+    return kFailed;
+  }
+  return kSaved;
+}
+
+DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::Download(void* session, const std::string& header,
+                                                               const std::string& day, std::string* body, bool* sized) {
+  body->clear();
+  const std::string url = KabuPlusUrl(input.host, day);
+  if (url.size() >= kPathSize) return kFailed;
   InternetHandle request(InternetOpenUrlA(session, url.c_str(), header.c_str(), (DWORD)-1, INTERNET_FLAG_RELOAD, 0));
   if (request.Get() == nullptr) return kFailed;
   DWORD status = 0;
@@ -255,9 +301,10 @@ DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, co
   // A missing day (404) or a passing server fault: this day failed, the next may not.
   if (status != HTTP_STATUS_OK) return kFailed;
   DWORD announced = 0;
-  const bool lengthKnown = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH, &announced);
+  *sized = QueryNumber(request, HTTP_QUERY_CONTENT_LENGTH, &announced);
+  // A length past the bound is refused as it is announced, not after the bound's bytes came.
+  if (*sized && announced > kMaxBodyBytes) return kTooLarge;
 
-  std::string body;
   char piece[kPieceSize];
   DWORD cancelledAt = 0;
   bool cancelSeen = false;
@@ -277,18 +324,12 @@ DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, co
     // WinINet reports a connection closed mid-body as a normal end: the length tells.
     if (!InternetReadFile(request, piece, std::min<DWORD>(ready, sizeof(piece)), &got)) return kFailed;
     if (got == 0) break;
-    if (body.size() + got > kMaxBodyBytes) return kTooLarge;
-    body.append(piece, got);
+    if (body->size() + got > kMaxBodyBytes) return kTooLarge;
+    body->append(piece, got);
   }
   request.Reset();
-  if ((lengthKnown && body.size() != announced) || body.empty()) return kFailed;
-  if (KabuPlusIsHtml(body)) return kHtml;
-  // Without a length, a body cut at the connection's drop ends as if whole: its lines tell.
-  if (!lengthKnown && !KabuPlusBodyIsWhole(body)) return kFailed;
-  if (!WriteWhole(part, body) || !MoveFileExA(part, path, MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileA(part);
-    return kFailed;
-  }
+  if ((*sized && body->size() != announced) || body->empty()) return kFailed;
+  if (KabuPlusIsHtml(*body)) return kHtml;
   return kSaved;
 }
 

@@ -46,10 +46,22 @@ std::string KabuPlusAuthHeader(const std::string& id, const std::string& passwor
 // True when the body holds "<html" or "<!DOCTYPE html" anywhere (exact case): the service
 // answered with a page (a login or error page) instead of a file.
 bool KabuPlusIsHtml(const std::string& body);
-// Whether a body that came with no length is a whole file: it ends with a line end, holds a
-// row after its title, and every row has as many fields as the title (commas in double quotes
-// not counting).
+// What the lines of a body say of it: complete when it ends with a line end and every row has
+// as many fields as the title (commas in double quotes not counting); its rows after the title
+// and the first field (the code) of its last row.
+struct KabuPlusBodyShape {
+  bool complete = false;
+  size_t rows = 0;
+  std::string lastCode;
+};
+KabuPlusBodyShape KabuPlusShapeOf(const std::string& body);
+// Whether a body that came with no length is a whole file as far as its own lines can tell:
+// complete, with a row after its title.
 bool KabuPlusBodyIsWhole(const std::string& body);
+// Whether a day reaches as far as a whole day did: as many rows, and a last code not before
+// its last code (the service's files are in code order, so a body cut at a line end falls
+// short of the day before on both unless the market changed).
+bool KabuPlusReachesAsFar(const KabuPlusBodyShape& day, const KabuPlusBodyShape& wholeDay);
 
 // What the job needs, copied on the UI thread when it starts.
 struct KabuPlusDownloadInput {
@@ -87,8 +99,14 @@ class DailyKabukaDownloadJob {
   // The days and their files; false when no session could be opened.
   bool FetchDays();
   // One day: the file kept (written to a temporary name, renamed when complete) or why not.
-  // Only the request's handle is closed here: the session serves the later days.
+  // A body with no length that does not reach as far as the last whole day (or comes when
+  // there is none yet) is fetched once more and kept only when the second reaches as far or is
+  // the same bytes.
   Fetch FetchDay(void* session, const std::string& header, const std::string& day);
+  // One request of the day's file: kSaved with the body in *body and whether its length was
+  // announced (and met) in *sized, or why there is no body. Only the request's handle is
+  // closed here: the session serves the later days.
+  Fetch Download(void* session, const std::string& header, const std::string& day, std::string* body, bool* sized);
   // The random pause between two files; false when the job is to stop.
   bool PauseBetweenFiles();
 
@@ -96,6 +114,9 @@ class DailyKabukaDownloadJob {
   std::shared_ptr<JobControl> control;
   int succeeded;
   int failed;
+  // The last day kept whole in this job (no rows: none yet), against which a body with no
+  // length is measured.
+  KabuPlusBodyShape lastWhole;
 };
 
 // The thread routine: arg is a DailyKabukaDownloadJob made with new, which the thread runs

@@ -3,6 +3,7 @@
 // the listed size, and peers that dribble or flood a greeting, a reply or a file, which must end
 // within one exchange's time having kept a bounded amount.
 #include "base/VoCompat.h"
+#include "FixtureState.h"
 #include "FtpTestSupport.h"
 #include "TestPaths.h"
 #include "TlsFtpPeer.h"
@@ -194,9 +195,9 @@ TEST_F(VoSSLFtpFaultTest, DribblingAndFloodingPeersEndWithinOneExchange) {
   }
   int fileRc = -2;
   ULONGLONG fileTook = Timed([&] {
-    fileRc = SSL_DownLoadFTPFile(session.session.ssl, session.session.context, &session.session.server,
-                                 (char*)"/others", (char*)"yahoocode.csv", -1, (char*)dir.path().c_str(), nullptr,
-                                 nullptr);
+    fileRc =
+        SSL_DownLoadFTPFile(session.session.ssl, session.session.context, &session.session.server, (char*)"/others",
+                            (char*)"yahoocode.csv", -1, (char*)dir.path().c_str(), nullptr, nullptr);
   });
   for (std::thread& t : threads) t.join();
 
@@ -208,6 +209,63 @@ TEST_F(VoSSLFtpFaultTest, DribblingAndFloodingPeersEndWithinOneExchange) {
   EXPECT_EQ(fileRc, 0);
   EXPECT_LT(fileTook, kExchangeEndsWithinMs);
   EXPECT_EQ(ReadWholeFile(Local("yahoocode.csv")), kOldFile);
+}
+
+// The pace a data stream must keep, both sides at once: vsftpd sending a 640 KB file at 8 KB/s
+// (half what a mobile plan past its cap gives) in even pieces, which takes 80 s, arrives whole;
+// a file of known size dribbled at 50 bytes a second, which would take 80 s too, ends within
+// one window of the floor and leaves the old file.
+TEST_F(VoSSLFtpFaultTest, AStreamAtASlowLinesPaceArrivesAndADribbleEnds) {
+  const ULONGLONG kDribbleEndsWithinMs = 45000;
+  const ULONGLONG kSlowLineTakesAtLeastMs = 70000;
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  const std::string crawlFile = WinePath(state.Get("crawl_root")) + "\\marketday\\marketday_crawl.csv";
+  FtpServers crawl = servers;
+  crawl.tlsPort = (unsigned short)atoi(state.Get("crawl_port").c_str());
+  TlsSession slow;
+  ASSERT_TRUE(slow.Login(crawl)) << slow.errorText;
+  FtpFileList listed;
+  ASSERT_EQ(SSL_PrepareFtpFileList(slow.ssl, slow.context, &slow.server, (char*)"/marketday", &listed), 1);
+  FtpFileElement* entry = listed.SearchFileElm((char*)"marketday_crawl.csv");
+  ASSERT_NE(entry, nullptr);
+  const long long size = _strtoi64(entry->GetSize(), nullptr, 10);
+  ASSERT_EQ(size, 655360);
+
+  const std::string dribbled(4000, 'd');
+  TlsFtpPeer::Table table;
+  table["RETR /others/yahoocode.csv"] = TlsFtpPeer::Data{dribbled, true, 20};
+  TlsFtpPeer peer(servers.serverCert, servers.serverKey, table);
+  ASSERT_TRUE(peer.ok());
+  PeerSession dribble;
+  ASSERT_TRUE(dribble.Login(servers, peer.port())) << dribble.session.errorText;
+  ScopedTempDir dribbleDir("vosslfaultdribble");
+  ASSERT_TRUE(WriteWholeFile(dribbleDir.path() + "\\yahoocode.csv", kOldFile));
+
+  int dribbleRc = -2;
+  ULONGLONG dribbleTook = 0;
+  std::thread dribbling([&] {
+    dribbleTook = Timed([&] {
+      dribbleRc = SSL_DownLoadFTPFileStoppable(dribble.session.ssl, dribble.session.context, &dribble.session.server,
+                                               (char*)"/others", (char*)"yahoocode.csv", (long long)dribbled.size(),
+                                               (char*)dribbleDir.path().c_str(), nullptr, nullptr, nullptr);
+    });
+  });
+  int slowRc = -2;
+  ULONGLONG slowTook = Timed([&] {
+    slowRc = SSL_DownLoadFTPFileStoppable(slow.ssl, slow.context, &slow.server, (char*)"/marketday",
+                                          (char*)"marketday_crawl.csv", size, (char*)dir.path().c_str(), nullptr,
+                                          nullptr, nullptr);
+  });
+  dribbling.join();
+
+  EXPECT_EQ(slowRc, 1) << "after " << slowTook << " ms";
+  EXPECT_GE(slowTook, kSlowLineTakesAtLeastMs) << "the server kept its slow pace";
+  const std::string arrived = ReadWholeFile(Local("marketday_crawl.csv"));
+  EXPECT_TRUE(arrived == ReadWholeFile(crawlFile)) << arrived.size() << " bytes arrived";
+  EXPECT_EQ(dribbleRc, 0);
+  EXPECT_LT(dribbleTook, kDribbleEndsWithinMs);
+  EXPECT_EQ(ReadWholeFile(dribbleDir.path() + "\\yahoocode.csv"), kOldFile);
 }
 
 }  // namespace VoSSLFtpFault_test

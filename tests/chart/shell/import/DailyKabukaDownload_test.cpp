@@ -97,6 +97,35 @@ TEST(KabuPlusDays, WhatCountsAsAWholeBodyWithoutALength) {
   for (const Case& c : cases) EXPECT_EQ(KabuPlusBodyIsWhole(c.body), c.whole) << "case " << c.id;
 }
 
+// A body cut at a line end looks whole to its lines: it is measured against the last whole day.
+TEST(KabuPlusDays, WhatReachesAsFarAsTheLastWholeDay) {
+  const KabuPlusBodyShape whole = KabuPlusShapeOf("SC,名称\r\n0001,日経平均\r\n1301,極洋\r\n7203,トヨタ\r\n");
+  ASSERT_TRUE(whole.complete);
+  EXPECT_EQ(whole.rows, 3u);
+  EXPECT_EQ(whole.lastCode, "7203");
+  struct Case {
+    int id;
+    const char* body;
+    bool asFar;
+  };
+  const Case cases[] = {
+      {1, "SC,名称\r\n0001,日経平均\r\n1301,極洋\r\n7203,トヨタ\r\n", true},
+      // A code listed since, after the last one.
+      {2, "SC,名称\r\n0001,日経平均\r\n1301,極洋\r\n7203,トヨタ\r\n9984,ソフトバンク\r\n", true},
+      // Cut at a line end: fewer rows and an earlier last code.
+      {3, "SC,名称\r\n0001,日経平均\r\n1301,極洋\r\n", false},
+      // As many rows, but ending earlier (the last code gone, another listed before it).
+      {4, "SC,名称\r\n0001,日経平均\r\n1301,極洋\r\n1332,日水\r\n", false},
+      // As far, but a row short (a code delisted in between).
+      {5, "SC,名称\r\n0001,日経平均\r\n7203,トヨタ\r\n", false},
+      // Cut inside a line, or the title alone.
+      {6, "SC,名称\r\n0001,日経平均\r\n1301,極洋\r\n7203,トヨタ\r\n9984", false},
+      {7, "SC,名称\r\n", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KabuPlusReachesAsFar(KabuPlusShapeOf(c.body), whole), c.asFar) << "case " << c.id;
+}
+
 // ---- the job against the stand-in, run on the test thread ----
 
 namespace {
@@ -188,7 +217,45 @@ TEST_F(KabuPlusJob, FaultsOfBodiesWithoutALength) {
       {8, "chunkcut", kAllDays, kAllButFault, kGoneOn},
       // A body with no end is refused past any day's size, and the download stops.
       {9, "endless", {"20240104", "20240105"}, {"20240104"}, kKabuPlusTooLargeComment},
+      // Cut at a line end, short of the whole day before: fetched again, cut elsewhere, and
+      // not kept.
+      {10, "linecut", {"20240104", "20240105", "20240105", "20240109", "20240110", "20240111"}, kAllButFault, kGoneOn},
+      // Cut at a line end once: the second fetch brings the whole day, which is kept.
+      {11,
+       "linecutonce",
+       {"20240104", "20240105", "20240105", "20240109", "20240110", "20240111"},
+       kAllDays,
+       "5 件中 成功 5件　失敗 0件 20240111"},
   });
+}
+
+// With no length on any day, the first has no whole day to be measured against: a second fetch
+// that brings the same bytes confirms it, and the days after are measured against it.
+TEST_F(KabuPlusJob, WithoutLengthsTheFirstDayIsConfirmedByASecondFetch) {
+  const std::string id = UniqueName("nolength");
+  Run(id, "* chunked\n20240109 linecut\n");
+  EXPECT_EQ(
+      Days(KabuPlusPeer::Get().Paths(id)),
+      std::vector<std::string>({"20240104", "20240104", "20240105", "20240109", "20240109", "20240110", "20240111"}));
+  std::vector<std::string> names;
+  for (const char* d : {"20240104", "20240105", "20240110", "20240111"}) names.push_back(FileName(d));
+  EXPECT_EQ(FilesIn(folder), names);
+  for (const char* d : {"20240104", "20240105", "20240110", "20240111"})
+    ExpectWholeDayFile(folder + "\\" + FileName(d), d);
+  EXPECT_EQ(control->Comment(), "5 件中 成功 4件　失敗 1件 20240111");
+}
+
+// A length past any day's size is refused as it is announced: the body it announces (sent at a
+// network's pace) is not read up to the bound first.
+TEST_F(KabuPlusJob, ALengthPastAnyDaysSizeIsRefusedAsItIsAnnounced) {
+  const std::string id = UniqueName("oversized");
+  const DWORD start = GetTickCount();
+  Run(id, "20240105 oversized\n");
+  const DWORD took = GetTickCount() - start;
+  EXPECT_EQ(Days(KabuPlusPeer::Get().Paths(id)), std::vector<std::string>({"20240104", "20240105"}));
+  EXPECT_EQ(FilesIn(folder), std::vector<std::string>{FileName("20240104")});
+  EXPECT_EQ(control->Comment(), kKabuPlusTooLargeComment);
+  EXPECT_LT(took, 5000u);
 }
 
 void KabuPlusJob::CheckFaults(const std::vector<FaultCase>& cases) {
