@@ -179,15 +179,23 @@ HWND CloseTwice(HWND main, DWORD pid) {
   return box;
 }
 
+// One chart program at a time, in a folder of its own.
+class ChartProgramDocumentInput : public testing::Test {
+ protected:
+  // The program started with one priced code and shown with its daily chart, a recent document
+  // listed when one is given; null when it did not show.
+  HWND Start(const std::string& recent = "") { return folder.ok() ? StartWithChart(&p, folder, recent) : nullptr; }
+
+  ProgramFolder folder;
+  ChartLock lock;
+  ChartProcess p;
+};
+
 }  // namespace
 
-TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
-  ProgramFolder folder;
-  ASSERT_TRUE(folder.ok());
-  ChartLock lock;
+TEST_F(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
   ScopedTempDir docs("chartdoc");
-  ChartProcess p;
-  HWND main = StartWithChart(&p, folder, docs.File("前回.qmkt"));
+  HWND main = Start(docs.File("前回.qmkt"));
   ASSERT_NE(main, nullptr) << "the program shows its daily chart";
   const DWORD pid = p.Id();
   chart_pixels::ScreenShot clean, drawn;
@@ -275,12 +283,8 @@ TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
 // end the window: the dialog's return goes on with the panel that showed it. The dialog had no
 // owner, so the window stayed enabled under it and went at the first close, and the program
 // ended in the error box once the dialog returned.
-TEST(ChartProgramDocumentInput, ACloseFromOutsideWhileTheOpenDialogStandsLeavesTheProgramRunning) {
-  ProgramFolder folder;
-  ASSERT_TRUE(folder.ok());
-  ChartLock lock;
-  ChartProcess p;
-  HWND main = StartWithChart(&p, folder);
+TEST_F(ChartProgramDocumentInput, ACloseFromOutsideWhileTheOpenDialogStandsLeavesTheProgramRunning) {
+  HWND main = Start();
   ASSERT_NE(main, nullptr) << "the program shows its daily chart";
   const DWORD pid = p.Id();
   PersonClick(OpenButton(main, pid));
@@ -320,12 +324,8 @@ TEST(ChartProgramDocumentInput, ACloseFromOutsideWhileTheOpenDialogStandsLeavesT
   RemoveTree(DataRoot());
 }
 
-TEST(ChartProgramDocumentInput, YesToTheCloseQuestionEndsTheProgramOnce) {
-  ProgramFolder folder;
-  ASSERT_TRUE(folder.ok());
-  ChartLock lock;
-  ChartProcess p;
-  HWND main = StartWithChart(&p, folder);
+TEST_F(ChartProgramDocumentInput, YesToTheCloseQuestionEndsTheProgramOnce) {
+  HWND main = Start();
   ASSERT_NE(main, nullptr) << "the program shows its daily chart";
   const DWORD pid = p.Id();
   chart_pixels::ScreenShot clean, drawn;
