@@ -20,6 +20,7 @@
 #include "app/VoUpdateCheck.h"
 #include "app/VoUpdater.h"
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
@@ -297,11 +298,17 @@ LRESULT CALLBACK CollectorWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         ShowWindow(hwnd, SW_HIDE);
         return 0;
       }
+      // A close posted from outside while a box or dialog stands is refused: the handler that
+      // showed it goes on with the window's objects once it is answered.
+      if ((wParam & 0xFFF0) == SC_CLOSE && VoModalBoxStands(hwnd)) return 0;
       if ((wParam & 0xFFF0) == SC_CLOSE && !(wd && wd->app->updateAccepted)) {
         char question[300];
         snprintf(question, sizeof(question), "%sを終了してもよろしいですか？", kTitle);
         if (MessageBoxA(hwnd, question, "確認", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return 0;
       }
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_CLOSE:
+      if (VoModalBoxStands(hwnd)) return 0;
       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_USER:
       if (wParam == kTrayId && lParam == WM_LBUTTONDOWN) return OnTrayClick(hwnd, wd);

@@ -9,6 +9,7 @@
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelCheckElements.h"
 #include "canvas/VoPropertyPanelCanpusBase.h"
@@ -295,7 +296,7 @@ void VoSetteiCodePanel::SelectCsvFile() {
   char file[MAX_PATH] = "";
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = hWnd;
+  ofn.hwndOwner = VoModalOwner(hWnd);
   ofn.lpstrFilter = "CSVファイル(*.csv)\0*.csv\0";
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof(file);

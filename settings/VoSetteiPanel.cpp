@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "VoSetteiPanel.h"
 #include "VoSetteiPanelElement.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "data/sql/SQLList.h"
 #include "data/sql/VoSqlElement.h"
@@ -52,7 +53,8 @@ void ShowChosenPage(HWND hWnd, VoTreeControlX* treeControl, VoSetteiRightPanel* 
       char caption[kQuestionCaptionSize];
       VoStrCopy(caption, sizeof(caption), "設定 ");
       VoStrAppend(caption, sizeof(caption), shownCaption);
-      int answer = MessageBoxA(hWnd, kUnsavedQuestion, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
+      int answer =
+          MessageBoxA(VoModalOwner(hWnd), kUnsavedQuestion, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING);
       if (answer != IDYES) {
         VoTreeXDataElement* back = area->GetDataList()->SearchElementStr(shownCaption);
         if (back) {

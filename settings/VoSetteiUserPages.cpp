@@ -6,6 +6,7 @@
 #include "VoSetteiPageParts.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
 #include <commdlg.h>
@@ -239,7 +240,7 @@ int VoSetteiZeseiHoukoku::OnCommandOpenFile() {
   char file[MAX_PATH] = "";
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = hWnd;
+  ofn.hwndOwner = VoModalOwner(hWnd);
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof(file);
   ofn.lpstrDefExt = "srt";

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "graph/HomePanel.h"
 #include "graph/HomePanelInternal.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "app/VoControlStyling.h"
 #include "base/VoShellFiles.h"
@@ -103,7 +104,8 @@ int HomePanel::AskDocumentQuestion(const char* question) {
   // could end the window the outer one still works on.
   HWND owner = apli != nullptr ? apli->GetApliHWND() : nullptr;
   asking = 1;
-  int answer = MessageBoxA(owner, question, "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+  int answer =
+      MessageBoxA(VoModalOwner(owner), question, "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
   asking = 0;
   return answer == IDYES ? 1 : 0;
 }
@@ -124,7 +126,7 @@ int HomePanel::OpenChartFile(HWND, int, void*) {
   char path[260] = "";
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = nullptr;
+  ofn.hwndOwner = VoModalOwner(hWnd);
   ofn.lpstrFilter = kChartFileFilter;
   ofn.lpstrDefExt = ".qmkt";
   ofn.lpstrTitle = "クイルマーケットファイルを開きます。";
@@ -132,6 +134,8 @@ int HomePanel::OpenChartFile(HWND, int, void*) {
   ofn.lpstrFile = path;
   ofn.nMaxFile = sizeof(path);
   ofn.Flags = OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR;
+  // Owned, as the questions are: with the window disabled under the dialog, no close ends it
+  // before the dialog's return goes on with this panel.
   // The shadow stays over the window until the reload that ends the opening hides it.
   if (!GetOpenFileNameA(&ofn) || !OpenChartFilePath(path)) HideShadow();
   return 1;
@@ -201,7 +205,7 @@ int HomePanel::SaveAsChartFile(HWND hwnd, int, void*) {
   VoStrCopyTo(path, document.GetDocName());
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = hwnd;
+  ofn.hwndOwner = VoModalOwner(hwnd);
   ofn.lpstrFilter = kChartFileFilter;
   ofn.lpstrDefExt = ".qmkt";
   ofn.lpstrTitle = "クイルマーケットファイルを保存します。";

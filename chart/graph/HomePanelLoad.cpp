@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "graph/HomePanel.h"
 #include "graph/HomePanelInternal.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "app/VoControlStyling.h"
 #include "base/VoShellFiles.h"
@@ -318,7 +319,7 @@ void HomePanel::OnDataNotify(int what) {
       if (!userCsvNotice.empty()) {
         std::string notice;
         notice.swap(userCsvNotice);
-        MessageBoxA(hWnd, notice.c_str(), "ユーザーグラフ", MB_OK | MB_ICONWARNING);
+        MessageBoxA(VoModalOwner(hWnd), notice.c_str(), "ユーザーグラフ", MB_OK | MB_ICONWARNING);
       }
       return;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/VoCodePage.h"
+#include "base/VoModalOwner.h"
 #include "data/files/VoCsvFile.h"
 #include "data/sql/SQLList.h"
 #include "data/sql/VoSqlAccess.h"
@@ -154,7 +155,7 @@ int CopyMissingFiles(const char* source, const char* target) {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       ok &= CopyMissingFiles(from.c_str(), to.c_str());
     } else if (!Exists(to.c_str()) && !CopyFileA(from.c_str(), to.c_str(), TRUE)) {
-      MessageBoxA(nullptr, to.c_str(), "コピー失敗", MB_OK);
+      MessageBoxA(VoModalOwner(nullptr), to.c_str(), "コピー失敗", MB_OK);
       ok = 0;
     }
   } while (FindNextFileA(find, &found));

@@ -19,6 +19,7 @@
 #include "app/VoControlStyling.h"
 #include "app/VoUpdateCheck.h"
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "calendar_tree/VoCarenderPopup.h"
 #include "data/sql/VoSqlAccess.h"
@@ -286,7 +287,7 @@ int OnChartWndCreate(HWND hwnd) {
   ApplyChartSettings(settings, charts);
 
   WSADATA wsa = {};
-  if (VoWSAStartup(wsa) != 0) MessageBoxA(hwnd, "Winsockの初期化に失敗しました。", "失敗", MB_OK);
+  if (VoWSAStartup(wsa) != 0) MessageBoxA(VoModalOwner(hwnd), "Winsockの初期化に失敗しました。", "失敗", MB_OK);
   if (app->GetCaFile()[0] != '\0') VoSSLSetCAFile(app->GetCaFile());
   VoSSLSetServerName(app->GetUpdateCertName()[0] != '\0' ? app->GetUpdateCertName() : app->GetUploadHost());
   app->GetDataServer()->PrepareContext();

@@ -10,6 +10,7 @@
 #include "shell/import/ImportJobs.h"
 #include "VoFCResource.h"
 #include "app/VoHistoryFile.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoSizeBar.h"
 #include "frame/VoSplashWindow.h"
@@ -31,7 +32,10 @@ const char kDropUnsavedForCloseText[] = "保存されていない描画の変更
 // The close (the title bar's ×, the system menu, an accepted update) may go on: nothing unsaved
 // or the person lets the unsaved drawing steps go. A refused close leaves the program as it
 // was, so an update accepted for this close waits for the help menu again.
-bool MayCloseChartWnd(ChartWndData* record) {
+bool MayCloseChartWnd(ChartWndData* record, HWND hwnd) {
+  // A close posted from outside (a taskbar, another program) while a box or dialog stands: the
+  // handler that showed it works on the window's panels again once it returns.
+  if (VoModalBoxStands(hwnd)) return false;
   HomePanel* home = record != nullptr ? record->mainPanel->GetHomePanel() : nullptr;
   // A close that comes while a question stands is refused and leaves that question's update
   // alone: the window and its record must outlive the answer.
@@ -174,7 +178,7 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case WM_CLOSE: {
-      if (!MayCloseChartWnd(record)) return 0;
+      if (!MayCloseChartWnd(record, hwnd)) return 0;
       return DefWindowProcA(hwnd, message, wParam, lParam);
     }
     case WM_ENDSESSION: {

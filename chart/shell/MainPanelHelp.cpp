@@ -7,6 +7,7 @@
 
 #include "app/VoHelpMenu.h"
 #include "app/VoVersionDialog.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "frame/ShadowPanel.h"
 #include "input/VoMenuPopup.h"
@@ -61,7 +62,8 @@ int MainPanel::OnHelpMenu() {
 
 int MainPanel::ShowHelpFile() {
   HWND help = HtmlHelpA(nullptr, "helpfile.chm", HH_DISPLAY_TOPIC, 0);
-  if (!help) MessageBoxA(hWnd, "ヘルプは只今作成準備中です。しばらくお待ちください。", "", MB_ICONINFORMATION);
+  if (!help)
+    MessageBoxA(VoModalOwner(hWnd), "ヘルプは只今作成準備中です。しばらくお待ちください。", "", MB_ICONINFORMATION);
   return 1;
 }
 

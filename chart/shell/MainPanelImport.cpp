@@ -12,6 +12,7 @@
 #include "shell/import/CSVTourokuP.h"
 #include "shell/import/DataTorikomi.h"
 #include "shell/import/ImportJobs.h"
+#include "base/VoModalOwner.h"
 #include "base/VoTextArg.h"
 #include "canvas/VoPropertyDialog.h"
 #include "data/files/VoFolderScan.h"
@@ -74,7 +75,7 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
     case kFukugen: {
       std::string name = buckupPage->GetDateCombo()->GetCaption();
       if (name.empty()) {
-        MessageBoxA(hWnd, kNoChoiceText, "", MB_OK);
+        MessageBoxA(VoModalOwner(hWnd), kNoChoiceText, "", MB_OK);
         return;
       }
       CloseSidePanel();
@@ -85,7 +86,7 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
     }
     case kOldDataTake:
       // How old per-code data would be read is not defined: say so rather than seem to work.
-      MessageBoxA(hWnd, kOldDataText, "旧式データ取込み", MB_OK | MB_ICONINFORMATION);
+      MessageBoxA(VoModalOwner(hWnd), kOldDataText, "旧式データ取込み", MB_OK | MB_ICONINFORMATION);
       return;
     case kDownloadEnded:
       dataTorikomi->GetCsvFilePanel()->ReloadFolder();

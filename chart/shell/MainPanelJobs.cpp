@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "shell/import/DailyKabukaDownload.h"
 #include "shell/import/ImportJobs.h"
@@ -36,7 +37,7 @@ bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_
 
 void MainPanel::SayJobRunning(const char* caption, bool inJobSlot) {
   const char* text = !inJobSlot ? kRestoreRunningText : jobControl ? kDownloadRunningText : kTourokuRunningText;
-  MessageBoxA(hWnd, text, caption, MB_OK);
+  MessageBoxA(VoModalOwner(hWnd), text, caption, MB_OK);
 }
 
 bool MainPanel::StartDailyDownload() {

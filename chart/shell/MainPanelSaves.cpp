@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "VoSetteiPageParts.h"
+#include "base/VoModalOwner.h"
 #include "base/VoShellFiles.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
@@ -200,7 +201,7 @@ int MainPanel::SaveMemo() {
   GraphDrawElement* memo = nullptr;
   if (current && strcmp(current->GetCode(), memoPage->GetCode()) == 0) memo = FindMemo(period, memoPage->GetMemoId());
   if (!memo) {
-    MessageBoxA(hWnd,
+    MessageBoxA(VoModalOwner(hWnd),
                 "編集中のメモはチャートにありません(元に戻す、読み込み、銘柄の切り替え)。メモは保存されませんでした。",
                 "メモの編集", MB_OK | MB_ICONWARNING);
     memoPage->TakeSaved();
@@ -248,15 +249,16 @@ int MainPanel::SetUserCsv() {
   VoStrCopy(path, sizeof(path), userGraphPage->GetPath());
   // An empty or vanished file would be registered and leave the chart without bars.
   if (!path[0] || !VoFileExists(path)) {
-    MessageBoxA(hWnd, "登録するcsvファイルがありません。csvファイルをドラッグアンドドロップしてください。",
-                kUserCsvCaption, MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(hWnd),
+                "登録するcsvファイルがありません。csvファイルをドラッグアンドドロップしてください。", kUserCsvCaption,
+                MB_OK | MB_ICONWARNING);
     return 0;
   }
   // The code's flag follows the stored row: a registration that is not stored would be lost
   // at the next start.
   const int rc = WriteUserCsvRow(code->GetCode(), path);
   if (rc != SQLITE_OK) {
-    MessageBoxA(hWnd, "usergraph.dbに登録できませんでした。", kUserCsvCaption, MB_OK | MB_ICONERROR);
+    MessageBoxA(VoModalOwner(hWnd), "usergraph.dbに登録できませんでした。", kUserCsvCaption, MB_OK | MB_ICONERROR);
     return 0;
   }
   code->SetUserCsvFlag(1);
@@ -270,7 +272,7 @@ int MainPanel::ClearUserCsv() {
   if (!code) return 0;
   const int rc = WriteUserCsvRow(code->GetCode(), nullptr);
   if (rc != SQLITE_OK) {
-    MessageBoxA(hWnd, "usergraph.dbから削除できませんでした。", kUserCsvCaption, MB_OK | MB_ICONERROR);
+    MessageBoxA(VoModalOwner(hWnd), "usergraph.dbから削除できませんでした。", kUserCsvCaption, MB_OK | MB_ICONERROR);
     return 0;
   }
   const bool wasSet = code->GetUserCsv() != 0;

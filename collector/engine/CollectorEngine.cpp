@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlErrorText.h"
@@ -137,7 +138,7 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, cons
   ReadCollectorSettings(app);
 
   if (VoWSAStartup(app->wsaData) != 0) {
-    MessageBoxA(nullptr, "Winsockの初期化に失敗しました。", "失敗", MB_OK);
+    MessageBoxA(VoModalOwner(nullptr), "Winsockの初期化に失敗しました。", "失敗", MB_OK);
   }
   if (app->CreateTlsContext() != 1) {
     app->UpdLog(const_cast<char*>("TLSコンテキストを作成できませんでした: データサーバーには接続しません"));

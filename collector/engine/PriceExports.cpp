@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/VoCodePage.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "data/files/VoFileBytes.h"
@@ -105,7 +106,7 @@ ExportFileChooser SaveDialogChooser(HWND owner) {
     VoStrCopy(file, sizeof(file), proposed.c_str());
     OPENFILENAMEA ofn = {};
     ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
+    ofn.hwndOwner = VoModalOwner(owner);
     ofn.lpstrFilter = csv ? kCsvFilter : kTextFilter;
     ofn.lpstrFile = file;
     ofn.nMaxFile = sizeof(file);

@@ -3,6 +3,7 @@
 // written, so a document nobody holds is never edited and saved as if it were held.
 #include "base/VoCompat.h"
 #include "app/FileOperater2.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "lists/VoFileListX.h"
 #include "lists/VoFileListXElement.h"
@@ -172,13 +173,13 @@ void FileOperater2::UpdateCopydDbToMemoryDb() {}
 int FileOperater2::CopyBaseFileToTmpCopydFile() {
   char base[kPathSize];
   char copy[kPathSize];
+  HWND owner = application ? application->GetApliHWND() : nullptr;
   if (baseDirPath[0] == '\0' || baseFileName[0] == '\0' || !JoinName(base, baseDirPath, "", baseFileName) ||
       !JoinName(copy, baseDirPath, "~", baseFileName)) {
-    MessageBoxA(nullptr, kNamesUnset, kOpenCaption, MB_OK);
+    MessageBoxA(VoModalOwner(owner), kNamesUnset, kOpenCaption, MB_OK);
     return 0;
   }
   const char* user = application ? application->GetCpUserName() : "";
-  HWND owner = application ? application->GetApliHWND() : nullptr;
 
   if (!isliveFile(base)) {
     VoSqlElement created;
@@ -187,7 +188,7 @@ int FileOperater2::CopyBaseFileToTmpCopydFile() {
 
   if (!isliveFile(copy)) {
     if (!CopyFileA(base, copy, FALSE)) {
-      MessageBoxA(nullptr, "copy_fpathのコピーに失敗しました", kOpenCaption, MB_OK);
+      MessageBoxA(VoModalOwner(owner), "copy_fpathのコピーに失敗しました", kOpenCaption, MB_OK);
       return 0;
     }
     CloseIfOpen(fileDb);
@@ -219,9 +220,9 @@ int FileOperater2::CopyBaseFileToTmpCopydFile() {
     snprintf(question, sizeof(question),
              "他のユーザー（%s）が編集中です。強制的に編集しますか？（%sが編集中のデータは破棄されます）", lockOwner,
              lockOwner);
-    int answer = MessageBoxA(owner, question, "確認", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+    int answer = MessageBoxA(VoModalOwner(owner), question, "確認", MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
     if (answer != IDYES) {
-      MessageBoxA(owner, "読み取り専用で開きます", "確認", MB_OK | MB_ICONINFORMATION);
+      MessageBoxA(VoModalOwner(owner), "読み取り専用で開きます", "確認", MB_OK | MB_ICONINFORMATION);
       CloseIfOpen(fileDb);
       return 1;
     }
@@ -236,13 +237,13 @@ int FileOperater2::CopyBaseFileToTmpCopydFile() {
 int FileOperater2::CopyTmpCopydToBaseFileFile() {
   char base[kPathSize];
   char copy[kPathSize];
+  HWND owner = application ? application->GetApliHWND() : nullptr;
   if (baseDirPath[0] == '\0' || baseFileName[0] == '\0' || !JoinName(base, baseDirPath, "", baseFileName) ||
       !JoinName(copy, baseDirPath, "~", baseFileName)) {
-    MessageBoxA(nullptr, kNamesUnset, kSaveCaption, MB_OK);
+    MessageBoxA(VoModalOwner(owner), kNamesUnset, kSaveCaption, MB_OK);
     return 0;
   }
   const char* user = application ? application->GetCpUserName() : "";
-  HWND owner = application ? application->GetApliHWND() : nullptr;
 
   char lockOwner[kPathSize] = "";
   char lockDate[kPathSize] = "";
@@ -256,7 +257,7 @@ int FileOperater2::CopyTmpCopydToBaseFileFile() {
 
   if (hasLock && strcmp(lockOwner, user) == 0) {
     if (!WriteBackInOneTransaction(copy)) {
-      MessageBoxA(owner, kWriteBackFailed, kSaveCaption, MB_OK | MB_ICONWARNING);
+      MessageBoxA(VoModalOwner(owner), kWriteBackFailed, kSaveCaption, MB_OK | MB_ICONWARNING);
       return 0;
     }
     if (!ReplaceBaseWithWorkingCopy(copy, base)) {
@@ -266,7 +267,7 @@ int FileOperater2::CopyTmpCopydToBaseFileFile() {
       // Another program may hold the document without sharing; then the copy stays ahead and
       // a drop of its steps first writes the state before them (AddUpdCnt).
       copyAheadStep = RestartWorkingCopy(base) ? 0 : updCnt;
-      MessageBoxA(nullptr, "base_fpathのコピーに失敗しました", kSaveCaption, MB_OK);
+      MessageBoxA(VoModalOwner(owner), "base_fpathのコピーに失敗しました", kSaveCaption, MB_OK);
       return 0;
     }
     return 1;
@@ -274,7 +275,7 @@ int FileOperater2::CopyTmpCopydToBaseFileFile() {
   char text[1024];
   snprintf(text, sizeof(text), "現在読みとり専用でファイルを開いており保存ができません。（%s）が編集中です。）",
            hasLock ? lockOwner : kUnknownOwner);
-  MessageBoxA(owner, text, "確認", MB_OK | MB_ICONINFORMATION);
+  MessageBoxA(VoModalOwner(owner), text, "確認", MB_OK | MB_ICONINFORMATION);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 // cut transfer never leaves a broken library behind.
 #include "base/VoCompat.h"
 #include "app/VoUpdateCheck.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "net/FtpFileList.h"
 #include "net/VoFtpOps.h"
@@ -122,7 +123,7 @@ void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
       // the updater would otherwise install the old file again.
       char text[MAX_PATH + 64];
       snprintf(text, sizeof(text), "%s\\~$%s:エラーNo.%d", job->uploader, name, replaceError);
-      MessageBoxA(nullptr, text, "CopyFileメソッドエラー", MB_OK);
+      MessageBoxA(VoModalOwner(nullptr), text, "CopyFileメソッドエラー", MB_OK);
     }
   }
 }
@@ -375,7 +376,7 @@ void IsNeedUpdate(VoFileListX* files, char* outOfDate, char* uploaderFolder, cha
         if (whole && !CopyFileA(temporary.c_str(), local.c_str(), FALSE)) {
           char text[MAX_PATH + 64];
           snprintf(text, sizeof(text), "%sのコピーに失敗しました。", updaterName);
-          MessageBoxA(nullptr, text, "エラー", MB_OK | MB_ICONINFORMATION);
+          MessageBoxA(VoModalOwner(nullptr), text, "エラー", MB_OK | MB_ICONINFORMATION);
         }
         DeleteFileA(temporary.c_str());
       }

@@ -4,6 +4,7 @@
 // collapsed onto its own top, where the view hides them.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTree.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
@@ -239,7 +240,7 @@ void VoTreeList::Adopt(VoTree* node, VoTree* parent, HICON icon, HICON openIcon,
 
 VoTree* VoTreeList::CreateRootTree(char* caption, HICON icon, HICON openIcon) {
   if (rootTree) {
-    MessageBoxA(nullptr, "すでにrootが作成されています。", "エラー", MB_OK);
+    MessageBoxA(VoModalOwner(nullptr), "すでにrootが作成されています。", "エラー", MB_OK);
     return nullptr;
   }
   VoTree* node = new VoTree(caption, 0, 0, 0, 0);
@@ -291,7 +292,7 @@ VoNaviTreeList::~VoNaviTreeList() {
 
 VoNaviTree* VoNaviTreeList::CreateRootTree(char* caption, HICON icon, HICON openIcon, DialogCreater* creater) {
   if (rootTree) {
-    MessageBoxA(nullptr, "すでにrootが作成されています。", "エラー", MB_OK);
+    MessageBoxA(VoModalOwner(nullptr), "すでにrootが作成されています。", "エラー", MB_OK);
     return nullptr;
   }
   VoNaviTree* node = new VoNaviTree(caption, 0, 0, 0, 0);
@@ -332,7 +333,7 @@ void VoFileTreeList::initialize() {
 
 VoFileTree* VoFileTreeList::CreateRootTree(char* caption, HICON icon, HICON openIcon) {
   if (rootTree) {
-    MessageBoxA(nullptr, "すでにrootが作成されています。", "エラー", MB_OK);
+    MessageBoxA(VoModalOwner(nullptr), "すでにrootが作成されています。", "エラー", MB_OK);
     return nullptr;
   }
   VoFileTree* node = new VoFileTree(caption, 0, 0, 0, 0);

@@ -2,6 +2,7 @@
 // element's folder listing, shell opening, tree menu and deletion.
 #include "base/VoCompat.h"
 #include "calendar_tree/VoTreeXDataElement.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
 #include "base/VoSjis.h"
@@ -421,7 +422,7 @@ VoTreeXDataElement* VoTreeXDataFileElement::DeleteFileTree(HWND owner) {
   if (filePath[0] == '\0') return nullptr;
   char question[kTextSize + 64];
   snprintf(question, sizeof(question), "「%s」を削除します。よろしいですか？", text);
-  int answer = MessageBoxA(owner, question, "確認", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+  int answer = MessageBoxA(VoModalOwner(owner), question, "確認", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
   if (answer != IDYES) return nullptr;
   if (folder) {
     DeleteVoDirectory(filePath);

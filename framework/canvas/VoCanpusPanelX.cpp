@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoCanpusPanelX.h"
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoPanelCarenderElement.h"
 #include "canvas/VoPanelCheckElements.h"
@@ -219,7 +220,7 @@ void VoCanpusPanelX::InstallArea(VoCanpusPanelXArea* next) {
   // made before the elements.
   if (HasElements()) {
     delete next;
-    MessageBoxA(nullptr, kAreaAfterElementsText, "Error", MB_OK | MB_ICONERROR);
+    MessageBoxA(VoModalOwner(hWnd), kAreaAfterElementsText, "Error", MB_OK | MB_ICONERROR);
     return;
   }
   VoDestroyOwnWindow(area);

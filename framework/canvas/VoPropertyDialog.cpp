@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "canvas/VoPropertyDialog.h"
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
@@ -202,5 +203,6 @@ bool VoSideDialogSlideTick(VoPropertyDialog* dialog, const VoSideSlideTimers& ti
 }
 
 bool VoAskLeaveUnsaved(HWND owner, const char* caption) {
-  return MessageBoxA(owner, kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+  return MessageBoxA(VoModalOwner(owner), kUnsavedQuestion, caption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+         IDYES;
 }

@@ -3,6 +3,7 @@
 #include "base/VoCompat.h"
 #include "frame/VoButton.h"
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
 #include <commctrl.h>
@@ -46,7 +47,7 @@ void VoButton::CreateButtonWindow(HWND parent, int id, DWORD style) {
   if (!hWnd) {
     char text[16];
     snprintf(text, sizeof text, "%lu", GetLastError());
-    MessageBoxA(nullptr, text, "CreateWindow:error", MB_OK);
+    MessageBoxA(VoModalOwner(parent), text, "CreateWindow:error", MB_OK);
   }
 }
 

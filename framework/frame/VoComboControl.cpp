@@ -3,6 +3,7 @@
 #include "frame/VoComboControl.h"
 #include "window/VoMoveBox.h"
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "frame/VoOwnedWindow.h"
@@ -17,7 +18,7 @@ char kEmpty[] = "";
 void ShowCreateError() {
   char number[16];
   snprintf(number, sizeof number, "%lu", GetLastError());
-  MessageBoxA(nullptr, number, "CreateWindow:error", MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), number, "CreateWindow:error", MB_OK);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The edit combo and the simple drop-down combo.
 #include "base/VoCompat.h"
 #include "frame/VoEditCombo.h"
+#include "base/VoModalOwner.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
 
@@ -14,7 +15,7 @@ HWND CreateCombo(VoControl* c, DWORD style, HWND parent, int id) {
   if (hwnd == nullptr) {
     char number[16];
     snprintf(number, sizeof number, "%lu", GetLastError());
-    MessageBoxA(nullptr, number, "CreateWindow:error", MB_OK);
+    MessageBoxA(VoModalOwner(parent), number, "CreateWindow:error", MB_OK);
   }
   return hwnd;
 }

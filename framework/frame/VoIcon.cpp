@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
@@ -92,7 +93,7 @@ void VoOnOffIcon::Show(HWND parent, int id) {
   if (!hWnd) {
     char number[16];
     snprintf(number, sizeof number, "%lu", GetLastError());
-    MessageBoxA(nullptr, number, "CreateWindow:error", MB_OK);
+    MessageBoxA(VoModalOwner(parent), number, "CreateWindow:error", MB_OK);
   }
 }
 

@@ -1,6 +1,7 @@
 // The list views and their label editing.
 #include "base/VoCompat.h"
 #include "frame/VoListTableControl.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoWindowInstance.h"
@@ -14,7 +15,7 @@ const int kLabelBytes = 63;
 void ShowListError() {
   char number[16];
   snprintf(number, sizeof number, "%lu", GetLastError());
-  MessageBoxA(nullptr, number, "CreateWindowEx:error", MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), number, "CreateWindowEx:error", MB_OK);
 }
 
 // The edit control of the label edit under way; one edit runs at a time.

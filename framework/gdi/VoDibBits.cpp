@@ -3,6 +3,7 @@
 // the screen DC.
 #include "base/VoCompat.h"
 #include "gdi/VoDibBits.h"
+#include "base/VoModalOwner.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -44,7 +45,7 @@ int SaveDIB(char* path, const unsigned char* bits, const BITMAPINFO* info) {
   if (inBits != 8 && inBits != 24 && inBits != 32) {
     char caption[16];
     snprintf(caption, sizeof(caption), "%d", inBits);
-    MessageBoxA(nullptr, "対応していないビット数です", caption, MB_OK);
+    MessageBoxA(VoModalOwner(nullptr), "対応していないビット数です", caption, MB_OK);
     return -1;
   }
   BITMAPINFOHEADER header = info->bmiHeader;

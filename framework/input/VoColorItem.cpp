@@ -6,6 +6,7 @@
 #include <commdlg.h>
 #include <cstdio>
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "frame/VoSetsumeiPopup.h"
 #include "input/VoIconButtonX.h"
@@ -21,8 +22,8 @@ const UINT_PTR kColorOkSubclass = 0x436F6C4F;
 
 // Wine's colour dialog asks its owner whether OK may close it (the registered COLOROKSTRING
 // message: non-zero keeps the dialog open). The framework's procedure answers 1 to every
-// message it does not know, which would make OK do nothing, so while the dialog is up the
-// chooser answers that one question itself: the colour is accepted.
+// message it does not know, which would make OK do nothing, so while the dialog is up its
+// owner (the chooser's top-level window) answers that one question here: the colour is accepted.
 LRESULT CALLBACK AcceptColorOk(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   static const UINT kColorOk = RegisterWindowMessageA(COLOROKSTRINGA);
   if (msg == kColorOk) return 0;
@@ -156,14 +157,15 @@ int VoColorItemChooser::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   for (COLORREF& c : custom) c = RGB(255, 255, 255);
   CHOOSECOLORA choose = {};
   choose.lStructSize = sizeof(choose);
-  choose.hwndOwner = hwnd;
+  HWND owner = VoModalOwner(hwnd);
+  choose.hwndOwner = owner;
   choose.rgbResult = RGB(0, 0, 0);
   choose.lpCustColors = custom;
   choose.Flags = CC_RGBINIT | CC_FULLOPEN;
-  SetWindowSubclass(hwnd, AcceptColorOk, kColorOkSubclass, 0);
+  SetWindowSubclass(owner, AcceptColorOk, kColorOkSubclass, 0);
   BOOL chosen = sColorDialog(&choose);
   // A window destroyed meanwhile took its subclasses with it.
-  if (IsWindow(hwnd)) RemoveWindowSubclass(hwnd, AcceptColorOk, kColorOkSubclass);
+  if (IsWindow(owner)) RemoveWindowSubclass(owner, AcceptColorOk, kColorOkSubclass);
   if (!chosen) return 0;
   if (!IsWindow(hwnd)) return 1;
   SetMyCR(choose.rgbResult);

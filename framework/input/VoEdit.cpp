@@ -10,6 +10,7 @@
 #include <map>
 
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "window/VoPanelControlElement.h"
@@ -59,7 +60,7 @@ HWND VoEdit::CreateEditWindow(HWND parent, int id, DWORD exStyle, const char* cl
   if (!hwnd) {
     char number[16];
     snprintf(number, sizeof(number), "%lu", GetLastError());
-    MessageBoxA(nullptr, number, "CreateWindow:error", MB_OK);
+    MessageBoxA(VoModalOwner(parent), number, "CreateWindow:error", MB_OK);
     return nullptr;
   }
   BindWindow();

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "gdi/VoSharedResources.h"
 #include "input/VoEdit.h"
@@ -85,7 +86,7 @@ int VoFileSearchButton::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
   file[0] = '\0';
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = hwnd;
+  ofn.hwndOwner = VoModalOwner(hwnd);
   ofn.lpstrFile = file;
   ofn.nMaxFile = kFileSize;
   ofn.nMaxFileTitle = kFileSize;
@@ -125,7 +126,7 @@ int VoFolderComboButton::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   ReleaseCapture();
   if (!clickArmed) return 1;
   char path[kBrowsePathSize] = "";
-  FolderDlg(comment, path);
+  FolderDlg(hwnd, comment, path);
   // A folder the field cannot hold whole is not kept; the click is still reported.
   if (path[0] != '\0') SetFolderPath(path);
   ReportClick(hwnd);

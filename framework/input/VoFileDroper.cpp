@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
 #include "gdi/VoSharedResources.h"
@@ -70,7 +71,7 @@ void VoFileDroper::Accept(HWND hwnd, HDROP drop, const char* const* endings, int
     SetCaption(path);
     InvalidateRect(hwnd, nullptr, FALSE);
   } else if (message) {
-    MessageBoxA(hwnd, message, "", MB_ICONINFORMATION);
+    MessageBoxA(VoModalOwner(hwnd), message, "", MB_ICONINFORMATION);
   }
 }
 

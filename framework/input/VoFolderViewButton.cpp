@@ -38,7 +38,7 @@ int VoFolderViewButton::OnLButtonUp(HWND hwnd, WPARAM, LPARAM) {
   if (!clickArmed) return 1;
   if (setterEdit) {
     char path[kBrowsePathSize] = "";
-    FolderDlg(comment, path);
+    FolderDlg(hwnd, comment, path);
     if (path[0] != '\0' && setterEdit->GetHWND()) SetWindowTextA(setterEdit->GetHWND(), path);
   }
   ReportClick(hwnd);

@@ -1,10 +1,12 @@
 // Input-context steps of the Japanese-input fields.
 #include "base/VoCompat.h"
 #include "input/VoImeModes.h"
+#include "base/VoModalOwner.h"
 
 namespace {
 void Release(HWND hwnd, HIMC himc) {
-  if (!ImmReleaseContext(hwnd, himc)) MessageBoxA(hwnd, "ImmReleaseContextに失敗しました", "エラー", MB_OK);
+  if (!ImmReleaseContext(hwnd, himc))
+    MessageBoxA(VoModalOwner(hwnd), "ImmReleaseContextに失敗しました", "エラー", MB_OK);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "gdi/VoEraseFill.h"
@@ -51,7 +52,7 @@ void VoLogEdit::Show(HWND parent, int) {
   if (!hWnd) {
     char number[16];
     snprintf(number, sizeof(number), "%lu", GetLastError());
-    MessageBoxA(nullptr, number, "CreateWindow:error", MB_OK);
+    MessageBoxA(VoModalOwner(parent), number, "CreateWindow:error", MB_OK);
     return;
   }
   SendMessageA(hWnd, EM_LIMITTEXT, (WPARAM)textLimit, 0);

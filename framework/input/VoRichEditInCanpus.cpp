@@ -2,6 +2,7 @@
 // mirror into the cell, formula mode, and the per-character colour helpers.
 #include "base/VoCompat.h"
 #include "input/VoRichEditInCanpus.h"
+#include "base/VoModalOwner.h"
 
 #include <richedit.h>
 #include <new>
@@ -128,7 +129,7 @@ void VoRecyncFontList(HWND richEdit, VoFontInfoListX* list) {
     format.cbSize = sizeof(format);
     format.dwMask = CFM_COLOR;
     if (!SendMessageA(richEdit, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&format)) {
-      MessageBoxA(nullptr, "EM_GETCHARFORMAT失敗です", "Error", MB_OK);
+      MessageBoxA(VoModalOwner(richEdit), "EM_GETCHARFORMAT失敗です", "Error", MB_OK);
     }
     char piece[3] = {text[pos], bytes == 2 ? text[pos + 1] : '\0', '\0'};
     VoFontInfoListXElement* entry = list->CreateElm();
@@ -153,7 +154,7 @@ void VoApplyFontList(HWND richEdit, VoFontInfoListX* list, COLORREF normal) {
     format.dwMask = CFM_COLOR;
     format.crTextColor = colour;
     if (!SendMessageA(richEdit, EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&format)) {
-      MessageBoxA(nullptr, "失敗です", "Error", MB_OK);
+      MessageBoxA(VoModalOwner(richEdit), "失敗です", "Error", MB_OK);
     }
   }
   CHARRANGE start = {0, 0};

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "lists/VoFileListX.h"
 #include "base/TDropSource.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 
 #include <string.h>
@@ -158,7 +159,7 @@ int VoFileListX::WriteClipFile(HWND owner) {
   char* block = memory != nullptr ? static_cast<char*>(GlobalLock(memory)) : nullptr;
   if (block == nullptr) {
     if (memory != nullptr) GlobalFree(memory);
-    MessageBoxA(owner, "GlobalAlloc Error", "WriteClipFile", MB_OK);
+    MessageBoxA(VoModalOwner(owner), "GlobalAlloc Error", "WriteClipFile", MB_OK);
     return -1;
   }
   DROPFILES* header = reinterpret_cast<DROPFILES*>(block);
@@ -184,7 +185,7 @@ int VoFileListX::WriteClipFile(HWND owner) {
   }
   if (!opened) {
     GlobalFree(memory);
-    MessageBoxA(owner, "Clipbord Open Error", "Copy & Paste", MB_OK);
+    MessageBoxA(VoModalOwner(owner), "Clipbord Open Error", "Copy & Paste", MB_OK);
     return -1;
   }
   EmptyClipboard();

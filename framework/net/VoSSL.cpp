@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "net/VoSSL.h"
 #include "base/VoCodePage.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "net/VoSocket.h"
@@ -47,7 +48,7 @@ void WriteOpenSslError(char* errorText) {
 }
 
 void ShowCertificateFailure() {
-  MessageBoxA(nullptr, "サーバー認証で失敗しました。", "サーバー認証", MB_YESNO | MB_ICONWARNING);
+  MessageBoxA(VoModalOwner(nullptr), "サーバー認証で失敗しました。", "サーバー認証", MB_YESNO | MB_ICONWARNING);
 }
 
 // Whether the certificate's subject holds "CN=" + name.

@@ -7,6 +7,7 @@
 #include "net/VoSocket.h"
 #include "base/VoCodePage.h"
 #include "net/VoFtpLink.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "net/VoWSAError.h"
 
@@ -25,7 +26,7 @@ const int kHostSize = 128;
 void ShowErrorBox(const char* format, int code) {
   char text[256];
   snprintf(text, sizeof(text), format, code);
-  MessageBoxA(nullptr, text, "エラー", MB_OK | MB_ICONINFORMATION);
+  MessageBoxA(VoModalOwner(nullptr), text, "エラー", MB_OK | MB_ICONINFORMATION);
 }
 
 void ShowReplyError(int code) { ShowErrorBox("サーバー返答中にエラーが発生しました。error=%d", code); }
@@ -206,7 +207,7 @@ int VoServRead(SOCKET s, char* reply) {
     for (;;) {
       int n = link.Receive(piece.data(), kPieceSize);
       if (n == kVoLinkTimedOut) {
-        MessageBoxA(nullptr, kVoTimeoutText, "エラー", MB_OK | MB_ICONINFORMATION);
+        MessageBoxA(VoModalOwner(nullptr), kVoTimeoutText, "エラー", MB_OK | MB_ICONINFORMATION);
         return 0;
       }
       if (n == kVoLinkFailed) {
@@ -300,7 +301,7 @@ void ShowRefusal(const std::string& refusal) {
   ConvUTFtoSJIS(&utf8[0], text.data(), (int)text.size());
   char message[512];
   snprintf(message, sizeof(message), "ダウンロード中にエラーが発生しました。error=%s", text.data());
-  MessageBoxA(nullptr, message, "エラー", MB_OK | MB_ICONINFORMATION);
+  MessageBoxA(VoModalOwner(nullptr), message, "エラー", MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "print/VoPrintPaper.h"
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "canvas/VoCanpusPanelX.h"
@@ -191,7 +192,7 @@ void VoBitMapPrintPaper::ReNewBitMap(HWND hwnd) {
   if (!SetBitmapDimensionEx(memHBIT, paperWidth, paperHeight, nullptr)) {
     char text[16];
     snprintf(text, sizeof text, "%lu", GetLastError());
-    MessageBoxA(nullptr, text, "Moveメソッドエラー", MB_OK);
+    MessageBoxA(VoModalOwner(hwnd), text, "Moveメソッドエラー", MB_OK);
     return;
   }
   FillBitmap();

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "print/VoPrintable.h"
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "input/VoYomikomiPopupX2.h"
@@ -65,7 +66,9 @@ void FreeDialogMemory(PRINTDLGA* pd) {
   pd->hDevNames = nullptr;
 }
 
-void ReportStartFailed(HWND owner) { MessageBoxA(owner, kStartFailed, kErrorCaption, MB_OK | MB_ICONERROR); }
+void ReportStartFailed(HWND owner) {
+  MessageBoxA(VoModalOwner(owner), kStartFailed, kErrorCaption, MB_OK | MB_ICONERROR);
+}
 }  // namespace
 
 VoPrintPages VoChoosePrintPages(DWORD returnedFlags, int fromPage, int toPage, int minPage, int maxPage) {
@@ -100,6 +103,7 @@ void VoPrintable::OutputPrint(HWND owner, VoYomikomiPopupX2* popup, int firstPag
   memset(&pd, 0, sizeof pd);
   // The record's own size: the 32-bit layout's 66 bytes are refused by the 64-bit dialog.
   pd.lStructSize = sizeof pd;
+  pd.hwndOwner = VoModalOwner(owner);
   pd.Flags = kVoPrintDialogFlags;
   pd.nFromPage = (WORD)firstPage;
   pd.nToPage = (WORD)lastPage;
@@ -168,7 +172,7 @@ void VoPrintable::OutputPDF(HWND owner, VoYomikomiPopupX2* popup, int firstPage,
   OPENFILENAMEA ofn;
   memset(&ofn, 0, sizeof ofn);
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
+  ofn.hwndOwner = VoModalOwner(owner);
   ofn.lpstrFilter = kPdfFilter;
   ofn.lpstrFile = path;
   ofn.nMaxFile = sizeof path;

@@ -12,6 +12,7 @@
 
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "base/VoModalOwner.h"
 #include "base/VoTextArg.h"
 #include "data/automation/VoExcel.h"
 #include "gdi/VoSharedResources.h"
@@ -47,7 +48,7 @@ int RowOfText(const char* text) {
   return row <= kVoSheetImportMaxRow ? row : 0;
 }
 
-void Refuse(const char* text) { MessageBoxA(nullptr, text, "", MB_OK | MB_ICONINFORMATION); }
+void Refuse(HWND from, const char* text) { MessageBoxA(VoModalOwner(from), text, "", MB_OK | MB_ICONINFORMATION); }
 }  // namespace
 
 ImportExlPP::ImportExlPP(char* caption, int x, int y, int width, int height, VoApliElement* apli)
@@ -139,12 +140,12 @@ int ImportExlPP::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int ImportExlPP::GetImportRange(int* rows, int* columns) {
   int column = ColumnOfText(colCm->GetCaption());
   if (column < 1 || column > kVoSheetImportMaxColumn) {
-    Refuse(kColumnRefused);
+    Refuse(hWnd, kColumnRefused);
     return 0;
   }
   int row = RowOfText(rowCm->GetCaption());
   if (row < 1) {
-    Refuse(kRowRefused);
+    Refuse(hWnd, kRowRefused);
     return 0;
   }
   if (rows) *rows = row;
@@ -156,7 +157,7 @@ void ImportExlPP::Browse(HWND hwnd) {
   char path[MAX_PATH] = "";
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = hwnd;
+  ofn.hwndOwner = VoModalOwner(hwnd);
   ofn.lpstrFilter = "エクセルファイル(*.xlsx)\0*.xlsx;*.xls\0";
   ofn.lpstrFile = path;
   ofn.nMaxFile = sizeof(path);

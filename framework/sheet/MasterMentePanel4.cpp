@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "app/VoApliElement.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include "calendar_tree/VoTreeControlX.h"
@@ -117,7 +118,8 @@ void MasterMentePanel4::ChooseTreeItem(HWND hwnd) {
     char caption[kCaptionSize];
     VoStrCopyTo(caption, "マスター ");
     VoStrAppend(caption, sizeof caption, shownCaption);
-    if (MessageBoxA(hwnd, kUnsavedQuestion, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) != IDYES) {
+    if (MessageBoxA(VoModalOwner(hwnd), kUnsavedQuestion, caption, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING) !=
+        IDYES) {
       // The tree goes back to the page that keeps the edits.
       VoTreeXDataElement* back = treeArea->GetDataList()->SearchElementStr(shownCaption);
       if (back) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "sheet/SheetTabPageParts.h"
 
@@ -60,7 +61,7 @@ int NamePP::Rename() {
   for (VoListXElement* e = tabs->GetFirstElement(); e; e = e->GetNextElement()) {
     VoPanelControlElement* other = static_cast<VoPanelControlWrapElement*>(e)->GetVoPanelControlElement();
     if (other != tab && strcmp(other->GetCaption(), name) == 0) {
-      MessageBoxA(nullptr, "同じ名前のシートが既に存在します", "", MB_OK | MB_ICONINFORMATION);
+      MessageBoxA(VoModalOwner(hWnd), "同じ名前のシートが既に存在します", "", MB_OK | MB_ICONINFORMATION);
       return 0;
     }
   }

@@ -3,6 +3,7 @@
 #include "sheet/SearchPP.h"
 
 #include "app/VoApliElement.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "frame/VoStatusBar.h"
 #include "sheet/SheetTabPageParts.h"
@@ -61,7 +62,7 @@ int SearchPP::Search() {
   char text[kVoSheetTabSearchSize];
   VoStrCopyTo(text, searchEd->GetCaption());
   if (text[0] == '\0') {
-    MessageBoxA(nullptr, "検索文字を入力してください", "", MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(VoModalOwner(hWnd), "検索文字を入力してください", "", MB_OK | MB_ICONINFORMATION);
     return 0;
   }
   if (!tabPanel) return 0;

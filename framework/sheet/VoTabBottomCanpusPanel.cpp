@@ -10,6 +10,7 @@
 
 #include "app/VoApliElement.h"
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "canvas/VoPanelLineElements.h"
 #include "text/VoColorText.h"
@@ -396,7 +397,7 @@ int VoTabBottomCanpusPanel::DeleteMenuTab(LPARAM lParam) {
   char question[kVoSheetTabNameSize + sizeof kDeleteQuestion];
   VoStrCopy(question, sizeof question, tab->GetCaption());
   VoStrAppend(question, sizeof question, kDeleteQuestion);
-  if (MessageBoxA(hWnd, question, "", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return 1;
+  if (MessageBoxA(VoModalOwner(hWnd), question, "", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return 1;
   // The tab may have gone while the question was open.
   if (menuTab != tab) return 1;
 

@@ -13,6 +13,7 @@
 #include "app/VoApliElement.h"
 #include "app/VoSheetDocument.h"
 #include "base/VoCodePage.h"
+#include "base/VoModalOwner.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
 #include "canvas/VoPanelElementMenu.h"
 #include "canvas/VoPanelGazouElements.h"
@@ -89,7 +90,7 @@ bool VoTableCanpusPanelX::RecordStep(const char* what, const std::function<bool(
   RestoreUpdCnt(before, highest);
   char text[512];
   snprintf(text, sizeof(text), "%sを記録できませんでした。この操作は取り消されました。", what);
-  MessageBoxA(hWnd, text, kFailedCaption, MB_OK | MB_ICONERROR);
+  MessageBoxA(VoModalOwner(hWnd), text, kFailedCaption, MB_OK | MB_ICONERROR);
   return false;
 }
 

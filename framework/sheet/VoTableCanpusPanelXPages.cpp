@@ -4,6 +4,7 @@
 // saving keeps it.
 #include "base/VoCompat.h"
 #include "sheet/VoTableCanpusPanelX.h"
+#include "base/VoModalOwner.h"
 
 #include <stdio.h>
 
@@ -121,5 +122,5 @@ void VoTableCanpusPanelX::RecordKeisenListInStep() {
   if (began && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   // The window shows the lines the history does not hold: show the step as it stands.
   RefleshdUpdCnt();
-  MessageBoxA(hWnd, kLinesFailed, "失敗", MB_OK | MB_ICONERROR);
+  MessageBoxA(VoModalOwner(hWnd), kLinesFailed, "失敗", MB_OK | MB_ICONERROR);
 }

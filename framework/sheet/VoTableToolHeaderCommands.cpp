@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/VoApliElement.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
@@ -559,7 +560,7 @@ void VoTableToolHeader::AskPicture(HWND owner) {
   OPENFILENAMEA ofn;
   ZeroMemory(&ofn, sizeof ofn);
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = owner;
+  ofn.hwndOwner = VoModalOwner(owner);
   ofn.lpstrFilter = kPictureFilter;
   ofn.lpstrFile = path;
   ofn.nMaxFile = sizeof path;
@@ -581,7 +582,7 @@ int VoTableToolHeader::PlacePicture(char* path) {
   picture->SetPath(path);
   if (picture->GetGazouWidth() <= 0 || picture->GetGazouHeight() <= 0) {
     tableSheet->DiscardToolPicture(picture);
-    MessageBoxA(hWnd, kPictureUnreadable, "", MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(hWnd), kPictureUnreadable, "", MB_OK | MB_ICONWARNING);
     return 0;
   }
   picture->SetId(id);

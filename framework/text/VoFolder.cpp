@@ -3,6 +3,7 @@
 // removed, so a link into another tree cannot make a clean-up empty that tree.
 #include "base/VoCompat.h"
 #include "text/VoFolder.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "text/VoPathText.h"
@@ -107,10 +108,11 @@ void BrowseInto(BROWSEINFOA* info, char* path) {
 
 }  // namespace
 
-void FolderDlg(char* title, char* path) {
+void FolderDlg(HWND owner, char* title, char* path) {
   if (path == nullptr) return;
   char display[kPathSize] = "";
   BROWSEINFOA info = {};
+  info.hwndOwner = VoModalOwner(owner);
   info.pszDisplayName = display;
   info.lpszTitle = title;
   info.ulFlags = BIF_RETURNONLYFSDIRS;
@@ -123,7 +125,7 @@ void FolderDlg2(HWND owner, char* title, char* path) {
   SHGetSpecialFolderLocation(owner, CSIDL_DESKTOP, &root);
   char display[kPathSize] = "";
   BROWSEINFOA info = {};
-  info.hwndOwner = owner;
+  info.hwndOwner = VoModalOwner(owner);
   info.pidlRoot = root;
   info.pszDisplayName = display;
   info.lpszTitle = title;
@@ -220,12 +222,12 @@ int CopyVoDirectory(char* source, char* name, char* targetParent) {
     char copy[kPathSize];
     if (!VoJoinPath(copy, kPathSize, target, fd.cFileName)) {
       allCopied = false;
-      MessageBoxA(nullptr, target, "コピー失敗", MB_OK);
+      MessageBoxA(VoModalOwner(nullptr), target, "コピー失敗", MB_OK);
       return;
     }
     if (!CopyFileA(path, copy, FALSE)) {
       allCopied = false;
-      MessageBoxA(nullptr, copy, "コピー失敗", MB_OK);
+      MessageBoxA(VoModalOwner(nullptr), copy, "コピー失敗", MB_OK);
     }
   });
   return listed && allCopied ? 1 : 0;

@@ -10,9 +10,9 @@
 #include "lists/VoStringList.h"
 #include "lists/VoStringListX.h"
 
-// The shell's folder browser without owner or root; on OK the folder goes into path (260
-// bytes), on Cancel path is unchanged.
-VOFC_API void FolderDlg(char* title, char* path);
+// The shell's folder browser without a root, owned by owner's top-level window; on OK the
+// folder goes into path (260 bytes), on Cancel path is unchanged.
+VOFC_API void FolderDlg(HWND owner, char* title, char* path);
 // The same owned by a window, rooted at the desktop, opening on the folder named in path.
 VOFC_API void FolderDlg2(HWND owner, char* title, char* path);
 // Selects the folder text in data once the browser is initialised; always 0.

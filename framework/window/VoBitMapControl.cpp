@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 
 VoBitMapControl::VoBitMapControl(char* caption, int x, int y, int width, int height)
@@ -77,7 +78,7 @@ void VoBitMapControl::ReNewBitMap(HWND hwnd) {
   if (!SetBitmapDimensionEx(memHBIT, width, height, nullptr)) {
     char text[16];
     snprintf(text, sizeof(text), "%lu", GetLastError());
-    MessageBoxA(nullptr, text, "Moveメソッドエラー", MB_OK);
+    MessageBoxA(VoModalOwner(hwnd), text, "Moveメソッドエラー", MB_OK);
     return;
   }
   SelectObject(memHDC, memHBIT);

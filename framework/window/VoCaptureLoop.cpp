@@ -121,13 +121,26 @@ bool PressElsewhere(HWND hwnd, MSG* msg) {
   return true;
 }
 
+// Whether a press may be handed to under: it and every window it lies in are enabled. A window
+// disabled under a modal box takes no input, and its children, which stay enabled themselves,
+// take none either; a press posted to one would reach it all the same.
+bool TakesPress(HWND under) {
+  HWND top = GetAncestor(under, GA_ROOT);
+  for (HWND w = under; w != nullptr; w = GetAncestor(w, GA_PARENT)) {
+    if (!IsWindowEnabled(w)) return false;
+    if (w == top) return true;
+  }
+  return false;
+}
+
 // A press that came for hwnd through the capture, with the pointer off it, after the look
 // above: the tap's press was queued between that look and the read that took it (a loaded
 // machine, or the hand's input thread held up between the move and the press). It can no
 // longer go where the pointer is by itself, so it is posted to this thread's window under its
 // point, as it would have gone there, and the loop gets the move that ends it. Posted messages
 // are read before input, so the release that follows comes after it. True with that move in
-// msg; false (msg untouched) when the press is no such press or lies on no window of ours.
+// msg; false (msg untouched) when the press is no such press or lies on no window of ours that
+// takes input.
 bool HandOnPress(HWND hwnd, MSG* msg) {
   if (msg->hwnd != hwnd || !IsPress(msg->message) || GetCapture() != hwnd) return false;
   POINT client = {GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
@@ -135,7 +148,8 @@ bool HandOnPress(HWND hwnd, MSG* msg) {
   if (!GetClientRect(hwnd, &area)) return false;
   if (client.x >= 0 && client.x <= area.right && client.y >= 0 && client.y <= area.bottom) return false;
   HWND under = WindowFromPoint(msg->pt);
-  if (under == nullptr || under == hwnd || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId()) {
+  if (under == nullptr || under == hwnd || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId() ||
+      !TakesPress(under)) {
     return false;
   }
   POINT at = msg->pt;

@@ -11,6 +11,7 @@
 
 #include "base/VoCounters.h"
 #include "gdi/VoEraseFill.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "gdi/VoSharedResources.h"
 #include "window/VoStandbyPopup.h"
@@ -158,7 +159,7 @@ void VoControl::Draw(HDC, RECT*) {}
 
 void VoShowMoveWithoutWindow(VoMoveBoxKind kind) {
   if (kind == kVoMoveBoxHwndNull) {
-    MessageBoxA(nullptr, "VoControl::Move__hWndがNULLです。", "エラー", MB_OK);
+    MessageBoxA(VoModalOwner(nullptr), "VoControl::Move__hWndがNULLです。", "エラー", MB_OK);
     return;
   }
   // Asked of the absent window, so the class text is empty and the error is that call's.
@@ -168,7 +169,7 @@ void VoShowMoveWithoutWindow(VoMoveBoxKind kind) {
   snprintf(number, sizeof(number), "%lu", GetLastError());
   char text[160];
   snprintf(text, sizeof(text), "エラークラス:%s:エラー番号:%s", className, number);
-  MessageBoxA(nullptr, text, "Moveメソッドエラー", MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), text, "Moveメソッドエラー", MB_OK);
 }
 
 int VoMoveOrReport(VoControl* control, int x, int y, int width, int height, int repaint, VoMoveBoxKind kind) {
@@ -246,7 +247,7 @@ HWND VoControl::CreateVoControlWindowEx(DWORD exStyle, const char* className, co
   if (!hwnd) {
     char text[16];
     snprintf(text, sizeof(text), "%lu", GetLastError());
-    MessageBoxA(nullptr, text, "CreateWindowEx:error", MB_OK);
+    MessageBoxA(VoModalOwner(parent), text, "CreateWindowEx:error", MB_OK);
   }
   hInst = instance;
   return hwnd;

@@ -2,13 +2,16 @@
 // 直線 and not saved is not dropped without a word. The tool bar's open button and the title
 // bar's × ask first, once however often × is clicked while the question stands; No keeps the
 // program, its document and the line as they were, Yes ends the program once. With nothing
-// unsaved (the line undone) the open dialog comes at once and × closes the program.
+// unsaved (the line undone) the open dialog comes at once and × closes the program. A close
+// sent from outside while the open dialog stands leaves the window and the program as they were.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
+#include "XClose.h"
 
+#include <functional>
 #include <string>
 
 namespace ChartProgramDocumentInput_test {
@@ -176,15 +179,23 @@ HWND CloseTwice(HWND main, DWORD pid) {
   return box;
 }
 
+// One chart program at a time, in a folder of its own.
+class ChartProgramDocumentInput : public testing::Test {
+ protected:
+  // The program started with one priced code and shown with its daily chart, a recent document
+  // listed when one is given; null when it did not show.
+  HWND Start(const std::string& recent = "") { return folder.ok() ? StartWithChart(&p, folder, recent) : nullptr; }
+
+  ProgramFolder folder;
+  ChartLock lock;
+  ChartProcess p;
+};
+
 }  // namespace
 
-TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
-  ProgramFolder folder;
-  ASSERT_TRUE(folder.ok());
-  ChartLock lock;
+TEST_F(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
   ScopedTempDir docs("chartdoc");
-  ChartProcess p;
-  HWND main = StartWithChart(&p, folder, docs.File("前回.qmkt"));
+  HWND main = Start(docs.File("前回.qmkt"));
   ASSERT_NE(main, nullptr) << "the program shows its daily chart";
   const DWORD pid = p.Id();
   chart_pixels::ScreenShot clean, drawn;
@@ -267,12 +278,54 @@ TEST(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
   RemoveTree(DataRoot());
 }
 
-TEST(ChartProgramDocumentInput, YesToTheCloseQuestionEndsTheProgramOnce) {
-  ProgramFolder folder;
-  ASSERT_TRUE(folder.ok());
-  ChartLock lock;
-  ChartProcess p;
-  HWND main = StartWithChart(&p, folder);
+// The open dialog stands (nothing unsaved, so no question before it) and a close comes from
+// outside: the taskbar's or the window manager's, and one posted by another program. None may
+// end the window: the dialog's return goes on with the panel that showed it. The dialog had no
+// owner, so the window stayed enabled under it and went at the first close, and the program
+// ended in the error box once the dialog returned.
+TEST_F(ChartProgramDocumentInput, ACloseFromOutsideWhileTheOpenDialogStandsLeavesTheProgramRunning) {
+  HWND main = Start();
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  PersonClick(OpenButton(main, pid));
+  HWND dialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (dialog = FindBox(pid, kOpenDialogTitle)) != nullptr; }, 10000))
+      << "the open dialog comes at once";
+  PumpMessages(500);
+  EXPECT_FALSE(IsWindowEnabled(main)) << "the window is disabled under its dialog";
+  SaveScreenShotIfAsked("program_document_open_dialog_owned");
+
+  struct Close {
+    const char* id;
+    std::function<bool()> send;
+  };
+  const Close closes[] = {
+      {"the window manager's close (X's WM_DELETE_WINDOW)", [&] { return VoXAskToClose(main); }},
+      {"WM_CLOSE posted by another program", [&] { return PostMessageA(main, WM_CLOSE, 0, 0) != 0; }},
+      {"SC_CLOSE posted by another program", [&] { return PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0) != 0; }},
+  };
+  for (const Close& close : closes) {
+    SCOPED_TRACE(close.id);
+    ASSERT_TRUE(close.send()) << "the close is sent";
+    EXPECT_FALSE(p.WaitEnd(2000)) << "the program runs on";
+    ASSERT_TRUE(IsWindow(main)) << "the window stays";
+    EXPECT_TRUE(IsWindow(dialog)) << "the dialog still stands";
+  }
+
+  PersonClick(Centre(GetDlgItem(dialog, IDCANCEL)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, 5000)) << "Cancel closes the open dialog";
+  EXPECT_FALSE(p.WaitEnd(1500)) << "the program runs on after the dialog's return";
+  ASSERT_TRUE(IsWindow(main));
+  EXPECT_TRUE(IsWindowEnabled(main)) << "the window takes input again";
+  EXPECT_TRUE(PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 10000)) << "the chart shows as before";
+  PersonClick(CloseItem(main, pid));
+  EXPECT_TRUE(p.WaitEnd(30000)) << "× closes the program";
+  EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
+  RemoveTree(DataRoot());
+}
+
+TEST_F(ChartProgramDocumentInput, YesToTheCloseQuestionEndsTheProgramOnce) {
+  HWND main = Start();
   ASSERT_NE(main, nullptr) << "the program shows its daily chart";
   const DWORD pid = p.Id();
   chart_pixels::ScreenShot clean, drawn;

@@ -80,6 +80,15 @@ TEST(CollectorTray, NoKeepsItRunningYesWritesTheEndLineSavesTheWindowAndStopsThe
   HWND box = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(p.Id(), "確認")) != nullptr; }, 20000));
   EXPECT_EQ(BoxText(box), "dunmorrowを終了してもよろしいですか？");
+  // Closes posted from outside while the question stands are refused: the window stays, and no
+  // second question is asked inside the first one's loop.
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_FALSE(p.WaitEnd(1500)) << "a close from outside ended the collector under its question";
+  EXPECT_TRUE(IsWindow(box)) << "the question still stands";
+  int questions = 0;
+  for (HWND shown : program_rig::WindowsOf(p.Id(), "#32770")) questions += IsWindowVisible(shown) ? 1 : 0;
+  EXPECT_EQ(questions, 1) << "one question";
   PostMessageA(box, WM_COMMAND, IDNO, 0);
   EXPECT_FALSE(p.WaitEnd(500));
   EXPECT_TRUE(PipeAnswers());

@@ -9,6 +9,7 @@
 
 #include "shell/pages/ChartPageParts.h"
 #include "app/VoControlStyling.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
@@ -280,7 +281,7 @@ int CsvyomikomiP::ReadIntoTarget() {
   std::string bytes;
   const char* message = nullptr;
   if (!ReadWholeFile(fileDroper->GetCaption(), &bytes, &message)) {
-    MessageBoxA(owner, message, kErrorCaption, MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(owner), message, kErrorCaption, MB_OK | MB_ICONWARNING);
     return -1;
   }
   CodeCsvRows rows;
@@ -296,10 +297,10 @@ int CsvyomikomiP::ReadIntoTarget() {
     target->UpdateControl();
     char done[64];
     snprintf(done, sizeof(done), "%d行読み込みしました", paired);
-    MessageBoxA(owner, done, "CSV読み込み", MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(VoModalOwner(owner), done, "CSV読み込み", MB_OK | MB_ICONINFORMATION);
     return paired;
   } catch (const std::bad_alloc&) {
-    MessageBoxA(owner, "バッファの作成に失敗しました", kErrorCaption, MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(owner), "バッファの作成に失敗しました", kErrorCaption, MB_OK | MB_ICONWARNING);
     return -1;
   }
 }
@@ -329,7 +330,7 @@ int CsvyomikomiP::Browse(HWND hwnd) {
   char file[VoFileDroper::kDropPathSize] = "";
   OPENFILENAMEA ofn = {};
   ofn.lStructSize = sizeof(ofn);
-  ofn.hwndOwner = hwnd;
+  ofn.hwndOwner = VoModalOwner(hwnd);
   ofn.lpstrFilter = "CSVファイル(*.csv)\0*.csv\0";
   ofn.lpstrFile = file;
   ofn.nMaxFile = sizeof(file);
@@ -343,7 +344,8 @@ int CsvyomikomiP::Browse(HWND hwnd) {
 }
 
 int CsvyomikomiP::ReadCommand(HWND hwnd) {
-  if (MessageBoxA(hwnd, "CSVファイルを読み込みします。現在のテーブルデータを上書きします。よろしいですか?", "確認",
+  if (MessageBoxA(VoModalOwner(hwnd),
+                  "CSVファイルを読み込みします。現在のテーブルデータを上書きします。よろしいですか?", "確認",
                   MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
     return 1;
   ReadIntoTarget();

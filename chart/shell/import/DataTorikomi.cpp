@@ -6,6 +6,7 @@
 
 #include "shell/import/DataTorikomiParts.h"
 #include "app/VoApliElement.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include "frame/VoOwnedWindow.h"
@@ -152,7 +153,7 @@ int DataTorikomi::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       previewRows->initialize();
       std::vector<std::string> files = filePanel->GetFiles();
       if (files.empty()) {
-        MessageBoxA(hwnd, kEmptyFolderText, "", MB_OK);
+        MessageBoxA(VoModalOwner(hwnd), kEmptyFolderText, "", MB_OK);
         return 1;
       }
       ParseCsvKabukaRows(files.front().c_str(), previewRows);
@@ -160,7 +161,7 @@ int DataTorikomi::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     }
     case chart_cmd::kDailyDownload: {
       if (!apliElm->GetKabuPlusId()[0] || !apliElm->GetKabuPlusPw()[0]) {
-        MessageBoxA(hwnd, kNoAccountText, "", MB_OK);
+        MessageBoxA(VoModalOwner(hwnd), kNoAccountText, "", MB_OK);
         return 1;
       }
       break;

@@ -7,6 +7,7 @@
 
 #include "frame/VoStatusBar.h"
 #include "VoSetteiPageParts.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoTextArg.h"
 #include "data/sql/VoSqlAccess.h"
@@ -30,7 +31,7 @@ bool WarnKabukaDbClosed(ChartApliElement* apli, HWND owner) {
            "株価データベースを開けませんでした。チャートに株価は表示されません。\r\n%s\\kabuka.db\r\n"
            "ほかのプログラムが使用していないか確かめて、起動し直してください。",
            apli->GetKabukaDbFolder());
-  MessageBoxA(owner, text, "エラー", MB_OK | MB_ICONWARNING);
+  MessageBoxA(VoModalOwner(owner), text, "エラー", MB_OK | MB_ICONWARNING);
   return true;
 }
 
@@ -215,9 +216,9 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
   if (!lastFailures.empty()) {
     std::string message =
         "次のファイルは登録されませんでした（ファイルの行はひとつも書き込まれていません）。\r\n\r\n" + lastFailures;
-    MessageBoxA(panel->GetHWND(), message.c_str(), "CSV読み込みエラー", MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(panel->GetHWND()), message.c_str(), "CSV読み込みエラー", MB_OK | MB_ICONWARNING);
   } else if (r.backupFailed) {
-    MessageBoxA(panel->GetHWND(), text, "失敗", MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(panel->GetHWND()), text, "失敗", MB_OK | MB_ICONWARNING);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/VoControlStyling.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
 #include "data/sql/SQLList.h"
@@ -468,7 +469,7 @@ bool BunsekiP2SyousaiP::Register() {
   if (!table) return false;
   const std::string name = nameEdit->GetCaption();
   if (name.empty()) {
-    MessageBoxA(hWnd, kNoName, "", MB_OK);
+    MessageBoxA(VoModalOwner(hWnd), kNoName, "", MB_OK);
     return false;
   }
   const BunsekiKind kind = ChosenKind();
@@ -476,7 +477,7 @@ bool BunsekiP2SyousaiP::Register() {
   if (kind == kKindHanne || kind == kKindChikou) {
     param1 = (kind == kKindHanne ? hanneEdit : chikouEdit)->GetCaption();
     if (atoi(param1.c_str()) < 1) {
-      MessageBoxA(hWnd, kNoPeriod, "", MB_OK);
+      MessageBoxA(VoModalOwner(hWnd), kNoPeriod, "", MB_OK);
       return false;
     }
   } else if (kind == kKindSenkou1) {
@@ -491,7 +492,7 @@ bool BunsekiP2SyousaiP::Register() {
   bool widthKnown = false;
   for (const char* w : kLineWidths) widthKnown = widthKnown || width == w;
   if (!widthKnown) {
-    MessageBoxA(hWnd, kBadWidth, "", MB_OK);
+    MessageBoxA(VoModalOwner(hWnd), kBadWidth, "", MB_OK);
     return false;
   }
   VoPanelMessageRowElement* row = table->FindRow(name.c_str());
@@ -519,7 +520,7 @@ bool BunsekiP2SyousaiP::DeleteRow() {
   if (!table) return false;
   const char* name = nameEdit->GetCaption();
   if (!name[0]) {
-    MessageBoxA(hWnd, kNoName, "", MB_OK);
+    MessageBoxA(VoModalOwner(hWnd), kNoName, "", MB_OK);
     return false;
   }
   VoPanelMessageRowElement* row = table->FindRow(name);

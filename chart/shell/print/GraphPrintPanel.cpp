@@ -4,6 +4,7 @@
 
 #include "shell/print/DataPrintDialog.h"
 #include "app/VoControlStyling.h"
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "base/VoTextArg.h"
@@ -374,7 +375,7 @@ void GraphPrintPanel::PrintOut() {
   memset(&pd, 0, sizeof pd);
   // The record's own size: the 32-bit layout's is refused by the 64-bit dialog.
   pd.lStructSize = sizeof pd;
-  pd.hwndOwner = hWnd ? GetAncestor(hWnd, GA_ROOT) : nullptr;
+  pd.hwndOwner = VoModalOwner(hWnd);
   pd.Flags = kVoPrintDialogFlags;
   int shown = PageNumber();
   pd.nFromPage = (WORD)(shown < 1 ? 1 : shown);

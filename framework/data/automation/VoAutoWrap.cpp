@@ -2,6 +2,7 @@
 // foreground, unless the calling thread asked for quiet (a worker that no one watches).
 #include "base/VoCompat.h"
 #include "data/automation/VoAutoWrap.h"
+#include "base/VoModalOwner.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -36,7 +37,7 @@ void ShowFailure(const char* first, HRESULT hr) {
   if (t_quiet) return;
   char text[640];
   snprintf(text, sizeof(text), "%s,%d", first, static_cast<int>(hr));
-  MessageBoxA(nullptr, text, "AutoWrap()", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+  MessageBoxA(VoModalOwner(nullptr), text, "AutoWrap()", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ int VoAutoWrapIsQuiet() { return t_quiet; }
 long VoAutoWrap(int kind, VARIANT* result, IDispatch* object, wchar_t* name, int count, ...) {
   if (object == nullptr) {
     if (!t_quiet) {
-      MessageBoxA(nullptr, "NULL IDispatch passed to AutoWrap()", "Error", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+      MessageBoxA(VoModalOwner(nullptr), "NULL IDispatch passed to AutoWrap()", "Error",
+                  MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     }
     return E_POINTER;
   }
@@ -98,13 +100,13 @@ long VoAutoWrap(int kind, VARIANT* result, IDispatch* object, wchar_t* name, int
 IDispatch* VoAutoCreateLocalServer(const wchar_t* progId, CLSID* clsid) {
   HRESULT hr = CLSIDFromProgID(progId, clsid);
   if (FAILED(hr)) {
-    if (!t_quiet) MessageBoxA(nullptr, "CLSIDFromProgID() failed", "Error", MB_OK | MB_SETFOREGROUND);
+    if (!t_quiet) MessageBoxA(VoModalOwner(nullptr), "CLSIDFromProgID() failed", "Error", MB_OK | MB_SETFOREGROUND);
     return nullptr;
   }
   IDispatch* app = nullptr;
   hr = CoCreateInstance(*clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(&app));
   if (FAILED(hr) || app == nullptr) {
-    if (!t_quiet) MessageBoxA(nullptr, "CoCreateInstance() failed", "Error", MB_OK | MB_SETFOREGROUND);
+    if (!t_quiet) MessageBoxA(VoModalOwner(nullptr), "CoCreateInstance() failed", "Error", MB_OK | MB_SETFOREGROUND);
     return nullptr;
   }
   return app;

@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "data/files/VoDataKakikomiDialog.h"
 
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "data/files/VoDataSet.h"
 #include "frame/VoOwnedWindow.h"
@@ -195,17 +196,17 @@ int VoDataKakikomiDialog::OnJikkouBt(HWND hwnd, WPARAM, LPARAM) {
   char path[kPathSize];
   bool folderFits = ReadWholeText(folderEdit, folder, sizeof folder);
   if (folderFits && !isliveDir(folder)) {
-    MessageBoxA(hwnd, kNoFolderText, "", MB_OK);
+    MessageBoxA(VoModalOwner(hwnd), kNoFolderText, "", MB_OK);
     if (folderEdit->GetHWND()) {
       SendMessageA(folderEdit->GetHWND(), EM_SETSEL, 0, -1);
       SetFocus(folderEdit->GetHWND());
     }
   } else if (folderFits && ReadWholeText(nameEdit, fileName, sizeof fileName) && fileName[0] == '\0') {
-    MessageBoxA(hwnd, kNoNameText, "", MB_OK);
+    MessageBoxA(VoModalOwner(hwnd), kNoNameText, "", MB_OK);
     if (nameEdit->GetHWND()) SetFocus(nameEdit->GetHWND());
   } else if (!folderFits || fileName[0] == '\0' || strlen(folder) + strlen(fileName) >= sizeof path) {
     // A folder, name or path too long for the file system: refused whole, never cut.
-    MessageBoxA(hwnd, kFailureText, "", MB_OK | MB_ICONERROR);
+    MessageBoxA(VoModalOwner(hwnd), kFailureText, "", MB_OK | MB_ICONERROR);
   } else {
     // The preset name starts with "\", which separates it from the folder.
     strcpy(path, folder);
@@ -214,15 +215,15 @@ int VoDataKakikomiDialog::OnJikkouBt(HWND hwnd, WPARAM, LPARAM) {
     VoRadioButton* code = kihonPage->GetMojisyuPanel()->GetSelectRadio();
     txtFile->IsUnicode(code == kihonPage->GetMojisyuPanel()->GetJisRadio() ? 0 : 1);
     if (isliveFile(path) &&
-        MessageBoxA(hwnd, kOverwriteText, "", MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) != IDOK) {
+        MessageBoxA(VoModalOwner(hwnd), kOverwriteText, "", MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) != IDOK) {
       result = 0;
     } else {
       int rc = txtFile->save(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                              CREATE_ALWAYS, 0);
       if (rc == VoFile::kOk) {
-        MessageBoxA(hwnd, kSuccessText, "", MB_OK | MB_ICONINFORMATION);
+        MessageBoxA(VoModalOwner(hwnd), kSuccessText, "", MB_OK | MB_ICONINFORMATION);
       } else {
-        MessageBoxA(hwnd, kFailureText, "", MB_OK | MB_ICONERROR);
+        MessageBoxA(VoModalOwner(hwnd), kFailureText, "", MB_OK | MB_ICONERROR);
       }
       result = 1;
     }

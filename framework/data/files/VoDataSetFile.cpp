@@ -6,6 +6,7 @@
 #include "data/files/VoDataSet.h"
 #include "data/files/VoFileBytes.h"
 #include "text/VoFolder.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include <stdio.h>
 #include <stdlib.h>
@@ -263,10 +264,10 @@ int VoDataSetFile::open(const char* path, DWORD desiredAccess, DWORD shareMode, 
   } catch (const std::bad_alloc&) {
     result = kNoData;
   }
-  MessageBoxA(nullptr, kFailText, kReadCaption, MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), kFailText, kReadCaption, MB_OK);
   char code[32];
   snprintf(code, sizeof(code), "%lu", error);
-  MessageBoxA(nullptr, code, "エラー", MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), code, "エラー", MB_OK);
   return result;
 }
 
@@ -299,7 +300,7 @@ int VoDataSetFile::save(const char* path, DWORD desiredAccess, DWORD shareMode, 
   } catch (const std::bad_alloc&) {
     result = kNoData;
   }
-  if (result != kOk) MessageBoxA(nullptr, kFailText, kWriteCaption, MB_OK);
+  if (result != kOk) MessageBoxA(VoModalOwner(nullptr), kFailText, kWriteCaption, MB_OK);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include "data/files/VoDataSetTxtFile.h"
 #include "data/files/VoDataSet.h"
 #include "data/files/VoFileBytes.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include <string.h>
 #include <new>
@@ -159,7 +160,7 @@ int VoDataSetTxtFile::open(const char* path, DWORD desiredAccess, DWORD shareMod
   } catch (const std::bad_alloc&) {
     result = kNoData;
   }
-  MessageBoxA(nullptr, kFailText, "読込みエラー", MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), kFailText, "読込みエラー", MB_OK);
   return result;
 }
 
@@ -204,6 +205,6 @@ int VoDataSetTxtFile::save(const char* path, DWORD desiredAccess, DWORD shareMod
   } catch (const std::bad_alloc&) {
     result = kNoData;
   }
-  MessageBoxA(nullptr, kFailText, "書込みエラー", MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), kFailText, "書込みエラー", MB_OK);
   return result;
 }

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/VoCounters.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "canvas/VoElementTheme.h"
 #include "canvas/VoCanpusPanelXAreaInternal.h"
@@ -237,7 +238,7 @@ void VoFileExprolerBottom::DeleteChosen() {
              chosen->GetCount());
   }
   RedrawArea();
-  if (MessageBoxA(hWnd, question, "確認", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
+  if (MessageBoxA(VoModalOwner(hWnd), question, "確認", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return;
   chosen->RemoveFile();
   Reload();
 }

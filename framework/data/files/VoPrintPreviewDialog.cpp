@@ -2,6 +2,7 @@
 #include "base/VoCompat.h"
 #include "data/files/VoPrintPreviewDialog.h"
 
+#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "data/files/VoDataSet.h"
 #include "data/files/VoDataSetFile.h"
@@ -343,9 +344,9 @@ int VoPrintPreviewDialog::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 void VoPrintPreviewDialog::OnSaveBt(HWND hwnd) {
   if (!saveButton->isSelect()) return;
-  if (MessageBoxA(hwnd, kSaveAsk, "", MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) == IDOK) {
+  if (MessageBoxA(VoModalOwner(hwnd), kSaveAsk, "", MB_OKCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) == IDOK) {
     SaveFile();
-    MessageBoxA(hwnd, kSaveDone, "", MB_OK | MB_ICONINFORMATION);
+    MessageBoxA(VoModalOwner(hwnd), kSaveDone, "", MB_OK | MB_ICONINFORMATION);
   }
   saveButton->isSelect(0);
 }
@@ -375,7 +376,7 @@ int VoPrintPreviewDialog::OnJikkouBt(HWND hwnd, UINT, LPARAM) {
   if (StartDocA(dc, &doc) <= 0) {
     AbortDoc(dc);
     DeleteDC(dc);
-    MessageBoxA(hwnd, kStartFailed, kErrorCaption, MB_OK | MB_ICONERROR);
+    MessageBoxA(VoModalOwner(hwnd), kStartFailed, kErrorCaption, MB_OK | MB_ICONERROR);
     return 1;
   }
   DrawDataSetPages(dc, range.first, range.last, pages);
@@ -391,7 +392,7 @@ int VoPrintPreviewDialog::PreparePrinter(HWND hwnd) {
   memset(&printDlg, 0, sizeof printDlg);
   // The record's own size: the 66 bytes of the 32-bit layout are refused by the 64-bit dialog.
   printDlg.lStructSize = sizeof printDlg;
-  printDlg.hwndOwner = hwnd;
+  printDlg.hwndOwner = VoModalOwner(hwnd);
   printDlg.Flags = kPrintFlags;
   printDlg.nFromPage = 1;
   printDlg.nToPage = (WORD)pages;

@@ -1,6 +1,7 @@
 // The base of report output dialogs.
 #include "base/VoCompat.h"
 #include "data/files/VoSakuhyoDialog.h"
+#include "base/VoModalOwner.h"
 
 #include "frame/VoOwnedWindow.h"
 #include "window/VoWindowInstance.h"
@@ -98,7 +99,7 @@ int VoSakuhyoDialog::OnLButtonUp(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 void VoSakuhyoDialog::Draw() {}
 
 int VoSakuhyoDialog::OnJikkouBt(HWND hwnd, UINT, LPARAM) {
-  MessageBoxA(hwnd, "OnJikkouBt", "test", MB_OK);
+  MessageBoxA(VoModalOwner(hwnd), "OnJikkouBt", "test", MB_OK);
   return 1;
 }
 

@@ -2,6 +2,7 @@
 // full reader does.
 #include "data/files/VoTwoArrayFile.h"
 #include "data/files/VoFileBytes.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include <stdio.h>
 #include <stdlib.h>
@@ -107,6 +108,6 @@ int VoTwoArrayFile::open(const char* path, DWORD desiredAccess, DWORD shareMode,
   } catch (const std::bad_alloc&) {
     result = kNoData;
   }
-  MessageBoxA(nullptr, kFailText, "読込みエラー", MB_OK);
+  MessageBoxA(VoModalOwner(nullptr), kFailText, "読込みエラー", MB_OK);
   return result;
 }

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlAccess.h"
 #include "window/VoControl.h"
+#include "base/VoModalOwner.h"
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlStatement.h"
 #include "data/sql/VoSqlTextBuffer.h"
@@ -64,7 +65,7 @@ void ShowProgress(VoControl* progress, int success, int errors) {
 void ShowCodeBox(int rc, const char* caption) {
   char text[64];
   snprintf(text, sizeof(text), "dberror=%d", rc);
-  MessageBoxA(nullptr, text, caption, MB_OKCANCEL);
+  MessageBoxA(VoModalOwner(nullptr), text, caption, MB_OKCANCEL);
 }
 
 // Binds the row's values to the parameters 1, 2, ... in element order. A value of another
@@ -136,7 +137,7 @@ void WriteRows(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& style, B
     } else {
       VoSqlTextBuffer message;
       const char* text = message.ToSjis(noStatement ? sqlite3_errstr(rc) : sqlite3_errmsg(db));
-      MessageBoxA(nullptr, text ? text : "", "", MB_OKCANCEL);
+      MessageBoxA(VoModalOwner(nullptr), text ? text : "", "", MB_OKCANCEL);
     }
     counts.errors = rows->GetCount();
     ShowProgress(style.progress, counts.success, counts.errors);
@@ -156,7 +157,7 @@ void WriteRows(sqlite3* db, char* sql, SQLList* rows, const BatchStyle& style, B
       } else if (style.showErrors) {
         char caption[64];
         snprintf(caption, sizeof(caption), "dberror=%d", stepRc);
-        MessageBoxA(nullptr, VoSqliteRowErrorText(stepRc), caption, MB_OKCANCEL);
+        MessageBoxA(VoModalOwner(nullptr), VoSqliteRowErrorText(stepRc), caption, MB_OKCANCEL);
       }
     }
     sqlite3_reset(stmt);

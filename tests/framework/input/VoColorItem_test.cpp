@@ -137,9 +137,10 @@ TEST(VoColorItemChooser, ClickTakesTheDialogsColourOrNothingWhenCancelled) {
     SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
 
     ASSERT_EQ(gCalls.size(), 1u);
-    // The dialog opens over the chooser on black, fully open, with scratch custom colours.
+    // The dialog opens over the chooser's window on black, fully open, with scratch custom
+    // colours.
     EXPECT_EQ(gCalls[0].structSize, (DWORD)sizeof(CHOOSECOLORA));
-    EXPECT_EQ(gCalls[0].owner, h);
+    EXPECT_EQ(gCalls[0].owner, parent.hwnd());
     EXPECT_EQ(gCalls[0].initial, RGB(0, 0, 0));
     EXPECT_EQ(gCalls[0].flags, (DWORD)(CC_RGBINIT | CC_FULLOPEN));
     EXPECT_TRUE(gCalls[0].hasCustom);
@@ -165,7 +166,7 @@ TEST(VoColorItemChooser, SlotFallsBackToTheSystemDialog) {
 
 // The real dialog of the system, answered from its own modal loop: the answerer types the
 // colour into the dialog's red, green and blue fields and presses OK, or presses Cancel. Under
-// Wine the dialog asks its owner (the chooser) whether OK may close it; a chooser that said no
+// Wine the dialog asks its owner (the chooser's window) whether OK may close it; one that said no
 // would leave the dialog open for good, which the hang guard turns into a failure.
 TEST(VoColorItemChooser, RealDialogIsAnsweredFromItsModalLoop) {
   struct Case {

@@ -467,7 +467,7 @@ TEST_F(VoFolderTest, FolderBrowserWritesTheChosenFolderOnlyOnOk) {
 
   answerer.Answer(IDCANCEL);
   char unchanged[MAX_PATH] = "unchanged";
-  FolderDlg(const_cast<char*>("t"), unchanged);
+  FolderDlg(nullptr, const_cast<char*>("t"), unchanged);
   EXPECT_EQ(2, answerer.count());
   EXPECT_STREQ("unchanged", unchanged);
 }

@@ -3,8 +3,11 @@
 // a press off the control (a tap: the move that leaves and the press come together) reaches the
 // window under the pointer instead, and the loop gets the move that ends it; a press on a
 // pop-up laid over the control reaches the pop-up; a press on the control stays the loop's own.
+// A press the loop reads after its look (the race) is handed on only to a window that takes
+// input, never to one disabled under a modal box.
 #include "base/VoCompat.h"
 #include "window/VoCaptureLoop.h"
+#include "DialogAnswerer.h"
 #include "HangGuard.h"
 #include "InputDriver.h"
 #include "MessagePump.h"
@@ -71,7 +74,94 @@ POINT ScreenOf(HWND hwnd, POINT client) {
   return client;
 }
 
+// The race: a tap's press queued for the holder between the loop's look for a press and its
+// read. A marker posted to the holder is what the look sees; the read that takes it finds the
+// press in its place, at a screen point off the holder, as the capture would have brought it.
+const UINT kLateTapMarker = WM_APP + 0x31;
+POINT gLateTapAt;  // screen
+
+LRESULT CALLBACK TurnMarkerIntoLateTap(int code, WPARAM wParam, LPARAM lParam) {
+  MSG* msg = reinterpret_cast<MSG*>(lParam);
+  if (code == HC_ACTION && (wParam & PM_REMOVE) && msg->message == kLateTapMarker) {
+    POINT client = gLateTapAt;
+    ScreenToClient(msg->hwnd, &client);
+    msg->message = WM_LBUTTONDOWN;
+    msg->wParam = MK_LBUTTON;
+    msg->lParam = MAKELPARAM((WORD)(SHORT)client.x, (WORD)(SHORT)client.y);
+    msg->pt = gLateTapAt;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK CountPresses(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR count) {
+  if (message == WM_LBUTTONDOWN) ++*reinterpret_cast<int*>(count);
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 }  // namespace
+
+TEST(VoCaptureLoopInput, APressHandedOnAfterTheRaceReachesOnlyAWindowThatTakesInput) {
+  struct Case {
+    const char* id;
+    bool underABox;  // the window under the press is the owner of a standing message box
+    int handedOn;    // presses the window under the press gets
+    int loopsPress;  // presses the loop keeps as its own
+  };
+  const Case cases[] = {
+      {"a window that takes input gets the press", false, 1, 0},
+      {"a window disabled under a box gets none: the press stays the loop's", true, 0, 1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    // The box stands in the middle of the screen: both windows stay clear of it.
+    RecordingWindow covered(40, 40, 260, 160);
+    int presses = 0;
+    HWND inside = PlainChild(covered.hwnd(), 20, 20, 200, 100);
+    ASSERT_NE(inside, nullptr);
+    SetWindowSubclass(inside, CountPresses, 1, reinterpret_cast<DWORD_PTR>(&presses));
+    RecordingWindow other(360, 40, 240, 160);
+    HWND holder = PlainChild(other.hwnd(), 10, 10, 200, 140);
+    ASSERT_NE(holder, nullptr);
+    PumpMessages(50);
+    gLateTapAt = ScreenOf(inside, {100, 50});
+    const POINT rest = ScreenOf(holder, {100, 60});
+
+    bool disabled = false;
+    std::vector<Seen> seen;
+    auto tapLate = [&] {
+      disabled = !IsWindowEnabled(covered.hwnd());
+      SetCursorPos(rest.x, rest.y);
+      PumpMessages(50);
+      HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, TurnMarkerIntoLateTap, nullptr, GetCurrentThreadId());
+      PostMessageA(holder, kLateTapMarker, 0, 0);
+      HangGuard guard("the hover loop", 10000);
+      seen = RunHoverLoop(holder);
+      guard.Disarm();
+      UnhookWindowsHookEx(hook);
+      PumpMessages(100);
+    };
+    if (k.underABox) {
+      DialogAnswerer answerer;
+      answerer.AnswerWith([&](HWND) {
+        tapLate();
+        return IDOK;
+      });
+      MessageBoxA(covered.hwnd(), "box", "VoCaptureLoopInput", MB_OK);
+      ASSERT_EQ(answerer.count(), 1);
+      EXPECT_TRUE(disabled) << "the box's owner is disabled while it stands";
+    } else {
+      tapLate();
+      EXPECT_FALSE(disabled);
+    }
+    EXPECT_EQ(presses, k.handedOn);
+    EXPECT_EQ(Count(seen, WM_LBUTTONDOWN), k.loopsPress);
+    EXPECT_NE(GetCapture(), holder);
+    RemoveWindowSubclass(inside, CountPresses, 1);
+    DestroyWindow(inside);
+    DestroyWindow(holder);
+  }
+  SetCursorPos(0, 0);
+}
 
 TEST(VoCaptureLoopInput, APressThatTheCaptureBringsFromOffTheControlReachesTheWindowUnderThePointer) {
   enum Where { kOnTheControl, kBesideIt, kOnAPopupOverIt };
