@@ -231,6 +231,9 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case chart_cmd::kListObjectsEdited:
       RecordListChange(lParam);
       break;
+    case chart_cmd::kReferencesRenewed:
+      OnReferencesRenewed();
+      break;
     case chart_cmd::kDataNotify:
       if (lParam == chart_cmd::kDocumentOpened || lParam == chart_cmd::kDocumentSaved) {
         OnDocumentDone(static_cast<int>(lParam), HIWORD(wParam));
