@@ -232,8 +232,9 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
       RecordListChange(lParam);
       break;
     case chart_cmd::kReferencesRenewed:
+      // The renewal tells each window that asked: the main panel hears of it only when it did.
       OnReferencesRenewed();
-      break;
+      return 0;
     case chart_cmd::kDataNotify:
       if (lParam == chart_cmd::kDocumentOpened || lParam == chart_cmd::kDocumentSaved) {
         OnDocumentDone(static_cast<int>(lParam), HIWORD(wParam));

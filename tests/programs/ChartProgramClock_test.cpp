@@ -66,6 +66,16 @@ void RegisterServiceDay(const std::string& day) {
   EXPECT_TRUE(Exec(DataRoot() + "\\data\\kabukadb\\kabuka.db", sql.c_str()));
 }
 
+// Waits (pumping) for the download's file of day ("yyyy-mm-dd") and checks that it was the one
+// file the account fetched.
+void ExpectOnlyFileOf(const std::string& id, const std::string& day, const char* what) {
+  const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(day) + ".csv";
+  EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << what;
+  EXPECT_EQ(KabuPlusPeer::Get().Paths(id),
+            std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" +
+                                     Compact(day) + ".csv"});
+}
+
 // The weekday of the local date `days` days from now (0 Sunday).
 int WeekdayFromNow(int days) { return DateFromNow(days).wDayOfWeek; }
 
@@ -224,6 +234,29 @@ class ChartProgramClockServed : public testing::Test {
                                                   "ca_file=" + WinePath(state_.Get("ca_file")) + "\r\n" + more);
   }
   std::string ServerPort() const { return state_.Get((server_ + "_port").c_str()); }
+  // The program started from the case's folder and shown (null when it did not show within ms),
+  // its main panel in *panel.
+  HWND StartShown(ChartProcess& p, HWND* panel, DWORD ms = 60000) {
+    *panel = nullptr;
+    if (!p.Start(folder_.path())) return nullptr;
+    HWND main = p.WaitShown(ms);
+    if (main != nullptr) *panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+    return *panel != nullptr ? main : nullptr;
+  }
+  // A KABU+ account of its own, the calendars here and on the server, the data server at port,
+  // and the service's file of the day registered.
+  void PrepareDownload(const std::string& id, const std::string& local, const std::string& served,
+                       const std::string& port, const std::string& registered) {
+    KabuPlusPeer::Get().Account(id, "");
+    Serve("/marketday/marketday_jpn.csv", served);
+    MakeFolders(DataRoot() + "\\marketday");
+    WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", local);
+    ASSERT_FALSE(port.empty());
+    Configure(port, "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-5\r\n");
+    RegisterServiceDay(registered);
+    ASSERT_TRUE(
+        program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
+  }
 
   // The fixture's server this case writes: one a case of its own, since cases may run at once.
   std::string server_ = "renew";
@@ -267,11 +300,7 @@ TEST(ChartProgramClock, TheDownloadAfterMidnightFetchesTheNewDay) {
   ASSERT_TRUE(clock.PastMidnight(30));
   ASSERT_EQ(DayFromNow(0), tomorrow) << "the clock did not move";
   PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-  const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(tomorrow) + ".csv";
-  EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << "the new day's file";
-  EXPECT_EQ(KabuPlusPeer::Get().Paths(id),
-            std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" +
-                                     Compact(tomorrow) + ".csv"});
+  ExpectOnlyFileOf(id, tomorrow, "the new day's file");
   EXPECT_TRUE(p.Close(main));
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());
@@ -295,37 +324,22 @@ TEST_F(ChartProgramClockServed, TheDownloadAfterMidnightListsTheDaysOfTheServers
     RemoveTree(DataRoot());
     const std::string today = DayFromNow(0), tomorrow = DayFromNow(1);
     const std::string id = std::string("qm-renew-") + c.id;
-    KabuPlusPeer::Get().Account(id, "");
     // The calendar ends today, here and on the server, until the server renews it after midnight.
     const std::string endsToday = DayFromNow(-1) + "\r\n" + today + "\r\n";
-    Serve("/marketday/marketday_jpn.csv", endsToday);
-    MakeFolders(DataRoot() + "\\marketday");
-    WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", endsToday);
-    const std::string port = c.reachable ? ServerPort() : ClosedPort();
-    ASSERT_FALSE(port.empty());
-    Configure(port, "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-5\r\n");
-    RegisterServiceDay(today);
-    ASSERT_TRUE(
-        program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
+    PrepareDownload(id, endsToday, endsToday, c.reachable ? ServerPort() : ClosedPort(), today);
 
     ChartProcess p;
-    ASSERT_TRUE(p.Start(folder_.path()));
-    HWND main = p.WaitShown(60000);
+    HWND panel = nullptr;
+    HWND main = StartShown(p, &panel);
     ASSERT_NE(main, nullptr);
-    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-    ASSERT_NE(panel, nullptr);
     PumpMessages(1000);
     ASSERT_TRUE(clock.PastMidnight(30));
     ASSERT_EQ(DayFromNow(0), tomorrow) << "the clock did not move";
     Serve("/marketday/marketday_jpn.csv", endsToday + tomorrow + "\r\n" + DayFromNow(2) + "\r\n");
     const int missedBefore = LogLinesWith(kMissed);
     PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-    const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(tomorrow) + ".csv";
     if (c.reachable) {
-      EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << "the new day's file";
-      EXPECT_EQ(KabuPlusPeer::Get().Paths(id),
-                std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" +
-                                         Compact(tomorrow) + ".csv"});
+      ExpectOnlyFileOf(id, tomorrow, "the new day's file");
       EXPECT_EQ(LogLinesWith(kMissed), 0);
     } else {
       EXPECT_TRUE(PumpUntil([&] { return LogLinesWith(kMissed) > missedBefore; }, 30000))
@@ -357,58 +371,43 @@ TEST_F(ChartProgramClockServed, ALoadOnANewDayTakesASplitPublishedOrWithdrawnMea
   Configure(ServerPort(), "");
   ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}}));
 
-  ScreenShot reloaded;
-  {
-    ChartProcess p;
-    ASSERT_TRUE(p.Start(folder_.path()));
-    HWND main = p.WaitShown(60000);
-    ASSERT_NE(main, nullptr);
-    SetForegroundWindow(main);
-    ASSERT_FALSE(SettledDailyChart(main).pixels.empty()) << "no candles drawn";
-    ASSERT_TRUE(clock.PastMidnight(30));
-    Serve("/others/bunkatsudata.csv", split);
-    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-    ASSERT_NE(panel, nullptr);
-    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
-    EXPECT_TRUE(PumpUntil([&] { return ReadAll(DataRoot() + "\\others\\bunkatsudata.csv") == split; }, 30000))
+  // The next day's load of the running chart, with the split file the server then has.
+  auto nextDaysLoad = [&](HWND main, const std::string& splits) {
+    EXPECT_TRUE(clock.PastMidnight(30));
+    Serve("/others/bunkatsudata.csv", splits);
+    PostMessageA(FindWindowExA(main, nullptr, "maintpanel", nullptr), WM_COMMAND, chart_cmd::kReloadCode, 0);
+    EXPECT_TRUE(PumpUntil([&] { return ReadAll(DataRoot() + "\\others\\bunkatsudata.csv") == splits; }, 30000))
         << "the load fetched the split file";
-    reloaded = SettledDailyChart(main);
-    SaveScreenShotIfAsked("clock_split_reloaded");
-    EXPECT_TRUE(p.Close(main));
-  }
-  ScreenShot withdrawn;
-  {
+    return SettledDailyChart(main);
+  };
+  // The program started now, its chart drawn, and what runs inside before it closes.
+  auto run = [&](const std::function<void(HWND main, const ScreenShot& started)>& inside) {
     ChartProcess p;
     ASSERT_TRUE(p.Start(folder_.path()));
     HWND main = p.WaitShown(60000);
     ASSERT_NE(main, nullptr);
     SetForegroundWindow(main);
-    ScreenShot restarted = SettledDailyChart(main);
-    SaveScreenShotIfAsked("clock_split_restarted");
-    ASSERT_FALSE(restarted.pixels.empty());
-    EXPECT_EQ(PixelsThatDiffer(reloaded, restarted), 0) << "the reload drew the split as a restart does";
-
-    // The next day the server has withdrawn the split.
-    ASSERT_TRUE(clock.PastMidnight(30));
-    Serve("/others/bunkatsudata.csv", "");
-    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-    ASSERT_NE(panel, nullptr);
-    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
-    EXPECT_TRUE(PumpUntil([&] { return ReadAll(DataRoot() + "\\others\\bunkatsudata.csv").empty(); }, 30000))
-        << "the load fetched the split file without the split";
-    withdrawn = SettledDailyChart(main);
-    SaveScreenShotIfAsked("clock_split_withdrawn");
+    ScreenShot started = SettledDailyChart(main);
+    ASSERT_FALSE(started.pixels.empty()) << "no candles drawn";
+    inside(main, started);
     EXPECT_TRUE(p.Close(main));
-  }
-  ChartProcess p;
-  ASSERT_TRUE(p.Start(folder_.path()));
-  HWND main = p.WaitShown(60000);
-  ASSERT_NE(main, nullptr);
-  SetForegroundWindow(main);
-  ScreenShot restarted = SettledDailyChart(main);
-  EXPECT_TRUE(p.Close(main));
-  ASSERT_FALSE(restarted.pixels.empty());
-  EXPECT_EQ(PixelsThatDiffer(withdrawn, restarted), 0) << "the reload drew the withdrawal as a restart does";
+  };
+
+  ScreenShot published, withdrawn;
+  run([&](HWND main, const ScreenShot&) {
+    published = nextDaysLoad(main, split);
+    SaveScreenShotIfAsked("clock_split_reloaded");
+  });
+  run([&](HWND main, const ScreenShot& restarted) {
+    SaveScreenShotIfAsked("clock_split_restarted");
+    EXPECT_EQ(PixelsThatDiffer(published, restarted), 0) << "the reload drew the split as a restart does";
+    // The next day the server has withdrawn the split.
+    withdrawn = nextDaysLoad(main, "");
+    SaveScreenShotIfAsked("clock_split_withdrawn");
+  });
+  run([&](HWND, const ScreenShot& restarted) {
+    EXPECT_EQ(PixelsThatDiffer(withdrawn, restarted), 0) << "the reload drew the withdrawal as a restart does";
+  });
 }
 
 // The time of day given on the local date the programs now see.
@@ -430,25 +429,15 @@ TEST_F(ChartProgramClockServed, AServerDownAtTheFirstLoadIsAskedAgainLaterThatDa
   ASSERT_TRUE(clock.MoveTo(TodayAt(8)));
   const std::string today = DayFromNow(0);
   const std::string id = "qm-renew-later";
-  KabuPlusPeer::Get().Account(id, "");
   // The local calendar is the day before's; the server's has today.
   const std::string untilYesterday = DayFromNow(-2) + "\r\n" + DayFromNow(-1) + "\r\n";
-  Serve("/marketday/marketday_jpn.csv", untilYesterday + today + "\r\n" + DayFromNow(1) + "\r\n");
-  MakeFolders(DataRoot() + "\\marketday");
-  WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", untilYesterday);
   const std::string port = ClosedPort();
-  ASSERT_FALSE(port.empty());
-  Configure(port, "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-5\r\n");
-  RegisterServiceDay(DayFromNow(-1));
-  ASSERT_TRUE(
-      program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
+  PrepareDownload(id, untilYesterday, untilYesterday + today + "\r\n" + DayFromNow(1) + "\r\n", port, DayFromNow(-1));
 
   ChartProcess p;
-  ASSERT_TRUE(p.Start(folder_.path()));
-  HWND main = p.WaitShown(60000);
+  HWND panel = nullptr;
+  HWND main = StartShown(p, &panel);
   ASSERT_NE(main, nullptr);
-  HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-  ASSERT_NE(panel, nullptr);
   // The morning: the local calendar lists no day, and the download says why.
   PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
   PumpMessages(3000);
@@ -461,11 +450,7 @@ TEST_F(ChartProgramClockServed, AServerDownAtTheFirstLoadIsAskedAgainLaterThatDa
   ASSERT_TRUE(clock.MoveTo(TodayAt(20)));
   ASSERT_EQ(DayFromNow(0), today) << "the clock left the day";
   PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-  const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(today) + ".csv";
-  EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << "the evening's download lists today";
-  EXPECT_EQ(KabuPlusPeer::Get().Paths(id),
-            std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" +
-                                     Compact(today) + ".csv"});
+  ExpectOnlyFileOf(id, today, "the evening's download lists today");
   EXPECT_GT(relay.accepted.load(), 0);
   EXPECT_TRUE(p.Close(main));
 }
@@ -510,11 +495,9 @@ TEST_F(ChartProgramClockServed, NoWaitOnTheDataServerHoldsTheWindow) {
     ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}}));
 
     ChartProcess p;
-    ASSERT_TRUE(p.Start(folder_.path()));
-    HWND main = p.WaitShown(90000);
+    HWND panel = nullptr;
+    HWND main = StartShown(p, &panel, 90000);
     ASSERT_NE(main, nullptr);
-    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-    ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Answers(main, 5000)) << "the first show's load waited on the server";
     if (silent) EXPECT_EQ(peer->accepted.load(), 1) << "only the start connected";
 
