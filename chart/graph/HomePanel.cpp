@@ -231,6 +231,10 @@ int HomePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case chart_cmd::kListObjectsEdited:
       RecordListChange(lParam);
       break;
+    case chart_cmd::kReferencesRenewed:
+      // The renewal tells each window that asked: the main panel hears of it only when it did.
+      OnReferencesRenewed();
+      return 0;
     case chart_cmd::kDataNotify:
       if (lParam == chart_cmd::kDocumentOpened || lParam == chart_cmd::kDocumentSaved) {
         OnDocumentDone(static_cast<int>(lParam), HIWORD(wParam));

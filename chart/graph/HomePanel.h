@@ -127,10 +127,13 @@ class HomePanel : public VoPanelX {
   int ReadKeisenData();
   // Cancels and joins a running reload, then starts a new one for the current code.
   void ReloadKeisenData();
-  // Before a load, with none running: on a new day the data server's calendars and splits
-  // (RenewReferenceFiles; the status bar says when the server cannot be reached), and a split
-  // file that came since into the working list.
+  // Before a load, with none running: the renewal of the data server's calendars and splits
+  // started when due (StartReferenceRenewal; the status bar says when the day's last attempt
+  // could not reach the server), and a split file that came since into the working list.
   void RenewReferencesForLoad();
+  // The handler of WM_COMMAND kReferencesRenewed: the status bar's word when the server was
+  // missed, else the current code loaded again with the renewed files.
+  void OnReferencesRenewed();
   // The handler of WM_COMMAND 160.
   void OnDataNotify(int what);
   void SetChartsBusy(int flag);

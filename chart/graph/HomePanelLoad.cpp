@@ -152,8 +152,20 @@ int HomePanel::ReadKeisenData() {
 
 void HomePanel::RenewReferencesForLoad() {
   if (apli == nullptr) return;
-  if (RenewReferenceFiles(apli, getTodayDate()).serverMissed) SetStatusText(kReferenceServerMissedText);
+  // The load goes on with the local files; a renewal that was due tells this panel at its end.
+  if (StartReferenceRenewal(apli, getTodayDate(), hWnd).serverMissed) SetStatusText(kReferenceServerMissedText);
   ReadRenewedSplits(apli);
+}
+
+void HomePanel::OnReferencesRenewed() {
+  if (apli == nullptr) return;
+  if (ReferenceServerMissed(apli, getTodayDate())) {
+    SetStatusText(kReferenceServerMissedText);
+    return;
+  }
+  // The chart shown was loaded from the files before: loaded again, it takes the renewed
+  // splits and calendar (the reload reads the split file while no load runs).
+  if (apli->GetCurrentCode() != nullptr) ReloadKeisenData();
 }
 
 void HomePanel::StopReload() {

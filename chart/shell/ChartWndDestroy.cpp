@@ -20,9 +20,13 @@
 #include "net/VoSocket.h"
 #include "text/VoFolder.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/ReferenceFiles.h"
 
 namespace {
 const DWORD kUpdateCheckStopMs = 3000;
+// The renewal's mirror sees its stop between two reads; a login a silent server holds may not
+// end within this, and is then left to the process end with what it uses.
+const DWORD kRenewalStopMs = 3000;
 
 void DestroyControl(VoControl* control) {
   if (control == nullptr) return;
@@ -37,6 +41,9 @@ int OnChartWndDestroy(ChartWndData* record) {
   // that a slow server keeps past the bound keeps the object and Winsock: they are left to the
   // process end instead of freed under it, and the window closes without waiting for the server.
   const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
+  // The renewal of the reference files uses the object and the data-server session likewise.
+  const bool renewalEnded = EndReferenceRenewal(app, kRenewalStopMs);
+  const bool workersEnded = checkEnded && renewalEnded;
   app->UpdLog(const_cast<char*>("****** quillmarket_end ******"));
   app->WriteLogTxt();
   CleanMyCreateTmpFile(app);
@@ -76,11 +83,11 @@ int OnChartWndDestroy(ChartWndData* record) {
   record->mainPanel = nullptr;
   DeleteVoDirectory(app->GetTempFolder());
 
-  app->GetDataServer()->Goodbye();
+  if (renewalEnded) app->GetDataServer()->Goodbye();
   if (app->GetUpdateAccepted() == 1) VoStartUpdater(kChartTitle, app);
-  if (checkEnded) VoWSACleanup();
+  if (workersEnded) VoWSACleanup();
   app->CloseApli();
-  if (checkEnded) delete app;
+  if (workersEnded) delete app;
   delete record;
   PostQuitMessage(0);
   return 1;

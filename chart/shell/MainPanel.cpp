@@ -368,6 +368,9 @@ int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kJobNotice:
       OnJobNotice(lParam);
       break;
+    case chart_cmd::kReferencesRenewed:
+      OnReferencesRenewed();
+      break;
     case kMinimize:
       if (MainWindow()) SendMessageA(MainWindow(), WM_SYSCOMMAND, SC_MINIMIZE, (LPARAM)apli->GetTitleVar());
       break;

@@ -142,8 +142,9 @@ class MainPanel : public VoPanelX {
   // Goes to the code: it becomes current and the chart reloads.
   void GoToCode(CodeElm* code);
   // Command 156: the KABU+ daily download in the job slot under the loading popup with its
-  // cancel button. Refused with a message while a job runs in the slot or a restore swaps the
-  // price database it reads the last stored day from. false when nothing was started.
+  // cancel button, once the calendar's renewal, when one is due, has ended (true meanwhile).
+  // Refused with a message while a job runs in the slot or waits for the renewal, or a restore
+  // swaps the price database it reads the last stored day from. false when nothing was started.
   bool StartDailyDownload();
   // The job slot's thread (registration or download) while it runs, else null.
   HANDLE GetJobThread() { return JobSlotBusy(jobThread) ? jobThread : nullptr; }
@@ -207,6 +208,10 @@ class MainPanel : public VoPanelX {
   void SayJobRunning(const char* caption, bool inJobSlot);
   // A job's notice (chart_cmd::kJobNotice): its comment into the status bar, or its end.
   void OnJobNotice(LPARAM what);
+  // WM_COMMAND kReferencesRenewed: the download that waited for the calendar starts.
+  void OnReferencesRenewed();
+  // The status bar's comment, where the running job's texts go.
+  void ShowJobComment(std::string comment);
   // The job's end: its popup stops, its thread is joined (within ms) and the slot cleared.
   // false when the thread runs past the bound: its handle stays in the slot.
   bool EndJob(DWORD ms);
@@ -248,4 +253,5 @@ class MainPanel : public VoPanelX {
   std::shared_ptr<JobControl> jobControl;  // shared with the job slot's running job; null when none
   ImportJobs* importJobs;                  // owned
   int jobCancelButton;                     // 1 when the job slot's running job shows the popup's cancel button
+  bool downloadWaitsRenewal = false;       // the KABU+ download starts at the renewal's notice
 };

@@ -1,5 +1,6 @@
-// The main panel's job slot: the KABU+ daily download started in it under the loading popup,
-// its notices (the status bar's comment, its end) and its end, joined within a bound.
+// The main panel's job slot: the KABU+ daily download started in it under the loading popup
+// (after the renewal of the calendar it lists the days from, when one is due), its notices
+// (the status bar's comment, its end) and its end, joined within a bound.
 #include "base/VoCompat.h"
 #include "shell/MainPanel.h"
 
@@ -36,12 +37,14 @@ bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_
 }
 
 void MainPanel::SayJobRunning(const char* caption, bool inJobSlot) {
-  const char* text = !inJobSlot ? kRestoreRunningText : jobControl ? kDownloadRunningText : kTourokuRunningText;
+  const char* text = !inJobSlot                           ? kRestoreRunningText
+                     : jobControl || downloadWaitsRenewal ? kDownloadRunningText
+                                                          : kTourokuRunningText;
   MessageBoxA(VoModalOwner(hWnd), text, caption, MB_OK);
 }
 
 bool MainPanel::StartDailyDownload() {
-  if (JobSlotBusy(jobThread)) {
+  if (JobSlotBusy(jobThread) || downloadWaitsRenewal) {
     SayJobRunning(kDownloadCaption, true);
     return false;
   }
@@ -51,9 +54,16 @@ bool MainPanel::StartDailyDownload() {
     SayJobRunning(kDownloadCaption, false);
     return false;
   }
-  KabuPlusDownloadInput input;
   // The day list comes from the calendar: the data server's of today, not the program's start's.
-  input.serverMissed = RenewReferenceFiles(apli, apli->GetToday()).serverMissed;
+  // A renewal due or under way runs on its own thread, and the download starts at its notice.
+  const ReferenceRenewal renewal = StartReferenceRenewal(apli, apli->GetToday(), hWnd);
+  if (renewal.running) {
+    downloadWaitsRenewal = true;
+    ShowJobComment(kKabuPlusStartComment);
+    return true;
+  }
+  KabuPlusDownloadInput input;
+  input.serverMissed = renewal.serverMissed;
   input.host = apli->GetKabuPlusHost();
   input.id = apli->GetKabuPlusId();
   input.password = apli->GetKabuPlusPw();
@@ -80,15 +90,23 @@ bool MainPanel::StartDailyDownload() {
   return true;
 }
 
+void MainPanel::OnReferencesRenewed() {
+  if (!downloadWaitsRenewal) return;
+  downloadWaitsRenewal = false;
+  StartDailyDownload();
+}
+
+void MainPanel::ShowJobComment(std::string comment) {
+  if (!statusBar) return;
+  statusBar->SetProgComment(&comment[0]);
+  RECT area;
+  statusBar->SetProgCommentRect(&area);
+  if (statusBar->GetHWND()) InvalidateRect(statusBar->GetHWND(), &area, TRUE);
+}
+
 void MainPanel::OnJobNotice(LPARAM what) {
   if (!jobControl) return;
-  if (what == kJobComment && statusBar) {
-    std::string comment = jobControl->Comment();
-    statusBar->SetProgComment(&comment[0]);
-    RECT area;
-    statusBar->SetProgCommentRect(&area);
-    if (statusBar->GetHWND()) InvalidateRect(statusBar->GetHWND(), &area, TRUE);
-  }
+  if (what == kJobComment) ShowJobComment(jobControl->Comment());
   if (what == kJobEnded) EndJob(kJobEndJoinMs);
 }
 

@@ -46,5 +46,9 @@ class BunkatsuList : public VoListX {
 // whose code already has a split of that date: a split counts once per code and date, the
 // first line winning, as in the collector's split table.
 void ReadBunkatsuCsv(CodeList* codes, const char* path);
+// A renewed split file in place of the one read before: when it can be read, every code's
+// splits become those it lists (a split the server corrected or withdrew goes); when it cannot,
+// they stay as they were.
+void ReplaceBunkatsuCsv(CodeList* codes, const char* path);
 // The same from rows already read (date, code, ratio); reading the same rows again adds nothing.
 void AddBunkatsuRows(CodeList* codes, VoStringListXList* rows);

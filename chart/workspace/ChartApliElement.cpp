@@ -164,7 +164,12 @@ ChartApliElement::ChartApliElement()
   VoStrCopyTo(kabuplusHost, kDefaultKabuPlusHost);
 }
 
-ChartApliElement::~ChartApliElement() { CloseApli(); }
+ChartApliElement::~ChartApliElement() {
+  // The renewal thread uses this object to its end (the window's end leaves the object alone
+  // when the thread outlives its bound).
+  EndReferenceRenewal(this, INFINITE);
+  CloseApli();
+}
 
 void ChartApliElement::CloseApli() {
   if (closed) return;

@@ -143,6 +143,10 @@ enum JobNotice {
 const int kJobProgress = 1126;   // new progress texts -> main panel: status bar, loading popup
 const int kTourokuEnded = 1127;  // the registration ended -> main panel: joined, reported
 const int kFukugenEnded = 1128;  // the restore ended -> main panel: joined, reported
+// Posted by the reference files' renewal thread at its end (workspace/ReferenceFiles.h) -> each
+// window that asked meanwhile: the workspace takes the renewed files into a load, the main panel
+// starts the KABU+ download that waited for the calendar.
+const int kReferencesRenewed = 1129;
 
 // ---- Side pages of the property dialog (PropertyDialog) ----
 // The analysis editor's buttons act in the editor and go no further; 130 and 131 also name the

@@ -29,7 +29,7 @@ const int kMaxDepth = 8;
 const int kReplySize = 1024;
 const int kOtherReplies = 10;
 // The overview's network rule: no wait on the server longer than 10 s.
-const DWORD kGoodbyeLimitMs = 10000;
+const DWORD kNoopLimitMs = 10000;
 // The progress bar's animation thread sees its cleared flag within one poll.
 const DWORD kAnimationStopMs = 2000;
 const size_t kPathSize = 260;
@@ -196,6 +196,29 @@ void EndTransfer(ChartApliElement* apli, VoStatusBar* bar, const char* remoteFol
   Log(apli, std::string("サーバー接続完了_") + remoteFolder);
 }
 
+enum NoopAnswer { kNoopOk, kNoopTimedOut, kNoopNone };
+
+// "NOOP" and its answer: "200 NOOP ok.", "421 Timeout." (the server already dropped the idle
+// session), or none (no answer, a failed read, or ten other answers). The whole exchange ends
+// within the network's 10 s, each read waiting only what is left of it, so that a server that
+// dribbles other answers cannot hold a fetch, the program's end or a joined load ten times over.
+NoopAnswer NoopExchange(SSL* tls) {
+  if (VoSSLServSendRtInt(tls, const_cast<char*>("NOOP \r\n")) <= 0) return kNoopNone;
+  const DWORD start = GetTickCount();
+  for (int others = 0; others < kOtherReplies;) {
+    const DWORD spent = GetTickCount() - start;
+    if (spent >= kNoopLimitMs) break;
+    char reply[kReplySize];
+    if (VoSSLServReadWithin(tls, reply, sizeof(reply), kNoopLimitMs - spent) <= 0) break;
+    std::string text = VoUtf8ToSjis(reply);
+    if (text.find("200 NOOP ok.") != std::string::npos) return kNoopOk;
+    if (text.find("421 Timeout.") != std::string::npos) return kNoopTimedOut;
+    ++others;
+    Sleep(300);
+  }
+  return kNoopNone;
+}
+
 bool SendExpect(SSL* tls, const char* command, const char* expected) {
   char reply[kReplySize];
   return VoSSLServSend(tls, const_cast<char*>(command), reply, sizeof(reply), const_cast<char*>(expected)) == 1;
@@ -207,21 +230,7 @@ int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_add
   if (apli == nullptr || remoteFolder == nullptr) return 0;
   Log(apli, std::string("サーバー接続_") + remoteFolder);
   DataServerLink* link = apli->GetDataServer();
-  bool alive = false;
-  if (link->GetTls() != nullptr && VoSSLServSendRtInt(link->GetTls(), const_cast<char*>("NOOP \r\n")) > 0) {
-    for (int others = 0; others < kOtherReplies;) {
-      char reply[kReplySize];
-      if (VoSSLServReadByte(link->GetTls(), reply, sizeof(reply)) <= 0) break;
-      std::string text = VoUtf8ToSjis(reply);
-      if (text.find("200 NOOP ok.") != std::string::npos) {
-        alive = true;
-        break;
-      }
-      if (text.find("421 Timeout.") != std::string::npos) break;
-      ++others;
-      Sleep(300);
-    }
-  }
+  const bool alive = link->GetTls() != nullptr && NoopExchange(link->GetTls()) == kNoopOk;
   if (alive) return 1;
   Status(bar, "サーバーと再接続します");
   std::string host = link->GetHost();
@@ -272,26 +281,12 @@ void DataServerLink::Drop() {
 int DataServerLink::Goodbye() {
   if (tls == nullptr) return 0;
   int quit = 0;
-  if (VoSSLServSendRtInt(tls, const_cast<char*>("NOOP \r\n")) > 0) {
-    // Each read waits at most the network's 10 s; the whole goodbye, answers that are neither
-    // OK nor time-out included, ends within the same 10 s, so a silent server cannot hold
-    // the program's end.
-    const DWORD start = GetTickCount();
-    for (int others = 0; others < kOtherReplies && GetTickCount() - start < kGoodbyeLimitMs;) {
-      char reply[kReplySize];
-      if (VoSSLServReadByte(tls, reply, sizeof(reply)) <= 0) break;
-      std::string text = VoUtf8ToSjis(reply);
-      if (text.find("200 NOOP ok.") != std::string::npos) {
-        char answer[kReplySize];
-        VoSSLServSend(tls, const_cast<char*>("QUIT \r\n"), answer, sizeof(answer), const_cast<char*>("221"));
-        quit = 1;
-        break;
-      }
-      // The server has already ended the session: a QUIT would go nowhere.
-      if (text.find("421 Timeout.") != std::string::npos) break;
-      ++others;
-      Sleep(300);
-    }
+  // A silent server cannot hold the program's end: the exchange ends within the 10 s. After
+  // "421 Timeout." the server has already ended the session, and a QUIT would go nowhere.
+  if (NoopExchange(tls) == kNoopOk) {
+    char answer[kReplySize];
+    VoSSLServSend(tls, const_cast<char*>("QUIT \r\n"), answer, sizeof(answer), const_cast<char*>("221"));
+    quit = 1;
   }
   Drop();
   return quit;
@@ -383,12 +378,16 @@ int ChartApliElement::ConnectDataServer() {
   if (dataServer.GetUser()[0] == '\0') return 0;
   if (!ReconnectDataServer(dataServer.GetHost(), dataServer.GetPort(), dataServer.GetAddress(), this)) {
     Log(this, "サーバー接続失敗");
+    // Recorded as any road's miss: the first show's load does not connect again before the
+    // window is free, and the roads say that the local files stand.
+    NoteReferenceFetch(this, GetToday(), kReferenceServerMissed);
     return 0;
   }
   in_addr* server = dataServer.GetAddress();
   {
     std::lock_guard<std::mutex> guard(dataServerLock);
-    NoteReferenceFetch(this, GetToday(), FetchReferenceFiles(this) == 1 ? kReferenceFetched : kReferenceTransferFailed);
+    NoteReferenceFetch(this, GetToday(),
+                       FetchReferenceFiles(this, GetVoStatusBar()) == 1 ? kReferenceFetched : kReferenceTransferFailed);
   }
   DownloadServerFile(this, "/others", "bunseki.csv", othersFolder, server);
   if (codeAuto == 1) DownloadServerFile(this, "/others", "yahoocode.csv", othersFolder, server);

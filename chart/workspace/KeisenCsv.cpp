@@ -158,11 +158,34 @@ int ReadCodeListCsv(CodeList* list, const char* path, VoDecodeFault* fault) {
   return AddCodeListRows(list, &rows);
 }
 
-void ReadBunkatsuCsv(CodeList* codes, const char* path) {
-  VoStringListXList rows;
+namespace {
+bool ReadBunkatsuRows(const char* path, VoStringListXList* rows) {
   char file[260];
   char encoding[] = "UTF-8";
   VoStrCopy(file, sizeof(file), path);
-  if (ReadCsvFileInfo(&rows, file, encoding, ',') != 1) return;
+  return ReadCsvFileInfo(rows, file, encoding, ',') == 1;
+}
+
+// Whether the file is there with no byte in it: a split file that lists no split.
+bool EmptyFile(const char* path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  return GetFileAttributesExA(path, GetFileExInfoStandard, &data) &&
+         !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && data.nFileSizeHigh == 0 && data.nFileSizeLow == 0;
+}
+}  // namespace
+
+void ReadBunkatsuCsv(CodeList* codes, const char* path) {
+  VoStringListXList rows;
+  if (ReadBunkatsuRows(path, &rows)) AddBunkatsuRows(codes, &rows);
+}
+
+void ReplaceBunkatsuCsv(CodeList* codes, const char* path) {
+  VoStringListXList rows;
+  // The reader takes an empty file as one it cannot read; the server's last split withdrawn
+  // leaves one.
+  if (!ReadBunkatsuRows(path, &rows) && !EmptyFile(path)) return;
+  for (VoListXElement* e = codes->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    static_cast<CodeElm*>(e)->GetBunkatsuList()->Empty();
+  }
   AddBunkatsuRows(codes, &rows);
 }

@@ -1,14 +1,18 @@
 // The renewal of the chart program's reference files while it runs. The start fetched them
 // once; a program left open across days would list KABU+ days from a calendar that has run
-// out and draw bars without a split published meanwhile.
+// out and draw bars without a split published meanwhile. The fetch runs on a thread of its
+// own, which only fetches and posts; the windows that asked take the files at its notice.
 #include "base/VoCompat.h"
 #include "workspace/ReferenceFiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <vector>
 
+#include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
 #include "data/files/VoCsvFile.h"
 #include "lists/VoStringListX.h"
@@ -16,6 +20,7 @@
 #include "text/VoPathText.h"
 #include "workspace/Bunkatsu.h"
 #include "workspace/ChartApliElement.h"
+#include "workspace/ChartCommands.h"
 #include "workspace/DataServer.h"
 
 const char kReferenceServerMissedText[] =
@@ -24,8 +29,9 @@ const char kReferenceServerMissedText[] =
 namespace {
 
 const char kSplitFileName[] = "bunkatsudata.csv";
-// How long a renewal that left something missing waits before the roads try again that day.
-const DWORD kSameDayRetryMs = 60 * 60 * 1000;
+// How long a renewal that missed the server or left something missing waits before the roads
+// try again that day.
+const long long kSameDayRetrySeconds = 60 * 60;
 
 void LogServerMissed(ChartApliElement* apli) {
   DataServerLink* link = apli->GetDataServer();
@@ -34,9 +40,33 @@ void LogServerMissed(ChartApliElement* apli) {
   apli->UpdLog(line);
 }
 
+long long Now() { return (long long)_time64(nullptr); }
+
 bool Due(ReferenceFilesState* state, const std::string& today) {
   std::lock_guard<std::mutex> guard(state->lock);
-  return ReferenceRenewalDue(state->last, today, GetTickCount());
+  return ReferenceRenewalDue(state->last, today, Now());
+}
+
+struct RenewalParam {
+  ChartApliElement* apli;
+  std::string today;
+};
+
+// Fetches, then tells every window that asked meanwhile; the files are theirs to take.
+DWORD WINAPI RenewalThread(LPVOID param) {
+  RenewalParam* p = static_cast<RenewalParam*>(param);
+  ReferenceFilesState* state = p->apli->GetReferenceFiles();
+  RenewReferenceFiles(p->apli, p->today, &state->stop);
+  std::vector<HWND> waiters;
+  {
+    // A road that asks after this sees no renewal running and starts its own when one is due.
+    std::lock_guard<std::mutex> guard(state->lock);
+    state->running = false;
+    waiters.swap(state->waiters);
+  }
+  for (HWND window : waiters) PostMessageA(window, WM_COMMAND, chart_cmd::kReferencesRenewed, 0);
+  delete p;
+  return 0;
 }
 
 }  // namespace
@@ -63,10 +93,13 @@ std::string LastMarketDayOfFile(const std::string& path) {
   return last;
 }
 
-int FetchReferenceFiles(ChartApliElement* apli) {
+int FetchReferenceFiles(ChartApliElement* apli, VoStatusBar* bar, const std::atomic<int>* stop) {
   in_addr* server = apli->GetDataServer()->GetAddress();
-  int days = DownloadServerDir(apli, "/marketday", apli->GetMarketdayFolder(), server);
-  int splits = DownloadServerFile(apli, "/others", kSplitFileName, apli->GetOthersFolder(), server);
+  const int days = DataServerKeepAlive(apli, "/marketday", server, bar) &&
+                   FtpDownloadDir(apli, "/marketday", apli->GetMarketdayFolder(), bar, server, stop);
+  if (stop != nullptr && stop->load() != 0) return 0;
+  const int splits = DataServerKeepAlive(apli, "/others", server, bar) &&
+                     FtpDownloadFile(apli, "/others", kSplitFileName, apli->GetOthersFolder(), bar, server);
   if (splits) apli->GetReferenceFiles()->splitsPending.store(1);
   return days && splits;
 }
@@ -80,29 +113,33 @@ void NoteReferenceFetch(ChartApliElement* apli, const std::string& today, Refere
   if (VoJoinPath(path, sizeof(path), apli->GetMarketdayFolder(), "marketday_jpn.csv")) {
     attempt.calendarEnd = LastMarketDayOfFile(path);
   }
-  attempt.tick = GetTickCount();
+  attempt.at = Now();
   ReferenceFilesState* state = apli->GetReferenceFiles();
   std::lock_guard<std::mutex> guard(state->lock);
   state->last = attempt;
 }
 
-bool ReferenceRenewalDue(const ReferenceAttempt& last, const std::string& today, DWORD now) {
+bool ReferenceRenewalDue(const ReferenceAttempt& last, const std::string& today, long long now) {
   if (today != last.day) return true;
-  if (last.missed) return false;
   const bool calendarRunOut = !last.calendarEnd.empty() && last.calendarEnd < today;
-  return (last.failed || calendarRunOut) && now - last.tick >= kSameDayRetryMs;
+  if (!last.missed && !last.failed && !calendarRunOut) return false;
+  return now - last.at >= kSameDayRetrySeconds || now < last.at;
 }
 
-ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& today) {
+ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& today, const std::atomic<int>* stop) {
   ReferenceRenewal renewal;
   DataServerLink* link = apli->GetDataServer();
   // Without an account there is no server to ask, at start or here.
   if (link->GetUser()[0] == '\0') return renewal;
   ReferenceFilesState* state = apli->GetReferenceFiles();
+  renewal.serverMissed = ReferenceServerMissed(apli, today);
   if (!Due(state, today)) return renewal;
   std::lock_guard<std::mutex> guard(apli->GetDataServerLock());
   // Another road may have renewed while this one waited for the session.
-  if (!Due(state, today)) return renewal;
+  if (!Due(state, today)) {
+    renewal.serverMissed = ReferenceServerMissed(apli, today);
+    return renewal;
+  }
   // The session kept since the start is checked with NOOP and made again when the server
   // dropped it; a server that cannot be reached leaves the local copies as they are. The road
   // says so in its own text: the reconnect's caption would stand over it in the status bar.
@@ -112,11 +149,58 @@ ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& 
     renewal.serverMissed = true;
     return renewal;
   }
-  NoteReferenceFetch(apli, today, FetchReferenceFiles(apli) == 1 ? kReferenceFetched : kReferenceTransferFailed);
+  // No status bar: this runs on the renewal thread, and the road says what came of it.
+  const int fetched = FetchReferenceFiles(apli, nullptr, stop);
+  // A stopped renewal is no answer of the server's: the next road asks again.
+  if (stop != nullptr && stop->load() != 0) return ReferenceRenewal();
+  NoteReferenceFetch(apli, today, fetched == 1 ? kReferenceFetched : kReferenceTransferFailed);
+  renewal.serverMissed = false;
   return renewal;
+}
+
+bool ReferenceServerMissed(ChartApliElement* apli, const std::string& today) {
+  ReferenceFilesState* state = apli->GetReferenceFiles();
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->last.day == today && state->last.missed;
+}
+
+ReferenceRenewal StartReferenceRenewal(ChartApliElement* apli, const std::string& today, HWND notify) {
+  ReferenceRenewal renewal;
+  if (apli->GetDataServer()->GetUser()[0] == '\0') return renewal;
+  ReferenceFilesState* state = apli->GetReferenceFiles();
+  std::lock_guard<std::mutex> guard(state->lock);
+  renewal.serverMissed = state->last.day == today && state->last.missed;
+  if (!state->running) {
+    if (!ReferenceRenewalDue(state->last, today, Now())) return renewal;
+    // The thread before has posted its notice and is returning.
+    VoJoinThread(&state->thread);
+    RenewalParam* param = new RenewalParam{apli, today};
+    state->stop.store(0);
+    state->thread = CreateThread(nullptr, 0, RenewalThread, param, 0, nullptr);
+    if (state->thread == nullptr) {
+      delete param;
+      return renewal;
+    }
+    state->running = true;
+  }
+  if (notify != nullptr && std::find(state->waiters.begin(), state->waiters.end(), notify) == state->waiters.end()) {
+    state->waiters.push_back(notify);
+  }
+  renewal.running = true;
+  return renewal;
+}
+
+bool EndReferenceRenewal(ChartApliElement* apli, DWORD ms) {
+  ReferenceFilesState* state = apli->GetReferenceFiles();
+  state->stop.store(1);
+  {
+    std::lock_guard<std::mutex> guard(state->lock);
+    state->waiters.clear();
+  }
+  return VoEndThread(&state->thread, ms);
 }
 
 void ReadRenewedSplits(ChartApliElement* apli) {
   if (apli->GetReferenceFiles()->splitsPending.exchange(0) == 0) return;
-  if (VoFileExists(apli->GetBunkatsuCsvPath())) ReadBunkatsuCsv(apli->GetCodeList(), apli->GetBunkatsuCsvPath());
+  if (VoFileExists(apli->GetBunkatsuCsvPath())) ReplaceBunkatsuCsv(apli->GetCodeList(), apli->GetBunkatsuCsvPath());
 }

@@ -239,9 +239,13 @@ void VoSSLFreeContext(SSL_CTX* context) {
 }
 
 int VoSSLServReadByte(SSL* connection, char* buffer, int count) {
+  return VoSSLServReadWithin(connection, buffer, count, kVoNetWaitMs);
+}
+
+int VoSSLServReadWithin(SSL* connection, char* buffer, int count, DWORD waitMs) {
   if (connection == nullptr || buffer == nullptr || count < 2) return -1;
   int kind = SSL_ERROR_NONE;
-  int n = VoTlsRead(connection, buffer, count - 1, &kind);
+  int n = VoTlsRead(connection, buffer, count - 1, &kind, waitMs);
   if (n >= 0) {
     buffer[n] = '\0';
     return n;

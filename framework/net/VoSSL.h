@@ -44,6 +44,9 @@ VOFC_API void VoSSLFreeContext(SSL_CTX* context);
 // the byte count, 0 when the server closed TLS, -1 on a time-out (the buffer then holds
 // "サーバーがタイムアウトしました") or a TLS error.
 VOFC_API int VoSSLServReadByte(SSL* connection, char* buffer, int count);
+// The same within waitMs instead of the network's 10 s: a caller bounding a whole exchange
+// gives each read what is left of it.
+VOFC_API int VoSSLServReadWithin(SSL* connection, char* buffer, int count, DWORD waitMs);
 // 1 when VoSSLServReadByte returns 0 or more.
 VOFC_API int VoSSLServRead(SSL* connection, char* buffer, int count);
 // Writes length bytes of data: SSL_write's result, or -999 after 10 s (data is not touched).

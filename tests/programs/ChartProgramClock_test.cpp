@@ -14,7 +14,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "workspace/ChartCommands.h"
@@ -60,6 +66,16 @@ void RegisterServiceDay(const std::string& day) {
   EXPECT_TRUE(Exec(DataRoot() + "\\data\\kabukadb\\kabuka.db", sql.c_str()));
 }
 
+// Waits (pumping) for the download's file of day ("yyyy-mm-dd") and checks that it was the one
+// file the account fetched.
+void ExpectOnlyFileOf(const std::string& id, const std::string& day, const char* what) {
+  const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(day) + ".csv";
+  EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << what;
+  EXPECT_EQ(KabuPlusPeer::Get().Paths(id),
+            std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" +
+                                     Compact(day) + ".csv"});
+}
+
 // The weekday of the local date `days` days from now (0 Sunday).
 int WeekdayFromNow(int days) { return DateFromNow(days).wDayOfWeek; }
 
@@ -79,6 +95,104 @@ std::string ClosedPort() {
   if (s == INVALID_SOCKET) return std::string();
   closesocket(s);
   return std::to_string(port);
+}
+
+// A listener on 127.0.0.1 at a given port, on a thread of its own, stopped by a flag and joined
+// at destruction; each connection it accepts is handed to serve on that thread (which must end
+// when stop is set). accepted counts them.
+class PortListener {
+ public:
+  using Serve = std::function<void(SOCKET connection, const std::atomic<int>& stop)>;
+  PortListener(unsigned short port, Serve serve) : serve_(std::move(serve)) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    if (listener_ == INVALID_SOCKET || bind(listener_, (sockaddr*)&a, sizeof(a)) != 0 || listen(listener_, 8) != 0) {
+      if (listener_ != INVALID_SOCKET) closesocket(listener_);
+      listener_ = INVALID_SOCKET;
+      return;
+    }
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~PortListener() {
+    stop_ = 1;
+    if (thread_.joinable()) thread_.join();
+    for (std::thread& t : served_) t.join();
+    if (listener_ != INVALID_SOCKET) closesocket(listener_);
+  }
+  bool ok() const { return listener_ != INVALID_SOCKET; }
+  std::atomic<int> accepted{0};
+
+ private:
+  void Run() {
+    while (!stop_) {
+      SOCKET c = FaultPeer::Accept(listener_, 200);
+      if (c == INVALID_SOCKET) continue;
+      ++accepted;
+      served_.emplace_back([this, c] {
+        serve_(c, stop_);
+        closesocket(c);
+      });
+    }
+  }
+  Serve serve_;
+  SOCKET listener_ = INVALID_SOCKET;
+  std::atomic<int> stop_{0};
+  std::thread thread_;
+  std::vector<std::thread> served_;  // only the listener's thread adds; joined after it
+};
+
+// Bytes from one socket to the other until either closes or stop is set.
+void Pipe(SOCKET a, SOCKET b, const std::atomic<int>& stop) {
+  char buffer[16384];
+  while (!stop) {
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(a, &set);
+    FD_SET(b, &set);
+    timeval tv = {0, 200000};
+    if (select(0, &set, nullptr, nullptr, &tv) <= 0) continue;
+    for (SOCKET from : {a, b}) {
+      if (!FD_ISSET(from, &set)) continue;
+      const int n = recv(from, buffer, sizeof(buffer), 0);
+      if (n <= 0) return;
+      FaultPeer::Send(from == a ? b : a, std::string(buffer, (size_t)n));
+    }
+  }
+}
+
+// The data server come back at a port that refused connections until now: each control
+// connection relayed to the fixture's server (its passive data connections go to it directly).
+PortListener::Serve RelayTo(unsigned short target) {
+  return [target](SOCKET client, const std::atomic<int>& stop) {
+    SOCKET server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(target);
+    if (server != INVALID_SOCKET && connect(server, (sockaddr*)&a, sizeof(a)) == 0) Pipe(client, server, stop);
+    if (server != INVALID_SOCKET) closesocket(server);
+  };
+}
+
+// A server that accepts and never greets: the connection stays open until the client gives up.
+void NeverGreet(SOCKET client, const std::atomic<int>& stop) {
+  char buffer[256];
+  while (!stop) {
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(client, &set);
+    timeval tv = {0, 200000};
+    if (select(0, &set, nullptr, nullptr, &tv) == 1 && recv(client, buffer, sizeof(buffer), 0) <= 0) return;
+  }
+}
+
+// Whether the window's thread takes a message within ms: a thread held on the network does not.
+bool Answers(HWND window, DWORD ms) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, ms, &result) != 0;
 }
 
 // The chart program's log lines that hold text.
@@ -120,6 +234,29 @@ class ChartProgramClockServed : public testing::Test {
                                                   "ca_file=" + WinePath(state_.Get("ca_file")) + "\r\n" + more);
   }
   std::string ServerPort() const { return state_.Get((server_ + "_port").c_str()); }
+  // The program started from the case's folder and shown (null when it did not show within ms),
+  // its main panel in *panel.
+  HWND StartShown(ChartProcess& p, HWND* panel, DWORD ms = 60000) {
+    *panel = nullptr;
+    if (!p.Start(folder_.path())) return nullptr;
+    HWND main = p.WaitShown(ms);
+    if (main != nullptr) *panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+    return *panel != nullptr ? main : nullptr;
+  }
+  // A KABU+ account of its own, the calendars here and on the server, the data server at port,
+  // and the service's file of the day registered.
+  void PrepareDownload(const std::string& id, const std::string& local, const std::string& served,
+                       const std::string& port, const std::string& registered) {
+    KabuPlusPeer::Get().Account(id, "");
+    Serve("/marketday/marketday_jpn.csv", served);
+    MakeFolders(DataRoot() + "\\marketday");
+    WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", local);
+    ASSERT_FALSE(port.empty());
+    Configure(port, "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-5\r\n");
+    RegisterServiceDay(registered);
+    ASSERT_TRUE(
+        program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
+  }
 
   // The fixture's server this case writes: one a case of its own, since cases may run at once.
   std::string server_ = "renew";
@@ -163,11 +300,7 @@ TEST(ChartProgramClock, TheDownloadAfterMidnightFetchesTheNewDay) {
   ASSERT_TRUE(clock.PastMidnight(30));
   ASSERT_EQ(DayFromNow(0), tomorrow) << "the clock did not move";
   PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-  const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(tomorrow) + ".csv";
-  EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << "the new day's file";
-  EXPECT_EQ(KabuPlusPeer::Get().Paths(id),
-            std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" +
-                                     Compact(tomorrow) + ".csv"});
+  ExpectOnlyFileOf(id, tomorrow, "the new day's file");
   EXPECT_TRUE(p.Close(main));
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());
@@ -191,37 +324,22 @@ TEST_F(ChartProgramClockServed, TheDownloadAfterMidnightListsTheDaysOfTheServers
     RemoveTree(DataRoot());
     const std::string today = DayFromNow(0), tomorrow = DayFromNow(1);
     const std::string id = std::string("qm-renew-") + c.id;
-    KabuPlusPeer::Get().Account(id, "");
     // The calendar ends today, here and on the server, until the server renews it after midnight.
     const std::string endsToday = DayFromNow(-1) + "\r\n" + today + "\r\n";
-    Serve("/marketday/marketday_jpn.csv", endsToday);
-    MakeFolders(DataRoot() + "\\marketday");
-    WriteAll(DataRoot() + "\\marketday\\marketday_jpn.csv", endsToday);
-    const std::string port = c.reachable ? ServerPort() : ClosedPort();
-    ASSERT_FALSE(port.empty());
-    Configure(port, "kabuplus_host=" + KabuPlusPeer::Get().Host() + "\r\nkabuplus_wait_ms=0-5\r\n");
-    RegisterServiceDay(today);
-    ASSERT_TRUE(
-        program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"kabuplusid", id}, {"sync_dunmorrowka_db", "0"}}));
+    PrepareDownload(id, endsToday, endsToday, c.reachable ? ServerPort() : ClosedPort(), today);
 
     ChartProcess p;
-    ASSERT_TRUE(p.Start(folder_.path()));
-    HWND main = p.WaitShown(60000);
+    HWND panel = nullptr;
+    HWND main = StartShown(p, &panel);
     ASSERT_NE(main, nullptr);
-    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-    ASSERT_NE(panel, nullptr);
     PumpMessages(1000);
     ASSERT_TRUE(clock.PastMidnight(30));
     ASSERT_EQ(DayFromNow(0), tomorrow) << "the clock did not move";
     Serve("/marketday/marketday_jpn.csv", endsToday + tomorrow + "\r\n" + DayFromNow(2) + "\r\n");
     const int missedBefore = LogLinesWith(kMissed);
     PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
-    const std::string file = DataRoot() + "\\tmp\\createcsv\\japan-all-stock-prices_" + Compact(tomorrow) + ".csv";
     if (c.reachable) {
-      EXPECT_TRUE(PumpUntil([&] { return Exists(file); }, 30000)) << "the new day's file";
-      EXPECT_EQ(KabuPlusPeer::Get().Paths(id),
-                std::vector<std::string>{"/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_" +
-                                         Compact(tomorrow) + ".csv"});
+      ExpectOnlyFileOf(id, tomorrow, "the new day's file");
       EXPECT_EQ(LogLinesWith(kMissed), 0);
     } else {
       EXPECT_TRUE(PumpUntil([&] { return LogLinesWith(kMissed) > missedBefore; }, 30000))
@@ -236,8 +354,9 @@ TEST_F(ChartProgramClockServed, TheDownloadAfterMidnightListsTheDaysOfTheServers
 
 // A split the data server publishes while the program runs on past midnight: the first load of
 // the new day draws the older bars adjusted, as a program started then draws them, not
-// unadjusted beside the new-basis ones until a restart.
-TEST_F(ChartProgramClockServed, ALoadOnANewDayTakesASplitPublishedMeanwhile) {
+// unadjusted beside the new-basis ones until a restart. A split the server withdraws on the
+// next day goes from the running chart likewise, not only at a restart.
+TEST_F(ChartProgramClockServed, ALoadOnANewDayTakesASplitPublishedOrWithdrawnMeanwhile) {
   server_ = "renewsplit";
   FakeClock clock;
   // A split of 1301 some sixty days back, on a weekday with prices.
@@ -252,35 +371,153 @@ TEST_F(ChartProgramClockServed, ALoadOnANewDayTakesASplitPublishedMeanwhile) {
   Configure(ServerPort(), "");
   ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}}));
 
-  ScreenShot reloaded;
-  {
+  // The next day's load of the running chart, with the split file the server then has.
+  auto nextDaysLoad = [&](HWND main, const std::string& splits) {
+    EXPECT_TRUE(clock.PastMidnight(30));
+    Serve("/others/bunkatsudata.csv", splits);
+    PostMessageA(FindWindowExA(main, nullptr, "maintpanel", nullptr), WM_COMMAND, chart_cmd::kReloadCode, 0);
+    EXPECT_TRUE(PumpUntil([&] { return ReadAll(DataRoot() + "\\others\\bunkatsudata.csv") == splits; }, 30000))
+        << "the load fetched the split file";
+    return SettledDailyChart(main);
+  };
+  // The program started now, its chart drawn, and what runs inside before it closes.
+  auto run = [&](const std::function<void(HWND main, const ScreenShot& started)>& inside) {
     ChartProcess p;
     ASSERT_TRUE(p.Start(folder_.path()));
     HWND main = p.WaitShown(60000);
     ASSERT_NE(main, nullptr);
     SetForegroundWindow(main);
-    ASSERT_FALSE(SettledDailyChart(main).pixels.empty()) << "no candles drawn";
-    ASSERT_TRUE(clock.PastMidnight(30));
-    Serve("/others/bunkatsudata.csv", split);
-    HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
-    ASSERT_NE(panel, nullptr);
-    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
-    EXPECT_TRUE(PumpUntil([&] { return ReadAll(DataRoot() + "\\others\\bunkatsudata.csv") == split; }, 30000))
-        << "the load fetched the split file";
-    reloaded = SettledDailyChart(main);
-    SaveScreenShotIfAsked("clock_split_reloaded");
+    ScreenShot started = SettledDailyChart(main);
+    ASSERT_FALSE(started.pixels.empty()) << "no candles drawn";
+    inside(main, started);
     EXPECT_TRUE(p.Close(main));
-  }
+  };
+
+  ScreenShot published, withdrawn;
+  run([&](HWND main, const ScreenShot&) {
+    published = nextDaysLoad(main, split);
+    SaveScreenShotIfAsked("clock_split_reloaded");
+  });
+  run([&](HWND main, const ScreenShot& restarted) {
+    SaveScreenShotIfAsked("clock_split_restarted");
+    EXPECT_EQ(PixelsThatDiffer(published, restarted), 0) << "the reload drew the split as a restart does";
+    // The next day the server has withdrawn the split.
+    withdrawn = nextDaysLoad(main, "");
+    SaveScreenShotIfAsked("clock_split_withdrawn");
+  });
+  run([&](HWND, const ScreenShot& restarted) {
+    EXPECT_EQ(PixelsThatDiffer(withdrawn, restarted), 0) << "the reload drew the withdrawal as a restart does";
+  });
+}
+
+// The time of day given on the local date the programs now see.
+SYSTEMTIME TodayAt(int hour) {
+  SYSTEMTIME t = DateFromNow(0);
+  t.wHour = (WORD)hour;
+  t.wMinute = t.wSecond = t.wMilliseconds = 0;
+  return t;
+}
+
+// A data server down at the day's first load and back later that day: the evening's download
+// asks it again and lists the day its renewed calendar adds, where the morning's miss kept the
+// calendar of the day before in use until midnight and the evening said only that there was
+// nothing to download.
+TEST_F(ChartProgramClockServed, AServerDownAtTheFirstLoadIsAskedAgainLaterThatDay) {
+  ASSERT_TRUE(KabuPlusPeer::Get().Ready()) << KabuPlusPeer::Get().Error();
+  server_ = "renewlater";
+  FakeClock clock;
+  ASSERT_TRUE(clock.MoveTo(TodayAt(8)));
+  const std::string today = DayFromNow(0);
+  const std::string id = "qm-renew-later";
+  // The local calendar is the day before's; the server's has today.
+  const std::string untilYesterday = DayFromNow(-2) + "\r\n" + DayFromNow(-1) + "\r\n";
+  const std::string port = ClosedPort();
+  PrepareDownload(id, untilYesterday, untilYesterday + today + "\r\n" + DayFromNow(1) + "\r\n", port, DayFromNow(-1));
+
   ChartProcess p;
-  ASSERT_TRUE(p.Start(folder_.path()));
-  HWND main = p.WaitShown(60000);
+  HWND panel = nullptr;
+  HWND main = StartShown(p, &panel);
   ASSERT_NE(main, nullptr);
-  SetForegroundWindow(main);
-  ScreenShot restarted = SettledDailyChart(main);
-  SaveScreenShotIfAsked("clock_split_restarted");
+  // The morning: the local calendar lists no day, and the download says why.
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  PumpMessages(3000);
+  EXPECT_TRUE(KabuPlusPeer::Get().Paths(id).empty());
+  SaveWindowShotIfAsked(main, "clock_server_down_morning");
+
+  // The server is back, and the evening comes.
+  PortListener relay((unsigned short)std::stoi(port), RelayTo((unsigned short)std::stoi(ServerPort())));
+  ASSERT_TRUE(relay.ok());
+  ASSERT_TRUE(clock.MoveTo(TodayAt(20)));
+  ASSERT_EQ(DayFromNow(0), today) << "the clock left the day";
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kDailyDownload, 0);
+  ExpectOnlyFileOf(id, today, "the evening's download lists today");
+  EXPECT_GT(relay.accepted.load(), 0);
   EXPECT_TRUE(p.Close(main));
-  ASSERT_FALSE(restarted.pixels.empty());
-  EXPECT_EQ(PixelsThatDiffer(reloaded, restarted), 0) << "the reload drew the split as a restart does";
+}
+
+// A data server that accepts and never greets, and one whose connects go unanswered (its
+// listener's queue is full, so the connect waits its whole bound): the window takes messages as
+// soon as it shows, the start's one attempt being all the network it waits for, and a load later
+// that day asks the server again on the renewal's own thread while the window goes on answering.
+TEST_F(ChartProgramClockServed, NoWaitOnTheDataServerHoldsTheWindow) {
+  const char kCodes[] = "1301,暁光建設,建設業,東証\r\n";
+  const char kMissed[] = "に接続できませんでした";
+  for (const char* id : {"never_greets", "unanswered"}) {
+    SCOPED_TRACE(id);
+    const bool silent = strcmp(id, "never_greets") == 0;
+    RemoveTree(DataRoot());
+    FakeClock clock;
+    ASSERT_TRUE(clock.MoveTo(TodayAt(8)));
+    unsigned short port = 0;
+    // The unanswered server: a listener with room for one waiting connection, taken by the test.
+    SOCKET full = silent ? INVALID_SOCKET : FaultPeer::Listen(&port);
+    SOCKET filler = INVALID_SOCKET;
+    if (!silent) {
+      ASSERT_NE(full, INVALID_SOCKET);
+      listen(full, 0);
+      filler = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in a = {};
+      a.sin_family = AF_INET;
+      a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      a.sin_port = htons(port);
+      ASSERT_EQ(connect(filler, (sockaddr*)&a, sizeof(a)), 0);
+    }
+    std::unique_ptr<PortListener> peer;
+    if (silent) {
+      const std::string free = ClosedPort();
+      ASSERT_FALSE(free.empty());
+      port = (unsigned short)std::stoi(free);
+      peer.reset(new PortListener(port, NeverGreet));
+      ASSERT_TRUE(peer->ok());
+    }
+    WriteCodes({"1301"}, kCodes);
+    Configure(std::to_string(port), "");
+    ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}}));
+
+    ChartProcess p;
+    HWND panel = nullptr;
+    HWND main = StartShown(p, &panel, 90000);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(Answers(main, 5000)) << "the first show's load waited on the server";
+    if (silent) EXPECT_EQ(peer->accepted.load(), 1) << "only the start connected";
+
+    ASSERT_TRUE(clock.MoveTo(TodayAt(10)));
+    const int accepted = silent ? peer->accepted.load() : 0;
+    const int missed = LogLinesWith(kMissed);
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+    PumpMessages(500);
+    EXPECT_TRUE(Answers(main, 5000)) << "the load's renewal waited on the server";
+    if (silent) {
+      EXPECT_TRUE(PumpUntil([&] { return peer->accepted.load() > accepted; }, 15000)) << "asked again";
+      EXPECT_TRUE(Answers(main, 5000)) << "while the renewal waits for the greeting";
+    } else {
+      EXPECT_TRUE(PumpUntil([&] { return LogLinesWith(kMissed) > missed; }, 30000)) << "asked again";
+    }
+    SaveWindowShotIfAsked(main, silent ? "clock_server_never_greets" : "clock_server_unanswered");
+    EXPECT_TRUE(p.Close(main, 60000));
+    if (filler != INVALID_SOCKET) closesocket(filler);
+    if (full != INVALID_SOCKET) closesocket(full);
+  }
 }
 
 }  // namespace ChartProgramClock_test

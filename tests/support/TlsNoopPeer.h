@@ -1,6 +1,7 @@
 // TlsNoopPeer: the server side of one explicit-TLS FTP control connection on loopback, with a
 // certificate of the "ftp" fixture. It answers the login, answers NOOP as the test chooses
-// (OK, "421 Timeout." or silence) and everything else with 500, and records every command.
+// (OK, "421 Timeout.", silence, or other replies dribbled out) and everything else with 500, and
+// records every command.
 #pragma once
 #include "base/VoCompat.h"
 #include "FaultPeer.h"
@@ -40,8 +41,10 @@ class TlsNoopPeer {
   std::atomic<int> loggedIn{0};
   std::atomic<int> ended{0};
   // How the peer answers NOOP from now on; set by the test before the program ends.
-  enum { kOk, kTimeout, kSilent };
+  enum { kOk, kTimeout, kSilent, kDribble };
   std::atomic<int> noopAnswer{kOk};
+  // kDribble: how long after the NOOP the client closed the connection (-1 until it did).
+  std::atomic<long long> noopToCloseMs{-1};
   std::vector<std::string> Commands() {
     std::lock_guard<std::mutex> lock(mutex_);
     return commands_;
@@ -120,6 +123,22 @@ class TlsNoopPeer {
           // Then a little wait for a QUIT that must not come.
           Reply(s, ssl, "421 Timeout.\r\n");
           wait = 3000;
+        } else if (noopAnswer == kDribble) {
+          // A reply that is neither OK nor time-out every 4 s, ten of them, then silence, until
+          // the client gives up on the exchange and closes.
+          const ULONGLONG noop = GetTickCount64();
+          for (int replies = 0; !stop_ && GetTickCount64() - noop < 90000;) {
+            if (!Readable(s, ssl, 4000)) {
+              if (replies++ < 10) Reply(s, ssl, "100 Still here.\r\n");
+              continue;
+            }
+            char c;
+            if (SSL_read(ssl, &c, 1) <= 0) {
+              noopToCloseMs = (long long)(GetTickCount64() - noop);
+              break;
+            }
+          }
+          if (noopToCloseMs >= 0) break;
         } else if (noopAnswer == kSilent) {
           // The connection stays open and nothing comes: only the program's own bound ends it.
           wait = 20000;

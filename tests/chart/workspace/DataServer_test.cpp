@@ -14,13 +14,16 @@
 #include "FixtureState.h"
 #include "TestPaths.h"
 #include "TlsFtpPeer.h"
+#include "TlsNoopPeer.h"
 
 #include <gtest/gtest.h>
 #include <openssl/ssl.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace DataServer_test {
@@ -249,7 +252,8 @@ TEST_F(ChartDataServer, ACutListingAndAFileShortOfItsListedSizeChangeNoLocalFile
 
   std::string days = dir.File("days");
   CreateDirectoryA(days.c_str(), nullptr);
-  for (const char* name : {"20240101.csv", "20240102.csv", "20240103.csv"}) WriteBytes(Local(days.c_str(), name), "old");
+  for (const char* name : {"20240101.csv", "20240102.csv", "20240103.csv"})
+    WriteBytes(Local(days.c_str(), name), "old");
   EXPECT_EQ(DownloadServerDir(app, "/marketday", days.c_str(), server), 0);
   for (const char* name : {"20240101.csv", "20240102.csv", "20240103.csv"})
     EXPECT_EQ(ReadBytes(Local(days.c_str(), name)), "old") << name;
@@ -317,6 +321,28 @@ TEST_F(ChartDataServer, AnIndexChartsLoadMirrorsItsFolderFirst) {
   EXPECT_EQ(ReadBytes(Local(folder.c_str(), "NIKKEI225.csv")), ServerFile("csv\\NIKKEI225\\NIKKEI225.csv"));
   EXPECT_TRUE(Logged("サーバー接続_/csv/NIKKEI225"));
   EXPECT_TRUE(Logged("サーバー接続完了_/csv/NIKKEI225"));
+}
+
+// A server that answers NOOP with other replies, one every 4 s: the keep-alive gives the whole
+// exchange the network's 10 s and then logs in again, instead of reading ten replies of up to
+// 10 s each while a load's join or the renewal waits on it.
+TEST_F(ChartDataServer, AKeepAliveEndsWithinOneExchangesDeadline) {
+  auto peer = std::make_unique<TlsNoopPeer>(serverCert, serverKey);
+  ASSERT_TRUE(peer->ok());
+  UseAccount(std::to_string(peer->port()), password);
+  DataServerLink* link = app->GetDataServer();
+  ASSERT_EQ(ReconnectDataServer(link->GetHost(), link->GetPort(), link->GetAddress(), app), 1);
+  peer->noopAnswer = TlsNoopPeer::kDribble;
+  std::thread keepAlive([&] { DataServerKeepAlive(app, "/marketday", link->GetAddress(), nullptr); });
+  const ULONGLONG start = GetTickCount64();
+  while (peer->noopToCloseMs < 0 && GetTickCount64() - start < 60000) Sleep(100);
+  const long long closedAfter = peer->noopToCloseMs;
+  // The listener goes with the peer: the keep-alive's new login is refused at once.
+  peer.reset();
+  keepAlive.join();
+  EXPECT_GE(closedAfter, 9000) << "the exchange had its 10 s";
+  EXPECT_LT(closedAfter, 12000) << "the exchange outlived its 10 s";
+  EXPECT_TRUE(Logged("サーバー再接続_失敗"));
 }
 
 }  // namespace DataServer_test

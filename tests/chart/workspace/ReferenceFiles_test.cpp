@@ -1,7 +1,7 @@
 // When the chart's roads renew the reference files: once on each new day, and on the same day
-// only when the last fetch left something missing, at most once an hour, so that a calendar the
-// server has not extended yet or a transfer that keeps failing holds no load; and the local
-// calendar's last day as the file gives it.
+// only when the last attempt missed the server or left something missing, at most once an
+// hour, so that a calendar the server has not extended yet, a transfer that keeps failing or a
+// server that is down holds no load; and the local calendar's last day as the file gives it.
 #include "base/VoCompat.h"
 #include "workspace/ReferenceFiles.h"
 
@@ -16,7 +16,7 @@ namespace ReferenceFiles_test {
 
 namespace {
 
-const DWORD kHour = 60 * 60 * 1000;
+const long long kHour = 60 * 60;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ TEST(ReferenceFiles, ARenewalIsDueOnANewDayAndLaterTheSameDayOnlyForWhatIsMissin
     bool missed;
     bool failed;
     const char* calendarEnd;
-    DWORD since;  // ms since the attempt
+    long long since;  // wall-clock seconds since the attempt
     bool due;
   };
   const Case cases[] = {
@@ -37,12 +37,16 @@ TEST(ReferenceFiles, ARenewalIsDueOnANewDayAndLaterTheSameDayOnlyForWhatIsMissin
       {"fetched_today_calendar_ahead", "2024-01-05", false, false, "2024-12-30", 5 * kHour, false},
       {"fetched_today_calendar_ends_today", "2024-01-05", false, false, "2024-01-05", 5 * kHour, false},
       // The server has not published its next days yet: not asked again at every load.
-      {"calendar_run_out_just_fetched", "2024-01-05", false, false, "2024-01-04", 1000, false},
+      {"calendar_run_out_just_fetched", "2024-01-05", false, false, "2024-01-04", 1, false},
       {"calendar_run_out_an_hour_on", "2024-01-05", false, false, "2024-01-04", kHour, true},
-      {"transfer_failed_just_now", "2024-01-05", false, true, "2024-12-30", 1000, false},
+      {"transfer_failed_just_now", "2024-01-05", false, true, "2024-12-30", 1, false},
       {"transfer_failed_an_hour_on", "2024-01-05", false, true, "2024-12-30", kHour, true},
-      // An unreachable server is not asked again that day.
-      {"server_missed_today", "2024-01-05", true, false, "2024-01-04", 5 * kHour, false},
+      // A server that was down is asked again later that day, but not at every load.
+      {"server_missed_just_now", "2024-01-05", true, false, "2024-12-30", 1, false},
+      {"server_missed_within_the_hour", "2024-01-05", true, false, "2024-12-30", kHour - 1, false},
+      {"server_missed_an_hour_on", "2024-01-05", true, false, "2024-12-30", kHour, true},
+      // A clock set back past the attempt cannot hold the next ask for the hours it went back.
+      {"server_missed_clock_set_back", "2024-01-05", true, false, "2024-12-30", -60, true},
       {"no_local_calendar", "2024-01-05", false, false, "", 5 * kHour, false},
   };
   for (const Case& c : cases) {
@@ -51,9 +55,8 @@ TEST(ReferenceFiles, ARenewalIsDueOnANewDayAndLaterTheSameDayOnlyForWhatIsMissin
     last.missed = c.missed;
     last.failed = c.failed;
     last.calendarEnd = c.calendarEnd;
-    // The tick counter wraps: the attempt is taken just before the wrap.
-    last.tick = 0xFFFFFFF0u;
-    EXPECT_EQ(ReferenceRenewalDue(last, "2024-01-05", last.tick + c.since), c.due) << c.id;
+    last.at = 1704412800;  // 2024-01-05 00:00 UTC
+    EXPECT_EQ(ReferenceRenewalDue(last, "2024-01-05", last.at + c.since), c.due) << c.id;
   }
 }
 

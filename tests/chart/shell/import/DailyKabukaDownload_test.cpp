@@ -15,9 +15,11 @@
 
 #include "shell/import/DataTorikomi.h"
 #include "DialogAnswerer.h"
+#include "FaultPeer.h"
 #include "shell/import/ImportJobs.h"
 #include "KabuPlusRig.h"
 #include "workspace/KabukaDb.h"
+#include "workspace/ReferenceFiles.h"
 #include "GateHolder.h"
 #include "LookPause.h"
 #include "ScreenShot.h"
@@ -375,19 +377,48 @@ TEST_F(KabuPlusPanel, WithoutA0001RowItFetchesTheMarketDaysOfTheLastYearOldestFi
   EXPECT_EQ(apli.GetVoYomikomiPopupX2()->Isthread(), 0);
 }
 
-TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
-  const std::string id = UniqueName("today");
-  Account(id, "pw");
-  WriteMarketDays(30, 5);
+// A "0001" row of the day in the panel's price table: a registered file of the service's.
+void StoreServiceDay(ChartApliElement& apli, const std::string& day) {
   sqlite3* db = *apli.GetKabukaDb()->GetDb();
   sqlite3_stmt* st = nullptr;
   ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO kabukadb VALUES ('0001', ?, 1, 1, 1, 1, 1)", -1, &st, nullptr),
             SQLITE_OK);
-  sqlite3_bind_text(st, 1, apli.GetToday().c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(st, 1, day.c_str(), -1, SQLITE_TRANSIENT);
   EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
   sqlite3_finalize(st);
+}
+
+TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
+  const std::string id = UniqueName("today");
+  Account(id, "pw");
+  WriteMarketDays(30, 5);
+  StoreServiceDay(apli, apli.GetToday());
   ASSERT_TRUE(RunDownload(30000));
   EXPECT_EQ(Comment(), kKabuPlusNothingComment);
+  EXPECT_TRUE(KabuPlusPeer::Get().Requests(id).empty());
+}
+
+// A day whose renewal could not reach the data server: every download that day lists its days
+// from the local calendar and says so, not only the one whose renewal found the server down.
+TEST_F(KabuPlusPanel, EveryDownloadOfADayTheDataServerWasMissedSaysSo) {
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  unsigned short port = 0;
+  SOCKET closed = FaultPeer::Listen(&port);
+  ASSERT_NE(closed, INVALID_SOCKET);
+  closesocket(closed);
+  WriteAll(dir.File("quillmarket.cfg"), "kabuplus_host=" + KabuPlusPeer::Get().Host() +
+                                            "\r\nkabuplus_wait_ms=0-3\r\ndata_host=127.0.0.1\r\ndata_port=" +
+                                            std::to_string(port) + "\r\ndata_user=vo\r\ndata_password=pw\r\n");
+  ASSERT_EQ(apli.ReadServerConfig(dir.path().c_str()), 1);
+  const std::string id = UniqueName("missed");
+  Account(id, "pw");
+  WriteMarketDays(30, 5);
+  StoreServiceDay(apli, apli.GetToday());
+  for (const char* run : {"first", "second"}) {
+    ASSERT_TRUE(RunDownload(30000)) << run;
+    EXPECT_EQ(Comment(), std::string(kReferenceServerMissedText) + kKabuPlusNothingComment) << run;
+  }
   EXPECT_TRUE(KabuPlusPeer::Get().Requests(id).empty());
 }
 
