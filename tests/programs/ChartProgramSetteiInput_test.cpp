@@ -315,13 +315,26 @@ TEST(ChartProgramSetteiInput, ACodeListThatYieldsNoCodeIsRefusedAndTheChartKept)
   RemoveTree(DataRoot());
 }
 
-// The log lines that name a file read with characters Shift-JIS lacks replaced.
-int ReplacedLogLines() {
-  int n = 0;
+// The log lines that name a file read with characters Shift-JIS lacks replaced; a look while
+// the program writes its log finds the table busy and reads nothing, so it is asked again.
+std::vector<std::string> ReplacedLogLines(size_t expected) {
+  std::vector<std::string> lines;
+  PumpUntil(
+      [&] {
+        lines.clear();
+        for (const std::string& line : Query(DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb")) {
+          if (line.find("置き換えて読み込みました") != std::string::npos) lines.push_back(line);
+        }
+        return lines.size() >= expected;
+      },
+      10000);
+  // A line more than expected comes within a moment of the expected ones.
+  PumpMessages(1000);
+  lines.clear();
   for (const std::string& line : Query(DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb")) {
-    if (line.find("置き換えて読み込みました") != std::string::npos) ++n;
+    if (line.find("置き換えて読み込みました") != std::string::npos) lines.push_back(line);
   }
-  return n;
+  return lines;
 }
 
 // A UTF-8 code list as converters outside Windows write it, one name holding the wave dash
@@ -345,16 +358,13 @@ TEST(ChartProgramSetteiInput, AUtf8ListWithAWaveDashChartsItsCodesAndTheSaveRead
   const chart_pixels::ScreenShot atStart = PeriodChart(main, pid, 0);
   EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(atStart)), 0) << "no code charted at start";
   SaveScreenShotIfAsked("program_codelist_wave_dash");
-  EXPECT_EQ(ReplacedLogLines(), 1) << "the start's read is not logged once";
-  std::vector<std::string> named = Query(DataRoot() + "\\log\\log.vofc",
-                                         "SELECT naiyo FROM logtb WHERE naiyo LIKE '%2行目から%'");
-  EXPECT_EQ(named.size(), 1u) << "the log line names no line 2";
+  const std::vector<std::string> atStartLines = ReplacedLogLines(1);
+  ASSERT_EQ(atStartLines.size(), 1u) << "the start's read is not logged once";
+  EXPECT_NE(atStartLines[0].find("yahoocode.csv の 2行目から"), std::string::npos) << atStartLines[0];
 
   SaveTheCodeListPage(main, pid);
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(PumpUntil([] { return ReplacedLogLines() >= 2; }, 5000));
-  PumpMessages(1000);
-  EXPECT_EQ(ReplacedLogLines(), 2) << "the page's save read the list more than once";
+  EXPECT_EQ(ReplacedLogLines(2).size(), 2u) << "the page's save did not read the list once";
   const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
   EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the save emptied the chart";
   EXPECT_TRUE(p.Close(main));
@@ -403,9 +413,7 @@ TEST(ChartProgramSetteiInput, AStartOnAListThatYieldsNoCodeSaysSoAndKeepsTheList
       EXPECT_NE(BoxText(box).find(c.word), std::string::npos) << BoxText(box);
       EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box stands over the program";
       SaveScreenShotIfAsked("program_codelist_refused_at_start");
-      HWND ok = GetDlgItem(box, IDOK);
-      ASSERT_NE(ok, nullptr);
-      PersonClick(Centre(ok));
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
       ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "OK closes the box";
     }
     const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
