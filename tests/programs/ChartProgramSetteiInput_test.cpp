@@ -400,8 +400,11 @@ TEST(ChartProgramSetteiInput, AStartOnAListThatYieldsNoCodeSaysSoAndKeepsTheList
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     WriteAll(DataRoot() + "\\others\\yahoocode.csv", c.bytes);
+    // Not brought to the front by the test: a raise of the main window under Wine's unmanaged
+    // windows would put it over the box the start has just shown, as no person's start does.
     ChartProcess p;
-    HWND main = p.StartInFront(folder.path());
+    ASSERT_TRUE(p.Start(folder.path()));
+    HWND main = p.WaitShown(60000);
     ASSERT_NE(main, nullptr);
     const DWORD pid = p.Id();
     HWND box = nullptr;
@@ -413,7 +416,9 @@ TEST(ChartProgramSetteiInput, AStartOnAListThatYieldsNoCodeSaysSoAndKeepsTheList
       EXPECT_NE(BoxText(box).find(c.word), std::string::npos) << BoxText(box);
       EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box stands over the program";
       SaveScreenShotIfAsked("program_codelist_refused_at_start");
-      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      HWND ok = GetDlgItem(box, IDOK);
+      ASSERT_NE(ok, nullptr);
+      PersonClick(Centre(ok));
       ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "OK closes the box";
     }
     const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
