@@ -35,9 +35,9 @@ void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
   app_->codeAutoFlag = codeAuto;
 }
 
-int CollectorCodeSource::ReloadCodeList() {
+int CollectorCodeSource::ReloadCodeList(const char* path) {
   CodeList fresh;
-  if (!ReadUsable(&fresh)) return 0;
+  if (!ReadUsable(path, &fresh)) return 0;
   if (updateRunning_ && updateRunning_()) {
     // The file is read again at the run's end: it may change meanwhile.
     reloadPending_ = true;
@@ -53,14 +53,17 @@ void CollectorCodeSource::ReloadIfPending() {
   if (!reloadPending_) return;
   reloadPending_ = false;
   CodeList fresh;
-  if (ReadUsable(&fresh)) ReplaceList(&fresh);
+  if (ReadUsable(app_->GetCodeListPath(), &fresh)) ReplaceList(&fresh);
 }
 
-bool CollectorCodeSource::ReadUsable(CodeList* fresh) {
+bool CollectorCodeSource::ReadUsable(const char* path, CodeList* fresh) {
   // A file that yields no code (missing, unreadable or empty) must not empty the symbol table
   // and the list the update walks: refused, as at start-up, and said so.
-  VoDecodeFault fault = {VoDecodeFault::kNone, 0};
-  if (VoFileExists(app_->GetCodeListPath()) && fresh->ReadCsv(app_->GetCodeListPath(), ',', &fault) > 0) return true;
+  VoDecodeFault fault = {VoDecodeFault::kNone, 0, 0};
+  if (VoFileExists(path) && fresh->ReadCsv(path, ',', &fault) > 0) {
+    app_->LogReplacedCharacters(path, fault.replacedLine);
+    return true;
+  }
   char text[512];
   VoCodeListRefusalText(fault, text, sizeof(text));
   MessageBoxA(app_->GetApliHWND(), text, "失敗", MB_OK | MB_ICONWARNING);

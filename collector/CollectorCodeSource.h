@@ -15,10 +15,10 @@ class CollectorCodeSource : public VoSetteiCodeSource {
   const char* GetDefaultCodeListPath() override;
   int GetCodeAuto() override;
   void SetCodeListSettings(const char* path, int codeAuto) override;
-  // Reads the list from the path in use and replaces the price database's symbol table. While
-  // an update runs, only once it has ended (ReloadIfPending), said so in a message: the run
-  // looks its codes up in the symbol table for every group it stores.
-  int ReloadCodeList() override;
+  // Reads the list at path and replaces the price database's symbol table with it. While an
+  // update runs, only once it has ended (ReloadIfPending reads the path in use again), said so
+  // in a message: the run looks its codes up in the symbol table for every group it stores.
+  int ReloadCodeList(const char* path) override;
 
   // How the source learns that an update runs (the main panel's update thread).
   void SetUpdateRunning(std::function<bool()> running) { updateRunning_ = std::move(running); }
@@ -26,8 +26,8 @@ class CollectorCodeSource : public VoSetteiCodeSource {
   void ReloadIfPending();
 
  private:
-  // Reads the file in use into fresh; false, with a message, when it yields no code.
-  bool ReadUsable(CodeList* fresh);
+  // Reads the file at path into fresh; false, with a message, when it yields no code.
+  bool ReadUsable(const char* path, CodeList* fresh);
   // The app's list and the symbol table replaced by the codes read.
   void ReplaceList(CodeList* fresh);
 

@@ -150,7 +150,8 @@ int OnCollectorWndCreate(HWND hwnd) {
   // The data server's certificate must carry the name of the configuration file, which is read
   // first: data_cert_name, else the host the collector connects to.
   VoSSLSetServerName(app->GetDataServerCertName());
-  StartCollectorEngine(app, folder, programFolder);
+  std::string codeListNotice;
+  StartCollectorEngine(app, folder, programFolder, &codeListNotice);
   // The data server's connections keep its name; the update check makes its own contexts,
   // which check the update server's name: update_cert_name, else its host.
   VoSSLSetContextServerName(app->GetTlsContext(), app->GetDataServerCertName());
@@ -164,6 +165,7 @@ int OnCollectorWndCreate(HWND hwnd) {
   wd->mainPanel->Show(hwnd, 1);
   wd->mainPanel->InitPanel();
   SetParent(wd->statusBar->GetHWND(), wd->mainPanel->GetHWND());
+  if (!codeListNotice.empty()) wd->mainPanel->SayAtStart(codeListNotice.c_str());
   VoSetHandleCount(GetAllHandleCount());
 
   wd->firstSize = 1;

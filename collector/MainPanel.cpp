@@ -270,6 +270,13 @@ int MainPanel::ClearLog() {
   return 1;
 }
 
+void MainPanel::SayAtStart(const char* text) {
+  std::string line = std::string(text) + "\r\n";
+  homePanel->GetLogPanel()->GetLogEdit()->AppendText(line.c_str());
+  SetPendingStatus(text);
+  SetStatusText();
+}
+
 void MainPanel::SetPendingStatus(const char* text) {
   VoStrCopy(pendingStatus, sizeof(pendingStatus), text ? text : "");
 }

@@ -74,6 +74,9 @@ class MainPanel : public VoPanelX {
   int ExportDayCsv();
   int ExportCodeCsv();
 
+  // What the start could not do (a code list that yielded no code), in the log pane and the
+  // status bar, where the person looks when the window opens.
+  void SayAtStart(const char* text);
   // What the update threads hand over before they post (read by the UI thread).
   void SetPendingLog(const char* text) { pendingLog = text ? text : ""; }
   void SetPendingStatus(const char* text);

@@ -22,8 +22,8 @@
 
 namespace {
 const char kCodeListKeptText[] = "これまでの銘柄の一覧をそのまま使います。";
-// The settings are written even when the list they name is refused.
-const char kCodeListKeptStatus[] = "設定は保存しました。銘柄を読み込めないため、これまでの銘柄の一覧を使います。";
+// A refused list stores nothing: the page's edits stay for the person to mend.
+const char kCodeListRefusedStatus[] = "銘柄を読み込めないため、設定は保存していません。これまでの銘柄の一覧を使います。";
 const char kExplanation[] =
     "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケット"
     "のサ"
@@ -311,17 +311,19 @@ void VoSetteiCodePanel::Update() {
   char path[MAX_PATH];
   VoStrCopy(path, sizeof(path), pathLb->GetCaption());
   int on = autoCheck->isSelect() ? 1 : 0;
+  // The list is read before anything is stored: a path whose list is refused is not kept for
+  // the next start, and the page keeps the edits for the person to mend.
+  if (source != nullptr && source->ReloadCodeList(path) == 0) {
+    ShowSetteiStatus(apliElm, kCodeListRefusedStatus);
+    return;
+  }
   VoSetteiKoumoku rows[] = {{"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}};
   bool saved = SaveSetteiKoumoku(apliElm, sqlElm, rows, 2);
-  // A settings database that cannot be written keeps the program's old settings, but the list
-  // is still read again.
+  // A settings database that cannot be written keeps the program's old settings; the list read
+  // stays in use until the program ends.
   if (saved && source) source->SetCodeListSettings(path, on);
-  // A refused list changed nothing the main panel shows, and it would be refused (and said) again.
-  const bool listTaken = source == nullptr || source->ReloadCodeList() != 0;
-  if (listTaken && listener && listener->GetHWND()) {
-    SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
-  }
-  codeTable->SetCsvPath(source ? source->GetCodeListPath() : path);
+  if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
+  codeTable->SetCsvPath(path);
   codeTable->InitPanel();
   if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
   if (!saved) {
@@ -330,7 +332,7 @@ void VoSetteiCodePanel::Update() {
   }
   pathLb->SetInitCaption(pathLb->GetCaption());
   autoCheck->SetInitSelect(on);
-  ShowSetteiStatus(apliElm, listTaken ? kVoSetteiSavedText : kCodeListKeptStatus);
+  ShowSetteiStatus(apliElm, kVoSetteiSavedText);
 }
 
 void VoCodeListRefusalText(const VoDecodeFault& fault, char* out, int size) {

@@ -22,11 +22,11 @@ class VoSetteiCodeSource {
   virtual int GetCodeAuto() = 0;
   // Takes the saved path and flag as the ones in use.
   virtual void SetCodeListSettings(const char* path, int codeAuto) = 0;
-  // Empties the program's code list and reads it again from the path in use when that file
-  // exists (the collector also replaces its symbol table with it). 0 when the file yields no
+  // Reads the list at path, once, and makes what it read the program's code list (the
+  // collector also replaces its symbol table with it). 0 when the file is missing or yields no
   // code: the list in use is kept and the source has told the person so (see
   // VoCodeListRefusalText); 1 otherwise.
-  virtual int ReloadCodeList() = 0;
+  virtual int ReloadCodeList(const char* path) = 0;
 };
 
 // The words both programs show when a code-list file yields no code and the list in use is
@@ -87,8 +87,9 @@ class VOSETTING_API VoSetteiCodePanel : public VoSetteiPanelElement {
   // The path in use and the flag into the page; the table rebuilt.
   void InitPanel() override;
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
-  // Writes "codelistcsvpath" and "codeauto_ch", reloads the program's list, tells the
-  // listener (155), rebuilds the table.
+  // Has the program read the list at the page's path; when it was taken, writes
+  // "codelistcsvpath" and "codeauto_ch", tells the listener (155) and rebuilds the table. A
+  // refused list stores nothing and keeps the page's edits.
   void Update() override;
 
   // Added virtual operation.

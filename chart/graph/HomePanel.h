@@ -308,4 +308,6 @@ class HomePanel : public VoPanelX {
   // The lines of the code's own CSV file that the load taken over could not chart, said once
   // the charts show the load.
   std::string userCsvNotice;
+  // Why the load taken over could not read the today's file, said in the status bar with it.
+  std::string todayFileNotice;
 };

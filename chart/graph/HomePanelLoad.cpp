@@ -287,6 +287,7 @@ KeisenLoadResult* HomePanel::TakeOverLoad() {
   loadedTodayBar = todayBar;
   VoStrCopy(loadedTodayDate, sizeof(loadedTodayDate), today);
   userCsvNotice = result->userCsvNotice;
+  todayFileNotice = result->todayFileNotice;
   KeisenScale scales[4];
   ReadKeisenScales(apli->GetScaleDb(), result->code, scales);
   for (int i = 0; i < 4; ++i) {
@@ -328,6 +329,10 @@ void HomePanel::OnDataNotify(int what) {
       SetChartsBusy(0);
       HideShadow();
       StartTodayKabuka(retired);
+      if (!todayFileNotice.empty()) {
+        SetStatusText(todayFileNotice.c_str());
+        todayFileNotice.clear();
+      }
       if (!userCsvNotice.empty()) {
         std::string notice;
         notice.swap(userCsvNotice);

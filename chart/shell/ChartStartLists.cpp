@@ -15,6 +15,7 @@
 #include "graph/ChartDocument.h"
 #include "lists/VoStringListX.h"
 #include "text/VoFolder.h"
+#include "text/VoPathText.h"
 #include "workspace/Bunkatsu.h"
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
@@ -22,6 +23,13 @@
 
 namespace {
 char* C(const char* text) { return const_cast<char*>(text); }
+
+// The last code list taken, in the data root: what a start falls back on.
+const char kTakenCodeListName[] = "lastcodelist.csv";
+
+bool TakenCodeListPath(ChartApliElement* apli, char* out, size_t size) {
+  return VoJoinPath(out, size, apli->GetApliFolderPath(), kTakenCodeListName);
+}
 
 const char* FieldOf(VoStringListX* row, int n) {
   VoStringXElement* cell = row->GetFirstElement();
@@ -51,6 +59,33 @@ int OnUserCsvRow(void* arg, int count, char** values, char** names) {
   return 0;
 }
 }  // namespace
+
+int ReadCodeListStart(ChartApliElement* apli, VoDecodeFault* fault) {
+  *fault = VoDecodeFault{VoDecodeFault::kNone, 0, 0};
+  const char* path = apli->GetCodeListCsvPath();
+  if (!Exists(path)) return 1;
+  CodeList* master = apli->GetMasterCodeList();
+  const int read = ReadCodeListCsv(master, path, fault);
+  apli->LogReplacedCharacters(path, fault->replacedLine);
+  if (read > 0) {
+    KeepTakenCodeList(apli);
+    return 1;
+  }
+  char note[160];
+  VoDecodeFaultNote(*fault, note, sizeof(note));
+  std::string line = std::string("銘柄コードのCSVファイル(") + path + ")から銘柄を読み込めませんでした" + note +
+                     ": 前回の銘柄の一覧を使います";
+  apli->UpdLog(&line[0]);
+  char kept[MAX_PATH];
+  if (TakenCodeListPath(apli, kept, sizeof(kept)) && Exists(kept)) ReadCodeListCsv(master, kept);
+  return 0;
+}
+
+void KeepTakenCodeList(ChartApliElement* apli) {
+  char kept[MAX_PATH];
+  // Without the copy only a later refused start loses: it then starts without codes, as before.
+  if (TakenCodeListPath(apli, kept, sizeof(kept))) WriteCodeListCsv(apli->GetMasterCodeList(), kept);
+}
 
 int ReadBunsekiStart(ChartApliElement* apli) {
   VoStringListXList lines;

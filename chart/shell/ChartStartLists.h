@@ -5,6 +5,14 @@
 #include "base/VoCompat.h"
 
 class ChartApliElement;
+struct VoDecodeFault;
+
+// The code list in use into the master list, when its file is there. A file that yields no
+// code is not taken: the last list taken is read in its place (KeepTakenCodeList), the log
+// says why, and 0 with fault tells the caller to say it where the person looks. 1 otherwise.
+int ReadCodeListStart(ChartApliElement* apli, VoDecodeFault* fault);
+// Keeps the master list just taken beside the settings, for a start whose list yields no code.
+void KeepTakenCodeList(ChartApliElement* apli);
 
 // "bunseki.csv" (UTF-8, TAB; graphmei, hyouji_bl, cr, width, sensyu, siki, sonota1..3) into
 // "bunseki.db": a graph only in the file is added; a graph in both keeps the user's name,

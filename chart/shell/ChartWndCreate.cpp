@@ -295,9 +295,7 @@ int OnChartWndCreate(HWND hwnd) {
   StartUpdateCheck(app);
   app->ConnectDataServer();
 
-  if (GetFileAttributesA(app->GetCodeListCsvPath()) != INVALID_FILE_ATTRIBUTES) {
-    ReadCodeListCsv(app->GetMasterCodeList(), app->GetCodeListCsvPath());
-  }
+  record->codeListRefused = ReadCodeListStart(app, &record->codeListFault) ? 0 : 1;
   CopyCodeList(app->GetCodeListCopy(), app->GetMasterCodeList());
   ReadBunsekiStart(app);
   CopyCodeList(app->GetCodeList(), app->GetMasterCodeList());

@@ -4,6 +4,7 @@
 // built finds none and does nothing.
 #pragma once
 #include "base/VoCompat.h"
+#include "base/VoCodePage.h"
 
 class ChartApliElement;
 class MainPanel;
@@ -38,6 +39,10 @@ struct ChartWndData {
   // The application-data folder of the collector's hand-over whose merge waits for its busy
   // marker to go; empty when none waits.
   char waitingHandOver[MAX_PATH];
+  // The start's code list yielded no code (the last list taken is in use): said once the
+  // window shows, with why.
+  int codeListRefused;
+  VoDecodeFault codeListFault;
 };
 
 // The splash progress thread ends by itself once creation has set the window count to its end;

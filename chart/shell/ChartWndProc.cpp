@@ -109,6 +109,7 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
     if (record->splash->GetHWND() != nullptr) ShowWindow(record->splash->GetHWND(), SW_HIDE);
     // Told once the window and its empty charts are on the screen, not before them.
     if (*apli->GetKabukaDb()->GetDb() == nullptr) SetTimer(hwnd, chart_cmd::kKabukaDbClosedTimer, 500, nullptr);
+    if (record->codeListRefused) SetTimer(hwnd, chart_cmd::kCodeListRefusedTimer, 500, nullptr);
   }
   return 1;
 }
@@ -128,6 +129,15 @@ void TakeWaitingHandOver(ChartWndData* record, HWND hwnd) {
 int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
   if (id == chart_cmd::kHandOverWaitTimer) {
     TakeWaitingHandOver(record, hwnd);
+    return 1;
+  }
+  if (id == chart_cmd::kCodeListRefusedTimer) {
+    KillTimer(hwnd, chart_cmd::kCodeListRefusedTimer);
+    if (record == nullptr || !record->codeListRefused) return 1;
+    record->codeListRefused = 0;
+    char text[512];
+    VoCodeListRefusalText(record->codeListFault, text, sizeof(text));
+    MessageBoxA(hwnd, text, "失敗", MB_OK | MB_ICONWARNING);
     return 1;
   }
   if (id == chart_cmd::kKabukaDbClosedTimer) {

@@ -282,9 +282,8 @@ int MainPanel::OnSysCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 int MainPanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case kCodeListReload: {
-      SetteiLoadingPopup loading(apli);
-      // A refused list left the codes and the chart as they were.
-      if (!codeSource.ReloadCodeList()) break;
+      // The page's save has read the list and taken it (ReloadCodeList): only the chart is
+      // loaded again, on its first code.
       CodeList* codes = apli->GetCodeList();
       // The first code loads on the load's thread, as every code change does: an index code's
       // mirror from the data server must not hold the window. Without a code the reload frees

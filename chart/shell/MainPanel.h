@@ -57,13 +57,14 @@ class ChartCodeSource : public VoSetteiCodeSource {
   const char* GetDefaultCodeListPath() override;
   int GetCodeAuto() override;
   void SetCodeListSettings(const char* path, int codeAuto) override;
-  // The master list read again from the path in use; the second copy and the working list
-  // become copies of it, keeping the favourite marks of the codes still listed (the document
-  // carries the others) and the user CSV registrations. A chart load still running is stopped
-  // first, since it reads the current code of the working list; no code is current after, and
-  // the charts wait for the load the caller starts (command 155 loads the first code). A file
-  // that yields no code is refused with a message box and changes nothing: 0.
-  int ReloadCodeList() override;
+  // The master list read from path, once; the second copy and the working list become copies
+  // of it, keeping the favourite marks of the codes still listed (the document carries the
+  // others) and the user CSV registrations, and the list is kept for a start whose list yields
+  // no code. A chart load still running is stopped first, since it reads the current code of
+  // the working list; no code is current after, and the charts wait for the load the caller
+  // starts (command 155 loads the first code). A file that yields no code is refused with a
+  // message box and changes nothing: 0.
+  int ReloadCodeList(const char* path) override;
 
  private:
   ChartApliElement* app_;  // not owned

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "VoSetteiPageParts.h"
 #include "base/VoShellFiles.h"
 #include "window/VoPanelControlElement.h"
 #include "graph/HomePanel.h"
@@ -24,18 +25,20 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
   app_->SetCodeAuto(codeAuto);
 }
 
-int ChartCodeSource::ReloadCodeList() {
+int ChartCodeSource::ReloadCodeList(const char* path) {
+  SetteiLoadingPopup loading(app_);
   CodeList* master = app_->GetMasterCodeList();
   // A file that yields no code (missing, unreadable, empty, or in no character code it can be
   // read in) must not empty the chart: refused before anything changes, and said so.
   CodeList fresh;
-  VoDecodeFault fault = {VoDecodeFault::kNone, 0};
-  if (!VoFileExists(app_->GetCodeListCsvPath()) || ReadCodeListCsv(&fresh, app_->GetCodeListCsvPath(), &fault) == 0) {
+  VoDecodeFault fault = {VoDecodeFault::kNone, 0, 0};
+  if (!VoFileExists(path) || ReadCodeListCsv(&fresh, path, &fault) == 0) {
     char text[512];
     VoCodeListRefusalText(fault, text, sizeof(text));
     MessageBoxA(app_->GetApliHWND(), text, "失敗", MB_OK | MB_ICONWARNING);
     return 0;
   }
+  app_->LogReplacedCharacters(path, fault.replacedLine);
   // The favourite marks live only in the working list's codes (the document keeps them): they
   // are taken over by code, as the user CSV registrations are read again from their table.
   std::vector<std::string> favourites;
@@ -49,14 +52,14 @@ int ChartCodeSource::ReloadCodeList() {
   if (home_) home_->StopReload();
   app_->ChangeCode(nullptr);
   CopyCodeList(master, &fresh);
+  KeepTakenCodeList(app_);
   CopyCodeList(app_->GetSecondCodeList(), master);
   CopyCodeList(app_->GetCodeList(), master);
   // Favourites of codes the new list lacks stay with the document for its next save.
   if (home_) home_->GetDocument()->TakeFavourites(app_->GetCodeList(), favourites);
   ReadUserCsvStart(app_);
   // The copies came without splits: the working list gets them again from the file, as at
-  // start, codes the new list adds included. Read here and nowhere else on the reload's road:
-  // the settings page's save reloads twice, and each reload starts from fresh copies.
+  // start, codes the new list adds included.
   ReadBunkatsuStart(app_);
   return 1;
 }

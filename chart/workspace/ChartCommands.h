@@ -180,6 +180,7 @@ const unsigned kNoticeSlideInTimer = 596;
 const unsigned kNoticeSlideOutTimer = 597;
 const unsigned kUpdateNoticeTimer = 536;    // the main window's wait before the update notice
 const unsigned kKabukaDbClosedTimer = 598;  // the main window's wait before saying kabuka.db did not open
+const unsigned kCodeListRefusedTimer = 595;  // the main window's wait before saying the code list yielded no code
 const unsigned kHandOverWaitTimer = 599;    // the main window's look at the collector's busy marker
 const unsigned kSideInTimer = 32903;        // the side dialog sliding in
 const unsigned kSideOutTimer = 32904;       // and out

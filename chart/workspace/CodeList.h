@@ -63,6 +63,9 @@ struct VoDecodeFault;
 // 0 also for a file that cannot be read, or reads as neither code (fault, when not null, then
 // tells why and on which line).
 int ReadCodeListCsv(CodeList* list, const char* path, VoDecodeFault* fault = nullptr);
+// Writes the list as ReadCodeListCsv reads it back (code, name, sector, market, ticker; UTF-8),
+// replacing the file at path only once every byte is written. false when it cannot be written.
+bool WriteCodeListCsv(CodeList* list, const char* path);
 // The same from rows already read: a row without all of its first four fields is skipped;
 // the ticker is the fifth field when it is not empty, else the code with its market's suffix.
 int AddCodeListRows(CodeList* list, VoStringListXList* rows);

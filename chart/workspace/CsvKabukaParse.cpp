@@ -59,11 +59,15 @@ bool ReadFileBytes(const char* path, std::string* bytes) {
   return true;
 }
 
-// The file's bytes as Shift-JIS text, by the chosen character code; a refusal in the import's
-// words, with its line.
+// The file's bytes as Shift-JIS text, by the chosen character code (none: the file's own); a
+// refusal in the import's words, with its line. A character Shift-JIS lacks is no refusal:
+// error->replacedLine names its line.
 bool DecodeToSjis(const std::string& bytes, const char* encoding, std::string* text, CsvKabukaError* error) {
-  VoDecodeFault fault;
-  if (VoDecodeText(bytes, encoding, text, &fault)) return true;
+  VoDecodeFault fault = {VoDecodeFault::kNone, 0, 0};
+  const bool read = encoding[0] == '\0' ? VoDecodeUnnamedText(bytes, text, &fault)
+                                        : VoDecodeText(bytes, encoding, text, &fault);
+  error->replacedLine = fault.replacedLine;
+  if (read) return true;
   error->line = fault.line;
   if (fault.kind == VoDecodeFault::kUnknownCode) {
     error->reason = std::string("文字コード「") + encoding + "」は読めません";
@@ -205,6 +209,7 @@ int ReadCsvKabukaFile(const char* path, const CsvKabukaLayout& layout,
   if (error == nullptr) error = &ignored;
   error->line = 0;
   error->reason.clear();
+  error->replacedLine = 0;
   std::string bytes;
   if (!ReadFileBytes(path, &bytes)) {
     error->reason = "ファイルを開けません";

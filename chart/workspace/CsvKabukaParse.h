@@ -30,7 +30,7 @@ struct CsvKabukaLayout {
   int columns[kKabukaFields];  // 1-based column of each field, 0 for none
   char titles[kKabukaFields][kTextSize];
   int firstLine;             // 1 to 3
-  char encoding[32];         // "UTF-16", "UTF-8" or "Shift-JIS"
+  char encoding[32];         // "UTF-16", "UTF-8", "Shift-JIS", or "" for none: the file's own (VoDecodeUnnamedText)
   char zeroText[kTextSize];  // a cell holding it reads as "0" (when not empty)
 };
 
@@ -53,6 +53,9 @@ struct CsvKabukaRow {
 struct CsvKabukaError {
   int line;  // 0 when no line is to blame (the file cannot be opened)
   std::string reason;
+  // Not a refusal: the first line of a file that was read where a character Shift-JIS lacks
+  // became its nearest form or the substitute (VoDecodeFault::replacedLine); 0 for none.
+  int replacedLine = 0;
 };
 
 // The date cell as "yyyy-mm-dd": 2024/1/5, 2024年1月5日, 2024―01―05, 2024-1-5 and 20240105
@@ -67,7 +70,8 @@ const char* CsvKabukaEncodingByMark(const char* path);
 // Reads the file and calls sink with each data line, in order; a sink returning false stops the
 // walk. A blank line gives no row. Returns 1 when the file was read to its end (or the sink
 // stopped it), 0 when it cannot be opened or holds bytes the chosen character code cannot
-// read (error tells the line). An empty file gives no rows and 1.
+// read (error tells the line). An empty file gives no rows and 1. A character Shift-JIS lacks
+// does not refuse the file: it is replaced, and error->replacedLine tells the first line.
 int ReadCsvKabukaFile(const char* path, const CsvKabukaLayout& layout,
                       const std::function<bool(const CsvKabukaRow&)>& sink, CsvKabukaError* error);
 

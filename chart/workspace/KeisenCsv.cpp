@@ -5,6 +5,8 @@
 #include "workspace/KeisenCsv.h"
 #include "base/VoSjis.h"
 #include "data/files/VoCsvFile.h"
+#include "data/files/VoFileBytes.h"
+#include "base/VoCodePage.h"
 #include "lists/VoFileListX.h"
 #include "lists/VoFileListXElement.h"
 #include "text/VoFolder.h"
@@ -52,7 +54,7 @@ const size_t kNoticeLines = 10;
 
 }  // namespace
 
-int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaError>* problems) {
+int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaError>* problems, int* replacedLine) {
   CsvKabukaLayout layout;
   const int columns[kKabukaFields] = {0, 1, 2, 3, 4, 5, 6};
   PlainCsvKabukaLayout(columns, path, &layout);
@@ -85,6 +87,7 @@ int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaE
       },
       &fileError);
   if (!read) problems->push_back(fileError);
+  if (replacedLine != nullptr) *replacedLine = fileError.replacedLine;
   std::stable_sort(days.begin(), days.end(), [](const UserCsvDay& a, const UserCsvDay& b) { return a.date < b.date; });
   // Newest first, as the price table gives the bars; a day given twice keeps its first line.
   bars->SetCursor(bars->GetLast());
@@ -156,6 +159,19 @@ int ReadCodeListCsv(CodeList* list, const char* path, VoDecodeFault* fault) {
   VoStringListXList rows;
   if (ReadCsvFileInfoOwnCode(&rows, path, ',', fault) != 1) return 0;
   return AddCodeListRows(list, &rows);
+}
+
+bool WriteCodeListCsv(CodeList* list, const char* path) {
+  std::string text;
+  for (VoListXElement* e = list->GetFirstElement(); e != nullptr; e = e->GetNextElement()) {
+    CodeElm* code = static_cast<CodeElm*>(e);
+    const char* fields[] = {code->GetCode(), code->GetName(), code->GetSector(), code->GetMarket(), code->GetTicker()};
+    for (const char* field : fields) text += std::string(field) + ",";
+    text.back() = '\r';
+    text += '\n';
+  }
+  DWORD error = 0;
+  return VoReplaceFileBytes(path, VoSjisToUtf8(text.c_str()), FILE_SHARE_READ, &error);
 }
 
 namespace {

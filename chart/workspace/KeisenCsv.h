@@ -25,8 +25,10 @@ void ReadKabukaCsvFile(KeisenList* bars, const char* folder);
 // in either date order. A price that is empty, "-" or 0 leaves that price of the day without
 // a value (a day without trades). A line that cannot be read, or repeats a day, becomes no bar
 // and is listed in problems (line 0: the file itself). Appends the bars newest first and
-// returns their number.
-int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaError>* problems);
+// returns their number. replacedLine (when not null): the first line where a character
+// Shift-JIS lacks was replaced, or 0.
+int ReadUserKabukaCsv(KeisenList* bars, const char* path, std::vector<CsvKabukaError>* problems,
+                      int* replacedLine = nullptr);
 
 // The message naming the lines of a user price file that gave no bar; "" for none.
 std::string UserKabukaCsvNotice(const char* path, const std::vector<CsvKabukaError>& problems);

@@ -35,7 +35,9 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
     VoStrCopy(path, sizeof(path), code->GetUserCsvPath());
     if (path[0] != '\0' && isliveFile(path)) {
       std::vector<CsvKabukaError> problems;
-      ReadUserKabukaCsv(daily, path, &problems);
+      int replacedLine = 0;
+      ReadUserKabukaCsv(daily, path, &problems, &replacedLine);
+      apli->LogReplacedCharacters(path, replacedLine);
       result->userCsvNotice = UserKabukaCsvNotice(path, problems);
       result->userCsvEnabled = 1;
     }
@@ -59,6 +61,14 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
   // A registration or restore may have the connection closed or be writing: wait for it.
   KabukaDbReadLock gate(apli->GetKabukaDbGate());
   ReadKabukaDb(daily, apli->GetKabukaDb(), code->GetCode());
+}
+
+// The status bar's words for a today's file that exists but cannot be read; "" when it was read.
+std::string TodayFileNotice(const CsvKabukaError& error) {
+  if (error.reason.empty()) return std::string();
+  std::string text = "当日データのファイルを読み込めません（";
+  if (error.line > 0) text += std::to_string(error.line) + "行目: ";
+  return text + error.reason + "）";
 }
 
 }  // namespace
@@ -122,7 +132,10 @@ int BuildKeisenLoad(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* res
   result->todayFileEnabled = apli->GetTodayFileOn();
   if (result->todayFileEnabled) {
     TodayDataList rows;
-    ReadTodayDataFile(&rows, code->GetCode(), apli->GetTodayFilePath(), cancelled);
+    CsvKabukaError todayError;
+    ReadTodayDataFile(&rows, code->GetCode(), apli->GetTodayFilePath(), cancelled, &todayError);
+    apli->LogReplacedCharacters(apli->GetTodayFilePath(), todayError.replacedLine);
+    result->todayFileNotice = TodayFileNotice(todayError);
     ApplyTodayRows(p[kPeriodDaily].bars, &rows, code->GetCode());
   }
   if (cancelled()) return 0;

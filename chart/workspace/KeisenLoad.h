@@ -44,6 +44,7 @@ class KeisenLoadResult {
   char marketdayFilePath[260];  // empty when the file was missing
   char code[24];
   std::string userCsvNotice;  // the lines of the code's own CSV file that gave no bar; "" for none
+  std::string todayFileNotice;  // why the today's file could not be read; "" when it was, or is not there
 };
 
 // The free blocks of the pools a load's elements come from (bars, line values, window entries)

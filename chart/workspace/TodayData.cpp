@@ -148,20 +148,25 @@ int ReadTodayWorkbook(TodayDataList* list, const char* code, const char* path, c
 
 }  // namespace
 
-int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path, const std::function<bool()>& cancelled) {
+int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path, const std::function<bool()>& cancelled,
+                      CsvKabukaError* csvError) {
+  CsvKabukaError ignored;
+  if (csvError == nullptr) csvError = &ignored;
+  *csvError = CsvKabukaError{0, std::string()};
   if (code == nullptr || code[0] == '\0') return 0;
   list->Empty();
   if (path == nullptr) return 0;
   // ".xls" also finds ".xlsx" and ".xlsm".
   if (strstr(path, ".xls") != nullptr) return ReadTodayWorkbook(list, code, path, cancelled);
   if (strstr(path, ".csv") == nullptr) return 0;
-  // Cells as the registration of a price file reads them: quoted cells, thousands separators
-  // and a byte-order mark's code.
+  // Cells as the registration of a price file reads them: quoted cells, thousands separators.
+  // No code is chosen for the file: it is read in its own, as a spreadsheet or a script saved it.
   CsvKabukaLayout layout;
   const int columns[kKabukaFields] = {2, 1, 3, 4, 5, 6, 7};  // code, date, open, high, low, close, volume
   PlainCsvKabukaLayout(columns, path, &layout);
+  layout.encoding[0] = '\0';
   int taken = 0;
-  ReadCsvKabukaFile(
+  const int read = ReadCsvKabukaFile(
       path, layout,
       [&](const CsvKabukaRow& row) {
         if (cancelled && cancelled()) return false;
@@ -175,7 +180,9 @@ int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path, c
         ++taken;
         return true;
       },
-      nullptr);
+      csvError);
+  // A file that is not there is no file to read, and is not said.
+  if (read || GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) csvError->reason.clear();
   return taken;
 }
 

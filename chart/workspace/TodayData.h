@@ -7,6 +7,8 @@
 
 #include <functional>
 
+struct CsvKabukaError;
+
 class TodayDataElm : public VoListXElement {
  public:
   TodayDataElm();
@@ -48,15 +50,19 @@ class TodayDataList : public VoListX {
 // Refills the list with the code's rows of a today's-data file: a workbook (".xlsx", ".xlsm",
 // ".xls", read through the spreadsheet application: columns A to G of sheet 1 from row 1 until
 // column A is empty; a date number there is its day) or a ".csv" file (',', cells as a price
-// file's registration reads them: quoted cells, "2,600", Shift-JIS or the code of its
-// byte-order mark): date, code, open, high, low, close, volume. Dates are read as the price
+// file's registration reads them: quoted cells, "2,600"; in its own character code, as the
+// code lists are: UTF-8 when it reads as UTF-8, else Shift-JIS, UTF-16 by its byte-order
+// mark): date, code, open, high, low, close, volume. Dates are read as the price
 // files' (2026/1/5 is 2026-01-05); a missing, empty, 0 or unreadable price cell leaves its
 // price without a value. Without a code the list is left as it is; a missing file, a workbook
 // that cannot be read or another kind of path leaves it empty. Runs on the load thread: no
 // message is ever shown, the application is always closed and quit, and cancelled() is asked
-// between rows. Returns the number of rows taken.
+// between rows. Returns the number of rows taken. csvError (when not null) tells why a CSV file
+// that exists could not be read (reason empty when it was) and the first line where a
+// character Shift-JIS lacks was replaced.
 int ReadTodayDataFile(TodayDataList* list, const char* code, const char* path,
-                      const std::function<bool()>& cancelled = std::function<bool()>());
+                      const std::function<bool()>& cancelled = std::function<bool()>(),
+                      CsvKabukaError* csvError = nullptr);
 // For each row of the code: the daily bar of its date, when it has no open price, takes the
 // row's four prices and volume. Returns the number of bars filled.
 int ApplyTodayRows(KeisenList* daily, TodayDataList* rows, const char* code);

@@ -114,7 +114,8 @@ ReferenceRenewal RenewReferenceFiles(CollectorApliElement* app, const std::strin
   return renewal;
 }
 
-bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder) {
+bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder,
+                          std::string* codeListNotice) {
   app->SetApliFolderPath(appFolder);
   CreateFolder(app->GetApliFolderPath());
   CreateFolder(app->GetDataFolder());
@@ -153,19 +154,28 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, cons
   if (VoFileExists(app->GetCodeListPath())) {
     app->GetCodeList()->Empty();
     // A file that yields no code (unreadable, empty, or in no character code it can be read
-    // in) must not wipe the symbol table: refused as the page's reload refuses it, and said in
-    // the log, where the start tells what it could not do.
-    VoDecodeFault fault = {VoDecodeFault::kNone, 0};
+    // in) must not wipe the symbol table: refused as the page's reload refuses it, and the list
+    // last taken, which the symbol table holds, is the one the runs fetch. Said in the log, and
+    // to the caller for the pane and the status bar.
+    VoDecodeFault fault = {VoDecodeFault::kNone, 0, 0};
     if (app->GetCodeList()->ReadCsv(app->GetCodeListPath(), ',', &fault) == 0) {
       char note[160];
       VoDecodeFaultNote(fault, note, sizeof(note));
       char line[600];
-      snprintf(line, sizeof(line), "銘柄コードのCSVファイル(%s)から銘柄を読み込めませんでした%s: 銘柄の一覧は空です",
+      snprintf(line, sizeof(line), "銘柄コードのCSVファイル(%s)から銘柄を読み込めませんでした%s: 前回の銘柄の一覧を使います",
                app->GetCodeListPath(), note);
       app->UpdLog(line);
-    } else if (db) {
-      std::lock_guard<std::mutex> guard(app->GetKabukaLock());
-      ImportStockInfo(db, app->GetCodeList());
+      if (codeListNotice != nullptr) *codeListNotice = line;
+      if (db) {
+        std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+        ReadStockInfo(db, app->GetCodeList());
+      }
+    } else {
+      app->LogReplacedCharacters(app->GetCodeListPath(), fault.replacedLine);
+      if (db) {
+        std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+        ImportStockInfo(db, app->GetCodeList());
+      }
     }
   }
   bool started = StartPipeServer(app);

@@ -17,7 +17,11 @@ class CollectorApliElement;
 // the start goes on without them. false when the pipe server could not start.
 // seedFolder (may be null): the program's own folder, whose "tmp" seed folder is consumed
 // before the price database opens (SeedFromFolder). The temporary folder starts empty.
-bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder = nullptr);
+// A code list that yields no code is not taken: the symbol table keeps the list last taken,
+// which becomes the code list, and codeListNotice (when not null) gets the log's words for the
+// caller to show.
+bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder = nullptr,
+                          std::string* codeListNotice = nullptr);
 
 // When seedFolder holds a folder "tmp": its "kabukadb" is copied into the data folder and its
 // "marketday" into the application folder (each only when present), and "tmp" is deleted, so

@@ -117,6 +117,28 @@ int ImportStockInfo(sqlite3* db, CodeList* codes) {
   return 0;
 }
 
+int ReadStockInfo(sqlite3* db, CodeList* codes) {
+  VoSqlStatement statement;
+  if (sqlite3_prepare_v2(db, "SELECT code,name,sector,market,yahoo_symbol FROM stockinfo ORDER BY rowid;", -1,
+                         statement.Out(), nullptr) != SQLITE_OK) {
+    return 0;
+  }
+  int added = 0;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    std::string texts[5];
+    for (int n = 0; n < 5; ++n) {
+      const unsigned char* text = sqlite3_column_text(statement, n);
+      texts[n] = text ? VoUtf8ToSjis(reinterpret_cast<const char*>(text)) : std::string();
+    }
+    // The table was written from a list: a code or symbol that does not fit was never in it.
+    if (texts[0].size() >= CodeElm::kCodeSize || texts[4].size() >= CodeElm::kSymbolSize) continue;
+    codes->CreateElm()->SetTexts(texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str(),
+                                 texts[4].c_str());
+    ++added;
+  }
+  return added;
+}
+
 int ImportSplitCsv(sqlite3* db, const char* path) {
   FILE* file = OpenForImport(path);
   if (!file) return 1;

@@ -19,6 +19,9 @@ int ImportMarketDayCsv(sqlite3* db, const char* table, const char* path);
 // Replaces stockinfo with the code list, in list order; a row that breaks the key (a repeated
 // code) is skipped. 0, or 1.
 int ImportStockInfo(sqlite3* db, CodeList* codes);
+// Appends stockinfo's rows to codes in the order they were imported, for a start whose code
+// list yields no code. The number appended; 0 also when the table cannot be read.
+int ReadStockInfo(sqlite3* db, CodeList* codes);
 // "date,code,ratio" lines into splitdb. 0, or 1.
 int ImportSplitCsv(sqlite3* db, const char* path);
 

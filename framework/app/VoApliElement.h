@@ -48,6 +48,9 @@ class VOFC_API VoApliElement {
   void CreateLogDb();
   void UpdLog(char* text);
   void WriteLogTxt();
+  // One line for a file read with characters Shift-JIS lacks replaced from replacedLine on
+  // (VoDecodeReplacedNote); nothing for line 0.
+  void LogReplacedCharacters(const char* path, int replacedLine);
 
   COLORREF GetDlgCr() { return DlgCr; }
   void SetDlgCr(COLORREF c) { DlgCr = c; }

@@ -4,6 +4,7 @@
 // object's log lock. Messages are cut so that every row fits the dump's line buffer whole.
 #include "base/VoCompat.h"
 #include "app/VoApliElement.h"
+#include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "data/files/VoFileBytes.h"
 #include "data/sql/SQLList.h"
@@ -72,6 +73,13 @@ void VoApliElement::UpdLog(char* text) {
   // No box for a failed row: this runs on worker threads as well.
   ExecSqlElm2(db, kInsertSql, list, 0);
   list->InitSqlList();
+}
+
+void VoApliElement::LogReplacedCharacters(const char* path, int replacedLine) {
+  if (replacedLine <= 0) return;
+  std::vector<char> note(kMaxMessage + 1);
+  VoDecodeReplacedNote(path, replacedLine, note.data(), (int)note.size());
+  UpdLog(note.data());
 }
 
 void VoApliElement::WriteLogTxt() {

@@ -9,6 +9,7 @@
 #include <stdio.h>
 #include <string.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,38 +141,97 @@ size_t FirstBadUtf8(const std::string& s) {
   return std::string::npos;
 }
 
-// UTF-16 to the thread's code page. Lenient (fault null): a missing character becomes the
-// substitute. Strict: a character the code page lacks refuses the text, with its line.
-bool WideToAnsi(const std::wstring& wide, std::string* out, VoDecodeFault* fault) {
-  out->clear();
-  if (wide.empty()) return true;
-  const DWORD flags = fault ? WC_NO_BEST_FIT_CHARS : 0;
-  BOOL usedDefault = FALSE;
-  int n = WideCharToMultiByte(CP_THREAD_ACP, flags, wide.data(), (int)wide.size(), nullptr, 0, nullptr,
-                              fault ? &usedDefault : nullptr);
-  if (n > 0 && !usedDefault) {
-    out->resize(n);
-    return WideCharToMultiByte(CP_THREAD_ACP, flags, wide.data(), (int)wide.size(), &(*out)[0], n, nullptr, nullptr) ==
-           n;
+// Characters that converters outside Windows write where Windows' Shift-JIS has a character of
+// its own (the JIS mapping against code page 932's): Windows' conversion takes them by best
+// fit, Wine's knows none of them, so they are taken here, the same under both.
+struct NearestForm {
+  wchar_t from;
+  wchar_t to;
+};
+const NearestForm kNearestForms[] = {
+    {0x301C, 0xFF5E},  // wave dash: fullwidth tilde
+    {0x2016, 0x2225},  // double vertical line: parallel to
+    {0x2212, 0xFF0D},  // minus sign: fullwidth hyphen-minus
+    {0x2014, 0x2015},  // em dash: horizontal bar
+    {0x00A2, 0xFFE0},  // cent sign
+    {0x00A3, 0xFFE1},  // pound sign
+    {0x00AC, 0xFFE2},  // not sign
+    {0x00A6, 0xFFE4},  // broken bar
+};
+
+// Takes the nearest forms above in place, and a surrogate pair (no Shift-JIS character lies
+// outside the BMP) as one U+FFFD, which the conversion gives the substitute once instead of
+// twice. The offset of the first character changed, or npos.
+size_t TakeNearestForms(std::wstring* wide) {
+  std::wstring& w = *wide;
+  size_t first = std::wstring::npos;
+  size_t out = 0;
+  for (size_t i = 0; i < w.size(); ++i) {
+    wchar_t c = w[i];
+    bool changed = false;
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < w.size() && w[i + 1] >= 0xDC00 && w[i + 1] <= 0xDFFF) {
+      c = 0xFFFD;
+      ++i;
+      changed = true;
+    } else {
+      for (const NearestForm& f : kNearestForms) {
+        if (c != f.from) continue;
+        c = f.to;
+        changed = true;
+        break;
+      }
+    }
+    if (changed && first == std::wstring::npos) first = out;
+    w[out++] = c;
   }
-  if (!fault) return false;
-  // Only a refused text pays for finding its line.
+  w.resize(out);
+  return first;
+}
+
+// The line (from 1) of the first character the conversion could not give exactly (best fit or
+// the substitute), or of the offset nearest where a nearest form was taken, whichever comes
+// first; 0 when neither happened.
+int FirstReplacedLine(const std::wstring& wide, size_t nearest) {
+  int nearestLine = 0;
+  if (nearest != std::wstring::npos) {
+    nearestLine = 1;
+    for (size_t i = 0; i < nearest; ++i) nearestLine += wide[i] == L'\n' ? 1 : 0;
+  }
+  const DWORD exact = WC_NO_BEST_FIT_CHARS;
+  BOOL used = FALSE;
+  WideCharToMultiByte(CP_THREAD_ACP, exact, wide.data(), (int)wide.size(), nullptr, 0, nullptr, &used);
+  if (!used) return nearestLine;
+  // Only a text the conversion could not give exactly pays for finding its line.
   int line = 1;
-  size_t start = 0;
-  while (start <= wide.size()) {
+  for (size_t start = 0; start <= wide.size() && (nearestLine == 0 || line < nearestLine);) {
     size_t end = wide.find(L'\n', start);
     if (end == std::wstring::npos) end = wide.size();
-    BOOL used = FALSE;
+    BOOL inLine = FALSE;
     if (end > start) {
-      WideCharToMultiByte(CP_THREAD_ACP, flags, wide.data() + start, (int)(end - start), nullptr, 0, nullptr, &used);
+      WideCharToMultiByte(CP_THREAD_ACP, exact, wide.data() + start, (int)(end - start), nullptr, 0, nullptr,
+                          &inLine);
     }
-    if (used) break;
+    if (inLine) return line;
     ++line;
     start = end + 1;
   }
-  fault->kind = VoDecodeFault::kNotInSjis;
-  fault->line = line;
-  return false;
+  return nearestLine;
+}
+
+// UTF-16 to the thread's code page, characters it lacks replaced (see VoDecodeText); the first
+// line of a replacement goes to the fault when there is one.
+bool WideToAnsi(std::wstring wide, std::string* out, VoDecodeFault* fault) {
+  out->clear();
+  if (wide.empty()) return true;
+  const size_t nearest = TakeNearestForms(&wide);
+  int n = WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), (int)wide.size(), nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return false;
+  out->resize(n);
+  if (WideCharToMultiByte(CP_THREAD_ACP, 0, wide.data(), (int)wide.size(), &(*out)[0], n, nullptr, nullptr) != n) {
+    return false;
+  }
+  if (fault) fault->replacedLine = FirstReplacedLine(wide, nearest);
+  return true;
 }
 
 bool RefuseWith(VoDecodeFault* fault, VoDecodeFault::Kind kind, int line) {
@@ -183,7 +243,7 @@ bool RefuseWith(VoDecodeFault* fault, VoDecodeFault::Kind kind, int line) {
 }  // namespace
 
 bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* text, VoDecodeFault* fault) {
-  if (fault) *fault = VoDecodeFault{VoDecodeFault::kNone, 0};
+  if (fault) *fault = VoDecodeFault{VoDecodeFault::kNone, 0, 0};
   text->clear();
   if (strcmp(encoding, "UTF-16") == 0) {
     size_t from = 0;
@@ -202,7 +262,7 @@ bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* t
       unsigned char b = (unsigned char)bytes[from + 2 * i + 1];
       wide[i] = bigEndian ? (wchar_t)((a << 8) | b) : (wchar_t)((b << 8) | a);
     }
-    return WideToAnsi(wide, text, fault);
+    return WideToAnsi(std::move(wide), text, fault);
   }
   if (strcmp(encoding, "UTF-8") == 0) {
     size_t from = 0;
@@ -224,7 +284,7 @@ bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* t
         return false;
       }
     }
-    return WideToAnsi(wide, text, fault);
+    return WideToAnsi(std::move(wide), text, fault);
   }
   if (strcmp(encoding, "Shift-JIS") == 0) {
     if (fault) {
@@ -266,8 +326,6 @@ const char* VoDecodeFaultReason(VoDecodeFault::Kind kind) {
       return "UTF-8として読めない文字があります";
     case VoDecodeFault::kBadSjis:
       return "Shift-JISとして読めない文字があります";
-    case VoDecodeFault::kNotInSjis:
-      return "Shift-JISで表せない文字があります";
     default:
       return "";
   }
@@ -281,6 +339,15 @@ void VoDecodeFaultNote(const VoDecodeFault& fault, char* out, int size) {
   char note[160];
   snprintf(note, sizeof(note), "（%d行目: %s）", fault.line, reason);
   VoStrCopy(out, size, note);
+}
+
+void VoDecodeReplacedNote(const char* path, int replacedLine, char* out, int size) {
+  if (size <= 0) return;
+  out[0] = '\0';
+  if (replacedLine <= 0) return;
+  std::string note = std::string(path ? path : "") + " の " + std::to_string(replacedLine) +
+                     "行目から、Shift-JISで表せない文字を近い文字か「?」に置き換えて読み込みました";
+  VoStrCopy(out, size, note.c_str());
 }
 
 void ConvUTFtoSJIS(char* utf8, char* out) { Convert(CP_UTF8, CP_ACP, utf8, out, INT_MAX); }

@@ -14,10 +14,12 @@ struct VoDecodeFault {
     kOddUtf16,     // UTF-16 bytes of an odd count
     kBadUtf8,      // a byte that starts no well-formed UTF-8 sequence
     kBadSjis,      // a byte Shift-JIS cannot read
-    kNotInSjis,    // a character Shift-JIS lacks
   };
   Kind kind;
   int line;  // the line (from 1) holding the fault; 0 when no line is to blame
+  // Not a refusal: the first line (from 1) of a text that was read where a character Shift-JIS
+  // lacks became its nearest Shift-JIS form or the substitute; 0 when none did.
+  int replacedLine;
 };
 
 // UTF-8 to Shift-JIS. The two-argument form trusts the caller's buffer to hold the whole
@@ -36,9 +38,12 @@ VOFC_API std::string VoUtf8ToSjis(const char* utf8);
 
 // A file's bytes in the named character code as Shift-JIS text: "UTF-16" (with either
 // byte-order mark, little-endian without one), "UTF-8" (with or without its mark) or
-// "Shift-JIS" (taken as it is). Without a fault the decode is lenient: an odd last UTF-16 byte
-// is dropped, a character the code cannot read or Shift-JIS lacks becomes the code page's
-// substitute, an unknown name gives an empty text, and false means only that a conversion
+// "Shift-JIS" (taken as it is). A character Shift-JIS lacks (the wave dash and the minus as
+// converters outside Windows write them, a character outside the BMP) becomes its nearest
+// Shift-JIS form where Windows has one (〜 as ～, − as －), else the code page's substitute;
+// with a fault, replacedLine names the first line where that happened. Without a fault the
+// decode is lenient: an odd last UTF-16 byte is dropped, a byte the code cannot read becomes
+// the substitute, an unknown name gives an empty text, and false means only that a conversion
 // failed. With a fault each of those refuses the text: false with the fault's kind and line.
 VOFC_API bool VoDecodeText(const std::string& bytes, const char* encoding, std::string* text, VoDecodeFault* fault);
 
@@ -54,6 +59,10 @@ VOFC_API const char* VoDecodeFaultReason(VoDecodeFault::Kind kind);
 // The fault for a message after what was refused: "（3行目: UTF-8として読めない文字があります）",
 // or "" when no line is to blame. out gets at most size bytes.
 VOFC_API void VoDecodeFaultNote(const VoDecodeFault& fault, char* out, int size);
+// The log line for a file that was read with characters Shift-JIS lacks replaced, naming the
+// file and the first such line (VoDecodeFault::replacedLine); "" for line 0. out gets at most
+// size bytes.
+VOFC_API void VoDecodeReplacedNote(const char* path, int replacedLine, char* out, int size);
 
 // A zero-ended UTF-16 text, passed as bytes, to Shift-JIS.
 VOFC_API void ConvUTF16toSJIS(char* utf16, char* out);

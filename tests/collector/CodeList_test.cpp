@@ -136,11 +136,48 @@ TEST(CodeListReadCsv, ReadsTheFileInItsOwnCodeOrRefusesItNamingTheLine) {
     std::string path = dir.File("codes.csv");
     WriteTextFile(path, c.bytes);
     CodeList list;
-    VoDecodeFault fault = {VoDecodeFault::kNotInSjis, -1};
+    VoDecodeFault fault = {VoDecodeFault::kUnknownCode, -1, -1};
     EXPECT_EQ(list.ReadCsv(path.c_str(), ',', &fault), (int)c.codes.size());
     EXPECT_EQ(Describe(&list), c.codes);
     EXPECT_EQ(fault.kind, c.fault);
     EXPECT_EQ(fault.line, c.line);
+  }
+}
+
+// A UTF-8 list as converters outside Windows write it: a character Shift-JIS lacks in one name
+// (the wave dash and the minus as they write them, a character outside the BMP) becomes its
+// nearest Shift-JIS form (～, －) or the substitute, every code is read, and the fault names the
+// line for the log instead of refusing the file.
+TEST(CodeListReadCsv, AUtf8ListWithACharacterShiftJisLacksIsReadWithItReplaced) {
+  const struct {
+    const char* id;
+    std::string bytes;
+    const char* code;
+    const char* name;
+    int line;
+  } cases[] = {
+      {"wave_dash", Utf8("1301,極洋,水産・農林業,東証\r\n1332,ニッスイ") + "\xE3\x80\x9C" +
+                        Utf8(",水産・農林業,東証\r\n1333,マルハ,水産・農林業,東証\r\n"),
+       "1332", "ニッスイ～", 2},
+      {"minus", Utf8("1301,極洋,水産・農林業,東証\r\n1332,ニッスイ,水産・農林業,東証\r\n1333,マルハ") + "\xE2\x88\x92" +
+                    Utf8(",水産・農林業,東証\r\n"),
+       "1333", "マルハ－", 3},
+      {"outside_the_bmp", Utf8("1301,") + "\xF0\xA0\xAE\xB7" +
+                              Utf8("野家,小売業,東証\r\n1332,ニッスイ,水産・農林業,東証\r\n1333,マルハ,水産・農林業,東証\r\n"),
+       "1301", "?野家", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("codelistreplaced");
+    std::string path = dir.File("codes.csv");
+    WriteTextFile(path, c.bytes);
+    CodeList list;
+    VoDecodeFault fault = {VoDecodeFault::kUnknownCode, -1, -1};
+    EXPECT_EQ(list.ReadCsv(path.c_str(), ',', &fault), 3);
+    ASSERT_NE(list.FindCode(c.code), nullptr);
+    EXPECT_STREQ(list.FindCode(c.code)->GetName(), c.name);
+    EXPECT_EQ(fault.kind, VoDecodeFault::kNone);
+    EXPECT_EQ(fault.replacedLine, c.line);
   }
 }
 

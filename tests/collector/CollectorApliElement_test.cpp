@@ -5,6 +5,7 @@
 
 #include "CollectorTestSupport.h"
 #include "base/VoSjis.h"
+#include "engine/CodeList.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorEngine.h"
 #include "engine/CollectorSettings.h"
@@ -87,8 +88,14 @@ TEST(CollectorStart, ReadsTheCodeListIntoTheSymbolTableAndKeepsItWhenTheFileYiel
   }
   WriteTextFile(dir.File("others\\yahoocode.csv"), "");
   CollectorApliElement app;
-  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
-  EXPECT_EQ(app.GetCodeList()->GetCount(), 0);
+  std::string notice;
+  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str(), nullptr, &notice));
+  // The list the runs fetch is the one the symbol table keeps, in its order, and the caller
+  // has the words to show.
+  ASSERT_EQ(app.GetCodeList()->GetCount(), 2);
+  EXPECT_STREQ(static_cast<CodeElm*>(app.GetCodeList()->GetFirstElement())->GetCode(), "7203");
+  EXPECT_STREQ(static_cast<CodeElm*>(app.GetCodeList()->GetFirstElement())->GetSymbol(), "7203.T");
+  EXPECT_NE(notice.find("読み込めませんでした"), std::string::npos) << notice;
   EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT count(*) FROM stockinfo"),
             std::vector<std::string>{"2"});
   EXPECT_TRUE(StopCollectorEngine(&app));

@@ -123,7 +123,7 @@ TEST(CollectorCodeSource, TheListTakenIsTheOneChecked) {
     WriteTextFile(listPath, "");
     return false;
   });
-  EXPECT_EQ(source.ReloadCodeList(), 1);
+  EXPECT_EQ(source.ReloadCodeList(listPath.c_str()), 1);
   ASSERT_TRUE(asked) << "the source no longer asks whether an update runs";
   EXPECT_EQ(ListedCodes(app.GetCodeList()), Codes(2001, 3));
   EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT code FROM stockinfo ORDER BY code"),

@@ -315,6 +315,120 @@ TEST(ChartProgramSetteiInput, ACodeListThatYieldsNoCodeIsRefusedAndTheChartKept)
   RemoveTree(DataRoot());
 }
 
+// The log lines that name a file read with characters Shift-JIS lacks replaced; a look while
+// the program writes its log finds the table busy and reads nothing, so it is asked again.
+std::vector<std::string> ReplacedLogLines(size_t expected) {
+  std::vector<std::string> lines;
+  PumpUntil(
+      [&] {
+        lines.clear();
+        for (const std::string& line : Query(DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb")) {
+          if (line.find("置き換えて読み込みました") != std::string::npos) lines.push_back(line);
+        }
+        return lines.size() >= expected;
+      },
+      10000);
+  // A line more than expected comes within a moment of the expected ones.
+  PumpMessages(1000);
+  lines.clear();
+  for (const std::string& line : Query(DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb")) {
+    if (line.find("置き換えて読み込みました") != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A UTF-8 code list as converters outside Windows write it, one name holding the wave dash
+// (U+301C, which Shift-JIS lacks): the chart starts on its first code with its candles, the log
+// names the line once, and the code-list page's 保存 reads the list once more: one line more.
+TEST(ChartProgramSetteiInput, AUtf8ListWithAWaveDashChartsItsCodesAndTheSaveReadsItOnce) {
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  WriteCodes({"1301", "1332"}, "");
+  if (HasFatalFailure()) return;
+  WriteAll(DataRoot() + "\\others\\yahoocode.csv",
+           VoSjisToUtf8("1301,極洋,水産・農林業,東証\r\n1332,ニッスイ") + "\xE3\x80\x9C" +
+               VoSjisToUtf8(",水産・農林業,東証\r\n1333,マルハ,水産・農林業,東証\r\n"));
+  if (HasFatalFailure()) return;
+  ChartProcess p;
+  HWND main = p.StartInFront(folder.path());
+  ASSERT_NE(main, nullptr);
+  const DWORD pid = p.Id();
+  const chart_pixels::ScreenShot atStart = PeriodChart(main, pid, 0);
+  EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(atStart)), 0) << "no code charted at start";
+  SaveScreenShotIfAsked("program_codelist_wave_dash");
+  const std::vector<std::string> atStartLines = ReplacedLogLines(1);
+  ASSERT_EQ(atStartLines.size(), 1u) << "the start's read is not logged once";
+  EXPECT_NE(atStartLines[0].find("yahoocode.csv の 2行目から"), std::string::npos) << atStartLines[0];
+
+  SaveTheCodeListPage(main, pid);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ReplacedLogLines(2).size(), 2u) << "the page's save did not read the list once";
+  const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
+  EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the save emptied the chart";
+  EXPECT_TRUE(p.Close(main));
+  RemoveTree(DataRoot());
+}
+
+// A start whose code list yields no code (emptied, or bytes in no character code) says so in a
+// box over the window, as the page's refusal does, and charts the list the last start took.
+TEST(ChartProgramSetteiInput, AStartOnAListThatYieldsNoCodeSaysSoAndKeepsTheListLastTaken) {
+  const struct {
+    const char* id;
+    const char* bytes;
+    const char* word;  // in the box besides the refusal
+  } cases[] = {
+      {"empty_file", "", "読み込めませんでした"},
+      {"bytes_in_no_code", "1301,\xFF,x,y\r\n", "1行目"},
+  };
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  WriteCodes({"1301", "1332"}, "1301,極洋,水産・農林業,東証\r\n1332,ニッスイ,水産・農林業,東証\r\n");
+  if (HasFatalFailure()) return;
+  chart_pixels::ScreenShot taken;
+  {
+    ChartProcess p;
+    HWND main = p.StartInFront(folder.path());
+    ASSERT_NE(main, nullptr);
+    taken = PeriodChart(main, p.Id(), 0);
+    ASSERT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(taken)), 0) << "no candles at the first start";
+    ASSERT_TRUE(p.Close(main));
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    WriteAll(DataRoot() + "\\others\\yahoocode.csv", c.bytes);
+    // Not brought to the front by the test: a raise of the main window under Wine's unmanaged
+    // windows would put it over the box the start has just shown, as no person's start does.
+    ChartProcess p;
+    ASSERT_TRUE(p.Start(folder.path()));
+    HWND main = p.WaitShown(60000);
+    ASSERT_NE(main, nullptr);
+    const DWORD pid = p.Id();
+    HWND box = nullptr;
+    const bool said =
+        PumpUntil([&] { return (box = FindBox(pid, "失敗")) != nullptr && IsWindowVisible(box); }, 20000);
+    EXPECT_TRUE(said) << "no word for the refused list";
+    if (said) {
+      EXPECT_NE(BoxText(box).find("読み込めませんでした"), std::string::npos) << BoxText(box);
+      EXPECT_NE(BoxText(box).find(c.word), std::string::npos) << BoxText(box);
+      EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box stands over the program";
+      SaveScreenShotIfAsked("program_codelist_refused_at_start");
+      HWND ok = GetDlgItem(box, IDOK);
+      ASSERT_NE(ok, nullptr);
+      PersonClick(Centre(ok));
+      ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "OK closes the box";
+    }
+    const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
+    EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the start kept no list";
+    EXPECT_EQ(chart_pixels::PixelsThatDiffer(now, taken), 0) << "the chart is not the one of the list last taken";
+    EXPECT_TRUE(p.Close(main));
+  }
+  RemoveTree(DataRoot());
+}
+
 // The KABU+ page opened from its row; the pointer rests there, where the tree's hover holds the
 // mouse. A tap on the user ID box puts the caret there: the letters typed next are the box's.
 TEST(ChartProgramSetteiInput, ATapFromTheTreeOntoTheUserIdBoxTakesTheLettersTypedNext) {

@@ -290,9 +290,10 @@ TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable)
 }
 
 // At start a code list that yields no code is refused as the page's save refuses it: the
-// symbol table of the run before stays and the log says why, with the line to mend when the
-// file reads in no character code. A list a spreadsheet saved in Shift-JIS is read with its
-// names.
+// symbol table of the run before stays and is the list the runs fetch, and the log, the log
+// pane and the status bar say why, with the line to mend when the file reads in no character
+// code. A list a spreadsheet saved in Shift-JIS is read with its names; a UTF-8 list with the
+// wave dash (U+301C, which Shift-JIS lacks) is read with it as ～, and the log names its line.
 TEST_F(CollectorUpdateTest, AtStartAListThatYieldsNoCodeIsRefusedAndAShiftJisListIsRead) {
   Start(5, "");
   ASSERT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == "5"; }, 15000));
@@ -301,11 +302,17 @@ TEST_F(CollectorUpdateTest, AtStartAListThatYieldsNoCodeIsRefusedAndAShiftJisLis
     const char* bytes;
     const char* word;  // in the start's log line; null: no such line
     const char* count;
-    const char* name;  // of 1001 in the symbol table
+    const char* name;      // of 1001 in the symbol table
+    const char* replaced;  // in the log line of a character replaced; null: no such line
   } cases[] = {
-      {"empty_file", "", "", "5", "name1001"},
-      {"bytes_in_no_code", "1001,\xFF,sector,東証\r\n", "1行目", "5", "name1001"},
-      {"shift_jis", "1001,極洋,水産・農林業,東証\r\n1002,ニッスイ,水産・農林業,東証\r\n", nullptr, "2", "極洋"},
+      {"empty_file", "", "", "5", "name1001", nullptr},
+      {"bytes_in_no_code", "1001,\xFF,sector,東証\r\n", "1行目", "5", "name1001", nullptr},
+      {"shift_jis", "1001,極洋,水産・農林業,東証\r\n1002,ニッスイ,水産・農林業,東証\r\n", nullptr, "2", "極洋", nullptr},
+      // 極洋〜 and 東証 in UTF-8.
+      {"utf8_wave_dash",
+       "1002,name1002,sector,\xE6\x9D\xB1\xE8\xA8\xBC\r\n"
+       "1001,\xE6\xA5\xB5\xE6\xB4\x8B\xE3\x80\x9C,sector,\xE6\x9D\xB1\xE8\xA8\xBC\r\n",
+       nullptr, "2", "極洋～", "2行目から"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -324,13 +331,29 @@ TEST_F(CollectorUpdateTest, AtStartAListThatYieldsNoCodeIsRefusedAndAShiftJisLis
     const std::string sql = "SELECT group_concat(naiyo, '|') FROM logtb WHERE rowid > " + before;
     const std::string log = QueryOne(LogDbPath(), sql.c_str());
     const size_t refused = log.find("銘柄コードのCSVファイル");
+    const size_t replaced = log.find("置き換えて読み込みました");
+    if (c.replaced == nullptr) {
+      EXPECT_EQ(replaced, std::string::npos) << log;
+    } else {
+      ASSERT_NE(replaced, std::string::npos) << "no log line for the character replaced: " << log;
+      EXPECT_NE(log.rfind(c.replaced, replaced), std::string::npos) << log;
+    }
     if (c.word == nullptr) {
       EXPECT_EQ(refused, std::string::npos) << log;
-    } else {
-      ASSERT_NE(refused, std::string::npos) << "no word for the refused list: " << log;
-      EXPECT_NE(log.find("読み込めませんでした", refused), std::string::npos) << log;
-      EXPECT_NE(log.find(c.word, refused), std::string::npos) << log;
+      continue;
     }
+    ASSERT_NE(refused, std::string::npos) << "no word for the refused list: " << log;
+    EXPECT_NE(log.find("読み込めませんでした", refused), std::string::npos) << log;
+    EXPECT_NE(log.find(c.word, refused), std::string::npos) << log;
+    // Where the person looks once the window opens, and the list a run fetches.
+    PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+    EXPECT_NE(Log().find("読み込めませんでした"), std::string::npos) << "the log pane says nothing: " << Log();
+    panel = FindChildOfClass(main, "mainpanel");
+    ASSERT_NE(panel, nullptr);
+    PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+    ASSERT_TRUE(WaitSummary(60000)) << Log();
+    EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos) << "the run fetched another list: " << Log();
   }
 }
 

@@ -30,8 +30,9 @@ class FakeCodeSource : public VoSetteiCodeSource {
     path = p;
     codeAuto = on;
   }
-  int ReloadCodeList() override {
+  int ReloadCodeList(const char* p) override {
     ++reloads;
+    readPath = p;
     return refuse ? 0 : 1;
   }
 
@@ -39,6 +40,7 @@ class FakeCodeSource : public VoSetteiCodeSource {
   std::string defaultPath;
   int codeAuto = 0;
   int reloads = 0;
+  std::string readPath;  // the path the last reload was asked to read
   int refuse = 0;  // 1: the list yields no code and the program keeps its own
 };
 
@@ -126,12 +128,14 @@ TEST(SetteiCodePanel, SavingWritesBothKeysHandsThemToTheProgramAndReloads) {
   EXPECT_EQ(rig.source.codeAuto, 1);
   EXPECT_EQ(rig.source.path, rig.source.defaultPath);
   EXPECT_EQ(rig.source.reloads, 1);
+  EXPECT_EQ(rig.source.readPath, rig.source.defaultPath);
   EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), 1);
   EXPECT_EQ(rig.files.status.Text(), "データーを保存しました。");
   EXPECT_EQ(rig.page->IsUpdate(), 0);
 }
 
-// The program keeps its settings when they were not written, but its list is still read again.
+// The program keeps its settings when they were not written; the list at the page's path was
+// read before the write and stays in use.
 TEST(SetteiCodePanel, ASaveThatCannotReachTheDatabaseKeepsTheProgramsSettings) {
   CodePageRig rig;
   rig.Open();
@@ -142,25 +146,36 @@ TEST(SetteiCodePanel, ASaveThatCannotReachTheDatabaseKeepsTheProgramsSettings) {
   EXPECT_EQ(rig.source.codeAuto, 0);
   EXPECT_EQ(rig.source.path, before);
   EXPECT_EQ(rig.source.reloads, 1);
+  EXPECT_EQ(rig.source.readPath, rig.source.defaultPath);
   EXPECT_EQ(rig.files.status.Text(), "設定データベースに保存できませんでした。");
   EXPECT_EQ(rig.page->IsUpdate(), 1);
 }
 
-// A list the program refuses (it yields no code, and the program said so) is not announced:
-// the main panel is not told to refresh, and the status does not say the data were saved
-// without saying that the old list stays.
-TEST(SetteiCodePanel, AListTheProgramRefusesIsNotAnnouncedAsRead) {
+// A list the program refuses (it yields no code, and the program said so) is not announced and
+// its path is not stored: neither the settings database nor the program takes it, the main
+// panel is not told to refresh, the status says the old list stays, and the page keeps the
+// edit for the person to mend.
+TEST(SetteiCodePanel, AListTheProgramRefusesIsNotAnnouncedNorItsPathStored) {
   CodePageRig rig;
   rig.Open();
   RecordingWindow listenerWindow(60, 60, 100, 100);
   settings_rig::ListenerControl listener(listenerWindow.hwnd());
   rig.page->SetListener(&listener);
+  const std::string before = rig.source.path;
+  rig.page->GetAutoCheck()->OnLButtonDown(rig.page->GetCanpusPanelArea()->GetHWND(), 0, 0);
   rig.source.refuse = 1;
   rig.page->Update();
   EXPECT_EQ(rig.source.reloads, 1);
+  EXPECT_EQ(rig.source.readPath, rig.source.defaultPath);
   EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), 0);
   EXPECT_NE(rig.files.status.Text().find("これまでの銘柄の一覧を使います"), std::string::npos)
       << rig.files.status.Text();
+  EXPECT_NE(settings_rig::ReadKoumoku(rig.files.db(), "codelistcsvpath"), rig.source.defaultPath)
+      << "the refused path was stored";
+  EXPECT_NE(settings_rig::ReadKoumoku(rig.files.db(), "codeauto_ch"), "1");
+  EXPECT_EQ(rig.source.path, before) << "the program took the refused path";
+  EXPECT_EQ(rig.source.codeAuto, 0);
+  EXPECT_EQ(rig.page->IsUpdate(), 1) << "the edit was dropped";
 }
 
 // A list a spreadsheet saved in Shift-JIS shows its names, as the programs read them.

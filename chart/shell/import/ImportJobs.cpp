@@ -207,6 +207,7 @@ void ImportJobs::FinishTouroku(HANDLE* slot) {
     snprintf(text, sizeof(text), "%d 件登録", r.stored);
   }
   ShowComment(text);
+  for (const KabukaFileFailure& f : r.replaced) apli->LogReplacedCharacters(f.path.c_str(), f.line);
   // The backup before the registration closed the price connection for its copy.
   if (!r.backupName.empty()) WarnKabukaDbClosed(apli, panel->GetHWND());
   lastFailures.clear();

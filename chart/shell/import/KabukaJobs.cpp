@@ -223,8 +223,10 @@ namespace {
 
 // One file's rows, written into the open transaction. Returns the rows written, or -1 with the
 // failure filled, or -2 when cancelled in the middle; the caller takes the file back then.
+// replacedLine: the first line where a character Shift-JIS lacks was replaced, or 0.
 int RegisterOneFile(sqlite3* db, sqlite3_stmt* upsert, const std::string& path, const KabukaTourokuRequest& request,
-                    std::atomic<int>* cancel, KabukaJobListener* listener, KabukaFileFailure* failure) {
+                    std::atomic<int>* cancel, KabukaJobListener* listener, KabukaFileFailure* failure,
+                    int* replacedLine) {
   failure->path = path;
   failure->line = 0;
   int stored = 0;
@@ -279,6 +281,7 @@ int RegisterOneFile(sqlite3* db, sqlite3_stmt* upsert, const std::string& path, 
         return true;
       },
       &readError);
+  *replacedLine = readError.replacedLine;
   if (!bad && !cancelled && !readOk) {
     failure->line = readError.line;
     failure->reason = readError.reason;
@@ -437,7 +440,8 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
         continue;
       }
       group.BeginFile();
-      int stored = RegisterOneFile(db, upsert, path, request, cancel, listener, &failure);
+      int replacedLine = 0;
+      int stored = RegisterOneFile(db, upsert, path, request, cancel, listener, &failure, &replacedLine);
       if (stored < 0) {
         group.DropFile(failure.reason);
         if (stored == -2) {
@@ -448,6 +452,7 @@ void RunKabukaTouroku(const KabukaDbPlace& place, const KabukaTourokuRequest& re
         continue;
       }
       group.KeepFile(path, stored);
+      if (replacedLine > 0) result->replaced.push_back(KabukaFileFailure{path, replacedLine, std::string()});
       if (group.Rows() >= request.groupRows) group.Commit();
     }
     // The files done before a cancel are kept.

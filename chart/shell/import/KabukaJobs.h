@@ -60,6 +60,9 @@ struct KabukaTourokuResult {
   int stored = 0;  // rows of the files that were committed
   int files = 0;   // files committed
   std::vector<KabukaFileFailure> failed;
+  // Files read with characters Shift-JIS lacks replaced, each with the first such line (the
+  // reason is empty), for the log.
+  std::vector<KabukaFileFailure> replaced;
   bool backupFailed = false;
   std::string backupName;
   std::string backupReason;

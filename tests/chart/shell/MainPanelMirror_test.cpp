@@ -103,7 +103,7 @@ TEST(MainPanelMirror, ACodeListReloadDuringTheIndexMirrorKeepsTheWindowAnswering
 
     slow_data_server::AnswerProbe probe(rig.panel->GetHWND());
     const DWORD start = GetTickCount();
-    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCodeListReload, 0);
+    rig.SaveCodePage();
     const DWORD reloadMs = GetTickCount() - start;
     CodeElm* current = rig.apli.GetCurrentCode();
     ASSERT_NE(current, nullptr);

@@ -137,6 +137,13 @@ class PanelRig : public PanelHost {
     Settle();
     return true;
   }
+  // The code-list page's 保存 as the settings pane runs it on the path in use: the page reads
+  // the list once, stores the path when it was taken and tells the panel (155).
+  void SaveCodePage() {
+    VoSetteiCodePanel* page = panel->GetCodePage();
+    page->InitPanel();
+    page->Update();
+  }
   // Lets a chart reload end and its notice be taken, so that nothing runs past the case.
   void Settle() {
     panel->GetHomePanel()->WaitReload();

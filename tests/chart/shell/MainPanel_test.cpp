@@ -548,8 +548,8 @@ TEST(MainPanel, TheNoticeClosesOnlyForItsOwnCloseItem) {
   EXPECT_EQ(notice->GetAccordWidth(), 1);
 }
 
-// The code page's notice after a save (155): the lists are read again from the file in use,
-// the first code becomes current, and the marks of the old lists are gone.
+// The code page's save: the lists are read again from the file in use, the first code becomes
+// current, and the marks of the old lists are gone.
 TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeKeepingMarksAndUserFiles) {
   PanelRig rig;
   std::string csv = rig.dir.File("codes.csv");
@@ -570,7 +570,7 @@ TEST(MainPanel, AReloadedCodeListStartsAtItsFirstCodeKeepingMarksAndUserFiles) {
   EXPECT_EQ(charttest::WritePriceHistory(&rig.apli, "6758", 400, charttest::LatestWeekday(), 12000, 3), 400);
   rig.apli.ChangeCode(rig.code[1]);
   rig.panel->GetHomePanel()->ReloadKeisenData();
-  SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+  rig.SaveCodePage();
   rig.code.clear();  // the old codes are gone with the old list
   CodeList* codes = rig.apli.GetCodeList();
   std::vector<std::string> read;
@@ -627,7 +627,7 @@ TEST(MainPanel, ACodeListThatYieldsNoCodeIsRefusedAndTheListKept) {
     rig.apli.SetCodeListCsvPath(csv.c_str());
     DialogAnswerer answerer;
     answerer.Answer(IDOK);
-    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+    rig.SaveCodePage();
     rig.Settle();
     ASSERT_EQ(answerer.count(), 1) << "no word for the refused list";
     EXPECT_EQ(answerer.last()->caption, "失敗");
@@ -659,7 +659,7 @@ TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
     ASSERT_NE(f, nullptr);
     fputs(lines, f);
     fclose(f);
-    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)rig.panel->GetCodePage());
+    rig.SaveCodePage();
     rig.Settle();
   };
   // The favourites a saved document holds, read back by opening it on a list of every code.

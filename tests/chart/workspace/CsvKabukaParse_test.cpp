@@ -307,7 +307,6 @@ TEST(CsvKabukaParse, UnreadableBytesRefuseTheFileWithTheirLine) {
       {"sjis lone lead", "Shift-JIS", std::string("a\r\nb\r\nc,\x82\r\n"), 3},
       {"sjis 0x80", "Shift-JIS", std::string("a\r\n\x80\r\n"), 2},
       {"utf8 broken", "UTF-8", std::string("a\r\nb\r\nc\r\n\xE3\x81\r\n"), 4},
-      {"utf8 not in sjis", "UTF-8", std::string("a\r\n\xF0\x9F\x98\x80\r\n"), 2},
       {"utf16 odd", "UTF-16",
        std::string("\xFF\xFE"
                    "a\x00"

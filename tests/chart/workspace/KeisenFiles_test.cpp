@@ -82,7 +82,7 @@ TEST(KeisenFiles, ACodeListInShiftJisIsReadInItsOwnCode) {
     WriteFile(dir.File("yahoocode.csv"), c.bytes);
     CodeList codes;
     // Starts unlike every row, so a read that never writes the fault cannot pass.
-    VoDecodeFault fault = {VoDecodeFault::kNotInSjis, -1};
+    VoDecodeFault fault = {VoDecodeFault::kUnknownCode, -1, -1};
     EXPECT_EQ(ReadCodeListCsv(&codes, dir.File("yahoocode.csv").c_str(), &fault), c.codes);
     EXPECT_EQ(codes.GetCount(), c.codes);
     EXPECT_EQ(fault.kind, c.faultKind);
@@ -92,6 +92,35 @@ TEST(KeisenFiles, ACodeListInShiftJisIsReadInItsOwnCode) {
     EXPECT_STREQ(codes.FindCode("7203")->GetTicker(), "7203.T");
     EXPECT_STREQ(codes.FindCode("1001")->GetMarket(), "福証");
     EXPECT_STREQ(codes.FindCode("1001")->GetTicker(), "1001.F");
+  }
+}
+
+// A UTF-8 list whose one name holds a character Shift-JIS lacks (〜 and − as converters outside
+// Windows write them, a character outside the BMP) gives every code, that character as its
+// nearest Shift-JIS form or the substitute, and the line for the log.
+TEST(KeisenFiles, AUtf8CodeListWithACharacterShiftJisLacksIsReadWhole) {
+  const std::string head = VoSjisToUtf8("7203,トヨタ自動車,輸送用機器,東証\r\n1001,福岡");
+  const std::string tail = VoSjisToUtf8("銘柄,銀行業,福証\r\n1002,長崎銘柄,銀行業,福証\r\n");
+  const struct {
+    const char* id;
+    const char* character;  // UTF-8
+    const char* name;       // of 1001, as read
+  } cases[] = {
+      {"wave_dash", "\xE3\x80\x9C", "福岡～銘柄"},
+      {"minus", "\xE2\x88\x92", "福岡－銘柄"},
+      {"outside_the_bmp", "\xF0\xA0\xAE\xB7", "福岡?銘柄"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("codereplaced");
+    WriteFile(dir.File("yahoocode.csv"), head + c.character + tail);
+    CodeList codes;
+    VoDecodeFault fault = {VoDecodeFault::kUnknownCode, -1, -1};
+    EXPECT_EQ(ReadCodeListCsv(&codes, dir.File("yahoocode.csv").c_str(), &fault), 3);
+    ASSERT_NE(codes.FindCode("1001"), nullptr);
+    EXPECT_STREQ(codes.FindCode("1001")->GetName(), c.name);
+    EXPECT_EQ(fault.kind, VoDecodeFault::kNone);
+    EXPECT_EQ(fault.replacedLine, 2);
   }
 }
 

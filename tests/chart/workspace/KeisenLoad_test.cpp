@@ -7,6 +7,7 @@
 #include "workspace/Bunseki.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "workspace/CsvKabukaParse.h"
 #include "workspace/GraphKeisan.h"
 #include "workspace/KeisenList.h"
 #include "workspace/TodayData.h"
@@ -261,6 +262,13 @@ TEST_F(LoadFixture, TodaysCsvIsReadAsTheRegistrationReadsAPriceFile) {
                                                   "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
       {"quoted_code_of_another_code_first",
        "2024-04-02,\"9984\",1,1,1,1,1\n2024-04-02,\"7203\",2600,2650,2590,2640,12000\n"},
+      // As most spreadsheets and scripts save it: UTF-8 without the mark, a Japanese title.
+      {"utf8_without_its_mark_with_a_title_line",
+       VoSjisToUtf8("日付,コード,始値,高値,安値,終値,出来高\r\n") + "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
+      {"utf8_with_a_wave_dash_in_its_title", VoSjisToUtf8("日付") + "\xE3\x80\x9C" +
+                                                 VoSjisToUtf8(",コード,始値,高値,安値,終値,出来高\r\n") +
+                                                 "2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
+      {"shift_jis_with_a_title_line", "日付,コード,始値,高値,安値,終値,出来高\r\n2024-04-02,7203,2600,2650,2590,2640,12000\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -274,6 +282,42 @@ TEST_F(LoadFixture, TodaysCsvIsReadAsTheRegistrationReadsAPriceFile) {
       text += p.has ? " " + std::to_string((int)p.value) : " -";
     }
     EXPECT_EQ(text + " v" + std::to_string(t->GetVolume()), "2024-04-02 2600 2650 2590 2640 v12000");
+  }
+}
+
+// A today's file that exists but reads in no character code gives no row and the reason with
+// its line for the status bar; a missing file gives neither; a file with a character Shift-JIS
+// lacks is read and names its line for the log.
+TEST(TodayDataFile, AFileThatCannotBeReadIsSaidAndAMissingOneIsNot) {
+  ScopedTempDir dir("todayword");
+  const struct {
+    const char* id;
+    const char* bytes;  // null: no file
+    int rows;
+    const char* reason;  // in the reason; null: no reason
+    int line;
+    int replacedLine;
+  } cases[] = {
+      {"missing", nullptr, 0, nullptr, 0, 0},
+      {"bytes_in_no_code", "2024-04-02,7203,2600,2650,2590,2640,12000\r\n2024-04-03,7203,\xFF,1,1,1,1\r\n", 0,
+       "読めない", 2, 0},
+      {"minus_in_a_cell", "2024-04-02,7203,2600,2650,2590,2640,12000,\xE2\x88\x92\r\n", 1, nullptr, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string path = dir.File("today.csv");
+    DeleteFileA(path.c_str());
+    if (c.bytes != nullptr) WriteFile(path, c.bytes);
+    TodayDataList rows;
+    CsvKabukaError error{-1, "stale", -1};
+    EXPECT_EQ(ReadTodayDataFile(&rows, "7203", path.c_str(), std::function<bool()>(), &error), c.rows);
+    if (c.reason == nullptr) {
+      EXPECT_EQ(error.reason, "");
+    } else {
+      EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+      EXPECT_EQ(error.line, c.line);
+    }
+    EXPECT_EQ(error.replacedLine, c.replacedLine);
   }
 }
 

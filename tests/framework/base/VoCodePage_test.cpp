@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "base/VoCodePage.h"
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 
 namespace VoCodePage_test {
@@ -163,7 +164,7 @@ TEST(VoCodePage, DecodeTextLenientAndStrict) {
       {"utf8-bom", "UTF-8", "\xEF\xBB\xBF" + utf8, "a\r\n表", VoDecodeFault::kNone, 0},
       {"utf8-bom-only", "UTF-8", "\xEF\xBB\xBF", "", VoDecodeFault::kNone, 0},
       {"utf8-cut-line-2", "UTF-8", std::string("a\n\xE3\x81"), nullptr, VoDecodeFault::kBadUtf8, 2},
-      {"utf8-not-in-sjis-line-2", "UTF-8", std::string("a\r\n\xF0\x9F\x98\x80"), nullptr, VoDecodeFault::kNotInSjis, 2},
+      {"utf8-outside-the-bmp", "UTF-8", std::string("a\r\n\xF0\x9F\x98\x80"), "a\r\n?", VoDecodeFault::kNone, 0},
       {"utf16-bom", "UTF-16",
        std::string("\xFF\xFE"
                    "a\0\n\0\x68\x88",
@@ -189,6 +190,53 @@ TEST(VoCodePage, DecodeTextLenientAndStrict) {
     EXPECT_EQ(c.line, fault.line) << c.id;
     if (c.kind == VoDecodeFault::kNone) EXPECT_EQ(c.lenient, text) << c.id;
   }
+}
+
+// A character Shift-JIS lacks refuses no text, strict or lenient: it becomes its nearest
+// Shift-JIS form where Windows has one, else the substitute once (a character outside the BMP
+// too), and the strict decode names the first line where that happened.
+TEST(VoCodePage, ACharacterShiftJisLacksTakesItsNearestFormWithItsLine) {
+  const struct {
+    const char* id;
+    const char* encoding;
+    std::string bytes;
+    const char* text;
+    int replacedLine;
+  } cases[] = {
+      {"none", "UTF-8", u8"a\n表", "a\n表", 0},
+      {"wave-dash-line-3", "UTF-8", "a\nb\n\xE3\x80\x9C", "a\nb\n～", 3},
+      {"minus", "UTF-8", "-\xE2\x88\x92-", "-－-", 1},
+      {"em-dash", "UTF-8", "\n\xE2\x80\x94", "\n―", 2},
+      {"broken-bar", "UTF-8", "\xC2\xA6", "￤", 1},
+      {"outside-the-bmp-once", "UTF-8", "x\r\n\xF0\xA0\xAE\xB7y", "x\r\n?y", 2},
+      // A character no form stands for comes before a wave dash: its line is the first.
+      {"substitute-before-a-nearest-form", "UTF-8", "a\n\xE0\xB8\x81\n\xE3\x80\x9C", "a\n?\n～", 2},
+      {"nearest-form-before-a-substitute", "UTF-8", "\xE3\x80\x9C\n\xE0\xB8\x81", "～\n?", 1},
+      {"utf16-wave-dash", "UTF-16", std::string("\xFF\xFE" "a\0\n\0\x1C\x30", 8), "a\n～", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::string text = "stale";
+    EXPECT_TRUE(VoDecodeText(c.bytes, c.encoding, &text, nullptr));
+    EXPECT_EQ(text, c.text);
+    VoDecodeFault fault{VoDecodeFault::kBadSjis, 99, 99};
+    text = "stale";
+    EXPECT_TRUE(VoDecodeText(c.bytes, c.encoding, &text, &fault));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(fault.kind, VoDecodeFault::kNone);
+    EXPECT_EQ(fault.replacedLine, c.replacedLine);
+    // A file that names no code reads the same.
+    if (strcmp(c.encoding, "UTF-8") != 0) continue;
+    fault = VoDecodeFault{VoDecodeFault::kBadSjis, 99, 99};
+    EXPECT_TRUE(VoDecodeUnnamedText(c.bytes, &text, &fault));
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(fault.replacedLine, c.replacedLine);
+  }
+  char note[256];
+  VoDecodeReplacedNote("C:\\codes.csv", 3, note, sizeof(note));
+  EXPECT_NE(std::string(note).find("C:\\codes.csv の 3行目"), std::string::npos) << note;
+  VoDecodeReplacedNote("C:\\codes.csv", 0, note, sizeof(note));
+  EXPECT_STREQ(note, "");
 }
 
 struct UrlCase {

@@ -13,6 +13,7 @@
 
 #include "TestPaths.h"
 #include "base/VoCodePage.h"
+#include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "workspace/KabukaDb.h"
@@ -159,6 +160,38 @@ TEST(KabukaJobs, ABadFileIsRefusedWholeWithItsNameLineAndReason) {
   KabukaTourokuResult r = rig.Run();
   EXPECT_TRUE(r.failed.empty());
   EXPECT_EQ(r.stored, 2);
+}
+
+// A UTF-8 price file (chosen as such on the tab) whose name cell holds a character Shift-JIS
+// lacks, as converters outside Windows write the wave dash, the minus or a character outside
+// the BMP: every row is stored, and the result names the file and the line for the log.
+TEST(KabukaJobs, AUtf8FileWithACharacterShiftJisLacksInANameCellIsStoredWhole) {
+  const struct {
+    const char* id;
+    const char* character;  // UTF-8
+  } cases[] = {
+      {"wave_dash", "\xE3\x80\x9C"},
+      {"minus", "\xE2\x88\x92"},
+      {"outside_the_bmp", "\xF0\xA0\xAE\xB7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    DbRig rig;
+    VoStrCopy(rig.request.layout.encoding, sizeof(rig.request.layout.encoding), "UTF-8");
+    // Code, date, four prices, volume, then the name, as the KABU+ files carry one.
+    const std::string path = rig.dir.File("named.csv");
+    WriteText(path, VoSjisToUtf8("コード,日付,始値,高値,安値,終値,出来高,名称\r\n") +
+                        "1301,2024/01/05,1,2,3,2650,100," + VoSjisToUtf8("極洋") + "\r\n" +
+                        "1332,2024/01/05,1,2,3,700,50," + VoSjisToUtf8("ニッスイ") + c.character + "\r\n");
+    rig.request.files = {path};
+    KabukaTourokuResult r = rig.Run();
+    EXPECT_TRUE(r.failed.empty()) << (r.failed.empty() ? "" : r.failed[0].reason);
+    EXPECT_EQ(r.stored, 2);
+    EXPECT_EQ(rig.Rows(), (std::vector<std::string>{"1301 2024-01-05 2650 100", "1332 2024-01-05 700 50"}));
+    ASSERT_EQ(r.replaced.size(), 1u);
+    EXPECT_EQ(r.replaced[0].path, path);
+    EXPECT_EQ(r.replaced[0].line, 3);
+  }
 }
 
 TEST(KabukaJobs, NoFilesStoreNothingAndACancelStopsBeforeTheNextFile) {
