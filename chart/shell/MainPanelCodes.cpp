@@ -10,6 +10,7 @@
 
 #include "base/VoShellFiles.h"
 #include "window/VoPanelControlElement.h"
+#include "graph/ChartDocument.h"
 #include "graph/HomePanel.h"
 #include "shell/ChartStartLists.h"
 #include "workspace/ChartApliElement.h"
@@ -25,6 +26,12 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 }
 
 int ChartCodeSource::ReloadCodeList() {
+  // A document thread marks and reads the working list's codes: the list is not replaced under
+  // it, and the window does not wait for it (an open may read for long).
+  if (home_ && home_->GetDocument()->IsThreadRunning()) {
+    MessageBoxA(app_->GetApliHWND(), kDocumentBusyText, "失敗", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
   CodeList* master = app_->GetMasterCodeList();
   // A file that yields no code (missing, unreadable, empty, or in no character code it can be
   // read in) must not empty the chart: refused before anything changes, and said so.
