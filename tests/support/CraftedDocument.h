@@ -66,11 +66,12 @@ inline std::string EndlessView(const std::string& name, const std::string& colum
 
 // A favourites table that is a table by its schema, each of whose rows costs a moment to read (a
 // generated column builds megabytes from the row's own code, so it is worked out row by row), and
-// rows enough for many minutes.
+// rows enough for many minutes. The column comes after the rows: an insert works it out too.
 inline const char kSlowFavourites[] =
-    "CREATE TABLE okinitb (code TEXT PRIMARY KEY, slow INTEGER AS (length(hex(zeroblob(4000000 + length(code))))));"
-    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-    "INSERT INTO okinitb (code) SELECT printf('%05d', i) FROM n;";
+    "CREATE TABLE okinitb (code TEXT PRIMARY KEY);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+    "INSERT INTO okinitb (code) SELECT printf('%05d', i) FROM n;"
+    "ALTER TABLE okinitb ADD COLUMN slow INTEGER AS (length(hex(zeroblob(1000000 + length(code)))));";
 
 // Rewrites the type the schema row of the object called name claims (SQLite builds the object from
 // the row's text, whatever its type says); false when there is no such row.

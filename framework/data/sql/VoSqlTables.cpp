@@ -114,9 +114,9 @@ int RunStoredDefinition(sqlite3* db, const char* sjisSql, int action, const char
   return rc;
 }
 
-// A bound's check runs once per this many virtual-machine steps: often enough to end within
-// milliseconds, rarely enough to cost nothing measurable.
-const int kBoundCheckSteps = 100;
+// A bound's check runs once per this many virtual-machine steps: a step of a crafted file can
+// cost long (a function building megabytes), so often, for the small price of a clock read.
+const int kBoundCheckSteps = 10;
 
 int PastBound(void* arg) {
   const VoSentFileBound* bound = static_cast<const VoSentFileBound*>(arg);
