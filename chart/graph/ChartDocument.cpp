@@ -4,6 +4,7 @@
 
 #include "base/VoSjis.h"
 #include "data/sql/VoSqlAccess.h"
+#include "data/sql/VoSqlStatement.h"
 #include "data/sql/VoSqlTables.h"
 #include "graph/GraphDrawElement.h"
 #include "lists/VoStringElement.h"
@@ -30,8 +31,20 @@ const char kFileOpenCreateSql[] =
     "TEXT,sonota11 TEXT,sonota12 TEXT,sonota13 TEXT,sonota14 TEXT,sonota15 TEXT,sonota16 TEXT,sonota17 "
     "TEXT)";
 const char kUntitledChartFileName[] = "無題.qmkt";
+const char kDocumentBusyText[] = "ファイルの読み書きが終わるまでお待ちください";
 
 namespace {
+
+// An open reads a file someone may have sent. Reading a saved document takes a small part of
+// this; past it the file holds something no save wrote (a table whose rows cost without end).
+const DWORD kOpenReadMs = 30000;
+// One row per favourite code, and a market lists far fewer codes: more rows are no favourites.
+const int kMaxFavouriteRows = 100000;
+// The owner's end waits this long for a document thread: an open told to stop ends within
+// milliseconds, and a save of a working copy in memory within seconds.
+const DWORD kEndThreadMs = 10000;
+// The tables the open reads (and makes when missing) before the loader copies the rest.
+const char* const kReadTables[] = {"okinitb", "graphctrltb"};
 
 char* C(const char* s) { return const_cast<char*>(s); }
 
@@ -59,8 +72,16 @@ void CloseDb(VoSqlElement* db) {
 
 // The working copy keeps the document's state in its history twins only: the plain tables are
 // made empty, which keeps a large document in memory once.
-int LoadWorkingCopy(VoSqlElement* file, char* path, VoSqlElement* memory) {
-  return VoLoadDbIntoMemory(file, path, memory, true, false);
+int LoadWorkingCopy(VoSqlElement* file, char* path, VoSqlElement* memory, const VoSentFileBound* bound = nullptr) {
+  return VoLoadDbIntoMemory(file, path, memory, true, false, bound);
+}
+
+// Whether graphctrltb lacks the label column older documents were saved without (1), has it
+// (0), or cannot be asked (-1). Asked of the statement's preparation, which reads no row.
+int LacksLabelColumn(sqlite3* db) {
+  VoSqlStatement probe;
+  if (sqlite3_prepare_v2(db, "SELECT yoko_ichi FROM graphctrltb;", -1, probe.Out(), nullptr) == SQLITE_OK) return 0;
+  return strcmp(sqlite3_errmsg(db), "no such column: yoko_ichi") == 0 ? 1 : -1;
 }
 
 // The folder part of a path (cut at its last backslash, never inside a double-byte character)
@@ -87,14 +108,13 @@ void SplitPath(const char* path, char* folder, char* name) {
 }  // namespace
 
 ChartDocument::ChartDocument()
-    : currentStep(0), highestStep(0), savedStep(0), savingStep(-1), busy(0), thread(nullptr) {
+    : currentStep(0), highestStep(0), savedStep(0), savingStep(-1), busy(0), stopping(0), thread(nullptr) {
   docPath[0] = savedPath[0] = docName[0] = docFolder[0] = 0;
   VoStrCopyTo(docName, kUntitledChartFileName);
 }
 
 ChartDocument::~ChartDocument() {
-  WaitThread();
-  CloseDb(&work);
+  if (EndThread()) CloseDb(&work);
 }
 
 void ChartDocument::SetPaths(const char* path, int named) {
@@ -148,30 +168,35 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   if (path == nullptr || path[0] == 0 || strlen(path) >= sizeof(docPath)) return 0;
   char copied[260];
   VoStrCopyTo(copied, path);
+  const VoSentFileBound bound = {GetTickCount64() + kOpenReadMs, &stopping};
   VoSqlElement file;
   if (SQL_Open(copied, file.GetDb()) != SQLITE_OK) {
     CloseDb(&file);
     return 0;
   }
+  VoSqlTreatAsSentFile(*file.GetDb(), &bound);
+  // A view (or virtual table) under a name read here would compute its rows, as many as its
+  // sender likes, and "IF NOT EXISTS" would keep it: refused before anything is read or made.
+  int ok = 1;
+  for (const char* name : kReadTables) ok = ok && VoSqlNameIsTableOrFree(*file.GetDb(), name);
   SQLList favourites;
   favourites.GetColumnList()->CreateElm(C("code"), kSqlTypeText);
-  int ok =
-      Exec(&file, kOkiniCreateSql) == SQLITE_OK &&
-      SQL_exec(*file.GetDb(), C("SELECT * FROM okinitb;"), SetSqlSQListCallback, &favourites, nullptr) == SQLITE_OK &&
-      Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK;
+  char rowLimit[16];
+  snprintf(rowLimit, sizeof(rowLimit), "%d", kMaxFavouriteRows + 1);
+  const char* limitParam[] = {rowLimit};
+  ok = ok && Exec(&file, kOkiniCreateSql) == SQLITE_OK &&
+       ExecBound(&file, "SELECT * FROM okinitb LIMIT ?;", limitParam, 1, &favourites) == SQLITE_OK &&
+       favourites.GetCount() <= kMaxFavouriteRows && Exec(&file, GraphCtrlCreateSql()) == SQLITE_OK;
   if (ok) {
-    char* error = nullptr;
-    int rc = SQL_exec(*file.GetDb(), C("SELECT yoko_ichi from graphctrltb;"), nullptr, nullptr, &error);
-    if (rc != SQLITE_OK && error != nullptr && strcmp(error, "no such column: yoko_ichi") == 0) {
-      ok = Exec(&file, "ALTER TABLE graphctrltb ADD COLUMN yoko_ichi INTEGER;") == SQLITE_OK;
-    } else if (rc != SQLITE_OK) {
-      ok = 0;
-    }
-    if (error != nullptr) sqlite3_free(error);
+    const int lacks = LacksLabelColumn(*file.GetDb());
+    if (lacks == 1) ok = Exec(&file, "ALTER TABLE graphctrltb ADD COLUMN yoko_ichi INTEGER;") == SQLITE_OK;
+    if (lacks < 0) ok = 0;
   }
   VoSqlElement fresh;
-  if (ok) ok = LoadWorkingCopy(&file, copied, &fresh);
+  if (ok) ok = LoadWorkingCopy(&file, copied, &fresh, &bound);
   CloseDb(&file);
+  // Told to stop, the open takes nothing: its owner is going with the code list.
+  if (stopping.load() != 0) ok = 0;
   if (!ok) {
     // The previous document stays whole, paths included: a later save must not write it over
     // the file that failed to open.
@@ -209,8 +234,6 @@ void ChartDocument::MarkFavourite(CodeList* codes, const char* code) {
 }
 
 void ChartDocument::TakeFavourites(CodeList* codes, const std::vector<std::string>& marked) {
-  // A save thread writes the carried codes.
-  WaitThread();
   std::vector<std::string> all = marked;
   all.insert(all.end(), carried.begin(), carried.end());
   carried.clear();
@@ -282,6 +305,8 @@ int ChartDocument::SaveStep(const char* path, CodeList* codes, int savedStep) {
 
   VoSqlElement file;
   if (ok) ok = SQL_Open(C(temp.c_str()), file.GetDb()) == SQLITE_OK;
+  // The copy of the file saved over may be one someone sent; nothing of it is read.
+  if (ok) VoSqlTreatAsSentFile(*file.GetDb(), nullptr);
   if (ok) {
     ok = Exec(&file, "DROP TABLE IF EXISTS 'okinitb';") == SQLITE_OK && Exec(&file, kOkiniCreateSql) == SQLITE_OK &&
          ExecSqlElm2(*file.GetDb(), C("INSERT OR IGNORE INTO 'okinitb' (code) VALUES (?);"), &okini, 0) ==
@@ -559,6 +584,14 @@ int ChartDocument::StartSaveThread(const char* path, CodeList* codes, std::funct
 }
 
 void ChartDocument::WaitThread() { VoJoinThread(&thread); }
+
+bool ChartDocument::EndThread() {
+  stopping.store(1);
+  VoEndThread(&thread, kEndThreadMs);
+  // A thread left past the bound clears busy as its last step, and a second call after it has
+  // no handle to wait on.
+  return busy.load() == 0;
+}
 
 void ChartDocument::SaveThreadDone(int result) {
   if (result && savingStep >= 0) savedStep = savingStep;

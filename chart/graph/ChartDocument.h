@@ -25,11 +25,13 @@ class VoStringList;
 extern const char kOkiniCreateSql[];
 extern const char kFileOpenCreateSql[];
 extern const char kUntitledChartFileName[];
+// Said where a step must wait for the document thread.
+extern const char kDocumentBusyText[];
 
 class ChartDocument {
  public:
   ChartDocument();
-  // Closes the working copy; waits for a running document thread first.
+  // Ends a running document thread first (EndThread), then closes the working copy.
   ~ChartDocument();
 
   // Sets the untitled document's path: the folder, a backslash and "無題.qmkt"; no saved path.
@@ -39,7 +41,9 @@ class ChartDocument {
   int InitChartFile(CodeList* codes);
   // Opens the document at path into a new working copy and takes its favourites; paths, name
   // and folder become the path's; steps back to 0. On failure nothing changes (the previous
-  // working copy, favourites, paths and steps stay) and 0 comes back.
+  // working copy, favourites, paths and steps stay) and 0 comes back. The file is read as one
+  // someone sent: a view or virtual table under a name the open reads refuses it before any
+  // read, and an open that reads past its time or row bounds, or is told to stop, fails.
   int Open(const char* path, CodeList* codes);
   // Writes the current step's shown objects and the favourites to path (the document path when
   // null) through a temporary file that replaces it at the end. 1 on success; 0 leaves the
@@ -47,7 +51,9 @@ class ChartDocument {
   int Save(const char* path, CodeList* codes);
   // After the code list was read anew: each code of marked (the favourites of the list it
   // replaced) and each carried code is marked in codes when the new list holds it, and carried
-  // for the next save otherwise. Waits for a running document thread first.
+  // for the next save otherwise. Only while no document thread runs (IsThreadRunning() 0): a
+  // thread marks and reads the codes of the list it was given, so the caller must not replace
+  // that list under it either.
   void TakeFavourites(CodeList* codes, const std::vector<std::string>& marked);
 
   // Undo history of the working copy.
@@ -79,7 +85,12 @@ class ChartDocument {
   int StartOpenThread(const char* path, CodeList* codes, std::function<void(int)> done);
   int StartSaveThread(const char* path, CodeList* codes, std::function<void(int)> done);
   int IsThreadRunning() { return busy.load() ? 1 : 0; }
+  // Joins a thread that has ended or is about to (its notice came, or none runs).
   void WaitThread();
+  // The owner is going: a running open is told to stop reading, and the thread is joined
+  // within a bound. false when it still runs past the bound: it is left to the process's end
+  // with what it uses, the working copy included.
+  bool EndThread();
   // On the UI thread once a save thread has ended with its result: the step it wrote becomes
   // the one the file holds.
   void SaveThreadDone(int result);
@@ -118,7 +129,9 @@ class ChartDocument {
   int savedStep;
   int savingStep;
   std::atomic<int> busy;
-  HANDLE thread;  // owned until the next start or WaitThread
+  // Set for good when the owner goes: an open under way stops reading the file.
+  std::atomic<int> stopping;
+  HANDLE thread;  // owned until the next start, WaitThread or EndThread
   // Favourites of codes the code list lacks, written back unchanged by the next save.
   std::vector<std::string> carried;
 };

@@ -96,8 +96,9 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
 }
 
 HomePanel::~HomePanel() {
-  // A document thread works on the code list and posts to this window: joined first.
-  document.WaitThread();
+  // A document thread works on the code list and posts to this window: ended first, within
+  // its bound (an open of a file that reads without end is told to stop).
+  document.EndThread();
   StopReload();
   StopTodayKabuka();
   EndYomikomiThreads();

@@ -93,7 +93,6 @@ const char kChartFileFilter[] = "クイルマーケットファイル(*.qmkt)\0*
 const char kSavedText[] = "保存しました";
 const char kSaveFailedText[] = "保存できませんでした";
 const char kOpenFailedText[] = "ファイルを開けませんでした";
-const char kDocumentBusyText[] = "ファイルの読み書きが終わるまでお待ちください";
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "VoSetteiPageParts.h"
 #include "base/VoShellFiles.h"
 #include "window/VoPanelControlElement.h"
+#include "graph/ChartDocument.h"
 #include "graph/HomePanel.h"
 #include "shell/ChartStartLists.h"
 #include "workspace/ChartApliElement.h"
@@ -26,6 +27,12 @@ void ChartCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
 }
 
 int ChartCodeSource::ReloadCodeList(const char* path) {
+  // A document thread marks and reads the working list's codes: the list is not replaced under
+  // it, and the window does not wait for it (an open may read for long).
+  if (home_ && home_->GetDocument()->IsThreadRunning()) {
+    MessageBoxA(app_->GetApliHWND(), kDocumentBusyText, "失敗", MB_OK | MB_ICONWARNING);
+    return 0;
+  }
   SetteiLoadingPopup loading(app_);
   CodeList* master = app_->GetMasterCodeList();
   // A file that yields no code (missing, unreadable, empty, or in no character code it can be

@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include <map>
+#include <string>
 
 #include "base/VoCounters.h"
 #include "base/VoModalOwner.h"
@@ -21,6 +22,65 @@ namespace {
 std::map<HWND, LRESULT>& OwnLimits() {
   static std::map<HWND, LRESULT> limits;
   return limits;
+}
+// The byte limits of the elements the shared edits serve now, by window.
+std::map<HWND, int>& ByteLimits() {
+  static std::map<HWND, int> limits;
+  return limits;
+}
+
+// The messages after which the edit may hold more text than before: typing, the input method,
+// pasting and undo by key or message, and a text set whole.
+bool MayAddText(UINT message) {
+  switch (message) {
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_KEYDOWN:
+    case WM_PASTE:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL:
+    case WM_SETTEXT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The edit counts its limit in characters (Wine's does, whatever the window's code page), but a
+// field kept in a fixed buffer keeps bytes: a text past the bytes loses what came in last, the
+// characters before the caret where an insertion ends (the end for a text set whole), whole
+// characters only.
+void KeepWithinByteLimit(HWND hwnd) {
+  static thread_local bool trimming = false;
+  auto found = ByteLimits().find(hwnd);
+  if (found == ByteLimits().end() || trimming) return;
+  const int limit = found->second;
+  const int length = GetWindowTextLengthW(hwnd);
+  if (length <= limit / 2) return;
+  std::wstring text((size_t)length + 1, L'\0');
+  text.resize((size_t)GetWindowTextW(hwnd, &text[0], length + 1));
+  auto bytesOf = [](const wchar_t* from, int count) {
+    return count > 0 ? WideCharToMultiByte(932, 0, from, count, nullptr, 0, nullptr, nullptr) : 0;
+  };
+  int excess = bytesOf(text.data(), (int)text.size()) - limit;
+  if (excess <= 0) return;
+  DWORD selEnd = 0;
+  SendMessageW(hwnd, EM_GETSEL, 0, (LPARAM)&selEnd);
+  int end = (int)selEnd < (int)text.size() ? (int)selEnd : (int)text.size();
+  if (end == 0) end = (int)text.size();
+  int from = end;
+  while (from > 0 && excess > 0) {
+    // A surrogate pair is one character, and one substitute byte.
+    int step = from >= 2 && IS_LOW_SURROGATE(text[from - 1]) && IS_HIGH_SURROGATE(text[from - 2]) ? 2 : 1;
+    from -= step;
+    excess -= bytesOf(&text[from], step);
+  }
+  trimming = true;
+  SendMessageW(hwnd, EM_SETSEL, (WPARAM)from, (LPARAM)end);
+  SendMessageW(hwnd, EM_REPLACESEL, FALSE, (LPARAM)L"");
+  trimming = false;
 }
 }  // namespace
 
@@ -86,7 +146,9 @@ void VoEdit::initialize() {
 
 LRESULT VoEdit::CallEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!editProc) return DefWindowProcA(hwnd, message, wParam, lParam);
-  return CallWindowProcA(editProc, hwnd, message, wParam, lParam);
+  LRESULT result = CallWindowProcA(editProc, hwnd, message, wParam, lParam);
+  if (MayAddText(message)) KeepWithinByteLimit(hwnd);
+  return result;
 }
 
 LRESULT VoEdit::VoControlWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -100,6 +162,7 @@ LRESULT VoEdit::RouteEditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_DESTROY: {
       // A later window may get the same handle: it must not be given this one's own limit back.
       OwnLimits().erase(hwnd);
+      ByteLimits().erase(hwnd);
       // OnDestroy puts the EDIT procedure back; the saved copy still answers this message.
       if (routes & kRouteDestroy) OnDestroy(hwnd, wParam, lParam);
       return CallEditProc(hwnd, message, wParam, lParam);
@@ -319,7 +382,13 @@ namespace {
 // Gives a lent edit the limit of the element it now serves, or its own limit back.
 void LendLimit(HWND hwnd, const VoPanelControlElement* element) {
   if (!hwnd) return;
+  // As many characters as bytes: a character is at least one, so the edit never stops earlier.
   const int limit = VoElementEditLimit(element);
+  if (limit > 0 && VoElementEditLimitInBytes(element)) {
+    ByteLimits()[hwnd] = limit;
+  } else {
+    ByteLimits().erase(hwnd);
+  }
   auto own = OwnLimits().find(hwnd);
   if (limit > 0) {
     if (own == OwnLimits().end()) OwnLimits()[hwnd] = SendMessageA(hwnd, EM_GETLIMITTEXT, 0, 0);

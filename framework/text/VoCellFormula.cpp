@@ -47,7 +47,9 @@ struct Evaluation {
 };
 thread_local Evaluation gEvaluation;
 
-// One GetSikiValue call, nested or not.
+// One GetSikiValue call, nested or not; and one call of an exported helper that reads cells,
+// which called outside an evaluation is one of its own: what it worked out must not be read by
+// the next evaluation after the cells changed.
 class EvaluationScope {
  public:
   EvaluationScope() { ++gEvaluation.depth; }
@@ -439,6 +441,7 @@ char* GetSikiValue(char* formula, SuusikiElm* cell) {
 }
 
 void SetCellValue(char* reference, char* out, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   if (out == nullptr) return;
   char row[kVoCellTextSize] = "";
   char column[kVoCellTextSize] = "";
@@ -476,6 +479,7 @@ void ConvertCellToRowColumn(char* reference, char* row, char* column) {
 }
 
 void ConvertCellToStringlist(const char* formula, VoStringList* list, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   if (formula == nullptr || list == nullptr || formula[0] == '\0') return;
   ForEachFormulaToken(formula, [&](std::string& token, char cut) {
     AppendToken(token, list, cell);
@@ -527,31 +531,37 @@ void ConvertRangeToKanma(char* range, VoStringList* list) {
 }
 
 void SikiMax(std::string* formula, int pos, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   MaxValues values;
   ApplyCall(formula, pos, cell, &values);
 }
 
 void SikiMin(std::string* formula, int pos, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   MinValues values;
   ApplyCall(formula, pos, cell, &values);
 }
 
 void SikiAverage(std::string* formula, int pos, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   SumValues values(true);
   ApplyCall(formula, pos, cell, &values);
 }
 
 void SikiSum(std::string* formula, int pos, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   SumValues values(false);
   ApplyCall(formula, pos, cell, &values);
 }
 
 void SikiCount(std::string* formula, int pos, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   CountValues values;
   ApplyCall(formula, pos, cell, &values);
 }
 
 int SetMaxValue(char* argument, double* maximum, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   if (argument == nullptr || maximum == nullptr) return 0;
   double v = 0;
   if (isSuuji(argument)) {
@@ -578,6 +588,7 @@ int SetMaxValue(char* argument, double* maximum, SuusikiElm* cell) {
 }
 
 int SetMinValue(char* argument, double* minimum, int* seen, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   if (argument == nullptr || minimum == nullptr || seen == nullptr) return 0;
   auto take = [minimum, seen](double v) {
     if (!*seen || v < *minimum) *minimum = v;
@@ -638,10 +649,12 @@ int CollectValues(char* argument, VoStringList* values, SuusikiElm* cell, const 
 }  // namespace
 
 int SetSumValue(char* argument, VoStringList* values, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   return CollectValues(argument, values, cell, "0");
 }
 
 int SetCountValue(char* argument, VoStringList* values, SuusikiElm* cell) {
+  EvaluationScope evaluation;
   return CollectValues(argument, values, cell, nullptr);
 }
 

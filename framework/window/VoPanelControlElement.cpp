@@ -314,22 +314,36 @@ void VoPanelControlElement::SendToListener(int number) {
 }
 
 namespace {
+struct EditLimit {
+  int count;
+  bool bytes;
+};
 // Elements live and edit on the thread of their window, as the shared edits do.
-std::map<const VoPanelControlElement*, int>& EditLimits() {
-  static std::map<const VoPanelControlElement*, int> limits;
+std::map<const VoPanelControlElement*, EditLimit>& EditLimits() {
+  static std::map<const VoPanelControlElement*, EditLimit> limits;
   return limits;
 }
-}  // namespace
-
-void VoSetElementEditLimit(const VoPanelControlElement* element, int characters) {
-  if (characters > 0) {
-    EditLimits()[element] = characters;
+void SetEditLimit(const VoPanelControlElement* element, int count, bool bytes) {
+  if (count > 0) {
+    EditLimits()[element] = EditLimit{count, bytes};
   } else {
     EditLimits().erase(element);
   }
 }
+}  // namespace
+
+void VoSetElementEditLimit(const VoPanelControlElement* element, int characters) {
+  SetEditLimit(element, characters, false);
+}
+
+void VoSetElementEditByteLimit(const VoPanelControlElement* element, int bytes) { SetEditLimit(element, bytes, true); }
 
 int VoElementEditLimit(const VoPanelControlElement* element) {
   auto found = EditLimits().find(element);
-  return found == EditLimits().end() ? 0 : found->second;
+  return found == EditLimits().end() ? 0 : found->second.count;
+}
+
+bool VoElementEditLimitInBytes(const VoPanelControlElement* element) {
+  auto found = EditLimits().find(element);
+  return found != EditLimits().end() && found->second.bytes;
 }

@@ -296,5 +296,9 @@ class VOFC_API VoPanelControlElement : public VoListXElement {
 // back. Kept beside the element (the element's fields are fixed); zero removes it, as the
 // element's end does.
 VOFC_API void VoSetElementEditLimit(const VoPanelControlElement* element, int characters);
-// The element's limit, or zero for none.
+// The same limit counted in bytes of the Shift-JIS text, for a field whose buffer keeps bytes:
+// the edit counts characters, so it is held to the bytes as text comes in (see VoEdit).
+VOFC_API void VoSetElementEditByteLimit(const VoPanelControlElement* element, int bytes);
+// The element's limit, or zero for none; and whether it counts bytes.
 VOFC_API int VoElementEditLimit(const VoPanelControlElement* element);
+VOFC_API bool VoElementEditLimitInBytes(const VoPanelControlElement* element);

@@ -7,6 +7,7 @@
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
+#include "CraftedDocument.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
 #include "XClose.h"
@@ -321,6 +322,41 @@ TEST_F(ChartProgramDocumentInput, ACloseFromOutsideWhileTheOpenDialogStandsLeave
   PersonClick(CloseItem(main, pid));
   EXPECT_TRUE(p.WaitEnd(30000)) << "× closes the program";
   EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
+  RemoveTree(DataRoot());
+}
+
+// A document someone sent whose favourites are a view over a query without end, chosen in the
+// open dialog: the opening ends (the shadow over the window goes), the document is as it was,
+// and × then closes the program within a bound. Read as it stood, the view held the opening, and
+// then the program's end, for ever.
+TEST_F(ChartProgramDocumentInput, ASentDocumentThatWouldReadWithoutEndIsRefusedAndTheProgramCloses) {
+  ScopedTempDir docs("chartdoc");
+  const std::string sent = docs.File("sent.qmkt");
+  ASSERT_TRUE(Exec(sent, crafted_document::EndlessView("okinitb", "code").c_str()));
+  const std::string before = ReadAll(sent);
+  HWND main = Start();
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+
+  PersonClick(OpenButton(main, pid));
+  HWND dialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (dialog = FindBox(pid, kOpenDialogTitle)) != nullptr; }, 10000))
+      << "the open dialog comes";
+  EXPECT_NE(program_rig::ShownAnywhere(pid, "shadowpanel"), nullptr) << "the shadow covers the window";
+  PumpMessages(500);
+  // The file name field (the Explorer dialog's, and the older one's).
+  SetDlgItemTextA(dialog, 0x47c, sent.c_str());
+  SetDlgItemTextA(dialog, 0x480, sent.c_str());
+  PersonClick(Centre(GetDlgItem(dialog, IDOK)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, 10000)) << "the dialog takes the file";
+  EXPECT_TRUE(PumpUntil([&] { return program_rig::ShownAnywhere(pid, "shadowpanel") == nullptr; }, 15000))
+      << "the opening ends";
+  SaveScreenShotIfAsked("program_document_sent_refused");
+  EXPECT_EQ(ReadAll(sent), before) << "nothing is made in the refused document";
+
+  PersonClick(CloseItem(main, pid));
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 20000)) << "× closes the program within 20 s";
+  EXPECT_EQ(p.ExitCode(), 0u);
   RemoveTree(DataRoot());
 }
 

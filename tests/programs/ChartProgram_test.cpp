@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
+#include "CraftedDocument.h"
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
 #include "base/VoScopeGuard.h"
@@ -300,6 +301,40 @@ TEST_F(ChartProgram, ADocumentNamedOnTheCommandLineOpensWithoutItsQuotes) {
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(p.Close(main));
   EXPECT_EQ(Query(DataRoot() + "\\fileopenhis.db", "SELECT path FROM fileopentb"), std::vector<std::string>{doc});
+}
+
+// A document someone sent, named on the command line, whose reading would not end: a view over a
+// query without end under the favourites' name, or a favourites table whose rows cost without
+// end. The window shows and answers while the document is read, and the program's end comes
+// within a bound, its open stopped. The view is refused untouched.
+TEST_F(ChartProgram, ASentDocumentOnTheCommandLineThatReadsWithoutEndLetsTheProgramEnd) {
+  const struct {
+    const char* id;
+    std::string sql;
+    bool untouched;
+  } cases[] = {
+      {"favourites a view over an endless query", crafted_document::EndlessView("okinitb", "code"), true},
+      {"favourites whose rows cost without end", crafted_document::kSlowFavourites, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    RemoveTree(DataRoot());
+    ScopedTempDir docs("chartdoc");
+    const std::string sent = docs.File("sent.qmkt");
+    ASSERT_TRUE(Exec(sent, c.sql.c_str()));
+    const std::string before = ReadAll(sent);
+    ChartProcess p;
+    ASSERT_TRUE(p.Start(folder_->path(), "\"" + sent + "\""));
+    HWND main = p.WaitShown(60000);
+    ASSERT_NE(main, nullptr);
+    PumpMessages(2000);
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer), 0) << "the window answers";
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_TRUE(p.Close(main, 20000)) << "the program ends within 20 s";
+    std::printf("[          ] %s: ended in %llu ms\n", c.id, (unsigned long long)(GetTickCount64() - start));
+    if (c.untouched) EXPECT_EQ(ReadAll(sent), before) << "nothing is made in the refused document";
+  }
 }
 
 // Windows ending the session gets the session's end line and the text log, whatever it says

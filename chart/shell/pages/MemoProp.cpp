@@ -34,9 +34,9 @@ MemoProp::MemoProp(char* name, int x, int y, int width, int height, ChartApliEle
   sectionLb = CreateBandLabel(this, app, "メモ内容（2048文字以内）");
   edit = CreateVoPanelMultiLineEditElement(VoTextArg(""), 0, 0, 0, 0);
   InitMultiLineEditElm(app, edit);
-  // The edit takes no more than the memo keeps: a character is at most two bytes, whether the
-  // edit counts bytes or characters.
-  VoSetElementEditLimit(edit, (kTextSize - 1) / 2);
+  // The edit takes what the memo keeps, in bytes: 4,095 half-width characters, or 2,047
+  // full-width ones and a half-width one.
+  VoSetElementEditByteLimit(edit, kTextSize - 1);
   // A memo reads from the top left, in lines broken at the edge.
   edit->GetFontable()->SetFormat(DT_EDITCONTROL | DT_WORDBREAK | DT_LEFT | DT_TOP);
   edit->GetFontable()->SetLeftIndent(4);

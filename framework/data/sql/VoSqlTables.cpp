@@ -114,6 +114,16 @@ int RunStoredDefinition(sqlite3* db, const char* sjisSql, int action, const char
   return rc;
 }
 
+// A bound's check runs once per this many virtual-machine steps: a step of a crafted file can
+// cost long (a function building megabytes), so often, for the small price of a clock read.
+const int kBoundCheckSteps = 10;
+
+int PastBound(void* arg) {
+  const VoSentFileBound* bound = static_cast<const VoSentFileBound*>(arg);
+  if (bound->stop != nullptr && bound->stop->load() != 0) return 1;
+  return bound->deadline != 0 && GetTickCount64() >= bound->deadline ? 1 : 0;
+}
+
 // Only SQLite's own encoding names reach the pragma.
 bool IsEncodingName(const char* text) {
   if (text[0] == '\0') return false;
@@ -134,6 +144,37 @@ std::string VoSqlQuoteName(const char* name) {
   }
   quoted += '"';
   return quoted;
+}
+
+void VoSqlTreatAsSentFile(sqlite3* db, const VoSentFileBound* bound) {
+  if (db == nullptr) return;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  if (bound != nullptr) {
+    sqlite3_progress_handler(db, kBoundCheckSteps, PastBound, const_cast<VoSentFileBound*>(bound));
+  } else {
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+  }
+}
+
+int VoSqlNameIsTableOrFree(sqlite3* db, const char* name) {
+  if (db == nullptr || name == nullptr) return 0;
+  VoSqlTextBuffer nameText;
+  size_t length = 0;
+  const char* utf8 = nameText.FromSjis(name, &length);
+  if (utf8 == nullptr) return 0;
+  // The list SQLite keeps of what it parsed, not the schema table's rows: a row whose type says
+  // "table" can still hold the text of a view. Names are matched as SQLite resolves them.
+  VoSqlStatement stmt;
+  int rc = sqlite3_prepare_v2(db, "SELECT type FROM pragma_table_list WHERE name = ?1 COLLATE NOCASE;", -1, stmt.Out(),
+                              nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_text(stmt, 1, utf8, (int)length, SQLITE_TRANSIENT);
+  if (rc != SQLITE_OK) return 0;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const unsigned char* type = sqlite3_column_text(stmt, 0);
+    if (type == nullptr || strcmp(reinterpret_cast<const char*>(type), "table") != 0) return 0;
+  }
+  return rc == SQLITE_DONE ? 1 : 0;
 }
 
 // ---- window rectangle ----
@@ -245,7 +286,8 @@ void GetSQLDbEncoding(VoSqlElement* db, char* encoding) {
   if (e != nullptr && e->PeekText() != nullptr) VoStrCopy(encoding, kEncodingSize, e->PeekText());
 }
 
-int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory, bool withRows) {
+int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory, bool withRows,
+                       const VoSentFileBound* bound) {
   if (file == nullptr || memory == nullptr || path == nullptr) return 0;
   char copied[kPathSize];
   VoStrCopy(copied, sizeof(copied), path);
@@ -254,6 +296,7 @@ int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, boo
   file->SetSqlRet(rc);
   int result = 0;
   if (rc == SQLITE_OK) {
+    VoSqlTreatAsSentFile(*file->GetDb(), bound);
     SQLList tables;
     tables.GetColumnList()->CreateElm(const_cast<char*>("name"), kSqlTypeText);
     tables.GetColumnList()->CreateElm(const_cast<char*>("sql"), kSqlTypeText);
@@ -270,6 +313,8 @@ int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, boo
       if (first == SQLITE_OK && code != SQLITE_OK) first = code;
     };
     if (listed != SQLITE_OK) first = listed;
+    // The file is read through the memory database's ATTACH too.
+    VoSqlTreatAsSentFile(*memory->GetDb(), bound);
     if (*memory->GetDb() != nullptr) {
       if (IsEncodingName(encoding)) {
         step(RunPlain(memory, std::string("pragma encoding ='") + encoding + "';"));
@@ -302,6 +347,8 @@ int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, boo
         step(RunPlain(memory, "DETACH filedb;"));
       }
       memory->SetSqlRet(first);
+      // The working copy outlives the bound, which belongs to this loading.
+      if (bound != nullptr) VoSqlTreatAsSentFile(*memory->GetDb(), nullptr);
     }
     result = (*memory->GetDb() != nullptr && first == SQLITE_OK) ? 1 : 0;
   }

@@ -6,6 +6,7 @@
 #pragma once
 #include "base/VoCompat.h"
 #include "data/sql/VoSqlAccess.h"
+#include <atomic>
 #include <string>
 
 // Reads the saved rectangle into rect, or creates the table with its default row
@@ -28,6 +29,25 @@ VOFC_API int PrepareConnectMemoryDb(VoSqlElement* file, char* path, VoSqlElement
 // backup's result is stored as source's last result.
 VOFC_API int BackupDb(VoSqlElement* target, VoSqlElement* source);
 
+// How long reading a document may take: past the deadline (a GetTickCount64 value, 0 for none)
+// or once stop (not owned, may be null) is set, every statement on the connection ends with
+// SQLITE_INTERRUPT.
+struct VoSentFileBound {
+  ULONGLONG deadline;
+  const std::atomic<int>* stop;
+};
+// A document is a file someone may have sent, and is read as SQLite's own guidance for such files
+// says: its schema is not trusted (what its views, triggers and column definitions may call is
+// cut to harmless functions), defensive mode keeps its statements off the schema itself, and the
+// connection's statements end at bound (null: no bound; it must outlive their running; the
+// connection keeps it until it is set again).
+VOFC_API void VoSqlTreatAsSentFile(sqlite3* db, const VoSentFileBound* bound);
+// Whether the objects a statement naming name would read are ordinary tables, as SQLite itself
+// has read the schema (not as a rewritten schema row claims): 1 for a table or no object of the
+// name, 0 for a view or a virtual table (whose rows its definition computes without end, as like
+// as not) or a schema that cannot be read. Reads no rows.
+VOFC_API int VoSqlNameIsTableOrFree(sqlite3* db, const char* name);
+
 // The working-copy loader of every edited document: opens the file at path on file, and on
 // memory a ":memory:" database of the file's encoding holding each of its tables but
 // "usertable", each created from the one definition the file's schema stores for it (a
@@ -35,9 +55,10 @@ VOFC_API int BackupDb(VoSqlElement* target, VoSqlElement* source);
 // database, refuses the file); withRows copies their rows too, and
 // withHistory adds to every table a twin "history_" + name with an extra column updnum (0 for
 // the loaded rows). file is closed again; 1 when memory holds all of it, else 0 and memory
-// must not be used.
+// must not be used. Both connections read the file as a sent one (VoSqlTreatAsSentFile), within
+// bound while loading.
 VOFC_API int VoLoadDbIntoMemory(VoSqlElement* file, char* path, VoSqlElement* memory, bool withHistory,
-                                bool withRows = true);
+                                bool withRows = true, const VoSentFileBound* bound = nullptr);
 // Library-internal: makes the tables of the database open on target, but "usertable", equal
 // to those of the file at path (dropped, created from the file's stored definitions, each
 // checked as the loader above checks them, and filled), in one transaction; 1 on success, else

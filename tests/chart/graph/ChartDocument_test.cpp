@@ -10,10 +10,12 @@
 #include "lists/VoStringElement.h"
 #include "lists/VoStringList.h"
 #include "workspace/CodeList.h"
+#include "CraftedDocument.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -495,6 +497,63 @@ TEST_F(DocFixture, FailedSaveIsReportedAndLeavesTheOldFile) {
   EXPECT_STREQ(doc.GetSavedPath(), path.c_str());
   EXPECT_EQ(doc.Save(nullptr, &codes), 1);
   EXPECT_EQ(Query(path, "SELECT count(*) FROM graphctrltb;")[0][0], "2");
+}
+
+// Documents someone may have sent whose reading would not end, or would gather more than any
+// saved document holds: each is refused at once, the file as it was, and the document open
+// before stays with its steps.
+TEST_F(DocFixture, ASentDocumentThatWouldReadWithoutEndIsRefusedAtOnceAndUntouched) {
+  using crafted_document::EndlessView;
+  const struct {
+    const char* id;
+    std::string sql;
+    const char* retyped;  // the object whose schema row is made to say "table", or null
+  } cases[] = {
+      {"favourites a view over an endless query", EndlessView("okinitb", "code"), nullptr},
+      {"favourites a view named in other letters", EndlessView("OkiniTB", "code"), nullptr},
+      {"objects a view over an endless query",
+       "CREATE TABLE okinitb (code TEXT PRIMARY KEY);" + EndlessView("graphctrltb", "yoko_ichi"), nullptr},
+      {"a view whose schema row says table", EndlessView("okinitb", "code"), "okinitb"},
+      {"more favourites than a market has codes",
+       "CREATE TABLE okinitb (code TEXT PRIMARY KEY);"
+       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100001) "
+       "INSERT INTO okinitb (code) SELECT i FROM n;",
+       nullptr},
+  };
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "kept")), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string path = dir.File("sent.qmkt");
+    DeleteFileA(path.c_str());
+    ASSERT_TRUE(SqlExecFile(path, c.sql.c_str()));
+    if (c.retyped != nullptr) ASSERT_TRUE(crafted_document::RetypeStoredObject(path, c.retyped, "table"));
+    const std::string before = ReadFile(path);
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_EQ(doc.Open(path.c_str(), &codes), 0);
+    EXPECT_LT(GetTickCount64() - start, 5000u) << "refused at once";
+    EXPECT_EQ(ReadFile(path), before) << "nothing is made in a refused document";
+    EXPECT_EQ(doc.GetCurrentStep(), 1);
+    doc.ReadGraphCtrlHistory("7203", charts.ptrs);
+    EXPECT_EQ(charts.Texts(0), std::vector<std::string>({"kept"}));
+  }
+}
+
+// A table whose rows cost without end is a table by its schema: the open reading it is told to
+// stop as its owner goes, ends at once and takes nothing.
+TEST_F(DocFixture, AnOpenToldToStopEndsAtOnceAndTakesNothing) {
+  const std::string path = dir.File("slow.qmkt");
+  ASSERT_TRUE(SqlExecFile(path, crafted_document::kSlowFavourites));
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "kept")), 1);
+  std::atomic<int> opened{-1};
+  ASSERT_EQ(doc.StartOpenThread(path.c_str(), &codes, [&](int result) { opened = result; }), 1);
+  Sleep(1000);
+  EXPECT_EQ(opened.load(), -1) << "the favourites are still being read";
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_TRUE(doc.EndThread());
+  EXPECT_LT(GetTickCount64() - start, 3000u);
+  EXPECT_EQ(opened.load(), 0);
+  EXPECT_EQ(doc.GetCurrentStep(), 1);
+  EXPECT_STREQ(doc.GetSavedPath(), "");
 }
 
 TEST_F(DocFixture, OneDocumentThreadAtATime) {

@@ -52,6 +52,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace MainPanel_test {
@@ -687,6 +688,59 @@ TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
   // Taken off the favourites now, it is no longer carried either.
   back->SetOkini(0);
   EXPECT_EQ(savedFavourites("listed.qmkt"), "9984 ");
+}
+
+// The code-list page saved while a document thread works on the codes (a save held at its end
+// here, as a slow open or save holds it): the list is not replaced under the thread, the window
+// does not wait for it, and a word says to wait. Saved again once the thread has ended, the list
+// is taken with its favourites.
+TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAndTakenAfter) {
+  PanelRig rig;
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  rig.code[1]->SetOkini(1);  // 6758
+  const std::string csv = rig.dir.File("codes.csv");
+  FILE* f = fopen(csv.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("7203,Toyota,Auto,Prime\r\n6758,Sony,Electric,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(csv.c_str());
+  rig.Click("設定");
+  rig.ChooseSetteiRow("銘柄コード");
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_EQ(doc->StartSaveThread(rig.dir.File("held.qmkt").c_str(), rig.apli.GetCodeList(),
+                                 [release](int) { WaitForSingleObject(release, 20000); }),
+            1);
+  // Let go after a while whatever happens: a window held until then shows as slow, not hung.
+  std::thread letGo([release] {
+    Sleep(8000);
+    SetEvent(release);
+  });
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  const ULONGLONG start = GetTickCount64();
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  const ULONGLONG held = GetTickCount64() - start;
+  const int listed = rig.apli.GetCodeList()->GetCount();
+  SetEvent(release);
+  letGo.join();
+  CloseHandle(release);
+  EXPECT_LT(held, 3000u) << "the window waited for the document thread";
+  EXPECT_EQ(listed, 3) << "the list was replaced under the document thread";
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->text, "ファイルの読み書きが終わるまでお待ちください");
+
+  ASSERT_TRUE(PumpUntil([&] { return doc->IsThreadRunning() == 0; }, 5000));
+  PumpMessages(100);
+  rig.code.clear();  // the old codes go with the save
+  SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
+  rig.Settle();
+  EXPECT_EQ(answerer.count(), 1) << "no word once the thread has ended";
+  EXPECT_EQ(rig.apli.GetCodeList()->GetCount(), 2);
+  CodeElm* kept = rig.apli.GetCodeList()->FindCode("6758");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->GetOkini(), 1);
 }
 
 // The code-list page on the chart program's lists: ticking the automatic list and saving

@@ -267,6 +267,86 @@ TEST(VoCellFormula, TheNextEvaluationReadsTheCellsAgain) {
   EXPECT_EQ(sheet.Value("C1"), "512.00000000");
 }
 
+// The exported helpers read cells as an evaluation does, but called on their own they are no
+// part of one: the next evaluation reads the cells again, not the values a helper worked out
+// before the cells changed.
+TEST(VoCellFormula, AHelperCalledOnItsOwnLeavesNothingForTheNextEvaluation) {
+  struct Case {
+    const char* id;
+    void (*call)(SuusikiElm* cell);
+  } cases[] = {
+      {"SetCellValue",
+       [](SuusikiElm* cell) {
+         char out[kVoCellTextSize] = "";
+         char reference[] = "A2";
+         SetCellValue(reference, out, cell);
+       }},
+      {"ConvertCellToStringlist",
+       [](SuusikiElm* cell) {
+         VoStringList list;
+         ConvertCellToStringlist("=A2*2", &list, cell);
+       }},
+      {"SikiSum",
+       [](SuusikiElm* cell) {
+         std::string text = "=SUM(A2:A3)";
+         SikiSum(&text, 1, cell);
+       }},
+      {"SikiMax",
+       [](SuusikiElm* cell) {
+         std::string text = "=MAX(A2:A3)";
+         SikiMax(&text, 1, cell);
+       }},
+      {"SikiMin",
+       [](SuusikiElm* cell) {
+         std::string text = "=MIN(A2)";
+         SikiMin(&text, 1, cell);
+       }},
+      {"SikiAverage",
+       [](SuusikiElm* cell) {
+         std::string text = "=AVERAGE(A2:A3)";
+         SikiAverage(&text, 1, cell);
+       }},
+      {"SikiCount",
+       [](SuusikiElm* cell) {
+         std::string text = "=COUNT(A2:A3)";
+         SikiCount(&text, 1, cell);
+       }},
+      {"SetMaxValue",
+       [](SuusikiElm* cell) {
+         double maximum = 0;
+         char argument[] = "A2:A3";
+         SetMaxValue(argument, &maximum, cell);
+       }},
+      {"SetMinValue",
+       [](SuusikiElm* cell) {
+         double minimum = 0;
+         int seen = 0;
+         char argument[] = "A2:A3";
+         SetMinValue(argument, &minimum, &seen, cell);
+       }},
+      {"SetSumValue",
+       [](SuusikiElm* cell) {
+         VoStringList values;
+         char argument[] = "A2:A3";
+         SetSumValue(argument, &values, cell);
+       }},
+      {"SetCountValue",
+       [](SuusikiElm* cell) {
+         VoStringList values;
+         char argument[] = "A2:A3";
+         SetCountValue(argument, &values, cell);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Sheet sheet;
+    sheet.Fill("A1=1;A2==A1+1;C1==A2");
+    c.call(sheet.At("C5"));
+    sheet.At("A1")->caption = "10";
+    EXPECT_EQ(sheet.Value("C1"), "11.00000000");
+  }
+}
+
 TEST(VoCellFormula, ACellInNoTableFindsNothing) {
   SuusikiElm bare;
   struct Case {

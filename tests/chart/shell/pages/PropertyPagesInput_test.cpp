@@ -9,6 +9,7 @@
 #include "../MainPanelRig.h"
 #include "shell/PropertyDialog.h"
 #include "InputDriver.h"
+#include "base/VoSjis.h"
 #include "XStacking.h"
 #include "canvas/VoPanelElementHit.h"
 #include "graph/ChartDocument.h"
@@ -217,6 +218,60 @@ TEST(PropertyPagesInput, AMemoClickedWithTheMemoToolOpensItsPageWithItsText) {
   EXPECT_EQ(objects->GetCount(), 1) << "the click on the memo placed no other";
   SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kCloseSide, 0);
   PumpUntil([&] { return rig.dialog->GetWidth() == 1; }, 3000);
+}
+
+// Keys typed at the end of a memo, as a person types them: the edit takes them as far as the memo
+// keeps bytes (4,095), whether the memo is half-width or full-width past 2,047 characters, and
+// the page's save keeps what was shown.
+TEST(PropertyPagesInput, KeysTypedIntoAMemoStopWhereItsBytesEnd) {
+  std::string fullWidth;
+  for (int i = 0; i < 2046; ++i) fullWidth += "メ";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* keys;
+    std::string kept;
+  } cases[] = {
+      {"half-width to the last byte", std::string(4090, 'a'), "BCDEFG", std::string(4090, 'a') + "bcdef"},
+      {"full-width past 2,047 characters", fullWidth, "BCDE", fullWidth + "bcd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InputRig rig;
+    rig.apli.ChangeCode(rig.code[0]);
+    ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+    doc->SetUntitled(rig.apli.GetTempFolder());
+    ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+    GraphDrawList* weekly = rig.panel->GetHomePanel()->GetChart(1)->GetCanvas()->GetGraphDrawList();
+    const int id = weekly->NextId();
+    MemoElm* memo = weekly->AddMemoElm();
+    memo->id = id;
+    VoStrCopy(memo->text, sizeof(memo->text), c.text.c_str());
+    MemoProp* page = rig.dialog->GetMemoPage();
+    page->SetMemo("w", "7203", memo);
+    rig.panel->OpenSidePanel(page, 0);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return rig.dialog->GetWidth() == rig.dialog->GetAccordWidth() && IsWindowVisible(page->GetHWND()); },
+        3000));
+    const POINT field = InputRig::Middle(page->GetEdit());
+    {
+      InputDriver input(page->GetCanpusPanelArea()->GetHWND());
+      input.StepGap(40);
+      input.MoveTo(field.x - 10, field.y).MoveTo(field.x, field.y).Pause(100).LeftClick(field.x, field.y).Pause(300);
+      input.KeyDown(VK_CONTROL).Key(VK_END).KeyUp(VK_CONTROL).Pause(100);
+      for (const char* k = c.keys; *k; ++k) input.Key((WORD)*k);
+      input.Pause(200);
+      ASSERT_TRUE(input.Run()) << input.error();
+    }
+    page->GetEdit()->isFocus(0);
+    PumpMessages(100);
+    const std::string shown = page->GetEdit()->GetCaption();
+    EXPECT_EQ(shown.size(), c.kept.size());
+    EXPECT_EQ(shown, c.kept);
+    SendMessageA(page->GetHWND(), WM_COMMAND, vo_cmd::kPageBack, 0);
+    ASSERT_TRUE(PumpUntil([&] { return rig.dialog->GetWidth() == 1; }, 3000));
+    EXPECT_EQ(std::string(memo->text), shown);
+  }
 }
 
 }  // namespace

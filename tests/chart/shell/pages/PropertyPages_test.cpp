@@ -697,20 +697,24 @@ TEST(MemoProp, ASaveAfterTheMemoWasFreedFindsItAgainOrWritesNothing) {
   EXPECT_EQ(rig.doc->GetCurrentStep(), step + 1);
 }
 
-// A long text pasted into the memo: the edit takes no more than the memo keeps, and the saved
-// memo is what the page showed.
+// A long text pasted into the memo: the edit takes what the memo keeps, counted in bytes (a
+// full-width character two), never half a character, and the saved memo is what the page
+// showed.
 TEST(MemoProp, ALongPasteIsTakenOnlyAsFarAsTheMemoKeepsAndSavedAsShown) {
-  const int chars = (MemoProp::kTextSize - 1) / 2;
+  const size_t keeps = MemoProp::kTextSize - 1;
   std::string narrow, wide;
   for (int i = 0; i < 1000; ++i) narrow += "memo ";
   for (int i = 0; i < 3000; ++i) wide += i % 10 == 9 ? "。" : "メ";
+  const std::string fullWidth2047 = wide.substr(0, keeps - 1);
   const struct {
     const char* name;
     std::string pasted;
     std::string taken;
   } cases[] = {
-      {"single-byte", narrow, narrow.substr(0, chars)},
-      {"double-byte", wide, wide.substr(0, chars * 2)},
+      {"single-byte", narrow, narrow.substr(0, keeps)},
+      {"double-byte", wide, fullWidth2047},
+      {"2,048 characters, the last half-width", fullWidth2047 + "ab", fullWidth2047 + "a"},
+      {"a double-byte character across the end", std::string(keeps - 1, 'a') + "メ", std::string(keeps - 1, 'a')},
   };
   ClipboardLock lock;
   ClipboardOwnerWindow owner;
