@@ -186,6 +186,13 @@ class ChartProgramDocumentInput : public testing::Test {
   // The program started with one priced code and shown with its daily chart, a recent document
   // listed when one is given; null when it did not show.
   HWND Start(const std::string& recent = "") { return folder.ok() ? StartWithChart(&p, folder, recent) : nullptr; }
+  // The open button clicked with the pointer: the open dialog, or null when none came.
+  HWND OpenDialog(HWND main) {
+    PersonClick(OpenButton(main, p.Id()));
+    HWND dialog = nullptr;
+    PumpUntil([&] { return (dialog = FindBox(p.Id(), kOpenDialogTitle)) != nullptr; }, 10000);
+    return dialog;
+  }
 
   ProgramFolder folder;
   ChartLock lock;
@@ -256,10 +263,8 @@ TEST_F(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
   // pixels below the selection tool (at 260, 15 below the eight drawing tools).
   PersonClick(ClientPoint(palette, 4 + 12, 300 + 12));
   EXPECT_TRUE(Same(ShownChart(main), clean)) << "the undo takes the line away";
-  PersonClick(OpenButton(main, pid));
-  HWND dialog = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (dialog = FindBox(pid, kOpenDialogTitle)) != nullptr; }, 10000))
-      << "the open dialog comes at once";
+  HWND dialog = OpenDialog(main);
+  ASSERT_NE(dialog, nullptr) << "the open dialog comes at once";
   EXPECT_EQ(FindBox(pid, kQuestionCaption), nullptr) << "no question with nothing unsaved";
   PumpMessages(500);
   PersonClick(Centre(GetDlgItem(dialog, IDCANCEL)));
@@ -288,10 +293,8 @@ TEST_F(ChartProgramDocumentInput, ACloseFromOutsideWhileTheOpenDialogStandsLeave
   HWND main = Start();
   ASSERT_NE(main, nullptr) << "the program shows its daily chart";
   const DWORD pid = p.Id();
-  PersonClick(OpenButton(main, pid));
-  HWND dialog = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (dialog = FindBox(pid, kOpenDialogTitle)) != nullptr; }, 10000))
-      << "the open dialog comes at once";
+  HWND dialog = OpenDialog(main);
+  ASSERT_NE(dialog, nullptr) << "the open dialog comes at once";
   PumpMessages(500);
   EXPECT_FALSE(IsWindowEnabled(main)) << "the window is disabled under its dialog";
   SaveScreenShotIfAsked("program_document_open_dialog_owned");
@@ -338,10 +341,8 @@ TEST_F(ChartProgramDocumentInput, ASentDocumentThatWouldReadWithoutEndIsRefusedA
   ASSERT_NE(main, nullptr) << "the program shows its daily chart";
   const DWORD pid = p.Id();
 
-  PersonClick(OpenButton(main, pid));
-  HWND dialog = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (dialog = FindBox(pid, kOpenDialogTitle)) != nullptr; }, 10000))
-      << "the open dialog comes";
+  HWND dialog = OpenDialog(main);
+  ASSERT_NE(dialog, nullptr) << "the open dialog comes";
   EXPECT_NE(program_rig::ShownAnywhere(pid, "shadowpanel"), nullptr) << "the shadow covers the window";
   PumpMessages(500);
   // The file name field (the Explorer dialog's, and the older one's).
