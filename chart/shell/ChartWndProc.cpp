@@ -137,7 +137,7 @@ int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
     record->codeListRefused = 0;
     char text[512];
     VoCodeListRefusalText(record->codeListFault, text, sizeof(text));
-    MessageBoxA(hwnd, text, "失敗", MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(hwnd), text, "失敗", MB_OK | MB_ICONWARNING);
     return 1;
   }
   if (id == chart_cmd::kKabukaDbClosedTimer) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "VoSetteiPageParts.h"
+#include "base/VoModalOwner.h"
 #include "base/VoShellFiles.h"
 #include "window/VoPanelControlElement.h"
 #include "graph/ChartDocument.h"
@@ -30,7 +31,7 @@ int ChartCodeSource::ReloadCodeList(const char* path) {
   // A document thread marks and reads the working list's codes: the list is not replaced under
   // it, and the window does not wait for it (an open may read for long).
   if (home_ && home_->GetDocument()->IsThreadRunning()) {
-    MessageBoxA(app_->GetApliHWND(), kDocumentBusyText, "失敗", MB_OK | MB_ICONWARNING);
+    MessageBoxA(VoModalOwner(app_->GetApliHWND()), kDocumentBusyText, "失敗", MB_OK | MB_ICONWARNING);
     return 0;
   }
   SetteiLoadingPopup loading(app_);

@@ -4,6 +4,7 @@
 #include "base/VoCompat.h"
 #include "input/VoEdit.h"
 
+#include <imm.h>
 #include <stdio.h>
 #include <string.h>
 
@@ -30,12 +31,15 @@ std::map<HWND, int>& ByteLimits() {
 }
 
 // The messages after which the edit may hold more text than before: typing, the input method,
-// pasting and undo by key or message, and a text set whole.
-bool MayAddText(UINT message) {
+// pasting and undo by key or message, and a text set whole. An input method's text counts only
+// once it is taken: the edit keeps where an unfinished composition stands, and trimming it
+// then would let the next composition step replace text past the caret.
+bool MayAddText(UINT message, LPARAM lParam) {
   switch (message) {
+    case WM_IME_COMPOSITION:
+      return (lParam & GCS_RESULTSTR) != 0;
     case WM_CHAR:
     case WM_IME_CHAR:
-    case WM_IME_COMPOSITION:
     case WM_KEYDOWN:
     case WM_PASTE:
     case WM_UNDO:
@@ -62,7 +66,7 @@ void KeepWithinByteLimit(HWND hwnd) {
   std::wstring text((size_t)length + 1, L'\0');
   text.resize((size_t)GetWindowTextW(hwnd, &text[0], length + 1));
   auto bytesOf = [](const wchar_t* from, int count) {
-    return count > 0 ? WideCharToMultiByte(932, 0, from, count, nullptr, 0, nullptr, nullptr) : 0;
+    return count > 0 ? WideCharToMultiByte(CP_ACP, 0, from, count, nullptr, 0, nullptr, nullptr) : 0;
   };
   int excess = bytesOf(text.data(), (int)text.size()) - limit;
   if (excess <= 0) return;
@@ -147,7 +151,7 @@ void VoEdit::initialize() {
 LRESULT VoEdit::CallEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!editProc) return DefWindowProcA(hwnd, message, wParam, lParam);
   LRESULT result = CallWindowProcA(editProc, hwnd, message, wParam, lParam);
-  if (MayAddText(message)) KeepWithinByteLimit(hwnd);
+  if (MayAddText(message, lParam)) KeepWithinByteLimit(hwnd);
   return result;
 }
 

@@ -351,8 +351,9 @@ TEST_F(HandOverTest, TheChartRenamesTheBackupItIsMakingWhileTheHandOverReads) {
   EXPECT_EQ(finish.folderError, 0u) << "the chart's rename failed";
   // The chart takes the renewal: only the finished backup holds the old version now.
   ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
-  sqlite3_exec(db, "UPDATE kabukadb SET close = 115;", nullptr, nullptr, nullptr);
+  const int updated = sqlite3_exec(db, "UPDATE kabukadb SET close = 115;", nullptr, nullptr, nullptr);
   sqlite3_close(db);
+  ASSERT_EQ(updated, SQLITE_OK);
   ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
   EXPECT_EQ(collector.Rows("SELECT date, close FROM kabukadb_superseded"), std::vector<std::string>{"2024-02-01|105.0"})
       << "the finished backup keeps the version it holds";

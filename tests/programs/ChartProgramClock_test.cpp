@@ -462,9 +462,13 @@ TEST_F(ChartProgramClockServed, AServerDownAtTheFirstLoadIsAskedAgainLaterThatDa
 TEST_F(ChartProgramClockServed, NoWaitOnTheDataServerHoldsTheWindow) {
   const char kCodes[] = "1301,暁光建設,建設業,東証\r\n";
   const char kMissed[] = "に接続できませんでした";
-  for (const char* id : {"never_greets", "unanswered"}) {
-    SCOPED_TRACE(id);
-    const bool silent = strcmp(id, "never_greets") == 0;
+  const struct {
+    const char* id;
+    bool silent;  // accepts and never greets; otherwise its connects go unanswered
+  } cases[] = {{"never_greets", true}, {"unanswered", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const bool silent = c.silent;
     RemoveTree(DataRoot());
     FakeClock clock;
     ASSERT_TRUE(clock.MoveTo(TodayAt(8)));

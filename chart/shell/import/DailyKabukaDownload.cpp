@@ -150,6 +150,7 @@ KabuPlusBodyShape KabuPlusShapeOf(const std::string& body) {
   KabuPlusBodyShape shape;
   if (body.empty() || body.back() != '\n') return shape;
   size_t titleFields = 0;
+  size_t lastAt = 0, lastEnd = 0;
   for (size_t at = 0; at < body.size();) {
     size_t end = body.find('\n', at);
     size_t next = end + 1;
@@ -166,11 +167,15 @@ KabuPlusBodyShape KabuPlusShapeOf(const std::string& body) {
       return shape;
     } else {
       ++shape.rows;
-      const size_t comma = body.find(',', at);
-      shape.lastCode = body.substr(at, std::min(comma, end) - at);
+      lastAt = at;
+      lastEnd = end;
     }
     at = next;
   }
+  // The last row's code is looked for in that row alone: a search to the body's end at every
+  // row made a body of rows without a comma cost its length squared.
+  const size_t comma = std::find(body.begin() + lastAt, body.begin() + lastEnd, ',') - body.begin();
+  shape.lastCode = body.substr(lastAt, comma - lastAt);
   shape.complete = true;
   return shape;
 }
@@ -270,7 +275,7 @@ DailyKabukaDownloadJob::Fetch DailyKabukaDownloadJob::FetchDay(void* session, co
     // cut inside a line. One cut at a line end looks whole to them; it falls short of a whole
     // day, and a second fetch does not end at the same byte, while a day that really is
     // shorter than the one before (codes delisted) comes the same twice.
-    if (!sized && !KabuPlusBodyIsWhole(body)) return kFailed;
+    if (!sized && !(shape.complete && shape.rows > 0)) return kFailed;
     const bool whole =
         sized || (lastWhole.rows > 0 && KabuPlusReachesAsFar(shape, lastWhole)) || (attempt > 0 && body == first);
     if (whole) {

@@ -714,8 +714,7 @@ TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAnd
             1);
   // Let go after a while whatever happens: a window held until then shows as slow, not hung.
   std::thread letGo([release] {
-    Sleep(8000);
-    SetEvent(release);
+    if (WaitForSingleObject(release, 8000) == WAIT_TIMEOUT) SetEvent(release);
   });
   DialogAnswerer answerer;
   answerer.Answer(IDOK);
