@@ -11,6 +11,7 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/DataServer.h"
+#include "workspace/ReferenceFiles.h"
 #include "FixtureState.h"
 #include "MessagePump.h"
 #include "SlowDataServer.h"
@@ -22,6 +23,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -96,12 +98,19 @@ TEST(HomePanelMirror, ACodeSwitchStopsTheIndexMirrorAndTheWindowAnswersAtOnce) {
   // The control connection stayed in step: the next transfer on the same session works.
   std::string marketday = dir.File("marketday-after");
   CreateDirectoryA(marketday.c_str(), nullptr);
-  EXPECT_EQ(FtpDownloadDir(&apli, "/marketday", marketday.c_str(), nullptr, apli.GetDataServer()->GetAddress()), 1);
+  {
+    // The load's renewal may be at work on the session on a thread of its own: the session is
+    // shared under its lock, as the program shares it.
+    std::lock_guard<std::mutex> session(apli.GetDataServerLock());
+    EXPECT_EQ(FtpDownloadDir(&apli, "/marketday", marketday.c_str(), nullptr, apli.GetDataServer()->GetAddress()),
+              1);
+  }
   EXPECT_TRUE(Exists(marketday + "\\marketday_jpn.csv"));
 
   home->EndYomikomiThreads();
   DestroyWindow(home->GetHWND());
   delete home;
+  EndReferenceRenewal(&apli, 30000);
   apli.GetDataServer()->Close();
   VoWSACleanup();
 }

@@ -6,6 +6,7 @@
 #include "base/VoCompat.h"
 #include "MainPanelRig.h"
 #include "../graph/SlowDataServer.h"
+#include "workspace/ReferenceFiles.h"
 
 #include <atomic>
 #include <cstdio>
@@ -69,6 +70,7 @@ TEST(MainPanelMirror, SavingAnalysisGraphsStopsTheIndexMirrorAndTheWindowAnswers
     EXPECT_LT(probe.Ms(), kAnswerBoundMs);
     EXPECT_EQ(rig.apli.GetBunsekiList()->GetCount(), 1) << "the definitions were read again";
     rig.Settle();
+    EndReferenceRenewal(&rig.apli, 30000);
     rig.apli.GetDataServer()->Close();
   }
   VoWSACleanup();
@@ -123,6 +125,7 @@ TEST(MainPanelMirror, ACodeListReloadDuringTheIndexMirrorKeepsTheWindowAnswering
     rig.apli.ChangeCode(rig.apli.GetCodeList()->FindCode("7203"));
     rig.panel->GetHomePanel()->ReloadKeisenData();
     rig.Settle();
+    EndReferenceRenewal(&rig.apli, 30000);
     rig.apli.GetDataServer()->Close();
   }
   VoWSACleanup();
