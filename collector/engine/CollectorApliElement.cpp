@@ -268,6 +268,8 @@ void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
 }
 
 void CollectorApliElement::LogReferenceFetch(const char* remote, int ok) {
+  // A transfer the stop cut short neither came whole nor failed at the server: nothing is said.
+  if (ok != 1 && StopAsked()) return;
   char line[300];
   snprintf(line, sizeof(line),
            ok == 1 ? "データサーバーから取得しました: %s" : "データサーバーから取得できませんでした: %s", remote);

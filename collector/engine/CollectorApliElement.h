@@ -159,7 +159,8 @@ class CollectorApliElement : public VoApliElement {
   std::vector<HANDLE> clientThreads;  // owned
 
  private:
-  // One log line for a fetch of the reference files: what came (ok 1) or did not.
+  // One log line for a fetch of the reference files: what came (ok 1) or did not; none for one
+  // the stop cut short.
   void LogReferenceFetch(const char* remote, int ok);
   // Connect and log in only; 1 when logged in.
   int OpenDataServer();

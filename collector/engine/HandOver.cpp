@@ -4,6 +4,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,33 +130,61 @@ int Attach(sqlite3* db, const char* path, const char* sql, std::string* error) {
   return rc;
 }
 
+// The chart's backups as one look at its backup folder finds them.
+struct ChartBackups {
+  std::vector<std::string> kept;  // each kept backup's database
+  std::string beingMade;          // a backup the chart is still making, or empty
+};
+
 // The chart's backups, found from its database's path: "...\data\kabukadb\kabuka.db" keeps them
-// as "...\data\buckup\<backup>\kabuka.db". One the chart is still making is passed over: held
-// open by a read, its file keeps the chart from renaming the folder, which fails the backup;
-// it is a copy of the chart's database, which the hand-over reads anyway.
-std::vector<std::string> ChartBackupDbs(const char* chartDbPath) {
-  std::vector<std::string> paths;
-  if (chartDbPath == nullptr) return paths;
+// as "...\data\buckup\<backup>\kabuka.db". One the chart is still making is not read: held
+// open by a read, its file keeps the chart from renaming the folder, which fails the backup.
+ChartBackups ListChartBackups(const char* chartDbPath) {
+  ChartBackups backups;
+  if (chartDbPath == nullptr) return backups;
   std::string dataFolder = chartDbPath;
   for (int up = 0; up < 2; ++up) {
     const char* slash = VoSjisFindLastChar(dataFolder.c_str(), '\\');
-    if (slash == nullptr) return paths;
+    if (slash == nullptr) return backups;
     dataFolder.resize(slash - dataFolder.c_str());
   }
-  char backups[MAX_PATH];
-  if (!VoJoinPath(backups, sizeof(backups), dataFolder.c_str(), kChartBackupFolder)) return paths;
+  char folderPath[MAX_PATH];
+  if (!VoJoinPath(folderPath, sizeof(folderPath), dataFolder.c_str(), kChartBackupFolder)) return backups;
   VoFileListX list;
-  SetVoFileListXDirectory(&list, backups);
+  SetVoFileListXDirectory(&list, folderPath);
   const size_t beingMade = strlen(kChartBackupBeingMade);
   for (VoListXElement* e = list.GetFirstElement(); e && e != list.GetDummyElement(); e = e->GetNextElement()) {
     VoFileListXElement* folder = static_cast<VoFileListXElement*>(e);
-    if (strncmp(folder->GetFileName(), kChartBackupBeingMade, beingMade) == 0) continue;
+    if (strncmp(folder->GetFileName(), kChartBackupBeingMade, beingMade) == 0) {
+      backups.beingMade = folder->GetFilePath();
+      continue;
+    }
     char path[MAX_PATH];
     if (VoJoinPath(path, sizeof(path), folder->GetFilePath(), kChartDbName) && isliveFile(path)) {
-      paths.push_back(path);
+      backups.kept.push_back(path);
     }
   }
-  return paths;
+  return backups;
+}
+
+// Why the run forgets nothing while the chart makes a backup; empty when it makes none. The
+// chart writes its own database past that copy at once (a registration's rows follow its
+// backup): a version the copy alone holds comes back when the backup is restored, so nothing
+// is forgotten until the backup is kept and can be read. The leftover of a backup the chart could not
+// finish looks the same, and waits for the chart's next backup, which clears it.
+std::string BackupBeingMade(const ChartBackups& backups) {
+  if (backups.beingMade.empty()) return std::string();
+  return "作成中のバックアップがあります: " + backups.beingMade;
+}
+
+// A second look after the chart's database was read: a backup begun or kept since the first
+// look copied the chart before it was read, and may hold a version the chart no longer held then.
+bool BackupMadeMeanwhile(const ChartBackups& before, const ChartBackups& after) {
+  if (!after.beingMade.empty()) return true;
+  for (const std::string& path : after.kept) {
+    if (std::find(before.kept.begin(), before.kept.end(), path) == before.kept.end()) return true;
+  }
+  return false;
 }
 
 // A backup another program holds at the moment can be read at the next run; read now as one
@@ -167,10 +196,10 @@ bool HeldForNow(int rc) {
 
 // Starts the temporary tables afresh and marks the versions the chart's kept backups hold. A
 // backup that cannot be read cannot be restored either: it keeps nothing. One held by another
-// program leaves *held with its step's text: the run may then forget nothing, and reads no
-// further backup. Each backup is attached for its one statement only. On failure, error holds
-// the failing step's text, its name first.
-int StageBackups(sqlite3* db, const char* chartDbPath, std::string* held, std::string* error) {
+// program, or one being made, leaves *held with the reason: the run may then forget nothing,
+// and reads no further backup. Each backup is attached for its one statement only. On failure,
+// error holds the failing step's text, its name first.
+int StageBackups(sqlite3* db, const ChartBackups& backups, std::string* held, std::string* error) {
   std::string message;
   for (const char* sql : kStageSql) {
     if (Exec(db, sql, &message) != SQLITE_OK) {
@@ -184,8 +213,10 @@ int StageBackups(sqlite3* db, const char* chartDbPath, std::string* held, std::s
       return SQLITE_ERROR;
     }
   }
+  *held = BackupBeingMade(backups);
+  if (!held->empty()) return SQLITE_OK;
   const std::string heldSql = HeldSql("chartbackup");
-  for (const std::string& backup : ChartBackupDbs(chartDbPath)) {
+  for (const std::string& backup : backups.kept) {
     const char* step = "ATTACH DATABASE error: ";
     int rc = Attach(db, backup.c_str(), "ATTACH DATABASE ? AS chartbackup;", &message);
     if (rc == SQLITE_OK) {
@@ -257,12 +288,13 @@ std::string WriteStaged(sqlite3* db, bool handOver, bool forget) {
 }
 
 // Reads the chart's side, then writes; the temporary tables are emptied whatever the outcome. A
-// kept backup held by another program only keeps the replaced versions until a later run: the
-// rows are handed over all the same.
+// kept backup held by another program, or one being made, only keeps the replaced versions until
+// a later run: the rows are handed over all the same.
 std::string HandOver(sqlite3* db, const char* chartDbPath) {
   std::string error;
   std::string held;
-  if (StageBackups(db, chartDbPath, &held, &error) != SQLITE_OK) return error;
+  const ChartBackups backups = ListChartBackups(chartDbPath);
+  if (StageBackups(db, backups, &held, &error) != SQLITE_OK) return error;
   if (Attach(db, chartDbPath, "ATTACH DATABASE ? AS quillmarket;", &error) != SQLITE_OK) {
     return "ATTACH DATABASE error: " + error;
   }
@@ -274,7 +306,8 @@ std::string HandOver(sqlite3* db, const char* chartDbPath) {
     result = "DETACH DATABASE error: " + error;
   }
   if (!result.empty()) return result;
-  return WriteStaged(db, true, held.empty());
+  const bool forget = held.empty() && !BackupMadeMeanwhile(backups, ListChartBackups(chartDbPath));
+  return WriteStaged(db, true, forget);
 }
 
 void ClearStaged(sqlite3* db) {
@@ -294,7 +327,7 @@ std::string ForgetSupersededWithoutChart(sqlite3* db, const char* chartDbPath) {
   std::string error;
   std::string held;
   std::string result;
-  if (StageBackups(db, chartDbPath, &held, &error) != SQLITE_OK) {
+  if (StageBackups(db, ListChartBackups(chartDbPath), &held, &error) != SQLITE_OK) {
     result = error;
   } else {
     // Forgetting is all this run does: with a backup held it waits, and says why.

@@ -15,12 +15,12 @@
 // hold its write lock meanwhile. Empty on success, else the failing step's text; on failure the
 // table keeps its previous content. The connection's journal and synchronous settings are left
 // as they are. The replaced versions that neither the chart database nor one of its kept
-// backups holds are forgotten; while another program holds one of those backups, none is, and
-// the rows are handed over all the same.
+// backups holds are forgotten; while another program holds one of those backups, or while the
+// chart is making one, none is, and the rows are handed over all the same.
 std::string CreateSyncKabukadb(sqlite3* db, const char* chartDbPath);
 
 // For a collector used without the chart (no database at chartDbPath): forgets the replaced
 // versions that none of the chart's kept backups holds, so that the table stays bounded.
-// Empty on success, else the failing step's text (a backup another program holds included:
-// then nothing is forgotten).
+// Empty on success, else the failing step's text (a backup another program holds, or one the
+// chart is making, included: then nothing is forgotten).
 std::string ForgetSupersededWithoutChart(sqlite3* db, const char* chartDbPath);

@@ -27,7 +27,8 @@ VOFC_API int GetSizeFTPDir(SOCKET control, in_addr* server, char* path, unsigned
 VOFC_API int RecyncFTPDir(SOCKET control, in_addr* server, char* remoteFolder, char* name, char* localParent,
                           int* cancel);
 // Downloads every file of the tree remoteFolder into the folder tree localParent\name made by
-// RecyncFTPDir. 1 when every file arrived whole (or when cancelled).
+// RecyncFTPDir. 1 when every file arrived whole; 0 when one did not or the cancel flag cut the
+// download short (or kept it from starting).
 VOFC_API int DownLoadFTPDir(SOCKET control, in_addr* server, char* remoteFolder, char* name, char* localParent,
                             int* cancel, VoControl* caption, VoProgressBarX* bar);
 // Downloads remoteFolder/name of size bytes to localFolder\name through the temporary name

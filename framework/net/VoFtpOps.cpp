@@ -199,14 +199,17 @@ VoFtpStopped VoFtpStopFlag(const std::atomic<int>* stop) {
 
 int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                      const VoFtpStopped& stopped, VoControl* caption, const VoFtpProgress& progress) {
-  if (stopped && stopped()) return 1;
+  // A stopped mirror is no whole one, wherever the stop found it: the caller must not take
+  // the folder as renewed.
+  if (stopped && stopped()) return 0;
   if (remoteFolder == nullptr || name == nullptr || localParent == nullptr) return 0;
   std::string local;
   if (!LocalChild(localParent, name, &local)) return 0;
   FtpFileList list;
   if (!VoFtpList(session, remoteFolder, &list)) return 0;
   int result = 1;
-  for (VoListXElement* e = list.GetFirstElement(); e != nullptr && !(stopped && stopped()); e = e->GetNextElement()) {
+  VoListXElement* e = list.GetFirstElement();
+  for (; e != nullptr && !(stopped && stopped()); e = e->GetNextElement()) {
     FtpFileElement* entry = static_cast<FtpFileElement*>(e);
     if (VoIsDotEntry(entry->GetName())) continue;
     int ok;
@@ -219,6 +222,8 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
     }
     if (!ok) result = 0;
   }
+  // Entries the stop left unread.
+  if (e != nullptr) return 0;
   return result;
 }
 

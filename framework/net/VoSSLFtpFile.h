@@ -27,7 +27,7 @@ VOFC_API int SSL_DownLoadFTPDir(SSL* connection, SSL_CTX* context, in_addr* serv
                                 char* localParent, int* cancel, VoControl* caption, VoProgressBarX* bar);
 // As SSL_DownLoadFTPDir with a stop flag that another thread may set (null never stops): it is
 // looked at before each entry and between the reads of the file under way, which it ends as
-// SSL_DownLoadFTPFileStoppable's does.
+// SSL_DownLoadFTPFileStoppable's does; a mirror it stopped returns 0.
 VOFC_API int SSL_DownLoadFTPDirStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* remoteFolder,
                                          char* name, char* localParent, VoControl* caption, VoProgressBarX* bar,
                                          const std::atomic<int>* stop);

@@ -285,31 +285,61 @@ TEST_F(CollectorDataServer, AStopEndsTheRenewalOnASilentServerAtTheNextExchange)
   app.FreeTlsContext();
 }
 
-// The market-day mirror on a server at a slow line's pace (a 640 KB file at 8 KB/s): a stop
-// ends it within a piece or two, not after the file, and leaves no part of the file.
+// The market-day mirror stopped under way: on a server at a slow line's pace (a 640 KB file at
+// 8 KB/s) the stop ends it within a piece or two, not after the file; on one whose listing
+// comes slowly, before its first file. Either leaves no part of a file, and the log says nothing
+// of the mirror: it neither came whole nor failed at the server.
 TEST_F(CollectorDataServer, AStopEndsTheMarketDayMirrorUnderWay) {
   FixtureState state;
   ASSERT_TRUE(state.Load("ftp")) << state.error();
-  server_.port = state.Get("crawl_port");
-  ScopedTempDir dir("dataservercrawl");
-  CollectorApliElement app;
-  UseFolder(&app, dir);
-  UseAccount(&app);
-  ASSERT_EQ(app.CreateTlsContext(), 1);
-  const DWORD kStopAfterMs = 3000;
-  std::thread stop([&app, kStopAfterMs] {
-    Sleep(kStopAfterMs);
-    app.GetCancelFlag() = 1;
-  });
-  DWORD start = GetTickCount();
-  app.ConnectDataServer();
-  DWORD spent = GetTickCount() - start;
-  stop.join();
-  EXPECT_EQ(app.GetDataServerState(), 1) << "logged in before the stop";
-  EXPECT_LT(spent, kStopAfterMs + 5000);
-  EXPECT_FALSE(Exists(dir.File("marketday\\marketday_crawl.csv")));
-  EXPECT_FALSE(Exists(dir.File("marketday\\~$marketday_crawl.csv")));
-  app.FreeTlsContext();
+  TlsFtpPeer::Table slowListing;
+  // About 5 s of listing, a byte every 60 ms.
+  slowListing["LIST /marketday"] =
+      TlsFtpPeer::Data{"-rw-r--r--    1 1000     1000           12 Jan 04 09:00 marketday_crawl.csv\r\n", true, 60};
+  slowListing["RETR /marketday/marketday_crawl.csv"] = TlsFtpPeer::Data{"2024-01-04\r\n", true};
+  struct Case {
+    const char* id;
+    bool ownPeer;  // the slow listing of the test's own peer; else the fixture's slow line
+    DWORD stopAfterMs;
+  } cases[] = {
+      {"a file under way", false, 3000},
+      {"the listing under way", true, 2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::unique_ptr<TlsFtpPeer> peer;
+    if (c.ownPeer) {
+      peer.reset(new TlsFtpPeer(server_.serverCert, server_.serverKey, slowListing));
+      ASSERT_TRUE(peer->ok());
+      server_.port = std::to_string(peer->port());
+    } else {
+      server_.port = state.Get("crawl_port");
+    }
+    ScopedTempDir dir("dataservercrawl");
+    CollectorApliElement app;
+    UseFolder(&app, dir);
+    CreateDirectoryA(app.GetLogFolder(), nullptr);
+    ASSERT_EQ(app.OpenLogDb(), 0);
+    UseAccount(&app);
+    ASSERT_EQ(app.CreateTlsContext(), 1);
+    const DWORD stopAfterMs = c.stopAfterMs;
+    std::thread stop([&app, stopAfterMs] {
+      Sleep(stopAfterMs);
+      app.GetCancelFlag() = 1;
+    });
+    DWORD start = GetTickCount();
+    app.ConnectDataServer();
+    DWORD spent = GetTickCount() - start;
+    stop.join();
+    EXPECT_EQ(app.GetDataServerState(), 1) << "logged in before the stop";
+    EXPECT_LT(spent, c.stopAfterMs + 5000);
+    EXPECT_FALSE(Exists(dir.File("marketday\\marketday_crawl.csv")));
+    EXPECT_FALSE(Exists(dir.File("marketday\\~$marketday_crawl.csv")));
+    EXPECT_EQ(TestKabukaDb::QueryRows(app.GetLogConnection(),
+                                      "SELECT naiyo FROM logtb WHERE naiyo LIKE '%/marketday%' ORDER BY rowid"),
+              std::vector<std::string>{});
+    app.FreeTlsContext();
+  }
 }
 
 // A server that drops the connection at once, or one that cannot be reached: the renewal says

@@ -359,6 +359,98 @@ TEST_F(HandOverTest, TheChartRenamesTheBackupItIsMakingWhileTheHandOverReads) {
       << "the finished backup keeps the version it holds";
 }
 
+// The chart copies its database into "~作成中 <name>", and its registration writes straight after
+// (here the day's final values): until the folder is renamed, the version that copy alone
+// holds is in no backup a run can read. A run that meets such a backup, under way when it
+// begins, begun while it reads the chart, or made and kept meanwhile, forgets nothing and
+// hands the rows over all the same; once the backup is kept, the next run forgets as before,
+// and the day restored from that backup is renewed.
+TEST_F(HandOverTest, ABackupBeingMadeLetsTheRunForgetNothingAndStillHandOver) {
+  struct Case {
+    const char* id;
+    bool beforeTheRun;  // false: the backup appears once the run has the chart's database attached
+    bool keptAtOnce;    // true: it appears under its kept name, made and renamed meanwhile
+  } cases[] = {
+      {"under way before the run", true, false},
+      {"begun while the run reads the chart", false, false},
+      {"made and kept while the run reads the chart", false, true},
+  };
+  const char* supersededSql = "SELECT date, close FROM kabukadb_superseded ORDER BY date";
+  const char* handedOverSql = "SELECT code, date FROM sync_kabukadb ORDER BY code, date";
+  const char* renewedSql = "SELECT code, date, close, old_close FROM sync_kabukadb_renewed";
+  const std::vector<std::string> handedOver = {"6758|2020-01-06", "7203|2024-01-08", "8306|2024-02-02"};
+  // A backup appears: its folder, then the copy made before the registration wrote.
+  struct Appear {
+    sqlite3* collector;
+    std::string copy, folder;
+    bool done;
+    void Now() {
+      done = true;
+      CreateDirectoryA(folder.c_str(), nullptr);
+      CopyFileA(copy.c_str(), (folder + "\\kabuka.db").c_str(), FALSE);
+    }
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string root = collector.dir().File(("case" + std::to_string(++n)).c_str());
+    const std::string data = root + "\\data";
+    const std::string being = data + "\\buckup\\~作成中 2024年02月01日 15時00分00秒";
+    const std::string kept = data + "\\buckup\\2024年02月01日 15時00分00秒";
+    for (const std::string& folder : {root, data, data + "\\kabukadb", data + "\\buckup"}) {
+      CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    const std::string chart = data + "\\kabukadb\\kabuka.db";
+    ASSERT_TRUE(CopyFileA(chartPath.c_str(), chart.c_str(), FALSE));
+    auto chartExec = [&](const char* sql) {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+      sqlite3_close(db);
+    };
+    // The day as taken during the session and handed over; the backup's copy; the
+    // registration's final values; the collector's own fetch of them, which replaced both days.
+    chartExec("INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);");
+    Appear appear = {collector.db(), root + "\\copy.db", c.keptAtOnce ? kept : being, false};
+    ASSERT_TRUE(CopyFileA(chart.c_str(), appear.copy.c_str(), FALSE));
+    chartExec("UPDATE kabukadb SET close = 115 WHERE code = '8306';");
+    collector.Exec(
+        "DELETE FROM kabukadb WHERE code = '8306'; DELETE FROM kabukadb_superseded; DELETE FROM sync_kabukadb;");
+    collector.Exec(
+        "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+        "('8306','2024-02-02',200,210,190,205,3000);"
+        "UPDATE kabukadb SET close = close + 10 WHERE code = '8306';");
+    ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}));
+
+    if (c.beforeTheRun) appear.Now();
+    sqlite3_progress_handler(
+        collector.db(), 1,
+        [](void* p) -> int {
+          Appear* a = static_cast<Appear*>(p);
+          if (!a->done && sqlite3_db_filename(a->collector, "quillmarket") != nullptr) a->Now();
+          return 0;
+        },
+        &appear);
+    EXPECT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+    sqlite3_progress_handler(collector.db(), 0, nullptr, nullptr);
+    ASSERT_TRUE(appear.done);
+    EXPECT_EQ(collector.Rows(handedOverSql), handedOver);
+    EXPECT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
+        << "a version the backup being made holds was forgotten";
+
+    // The chart renames the folder once its copy is checked; the next run reads the kept backup.
+    if (!c.keptAtOnce) ASSERT_NE(MoveFileA(being.c_str(), kept.c_str()), 0) << GetLastError();
+    ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+    EXPECT_EQ(collector.Rows(handedOverSql), handedOver);
+    EXPECT_EQ(collector.Rows(supersededSql), std::vector<std::string>{"2024-02-01|105.0"})
+        << "only the version the kept backup holds is remembered";
+    ASSERT_TRUE(CopyFileA((kept + "\\kabuka.db").c_str(), chart.c_str(), FALSE));
+    ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
+    EXPECT_EQ(collector.Rows(renewedSql), std::vector<std::string>{"8306|2024-02-01|115.0|105.0"})
+        << "the restored day is never renewed";
+  }
+}
+
 TEST_F(HandOverTest, FailuresKeepThePreviousContent) {
   collector.Exec("INSERT INTO sync_kabukadb VALUES ('1111','2024-01-04',1,1,1,1,1);");
   std::string notDb = collector.dir().File("not_a_database.db");

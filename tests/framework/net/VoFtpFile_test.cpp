@@ -188,9 +188,10 @@ TEST_F(VoFtpFileTest, CancelledOperationsTouchNothing) {
   EXPECT_TRUE(PathExists(ServerFile("/work/del_b/ten.txt")));
   EXPECT_EQ(GetSizeFTPDir(session.s, &session.server, (char*)"/work/del_b", &count, &cancel), 1);
   EXPECT_EQ(count, 0u);
+  // A download that took nothing is no whole one.
   EXPECT_EQ(DownLoadFTPDir(session.s, &session.server, (char*)"/work/del_b", (char*)"del_b", (char*)dir.path().c_str(),
                            &cancel, nullptr, nullptr),
-            1);
+            0);
   EXPECT_FALSE(PathExists(dir.File("del_b")));
 }
 
