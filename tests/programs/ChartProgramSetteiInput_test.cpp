@@ -13,6 +13,7 @@
 #include "XScreen.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -417,6 +418,7 @@ TEST(ChartProgramSetteiInput, AStartOnAListMissingOrYieldingNoCodeSaysSoAndKeeps
     // Not brought to the front by the test: a raise of the main window under Wine's unmanaged
     // windows would put it over the box the start has just shown, as no person's start does.
     ChartProcess p;
+    p.KeepStartBox();
     ASSERT_TRUE(p.Start(folder.path()));
     HWND main = p.WaitShown(60000);
     ASSERT_NE(main, nullptr);
@@ -432,8 +434,9 @@ TEST(ChartProgramSetteiInput, AStartOnAListMissingOrYieldingNoCodeSaysSoAndKeeps
       EXPECT_NE(text.find(c.listKept ? kKeptWords : kNoListWords), std::string::npos) << text;
       EXPECT_EQ(text.find(c.listKept ? kNoListWords : kKeptWords), std::string::npos) << text;
       EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box stands over the program";
+      // The screen as a person sees it, box over the window, for a person to look at.
       const std::string shot = std::string("program_codelist_at_start_") + c.id;
-      VoXPicture(0, shot.c_str());
+      if (getenv("VO_SHOT_DIR") != nullptr) VoXPicture(0, shot.c_str());
       HWND ok = GetDlgItem(box, IDOK);
       ASSERT_NE(ok, nullptr);
       PersonClick(Centre(ok));
