@@ -78,7 +78,8 @@ int ReadCodeListStart(ChartApliElement* apli, char* notice, int size) {
     }
   }
   char kept[MAX_PATH];
-  const bool keptRead = TakenCodeListPath(apli, kept, sizeof(kept)) && Exists(kept) && ReadCodeListCsv(master, kept) > 0;
+  const bool keptRead =
+      TakenCodeListPath(apli, kept, sizeof(kept)) && Exists(kept) && ReadCodeListCsv(master, kept) > 0;
   char line[800];
   VoCodeListStartNote(path, missing, fault, keptRead, line, sizeof(line));
   apli->UpdLog(line);

@@ -165,12 +165,11 @@ TEST(CollectorLog, StartEndAndARefusedDataServerAreWritten) {
   ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
   EXPECT_EQ(app.GetDataServerState(), 0);
   ASSERT_TRUE(StopCollectorEngine(&app));
-  EXPECT_EQ(LogLines(&app),
-            (std::vector<std::string>{
-                "****** dunmorrow_start ******", u8"データサーバー 127.0.0.1:1 に接続できませんでした",
-                u8"銘柄コードのCSVファイル(" + dir.File("others\\yahoocode.csv") +
-                    u8")が見つかりません。使える銘柄の一覧はありません。",
-                "****** dunmorrow_end ******"}));
+  EXPECT_EQ(LogLines(&app), (std::vector<std::string>{"****** dunmorrow_start ******",
+                                                      u8"データサーバー 127.0.0.1:1 に接続できませんでした",
+                                                      u8"銘柄コードのCSVファイル(" + dir.File("others\\yahoocode.csv") +
+                                                          u8")が見つかりません。使える銘柄の一覧はありません。",
+                                                      "****** dunmorrow_end ******"}));
 }
 
 // A folder in the place of "kabuka.db" keeps the price database from opening: the log, which

@@ -100,7 +100,8 @@ class ChartProcess : public program_rig::ProgramProcess {
     if (main == nullptr || GetWindowLongPtrA(main, 0) == 0) return nullptr;
     // The first show's load posts its own messages; let them run.
     PumpUntil([] { return false; }, 500);
-    if (!keepStartBox_ && !Exists(DataRoot() + "\\others\\yahoocode.csv") && !Exists(DataRoot() + "\\lastcodelist.csv")) {
+    if (!keepStartBox_ && !Exists(DataRoot() + "\\others\\yahoocode.csv") &&
+        !Exists(DataRoot() + "\\lastcodelist.csv")) {
       AnswerNoCodeListBox();
     }
     return main;
@@ -132,7 +133,8 @@ class ChartProcess : public program_rig::ProgramProcess {
     const bool shown = PumpUntil(
         [&] {
           box = FindBox(pi_.dwProcessId, "失敗");
-          return box != nullptr && IsWindowVisible(box) && BoxText(box).find("銘柄コードのCSVファイル") != std::string::npos;
+          return box != nullptr && IsWindowVisible(box) &&
+                 BoxText(box).find("銘柄コードのCSVファイル") != std::string::npos;
         },
         15000);
     if (!shown) return;

@@ -424,8 +424,7 @@ TEST(ChartProgramSetteiInput, AStartOnAListMissingOrYieldingNoCodeSaysSoAndKeeps
     ASSERT_NE(main, nullptr);
     const DWORD pid = p.Id();
     HWND box = nullptr;
-    const bool said =
-        PumpUntil([&] { return (box = FindBox(pid, "失敗")) != nullptr && IsWindowVisible(box); }, 20000);
+    const bool said = PumpUntil([&] { return (box = FindBox(pid, "失敗")) != nullptr && IsWindowVisible(box); }, 20000);
     EXPECT_TRUE(said) << "no word for the list not taken";
     if (said) {
       const std::string text = BoxText(box);
@@ -442,12 +441,18 @@ TEST(ChartProgramSetteiInput, AStartOnAListMissingOrYieldingNoCodeSaysSoAndKeeps
       PersonClick(Centre(ok));
       ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "OK closes the box";
     }
-    const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
     if (c.listKept) {
+      const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
       EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the start kept no list";
       EXPECT_EQ(chart_pixels::PixelsThatDiffer(now, taken), 0) << "the chart is not the one of the list last taken";
     } else {
-      EXPECT_LT(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "candles of a list not in use";
+      // The daily chart the start shows: a wait for candles would never end.
+      PumpMessages(1000);
+      HWND canvas = chart_pixels::DailyCanvas(main);
+      RECT r = {};
+      ASSERT_TRUE(canvas != nullptr && GetWindowRect(canvas, &r));
+      EXPECT_LT(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(chart_pixels::Capture(r))), 0)
+          << "candles of a list not in use";
     }
     EXPECT_TRUE(p.Close(main));
   }

@@ -369,7 +369,8 @@ TEST_F(CollectorUpdateTest, AtStartAListMissingOrYieldingNoCodeIsRefusedAndAShif
     if (c.tableEmptied) continue;
     PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
     ASSERT_TRUE(WaitSummary(60000)) << Log();
-    EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos) << "the run fetched another list: " << Log();
+    EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos)
+        << "the run fetched another list: " << Log();
   }
 }
 

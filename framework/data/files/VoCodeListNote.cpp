@@ -5,8 +5,7 @@
 
 #include "base/VoSjis.h"
 
-void VoCodeListStartNote(const char* path, bool missing, const VoDecodeFault& fault, bool kept, char* out,
-                         int size) {
+void VoCodeListStartNote(const char* path, bool missing, const VoDecodeFault& fault, bool kept, char* out, int size) {
   if (size <= 0) return;
   std::string text = std::string("銘柄コードのCSVファイル(") + (path != nullptr ? path : "") + ")";
   if (missing) {
