@@ -8,6 +8,7 @@
 
 #include "base/VoCodePage.h"
 #include "base/VoModalOwner.h"
+#include "data/files/VoCodeListNote.h"
 #include "data/files/VoCsvFile.h"
 #include "data/sql/SQLList.h"
 #include "data/sql/VoSqlAccess.h"
@@ -60,24 +61,29 @@ int OnUserCsvRow(void* arg, int count, char** values, char** names) {
 }
 }  // namespace
 
-int ReadCodeListStart(ChartApliElement* apli, VoDecodeFault* fault) {
-  *fault = VoDecodeFault{VoDecodeFault::kNone, 0, 0};
+int ReadCodeListStart(ChartApliElement* apli, char* notice, int size) {
+  if (size > 0) notice[0] = '\0';
   const char* path = apli->GetCodeListCsvPath();
-  if (!Exists(path)) return 1;
   CodeList* master = apli->GetMasterCodeList();
-  const int read = ReadCodeListCsv(master, path, fault);
-  apli->LogReplacedCharacters(path, fault->replacedLine);
-  if (read > 0) {
-    KeepTakenCodeList(apli);
-    return 1;
+  // A missing file (moved, deleted, on a drive not attached) is taken as one that yields no
+  // code, as the code-list page takes it.
+  const bool missing = !Exists(path);
+  VoDecodeFault fault = {VoDecodeFault::kNone, 0, 0};
+  if (!missing) {
+    const int read = ReadCodeListCsv(master, path, &fault);
+    apli->LogReplacedCharacters(path, fault.replacedLine);
+    if (read > 0) {
+      KeepTakenCodeList(apli);
+      return 1;
+    }
   }
-  char note[160];
-  VoDecodeFaultNote(*fault, note, sizeof(note));
-  std::string line = std::string("銘柄コードのCSVファイル(") + path + ")から銘柄を読み込めませんでした" + note +
-                     ": 前回の銘柄の一覧を使います";
-  apli->UpdLog(&line[0]);
   char kept[MAX_PATH];
-  if (TakenCodeListPath(apli, kept, sizeof(kept)) && Exists(kept)) ReadCodeListCsv(master, kept);
+  const bool keptRead =
+      TakenCodeListPath(apli, kept, sizeof(kept)) && Exists(kept) && ReadCodeListCsv(master, kept) > 0;
+  char line[800];
+  VoCodeListStartNote(path, missing, fault, keptRead, line, sizeof(line));
+  apli->UpdLog(line);
+  if (size > 0) VoStrCopy(notice, (size_t)size, line);
   return 0;
 }
 

@@ -5,12 +5,12 @@
 #include "base/VoCompat.h"
 
 class ChartApliElement;
-struct VoDecodeFault;
 
-// The code list in use into the master list, when its file is there. A file that yields no
-// code is not taken: the last list taken is read in its place (KeepTakenCodeList), the log
-// says why, and 0 with fault tells the caller to say it where the person looks. 1 otherwise.
-int ReadCodeListStart(ChartApliElement* apli, VoDecodeFault* fault);
+// The code list in use into the master list. A file that is missing or yields no code is not
+// taken: the last list taken is read in its place (KeepTakenCodeList) when there is one, the
+// log says why and which list is in use, and 0 with the same words in notice (at most size
+// bytes) tells the caller to say them where the person looks. 1 otherwise.
+int ReadCodeListStart(ChartApliElement* apli, char* notice, int size);
 // Keeps the master list just taken beside the settings, for a start whose list yields no code.
 void KeepTakenCodeList(ChartApliElement* apli);
 

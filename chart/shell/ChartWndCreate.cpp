@@ -295,7 +295,7 @@ int OnChartWndCreate(HWND hwnd) {
   StartUpdateCheck(app);
   app->ConnectDataServer();
 
-  record->codeListRefused = ReadCodeListStart(app, &record->codeListFault) ? 0 : 1;
+  ReadCodeListStart(app, record->codeListNotice, sizeof(record->codeListNotice));
   CopyCodeList(app->GetCodeListCopy(), app->GetMasterCodeList());
   ReadBunsekiStart(app);
   CopyCodeList(app->GetCodeList(), app->GetMasterCodeList());

@@ -39,10 +39,9 @@ struct ChartWndData {
   // The application-data folder of the collector's hand-over whose merge waits for its busy
   // marker to go; empty when none waits.
   char waitingHandOver[MAX_PATH];
-  // The start's code list yielded no code (the last list taken is in use): said once the
-  // window shows, with why.
-  int codeListRefused;
-  VoDecodeFault codeListFault;
+  // Why the start's code list was not taken and which list is in use, said once the window
+  // shows; empty when the list was taken.
+  char codeListNotice[800];
 };
 
 // The splash progress thread ends by itself once creation has set the window count to its end;

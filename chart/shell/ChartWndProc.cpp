@@ -12,6 +12,7 @@
 #include "app/VoHistoryFile.h"
 #include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
+#include "base/VoSjis.h"
 #include "frame/VoSizeBar.h"
 #include "frame/VoSplashWindow.h"
 #include "graph/GraphPanel.h"
@@ -109,7 +110,7 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
     if (record->splash->GetHWND() != nullptr) ShowWindow(record->splash->GetHWND(), SW_HIDE);
     // Told once the window and its empty charts are on the screen, not before them.
     if (*apli->GetKabukaDb()->GetDb() == nullptr) SetTimer(hwnd, chart_cmd::kKabukaDbClosedTimer, 500, nullptr);
-    if (record->codeListRefused) SetTimer(hwnd, chart_cmd::kCodeListRefusedTimer, 500, nullptr);
+    if (record->codeListNotice[0] != '\0') SetTimer(hwnd, chart_cmd::kCodeListRefusedTimer, 500, nullptr);
   }
   return 1;
 }
@@ -133,10 +134,11 @@ int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
   }
   if (id == chart_cmd::kCodeListRefusedTimer) {
     KillTimer(hwnd, chart_cmd::kCodeListRefusedTimer);
-    if (record == nullptr || !record->codeListRefused) return 1;
-    record->codeListRefused = 0;
-    char text[512];
-    VoCodeListRefusalText(record->codeListFault, text, sizeof(text));
+    if (record == nullptr || record->codeListNotice[0] == '\0') return 1;
+    // Said once.
+    char text[sizeof(record->codeListNotice)];
+    VoStrCopy(text, sizeof(text), record->codeListNotice);
+    record->codeListNotice[0] = '\0';
     MessageBoxA(VoModalOwner(hwnd), text, "失敗", MB_OK | MB_ICONWARNING);
     return 1;
   }

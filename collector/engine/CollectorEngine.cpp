@@ -18,6 +18,7 @@
 #include "engine/PipeServer.h"
 #include "engine/ReferenceImports.h"
 #include "base/VoShellFiles.h"
+#include "data/files/VoCodeListNote.h"
 
 namespace {
 const char* const kMarketDayTables[] = {"marketday_jpn", "marketday_usa"};
@@ -151,32 +152,31 @@ bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, cons
   ImportReferenceFiles(app);
   sqlite3* db = app->GetKabukaConnection();
   FillLastYear(app->GetDayList(), _time64(nullptr));
-  if (VoFileExists(app->GetCodeListPath())) {
-    app->GetCodeList()->Empty();
-    // A file that yields no code (unreadable, empty, or in no character code it can be read
-    // in) must not wipe the symbol table: refused as the page's reload refuses it, and the list
-    // last taken, which the symbol table holds, is the one the runs fetch. Said in the log, and
-    // to the caller for the pane and the status bar.
-    VoDecodeFault fault = {VoDecodeFault::kNone, 0, 0};
-    if (app->GetCodeList()->ReadCsv(app->GetCodeListPath(), ',', &fault) == 0) {
-      char note[160];
-      VoDecodeFaultNote(fault, note, sizeof(note));
-      char line[600];
-      snprintf(line, sizeof(line), "銘柄コードのCSVファイル(%s)から銘柄を読み込めませんでした%s: 前回の銘柄の一覧を使います",
-               app->GetCodeListPath(), note);
-      app->UpdLog(line);
-      if (codeListNotice != nullptr) *codeListNotice = line;
-      if (db) {
-        std::lock_guard<std::mutex> guard(app->GetKabukaLock());
-        ReadStockInfo(db, app->GetCodeList());
-      }
-    } else {
-      app->LogReplacedCharacters(app->GetCodeListPath(), fault.replacedLine);
-      if (db) {
-        std::lock_guard<std::mutex> guard(app->GetKabukaLock());
-        ImportStockInfo(db, app->GetCodeList());
-      }
+  // A file that is missing (moved, deleted, on a drive not attached) or yields no code
+  // (unreadable, empty, or in no character code it can be read in) must not wipe the symbol
+  // table: refused as the page's reload refuses it, and the list last taken, which the symbol
+  // table holds, is the one the runs fetch. Said in the log, and to the caller for the pane and
+  // the status bar, with the words for no list at all when the table is empty too.
+  const char* path = app->GetCodeListPath();
+  const bool missing = !VoFileExists(path);
+  app->GetCodeList()->Empty();
+  VoDecodeFault fault = {VoDecodeFault::kNone, 0, 0};
+  if (!missing && app->GetCodeList()->ReadCsv(path, ',', &fault) > 0) {
+    app->LogReplacedCharacters(path, fault.replacedLine);
+    if (db) {
+      std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+      ImportStockInfo(db, app->GetCodeList());
     }
+  } else {
+    int kept = 0;
+    if (db) {
+      std::lock_guard<std::mutex> guard(app->GetKabukaLock());
+      kept = ReadStockInfo(db, app->GetCodeList());
+    }
+    char line[800];
+    VoCodeListStartNote(path, missing, fault, kept > 0, line, sizeof(line));
+    app->UpdLog(line);
+    if (codeListNotice != nullptr) *codeListNotice = line;
   }
   bool started = StartPipeServer(app);
   DeleteFileA(app->GetBusyMarkerPath());

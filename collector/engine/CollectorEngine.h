@@ -10,16 +10,16 @@ class CollectorApliElement;
 
 // Builds the folders under appFolder, opens the price database and the log, starts Winsock and
 // the TLS context, mirrors the reference files of the data server, imports the market days and
-// splits whose files exist, fills the day list, reads the code list into the symbol table when
-// its file exists, and starts the pipe server. The busy marker
+// splits whose files exist, fills the day list, reads the code list into the symbol table, and
+// starts the pipe server. The busy marker
 // "updating.txt" exists while this runs. A price database that does not open, a TLS context
 // that cannot be made and a data server that cannot be reached are written to the log, and
 // the start goes on without them. false when the pipe server could not start.
 // seedFolder (may be null): the program's own folder, whose "tmp" seed folder is consumed
 // before the price database opens (SeedFromFolder). The temporary folder starts empty.
-// A code list that yields no code is not taken: the symbol table keeps the list last taken,
-// which becomes the code list, and codeListNotice (when not null) gets the log's words for the
-// caller to show.
+// A code list that is missing or yields no code is not taken: the symbol table keeps the list
+// last taken, which becomes the code list, and codeListNotice (when not null) gets the log's
+// words for the caller to show, which say so, or that there is no list when the table is empty.
 bool StartCollectorEngine(CollectorApliElement* app, const char* appFolder, const char* seedFolder = nullptr,
                           std::string* codeListNotice = nullptr);
 

@@ -73,32 +73,72 @@ TEST(CollectorStart, ImportsTheMarketDaysAndSplitsThatItsFoldersHold) {
   EXPECT_TRUE(StopCollectorEngine(&app));
 }
 
-TEST(CollectorStart, ReadsTheCodeListIntoTheSymbolTableAndKeepsItWhenTheFileYieldsNoCode) {
-  ScopedTempDir dir("collectorcodes");
-  CreateDirectoryA(dir.File("others").c_str(), nullptr);
-  WriteTextFile(dir.File("others\\yahoocode.csv"), "7203,Toyota,Auto,X\r\n0001,Nikkei,,X,^N225\r\n");
-  {
+TEST(CollectorStart, ReadsTheCodeListIntoTheSymbolTableAndKeepsItWhenTheFileIsMissingOrYieldsNoCode) {
+  const struct {
+    const char* id;
+    const char* text;  // null: the file is not there
+    const char* word;  // in the words for the caller
+  } cases[] = {
+      {"empty_file", "", "読み込めませんでした"},
+      {"missing_file", nullptr, "見つかりません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("collectorcodes");
+    CreateDirectoryA(dir.File("others").c_str(), nullptr);
+    WriteTextFile(dir.File("others\\yahoocode.csv"), "7203,Toyota,Auto,X\r\n0001,Nikkei,,X,^N225\r\n");
+    {
+      CollectorApliElement app;
+      ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
+      EXPECT_EQ(app.GetCodeList()->GetCount(), 2);
+      EXPECT_EQ(
+          TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT code, yahoo_symbol FROM stockinfo ORDER BY code"),
+          (std::vector<std::string>{"0001|^N225", "7203|7203.T"}));
+      ASSERT_TRUE(StopCollectorEngine(&app));
+    }
+    DeleteFileA(dir.File("others\\yahoocode.csv").c_str());
+    if (c.text != nullptr) WriteTextFile(dir.File("others\\yahoocode.csv"), c.text);
     CollectorApliElement app;
-    ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str()));
-    EXPECT_EQ(app.GetCodeList()->GetCount(), 2);
-    EXPECT_EQ(
-        TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT code, yahoo_symbol FROM stockinfo ORDER BY code"),
-        (std::vector<std::string>{"0001|^N225", "7203|7203.T"}));
-    ASSERT_TRUE(StopCollectorEngine(&app));
+    std::string notice;
+    ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str(), nullptr, &notice));
+    // The list the runs fetch is the one the symbol table keeps, in its order, and the caller
+    // has the words to show.
+    ASSERT_EQ(app.GetCodeList()->GetCount(), 2);
+    EXPECT_STREQ(static_cast<CodeElm*>(app.GetCodeList()->GetFirstElement())->GetCode(), "7203");
+    EXPECT_STREQ(static_cast<CodeElm*>(app.GetCodeList()->GetFirstElement())->GetSymbol(), "7203.T");
+    EXPECT_NE(notice.find(c.word), std::string::npos) << notice;
+    EXPECT_NE(notice.find("これまでの銘柄の一覧をそのまま使います"), std::string::npos) << notice;
+    EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT count(*) FROM stockinfo"),
+              std::vector<std::string>{"2"});
+    EXPECT_TRUE(StopCollectorEngine(&app));
   }
-  WriteTextFile(dir.File("others\\yahoocode.csv"), "");
-  CollectorApliElement app;
-  std::string notice;
-  ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str(), nullptr, &notice));
-  // The list the runs fetch is the one the symbol table keeps, in its order, and the caller
-  // has the words to show.
-  ASSERT_EQ(app.GetCodeList()->GetCount(), 2);
-  EXPECT_STREQ(static_cast<CodeElm*>(app.GetCodeList()->GetFirstElement())->GetCode(), "7203");
-  EXPECT_STREQ(static_cast<CodeElm*>(app.GetCodeList()->GetFirstElement())->GetSymbol(), "7203.T");
-  EXPECT_NE(notice.find("読み込めませんでした"), std::string::npos) << notice;
-  EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT count(*) FROM stockinfo"),
-            std::vector<std::string>{"2"});
-  EXPECT_TRUE(StopCollectorEngine(&app));
+}
+
+// A first start whose list is missing or yields no code has no list taken before to fall back
+// on: the words say that there is no list, not that the list in use is kept.
+TEST(CollectorStart, AFirstStartWithoutAListSaysThatThereIsNone) {
+  const struct {
+    const char* id;
+    const char* text;  // null: the file is not there
+    const char* word;
+  } cases[] = {
+      {"missing_file", nullptr, "見つかりません"},
+      {"empty_file", "", "読み込めませんでした"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("collectornocodes");
+    CreateDirectoryA(dir.File("others").c_str(), nullptr);
+    if (c.text != nullptr) WriteTextFile(dir.File("others\\yahoocode.csv"), c.text);
+    CollectorApliElement app;
+    std::string notice;
+    ASSERT_TRUE(StartCollectorEngine(&app, dir.path().c_str(), nullptr, &notice));
+    EXPECT_EQ(app.GetCodeList()->GetCount(), 0);
+    EXPECT_NE(notice.find(c.word), std::string::npos) << notice;
+    EXPECT_NE(notice.find("使える銘柄の一覧はありません"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("これまで"), std::string::npos) << notice;
+    EXPECT_TRUE(StopCollectorEngine(&app));
+  }
 }
 
 namespace {
@@ -116,7 +156,8 @@ std::vector<std::string> LogLines(CollectorApliElement* app) {
 }  // namespace
 
 // Start-up goes on without the data server, and its log says so between the start and end
-// lines (log texts are stored as UTF-8).
+// lines (log texts are stored as UTF-8); the code list it would have brought is missing, and
+// with no list taken before there is none to use.
 TEST(CollectorLog, StartEndAndARefusedDataServerAreWritten) {
   ScopedTempDir dir("collectorlog");
   CollectorApliElement app;
@@ -126,6 +167,8 @@ TEST(CollectorLog, StartEndAndARefusedDataServerAreWritten) {
   ASSERT_TRUE(StopCollectorEngine(&app));
   EXPECT_EQ(LogLines(&app), (std::vector<std::string>{"****** dunmorrow_start ******",
                                                       u8"データサーバー 127.0.0.1:1 に接続できませんでした",
+                                                      u8"銘柄コードのCSVファイル(" + dir.File("others\\yahoocode.csv") +
+                                                          u8")が見つかりません。使える銘柄の一覧はありません。",
                                                       "****** dunmorrow_end ******"}));
 }
 
@@ -143,9 +186,11 @@ TEST(CollectorLog, APriceDatabaseThatDoesNotOpenIsWritten) {
   EXPECT_EQ(app.GetKabukaConnection(), nullptr);
   ASSERT_TRUE(StopCollectorEngine(&app));
   std::vector<std::string> lines = LogLines(&app);
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1], u8"価格データベースを開けませんでした: SQLITE_CANTOPEN(ファイルが開けません)");
   EXPECT_EQ(lines[2], u8"データサーバー 127.0.0.1:1 に接続できませんでした");
+  // No symbol table to fall back on either.
+  EXPECT_NE(lines[3].find(u8"使える銘柄の一覧はありません"), std::string::npos) << lines[3];
 }
 
 struct PurgeCase {

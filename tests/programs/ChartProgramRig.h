@@ -100,8 +100,17 @@ class ChartProcess : public program_rig::ProgramProcess {
     if (main == nullptr || GetWindowLongPtrA(main, 0) == 0) return nullptr;
     // The first show's load posts its own messages; let them run.
     PumpUntil([] { return false; }, 500);
+    if (!keepStartBox_ && !Exists(DataRoot() + "\\others\\yahoocode.csv") &&
+        !Exists(DataRoot() + "\\lastcodelist.csv")) {
+      AnswerNoCodeListBox();
+    }
     return main;
   }
+  // A start with no code list (the tests run without the data server that would bring one, and
+  // no list was taken before) says so in a box once its window shows. WaitShown answers it with
+  // OK, as the person would, for the tests that are not about the code list; a test that looks
+  // at that box itself keeps it.
+  void KeepStartBox() { keepStartBox_ = true; }
   // Started from its folder and shown, its window brought to the front as a person's click on
   // it would, for the real pointer and keys; null when it did not show within a minute.
   HWND StartInFront(const std::string& folder) {
@@ -117,6 +126,23 @@ class ChartProcess : public program_rig::ProgramProcess {
     PostMessageA(main, WM_CLOSE, 0, 0);
     return WaitEnd(ms) && ExitCode() == 0;
   }
+
+ private:
+  void AnswerNoCodeListBox() {
+    HWND box = nullptr;
+    const bool shown = PumpUntil(
+        [&] {
+          box = FindBox(pi_.dwProcessId, "失敗");
+          return box != nullptr && IsWindowVisible(box) &&
+                 BoxText(box).find("銘柄コードのCSVファイル") != std::string::npos;
+        },
+        15000);
+    if (!shown) return;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    PumpUntil([&] { return !IsWindow(box); }, 5000);
+  }
+
+  bool keepStartBox_ = false;
 };
 
 // Rows of a query on a database file (columns joined by "|"); "<no database>" or "<error>" as

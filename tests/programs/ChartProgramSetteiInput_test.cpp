@@ -10,8 +10,10 @@
 #include "ChartProgramRig.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
+#include "XScreen.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -371,23 +373,34 @@ TEST(ChartProgramSetteiInput, AUtf8ListWithAWaveDashChartsItsCodesAndTheSaveRead
   RemoveTree(DataRoot());
 }
 
-// A start whose code list yields no code (emptied, or bytes in no character code) says so in a
-// box over the window, as the page's refusal does, and charts the list the last start took.
-TEST(ChartProgramSetteiInput, AStartOnAListThatYieldsNoCodeSaysSoAndKeepsTheListLastTaken) {
+// A start whose code list is missing (moved, deleted, on a drive not attached) or yields no code
+// (emptied, or bytes in no character code) says so in a box over the window, as the page's
+// refusal does, and charts the list the last start took; with no list taken before (its copy
+// gone too, as at a first start whose list never came) the box says that there is no list, and
+// the chart shows its start screen.
+TEST(ChartProgramSetteiInput, AStartOnAListMissingOrYieldingNoCodeSaysSoAndKeepsTheListLastTaken) {
   const struct {
     const char* id;
-    const char* bytes;
-    const char* word;  // in the box besides the refusal
+    const char* bytes;  // null: the file is not there
+    const char* word;   // in the box besides the list in use
+    bool listKept;      // a list taken before is there to fall back on
   } cases[] = {
-      {"empty_file", "", "読み込めませんでした"},
-      {"bytes_in_no_code", "1301,\xFF,x,y\r\n", "1行目"},
+      {"empty_file", "", "読み込めませんでした", true},
+      {"bytes_in_no_code", "1301,\xFF,x,y\r\n", "1行目", true},
+      {"missing_file", nullptr, "見つかりません", true},
+      // From here on no list was taken before.
+      {"missing_file_no_list_kept", nullptr, "見つかりません", false},
+      {"empty_file_no_list_kept", "", "読み込めませんでした", false},
   };
+  const char kKeptWords[] = "これまでの銘柄の一覧をそのまま使います";
+  const char kNoListWords[] = "使える銘柄の一覧はありません";
   ProgramFolder folder;
   ASSERT_TRUE(folder.ok());
   ChartLock lock;
   RemoveTree(DataRoot());
   WriteCodes({"1301", "1332"}, "1301,極洋,水産・農林業,東証\r\n1332,ニッスイ,水産・農林業,東証\r\n");
   if (HasFatalFailure()) return;
+  const std::string list = DataRoot() + "\\others\\yahoocode.csv";
   chart_pixels::ScreenShot taken;
   {
     ChartProcess p;
@@ -399,31 +412,48 @@ TEST(ChartProgramSetteiInput, AStartOnAListThatYieldsNoCodeSaysSoAndKeepsTheList
   }
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
-    WriteAll(DataRoot() + "\\others\\yahoocode.csv", c.bytes);
+    DeleteFileA(list.c_str());
+    if (c.bytes != nullptr) WriteAll(list, c.bytes);
+    if (!c.listKept) DeleteFileA((DataRoot() + "\\lastcodelist.csv").c_str());
     // Not brought to the front by the test: a raise of the main window under Wine's unmanaged
     // windows would put it over the box the start has just shown, as no person's start does.
     ChartProcess p;
+    p.KeepStartBox();
     ASSERT_TRUE(p.Start(folder.path()));
     HWND main = p.WaitShown(60000);
     ASSERT_NE(main, nullptr);
     const DWORD pid = p.Id();
     HWND box = nullptr;
-    const bool said =
-        PumpUntil([&] { return (box = FindBox(pid, "失敗")) != nullptr && IsWindowVisible(box); }, 20000);
-    EXPECT_TRUE(said) << "no word for the refused list";
+    const bool said = PumpUntil([&] { return (box = FindBox(pid, "失敗")) != nullptr && IsWindowVisible(box); }, 20000);
+    EXPECT_TRUE(said) << "no word for the list not taken";
     if (said) {
-      EXPECT_NE(BoxText(box).find("読み込めませんでした"), std::string::npos) << BoxText(box);
-      EXPECT_NE(BoxText(box).find(c.word), std::string::npos) << BoxText(box);
+      const std::string text = BoxText(box);
+      EXPECT_NE(text.find(c.word), std::string::npos) << text;
+      EXPECT_NE(text.find(list), std::string::npos) << "the box names no file: " << text;
+      EXPECT_NE(text.find(c.listKept ? kKeptWords : kNoListWords), std::string::npos) << text;
+      EXPECT_EQ(text.find(c.listKept ? kNoListWords : kKeptWords), std::string::npos) << text;
       EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box stands over the program";
-      SaveScreenShotIfAsked("program_codelist_refused_at_start");
+      // The screen as a person sees it, box over the window, for a person to look at.
+      const std::string shot = std::string("program_codelist_at_start_") + c.id;
+      if (getenv("VO_SHOT_DIR") != nullptr) VoXPicture(0, shot.c_str());
       HWND ok = GetDlgItem(box, IDOK);
       ASSERT_NE(ok, nullptr);
       PersonClick(Centre(ok));
       ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "OK closes the box";
     }
-    const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
-    EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the start kept no list";
-    EXPECT_EQ(chart_pixels::PixelsThatDiffer(now, taken), 0) << "the chart is not the one of the list last taken";
+    if (c.listKept) {
+      const chart_pixels::ScreenShot now = PeriodChart(main, pid, 0);
+      EXPECT_GE(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(now)), 0) << "the start kept no list";
+      EXPECT_EQ(chart_pixels::PixelsThatDiffer(now, taken), 0) << "the chart is not the one of the list last taken";
+    } else {
+      // The daily chart the start shows: a wait for candles would never end.
+      PumpMessages(1000);
+      HWND canvas = chart_pixels::DailyCanvas(main);
+      RECT r = {};
+      ASSERT_TRUE(canvas != nullptr && GetWindowRect(canvas, &r));
+      EXPECT_LT(chart_pixels::RightmostCandle(chart_pixels::CandleColumns(chart_pixels::Capture(r))), 0)
+          << "candles of a list not in use";
+    }
     EXPECT_TRUE(p.Close(main));
   }
   RemoveTree(DataRoot());

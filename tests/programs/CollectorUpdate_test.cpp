@@ -4,6 +4,8 @@
 // its quote program and waits for it before the teardown.
 #include "base/VoCompat.h"
 #include "CollectorProgram.h"
+#include "SqlQuery.h"
+#include "base/VoCodePage.h"
 #include "engine/CollectorCommands.h"
 #include <gtest/gtest.h>
 
@@ -289,45 +291,55 @@ TEST_F(CollectorUpdateTest, SavingTheCodePageWithAnEmptyFileKeepsTheSymbolTable)
   EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos) << Log();
 }
 
-// At start a code list that yields no code is refused as the page's save refuses it: the
-// symbol table of the run before stays and is the list the runs fetch, and the log, the log
-// pane and the status bar say why, with the line to mend when the file reads in no character
-// code. A list a spreadsheet saved in Shift-JIS is read with its names; a UTF-8 list with the
-// wave dash (U+301C, which Shift-JIS lacks) is read with it as ～, and the log names its line.
-TEST_F(CollectorUpdateTest, AtStartAListThatYieldsNoCodeIsRefusedAndAShiftJisListIsRead) {
+// At start a code list that is missing or yields no code is refused as the page's save refuses
+// it: the symbol table of the run before stays and is the list the runs fetch, and the log, the
+// log pane and the status bar say why, with the line to mend when the file reads in no character
+// code; with the symbol table empty too (no list taken before) they say that there is no list.
+// A list a spreadsheet saved in Shift-JIS is read with its names; a UTF-8 list with the wave dash
+// (U+301C, which Shift-JIS lacks) is read with it as ～, and the log names its line.
+TEST_F(CollectorUpdateTest, AtStartAListMissingOrYieldingNoCodeIsRefusedAndAShiftJisListIsRead) {
   Start(5, "");
   ASSERT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == "5"; }, 15000));
+  const char kKeptWords[] = "これまでの銘柄の一覧をそのまま使います";
+  const char kNoListWords[] = "使える銘柄の一覧はありません";
   const struct {
     const char* id;
-    const char* bytes;
-    const char* word;  // in the start's log line; null: no such line
+    const char* bytes;  // null: the file is not there
+    bool tableEmptied;  // the symbol table emptied before the start: no list taken before
+    const char* word;   // in the start's log line; null: no such line
     const char* count;
     const char* name;      // of 1001 in the symbol table
     const char* replaced;  // in the log line of a character replaced; null: no such line
   } cases[] = {
-      {"empty_file", "", "", "5", "name1001", nullptr},
-      {"bytes_in_no_code", "1001,\xFF,sector,東証\r\n", "1行目", "5", "name1001", nullptr},
-      {"shift_jis", "1001,極洋,水産・農林業,東証\r\n1002,ニッスイ,水産・農林業,東証\r\n", nullptr, "2", "極洋", nullptr},
+      {"empty_file", "", false, "読み込めませんでした", "5", "name1001", nullptr},
+      {"bytes_in_no_code", "1001,\xFF,sector,東証\r\n", false, "1行目", "5", "name1001", nullptr},
+      {"missing_file", nullptr, false, "見つかりません", "5", "name1001", nullptr},
+      {"shift_jis", "1001,極洋,水産・農林業,東証\r\n1002,ニッスイ,水産・農林業,東証\r\n", false, nullptr, "2", "極洋",
+       nullptr},
       // 極洋〜 and 東証 in UTF-8.
       {"utf8_wave_dash",
        "1002,name1002,sector,\xE6\x9D\xB1\xE8\xA8\xBC\r\n"
        "1001,\xE6\xA5\xB5\xE6\xB4\x8B\xE3\x80\x9C,sector,\xE6\x9D\xB1\xE8\xA8\xBC\r\n",
-       nullptr, "2", "極洋～", "2行目から"},
+       false, nullptr, "2", "極洋～", "2行目から"},
+      {"missing_file_no_list_kept", nullptr, true, "見つかりません", "0", "", nullptr},
   };
+  const std::string list = CollectorFolder() + "\\others\\yahoocode.csv";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     PostMessageA(main, WM_CLOSE, 0, 0);
     ASSERT_TRUE(process->WaitEnd(40000));
     // Only this start's lines are looked at.
     const std::string before = QueryOne(LogDbPath(), "SELECT coalesce(max(rowid), 0) FROM logtb");
-    WriteFileText(CollectorFolder() + "\\others\\yahoocode.csv", c.bytes);
+    DeleteFileA(list.c_str());
+    if (c.bytes != nullptr) WriteFileText(list, c.bytes);
+    if (c.tableEmptied) ASSERT_TRUE(SqlExecFile(VoSjisToUtf8(KabukaPath().c_str()), "DELETE FROM stockinfo;"));
     process.reset(new CollectorProcess());
     ASSERT_TRUE(process->Start());
     main = WaitReady(process.get());
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(PumpUntil([&] { return QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo") == c.count; }, 15000))
         << QueryOne(KabukaPath(), "SELECT count(*) FROM stockinfo");
-    EXPECT_EQ(QueryOne(KabukaPath(), "SELECT name FROM stockinfo WHERE code = '1001'"), c.name);
+    EXPECT_EQ(QueryOne(KabukaPath(), "SELECT coalesce(max(name), '') FROM stockinfo WHERE code = '1001'"), c.name);
     const std::string sql = "SELECT group_concat(naiyo, '|') FROM logtb WHERE rowid > " + before;
     const std::string log = QueryOne(LogDbPath(), sql.c_str());
     const size_t refused = log.find("銘柄コードのCSVファイル");
@@ -343,17 +355,22 @@ TEST_F(CollectorUpdateTest, AtStartAListThatYieldsNoCodeIsRefusedAndAShiftJisLis
       continue;
     }
     ASSERT_NE(refused, std::string::npos) << "no word for the refused list: " << log;
-    EXPECT_NE(log.find("読み込めませんでした", refused), std::string::npos) << log;
     EXPECT_NE(log.find(c.word, refused), std::string::npos) << log;
+    const char* inUse = c.tableEmptied ? kNoListWords : kKeptWords;
+    EXPECT_NE(log.find(inUse, refused), std::string::npos) << log;
     // Where the person looks once the window opens, and the list a run fetches.
     PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
-    EXPECT_NE(Log().find("読み込めませんでした"), std::string::npos) << "the log pane says nothing: " << Log();
+    const std::string pane = Log();
+    EXPECT_NE(pane.find(c.word), std::string::npos) << "the log pane says nothing: " << pane;
+    EXPECT_NE(pane.find(inUse), std::string::npos) << pane;
     panel = FindChildOfClass(main, "mainpanel");
     ASSERT_NE(panel, nullptr);
+    if (c.tableEmptied) continue;
     PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
     ASSERT_TRUE(WaitSummary(60000)) << Log();
-    EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos) << "the run fetched another list: " << Log();
+    EXPECT_NE(Log().find("全体件数: 5\r\n成功件数: 5\r\n"), std::string::npos)
+        << "the run fetched another list: " << Log();
   }
 }
 

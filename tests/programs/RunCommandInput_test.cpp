@@ -272,6 +272,8 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
   for (const char* remote : {"/marketday", "/others/bunkatsudata.csv", "/others/yahoocode.csv"}) {
     EXPECT_TRUE(Has(startLog, std::string("データサーバーから取得しました: ") + remote)) << Joined(startLog);
   }
+  // The code list the start fetched is the one it read: nothing is said of a list not taken.
+  EXPECT_EQ(Joined(startLog).find("銘柄コードのCSVファイル"), std::string::npos) << Joined(startLog);
   const std::vector<std::string> marketDays = Lines(served + "\\marketday\\marketday_jpn.csv");
   const std::vector<std::string> codes = Lines(served + "\\others\\yahoocode.csv");
   const std::vector<std::string> splits = Lines(served + "\\others\\bunkatsudata.csv");
@@ -291,6 +293,7 @@ TEST(RunCommandInput, TheCollectorUpdatesAndTheChartProgramShowsCandlesAndTodays
     const std::vector<std::string> chartLog = cr::Query(cr::DataRoot() + "\\log\\log.vofc", "SELECT naiyo FROM logtb");
     EXPECT_TRUE(Has(chartLog, "サーバー接続完了_/marketday")) << Joined(chartLog);
     EXPECT_EQ(cr::ReadAll(cr::DataRoot() + "\\others\\yahoocode.csv"), cr::ReadAll(served + "\\others\\yahoocode.csv"));
+    EXPECT_EQ(Joined(chartLog).find("銘柄コードのCSVファイル"), std::string::npos) << Joined(chartLog);
 
     // (b) The tray icon shows the collector; a real click on "更新" runs the update.
     PostMessageA(collectorMain, WM_USER, 712, WM_LBUTTONDOWN);
