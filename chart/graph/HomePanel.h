@@ -131,8 +131,8 @@ class HomePanel : public VoPanelX {
   // started when due (StartReferenceRenewal; the status bar says when the day's last attempt
   // could not reach the server), and a split file that came since into the working list.
   void RenewReferencesForLoad();
-  // The handler of WM_COMMAND kReferencesRenewed: the status bar's word when the server was
-  // missed, else the current code loaded again with the renewed files.
+  // The handler of WM_COMMAND kReferencesRenewed: the status bar's word on the server, and
+  // the current code loaded again with the renewed files when the server was reached.
   void OnReferencesRenewed();
   // The handler of WM_COMMAND 160.
   void OnDataNotify(int what);
@@ -228,6 +228,9 @@ class HomePanel : public VoPanelX {
   int AskDocumentQuestion(const char* question);
   void SetTitleDocText(const char* text);
   void SetStatusText(const char* text);
+  // The status bar's word on the data server after the day's last attempt: the missed-server
+  // text while it could not be reached; once it was, that text goes and any other stays.
+  void ShowServerMissed(bool missed);
   // Starts the save thread on path (null: the saved path) under the charts' loading pictures.
   int StartSave(const char* path);
   // A choice from the save menu or the recent documents (32916 from their select buttons).

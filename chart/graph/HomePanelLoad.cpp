@@ -153,25 +153,38 @@ int HomePanel::ReadKeisenData() {
 void HomePanel::RenewReferencesForLoad() {
   if (apli == nullptr) return;
   // The load goes on with the local files; a renewal that was due tells this panel at its end.
-  if (StartReferenceRenewal(apli, getTodayDate(), hWnd).serverMissed) SetStatusText(kReferenceServerMissedText);
+  ShowServerMissed(StartReferenceRenewal(apli, getTodayDate(), hWnd).serverMissed);
   ReadRenewedSplits(apli);
 }
 
 void HomePanel::OnReferencesRenewed() {
   if (apli == nullptr) return;
-  if (ReferenceServerMissed(apli, getTodayDate())) {
-    SetStatusText(kReferenceServerMissedText);
-    return;
-  }
+  const bool missed = ReferenceServerMissed(apli, getTodayDate());
+  ShowServerMissed(missed);
+  if (missed) return;
   // The chart shown was loaded from the files before: loaded again, it takes the renewed
   // splits and calendar (the reload reads the split file while no load runs).
   if (apli->GetCurrentCode() != nullptr) ReloadKeisenData();
 }
 
+void HomePanel::ShowServerMissed(bool missed) {
+  if (missed) {
+    SetStatusText(kReferenceServerMissedText);
+    return;
+  }
+  // A retry that reached the server: its miss is no longer the case. A text another road set
+  // since (a document's, a job's) is that road's to change.
+  VoStatusBar* plain = apli->GetVoStatusBar();
+  VoOperateStatusBar* bar = GetWaitStatusBar();
+  const char* shown = bar != nullptr ? bar->GetProgComment() : plain != nullptr ? plain->GetCaption() : nullptr;
+  if (shown != nullptr && strcmp(shown, kReferenceServerMissedText) == 0) SetStatusText("");
+}
+
 void HomePanel::StopReload() {
   if (reloadThread == nullptr) return;
-  // The thread sees the new generation between its steps and ends without posting; a mirror
-  // under way sees the stop flag between two reads.
+  // The thread sees the new generation between its steps and ends without posting; an index's
+  // mirror never waits for the data-server session, and its own waits on the server end with
+  // the stop flag (MirrorIndexFiles).
   ++generation;
   reloadStop.store(1);
   VoJoinThread(&reloadThread);
