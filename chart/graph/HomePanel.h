@@ -203,8 +203,10 @@ class HomePanel : public VoPanelX {
   friend DWORD WINAPI ReloadKeisenThread(LPVOID param);
   friend DWORD WINAPI TodayKabukaThread(LPVOID param);
   // Builds the load of the code for the generation and, when it is still current, keeps it
-  // for the notice and posts 160 / 161.
-  void BuildAndPost(CodeElm* code, int myGeneration);
+  // for the notice and posts 160 / 161. stop ends the load's waits on the data server; null
+  // for a load no one can stop (the first show's, on the window thread), which then waits
+  // for none.
+  void BuildAndPost(CodeElm* code, int myGeneration, const std::atomic<int>* stop);
   // The kept load goes into the panels; a load of an older generation is dropped. Returns
   // what is left to delete (the panels' former lists, or the dropped load; null when nothing
   // was kept).

@@ -93,7 +93,7 @@ DWORD WINAPI ReloadKeisenThread(LPVOID param) {
   // The wait picture runs while this thread works, cancelled or not: a newer reload joins
   // this thread before it sets the flag again, so the two never cross.
   if (bar != nullptr) bar->IsWaitThread(1);
-  p->home->BuildAndPost(p->code, p->generation);
+  p->home->BuildAndPost(p->code, p->generation, &p->home->reloadStop);
   if (bar != nullptr) {
     bar->IsWaitThread(0);
     if (bar->GetHWND() != nullptr) PostMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, 0);
@@ -106,11 +106,11 @@ void HomePanel::SetChartsBusy(int flag) {
   for (GraphPanel* chart : charts) chart->SetBusy(flag);
 }
 
-void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
+void HomePanel::BuildAndPost(CodeElm* code, int myGeneration, const std::atomic<int>* stop) {
   KeisenLoadResult* result = new KeisenLoadResult();
   result->generation = myGeneration;
   int done = BuildKeisenLoad(
-      apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; }, &reloadStop);
+      apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; }, stop);
   if (!done || generation.load() != myGeneration) {
     delete result;
     return;
@@ -146,7 +146,7 @@ int HomePanel::ReadKeisenData() {
     }
     return 0;
   }
-  BuildAndPost(code, generation.load());
+  BuildAndPost(code, generation.load(), nullptr);
   return 0;
 }
 

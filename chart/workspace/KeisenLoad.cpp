@@ -28,16 +28,23 @@ namespace {
 
 const char* const kIndexCodes[] = {"NIKKEI225", "TPX", "DJI", "IXIC"};
 const char kUsaMarket[] = "米国指数";
+// How often an index's load waiting for the data-server session looks at its stop.
+const DWORD kSessionPollMs = 50;
 
 // The window joins this load at every code switch: nothing here may wait on the network
 // longer than the load's stop allows. The session is shared with the renewal of the reference
-// files, which holds it through its own waits on the server: while it does, the load takes the
-// local files, and the renewal's notice loads the chart again once it has reached the server.
-// The load's own waits end with its stop (VoNetStopScope).
+// files, which holds it through its own waits on the server: the load waits for it only until
+// it is stopped, and a load without a stop (the first show's, on the window thread) only takes
+// a session that is free, reading the local files otherwise. The load's own waits on the
+// server end with its stop (VoNetStopScope).
 void MirrorIndexFiles(ChartApliElement* apli, const char* code, const char* folder, const std::atomic<int>* stop) {
-  std::unique_lock<std::mutex> session(apli->GetDataServerLock(), std::try_to_lock);
+  std::unique_lock<std::mutex> session(apli->GetDataServerLock(), std::defer_lock);
+  while (!session.try_lock()) {
+    if (stop == nullptr || stop->load() != 0) return;
+    Sleep(kSessionPollMs);
+  }
   DataServerLink* link = apli->GetDataServer();
-  if (!session.owns_lock() || link->GetTls() == nullptr || (stop != nullptr && stop->load() != 0)) return;
+  if (link->GetTls() == nullptr || (stop != nullptr && stop->load() != 0)) return;
   VoNetStopScope netStop(stop);
   std::string remote = std::string("/csv/") + code;
   if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr))
