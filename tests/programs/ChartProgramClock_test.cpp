@@ -604,10 +604,10 @@ TEST_F(ChartProgramClockServed, TheStatusBarSaysTheServerWasMissedOnlyUntilARetr
 
 // An index code's chart (its prices mirrored from the data server) shown while a load's retry
 // of the reference files waits on a server that accepts and never greets, holding the session:
-// the index's load takes the local files instead of waiting for the session, so a code switch,
-// the code list taken again and the close, which all end that load, go through at once and the
-// window answers meanwhile.
-TEST_F(ChartProgramClockServed, AnIndexChartsLoadWaitsNotForTheRenewalsServer) {
+// the index's load waits for the session on its own thread and only until it is stopped, so a
+// code switch, the code list taken again and the close, which all end that load, go through at
+// once and the window answers meanwhile.
+TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotTheWindow) {
   const char kCodes[] = "NIKKEI225,日経平均,指数,指数\r\n1301,暁光建設,建設業,東証\r\n";
   enum Road { kSwitch, kListTaken, kClose };
   const struct {
@@ -643,7 +643,7 @@ TEST_F(ChartProgramClockServed, AnIndexChartsLoadWaitsNotForTheRenewalsServer) {
     ASSERT_TRUE(PumpUntil([&] { return peer.accepted.load() > accepted; }, 15000)) << "asked again";
     PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
     PumpMessages(300);
-    EXPECT_TRUE(Answers(main, 2000)) << "the index's load waited for the session";
+    EXPECT_TRUE(Answers(main, 2000)) << "the window waited for the index's load";
 
     const DWORD start = GetTickCount();
     if (c.road == kClose) {
