@@ -183,8 +183,8 @@ void HomePanel::ShowServerMissed(bool missed) {
 void HomePanel::StopReload() {
   if (reloadThread == nullptr) return;
   // The thread sees the new generation between its steps and ends without posting; an index's
-  // mirror never waits for the data-server session, and its own waits on the server end with
-  // the stop flag (MirrorIndexFiles).
+  // load waits for the data-server session, and on the server, only until the stop flag
+  // (MirrorIndexFiles), so that this join never waits on the network.
   ++generation;
   reloadStop.store(1);
   VoJoinThread(&reloadThread);

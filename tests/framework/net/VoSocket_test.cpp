@@ -215,7 +215,7 @@ TEST_F(VoSocketTest, EndsOfTheWait) {
 TEST_F(VoSocketTest, AStopEndsTheThreadsWaitsAfterTheGrace) {
   const struct {
     const char* id;
-    DWORD stopAfterMs;   // from the command sent
+    DWORD stopAfterMs;    // from the command sent
     DWORD answerAfterMs;  // 0: the server stays silent
     int result;
   } cases[] = {
