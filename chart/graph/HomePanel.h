@@ -131,8 +131,8 @@ class HomePanel : public VoPanelX {
   // started when due (StartReferenceRenewal; the status bar says when the day's last attempt
   // could not reach the server), and a split file that came since into the working list.
   void RenewReferencesForLoad();
-  // The handler of WM_COMMAND kReferencesRenewed: the status bar's word when the server was
-  // missed, else the current code loaded again with the renewed files.
+  // The handler of WM_COMMAND kReferencesRenewed: the status bar's word on the server, and
+  // the current code loaded again with the renewed files when the server was reached.
   void OnReferencesRenewed();
   // The handler of WM_COMMAND 160.
   void OnDataNotify(int what);
@@ -203,8 +203,10 @@ class HomePanel : public VoPanelX {
   friend DWORD WINAPI ReloadKeisenThread(LPVOID param);
   friend DWORD WINAPI TodayKabukaThread(LPVOID param);
   // Builds the load of the code for the generation and, when it is still current, keeps it
-  // for the notice and posts 160 / 161.
-  void BuildAndPost(CodeElm* code, int myGeneration);
+  // for the notice and posts 160 / 161. stop ends the load's waits on the data server; null
+  // for a load no one can stop (the first show's, on the window thread), which then waits
+  // for none.
+  void BuildAndPost(CodeElm* code, int myGeneration, const std::atomic<int>* stop);
   // The kept load goes into the panels; a load of an older generation is dropped. Returns
   // what is left to delete (the panels' former lists, or the dropped load; null when nothing
   // was kept).
@@ -228,6 +230,9 @@ class HomePanel : public VoPanelX {
   int AskDocumentQuestion(const char* question);
   void SetTitleDocText(const char* text);
   void SetStatusText(const char* text);
+  // The status bar's word on the data server after the day's last attempt: the missed-server
+  // text while it could not be reached; once it was, that text goes and any other stays.
+  void ShowServerMissed(bool missed);
   // Starts the save thread on path (null: the saved path) under the charts' loading pictures.
   int StartSave(const char* path);
   // A choice from the save menu or the recent documents (32916 from their select buttons).

@@ -93,7 +93,7 @@ DWORD WINAPI ReloadKeisenThread(LPVOID param) {
   // The wait picture runs while this thread works, cancelled or not: a newer reload joins
   // this thread before it sets the flag again, so the two never cross.
   if (bar != nullptr) bar->IsWaitThread(1);
-  p->home->BuildAndPost(p->code, p->generation);
+  p->home->BuildAndPost(p->code, p->generation, &p->home->reloadStop);
   if (bar != nullptr) {
     bar->IsWaitThread(0);
     if (bar->GetHWND() != nullptr) PostMessageA(bar->GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, 0);
@@ -106,11 +106,11 @@ void HomePanel::SetChartsBusy(int flag) {
   for (GraphPanel* chart : charts) chart->SetBusy(flag);
 }
 
-void HomePanel::BuildAndPost(CodeElm* code, int myGeneration) {
+void HomePanel::BuildAndPost(CodeElm* code, int myGeneration, const std::atomic<int>* stop) {
   KeisenLoadResult* result = new KeisenLoadResult();
   result->generation = myGeneration;
   int done = BuildKeisenLoad(
-      apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; }, &reloadStop);
+      apli, code, result, [this, myGeneration] { return generation.load() != myGeneration; }, stop);
   if (!done || generation.load() != myGeneration) {
     delete result;
     return;
@@ -146,32 +146,45 @@ int HomePanel::ReadKeisenData() {
     }
     return 0;
   }
-  BuildAndPost(code, generation.load());
+  BuildAndPost(code, generation.load(), nullptr);
   return 0;
 }
 
 void HomePanel::RenewReferencesForLoad() {
   if (apli == nullptr) return;
   // The load goes on with the local files; a renewal that was due tells this panel at its end.
-  if (StartReferenceRenewal(apli, getTodayDate(), hWnd).serverMissed) SetStatusText(kReferenceServerMissedText);
+  ShowServerMissed(StartReferenceRenewal(apli, getTodayDate(), hWnd).serverMissed);
   ReadRenewedSplits(apli);
 }
 
 void HomePanel::OnReferencesRenewed() {
   if (apli == nullptr) return;
-  if (ReferenceServerMissed(apli, getTodayDate())) {
-    SetStatusText(kReferenceServerMissedText);
-    return;
-  }
+  const bool missed = ReferenceServerMissed(apli, getTodayDate());
+  ShowServerMissed(missed);
+  if (missed) return;
   // The chart shown was loaded from the files before: loaded again, it takes the renewed
   // splits and calendar (the reload reads the split file while no load runs).
   if (apli->GetCurrentCode() != nullptr) ReloadKeisenData();
 }
 
+void HomePanel::ShowServerMissed(bool missed) {
+  if (missed) {
+    SetStatusText(kReferenceServerMissedText);
+    return;
+  }
+  // A retry that reached the server: its miss is no longer the case. A text another road set
+  // since (a document's, a job's) is that road's to change.
+  VoStatusBar* plain = apli->GetVoStatusBar();
+  VoOperateStatusBar* bar = GetWaitStatusBar();
+  const char* shown = bar != nullptr ? bar->GetProgComment() : plain != nullptr ? plain->GetCaption() : nullptr;
+  if (shown != nullptr && strcmp(shown, kReferenceServerMissedText) == 0) SetStatusText("");
+}
+
 void HomePanel::StopReload() {
   if (reloadThread == nullptr) return;
-  // The thread sees the new generation between its steps and ends without posting; a mirror
-  // under way sees the stop flag between two reads.
+  // The thread sees the new generation between its steps and ends without posting; an index's
+  // load waits for the data-server session, and on the server, only until the stop flag
+  // (MirrorIndexFiles), so that this join never waits on the network.
   ++generation;
   reloadStop.store(1);
   VoJoinThread(&reloadThread);

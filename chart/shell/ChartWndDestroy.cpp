@@ -24,8 +24,9 @@
 
 namespace {
 const DWORD kUpdateCheckStopMs = 3000;
-// The renewal's mirror sees its stop between two reads; a login a silent server holds may not
-// end within this, and is then left to the process end with what it uses.
+// The renewal's waits on the server end within the stop's grace (kVoStopGraceMs); a name
+// lookup the system holds may not end within this, and is then left to the process end with
+// what it uses.
 const DWORD kRenewalStopMs = 3000;
 
 void DestroyControl(VoControl* control) {

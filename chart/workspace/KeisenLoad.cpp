@@ -5,6 +5,7 @@
 #include "data/files/VoCsvFile.h"
 #include "text/VoFolder.h"
 #include "lists/VoStringListX.h"
+#include "net/VoSocket.h"
 #include "text/VoPathText.h"
 #include "workspace/Bunkatsu.h"
 #include "workspace/Bunseki.h"
@@ -27,6 +28,28 @@ namespace {
 
 const char* const kIndexCodes[] = {"NIKKEI225", "TPX", "DJI", "IXIC"};
 const char kUsaMarket[] = "米国指数";
+// How often an index's load waiting for the data-server session looks at its stop.
+const DWORD kSessionPollMs = 50;
+
+// The window joins this load at every code switch: nothing here may wait on the network
+// longer than the load's stop allows. The session is shared with the renewal of the reference
+// files, which holds it through its own waits on the server: the load waits for it only until
+// it is stopped, and a load without a stop (the first show's, on the window thread) only takes
+// a session that is free, reading the local files otherwise. The load's own waits on the
+// server end with its stop (VoNetStopScope).
+void MirrorIndexFiles(ChartApliElement* apli, const char* code, const char* folder, const std::atomic<int>* stop) {
+  std::unique_lock<std::mutex> session(apli->GetDataServerLock(), std::defer_lock);
+  while (!session.try_lock()) {
+    if (stop == nullptr || stop->load() != 0) return;
+    Sleep(kSessionPollMs);
+  }
+  DataServerLink* link = apli->GetDataServer();
+  if (link->GetTls() == nullptr || (stop != nullptr && stop->load() != 0)) return;
+  VoNetStopScope netStop(stop);
+  std::string remote = std::string("/csv/") + code;
+  if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr))
+    FtpDownloadDir(apli, remote.c_str(), folder, nullptr, link->GetAddress(), stop);
+}
 
 void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result, const std::atomic<int>* stop) {
   KeisenList* daily = result->periods[kPeriodDaily].bars;
@@ -45,16 +68,10 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
   }
   if (IsIndexCode(code->GetCode())) {
     // The index's price files, mirrored first while the program holds a data-server session
-    // (shared with the renewal of the reference files; the status bar is the window thread's).
+    // (the status bar is the window thread's).
     if (!VoJoinPath(path, sizeof(path), apli->GetCodeFolder(), code->GetCode())) return;
     CreateVoDirectory(path);
-    DataServerLink* link = apli->GetDataServer();
-    std::lock_guard<std::mutex> session(apli->GetDataServerLock());
-    if (link->GetTls() != nullptr) {
-      std::string remote = std::string("/csv/") + code->GetCode();
-      if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr))
-        FtpDownloadDir(apli, remote.c_str(), path, nullptr, link->GetAddress(), stop);
-    }
+    MirrorIndexFiles(apli, code->GetCode(), path, stop);
     ReadKabukaCsvFile(daily, path);
     return;
   }

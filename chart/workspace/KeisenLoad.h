@@ -61,8 +61,10 @@ void ReadMarketdayCsv(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* r
 
 // Builds the load of the code into result, asking cancelled() between its steps. Returns 1
 // when complete, 0 when cancelled (the result's lists are then incomplete). The application
-// object is only read. An index code's mirror from the data server also watches stop (set by
-// another thread; null for none) between its files and reads, so that a load told to stop
-// does not wait for a long transfer.
+// object is only read. An index code's mirror from the data server waits for the session, and
+// on the server, only until stop is set (by another thread), so that a load told to stop
+// waits neither for a long transfer, nor for a silent server, nor for the renewal holding the
+// session; with no stop (null) it takes the session only when it is free, and otherwise reads
+// the local files.
 int BuildKeisenLoad(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result,
                     const std::function<bool()>& cancelled, const std::atomic<int>* stop = nullptr);

@@ -6,12 +6,14 @@
 #include "net/VoFtpLink.h"
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
+#include "net/VoSocket.h"
 #include "net/VoWSAError.h"
 #include "text/VoNumberText.h"
 
 #include <stdlib.h>
 #include <string.h>
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 const char* const kVoTimeoutText = "サーバーがタイムアウトしました";
@@ -28,9 +30,15 @@ bool IsFinalLine(const std::string& raw, size_t start) {
          raw[start + 3] == ' ';
 }
 
-}  // namespace
+// How often a wait tied to a stop flag looks at it.
+const DWORD kStopPollMs = 50;
 
-int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms) {
+// The calling thread's stop flag (VoSetNetStop) and when its waits first saw it set (0: not
+// yet).
+thread_local const std::atomic<int>* tNetStop = nullptr;
+thread_local ULONGLONG tStopSeenAt = 0;
+
+int SelectOnce(SOCKET s, bool forWrite, DWORD ms) {
   fd_set set;
   FD_ZERO(&set);
   FD_SET(s, &set);
@@ -44,6 +52,39 @@ int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms) {
   if (rc == 0) return 0;
   if (rc == SOCKET_ERROR) return -1;
   return FD_ISSET(s, &set) ? 1 : -1;
+}
+
+// What is left of a wait of leftMs for a thread whose stop flag is set: no more than the grace
+// that began when its waits first saw the flag.
+DWORD StoppedRemaining(DWORD leftMs) {
+  const ULONGLONG now = GetTickCount64();
+  if (tStopSeenAt == 0) tStopSeenAt = now;
+  const ULONGLONG graceEnd = tStopSeenAt + kVoStopGraceMs;
+  const DWORD grace = now >= graceEnd ? 0 : (DWORD)(graceEnd - now);
+  return grace < leftMs ? grace : leftMs;
+}
+
+}  // namespace
+
+const std::atomic<int>* VoSetNetStop(const std::atomic<int>* stop) {
+  const std::atomic<int>* previous = tNetStop;
+  tNetStop = stop;
+  tStopSeenAt = 0;
+  return previous;
+}
+
+int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms) {
+  const std::atomic<int>* stop = tNetStop;
+  if (stop == nullptr) return SelectOnce(s, forWrite, ms);
+  // In short steps, each looking at the flag; what is ready is taken even after the stop.
+  VoDeadline deadline(ms);
+  for (;;) {
+    DWORD left = deadline.Remaining();
+    if (stop->load() != 0) left = StoppedRemaining(left);
+    const DWORD step = left < kStopPollMs ? left : kStopPollMs;
+    const int rc = SelectOnce(s, forWrite, step);
+    if (rc != 0 || step == left) return rc;
+  }
 }
 
 int VoConnectWithin(SOCKET s, in_addr address, unsigned short port, DWORD ms, int* error) {

@@ -5,8 +5,32 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include <atomic>
+
 // Size of the command and reply buffers of this layer; reply texts never run past it.
 const int kVoReplySize = 65536;
+
+// How long a thread's network waits go on after its stop flag is set (VoSetNetStop).
+const unsigned kVoStopGraceMs = 1000;
+
+// Ties every network wait of the calling thread (connects, greetings, replies, TLS, data
+// streams) to a stop flag; null unties it. Returns the flag it replaces. Once the flag is set,
+// the waits take only what arrives within kVoStopGraceMs of the first wait that saw it: a
+// server that answers finishes the exchange under way and the session stays in step, and one
+// that does not holds the thread, and whoever joins it, no longer.
+VOFC_API const std::atomic<int>* VoSetNetStop(const std::atomic<int>* stop);
+
+// The stop flag tied to this thread's network waits for the life of the scope.
+class VoNetStopScope {
+ public:
+  explicit VoNetStopScope(const std::atomic<int>* stop) : previous_(VoSetNetStop(stop)) {}
+  ~VoNetStopScope() { VoSetNetStop(previous_); }
+  VoNetStopScope(const VoNetStopScope&) = delete;
+  VoNetStopScope& operator=(const VoNetStopScope&) = delete;
+
+ private:
+  const std::atomic<int>* previous_;
+};
 
 // WSAStartup for version 2.0 into a copy of data; WSAStartup's result (0 = ready).
 VOFC_API int VoWSAStartup(WSADATA data);

@@ -14,9 +14,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -193,6 +195,29 @@ void NeverGreet(SOCKET client, const std::atomic<int>& stop) {
 bool Answers(HWND window, DWORD ms) {
   DWORD_PTR result = 0;
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, ms, &result) != 0;
+}
+
+// Pixels of the chart program's status bar, right of its progress bar, that are not the bar's
+// background: its comment's text, 0 when it shows none; -1 without a bar.
+int StatusCommentPixels(HWND main) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(main, &pid);
+  const std::vector<HWND> bars = WindowsOf(pid, "vooperatestatusbar", main);
+  RECT region;
+  if (bars.empty() || !GetWindowRect(bars[0], &region)) return -1;
+  HWND progress = GetWindow(bars[0], GW_CHILD);
+  RECT left;
+  if (progress != nullptr && GetWindowRect(progress, &left)) region.left = left.right + 2;
+  // Clear of the bar's top line and edges.
+  region.top += 3;
+  region.bottom -= 2;
+  region.right -= 2;
+  const ScreenShot shot = Capture(region);
+  if (shot.pixels.empty()) return -1;
+  std::map<COLORREF, int> counts;
+  int background = 0;
+  for (COLORREF c : shot.pixels) background = std::max(background, ++counts[c]);
+  return (int)shot.pixels.size() - background;
 }
 
 // The chart program's log lines that hold text.
@@ -521,6 +546,122 @@ TEST_F(ChartProgramClockServed, NoWaitOnTheDataServerHoldsTheWindow) {
     EXPECT_TRUE(p.Close(main, 60000));
     if (filler != INVALID_SOCKET) closesocket(filler);
     if (full != INVALID_SOCKET) closesocket(full);
+  }
+}
+
+// The status bar's word follows the day's last attempt on the data server: said at the first
+// load that missed it, it goes once a later load's retry has reached the server, and stays when
+// the retry missed it again.
+TEST_F(ChartProgramClockServed, TheStatusBarSaysTheServerWasMissedOnlyUntilARetryReachesIt) {
+  // The server's tree is only read here: whatever it holds, the retry reaches the server.
+  const char kCodes[] = "1301,暁光建設,建設業,東証\r\n";
+  const char kMissed[] = "に接続できませんでした";
+  const struct {
+    const char* id;
+    bool back;  // the server is up again for the retry
+  } cases[] = {{"reached", true}, {"missed again", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    RemoveTree(DataRoot());
+    FakeClock clock;
+    ASSERT_TRUE(clock.MoveTo(TodayAt(8)));
+    const std::string port = ClosedPort();
+    ASSERT_FALSE(port.empty());
+    WriteCodes({"1301"}, kCodes);
+    Configure(port, "");
+    ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}}));
+
+    ChartProcess p;
+    HWND panel = nullptr;
+    HWND main = StartShown(p, &panel);
+    ASSERT_NE(main, nullptr);
+    SettledDailyChart(main);
+    EXPECT_GT(StatusCommentPixels(main), 0) << "the first load says the server was missed";
+    SaveWindowShotIfAsked(main, "clock_word_missed_morning");
+
+    std::unique_ptr<PortListener> relay;
+    if (c.back) {
+      relay.reset(new PortListener((unsigned short)std::stoi(port), RelayTo((unsigned short)std::stoi(ServerPort()))));
+      ASSERT_TRUE(relay->ok());
+    }
+    ASSERT_TRUE(clock.MoveTo(TodayAt(20)));
+    const int missed = LogLinesWith(kMissed);
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+    if (c.back) {
+      EXPECT_TRUE(PumpUntil([&] { return relay->accepted.load() > 0; }, 30000)) << "the retry reached the server";
+      EXPECT_TRUE(PumpUntil([&] { return StatusCommentPixels(main) == 0; }, 30000))
+          << "the status bar still says the server was missed";
+      EXPECT_EQ(LogLinesWith(kMissed), missed);
+    } else {
+      EXPECT_TRUE(PumpUntil([&] { return LogLinesWith(kMissed) > missed; }, 30000)) << "asked again";
+      PumpMessages(2000);
+      EXPECT_GT(StatusCommentPixels(main), 0) << "the miss is still said";
+    }
+    SaveWindowShotIfAsked(main, c.back ? "clock_word_reached" : "clock_word_missed_again");
+    EXPECT_TRUE(p.Close(main));
+  }
+}
+
+// An index code's chart (its prices mirrored from the data server) shown while a load's retry
+// of the reference files waits on a server that accepts and never greets, holding the session:
+// the index's load waits for the session on its own thread and only until it is stopped, so a
+// code switch, the code list taken again and the close, which all end that load, go through at
+// once and the window answers meanwhile.
+TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotTheWindow) {
+  const char kCodes[] = "NIKKEI225,日経平均,指数,指数\r\n1301,暁光建設,建設業,東証\r\n";
+  enum Road { kSwitch, kListTaken, kClose };
+  const struct {
+    const char* id;
+    Road road;
+  } cases[] = {{"code switch", kSwitch}, {"code list taken again", kListTaken}, {"close", kClose}};
+  // Well below the server's 10 s greeting wait, which a load waiting for the session would add.
+  const DWORD kCloseBoundMs = 6000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    RemoveTree(DataRoot());
+    FakeClock clock;
+    ASSERT_TRUE(clock.MoveTo(TodayAt(8)));
+    const std::string free = ClosedPort();
+    ASSERT_FALSE(free.empty());
+    PortListener peer((unsigned short)std::stoi(free), NeverGreet);
+    ASSERT_TRUE(peer.ok());
+    WriteCodes({"1301"}, kCodes);
+    Configure(free, "");
+    ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}}));
+
+    ChartProcess p;
+    HWND panel = nullptr;
+    HWND main = StartShown(p, &panel, 90000);
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(CandlesShown(main)) << "the index has no local prices; 1301 is not shown";
+
+    // Later that day a load asks the server again; once the retry holds the session, waiting
+    // for the greeting, the index is loaded again.
+    ASSERT_TRUE(clock.MoveTo(TodayAt(10)));
+    const int accepted = peer.accepted.load();
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+    ASSERT_TRUE(PumpUntil([&] { return peer.accepted.load() > accepted; }, 15000)) << "asked again";
+    PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+    PumpMessages(300);
+    EXPECT_TRUE(Answers(main, 2000)) << "the window waited for the index's load";
+
+    const DWORD start = GetTickCount();
+    if (c.road == kClose) {
+      EXPECT_TRUE(p.Close(main, 60000));
+      const DWORD closeMs = GetTickCount() - start;
+      std::printf("close while the renewal waits on the server: %lu ms\n", (unsigned long)closeMs);
+      EXPECT_LT(closeMs, kCloseBoundMs) << "the close waited for the renewal's server";
+      continue;
+    }
+    PostMessageA(panel, WM_COMMAND, c.road == kSwitch ? chart_cmd::kNextCode : chart_cmd::kCodeListReload, 0);
+    PumpMessages(100);
+    EXPECT_TRUE(Answers(main, 2000)) << "the window waited for the renewal's server";
+    if (c.road == kSwitch) {
+      EXPECT_TRUE(PumpUntil([&] { return CandlesShown(main); }, 5000)) << "1301's chart drawn";
+    }
+    std::printf("%s answered after %lu ms\n", c.id, (unsigned long)(GetTickCount() - start));
+    SaveWindowShotIfAsked(main, "clock_index_renewal_waits");
+    EXPECT_TRUE(p.Close(main, 60000));
   }
 }
 

@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace KeisenLoad_test {
@@ -332,6 +335,55 @@ TEST_F(LoadFixture, ACancelledLoadStopsBetweenSteps) {
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(Count(r.periods[kPeriodWeekly].bars), 0);  // stopped before the aggregation
   EXPECT_EQ(BuildKeisenLoad(&apli, nullptr, &r, kNever), 0);
+}
+
+// The data-server session held elsewhere (the renewal of the reference files, waiting on the
+// server) while an index's load starts: a load with a stop waits for it only until the stop,
+// one without a stop does not wait at all; either reads the local files it has.
+TEST_F(LoadFixture, AnIndexLoadWaitsForTheHeldSessionOnlyUntilItsStop) {
+  std::string indexFolder = std::string(apli.GetCodeFolder()) + "\\TPX";
+  CreateDirectoryA(indexFolder.c_str(), nullptr);
+  WriteFile(indexFolder + "\\2024.csv", "2024-04-01,2700,2710,2690,2705,0\n2024-04-02,2705,2720,2700,2715,0\n");
+  CodeElm* index = apli.GetCodeList()->CreateElm();
+  index->SetTexts("TPX", "TOPIX", "指数", "指数", "TPX");
+  const DWORD kHeldMs = 5000;
+  const struct {
+    const char* id;
+    bool stoppable;
+    DWORD stopAfterMs;
+    DWORD atLeastMs;  // the load took at least this
+    DWORD underMs;    // and less than this
+  } cases[] = {
+      {"stopped", true, 400, 350, 2000},
+      {"no stop", false, 0, 0, 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::atomic<int> stop{0};
+    std::atomic<int> held{0};
+    const DWORD stopAfter = c.stopAfterMs;
+    // The session held by another thread, which lets it go after kHeldMs at the latest.
+    std::thread holder([&] {
+      std::lock_guard<std::mutex> session(apli.GetDataServerLock());
+      held.store(1);
+      for (DWORD waited = 0; waited < kHeldMs && held.load() == 1; waited += 10) Sleep(10);
+    });
+    while (held.load() == 0) Sleep(1);
+    std::thread stopper([&stop, stopAfter] {
+      Sleep(stopAfter);
+      stop.store(1);
+    });
+    KeisenLoadResult r;
+    const DWORD start = GetTickCount();
+    EXPECT_EQ(BuildKeisenLoad(&apli, index, &r, kNever, c.stoppable ? &stop : nullptr), 1);
+    const DWORD ms = GetTickCount() - start;
+    held.store(2);
+    stopper.join();
+    holder.join();
+    EXPECT_GE(ms, c.atLeastMs);
+    EXPECT_LT(ms, c.underMs) << "the load waited for the session";
+    EXPECT_GE(Count(r.periods[kPeriodDaily].bars), 2) << "the local files read";
+  }
 }
 
 }  // namespace

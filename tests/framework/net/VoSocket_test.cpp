@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace VoSocket_test {
@@ -203,6 +205,55 @@ TEST_F(VoSocketTest, EndsOfTheWait) {
     EXPECT_EQ(VoServSend(s, (char*)"CMD x\r\n", Reply(), (char*)"211 End", (char*)"250"), c.result);
     EXPECT_LT(SecondsSince(start), 5.0);
     EXPECT_EQ(std::string(buffer.data()).substr(0, strlen(c.replyStart)), c.replyStart);
+    VoCloseSocket(s);
+  }
+}
+
+// A thread whose network waits are tied to a stop flag: once the flag is set, a silent server
+// holds it no longer than the grace, while a server that answers within the grace still
+// finishes the exchange, so the session stays in step.
+TEST_F(VoSocketTest, AStopEndsTheThreadsWaitsAfterTheGrace) {
+  const struct {
+    const char* id;
+    DWORD stopAfterMs;    // from the command sent
+    DWORD answerAfterMs;  // 0: the server stays silent
+    int result;
+  } cases[] = {
+      {"silent server", 300, 0, 0},
+      {"answer within the grace", 100, 600, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const DWORD answerAfter = c.answerAfterMs;
+    FaultPeer peer([answerAfter](FaultPeer& p, SOCKET s) {
+      FaultPeer::Send(s, "220 fault peer\r\n");
+      p.ReadLine(s);
+      if (answerAfter > 0) {
+        Sleep(answerAfter);
+        FaultPeer::Send(s, "200 NOOP ok.\r\n");
+      }
+      FaultPeer::WaitForClose(s, 20000);
+    });
+    ASSERT_TRUE(peer.ok());
+    in_addr server;
+    SOCKET s = ConnectToPeer(peer, &server);
+    ASSERT_NE(s, INVALID_SOCKET);
+    std::atomic<int> stop{0};
+    const DWORD stopAfter = c.stopAfterMs;
+    int result = -1;
+    const ULONGLONG start = GetTickCount64();
+    {
+      VoNetStopScope tied(&stop);
+      std::thread stopper([&stop, stopAfter] {
+        Sleep(stopAfter);
+        stop.store(1);
+      });
+      result = VoServSend(s, (char*)"NOOP \r\n", Reply(), (char*)"200");
+      stopper.join();
+    }
+    const double elapsed = SecondsSince(start);
+    EXPECT_EQ(result, c.result) << buffer.data();
+    EXPECT_LT(elapsed, (c.stopAfterMs + kVoStopGraceMs) / 1000.0 + 0.5) << "the wait outlasted the stop's grace";
     VoCloseSocket(s);
   }
 }
