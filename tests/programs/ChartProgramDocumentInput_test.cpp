@@ -120,6 +120,28 @@ POINT RecentButton(HWND main, DWORD pid) {
   return ClientPoint(bar, c.right - 140 + 79 + 5, 6 + 12);
 }
 
+// The tool bar's save button: right of the recent drop-down's arrow, 23 wide.
+POINT SaveButton(HWND main, DWORD pid) {
+  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
+  if (bar == nullptr) return {-1, -1};
+  RECT c;
+  GetClientRect(bar, &c);
+  return ClientPoint(bar, c.right - 140 + 94 + 11, 6 + 12);
+}
+
+// A large document: shown text objects of a code the list lacks (the chart loads none of them,
+// the save writes every one), and one hidden object, which a save leaves out.
+const int kLargeDocumentObjects = 60000;
+std::string LargeDocumentSql() {
+  return "CREATE TABLE graphctrltb (idkikancode TEXT PRIMARY KEY, id INTEGER, classname TEXT, date TEXT, str TEXT,"
+         " view_bl TEXT, kikan TEXT, code TEXT, yoko_ichi INTEGER);"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(kLargeDocumentObjects) +
+         ") INSERT INTO graphctrltb SELECT i || 'd9999', i, 'TextElm', '2024-06-03', 'object ' || i, '1', 'd',"
+         " '9999', 1 FROM n;"
+         "INSERT INTO graphctrltb VALUES ('0d9999', 0, 'TextElm', '2024-06-03', 'hidden', '0', 'd', '9999', 1);";
+}
+
 // The title bar's ×.
 POINT CloseItem(HWND main, DWORD pid) {
   HWND close = FirstVisible(main, pid, "voclosewindow");
@@ -358,6 +380,67 @@ TEST_F(ChartProgramDocumentInput, ASentDocumentThatWouldReadWithoutEndIsRefusedA
   PersonClick(CloseItem(main, pid));
   EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 20000)) << "× closes the program within 20 s";
   EXPECT_EQ(p.ExitCode(), 0u);
+  RemoveTree(DataRoot());
+}
+
+// A large document opened from the recent list and saved with the tool bar's button; × is
+// clicked while the save still writes. The close waits for the save with the window answering
+// and saying so, then ends the program: the document is the new one, whole, with no temporary
+// file left. Given up after 10 s, the close froze the window meanwhile, freed the document and
+// the code list under the save, and ended the process in the middle of it.
+TEST_F(ChartProgramDocumentInput, AClickOnTheCloseBoxDuringASaveWaitsForTheSave) {
+  ScopedTempDir docs("chartdoc");
+  const std::string path = docs.File("large.qmkt");
+  const std::string temp = path + ".saving";
+  HWND main = Start(path);
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  DeleteFileA(path.c_str());
+  ASSERT_TRUE(Exec(path, LargeDocumentSql().c_str()));
+
+  PersonClick(RecentButton(main, pid));
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        RECT r;
+        return (list = program_rig::ShownAnywhere(pid, "vocombopopup")) != nullptr && GetWindowRect(list, &r) &&
+               r.bottom - r.top > 0;
+      },
+      10000))
+      << "the recent documents drop down";
+  PumpMessages(300);
+  PersonClick(At(list, 40, 10));
+  EXPECT_TRUE(PumpUntil([&] { return program_rig::ShownAnywhere(pid, "shadowpanel") != nullptr; }, 5000))
+      << "the opening starts";
+  ASSERT_TRUE(PumpUntil([&] { return program_rig::ShownAnywhere(pid, "shadowpanel") == nullptr; }, 60000))
+      << "the opening ends";
+  PumpMessages(500);
+
+  PersonClick(SaveButton(main, pid));
+  ASSERT_TRUE(PumpUntil([&] { return Exists(temp); }, 10000)) << "the save starts";
+  const ULONGLONG saveStart = GetTickCount64();
+  PersonClick(CloseItem(main, pid));
+  PumpMessages(500);
+  ASSERT_TRUE(Exists(temp)) << "the save still writes after the click (a document too small for this test)";
+  EXPECT_FALSE(p.WaitEnd(0)) << "the program runs on while the save writes";
+  DWORD_PTR answer = 0;
+  EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0) << "the window answers";
+  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
+  if (bar != nullptr) {
+    InvalidateRect(bar, nullptr, TRUE);
+    EXPECT_NE(SendMessageTimeoutA(bar, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0) << "the tool bar answers";
+  }
+  SaveScreenShotIfAsked("program_document_close_waits_for_save");
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 180000)) << "the program ends after the save";
+  printf("the program ended %llu ms after the save started\n",
+         static_cast<unsigned long long>(GetTickCount64() - saveStart));
+  EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
+  EXPECT_FALSE(Exists(temp)) << "no temporary file is left";
+  EXPECT_EQ(Query(path, "PRAGMA integrity_check;"), std::vector<std::string>({"ok"}));
+  EXPECT_EQ(Query(path, "SELECT count(*), sum(view_bl = '1') FROM graphctrltb;"),
+            std::vector<std::string>({std::to_string(kLargeDocumentObjects) + "|" +
+                                      std::to_string(kLargeDocumentObjects)}))
+      << "the document is the one saved: every shown object, the hidden one left out";
   RemoveTree(DataRoot());
 }
 
