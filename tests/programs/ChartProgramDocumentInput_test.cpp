@@ -11,6 +11,7 @@
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
 #include "XClose.h"
+#include "XScreen.h"
 
 #include <functional>
 #include <string>
@@ -131,7 +132,7 @@ POINT SaveButton(HWND main, DWORD pid) {
 
 // A large document: shown text objects of a code the list lacks (the chart loads none of them,
 // the save writes every one), and one hidden object, which a save leaves out.
-const int kLargeDocumentObjects = 60000;
+const int kLargeDocumentObjects = 150000;
 std::string LargeDocumentSql() {
   return "CREATE TABLE graphctrltb (idkikancode TEXT PRIMARY KEY, id INTEGER, classname TEXT, date TEXT, str TEXT,"
          " view_bl TEXT, kikan TEXT, code TEXT, yoko_ichi INTEGER);"
@@ -383,12 +384,16 @@ TEST_F(ChartProgramDocumentInput, ASentDocumentThatWouldReadWithoutEndIsRefusedA
   RemoveTree(DataRoot());
 }
 
-// A large document opened from the recent list and saved with the tool bar's button; × is
-// clicked while the save still writes. The close waits for the save with the window answering
-// and saying so, then ends the program: the document is the new one, whole, with no temporary
-// file left. Given up after 10 s, the close froze the window meanwhile, freed the document and
-// the code list under the save, and ended the process in the middle of it.
-TEST_F(ChartProgramDocumentInput, AClickOnTheCloseBoxDuringASaveWaitsForTheSave) {
+// A large document opened from the recent list and saved with the tool bar's button; closes
+// come while the save still writes: the person's Alt+F4, the window manager's (a taskbar's), and
+// one posted by another program. Each waits for the save with the window answering, then the
+// program ends: the document is the new one, whole, with no temporary file left. Given up after
+// 10 s, the first close froze the window meanwhile, freed the document and the code list under
+// the save, and ended the process in the middle of it. (Under Xvfb, with no compositor, the
+// charts' loading animation spans the window opaque while a save runs and takes the pointer's
+// click on ×: Windows passes the click through its colour-keyed pixels to ×, which reaches the
+// window as the window manager's close and Alt+F4 do.)
+TEST_F(ChartProgramDocumentInput, ACloseDuringASaveWaitsForItWithTheWindowAnswering) {
   ScopedTempDir docs("chartdoc");
   const std::string path = docs.File("large.qmkt");
   const std::string temp = path + ".saving";
@@ -419,19 +424,41 @@ TEST_F(ChartProgramDocumentInput, AClickOnTheCloseBoxDuringASaveWaitsForTheSave)
   PersonClick(SaveButton(main, pid));
   ASSERT_TRUE(PumpUntil([&] { return Exists(temp); }, 10000)) << "the save starts";
   const ULONGLONG saveStart = GetTickCount64();
-  PersonClick(CloseItem(main, pid));
-  PumpMessages(500);
-  ASSERT_TRUE(Exists(temp)) << "the save still writes after the click (a document too small for this test)";
-  EXPECT_FALSE(p.WaitEnd(0)) << "the program runs on while the save writes";
-  DWORD_PTR answer = 0;
-  EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0) << "the window answers";
-  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
-  if (bar != nullptr) {
-    InvalidateRect(bar, nullptr, TRUE);
-    EXPECT_NE(SendMessageTimeoutA(bar, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0) << "the tool bar answers";
+  struct Close {
+    const char* id;
+    std::function<bool()> send;
+  };
+  const Close closes[] = {
+      {"Alt+F4 pressed by the person",
+       [&] {
+         INPUT keys[4] = {};
+         for (INPUT& k : keys) k.type = INPUT_KEYBOARD;
+         keys[0].ki.wVk = keys[3].ki.wVk = VK_MENU;
+         keys[1].ki.wVk = keys[2].ki.wVk = VK_F4;
+         keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+         return SendInput(4, keys, sizeof(INPUT)) == 4;
+       }},
+      {"the window manager's close (X's WM_DELETE_WINDOW)", [&] { return VoXAskToClose(main); }},
+      {"WM_CLOSE posted by another program", [&] { return PostMessageA(main, WM_CLOSE, 0, 0) != 0; }},
+  };
+  for (const Close& close : closes) {
+    SCOPED_TRACE(close.id);
+    ASSERT_TRUE(close.send()) << "the close is sent";
+    PumpMessages(700);
+    ASSERT_TRUE(Exists(temp)) << "the save still writes after the close (a document too small for this test)";
+    EXPECT_FALSE(p.WaitEnd(0)) << "the program runs on while the save writes";
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0) << "the window answers";
+    HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
+    EXPECT_NE(bar, nullptr) << "the window keeps its tool bar";
+    if (bar != nullptr) {
+      // A repaint asked of the tool bar is done: its update region empties.
+      InvalidateRect(bar, nullptr, TRUE);
+      EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(bar, nullptr, FALSE); }, 2000)) << "the tool bar repaints";
+    }
   }
-  SaveScreenShotIfAsked("program_document_close_waits_for_save");
-  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 180000)) << "the program ends after the save";
+  VoXPicture(VoXWindowOf(main), "program_document_close_waits_for_save");
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 90000)) << "the program ends after the save";
   printf("the program ended %llu ms after the save started\n",
          static_cast<unsigned long long>(GetTickCount64() - saveStart));
   EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";

@@ -829,3 +829,22 @@ TEST(ChartCommandLine, PathLosesItsQuotes) {
 }  // namespace
 
 }  // namespace ChartDocument_test
+namespace ChartDocument_test {
+TEST_F(DocFixture, TmpSaveTiming) {
+  for (int n : {5000, 20000}) {
+    const std::string path = dir.File(("big" + std::to_string(n) + ".qmkt").c_str());
+    std::string sql = "CREATE TABLE graphctrltb (idkikancode TEXT PRIMARY KEY, id INTEGER, classname TEXT, date TEXT, str TEXT,"
+         " view_bl TEXT, kikan TEXT, code TEXT, yoko_ichi INTEGER);"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n) +
+         ") INSERT INTO graphctrltb SELECT i || 'd9999', i, 'TextElm', '2024-06-03', 'object ' || i, '1', 'd',"
+         " '9999', 1 FROM n;";
+    ASSERT_TRUE(SqlExecFile(path, sql.c_str()));
+    ULONGLONG t0 = GetTickCount64();
+    ASSERT_EQ(doc.Open(path.c_str(), &codes), 1);
+    ULONGLONG t1 = GetTickCount64();
+    ASSERT_EQ(doc.Save(nullptr, &codes), 1);
+    ULONGLONG t2 = GetTickCount64();
+    printf("n=%d open %llu ms save %llu ms\n", n, t1 - t0, t2 - t1);
+  }
+}
+}
