@@ -12,6 +12,7 @@
 #include "ScreenShot.h"
 #include "XClose.h"
 #include "XScreen.h"
+#include "XStacking.h"
 
 #include <functional>
 #include <string>
