@@ -637,22 +637,24 @@ TEST_F(ManyFavourites, OpenInMomentsAndAreSavedBackInTheirOrder) {
 }
 
 TEST_F(ManyFavourites, AnOpenToldToStopAtAnyMomentEndsAtOnceAndTakesAllOrNothing) {
-  for (DWORD after : {0u, 300u, 1500u, 4000u}) {
+  for (DWORD after : {0u, 500u, 3000u, 10000u}) {
     SCOPED_TRACE("stopped after " + std::to_string(after) + " ms");
-    doc.SetUntitled(dir.path().c_str());
-    ASSERT_EQ(doc.InitChartFile(&codes), 1);
+    // A document of its own each time: the stop is its owner's end.
+    ChartDocument owner;
+    owner.SetUntitled(dir.path().c_str());
+    ASSERT_EQ(owner.InitChartFile(&codes), 1);
     std::atomic<int> opened{-1};
-    ASSERT_EQ(doc.StartOpenThread(path.c_str(), &codes, [&](int result) { opened = result; }), 1);
+    ASSERT_EQ(owner.StartOpenThread(path.c_str(), &codes, [&](int result) { opened = result; }), 1);
     Sleep(after);
     const ULONGLONG start = GetTickCount64();
-    EXPECT_TRUE(doc.EndThread()) << "the open has ended";
+    EXPECT_TRUE(owner.EndThread()) << "the open has ended";
     EXPECT_LT(GetTickCount64() - start, 3000u) << "the open ends at once";
     if (opened.load() == 1) {
-      EXPECT_STREQ(doc.GetSavedPath(), path.c_str());
+      EXPECT_STREQ(owner.GetSavedPath(), path.c_str());
       EXPECT_EQ(Marked(), std::vector<std::string>({"1010", "2500", "4999"}));
     } else {
       EXPECT_EQ(opened.load(), 0);
-      EXPECT_STREQ(doc.GetSavedPath(), "") << "the stopped open took nothing";
+      EXPECT_STREQ(owner.GetSavedPath(), "") << "the stopped open took nothing";
       EXPECT_TRUE(Marked().empty()) << "the stopped open marked nothing";
     }
   }
@@ -829,22 +831,3 @@ TEST(ChartCommandLine, PathLosesItsQuotes) {
 }  // namespace
 
 }  // namespace ChartDocument_test
-namespace ChartDocument_test {
-TEST_F(DocFixture, TmpSaveTiming) {
-  for (int n : {5000, 20000}) {
-    const std::string path = dir.File(("big" + std::to_string(n) + ".qmkt").c_str());
-    std::string sql = "CREATE TABLE graphctrltb (idkikancode TEXT PRIMARY KEY, id INTEGER, classname TEXT, date TEXT, str TEXT,"
-         " view_bl TEXT, kikan TEXT, code TEXT, yoko_ichi INTEGER);"
-         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n) +
-         ") INSERT INTO graphctrltb SELECT i || 'd9999', i, 'TextElm', '2024-06-03', 'object ' || i, '1', 'd',"
-         " '9999', 1 FROM n;";
-    ASSERT_TRUE(SqlExecFile(path, sql.c_str()));
-    ULONGLONG t0 = GetTickCount64();
-    ASSERT_EQ(doc.Open(path.c_str(), &codes), 1);
-    ULONGLONG t1 = GetTickCount64();
-    ASSERT_EQ(doc.Save(nullptr, &codes), 1);
-    ULONGLONG t2 = GetTickCount64();
-    printf("n=%d open %llu ms save %llu ms\n", n, t1 - t0, t2 - t1);
-  }
-}
-}
