@@ -120,6 +120,8 @@ struct SortedFavourites {
 // the bound (may be null) passed first; out is then incomplete.
 bool SortFavourites(CodeList* codes, const std::vector<std::string>& wanted, const VoSentFileBound* bound,
                     SortedFavourites* out) {
+  // An open its owner left past the bound finds the stop here, before it reads the list.
+  if (VoSentFileBoundPassed(bound)) return false;
   std::unordered_map<std::string, CodeElm*> listed;
   int n = 0;
   if (codes != nullptr) {

@@ -4,6 +4,8 @@
 // program, its document and the line as they were, Yes ends the program once. With nothing
 // unsaved (the line undone) the open dialog comes at once and × closes the program. A close
 // sent from outside while the open dialog stands leaves the window and the program as they were.
+// A close that comes while a large document is being saved waits for the save, the window
+// answering, and the program then ends with the document saved whole.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
@@ -11,8 +13,6 @@
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
 #include "XClose.h"
-#include "XScreen.h"
-#include "XStacking.h"
 
 #include <functional>
 #include <string>
@@ -458,7 +458,7 @@ TEST_F(ChartProgramDocumentInput, ACloseDuringASaveWaitsForItWithTheWindowAnswer
       EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(bar, nullptr, FALSE); }, 2000)) << "the tool bar repaints";
     }
   }
-  VoXPicture(VoXWindowOf(main), "program_document_close_waits_for_save");
+  SaveScreenShotIfAsked("program_document_close_waits_for_save");
   EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 90000)) << "the program ends after the save";
   printf("the program ended %llu ms after the save started\n",
          static_cast<unsigned long long>(GetTickCount64() - saveStart));
