@@ -17,8 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 const char kOkiniCreateSql[] =
     "CREATE TABLE IF NOT EXISTS 'okinitb' (code TEXT PRIMARY KEY,sonota1 TEXT,sonota2 TEXT,sonota3 "
@@ -40,9 +41,11 @@ namespace {
 const DWORD kOpenReadMs = 30000;
 // One row per favourite code, and a market lists far fewer codes: more rows are no favourites.
 const int kMaxFavouriteRows = 100000;
-// The owner's end waits this long for a document thread: an open told to stop ends within
-// milliseconds, and a save of a working copy in memory within seconds.
+// The owner's end waits this long for an open told to stop: it ends within milliseconds. A
+// save is waited for to its end (a slow share or stick may take long; it is never cut).
 const DWORD kEndThreadMs = 10000;
+// The favourites are sorted with a look at the bound once per this many codes.
+const int kFavouritesPerBoundCheck = 1024;
 // The tables the open reads (and makes when missing) before the loader copies the rest.
 const char* const kReadTables[] = {"okinitb", "graphctrltb"};
 
@@ -105,10 +108,52 @@ void SplitPath(const char* path, char* folder, char* name) {
   VoStrCopy(name, 260, lastSlash + 1);
 }
 
+// The favourites of a document sorted against the code list: the codes the list holds, and
+// those it lacks (each once, in the order first met), which the next save writes back.
+struct SortedFavourites {
+  std::vector<CodeElm*> found;
+  std::vector<std::string> carried;
+};
+
+// One look-up per favourite: a document may name 100,000 codes the list lacks, and a search of
+// the list, or of the codes carried so far, for each of them cost tens of seconds. false when
+// the bound (may be null) passed first; out is then incomplete.
+bool SortFavourites(CodeList* codes, const std::vector<std::string>& wanted, const VoSentFileBound* bound,
+                    SortedFavourites* out) {
+  // An open its owner left past the bound finds the stop here, before it reads the list.
+  if (VoSentFileBoundPassed(bound)) return false;
+  std::unordered_map<std::string, CodeElm*> listed;
+  int n = 0;
+  if (codes != nullptr) {
+    for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement()) {
+      if (++n % kFavouritesPerBoundCheck == 0 && VoSentFileBoundPassed(bound)) return false;
+      CodeElm* code = static_cast<CodeElm*>(e);
+      // The first of a code listed twice, as a search of the list finds.
+      listed.emplace(code->GetCode(), code);
+    }
+  }
+  std::unordered_set<std::string> carried;
+  for (const std::string& code : wanted) {
+    if (++n % kFavouritesPerBoundCheck == 0 && VoSentFileBoundPassed(bound)) return false;
+    auto found = listed.find(code);
+    if (found != listed.end()) {
+      out->found.push_back(found->second);
+    } else if (carried.insert(code).second) {
+      out->carried.push_back(code);
+    }
+  }
+  return !VoSentFileBoundPassed(bound);
+}
+
 }  // namespace
 
 ChartDocument::ChartDocument()
-    : currentStep(0), highestStep(0), savedStep(0), savingStep(-1), busy(0), stopping(0), thread(nullptr) {
+    : currentStep(0),
+      highestStep(0),
+      savedStep(0),
+      savingStep(-1),
+      flags(std::make_shared<ThreadFlags>()),
+      thread(nullptr) {
   docPath[0] = savedPath[0] = docName[0] = docFolder[0] = 0;
   VoStrCopyTo(docName, kUntitledChartFileName);
 }
@@ -168,7 +213,9 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   if (path == nullptr || path[0] == 0 || strlen(path) >= sizeof(docPath)) return 0;
   char copied[260];
   VoStrCopyTo(copied, path);
-  const VoSentFileBound bound = {GetTickCount64() + kOpenReadMs, &stopping};
+  // Held to the open's end: an open its owner left past the bound looks at its stop here.
+  const std::shared_ptr<ThreadFlags> held = flags;
+  const VoSentFileBound bound = {GetTickCount64() + kOpenReadMs, &held->stopping};
   VoSqlElement file;
   if (SQL_Open(copied, file.GetDb()) != SQLITE_OK) {
     CloseDb(&file);
@@ -195,8 +242,20 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   VoSqlElement fresh;
   if (ok) ok = LoadWorkingCopy(&file, copied, &fresh, &bound);
   CloseDb(&file);
+  // The favourites are sorted within the read's bound, before anything is taken.
+  SortedFavourites sorted;
+  if (ok) {
+    std::vector<std::string> wanted;
+    for (int i = 1;; ++i) {
+      SQLListRow* row = favourites.GetIndexRow(i);
+      if (row == nullptr) break;
+      SQLListElement* code = row->GetKeyElement(C("code"));
+      if (code != nullptr && code->PeekText() != nullptr) wanted.push_back(code->PeekText());
+    }
+    ok = SortFavourites(codes, wanted, &bound, &sorted);
+  }
   // Told to stop, the open takes nothing: its owner is going with the code list.
-  if (stopping.load() != 0) ok = 0;
+  if (held->stopping.load() != 0) ok = 0;
   if (!ok) {
     // The previous document stays whole, paths included: a later save must not write it over
     // the file that failed to open.
@@ -207,37 +266,24 @@ int ChartDocument::Open(const char* path, CodeList* codes) {
   *work.GetDb() = *fresh.GetDb();
   fresh.InitDb();
   SetPaths(copied, 1);
-  carried.clear();
   if (codes != nullptr) {
     for (VoListXElement* e = codes->GetFirstElement(); e; e = e->GetNextElement())
       static_cast<CodeElm*>(e)->SetOkini(0);
   }
-  for (int i = 1;; ++i) {
-    SQLListRow* row = favourites.GetIndexRow(i);
-    if (row == nullptr) break;
-    SQLListElement* code = row->GetKeyElement(C("code"));
-    if (code == nullptr || code->PeekText() == nullptr) continue;
-    MarkFavourite(codes, code->PeekText());
-  }
+  for (CodeElm* code : sorted.found) code->SetOkini(1);
+  // A code the list lacks today (a changed list, a delisted code) is kept for the save.
+  carried = std::move(sorted.carried);
   ClearHistorySteps();
   return 1;
-}
-
-void ChartDocument::MarkFavourite(CodeList* codes, const char* code) {
-  CodeElm* found = codes != nullptr ? codes->FindCode(code) : nullptr;
-  if (found != nullptr) {
-    found->SetOkini(1);
-  } else if (std::find(carried.begin(), carried.end(), code) == carried.end()) {
-    // A code the list lacks today (a changed list, a delisted code) is kept for the save.
-    carried.push_back(code);
-  }
 }
 
 void ChartDocument::TakeFavourites(CodeList* codes, const std::vector<std::string>& marked) {
   std::vector<std::string> all = marked;
   all.insert(all.end(), carried.begin(), carried.end());
-  carried.clear();
-  for (const std::string& code : all) MarkFavourite(codes, code.c_str());
+  SortedFavourites sorted;
+  SortFavourites(codes, all, nullptr, &sorted);
+  for (CodeElm* code : sorted.found) code->SetOkini(1);
+  carried = std::move(sorted.carried);
 }
 
 int ChartDocument::Save(const char* path, CodeList* codes) {
@@ -542,23 +588,28 @@ struct ChartDocument::ThreadJob {
   // document's own.
   int step;
   std::function<void(int)> done;
+  std::shared_ptr<ThreadFlags> flags;
 };
 
 DWORD WINAPI ChartDocumentThread(LPVOID param) {
   ChartDocument::ThreadJob* job = static_cast<ChartDocument::ThreadJob*>(param);
+  const std::shared_ptr<ChartDocument::ThreadFlags> flags = job->flags;
   int result = job->save ? job->doc->SaveStep(job->path, job->codes, job->step) : job->doc->Open(job->path, job->codes);
   if (job->done) job->done(result);
-  ChartDocument* doc = job->doc;
   delete job;
-  doc->busy.store(0);
+  flags->busy.store(0);
   return 0;
 }
 
 int ChartDocument::StartThread(int save, const char* path, CodeList* codes, std::function<void(int)> done) {
   int expected = 0;
-  if (!busy.compare_exchange_strong(expected, 1)) return 0;
+  if (!flags->busy.compare_exchange_strong(expected, 1)) return 0;
   VoJoinThread(&thread);
+  // A stop told to an earlier open (a close that then stayed) does not reach this one.
+  flags->stopping.store(0);
+  flags->saving.store(save);
   ThreadJob* job = new ThreadJob();
+  job->flags = flags;
   job->doc = this;
   job->save = save;
   VoStrCopyTo(job->path, path != nullptr ? path : "");
@@ -568,7 +619,7 @@ int ChartDocument::StartThread(int save, const char* path, CodeList* codes, std:
   thread = CreateThread(nullptr, 0, ChartDocumentThread, job, 0, nullptr);
   if (thread == nullptr) {
     delete job;
-    busy.store(0);
+    flags->busy.store(0);
     return 0;
   }
   savingStep = save ? currentStep : -1;
@@ -585,12 +636,21 @@ int ChartDocument::StartSaveThread(const char* path, CodeList* codes, std::funct
 
 void ChartDocument::WaitThread() { VoJoinThread(&thread); }
 
+void ChartDocument::StopOpen() {
+  if (flags->busy.load() && !flags->saving.load()) flags->stopping.store(1);
+}
+
 bool ChartDocument::EndThread() {
-  stopping.store(1);
-  VoEndThread(&thread, kEndThreadMs);
-  // A thread left past the bound clears busy as its last step, and a second call after it has
+  if (flags->busy.load() && flags->saving.load()) {
+    // A save takes no stop: cut, it would leave the old document and its temporary file.
+    VoJoinThread(&thread);
+  } else {
+    flags->stopping.store(1);
+    VoEndThread(&thread, kEndThreadMs);
+  }
+  // An open left past the bound clears busy as its last step, and a second call after it has
   // no handle to wait on.
-  return busy.load() == 0;
+  return flags->busy.load() == 0;
 }
 
 void ChartDocument::SaveThreadDone(int result) {

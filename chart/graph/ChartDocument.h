@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,12 +85,14 @@ class ChartDocument {
   // at the end. 0 (nothing started) while another document thread runs.
   int StartOpenThread(const char* path, CodeList* codes, std::function<void(int)> done);
   int StartSaveThread(const char* path, CodeList* codes, std::function<void(int)> done);
-  int IsThreadRunning() { return busy.load() ? 1 : 0; }
+  int IsThreadRunning() { return flags->busy.load() ? 1 : 0; }
   // Joins a thread that has ended or is about to (its notice came, or none runs).
   void WaitThread();
-  // The owner is going: a running open is told to stop reading, and the thread is joined
-  // within a bound. false when it still runs past the bound: it is left to the process's end
-  // with what it uses, the working copy included.
+  // A running open is told to stop reading: it ends soon and takes nothing. A save goes on.
+  void StopOpen();
+  // The owner is going: a running save is waited for, however long it takes (it is never cut);
+  // a running open is told to stop and joined within a bound. false when the open still runs
+  // past the bound: it is left to the process's end, with the working copy.
   bool EndThread();
   // On the UI thread once a save thread has ended with its result: the step it wrote becomes
   // the one the file holds.
@@ -114,8 +117,6 @@ class ChartDocument {
   // Save of the given step's objects.
   int SaveStep(const char* path, CodeList* codes, int savedStep);
   void SetPaths(const char* path, int named);
-  // Marks the code's favourite flag in codes, or carries the code when codes lacks it.
-  void MarkFavourite(CodeList* codes, const char* code);
 
   char docPath[260];
   char savedPath[260];
@@ -128,9 +129,16 @@ class ChartDocument {
   // no step of the history holds it any more (a new step recorded over it).
   int savedStep;
   int savingStep;
-  std::atomic<int> busy;
-  // Set for good when the owner goes: an open under way stops reading the file.
-  std::atomic<int> stopping;
+  // What a document thread shares with its document, held by both: an open left running past
+  // its owner's bound reads its stop and clears busy here, not in a freed document.
+  struct ThreadFlags {
+    std::atomic<int> busy{0};
+    // Set when the owner goes or a close waits: an open under way stops reading the file.
+    std::atomic<int> stopping{0};
+    // Whether the running thread saves.
+    std::atomic<int> saving{0};
+  };
+  std::shared_ptr<ThreadFlags> flags;  // owned with the running thread
   HANDLE thread;  // owned until the next start, WaitThread or EndThread
   // Favourites of codes the code list lacks, written back unchanged by the next save.
   std::vector<std::string> carried;

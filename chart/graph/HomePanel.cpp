@@ -61,6 +61,7 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
       todayPending(nullptr) {
   titleDocText[0] = 0;
   recordSavedPath = 0;
+  closeAfterDocument = 0;
   pendingTodayBar = loadedTodayBar = nullptr;
   pendingTodayDate[0] = loadedTodayDate[0] = '\0';
   SetSearchField(headPanel->GetSearchEdit(), headPanel->GetSearchPopup());
@@ -96,8 +97,9 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
 }
 
 HomePanel::~HomePanel() {
-  // A document thread works on the code list and posts to this window: ended first, within
-  // its bound (an open of a file that reads without end is told to stop).
+  // A document thread works on the code list and posts to this window: ended first. A close
+  // waited for it already (HoldCloseForDocument); on a road that did not (the session's end) a
+  // save is waited for, and an open is told to stop and ends within its bound.
   document.EndThread();
   StopReload();
   StopTodayKabuka();

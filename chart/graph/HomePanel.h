@@ -99,6 +99,11 @@ class HomePanel : public VoPanelX {
   int MayDropUnsavedSteps(const char* question);
   // 1 while a document question stands.
   int IsAsking() const { return asking; }
+  // A close that comes while a document thread runs waits for it, with the window answering:
+  // a running open is told to stop, a save goes on to its end, the status bar says the close
+  // waits, and the thread's end closes the main window again (OnDocumentDone). 1 when the
+  // close waits (the caller refuses it for now), 0 when no document thread runs.
+  int HoldCloseForDocument();
   // Opens the document named by the program's command line (without its quotes).
   virtual int OpenCommandLineChartFile(HWND hwnd, int command, void* list);
   // Asks first; Yes starts the untitled document, No keeps the current one.
@@ -302,6 +307,7 @@ class HomePanel : public VoPanelX {
   ChartDocument document;
   char titleDocText[260];
   int recordSavedPath;  // the running save was a save-as: its path joins the recent list
+  int closeAfterDocument;  // 1 while a close waits for the running document thread
   // Today's daily bar without an open price, as the load found it in the daily bars it built
   // (null: none), and the date it looked for (empty: not looked up). The pending pair travels
   // with pending; the notice takes it into the loaded pair, which the start of today's request

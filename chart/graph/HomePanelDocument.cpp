@@ -93,6 +93,7 @@ const char kChartFileFilter[] = "クイルマーケットファイル(*.qmkt)\0*
 const char kSavedText[] = "保存しました";
 const char kSaveFailedText[] = "保存できませんでした";
 const char kOpenFailedText[] = "ファイルを開けませんでした";
+const char kCloseAfterDocumentText[] = "ファイルの読み書きが終わってから終了します";
 
 }  // namespace
 
@@ -107,6 +108,17 @@ int HomePanel::AskDocumentQuestion(const char* question) {
       MessageBoxA(VoModalOwner(owner), question, "クイルマーケット", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
   asking = 0;
   return answer == IDYES ? 1 : 0;
+}
+
+int HomePanel::HoldCloseForDocument() {
+  if (!document.IsThreadRunning()) return 0;
+  // The open would be dropped with the window; a save cut by the process's end would leave the
+  // old document and its temporary file, and the working copy and code list it reads are
+  // freed with the window.
+  document.StopOpen();
+  closeAfterDocument = 1;
+  SetStatusText(kCloseAfterDocumentText);
+  return 1;
 }
 
 int HomePanel::MayDropUnsavedSteps(const char* question) {
@@ -245,6 +257,12 @@ int HomePanel::NewChartFile(HWND, int, void*) {
 
 void HomePanel::OnDocumentDone(int what, int result) {
   document.WaitThread();
+  if (closeAfterDocument) {
+    // Posted, so that this notice ends first; the close asks again what it asks (unsaved steps
+    // after a failed save), and a document thread started before it arrives is waited for too.
+    closeAfterDocument = 0;
+    if (apli != nullptr && apli->GetApliHWND() != nullptr) PostMessageA(apli->GetApliHWND(), WM_CLOSE, 0, 0);
+  }
   if (what == chart_cmd::kDocumentSaved) {
     document.SaveThreadDone(result);
     SetChartsBusy(0);

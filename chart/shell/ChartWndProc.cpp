@@ -41,6 +41,9 @@ bool MayCloseChartWnd(ChartWndData* record, HWND hwnd) {
   // A close that comes while a question stands is refused and leaves that question's update
   // alone: the window and its record must outlive the answer.
   if (home != nullptr && home->IsAsking()) return false;
+  // A document thread reads the working copy and the code list that go with the window: the
+  // close waits for its end, which closes the window again. An update accepted stays accepted.
+  if (home != nullptr && home->HoldCloseForDocument()) return false;
   if (home == nullptr || home->MayDropUnsavedSteps(kDropUnsavedForCloseText)) return true;
   record->apli->SetUpdateAccepted(0);
   return false;
@@ -194,6 +197,9 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return DefWindowProcA(hwnd, message, wParam, lParam);
     }
     case WM_ENDSESSION: {
+      // The process ends after this answer: a save under way is waited for first, not cut.
+      HomePanel* home = record != nullptr && wParam ? record->mainPanel->GetHomePanel() : nullptr;
+      if (home != nullptr) home->GetDocument()->EndThread();
       if (record != nullptr) {
         record->apli->UpdLog(const_cast<char*>("****** quillmarket_end_endsession ******"));
         record->apli->WriteLogTxt();

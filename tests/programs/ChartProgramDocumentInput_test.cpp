@@ -4,6 +4,8 @@
 // program, its document and the line as they were, Yes ends the program once. With nothing
 // unsaved (the line undone) the open dialog comes at once and × closes the program. A close
 // sent from outside while the open dialog stands leaves the window and the program as they were.
+// A close that comes while a large document is being saved waits for the save, the window
+// answering, and the program then ends with the document saved whole.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
@@ -118,6 +120,28 @@ POINT RecentButton(HWND main, DWORD pid) {
   RECT c;
   GetClientRect(bar, &c);
   return ClientPoint(bar, c.right - 140 + 79 + 5, 6 + 12);
+}
+
+// The tool bar's save button: right of the recent drop-down's arrow, 23 wide.
+POINT SaveButton(HWND main, DWORD pid) {
+  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
+  if (bar == nullptr) return {-1, -1};
+  RECT c;
+  GetClientRect(bar, &c);
+  return ClientPoint(bar, c.right - 140 + 94 + 11, 6 + 12);
+}
+
+// A large document: shown text objects of a code the list lacks (the chart loads none of them,
+// the save writes every one), and one hidden object, which a save leaves out.
+const int kLargeDocumentObjects = 150000;
+std::string LargeDocumentSql() {
+  return "CREATE TABLE graphctrltb (idkikancode TEXT PRIMARY KEY, id INTEGER, classname TEXT, date TEXT, str TEXT,"
+         " view_bl TEXT, kikan TEXT, code TEXT, yoko_ichi INTEGER);"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(kLargeDocumentObjects) +
+         ") INSERT INTO graphctrltb SELECT i || 'd9999', i, 'TextElm', '2024-06-03', 'object ' || i, '1', 'd',"
+         " '9999', 1 FROM n;"
+         "INSERT INTO graphctrltb VALUES ('0d9999', 0, 'TextElm', '2024-06-03', 'hidden', '0', 'd', '9999', 1);";
 }
 
 // The title bar's ×.
@@ -358,6 +382,93 @@ TEST_F(ChartProgramDocumentInput, ASentDocumentThatWouldReadWithoutEndIsRefusedA
   PersonClick(CloseItem(main, pid));
   EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 20000)) << "× closes the program within 20 s";
   EXPECT_EQ(p.ExitCode(), 0u);
+  RemoveTree(DataRoot());
+}
+
+// A large document opened from the recent list and saved with the tool bar's button; closes
+// come while the save still writes: the person's Alt+F4, the window manager's (a taskbar's), and
+// one posted by another program. Each waits for the save with the window answering, then the
+// program ends: the document is the new one, whole, with no temporary file left. Given up after
+// 10 s, the first close froze the window meanwhile, freed the document and the code list under
+// the save, and ended the process in the middle of it. (Under Xvfb, with no compositor, the
+// charts' loading animation spans the window opaque while a save runs and takes the pointer's
+// click on ×: Windows passes the click through its colour-keyed pixels to ×, which reaches the
+// window as the window manager's close and Alt+F4 do.)
+TEST_F(ChartProgramDocumentInput, ACloseDuringASaveWaitsForItWithTheWindowAnswering) {
+  ScopedTempDir docs("chartdoc");
+  const std::string path = docs.File("large.qmkt");
+  const std::string temp = path + ".saving";
+  HWND main = Start(path);
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  DeleteFileA(path.c_str());
+  ASSERT_TRUE(Exec(path, LargeDocumentSql().c_str()));
+
+  PersonClick(RecentButton(main, pid));
+  HWND list = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        RECT r;
+        return (list = program_rig::ShownAnywhere(pid, "vocombopopup")) != nullptr && GetWindowRect(list, &r) &&
+               r.bottom - r.top > 0;
+      },
+      10000))
+      << "the recent documents drop down";
+  PumpMessages(300);
+  PersonClick(At(list, 40, 10));
+  EXPECT_TRUE(PumpUntil([&] { return program_rig::ShownAnywhere(pid, "shadowpanel") != nullptr; }, 5000))
+      << "the opening starts";
+  ASSERT_TRUE(PumpUntil([&] { return program_rig::ShownAnywhere(pid, "shadowpanel") == nullptr; }, 60000))
+      << "the opening ends";
+  PumpMessages(500);
+
+  PersonClick(SaveButton(main, pid));
+  ASSERT_TRUE(PumpUntil([&] { return Exists(temp); }, 10000)) << "the save starts";
+  const ULONGLONG saveStart = GetTickCount64();
+  struct Close {
+    const char* id;
+    std::function<bool()> send;
+  };
+  const Close closes[] = {
+      {"Alt+F4 pressed by the person",
+       [&] {
+         INPUT keys[4] = {};
+         for (INPUT& k : keys) k.type = INPUT_KEYBOARD;
+         keys[0].ki.wVk = keys[3].ki.wVk = VK_MENU;
+         keys[1].ki.wVk = keys[2].ki.wVk = VK_F4;
+         keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+         return SendInput(4, keys, sizeof(INPUT)) == 4;
+       }},
+      {"the window manager's close (X's WM_DELETE_WINDOW)", [&] { return VoXAskToClose(main); }},
+      {"WM_CLOSE posted by another program", [&] { return PostMessageA(main, WM_CLOSE, 0, 0) != 0; }},
+  };
+  for (const Close& close : closes) {
+    SCOPED_TRACE(close.id);
+    ASSERT_TRUE(close.send()) << "the close is sent";
+    PumpMessages(700);
+    ASSERT_TRUE(Exists(temp)) << "the save still writes after the close (a document too small for this test)";
+    EXPECT_FALSE(p.WaitEnd(0)) << "the program runs on while the save writes";
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0) << "the window answers";
+    HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
+    EXPECT_NE(bar, nullptr) << "the window keeps its tool bar";
+    if (bar != nullptr) {
+      // A repaint asked of the tool bar is done: its update region empties.
+      InvalidateRect(bar, nullptr, TRUE);
+      EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(bar, nullptr, FALSE); }, 2000)) << "the tool bar repaints";
+    }
+  }
+  SaveScreenShotIfAsked("program_document_close_waits_for_save");
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 90000)) << "the program ends after the save";
+  printf("the program ended %llu ms after the save started\n",
+         static_cast<unsigned long long>(GetTickCount64() - saveStart));
+  EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
+  EXPECT_FALSE(Exists(temp)) << "no temporary file is left";
+  EXPECT_EQ(Query(path, "PRAGMA integrity_check;"), std::vector<std::string>({"ok"}));
+  EXPECT_EQ(Query(path, "SELECT count(*), sum(view_bl = '1') FROM graphctrltb;"),
+            std::vector<std::string>({std::to_string(kLargeDocumentObjects) + "|" +
+                                      std::to_string(kLargeDocumentObjects)}))
+      << "the document is the one saved: every shown object, the hidden one left out";
   RemoveTree(DataRoot());
 }
 

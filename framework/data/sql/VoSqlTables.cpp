@@ -118,11 +118,7 @@ int RunStoredDefinition(sqlite3* db, const char* sjisSql, int action, const char
 // cost long (a function building megabytes), so often, for the small price of a clock read.
 const int kBoundCheckSteps = 10;
 
-int PastBound(void* arg) {
-  const VoSentFileBound* bound = static_cast<const VoSentFileBound*>(arg);
-  if (bound->stop != nullptr && bound->stop->load() != 0) return 1;
-  return bound->deadline != 0 && GetTickCount64() >= bound->deadline ? 1 : 0;
-}
+int PastBound(void* arg) { return VoSentFileBoundPassed(static_cast<const VoSentFileBound*>(arg)) ? 1 : 0; }
 
 // Only SQLite's own encoding names reach the pragma.
 bool IsEncodingName(const char* text) {

@@ -36,6 +36,13 @@ struct VoSentFileBound {
   ULONGLONG deadline;
   const std::atomic<int>* stop;
 };
+// Whether the bound has passed (its stop set or its deadline reached): for work done on a
+// document's rows outside SQLite, which the bound limits as it does the statements.
+inline bool VoSentFileBoundPassed(const VoSentFileBound* bound) {
+  if (bound == nullptr) return false;
+  if (bound->stop != nullptr && bound->stop->load() != 0) return true;
+  return bound->deadline != 0 && GetTickCount64() >= bound->deadline;
+}
 // A document is a file someone may have sent, and is read as SQLite's own guidance for such files
 // says: its schema is not trusted (what its views, triggers and column definitions may call is
 // cut to harmless functions), defensive mode keeps its statements off the schema itself, and the

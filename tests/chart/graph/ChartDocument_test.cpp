@@ -11,6 +11,7 @@
 #include "lists/VoStringList.h"
 #include "workspace/CodeList.h"
 #include "CraftedDocument.h"
+#include "SqlQuery.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ChartDocument_test {
@@ -554,6 +556,108 @@ TEST_F(DocFixture, AnOpenToldToStopEndsAtOnceAndTakesNothing) {
   EXPECT_EQ(opened.load(), 0);
   EXPECT_EQ(doc.GetCurrentStep(), 1);
   EXPECT_STREQ(doc.GetSavedPath(), "");
+}
+
+// The owner's end meets a save thread (the session ends while the save writes to a slow
+// stick): the end waits for the save, past the bound an open gets, and the file is the new one.
+// Given up after that bound, the save went on writing with the document freed under it.
+TEST_F(DocFixture, TheOwnersEndWaitsForASaveToItsEnd) {
+  const std::string path = dir.File("held.qmkt");
+  ASSERT_EQ(Place("d", "7203", MakeText(1, "A")), 1);
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::atomic<int> saved{-1};
+  ASSERT_EQ(doc.StartSaveThread(path.c_str(), &codes,
+                                [&](int result) {
+                                  // The save's last step, held past the bound an open gets.
+                                  WaitForSingleObject(release, 30000);
+                                  saved = result;
+                                }),
+            1);
+  std::thread releaser([&] {
+    Sleep(12000);
+    SetEvent(release);
+  });
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_TRUE(doc.EndThread()) << "the save has ended";
+  const ULONGLONG waited = GetTickCount64() - start;
+  releaser.join();
+  CloseHandle(release);
+  EXPECT_GE(waited, 11000u) << "the end waited for the save";
+  EXPECT_EQ(saved.load(), 1);
+  EXPECT_EQ(doc.IsThreadRunning(), 0);
+  EXPECT_EQ(Query(path, "SELECT str FROM graphctrltb;"), Rows({{"A"}}));
+}
+
+// A document naming 99,997 favourites the code list lacks (a list changed since, a file sent)
+// and three it holds. The open sorts them in moments, the lacking ones keep the order the
+// document gives, and the save writes every one back. Searched for one by one in the list and
+// in the codes carried so far, they held the open for tens of seconds, past its bound and stop.
+// Told to stop at any moment, the open ends at once and takes all or nothing.
+class ManyFavourites : public DocFixture {
+ protected:
+  void SetUp() override {
+    DocFixture::SetUp();
+    for (int i = 1000; i < 5000; ++i) codes.CreateElm()->SetTexts(std::to_string(i).c_str(), "x", "", "", "");
+    path = dir.File("favourites.qmkt");
+    ASSERT_TRUE(SqlExecFile(path,
+                            "CREATE TABLE okinitb (code TEXT PRIMARY KEY);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99997) "
+                            "INSERT INTO okinitb SELECT printf('L%06d', 100000 - i) FROM n;"
+                            "INSERT INTO okinitb VALUES ('4999'), ('1010'), ('2500');"));
+    // The order the open reads them in, without the three the list holds.
+    for (const auto& row : Query(path, "SELECT * FROM okinitb LIMIT 100001;"))
+      if (row[0][0] == 'L') lacking.push_back(row[0]);
+  }
+  std::vector<std::string> Marked() {
+    std::vector<std::string> out;
+    for (VoListXElement* e = codes.GetFirstElement(); e; e = e->GetNextElement())
+      if (static_cast<CodeElm*>(e)->GetOkini()) out.push_back(static_cast<CodeElm*>(e)->GetCode());
+    return out;
+  }
+
+  std::string path;
+  std::vector<std::string> lacking;
+};
+
+TEST_F(ManyFavourites, OpenInMomentsAndAreSavedBackInTheirOrder) {
+  ASSERT_EQ(lacking.size(), 99997u);
+  const ULONGLONG start = GetTickCount64();
+  ASSERT_EQ(doc.Open(path.c_str(), &codes), 1);
+  const ULONGLONG took = GetTickCount64() - start;
+  printf("open with %zu favourites the list lacks: %llu ms\n", lacking.size(), took);
+  EXPECT_LT(took, 5000u) << "the open sorts the favourites in moments";
+  EXPECT_EQ(Marked(), std::vector<std::string>({"1010", "2500", "4999"}));
+  ASSERT_EQ(doc.Save(nullptr, &codes), 1);
+  std::vector<std::string> expected = {"1010", "2500", "4999"};
+  expected.insert(expected.end(), lacking.begin(), lacking.end());
+  std::vector<std::string> saved;
+  for (const auto& row : Query(path, "SELECT code FROM okinitb ORDER BY rowid;")) saved.push_back(row[0]);
+  EXPECT_TRUE(saved == expected) << "saved " << saved.size() << " codes, the listed ones first, then the lacking "
+                                 << "ones in the document's order";
+}
+
+TEST_F(ManyFavourites, AnOpenToldToStopAtAnyMomentEndsAtOnceAndTakesAllOrNothing) {
+  for (DWORD after : {0u, 500u, 3000u, 10000u}) {
+    SCOPED_TRACE("stopped after " + std::to_string(after) + " ms");
+    // A document of its own each time: the stop is its owner's end.
+    ChartDocument owner;
+    owner.SetUntitled(dir.path().c_str());
+    ASSERT_EQ(owner.InitChartFile(&codes), 1);
+    std::atomic<int> opened{-1};
+    ASSERT_EQ(owner.StartOpenThread(path.c_str(), &codes, [&](int result) { opened = result; }), 1);
+    Sleep(after);
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_TRUE(owner.EndThread()) << "the open has ended";
+    EXPECT_LT(GetTickCount64() - start, 3000u) << "the open ends at once";
+    if (opened.load() == 1) {
+      EXPECT_STREQ(owner.GetSavedPath(), path.c_str());
+      EXPECT_EQ(Marked(), std::vector<std::string>({"1010", "2500", "4999"}));
+    } else {
+      EXPECT_EQ(opened.load(), 0);
+      EXPECT_STREQ(owner.GetSavedPath(), "") << "the stopped open took nothing";
+      EXPECT_TRUE(Marked().empty()) << "the stopped open marked nothing";
+    }
+  }
 }
 
 TEST_F(DocFixture, OneDocumentThreadAtATime) {
