@@ -334,7 +334,8 @@ TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLoginAndIsToldToTheMain
   EXPECT_EQ(app->GetDataServer()->GetTls(), nullptr);
   EXPECT_TRUE(app->GetDataServer()->CertificateRefused());
   EXPECT_EQ(ReadBytes(jpn), "local");
-  EXPECT_TRUE(Logged("サーバー認証失敗_certificate subject does not name the server"));
+  const std::vector<std::string> log = Log();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.rfind("サーバー認証失敗_", 0) == 0; }), 1);
   EXPECT_EQ(told(), 1);
   EXPECT_TRUE(last().refused && last().missed && last().day == today);
   EXPECT_TRUE(ReferenceServerMissed(app, today)) << "the roads say that the local files stand";
@@ -342,10 +343,11 @@ TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLoginAndIsToldToTheMain
   EXPECT_TRUE(TakeCertificateRefusal(app));
   EXPECT_FALSE(TakeCertificateRefusal(app)) << "said twice";
 
-  // The next day's renewal, on a worker as the program runs it.
+  // The next day's renewal, on a worker as the program runs it: the refusal above becomes the
+  // day before's, said that day.
   {
     std::lock_guard<std::mutex> guard(state->lock);
-    state->last.day = "2000-01-01";
+    state->last.day = state->refusalSaid = "2000-01-01";
   }
   EXPECT_EQ(BoxesShownByWorker([&] { RenewReferenceFiles(app, today); }, "サーバー認証"), 0)
       << "the renewal's thread showed the box";
