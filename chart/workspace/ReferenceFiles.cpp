@@ -169,8 +169,7 @@ bool ReferenceServerMissed(ChartApliElement* apli, const std::string& today) {
 
 void ReportCertificateRefused(ChartApliElement* apli) {
   NoteReferenceFetch(apli, apli->GetToday(), kReferenceCertificateRefused);
-  if (apli->GetApliHWND() != nullptr)
-    PostMessageA(apli->GetApliHWND(), WM_COMMAND, chart_cmd::kCertificateRefused, 0);
+  if (apli->GetApliHWND() != nullptr) PostMessageA(apli->GetApliHWND(), WM_COMMAND, chart_cmd::kCertificateRefused, 0);
 }
 
 bool TakeCertificateRefusal(ChartApliElement* apli) {

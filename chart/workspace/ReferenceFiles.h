@@ -60,7 +60,12 @@ extern const char kReferenceServerMissedText[];  // "データサーバーに接
 // stop (may be null) ends the mirror between two reads.
 int FetchReferenceFiles(ChartApliElement* apli, VoStatusBar* bar, const std::atomic<int>* stop = nullptr);
 
-enum ReferenceOutcome { kReferenceFetched, kReferenceTransferFailed, kReferenceServerMissed, kReferenceCertificateRefused };
+enum ReferenceOutcome {
+  kReferenceFetched,
+  kReferenceTransferFailed,
+  kReferenceServerMissed,
+  kReferenceCertificateRefused
+};
 
 // An attempt recorded, the start's included (a start that missed the server too), so that the
 // roads do not ask again before the bound.

@@ -335,7 +335,9 @@ TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLoginAndIsToldToTheMain
   EXPECT_TRUE(app->GetDataServer()->CertificateRefused());
   EXPECT_EQ(ReadBytes(jpn), "local");
   const std::vector<std::string> log = Log();
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& line) { return line.rfind("サーバー認証失敗_", 0) == 0; }), 1);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.rfind("サーバー認証失敗_", 0) == 0; }),
+            1);
   EXPECT_EQ(told(), 1);
   EXPECT_TRUE(last().refused && last().missed && last().day == today);
   EXPECT_TRUE(ReferenceServerMissed(app, today)) << "the roads say that the local files stand";
