@@ -173,6 +173,8 @@ int OnCollectorWndCreate(HWND hwnd) {
                        LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW_BUSY)));
   Shell_NotifyIconA(NIM_ADD, app->GetNormalTray());
   SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(wd));
+  // The start's own login told the window before its record was attached.
+  PostMessageA(hwnd, WM_COMMAND, collector_cmd::kCertificateRefused, 0);
   return 1;
 }
 
@@ -314,6 +316,13 @@ LRESULT CALLBACK CollectorWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_USER:
       if (wParam == kTrayId && lParam == WM_LBUTTONDOWN) return OnTrayClick(hwnd, wd);
+      return 0;
+    case WM_COMMAND:
+      // A refused certificate of the data server, said once a day over this window: the login
+      // that met it may have run on the update thread, which shows no box. Its answer changes
+      // nothing.
+      if (LOWORD(wParam) == collector_cmd::kCertificateRefused && wd && wd->app->TakeCertificateRefusal())
+        VoSSLSayCertificateRefused(hwnd);
       return 0;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

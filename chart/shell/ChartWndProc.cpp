@@ -20,6 +20,7 @@
 #include "workspace/DunmorrowSync.h"
 #include "input/VoApliPopup.h"
 #include "input/VoApplicationTitleBar.h"
+#include "net/VoSSL.h"
 #include "window/VoMainWindow.h"
 #include "workspace/ChartApliElement.h"
 
@@ -63,6 +64,14 @@ LRESULT OnChartWndMove(ChartWndData* record, HWND hwnd) {
   if (record->mainPanel->GetHWND() != nullptr) SendMessageA(record->mainPanel->GetHWND(), WM_MOVE, 0, 0);
   if (home != nullptr && home->GetHWND() != nullptr) SendMessageA(home->GetHWND(), WM_MOVE, 0, 0);
   return 0;
+}
+
+// A refused certificate of the data server, said over the main window once a day: the login
+// that met it may have run on a worker, which shows no box and holds nothing while this stands.
+// Its answer changes nothing.
+void SayCertificateRefusal(ChartWndData* record, HWND hwnd) {
+  if (record == nullptr || !TakeCertificateRefusal(record->apli)) return;
+  VoSSLSayCertificateRefused(hwnd);
 }
 
 }  // namespace
@@ -114,6 +123,8 @@ int OnChartWndSize(ChartWndData* record, HWND hwnd) {
     // Told once the window and its empty charts are on the screen, not before them.
     if (*apli->GetKabukaDb()->GetDb() == nullptr) SetTimer(hwnd, chart_cmd::kKabukaDbClosedTimer, 500, nullptr);
     if (record->codeListNotice[0] != '\0') SetTimer(hwnd, chart_cmd::kCodeListRefusedTimer, 500, nullptr);
+    // The start's own login told the window before it was built.
+    SetTimer(hwnd, chart_cmd::kCertificateRefusedTimer, 500, nullptr);
   }
   return 1;
 }
@@ -143,6 +154,11 @@ int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
     VoStrCopy(text, sizeof(text), record->codeListNotice);
     record->codeListNotice[0] = '\0';
     MessageBoxA(VoModalOwner(hwnd), text, "失敗", MB_OK | MB_ICONWARNING);
+    return 1;
+  }
+  if (id == chart_cmd::kCertificateRefusedTimer) {
+    KillTimer(hwnd, chart_cmd::kCertificateRefusedTimer);
+    SayCertificateRefusal(record, hwnd);
     return 1;
   }
   if (id == chart_cmd::kKabukaDbClosedTimer) {
@@ -208,6 +224,9 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case WM_COMMAND: {
+      // Before the first show the window is not on the screen: its timer says it then.
+      if (LOWORD(wParam) == chart_cmd::kCertificateRefused && record != nullptr && !record->firstShow)
+        SayCertificateRefusal(record, hwnd);
       return 0;
     }
     case WM_SYSCOMMAND: {

@@ -147,6 +147,9 @@ const int kFukugenEnded = 1128;  // the restore ended -> main panel: joined, rep
 // window that asked meanwhile: the workspace takes the renewed files into a load, the main panel
 // starts the KABU+ download that waited for the calendar.
 const int kReferencesRenewed = 1129;
+// Posted by any road whose login refused the data server's certificate (the start, the
+// renewal, an index load; workspace/ReferenceFiles.h) -> main window: says it once a day.
+const int kCertificateRefused = 1133;
 
 // ---- Side pages of the property dialog (PropertyDialog) ----
 // The analysis editor's buttons act in the editor and go no further; 130 and 131 also name the
@@ -182,6 +185,7 @@ const unsigned kUpdateNoticeTimer = 536;    // the main window's wait before the
 const unsigned kKabukaDbClosedTimer = 598;  // the main window's wait before saying kabuka.db did not open
 const unsigned kCodeListRefusedTimer = 595;  // the main window's wait before saying the code list yielded no code
 const unsigned kHandOverWaitTimer = 599;    // the main window's look at the collector's busy marker
+const unsigned kCertificateRefusedTimer = 594;  // the main window's wait before saying the start's refused certificate
 const unsigned kSideInTimer = 32903;        // the side dialog sliding in
 const unsigned kSideOutTimer = 32904;       // and out
 

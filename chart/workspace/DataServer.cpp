@@ -245,7 +245,7 @@ int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_add
   return 0;
 }
 
-DataServerLink::DataServerLink() : context(nullptr), socket(INVALID_SOCKET), tls(nullptr), address() {
+DataServerLink::DataServerLink() : context(nullptr), socket(INVALID_SOCKET), tls(nullptr), address(), refused(0) {
   host[0] = port[0] = user[0] = password[0] = certName[0] = '\0';
 }
 
@@ -301,6 +301,7 @@ int ReconnectDataServer(const char* host, const char* port, in_addr* server, Cha
   std::string userCommand = std::string("USER ") + link->user + "\r\n";
   std::string passCommand = std::string("PASS ") + link->password + "\r\n";
   link->Drop();
+  link->refused.store(0);
   if (!link->PrepareContext() || !VoCreateSocket(&link->socket)) return 0;
   in_addr address = {};
   sockaddr_in unused = {};
@@ -311,10 +312,15 @@ int ReconnectDataServer(const char* host, const char* port, in_addr* server, Cha
     return 0;
   }
   char errorText[256] = "";
-  if (InitSetUpSSL(link->context, link->socket, &link->tls, errorText) != 1 || link->tls == nullptr) {
+  const int rc = InitSetUpSSL(link->context, link->socket, &link->tls, errorText);
+  if (rc != 1 || link->tls == nullptr) {
     link->tls = nullptr;
     link->Drop();
     Log(apli, std::string("サーバー認証失敗_") + errorText);
+    if (rc == kVoSSLCertificateRefused) {
+      link->refused.store(1);
+      ReportCertificateRefused(apli);
+    }
     return 0;
   }
   if (SSL_SendPBSZ(link->tls) != 1 || SSL_SendPROT(link->tls) != 1 ||
@@ -379,8 +385,9 @@ int ChartApliElement::ConnectDataServer() {
   if (!ReconnectDataServer(dataServer.GetHost(), dataServer.GetPort(), dataServer.GetAddress(), this)) {
     Log(this, "サーバー接続失敗");
     // Recorded as any road's miss: the first show's load does not connect again before the
-    // window is free, and the roads say that the local files stand.
-    NoteReferenceFetch(this, GetToday(), kReferenceServerMissed);
+    // window is free, and the roads say that the local files stand. A refused certificate
+    // the login recorded as such.
+    if (!dataServer.CertificateRefused()) NoteReferenceFetch(this, GetToday(), kReferenceServerMissed);
     return 0;
   }
   in_addr* server = dataServer.GetAddress();

@@ -47,6 +47,8 @@ class DataServerLink {
   SSL* GetTls() { return tls; }
   SOCKET GetSocket() { return socket; }
   in_addr* GetAddress() { return &address; }
+  // Whether the last login ended at the server's certificate, which the program refused.
+  bool CertificateRefused() const { return refused.load() != 0; }
 
  private:
   friend int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli);
@@ -59,12 +61,15 @@ class DataServerLink {
   SOCKET socket;     // owned
   SSL* tls;          // owned
   in_addr address;   // the server's address as the login resolved it
+  // Read by the roads after the login, on the thread that made it or under the session's lock.
+  std::atomic<int> refused;
 };
 
 // Closes the old session, connects, "AUTH TLS", the handshake with the server's certificate
 // verified against its own name, "PBSZ 0", "PROT P", USER, PASS, "OPTS UTF8 ON" and "TYPE I".
 // 1 when logged in; 0 (and no session) when any step failed, the handshake included, so no
-// password ever goes to a server that failed the check.
+// password ever goes to a server that failed the check. A refused certificate is recorded
+// for the day (ReportCertificateRefused): the main window says it, whichever thread met it.
 int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli);
 
 // Logs "サーバー接続_" + folder, sends NOOP and reads the replies: "200 NOOP ok." keeps the

@@ -110,8 +110,9 @@ int FetchReferenceFiles(ChartApliElement* apli, VoStatusBar* bar, const std::ato
 void NoteReferenceFetch(ChartApliElement* apli, const std::string& today, ReferenceOutcome outcome) {
   ReferenceAttempt attempt;
   attempt.day = today;
-  attempt.missed = outcome == kReferenceServerMissed;
+  attempt.missed = outcome == kReferenceServerMissed || outcome == kReferenceCertificateRefused;
   attempt.failed = outcome == kReferenceTransferFailed;
+  attempt.refused = outcome == kReferenceCertificateRefused;
   char path[ChartApliElement::kPathSize];
   if (VoJoinPath(path, sizeof(path), apli->GetMarketdayFolder(), "marketday_jpn.csv")) {
     attempt.calendarEnd = LastMarketDayOfFile(path);
@@ -124,6 +125,7 @@ void NoteReferenceFetch(ChartApliElement* apli, const std::string& today, Refere
 
 bool ReferenceRenewalDue(const ReferenceAttempt& last, const std::string& today, long long now) {
   if (today != last.day) return true;
+  if (last.refused) return false;
   const bool calendarRunOut = !last.calendarEnd.empty() && last.calendarEnd < today;
   if (!last.missed && !last.failed && !calendarRunOut) return false;
   return now - last.at >= kSameDayRetrySeconds || now < last.at;
@@ -155,7 +157,8 @@ ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& 
   // says so in its own text: the reconnect's caption would stand over it in the status bar.
   if (!DataServerKeepAlive(apli, "/marketday", link->GetAddress(), nullptr)) {
     LogServerMissed(apli);
-    NoteReferenceFetch(apli, today, kReferenceServerMissed);
+    // A refused certificate the login recorded as such.
+    if (!link->CertificateRefused()) NoteReferenceFetch(apli, today, kReferenceServerMissed);
     renewal.serverMissed = true;
     return renewal;
   }
@@ -172,6 +175,19 @@ bool ReferenceServerMissed(ChartApliElement* apli, const std::string& today) {
   ReferenceFilesState* state = apli->GetReferenceFiles();
   std::lock_guard<std::mutex> guard(state->lock);
   return state->last.day == today && state->last.missed;
+}
+
+void ReportCertificateRefused(ChartApliElement* apli) {
+  NoteReferenceFetch(apli, apli->GetToday(), kReferenceCertificateRefused);
+  if (apli->GetApliHWND() != nullptr) PostMessageA(apli->GetApliHWND(), WM_COMMAND, chart_cmd::kCertificateRefused, 0);
+}
+
+bool TakeCertificateRefusal(ChartApliElement* apli) {
+  ReferenceFilesState* state = apli->GetReferenceFiles();
+  std::lock_guard<std::mutex> guard(state->lock);
+  if (!state->last.refused || state->refusalSaid == state->last.day) return false;
+  state->refusalSaid = state->last.day;
+  return true;
 }
 
 ReferenceRenewal StartReferenceRenewal(ChartApliElement* apli, const std::string& today, HWND notify) {

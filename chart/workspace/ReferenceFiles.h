@@ -20,6 +20,10 @@ struct ReferenceAttempt {
   std::string day;      // "%Y-%m-%d"; empty before the first
   bool missed = false;  // the data server could not be reached
   bool failed = false;  // it was reached, but a transfer failed
+  // The server's certificate was refused (missed is set too: the local copies stand). Not
+  // asked again that day: the same certificate would be refused again, and the account and
+  // trust it is checked with are read only at a start.
+  bool refused = false;
   // The local "marketday_jpn.csv"'s last day after the attempt, read once then: the roads ask
   // at every load, and the file changes only through a fetch.
   std::string calendarEnd;
@@ -44,6 +48,8 @@ struct ReferenceFilesState {
   std::atomic<int> stop{0};
   bool running = false;
   std::vector<HWND> waiters;
+  // Under lock: the day whose refused certificate the main window has said.
+  std::string refusalSaid;
 };
 
 // The said text of a road whose renewal could not reach the data server.
@@ -54,7 +60,12 @@ extern const char kReferenceServerMissedText[];  // "データサーバーに接
 // stop (may be null) ends the mirror between two reads.
 int FetchReferenceFiles(ChartApliElement* apli, VoStatusBar* bar, const std::atomic<int>* stop = nullptr);
 
-enum ReferenceOutcome { kReferenceFetched, kReferenceTransferFailed, kReferenceServerMissed };
+enum ReferenceOutcome {
+  kReferenceFetched,
+  kReferenceTransferFailed,
+  kReferenceServerMissed,
+  kReferenceCertificateRefused
+};
 
 // An attempt recorded, the start's included (a start that missed the server too), so that the
 // roads do not ask again before the bound.
@@ -63,8 +74,8 @@ void NoteReferenceFetch(ChartApliElement* apli, const std::string& today, Refere
 // Whether the roads' renewal is due: on a day other than the last attempt's. On the same day
 // only when the last attempt missed the server, a transfer failed or the local calendar still
 // ends before today (the server may publish its next days later in the day), and then at most
-// once an hour, so that none holds every load. now is _time64's; a clock set back past
-// the attempt counts as the hour gone.
+// once an hour, so that none holds every load; never after a refused certificate. now is
+// _time64's; a clock set back past the attempt counts as the hour gone.
 bool ReferenceRenewalDue(const ReferenceAttempt& last, const std::string& today, long long now);
 
 struct ReferenceRenewal {
@@ -90,6 +101,14 @@ ReferenceRenewal StartReferenceRenewal(ChartApliElement* apli, const std::string
 
 // Whether the day's last attempt could not reach the data server.
 bool ReferenceServerMissed(ChartApliElement* apli, const std::string& today);
+
+// A login that refused the server's certificate, on whatever thread: the day's attempt is
+// recorded as refused and the main window is told (WM_COMMAND kCertificateRefused); no box
+// here, which on a worker would stand with no owner.
+void ReportCertificateRefused(ChartApliElement* apli);
+// On the main window's thread: true once for a day whose attempt refused the certificate, and
+// the refusal counts as said from then on.
+bool TakeCertificateRefusal(ChartApliElement* apli);
 
 // At the program's end: stops the renewal thread and joins it within ms. false when it still
 // runs (a login held by a silent server): it uses the application object and the session,

@@ -13,7 +13,9 @@
 #include "data/sql/VoSqlStatement.h"
 #include "net/VoSSLFtpFile.h"
 #include "net/VoSocket.h"
+#include "text/VoDate.h"
 #include "text/VoPathText.h"
+#include "engine/CollectorCommands.h"
 #include "engine/KabukaDb.h"
 
 namespace {
@@ -204,9 +206,11 @@ int CollectorApliElement::OpenDataServer() {
     return 0;
   }
   char errorText[256] = "";
-  if (InitSetUpSSL(tlsContext, dataServerSocket, &dataServerTls, errorText) != 1 || dataServerTls == nullptr) {
+  const int rc = InitSetUpSSL(tlsContext, dataServerSocket, &dataServerTls, errorText);
+  if (rc != 1 || dataServerTls == nullptr) {
     dataServerTls = nullptr;
     CloseDataServer();
+    if (rc == kVoSSLCertificateRefused) ReportCertificateRefused();
     return 0;
   }
   if (StopAsked() || SSL_SendPBSZ(dataServerTls) != 1 || StopAsked() || SSL_SendPROT(dataServerTls) != 1 ||
@@ -219,6 +223,25 @@ int CollectorApliElement::OpenDataServer() {
   snprintf(line, sizeof(line), "データサーバー %s:%s に接続しました", dataServerHost, dataServerPort);
   UpdLog(line);
   return 1;
+}
+
+void CollectorApliElement::ReportCertificateRefused() {
+  char line[600];
+  snprintf(line, sizeof(line), "データサーバー %s:%s のサーバー認証で失敗しました", dataServerHost, dataServerPort);
+  UpdLog(line);
+  {
+    std::lock_guard<std::mutex> guard(refusalLock);
+    refusedDay = getTodayDate();
+  }
+  // Said by the main window, which owns the box: this may be the update thread.
+  if (GetApliHWND() != nullptr) PostMessageA(GetApliHWND(), WM_COMMAND, collector_cmd::kCertificateRefused, 0);
+}
+
+bool CollectorApliElement::TakeCertificateRefusal() {
+  std::lock_guard<std::mutex> guard(refusalLock);
+  if (refusedDay.empty() || refusalSaid == refusedDay) return false;
+  refusalSaid = refusedDay;
+  return true;
 }
 
 void CollectorApliElement::ConnectDataServer() {

@@ -81,6 +81,10 @@ class CollectorApliElement : public VoApliElement {
   // The name the update server's certificate must carry: update_cert_name, else its host.
   char* GetUpdateServerCertName() { return updateServerCertName[0] ? updateServerCertName : GetUploadHost(); }
   SSL* GetDataServerConnection() { return dataServerTls; }
+  // On the main window's thread: true once for a day whose login refused the data server's
+  // certificate, and the refusal counts as said from then on. The login itself, often on the
+  // update thread, shows no box: it records the day and posts kCertificateRefused.
+  bool TakeCertificateRefusal();
 
   // Fills both notify-icon records for the owner window (id 712, WM_USER callback, tips
   // "dunmorrow" and "更新中.."). The icons become the object's and are destroyed with it.
@@ -164,6 +168,12 @@ class CollectorApliElement : public VoApliElement {
   void LogReferenceFetch(const char* remote, int ok);
   // Connect and log in only; 1 when logged in.
   int OpenDataServer();
+  // The day's refused certificate recorded, the main window told.
+  void ReportCertificateRefused();
+
+  std::mutex refusalLock;
+  std::string refusedDay;   // under refusalLock: the last day a login refused the certificate
+  std::string refusalSaid;  // under refusalLock: the day the main window said it
 
   char dataFolder[260];
   char kabukadbFolder[260];

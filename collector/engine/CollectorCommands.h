@@ -45,6 +45,9 @@ const int kClearLog = 537;    // a new update -> main panel: the log pane emptie
 const int kRunEnded = 531;    // the thread's last step -> main panel: waits for its end, reads a saved list
 // To the status bar's picture and progress bar: vo_cmd::kStatusBarRedraw, vo_cmd::kProgressRedraw.
 
+// ---- Any login to the data server (the start's, the update thread's) -> main window ----
+const int kCertificateRefused = 543;  // its certificate was refused -> main window: says it once a day
+
 // ---- Title-bar tabs: known by their row, never by the caption, which is only shown ----
 enum CollectorTab { kTabHome, kTabSettei, kTabHelp, kCollectorTabCount };
 struct CollectorTabRow {

@@ -1,10 +1,10 @@
 // Exported TLS functions over the bounded TLS streams. Certificate failures stop the
-// connection before the caller can send its credentials; the warning box the users know is
-// kept, but its answer no longer lets the connection go on.
+// connection before the caller can send its credentials and come back as their own result:
+// the warning box the users know is shown by the caller's window thread, never by the thread
+// that runs the session, which has no window to own it.
 #include "base/VoCompat.h"
 #include "net/VoSSL.h"
 #include "base/VoCodePage.h"
-#include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "net/VoSocket.h"
@@ -45,10 +45,6 @@ void WriteOpenSslError(char* errorText) {
   unsigned long error = ERR_get_error();
   if (error == 0) return;
   ERR_error_string_n(error, errorText, kErrorTextSize);
-}
-
-void ShowCertificateFailure() {
-  MessageBoxA(VoModalOwner(nullptr), "サーバー認証で失敗しました。", "サーバー認証", MB_YESNO | MB_ICONWARNING);
 }
 
 // Whether the certificate's subject holds "CN=" + name.
@@ -186,8 +182,7 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
     // Without the server's name its certificate proves nothing: refuse before any handshake.
     if (errorText) VoStrCopy(errorText, kErrorTextSize, "no server name to verify the certificate against");
     ssl.Reset();
-    ShowCertificateFailure();
-    return 0;
+    return kVoSSLCertificateRefused;
   }
   int rc = VoTlsConnect(ssl);
   if (rc != 1) {
@@ -196,7 +191,7 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
     ssl.Reset();
     if (verify != X509_V_OK) {
       if (errorText) snprintf(errorText, kErrorTextSize, "%ld", verify);
-      ShowCertificateFailure();
+      return kVoSSLCertificateRefused;
     }
     return rc;
   }
@@ -206,15 +201,13 @@ static int SetUpConnection(SSL_CTX* context, SOCKET s, SSL** connection, char* e
     if (errorText) snprintf(errorText, kErrorTextSize, "%ld", verify);
     SSL_shutdown(ssl);
     ssl.Reset();
-    ShowCertificateFailure();
-    return 0;
+    return kVoSSLCertificateRefused;
   }
   if (!SubjectNamesServer(ssl, name)) {
     if (errorText) VoStrCopy(errorText, kErrorTextSize, "certificate subject does not name the server");
     SSL_shutdown(ssl);
     ssl.Reset();
-    ShowCertificateFailure();
-    return 0;
+    return kVoSSLCertificateRefused;
   }
   *connection = ssl.Release();
   return 1;
@@ -226,6 +219,10 @@ int InitSetUpSSL(SSL_CTX* context, SOCKET s, SSL** connection, char* errorText) 
   } catch (...) {
     return 0;
   }
+}
+
+void VoSSLSayCertificateRefused(HWND owner) {
+  MessageBoxA(owner, "サーバー認証で失敗しました。", "サーバー認証", MB_YESNO | MB_ICONWARNING);
 }
 
 void VoSSLFreeConnection(SSL* connection) {

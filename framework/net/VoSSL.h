@@ -29,13 +29,21 @@ VOFC_API int VoSSLSetContextServerName(SSL_CTX* context, char* name);
 // A client context (SSL_OP_ALL, TLS 1.2 or later, peer verification with the configured
 // trust) into *context; 1, or 0 with null there. The caller frees it with VoSSLFreeContext.
 VOFC_API int Init_CTX(SSL_CTX** context);
+// What InitSetUpSSL returns when the server's certificate failed the check.
+const int kVoSSLCertificateRefused = -2;
+
 // Starts TLS on the connected socket s and checks the server: a verified chain, the configured
 // name, and "CN=" + that name in the certificate's subject. 1 with the connection in
-// *connection (freed with VoSSLFreeConnection; the socket stays the caller's). Otherwise 0 or
-// -1, null there, the reason in errorText (256 bytes), and for a certificate that fails the
-// box "サーバー認証で失敗しました。": the caller must then send nothing (no USER or PASS).
-// The socket is non-blocking afterwards.
+// *connection (freed with VoSSLFreeConnection; the socket stays the caller's). Otherwise null
+// there and the reason in errorText (256 bytes): kVoSSLCertificateRefused for a certificate
+// that fails, else 0 or -1. The caller must then send nothing (no USER or PASS). It shows no
+// box, since sessions run on worker threads: the caller's window thread says a refusal with
+// VoSSLSayCertificateRefused. The socket is non-blocking afterwards.
 VOFC_API int InitSetUpSSL(SSL_CTX* context, SOCKET s, SSL** connection, char* errorText);
+// The box of a refused certificate, "サーバー認証で失敗しました。" (caption "サーバー認証", Yes and
+// No with the warning icon; the answer changes nothing: the connection has ended already),
+// owned by owner. Only on the thread of owner's window.
+VOFC_API void VoSSLSayCertificateRefused(HWND owner);
 // Sends the close alert and frees the connection object (the socket is not closed).
 VOFC_API void VoSSLFreeConnection(SSL* connection);
 VOFC_API void VoSSLFreeContext(SSL_CTX* context);

@@ -10,12 +10,16 @@
 #include "CollectorTestSupport.h"
 #include "FaultPeer.h"
 #include "FixtureState.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include "ThreadWindows.h"
 #include "TlsFtpPeer.h"
 #include "TlsNoopPeer.h"
 #include "base/VoSjis.h"
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
 #include "engine/CollectorApliElement.h"
+#include "engine/CollectorCommands.h"
 #include "engine/CollectorEngine.h"
 
 namespace CollectorDataServer_test {
@@ -165,6 +169,33 @@ TEST_F(CollectorDataServer, ARefusedLoginFetchesNothingAndKeepsNoConnection) {
   EXPECT_EQ(app.GetDataServerConnection(), nullptr);
   EXPECT_FALSE(Exists(dir.File("marketday\\marketday_jpn.csv")));
   EXPECT_EQ(ReadTextFile(dir.File("others\\bunkatsudata.csv")), "2020-01-01,1111,2\r\n");
+}
+
+// A data server whose certificate the collector refuses, met by the update's renewal on its
+// worker: no box there (it would stand with no owner while the run waits), no fetch, and the
+// main window is told each time; it says it once that day however many runs meet it.
+TEST_F(CollectorDataServer, ARefusedCertificateIsToldToTheMainWindowOnceADay) {
+  ScopedTempDir dir("dataservercert");
+  RecordingWindow main;
+  CollectorApliElement app;
+  app.SetApliHWND(main.hwnd());
+  UseFolder(&app, dir);
+  UseAccount(&app);
+  ASSERT_EQ(app.CreateTlsContext(), 1);
+  ASSERT_EQ(VoSSLSetContextServerName(app.GetTlsContext(), const_cast<char*>("other.example")), 1);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    ReferenceRenewal renewal;
+    EXPECT_EQ(BoxesShownByWorker([&] { renewal = RenewReferenceFiles(&app, "2024-01-04"); }, "サーバー認証"), 0)
+        << "the update's thread showed the box";
+    EXPECT_TRUE(renewal.serverMissed);
+    EXPECT_EQ(app.GetDataServerConnection(), nullptr);
+    EXPECT_FALSE(Exists(dir.File("marketday\\marketday_jpn.csv")));
+    PumpMessages(200);
+    EXPECT_EQ(main.CountCommands(collector_cmd::kCertificateRefused), run);
+    EXPECT_EQ(app.TakeCertificateRefusal(), run == 1) << "said once a day";
+  }
+  app.FreeTlsContext();
 }
 
 TEST_F(CollectorDataServer, NoTlsContextMeansNoConnection) {

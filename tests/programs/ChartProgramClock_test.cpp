@@ -11,6 +11,7 @@
 #include "FixtureState.h"
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
+#include "XScreen.h"
 
 #include <sqlite3.h>
 
@@ -663,6 +664,102 @@ TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotT
     SaveWindowShotIfAsked(main, "clock_index_renewal_waits");
     EXPECT_TRUE(p.Close(main, 60000));
   }
+}
+
+// A data server whose certificate names another server than data_cert_name, with an index
+// chart current: the program says it refused the certificate in a box owned by its main window,
+// which stays disabled under it, once; the box no longer stands on the renewal's thread with
+// no owner while that thread holds the data-server session. An hour on, the load's renewal
+// does not ask the server again, nor shows the box; the next day's renewal (on its worker)
+// asks once more and the main window says it again, with the renewal already past the server.
+TEST_F(ChartProgramClockServed, ARefusedCertificateIsSaidOnceADayOverTheMainWindow) {
+  FakeClock clock;
+  ASSERT_TRUE(clock.MoveTo(TodayAt(8)));
+  const char kCaption[] = "サーバー認証";
+  const char kRefused[] = "サーバー認証失敗_";
+  const char kMissed[] = "に接続できませんでした";
+  WriteCodes({}, "NIKKEI225,日経平均,指数,指数\r\n");
+  // The index's prices as the start had them: the session is refused, so none are mirrored.
+  std::string index;
+  for (int d = -300; d <= -1; ++d) {
+    const int close = 33000 + (d * 37) % 500;
+    index += DayFromNow(d) + "," + std::to_string(close - 50) + "," + std::to_string(close + 80) + "," +
+             std::to_string(close - 90) + "," + std::to_string(close) + ",0\r\n";
+  }
+  MakeFolders(DataRoot() + "\\data\\code\\NIKKEI225");
+  WriteAll(DataRoot() + "\\data\\code\\NIKKEI225\\NIKKEI225.csv", index);
+  Configure(ServerPort(), "data_cert_name=other.example\r\n");
+  ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}}));
+
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_.path()));
+  const DWORD pid = p.Id();
+  // The box once it stands; answered by a person's click on はい, the main window free again.
+  auto sayBox = [&](const char* shot) -> HWND {
+    HWND box = nullptr;
+    if (!PumpUntil([&] { return (box = FindBox(pid, kCaption)) != nullptr && IsWindowVisible(box); }, 90000)) {
+      ADD_FAILURE() << "no box said the refusal";
+      return nullptr;
+    }
+    HWND main = FindWindowA("Quillmarket", "Quillmarket");
+    EXPECT_EQ(BoxText(box), "サーバー認証で失敗しました。");
+    EXPECT_NE(main, nullptr);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box has the main window as its owner";
+    EXPECT_TRUE(main != nullptr && IsWindowVisible(main)) << "the box stands over the shown window";
+    EXPECT_FALSE(main != nullptr && IsWindowEnabled(main)) << "the main window answers under the box";
+    PumpMessages(500);
+    VoXPicture(0, shot);
+    HWND yes = GetDlgItem(box, IDYES);
+    EXPECT_NE(yes, nullptr);
+    if (yes != nullptr) program_rig::PersonClick(program_rig::Centre(yes));
+    if (!PumpUntil([&] { return !IsWindow(box); }, 10000)) {
+      ADD_FAILURE() << "はい did not close the box";
+      PostMessageA(box, WM_COMMAND, IDYES, 0);
+      PumpUntil([&] { return !IsWindow(box); }, 10000);
+    }
+    return main;
+  };
+  // A box that should not come: counted, and answered so that the program goes on.
+  auto noBoxWithin = [&](DWORD ms) {
+    HWND box = nullptr;
+    if (!PumpUntil([&] { return (box = FindBox(pid, kCaption)) != nullptr; }, ms)) return true;
+    PostMessageA(box, WM_COMMAND, IDNO, 0);
+    PumpUntil([&] { return !IsWindow(box); }, 10000);
+    return false;
+  };
+
+  // The start's login is refused.
+  HWND main = sayBox("cert_refused_start");
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(p.WaitShown(60000), main);
+  EXPECT_TRUE(CandlesShown(main)) << "the index's chart from the local files";
+  EXPECT_TRUE(IsWindowEnabled(main));
+  EXPECT_TRUE(noBoxWithin(3000)) << "said twice";
+  EXPECT_EQ(LogLinesWith(kRefused), 1);
+  HWND panel = FindWindowExA(main, nullptr, "maintpanel", nullptr);
+  ASSERT_NE(panel, nullptr);
+
+  // Two hours on, a load: a miss would be asked again now; the refusal is not.
+  ASSERT_TRUE(clock.MoveTo(TodayAt(10)));
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+  EXPECT_TRUE(noBoxWithin(8000)) << "the hour's renewal showed the box again";
+  EXPECT_EQ(LogLinesWith(kRefused), 1) << "the hour's renewal asked the server again";
+
+  // The next day's load: its renewal asks once more, on its worker; the box stands over the
+  // main window while that renewal is already done with the server.
+  ASSERT_TRUE(clock.PastMidnight(30));
+  const int missed = LogLinesWith(kMissed);
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+  HWND box = nullptr;
+  if (PumpUntil([&] { return (box = FindBox(pid, kCaption)) != nullptr && IsWindowVisible(box); }, 30000)) {
+    EXPECT_TRUE(PumpUntil([&] { return LogLinesWith(kMissed) > missed; }, 10000))
+        << "the renewal still waits on the server, its session held, while the box stands";
+  }
+  EXPECT_EQ(sayBox("cert_refused_next_day"), main);
+  EXPECT_EQ(LogLinesWith(kRefused), 2);
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+  EXPECT_TRUE(noBoxWithin(5000)) << "said twice the same day";
+  EXPECT_TRUE(p.Close(main, 60000));
 }
 
 }  // namespace ChartProgramClock_test

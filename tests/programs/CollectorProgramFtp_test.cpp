@@ -69,4 +69,56 @@ TEST(CollectorProgramFtp, TheUpdateCheckTrustsTheUpdateServerByItsConfiguredName
   EXPECT_TRUE(collector.WaitEnd(40000));
 }
 
+// A data server whose certificate names another server than data_cert_name: the start says so
+// in a box owned by the collector's main window, disabled under it; the update's renewal meets
+// the refusal again on its own thread, which shows no box (one there stood with no owner, the
+// run waiting on the person), and the window does not say it twice that day.
+TEST(CollectorProgramFtp, ARefusedCertificateIsSaidOnceADayByTheMainWindow) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  ct::CollectorLock lock;
+  cr::FolderAside aside(ct::CollectorFolder());
+  cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
+  ASSERT_TRUE(program.ok());
+  cr::WriteAll(program.File("dunmorrow.cfg"), DataAccount(state) + "data_cert_name=other.example\r\nca_file=" +
+                                                  WinePath(state.Get("ca_file")) + "\r\n");
+  const char kCaption[] = "サーバー認証";
+  ct::CollectorProcess collector;
+  ASSERT_TRUE(collector.Start(program.path()));
+  const DWORD pid = collector.Id();
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = cr::FindBox(pid, kCaption)) != nullptr && IsWindowVisible(box); }, 60000))
+      << "no box said the refusal";
+  HWND main = FindWindowA("dunmorrow", "dunmorrow");
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(cr::BoxText(box), "サーバー認証で失敗しました。");
+  EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box has the main window as its owner";
+  EXPECT_FALSE(IsWindowEnabled(main)) << "the main window answers under the box";
+  program_rig::PersonClick(program_rig::Centre(GetDlgItem(box, IDYES)));
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "はい did not close the box";
+  ASSERT_EQ(ct::WaitReady(&collector), main);
+  EXPECT_TRUE(IsWindowEnabled(main));
+
+  // 更新 (command 539): its renewal asks the server again and is refused again.
+  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+  HWND panel = ct::FindChildOfClass(main, "mainpanel");
+  ASSERT_NE(panel, nullptr);
+  PostMessageA(panel, WM_COMMAND, 539, 0);
+  const char kMissed[] = "データサーバーに接続できませんでした。手元の市場日と株式分割の一覧で更新します";
+  box = nullptr;
+  PumpUntil(
+      [&] {
+        box = cr::FindBox(pid, kCaption);
+        return box != nullptr || ct::LogPaneText(main).find(kMissed) != std::string::npos;
+      },
+      60000);
+  EXPECT_EQ(box, nullptr) << "the update's thread showed the box";
+  if (box != nullptr) PostMessageA(box, WM_COMMAND, IDNO, 0);
+  EXPECT_NE(ct::LogPaneText(main).find(kMissed), std::string::npos) << "the run's renewal was not refused";
+  EXPECT_FALSE(PumpUntil([&] { return cr::FindBox(pid, kCaption) != nullptr; }, 5000)) << "said twice that day";
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(collector.WaitEnd(60000));
+}
+
 }  // namespace CollectorProgramFtp_test

@@ -9,9 +9,15 @@
 #include "net/VoSocket.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "workspace/ChartCommands.h"
 #include "workspace/KeisenLoad.h"
+#include "workspace/ReferenceFiles.h"
+#include "text/VoDate.h"
 #include "DialogAnswerer.h"
 #include "FixtureState.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
+#include "ThreadWindows.h"
 #include "TestPaths.h"
 #include "TlsFtpPeer.h"
 #include "TlsNoopPeer.h"
@@ -22,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,6 +140,7 @@ class ChartDataServer : public testing::Test {
   }
 
   ScopedTempDir dir{"chartftp"};
+  std::unique_ptr<RecordingWindow> mainWindow;
   ChartApliElement* app = nullptr;
   std::string host, user, password, certName, caFile, serverCert, serverKey, root, idleRoot, tlsPort, idlePort;
 };
@@ -297,16 +305,58 @@ TEST_F(ChartDataServer, HostileNamesAreNotMirrored) {
 }
 
 // A server whose certificate does not carry the data server's name gets no password: the
-// login stops at the check (the framework's box, answered Yes, does not let it go on).
-TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLogin) {
+// login stops at the check. No road shows a box, the start's on the window thread nor the
+// renewal's on its worker (which would stand there with no owner, the session's lock held):
+// the day's attempt is recorded as refused, the main window is told and says it once, and the
+// renewal does not ask again that day, only on the next.
+TEST_F(ChartDataServer, ACertificateOfAnotherNameStopsTheLoginAndIsToldToTheMainWindow) {
+  // The main window outlives the application object, whose popups it owns.
+  mainWindow.reset(new RecordingWindow());
+  RecordingWindow& main = *mainWindow;
+  app->SetApliHWND(main.hwnd());
   app->GetDataServer()->SetCertName("other.example");
   std::string jpn = Local(app->GetMarketdayFolder(), "marketday_jpn.csv");
   WriteBytes(jpn, "local");
+  ReferenceFilesState* state = app->GetReferenceFiles();
+  auto last = [&] {
+    std::lock_guard<std::mutex> guard(state->lock);
+    return state->last;
+  };
+  auto told = [&] {
+    PumpMessages(200);
+    return main.CountCommands(chart_cmd::kCertificateRefused);
+  };
+  const std::string today = getTodayDate();
   DialogAnswerer answerer;
-  answerer.Answer(IDYES);
+
   EXPECT_EQ(app->ConnectDataServer(), 0);
-  EXPECT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.count(), 0) << "the login showed a box";
   EXPECT_EQ(app->GetDataServer()->GetTls(), nullptr);
+  EXPECT_TRUE(app->GetDataServer()->CertificateRefused());
+  EXPECT_EQ(ReadBytes(jpn), "local");
+  const std::vector<std::string> log = Log();
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) { return line.rfind("サーバー認証失敗_", 0) == 0; }),
+            1);
+  EXPECT_EQ(told(), 1);
+  EXPECT_TRUE(last().refused && last().missed && last().day == today);
+  EXPECT_TRUE(ReferenceServerMissed(app, today)) << "the roads say that the local files stand";
+  EXPECT_FALSE(ReferenceRenewalDue(last(), today, last().at + 5 * 3600)) << "asked again the same day";
+  EXPECT_TRUE(TakeCertificateRefusal(app));
+  EXPECT_FALSE(TakeCertificateRefusal(app)) << "said twice";
+
+  // The next day's renewal, on a worker as the program runs it: the refusal above becomes the
+  // day before's, said that day.
+  {
+    std::lock_guard<std::mutex> guard(state->lock);
+    state->last.day = state->refusalSaid = "2000-01-01";
+  }
+  EXPECT_EQ(BoxesShownByWorker([&] { RenewReferenceFiles(app, today); }, "サーバー認証"), 0)
+      << "the renewal's thread showed the box";
+  EXPECT_EQ(told(), 2);
+  EXPECT_TRUE(last().refused && last().day == today);
+  EXPECT_TRUE(TakeCertificateRefusal(app)) << "the next day's refusal is said again";
+  EXPECT_EQ(answerer.count(), 0);
   EXPECT_EQ(ReadBytes(jpn), "local");
 }
 

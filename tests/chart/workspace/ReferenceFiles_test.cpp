@@ -1,7 +1,8 @@
 // When the chart's roads renew the reference files: once on each new day, and on the same day
 // only when the last attempt missed the server or left something missing, at most once an
 // hour, so that a calendar the server has not extended yet, a transfer that keeps failing or a
-// server that is down holds no load; and the local calendar's last day as the file gives it.
+// server that is down holds no load; a refused certificate not before the next day; and the
+// local calendar's last day as the file gives it.
 #include "base/VoCompat.h"
 #include "workspace/ReferenceFiles.h"
 
@@ -29,6 +30,7 @@ TEST(ReferenceFiles, ARenewalIsDueOnANewDayAndLaterTheSameDayOnlyForWhatIsMissin
     const char* calendarEnd;
     long long since;  // wall-clock seconds since the attempt
     bool due;
+    bool refused = false;  // the server's certificate was refused (missed is set with it)
   };
   const Case cases[] = {
       {"never_fetched", "", false, false, "", 0, true},
@@ -48,12 +50,18 @@ TEST(ReferenceFiles, ARenewalIsDueOnANewDayAndLaterTheSameDayOnlyForWhatIsMissin
       // A clock set back past the attempt cannot hold the next ask for the hours it went back.
       {"server_missed_clock_set_back", "2024-01-05", true, false, "2024-12-30", -60, true},
       {"no_local_calendar", "2024-01-05", false, false, "", 5 * kHour, false},
+      // The same certificate would be refused again: not before the next day (or a new start).
+      {"certificate_refused_an_hour_on", "2024-01-05", true, false, "2024-12-30", kHour, false, true},
+      {"certificate_refused_calendar_run_out", "2024-01-05", true, false, "2024-01-04", 5 * kHour, false, true},
+      {"certificate_refused_clock_set_back", "2024-01-05", true, false, "2024-12-30", -60, false, true},
+      {"certificate_refused_the_day_before", "2024-01-04", true, false, "2024-12-30", 0, true, true},
   };
   for (const Case& c : cases) {
     ReferenceAttempt last;
     last.day = c.day;
     last.missed = c.missed;
     last.failed = c.failed;
+    last.refused = c.refused;
     last.calendarEnd = c.calendarEnd;
     last.at = 1704412800;  // 2024-01-05 00:00 UTC
     EXPECT_EQ(ReferenceRenewalDue(last, "2024-01-05", last.at + c.since), c.due) << c.id;

@@ -123,6 +123,7 @@ struct TlsSession {
   SSL* ssl = nullptr;
   in_addr server = {};
   char errorText[256] = "";
+  int setUp = 0;  // what InitSetUpSSL returned
   std::vector<char> reply = std::vector<char>(kVoReplySize, 0);
 
   static void Trust(const FtpServers& servers) {
@@ -142,7 +143,8 @@ struct TlsSession {
     if (VoConnectServer(nullptr, (char*)servers.host.c_str(), unused, servers.tlsPort, s, &server) != 1) return false;
     if (SendAUTH(s) != 1) return false;
     if (Init_CTX(&context) != 1) return false;
-    return InitSetUpSSL(context, s, &ssl, errorText) == 1 && ssl != nullptr;
+    setUp = InitSetUpSSL(context, s, &ssl, errorText);
+    return setUp == 1 && ssl != nullptr;
   }
   bool Login(const FtpServers& servers) {
     Trust(servers);

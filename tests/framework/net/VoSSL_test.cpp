@@ -5,12 +5,14 @@
 #include "base/VoCompat.h"
 #include "DialogAnswerer.h"
 #include "FtpTestSupport.h"
+#include "RecordingWindow.h"
 #include "net/VoSSL.h"
 #include "net/VoSSLFtpFile.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace VoSSL_test {
 
@@ -70,8 +72,8 @@ TEST_F(VoSSLTest, SessionWithTheExpectedReplies) {
 }
 
 // Every failure of the server's certificate ends the connection attempt with no connection
-// object, so there is nothing to send USER and PASS over; the box is shown, and answering it
-// with Yes does not let the connection go on.
+// object, so there is nothing to send USER and PASS over. It comes back as its own result and
+// shows no box: sessions run on worker threads, where a box would stand with no owner.
 TEST_F(VoSSLTest, CertificateFailuresStopBeforeTheLogin) {
   struct Case {
     const char* id;
@@ -89,14 +91,37 @@ TEST_F(VoSSLTest, CertificateFailuresStopBeforeTheLogin) {
     VoSSLSetCAFile(c.trustTestCA ? (char*)servers.caFile.c_str() : nullptr);
     VoSSLSetServerName(c.name ? (char*)c.name : (char*)servers.certName.c_str());
     DialogAnswerer answerer;
-    answerer.Answer(IDYES);
     TlsSession session;
     EXPECT_FALSE(session.Start(servers));
+    EXPECT_EQ(session.setUp, kVoSSLCertificateRefused);
     EXPECT_EQ(session.ssl, nullptr);
     EXPECT_STRNE(session.errorText, "");
+    EXPECT_EQ(answerer.count(), 0);
+  }
+}
+
+// The box a program's window thread shows for a refused certificate: the system's own words,
+// owned by the window given, which stays disabled while it stands; either answer only closes it.
+TEST_F(VoSSLTest, TheRefusalIsSaidInABoxOwnedByTheWindowGiven) {
+  RecordingWindow owner;
+  for (int answer : {IDYES, IDNO}) {
+    SCOPED_TRACE(answer);
+    bool ownerDisabled = false;
+    HWND boxOwner = nullptr;
+    DialogAnswerer answerer;
+    answerer.AnswerWith([&](HWND box) {
+      boxOwner = GetWindow(box, GW_OWNER);
+      ownerDisabled = !IsWindowEnabled(owner.hwnd());
+      return answer;
+    });
+    VoSSLSayCertificateRefused(owner.hwnd());
     ASSERT_EQ(answerer.count(), 1);
     EXPECT_EQ(answerer.last()->caption, "サーバー認証");
     EXPECT_EQ(answerer.last()->text, "サーバー認証で失敗しました。");
+    EXPECT_EQ(answerer.last()->buttons, (std::vector<int>{IDYES, IDNO}));
+    EXPECT_EQ(boxOwner, owner.hwnd());
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
   }
 }
 
@@ -174,12 +199,10 @@ TEST_F(VoSSLTest, EachContextIsVerifiedAgainstItsOwnServersName) {
   EXPECT_NE(list.SearchFileElm((char*)"marketday_jpn.csv"), nullptr);
 
   // A context of its own without a name: the process-wide "update.example" does not match.
-  DialogAnswerer answerer;
-  answerer.Answer(IDNO);
   TlsSession other;
   EXPECT_FALSE(other.Start(servers));
   EXPECT_EQ(other.ssl, nullptr);
-  EXPECT_EQ(answerer.count(), 1);
+  EXPECT_EQ(other.setUp, kVoSSLCertificateRefused);
 
   // Back to the process-wide name when the context's own is cleared.
   SSL_CTX* context = nullptr;
