@@ -156,6 +156,8 @@ ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& 
   // dropped it; a server that cannot be reached leaves the local copies as they are. The road
   // says so in its own text: the reconnect's caption would stand over it in the status bar.
   if (!DataServerKeepAlive(apli, "/marketday", link->GetAddress(), nullptr)) {
+    // The program's end cut the wait on the server: no answer of the server's either.
+    if (stop != nullptr && stop->load() != 0) return ReferenceRenewal();
     LogServerMissed(apli);
     // A refused certificate the login recorded as such.
     if (!link->CertificateRefused()) NoteReferenceFetch(apli, today, kReferenceServerMissed);
