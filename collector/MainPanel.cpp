@@ -309,11 +309,15 @@ int MainPanel::CancelUpdate() {
 }
 
 bool MainPanel::StopUpdateForClose(DWORD timeoutMs) {
-  if (!updateThread) return true;
-  if (updateThread->CancelAndJoin(timeoutMs)) return true;
-  // Still running past the bound: it keeps its object, the panel's window dies quietly.
-  updateThread = nullptr;
-  return false;
+  bool updateEnded = true;
+  if (updateThread && !updateThread->CancelAndJoin(timeoutMs)) {
+    // Still running past the bound: it keeps its object, the panel's window dies quietly.
+    updateThread = nullptr;
+    updateEnded = false;
+  }
+  // The code-list page's fetch uses the data-server connection as the run's renewal does.
+  const bool fetchEnded = codeSource.EndFetch(timeoutMs);
+  return updateEnded && fetchEnded;
 }
 
 void MainPanel::SetDayUpdateDate(const char* date) {
