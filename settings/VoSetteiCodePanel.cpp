@@ -30,13 +30,11 @@ namespace {
 const char kCodeListKeptText[] = "これまでの銘柄の一覧をそのまま使います。";
 // A refused list stores nothing: the page's edits stay for the person to mend.
 const char kCodeListRefusedStatus[] = "銘柄を読み込めないため、設定は保存していません。これまでの銘柄の一覧を使います。";
-const char kFetchingText[] =
-    "データサーバーから銘柄の一覧を取得しています。届くまでは、これまでの銘柄の一覧を使います。";
+// Status-bar words: short enough for the bar beside its progress bar.
+const char kFetchingText[] = "データサーバーから銘柄の一覧を取得しています。届くまでは今の一覧を使います。";
 const char kFetchedText[] = "データサーバーから銘柄の一覧を取得しました。";
 // The flag stays stored: the next start fetches the list as every start with it on does.
-const char kFetchMissedText[] =
-    "データサーバーから銘柄の一覧を取得できませんでした。これまでの銘柄の一覧を使います。自動更新の設定は保存しました。"
-    "次の起動時に取得します。";
+const char kFetchMissedText[] = "データサーバーから銘柄の一覧を取得できませんでした。次の起動時に取得します。";
 const char kSelectOwnPath[] = "SELECT value FROM koumokutb WHERE koumoku=?";
 const char kExplanation[] =
     "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケット"

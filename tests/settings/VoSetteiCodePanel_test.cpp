@@ -224,8 +224,7 @@ TEST(SetteiCodePanel, SwitchingAutoOnStoresTheFlagAndTakesTheServersListOnlyWhen
     EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codelistcsvpath"), rig.source.defaultPath);
     EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), kVoSetteiOwnCodeListKey), own);
     EXPECT_EQ(rig.source.codeAuto, 1);
-    EXPECT_NE(rig.files.status.Text().find("これまでの銘柄の一覧を使います"), std::string::npos)
-        << rig.files.status.Text();
+    EXPECT_EQ(rig.files.status.Text(), "データサーバーから銘柄の一覧を取得しています。届くまでは今の一覧を使います。");
     EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), 0) << "announced before it arrived";
     if (c.switchedOff) {
       rig.page->GetAutoCheck()->OnLButtonDown(area, 0, 0);
