@@ -24,9 +24,10 @@
 #include "base/VoShellFiles.h"
 #include "base/VoCodePage.h"
 
-const char kVoSetteiOwnCodeListKey[] = "usercodelistcsvpath";
-
 namespace {
+// The settings row that keeps the person's own code-list path while the server's list is in use
+// ("codelistcsvpath" then names the downloaded list), so that unticking brings it back.
+const char kOwnCodeListKey[] = "usercodelistcsvpath";
 const char kCodeListKeptText[] = "これまでの銘柄の一覧をそのまま使います。";
 // A refused list stores nothing: the page's edits stay for the person to mend.
 const char kCodeListRefusedStatus[] = "銘柄を読み込めないため、設定は保存していません。これまでの銘柄の一覧を使います。";
@@ -320,7 +321,7 @@ void VoSetteiCodePanel::InitPanel() {
   } else {
     // The own path kept when the server's list was switched on; an older file has no such row.
     if (OpenSetteiDb(apliElm, sqlElm)) {
-      char* params[] = {const_cast<char*>(kVoSetteiOwnCodeListKey)};
+      char* params[] = {const_cast<char*>(kOwnCodeListKey)};
       SQL_execBind(*sqlElm->GetDb(), const_cast<char*>(kSelectOwnPath), params, 1, TakeRowValue, ownPath, nullptr);
     }
     SQL_Close(sqlElm);
@@ -375,7 +376,7 @@ void VoSetteiCodePanel::Update() {
     if (rc != 1) return;
   }
   VoSetteiKoumoku rows[] = {
-      {"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}, {kVoSetteiOwnCodeListKey, ownPath}};
+      {"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}, {kOwnCodeListKey, ownPath}};
   // The own path needs keeping only while "codelistcsvpath" names the server's list.
   bool saved = SaveSetteiKoumoku(apliElm, sqlElm, rows, on && ownPath[0] != '\0' ? 3 : 2);
   // A settings database that cannot be written keeps the program's old settings; the list read

@@ -45,9 +45,6 @@ VOSETTING_API void VoCodeListRefusalText(const VoDecodeFault& fault, char* out, 
 const int kVoSetteiCodeDefault = 157;  // "初期値に戻す"
 const int kVoSetteiCodeSaved = 155;    // to the listener after a save
 const int kVoSetteiCodeFetched = 161;  // the program's fetch of the server's list -> the page
-// The settings row that keeps the person's own code-list path while the server's list is in use
-// ("codelistcsvpath" then names the downloaded list), so that unticking brings it back.
-extern VOSETTING_API const char kVoSetteiOwnCodeListKey[];
 
 // The table of codes: corner, four column headers, a row-number column and one row of four
 // cells per line of the file.
@@ -103,7 +100,8 @@ class VOSETTING_API VoSetteiCodePanel : public VoSetteiPanelElement {
   // refused list stores nothing and keeps the page's edits. Automatic update switched on (or
   // on while the server's list is missing) stores both at once and has the program fetch the
   // server's list; the list in use stays until it has arrived (kVoSetteiCodeFetched) and been
-  // read. The person's own path is kept in kVoSetteiOwnCodeListKey meanwhile.
+  // read. The person's own path is kept meanwhile in the row "usercodelistcsvpath" (older
+  // files lack it, and older programs pass it by).
   void Update() override;
 
   // Added virtual operation.

@@ -222,7 +222,7 @@ TEST(SetteiCodePanel, SwitchingAutoOnStoresTheFlagAndTakesTheServersListOnlyWhen
     EXPECT_EQ(rig.source.reloads, 0) << "a list was read before it arrived";
     EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codeauto_ch"), "1");
     EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codelistcsvpath"), rig.source.defaultPath);
-    EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), kVoSetteiOwnCodeListKey), own);
+    EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "usercodelistcsvpath"), own);
     EXPECT_EQ(rig.source.codeAuto, 1);
     EXPECT_EQ(rig.files.status.Text(), "データサーバーから銘柄の一覧を取得しています。届くまでは今の一覧を使います。");
     EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), 0) << "announced before it arrived";
