@@ -375,8 +375,7 @@ void VoSetteiCodePanel::Update() {
     // Below 0 the program could not take a list now and has said why itself.
     if (rc != 1) return;
   }
-  VoSetteiKoumoku rows[] = {
-      {"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}, {kOwnCodeListKey, ownPath}};
+  VoSetteiKoumoku rows[] = {{"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}, {kOwnCodeListKey, ownPath}};
   // The own path needs keeping only while "codelistcsvpath" names the server's list.
   bool saved = SaveSetteiKoumoku(apliElm, sqlElm, rows, on && ownPath[0] != '\0' ? 3 : 2);
   // A settings database that cannot be written keeps the program's old settings; the list read

@@ -78,8 +78,8 @@ class ChartCodeSource : public VoSetteiCodeSource {
   bool EndFetch(DWORD ms);
 
  private:
-  ChartApliElement* app_;  // not owned
-  HomePanel* home_;        // not owned
+  ChartApliElement* app_;         // not owned
+  HomePanel* home_;               // not owned
   HANDLE fetchThread_ = nullptr;  // owned; joined by the next fetch once it has posted, or EndFetch
   // Shared with the running fetch, which may outlive this object past EndFetch's bound.
   std::shared_ptr<std::atomic<int>> fetchStop_;

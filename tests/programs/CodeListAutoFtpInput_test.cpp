@@ -178,7 +178,7 @@ TEST(CodeListAutoFtpInput, TheChartProgramFetchesTheServersListWhenAutoIsSwitche
     EXPECT_FALSE(chart_pixels::CandlesShown(main)) << "1301 has no prices";
 
     ClickAutoAndSave(main, pid, c.reachable ? kFetchedWords : kMissedWords,
-                    c.reachable ? "codelist_auto_chart_fetched" : "codelist_auto_chart_missed");
+                     c.reachable ? "codelist_auto_chart_fetched" : "codelist_auto_chart_missed");
     if (HasFatalFailure()) return;
     EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "1");
     EXPECT_EQ(Koumoku(settei, "usercodelistcsvpath"), own);
@@ -245,7 +245,7 @@ TEST(CodeListAutoFtpInput, TheCollectorFetchesTheServersListWhenAutoIsSwitchedOn
     EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1301");
 
     ClickAutoAndSave(main, pid, c.reachable ? kFetchedWords : kMissedWords,
-                    c.reachable ? "codelist_auto_collector_fetched" : "codelist_auto_collector_missed");
+                     c.reachable ? "codelist_auto_collector_fetched" : "codelist_auto_collector_missed");
     if (HasFatalFailure()) return;
     EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "1");
     EXPECT_EQ(Koumoku(settei, "usercodelistcsvpath"), own);

@@ -46,8 +46,8 @@ class FakeCodeSource : public VoSetteiCodeSource {
   int codeAuto = 0;
   int reloads = 0;
   std::string readPath;  // the path the last reload was asked to read
-  int refuse = 0;  // 1: the list yields no code and the program keeps its own
-  int server = 0;  // 1: the program has a data server to fetch the symbol list from
+  int refuse = 0;        // 1: the list yields no code and the program keeps its own
+  int server = 0;        // 1: the program has a data server to fetch the symbol list from
   int fetches = 0;
   HWND notify = nullptr;  // the window the fetch's notice goes to
 };
@@ -253,7 +253,8 @@ TEST(SetteiCodePanel, UntickingBringsBackTheOwnPathKeptInTheSettings) {
   rig.page->Update();
   ASSERT_EQ(rig.source.codeAuto, 1);
 
-  VoSetteiCodePanel* again = new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 880, 680, &rig.files.apli, &rig.source);
+  VoSetteiCodePanel* again =
+      new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 880, 680, &rig.files.apli, &rig.source);
   again->Show(rig.owner.hwnd(), 6);
   again->InitPanel();
   EXPECT_EQ(std::string(again->GetPathLb()->GetCaption()), rig.source.defaultPath);

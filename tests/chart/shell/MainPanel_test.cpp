@@ -692,8 +692,8 @@ TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
 
 // The code-list page saved while a document thread works on the codes (a save held at its end
 // here, as a slow open or save holds it): the list is not replaced under the thread, the window
-// does not wait for it, and a word says to wait, in the box and on the status bar. Saved again once the thread has ended, the list
-// is taken with its favourites.
+// does not wait for it, and a word says to wait, in the box and on the status bar. Saved again once the thread has
+// ended, the list is taken with its favourites.
 TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAndTakenAfter) {
   PanelRig rig;
   ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
