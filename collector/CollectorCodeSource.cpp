@@ -4,6 +4,7 @@
 
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
 #include "base/VoShellFiles.h"
 #include "base/VoTextArg.h"
@@ -22,6 +23,22 @@ using namespace collector_panel;
 
 namespace {
 const char kAfterUpdateText[] = "データの更新中です。新しい銘柄コードの一覧は、更新が終わってから読み込みます。";
+// A fetch the code source's end meets: its stop is seen between two exchanges.
+const DWORD kFetchEndMs = 3000;
+
+struct SymbolTableFetch {
+  CollectorApliElement* app;
+  HWND notify;
+};
+
+// Fetches and posts; no status bar and no box: the page says what came of it.
+DWORD WINAPI SymbolTableFetchThread(LPVOID param) {
+  SymbolTableFetch fetch = *static_cast<SymbolTableFetch*>(param);
+  delete static_cast<SymbolTableFetch*>(param);
+  int arrived = fetch.app->FetchSymbolTable();
+  PostMessageA(fetch.notify, WM_COMMAND, kVoSetteiCodeFetched, arrived == 1 ? 1 : 0);
+  return 0;
+}
 }  // namespace
 
 // ---- CollectorCodeSource ----
@@ -33,6 +50,29 @@ int CollectorCodeSource::GetCodeAuto() { return app_->codeAutoFlag; }
 void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
   app_->SetCodeListPath(path);
   app_->codeAutoFlag = codeAuto;
+}
+
+CollectorCodeSource::~CollectorCodeSource() { EndFetch(kFetchEndMs); }
+
+int CollectorCodeSource::FetchServerCodeList(HWND notify) {
+  // Without an account or a TLS context no server is tried, at start or here.
+  if (app_->dataServerUser[0] == '\0' || app_->GetTlsContext() == nullptr) return 0;
+  if (fetchThread_ != nullptr && WaitForSingleObject(fetchThread_, 0) == WAIT_TIMEOUT) return 1;
+  // The fetch before has posted its notice and returned.
+  VoJoinThread(&fetchThread_);
+  SymbolTableFetch* fetch = new SymbolTableFetch{app_, notify};
+  fetchThread_ = CreateThread(nullptr, 0, SymbolTableFetchThread, fetch, 0, nullptr);
+  if (fetchThread_ == nullptr) {
+    delete fetch;
+    return 0;
+  }
+  return 1;
+}
+
+bool CollectorCodeSource::EndFetch(DWORD ms) {
+  if (fetchThread_ == nullptr) return true;
+  if (WaitForSingleObject(fetchThread_, 0) == WAIT_TIMEOUT) app_->GetCancelFlag() = 1;
+  return VoEndThread(&fetchThread_, ms);
 }
 
 int CollectorCodeSource::ReloadCodeList(const char* path) {

@@ -120,9 +120,11 @@ int MainPanel::OnCreate(HWND hwnd, WPARAM, LPARAM) {
   SetHWND(hwnd);
   homePanel->Show(hwnd, 1);
   setteiPanel->Show(hwnd, 1);
-  HWND right = setteiPanel->GetSetteiRightPanel()->GetHWND();
+  // Inside the right panel's drawing area, as the chart program's pages: a page beside the area
+  // lies under it, and a click on the page's check box reached the area instead.
+  HWND pageArea = setteiPanel->GetSetteiRightPanel()->GetCanpusPanelArea()->GetHWND();
   for (VoControlListElement* e = setteiPages->GetFirstControlElm(); e; e = e->GetNextElement()) {
-    e->GetControl()->Show(right, 1);
+    e->GetControl()->Show(pageArea, 1);
     VoShowControl(e->GetControl(), false);
   }
   VoShowControl(setteiPanel, false);
@@ -309,11 +311,15 @@ int MainPanel::CancelUpdate() {
 }
 
 bool MainPanel::StopUpdateForClose(DWORD timeoutMs) {
-  if (!updateThread) return true;
-  if (updateThread->CancelAndJoin(timeoutMs)) return true;
-  // Still running past the bound: it keeps its object, the panel's window dies quietly.
-  updateThread = nullptr;
-  return false;
+  bool updateEnded = true;
+  if (updateThread && !updateThread->CancelAndJoin(timeoutMs)) {
+    // Still running past the bound: it keeps its object, the panel's window dies quietly.
+    updateThread = nullptr;
+    updateEnded = false;
+  }
+  // The code-list page's fetch uses the data-server connection as the run's renewal does.
+  const bool fetchEnded = codeSource.EndFetch(timeoutMs);
+  return updateEnded && fetchEnded;
 }
 
 void MainPanel::SetDayUpdateDate(const char* date) {

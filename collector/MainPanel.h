@@ -85,7 +85,8 @@ class MainPanel : public VoPanelX {
   // day page hands its calendar's value here before it posts 641. Empty: today.
   void SetDayUpdateDate(const char* date);
   // For closing: cancels a running update (its quote program is ended) and waits for it at
-  // most timeoutMs. false when it still runs: what it uses must then outlive the panel.
+  // most timeoutMs, then the code-list page's fetch of the symbol list likewise. false when
+  // either still runs: what it uses must then outlive the panel.
   bool StopUpdateForClose(DWORD timeoutMs);
   UpdateThread* GetUpdateThread() { return updateThread; }
   // The update thread's last post (lParam its run): once the thread has ended, the code list

@@ -1,9 +1,12 @@
 // The code-list page and its table. The page shows what the program holds; its save writes the
-// two settings, has the program reload its list and rebuilds the table from the file.
+// two settings, has the program reload its list and rebuilds the table from the file. The
+// server's list, when switched on, is fetched by the program off the window: the list in use
+// stays until the fetched one has been read.
 #include "base/VoCompat.h"
 #include "VoSetteiCodePanel.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "VoSetteiPageParts.h"
@@ -19,11 +22,21 @@
 #include "lists/VoStringListX.h"
 #include "base/VoTextArg.h"
 #include "base/VoShellFiles.h"
+#include "base/VoCodePage.h"
 
 namespace {
+// The settings row that keeps the person's own code-list path while the server's list is in use
+// ("codelistcsvpath" then names the downloaded list), so that unticking brings it back.
+const char kOwnCodeListKey[] = "usercodelistcsvpath";
 const char kCodeListKeptText[] = "これまでの銘柄の一覧をそのまま使います。";
 // A refused list stores nothing: the page's edits stay for the person to mend.
 const char kCodeListRefusedStatus[] = "銘柄を読み込めないため、設定は保存していません。これまでの銘柄の一覧を使います。";
+// Status-bar words: short enough for the bar beside its progress bar.
+const char kFetchingText[] = "データサーバーから銘柄の一覧を取得しています。届くまでは今の一覧を使います。";
+const char kFetchedText[] = "データサーバーから銘柄の一覧を取得しました。";
+// The flag stays stored: the next start fetches the list as every start with it on does.
+const char kFetchMissedText[] = "データサーバーから銘柄の一覧を取得できませんでした。次の起動時に取得します。";
+const char kSelectOwnPath[] = "SELECT value FROM koumokutb WHERE koumoku=?";
 const char kExplanation[] =
     "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケット"
     "のサ"
@@ -44,6 +57,12 @@ RECT ClientOf(HWND hwnd) {
   RECT c = {0, 0, 0, 0};
   GetClientRect(hwnd, &c);
   return c;
+}
+
+// The row's value, as Shift-JIS, into the MAX_PATH buffer.
+int TakeRowValue(void* out, int count, char** values, char**) {
+  if (count >= 1 && values[0] != nullptr) VoStrCopy(static_cast<char*>(out), MAX_PATH, VoUtf8ToSjis(values[0]).c_str());
+  return 0;
 }
 
 void StyleCell(VoApliElement* apli, VoPanelLabelElement* label, COLORREF back) {
@@ -178,7 +197,7 @@ int CodeTablePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 VoSetteiCodePanel::VoSetteiCodePanel(char* caption, int x, int y, int width, int height, VoApliElement* apli,
                                      VoSetteiCodeSource* codeSource)
-    : VoSetteiPanelElement(caption, x, y, width, height, apli), source(codeSource) {
+    : VoSetteiPanelElement(caption, x, y, width, height, apli), source(codeSource), ownPath{} {
   VoSetteiHead head;
   const char* headers[] = {"銘柄CSV情報", "コード一覧"};
   CreateSetteiHead(this, apli, GetFileSetteiIcon(), "銘柄コード情報", 15, headers, 2, &head);
@@ -251,7 +270,19 @@ void VoSetteiCodePanel::ApplyAutoCheck(int showDefault) {
   int on = autoCheck->isSelect();
   pathLb->isEnable(on ? 0 : 1);
   sansyoButton->isEnable(on ? 0 : 1);
-  if (on && showDefault && source) pathLb->SetCaption(VoTextArg(source->GetDefaultCodeListPath()));
+  if (showDefault && source) {
+    const char* defaultPath = source->GetDefaultCodeListPath();
+    if (on) {
+      // What the field showed is the person's own choice, to come back when unticked.
+      const char* shown = pathLb->GetCaption();
+      if (shown != nullptr && shown[0] != '\0' && strcmp(shown, defaultPath) != 0) {
+        VoStrCopy(ownPath, sizeof(ownPath), shown);
+      }
+      pathLb->SetCaption(VoTextArg(defaultPath));
+    } else if (ownPath[0] != '\0') {
+      pathLb->SetCaption(ownPath);
+    }
+  }
   Redraw(pathLb);
   Redraw(sansyoButton);
   Redraw(autoCheck);
@@ -269,6 +300,9 @@ int VoSetteiCodePanel::OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case kVoElementValueChanged:
       if (lParam == (LPARAM)autoCheck) ApplyAutoCheck(1);
       return 1;
+    case kVoSetteiCodeFetched:
+      TakeFetchedCodeList(lParam == 1 ? 1 : 0);
+      return 1;
     default:
       return VoCanpusPanelX::OnCommand(hwnd, wParam, lParam);
   }
@@ -281,11 +315,26 @@ void VoSetteiCodePanel::InitPanel() {
   pathLb->SetInitCaption(VoTextArg(path));
   autoCheck->isSelect(on ? 1 : 0);
   autoCheck->SetInitSelect(on ? 1 : 0);
+  ownPath[0] = '\0';
+  if (!on) {
+    VoStrCopy(ownPath, sizeof(ownPath), path);
+  } else {
+    // The own path kept when the server's list was switched on; an older file has no such row.
+    if (OpenSetteiDb(apliElm, sqlElm)) {
+      char* params[] = {const_cast<char*>(kOwnCodeListKey)};
+      SQL_execBind(*sqlElm->GetDb(), const_cast<char*>(kSelectOwnPath), params, 1, TakeRowValue, ownPath, nullptr);
+    }
+    SQL_Close(sqlElm);
+  }
   ApplyAutoCheck(0);
+  RebuildTable(path);
+  VoSetteiPanelElement::InitPanel();
+}
+
+void VoSetteiCodePanel::RebuildTable(const char* path) {
   codeTable->SetCsvPath(path);
   codeTable->InitPanel();
   if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
-  VoSetteiPanelElement::InitPanel();
 }
 
 void VoSetteiCodePanel::DrawSetsumeiLb(VoPanelLabelElement* label) {
@@ -311,28 +360,58 @@ void VoSetteiCodePanel::Update() {
   char path[MAX_PATH];
   VoStrCopy(path, sizeof(path), pathLb->GetCaption());
   int on = autoCheck->isSelect() ? 1 : 0;
-  // The list is read before anything is stored: a path whose list is refused is not kept for
-  // the next start, and the page keeps the edits for the person to mend.
-  if (source != nullptr && source->ReloadCodeList(path) == 0) {
-    ShowSetteiStatus(apliElm, kCodeListRefusedStatus);
-    return;
+  // Switched on, or on while the server's list never came (a start that missed the server):
+  // there may be no list at the path yet, so it is not read now; the program fetches it and the
+  // list in use stays until the fetched one has been read (TakeFetchedCodeList).
+  bool fetching = false;
+  if (on && source != nullptr && (source->GetCodeAuto() != 1 || !VoFileExists(path))) {
+    fetching = source->FetchServerCodeList(hWnd) == 1;
   }
-  VoSetteiKoumoku rows[] = {{"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}};
-  bool saved = SaveSetteiKoumoku(apliElm, sqlElm, rows, 2);
+  // Otherwise the list is read before anything is stored: a path whose list is refused is not
+  // kept for the next start, and the page keeps the edits for the person to mend.
+  if (!fetching && source != nullptr) {
+    int rc = source->ReloadCodeList(path);
+    if (rc == 0) ShowSetteiStatus(apliElm, kCodeListRefusedStatus);
+    // Below 0 the program could not take a list now and has said why itself.
+    if (rc != 1) return;
+  }
+  VoSetteiKoumoku rows[] = {{"codelistcsvpath", path}, {"codeauto_ch", on ? "1" : "0"}, {kOwnCodeListKey, ownPath}};
+  // The own path needs keeping only while "codelistcsvpath" names the server's list.
+  bool saved = SaveSetteiKoumoku(apliElm, sqlElm, rows, on && ownPath[0] != '\0' ? 3 : 2);
   // A settings database that cannot be written keeps the program's old settings; the list read
-  // stays in use until the program ends.
+  // stays in use until the program ends, and a fetched list is not taken.
   if (saved && source) source->SetCodeListSettings(path, on);
-  if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
-  codeTable->SetCsvPath(path);
-  codeTable->InitPanel();
-  if (hWnd) SendMessageA(hWnd, WM_SIZE, 0, 0);
+  if (!on) VoStrCopy(ownPath, sizeof(ownPath), path);
+  if (!fetching) {
+    if (listener && listener->GetHWND()) {
+      SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
+    }
+    RebuildTable(path);
+  }
   if (!saved) {
     ShowSetteiStatus(apliElm, kVoSetteiSaveFailed);
     return;
   }
   pathLb->SetInitCaption(pathLb->GetCaption());
   autoCheck->SetInitSelect(on);
-  ShowSetteiStatus(apliElm, kVoSetteiSavedText);
+  ShowSetteiStatus(apliElm, fetching ? kFetchingText : kVoSetteiSavedText);
+}
+
+void VoSetteiCodePanel::TakeFetchedCodeList(int arrived) {
+  // Switched off again (or never stored) meanwhile: the person's own list stands.
+  if (source == nullptr || source->GetCodeAuto() != 1) return;
+  if (!arrived) {
+    ShowSetteiStatus(apliElm, kFetchMissedText);
+    return;
+  }
+  char path[MAX_PATH];
+  VoStrCopy(path, sizeof(path), source->GetDefaultCodeListPath());
+  // A list that yields no code, or a program busy with its codes, is refused and said so by
+  // the program; the list in use stays, and the next start reads the file fetched.
+  if (source->ReloadCodeList(path) != 1) return;
+  if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
+  RebuildTable(path);
+  ShowSetteiStatus(apliElm, kFetchedText);
 }
 
 void VoCodeListRefusalText(const VoDecodeFault& fault, char* out, int size) {

@@ -25,8 +25,15 @@ class VoSetteiCodeSource {
   // Reads the list at path, once, and makes what it read the program's code list (the
   // collector also replaces its symbol table with it). 0 when the file is missing or yields no
   // code: the list in use is kept and the source has told the person so (see
-  // VoCodeListRefusalText); 1 otherwise.
+  // VoCodeListRefusalText); -1 when the program cannot take a list now and has said why (box
+  // and status bar); 1 otherwise.
   virtual int ReloadCodeList(const char* path) = 0;
+  // Starts fetching the data server's symbol list into the default path on a thread of the
+  // program's, which only fetches and posts: the window notify then gets WM_COMMAND
+  // kVoSetteiCodeFetched with lParam 1 when the list arrived, 0 when the server could not be
+  // reached or the transfer failed. Nothing is read meanwhile: the list in use stays. 1 when a
+  // fetch runs (one already running counts); 0 when the program has no data server to ask.
+  virtual int FetchServerCodeList(HWND notify) = 0;
 };
 
 // The words both programs show when a code-list file yields no code and the list in use is
@@ -37,6 +44,7 @@ VOSETTING_API void VoCodeListRefusalText(const VoDecodeFault& fault, char* out, 
 // Commands of the page.
 const int kVoSetteiCodeDefault = 157;  // "初期値に戻す"
 const int kVoSetteiCodeSaved = 155;    // to the listener after a save
+const int kVoSetteiCodeFetched = 161;  // the program's fetch of the server's list -> the page
 
 // The table of codes: corner, four column headers, a row-number column and one row of four
 // cells per line of the file.
@@ -89,7 +97,11 @@ class VOSETTING_API VoSetteiCodePanel : public VoSetteiPanelElement {
   void DrawSetsumeiLb(VoPanelLabelElement* label) override;
   // Has the program read the list at the page's path; when it was taken, writes
   // "codelistcsvpath" and "codeauto_ch", tells the listener (155) and rebuilds the table. A
-  // refused list stores nothing and keeps the page's edits.
+  // refused list stores nothing and keeps the page's edits. Automatic update switched on (or
+  // on while the server's list is missing) stores both at once and has the program fetch the
+  // server's list; the list in use stays until it has arrived (kVoSetteiCodeFetched) and been
+  // read. The person's own path is kept meanwhile in the row "usercodelistcsvpath" (older
+  // files lack it, and older programs pass it by).
   void Update() override;
 
   // Added virtual operation.
@@ -103,9 +115,14 @@ class VOSETTING_API VoSetteiCodePanel : public VoSetteiPanelElement {
 
  protected:
   // The path field and "参照" follow the check box: ticked, both disabled and the default path
-  // shown.
+  // shown; unticked by the person, the own path shown again.
   void ApplyAutoCheck(int showDefault);
   void Redraw(VoPanelControlElement* e);
+  // At the program's notice of its fetch: the arrived list read and the table rebuilt, or the
+  // word that the server could not be reached.
+  void TakeFetchedCodeList(int arrived);
+  // The table rebuilt from the file at path and the page laid out.
+  void RebuildTable(const char* path);
 
   VoSetteiCodeSource* source;           // not owned
   VoPanelIconLabelElement* iconLb;      // owned by the element list
@@ -117,4 +134,7 @@ class VOSETTING_API VoSetteiCodePanel : public VoSetteiPanelElement {
   VoPanelButtonElement* sansyoButton;   // owned by the element list
   VoPanelButtonElement* defaultButton;  // owned by the element list
   CodeTablePanel* codeTable;            // owned
+  // The person's own code-list path: the one in use while automatic update is off, else the
+  // kept row; empty when none is known.
+  char ownPath[MAX_PATH];
 };

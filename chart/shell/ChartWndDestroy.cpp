@@ -44,7 +44,10 @@ int OnChartWndDestroy(ChartWndData* record) {
   const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
   // The renewal of the reference files uses the object and the data-server session likewise.
   const bool renewalEnded = EndReferenceRenewal(app, kRenewalStopMs);
-  const bool workersEnded = checkEnded && renewalEnded;
+  // And the fetch of the server's code list that the code-list page asked for.
+  const bool fetchEnded = record->mainPanel->GetCodeSource()->EndFetch(kRenewalStopMs);
+  const bool sessionFree = renewalEnded && fetchEnded;
+  const bool workersEnded = checkEnded && sessionFree;
   app->UpdLog(const_cast<char*>("****** quillmarket_end ******"));
   app->WriteLogTxt();
   CleanMyCreateTmpFile(app);
@@ -84,7 +87,7 @@ int OnChartWndDestroy(ChartWndData* record) {
   record->mainPanel = nullptr;
   DeleteVoDirectory(app->GetTempFolder());
 
-  if (renewalEnded) app->GetDataServer()->Goodbye();
+  if (sessionFree) app->GetDataServer()->Goodbye();
   if (app->GetUpdateAccepted() == 1) VoStartUpdater(kChartTitle, app);
   if (workersEnded) VoWSACleanup();
   app->CloseApli();

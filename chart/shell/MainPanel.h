@@ -51,6 +51,8 @@ class ImportJobs;
 class ChartCodeSource : public VoSetteiCodeSource {
  public:
   explicit ChartCodeSource(ChartApliElement* app) : app_(app), home_(nullptr) {}
+  // Ends a fetch still running within a bound (EndFetch).
+  ~ChartCodeSource() override;
   // The workspace whose chart load may be reading a code of the lists.
   void SetHomePanel(HomePanel* home) { home_ = home; }
   const char* GetCodeListPath() override;
@@ -63,12 +65,24 @@ class ChartCodeSource : public VoSetteiCodeSource {
   // no code. A chart load still running is stopped first, since it reads the current code of
   // the working list; no code is current after, and the charts wait for the load the caller
   // starts (command 155 loads the first code). A file that yields no code is refused with a
-  // message box and changes nothing: 0.
+  // message box and changes nothing: 0. While a document thread runs nothing is read: the box
+  // and the status bar say to wait, -1.
   int ReloadCodeList(const char* path) override;
+  // "/others/yahoocode.csv" fetched into the others folder on a thread of its own, over the
+  // data-server session and under its lock, which the thread waits for (the renewal may hold
+  // it) while no stop is asked; notify gets kVoSetteiCodeFetched.
+  int FetchServerCodeList(HWND notify) override;
+  // Stops a fetch still running (between the lock's polls and the session's exchanges) and
+  // joins it within ms. false when it outlived the bound: it is left to the process end with
+  // the application object and the data-server session, which the caller must not free.
+  bool EndFetch(DWORD ms);
 
  private:
-  ChartApliElement* app_;  // not owned
-  HomePanel* home_;        // not owned
+  ChartApliElement* app_;         // not owned
+  HomePanel* home_;               // not owned
+  HANDLE fetchThread_ = nullptr;  // owned; joined by the next fetch once it has posted, or EndFetch
+  // Shared with the running fetch, which may outlive this object past EndFetch's bound.
+  std::shared_ptr<std::atomic<int>> fetchStop_;
 };
 
 class MainPanel : public VoPanelX {
@@ -151,6 +165,7 @@ class MainPanel : public VoPanelX {
   HANDLE GetJobThread() { return JobSlotBusy(jobThread) ? jobThread : nullptr; }
 
   HomePanel* GetHomePanel() { return homePanel; }
+  ChartCodeSource* GetCodeSource() { return &codeSource; }
   ChartApliElement* GetApliElement() { return apli; }
   void SetTabControl(VoTabControlX* tabs) { tabControl = tabs; }
   void SetStatusBar(VoOperateStatusBar* bar) { statusBar = bar; }

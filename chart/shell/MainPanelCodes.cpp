@@ -1,15 +1,20 @@
 // The main panel's moves through the code list (first, previous, next, last, with the
 // favourites-only filter), the chart reload, and the code-list page's view of the program's
-// lists.
+// lists, with the fetch of the server's list that the page asks for when automatic update is
+// switched on.
 #include "base/VoCompat.h"
 #include "shell/MainPanel.h"
 #include "shell/MainPanelInternal.h"
 
+#include <memory>
+#include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "VoSetteiPageParts.h"
 #include "base/VoModalOwner.h"
+#include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
 #include "window/VoPanelControlElement.h"
 #include "graph/ChartDocument.h"
@@ -17,6 +22,72 @@
 #include "shell/ChartStartLists.h"
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
+#include "workspace/DataServer.h"
+
+namespace {
+
+const char kServerCodeListName[] = "yahoocode.csv";
+// How often the fetch looks at its stop while the renewal holds the data-server session.
+const DWORD kSessionPollMs = 50;
+// A fetch the code source's end meets: its stop is seen between two exchanges.
+const DWORD kFetchEndMs = 3000;
+
+// What the fetch uses: its own copies and the application object, which the window's end
+// leaves to the process end when the fetch outlives its bound.
+struct CodeListFetch {
+  ChartApliElement* apli;
+  HWND notify;
+  std::shared_ptr<std::atomic<int>> stop;
+};
+
+// Fetches over the session kept since the start (made again when the server dropped it),
+// then posts; no status bar and no box: the page says what came of it.
+DWORD WINAPI CodeListFetchThread(LPVOID param) {
+  std::unique_ptr<CodeListFetch> fetch(static_cast<CodeListFetch*>(param));
+  ChartApliElement* apli = fetch->apli;
+  const std::atomic<int>& stop = *fetch->stop;
+  int arrived = 0;
+  {
+    auto& session = apli->GetDataServerLock();
+    while (!session.try_lock()) {
+      if (stop.load() != 0) return 0;
+      Sleep(kSessionPollMs);
+    }
+    std::lock_guard<std::remove_reference_t<decltype(session)>> guard(session, std::adopt_lock);
+    in_addr* server = apli->GetDataServer()->GetAddress();
+    if (stop.load() == 0 && DataServerKeepAlive(apli, "/others", server, nullptr) == 1 && stop.load() == 0) {
+      arrived = FtpDownloadFile(apli, "/others", kServerCodeListName, apli->GetOthersFolder(), nullptr, server);
+    }
+  }
+  // A stop is the program's end: nobody waits for the notice.
+  if (stop.load() == 0) PostMessageA(fetch->notify, WM_COMMAND, kVoSetteiCodeFetched, arrived == 1 ? 1 : 0);
+  return 0;
+}
+
+}  // namespace
+
+ChartCodeSource::~ChartCodeSource() { EndFetch(kFetchEndMs); }
+
+int ChartCodeSource::FetchServerCodeList(HWND notify) {
+  // Without an account there is no server to ask, at start or here.
+  if (app_->GetDataServer()->GetUser()[0] == '\0') return 0;
+  if (fetchThread_ != nullptr && WaitForSingleObject(fetchThread_, 0) == WAIT_TIMEOUT) return 1;
+  // The fetch before has posted its notice and returned.
+  VoJoinThread(&fetchThread_);
+  fetchStop_ = std::make_shared<std::atomic<int>>(0);
+  CodeListFetch* fetch = new CodeListFetch{app_, notify, fetchStop_};
+  fetchThread_ = CreateThread(nullptr, 0, CodeListFetchThread, fetch, 0, nullptr);
+  if (fetchThread_ == nullptr) {
+    delete fetch;
+    return 0;
+  }
+  return 1;
+}
+
+bool ChartCodeSource::EndFetch(DWORD ms) {
+  if (fetchStop_) fetchStop_->store(1);
+  return VoEndThread(&fetchThread_, ms);
+}
 
 const char* ChartCodeSource::GetCodeListPath() { return app_->GetCodeListCsvPath(); }
 const char* ChartCodeSource::GetDefaultCodeListPath() { return app_->GetDefaultCodeListCsvPath(); }
@@ -31,8 +102,10 @@ int ChartCodeSource::ReloadCodeList(const char* path) {
   // A document thread marks and reads the working list's codes: the list is not replaced under
   // it, and the window does not wait for it (an open may read for long).
   if (home_ && home_->GetDocument()->IsThreadRunning()) {
+    // The status bar says the true reason too, not that the list could not be read.
+    ShowSetteiStatus(app_, kDocumentBusyText);
     MessageBoxA(VoModalOwner(app_->GetApliHWND()), kDocumentBusyText, "失敗", MB_OK | MB_ICONWARNING);
-    return 0;
+    return -1;
   }
   SetteiLoadingPopup loading(app_);
   CodeList* master = app_->GetMasterCodeList();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
@@ -171,6 +172,7 @@ void CollectorApliElement::FreeTlsContext() {
 }
 
 void CollectorApliElement::CloseDataServer() {
+  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
   if (dataServerTls) VoSSLFreeConnection(dataServerTls);
   dataServerTls = nullptr;
   if (dataServerSocket != INVALID_SOCKET) VoCloseSocket(dataServerSocket);
@@ -194,6 +196,7 @@ bool LoginDataServer(SSL* tls, const char* user, const char* password) {
 }  // namespace
 
 int CollectorApliElement::OpenDataServer() {
+  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
   CloseDataServer();
   if (!tlsContext || dataServerUser[0] == '\0') return 0;
   if (!VoCreateSocket(&dataServerSocket)) return 0;
@@ -245,11 +248,13 @@ bool CollectorApliElement::TakeCertificateRefusal() {
 }
 
 void CollectorApliElement::ConnectDataServer() {
+  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
   if (OpenDataServer() == 1) MirrorReferenceFiles(codeAutoFlag == 1);
 }
 
 int CollectorApliElement::KeepDataServer() {
   if (StopAsked()) return 0;
+  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
   if (dataServerState == 1) {
     char reply[1024];
     if (VoSSLServSend(dataServerTls, const_cast<char*>("NOOP\r\n"), reply, sizeof(reply), const_cast<char*>("200")) ==
@@ -262,6 +267,7 @@ int CollectorApliElement::KeepDataServer() {
 }
 
 void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
+  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
   if (dataServerState != 1 || StopAsked()) return;
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
   // A stop ends it between two reads, so the stop does not wait for the files under way.
@@ -273,21 +279,27 @@ void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
   // The listed sizes: a stream that ends short of its file's size is no whole file.
   FtpFileList others;
   SSL_PrepareFtpFileList(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others);
-  auto listedSize = [&others](const char* name) {
-    FtpFileElement* entry = others.SearchFileElm(const_cast<char*>(name));
-    return entry != nullptr ? (long long)_strtoui64(entry->GetSize(), nullptr, 10) : -1LL;
-  };
   if (StopAsked()) return;
-  ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
-                                    const_cast<char*>("bunkatsudata.csv"), listedSize("bunkatsudata.csv"), othersFolder,
-                                    nullptr, nullptr, &cancelFlag);
-  LogReferenceFetch("/others/bunkatsudata.csv", ok);
-  if (withCodeList && !StopAsked()) {
-    ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
-                                      const_cast<char*>("yahoocode.csv"), listedSize("yahoocode.csv"), othersFolder,
-                                      nullptr, nullptr, &cancelFlag);
-    LogReferenceFetch("/others/yahoocode.csv", ok);
-  }
+  FetchOthersFile(&others, "bunkatsudata.csv");
+  if (withCodeList && !StopAsked()) FetchOthersFile(&others, "yahoocode.csv");
+}
+
+int CollectorApliElement::FetchSymbolTable() {
+  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
+  if (KeepDataServer() != 1 || StopAsked()) return 0;
+  FtpFileList others;
+  SSL_PrepareFtpFileList(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others);
+  if (StopAsked()) return 0;
+  return FetchOthersFile(&others, "yahoocode.csv");
+}
+
+int CollectorApliElement::FetchOthersFile(FtpFileList* others, const char* name) {
+  FtpFileElement* entry = others->SearchFileElm(const_cast<char*>(name));
+  long long size = entry != nullptr ? (long long)_strtoui64(entry->GetSize(), nullptr, 10) : -1LL;
+  int ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
+                                        const_cast<char*>(name), size, othersFolder, nullptr, nullptr, &cancelFlag);
+  LogReferenceFetch((std::string("/others/") + name).c_str(), ok);
+  return ok == 1 ? 1 : 0;
 }
 
 void CollectorApliElement::LogReferenceFetch(const char* remote, int ok) {

@@ -18,6 +18,8 @@
 #include "window/VoPanelControlWrapList.h"
 #include "engine/CodeList.h"
 
+class FtpFileList;
+
 // The pipe request being served: read and written only under the pipe lock; all zero when no
 // request is in progress.
 struct PipeRequestState {
@@ -70,6 +72,12 @@ class CollectorApliElement : public VoApliElement {
   // "/others" into the others folder. The log gets each fetch's outcome; a file that fails to
   // arrive leaves its old copy in place. Fetches nothing while not logged in.
   void MirrorReferenceFiles(bool withCodeList);
+  // The code-list page's fetch of the symbol list alone, on a thread of its own: the control
+  // connection made sure of (KeepDataServer), then "yahoocode.csv" of "/others" into the others
+  // folder, logged as the start's fetch is. 1 when it arrived whole (or the copy here is the
+  // server's); 0 when the server could not be reached, the stop was asked or the transfer
+  // failed, the old copy then kept.
+  int FetchSymbolTable();
   // The control connection made sure of for a new round of fetches: one the server has dropped
   // meanwhile (its idle limit, a restart) is made again. 1 when logged in afterwards; 0 when
   // no account is configured, no TLS context exists or the server cannot be reached.
@@ -175,6 +183,9 @@ class CollectorApliElement : public VoApliElement {
   std::string refusedDay;   // under refusalLock: the last day a login refused the certificate
   std::string refusalSaid;  // under refusalLock: the day the main window said it
 
+  // One file of "/others" by the listing's size into the others folder, logged; 1 when it came.
+  int FetchOthersFile(FtpFileList* others, const char* name);
+
   char dataFolder[260];
   char kabukadbFolder[260];
   char busyMarkerPath[260];
@@ -204,6 +215,10 @@ class CollectorApliElement : public VoApliElement {
   int pipeLockFlag;
   PipeRequestState pipeRequestState;
   char lastAutoRunDate[16];  // the day the scheduler last started the update ("" never)
+  // One conversation at a time on the control connection: the update run's renewal and the
+  // code-list page's fetch each hold it for their exchanges (recursive: the public steps call
+  // one another).
+  std::recursive_mutex dataServerLock;
 };
 
 // The date of today minus 365 days ("%04d-%02d-%02d"), for a today given as such a text.

@@ -35,13 +35,21 @@ class FakeCodeSource : public VoSetteiCodeSource {
     readPath = p;
     return refuse ? 0 : 1;
   }
+  int FetchServerCodeList(HWND n) override {
+    ++fetches;
+    notify = n;
+    return server;
+  }
 
   std::string path;
   std::string defaultPath;
   int codeAuto = 0;
   int reloads = 0;
   std::string readPath;  // the path the last reload was asked to read
-  int refuse = 0;  // 1: the list yields no code and the program keeps its own
+  int refuse = 0;        // 1: the list yields no code and the program keeps its own
+  int server = 0;        // 1: the program has a data server to fetch the symbol list from
+  int fetches = 0;
+  HWND notify = nullptr;  // the window the fetch's notice goes to
 };
 
 // Writes the Shift-JIS text as the UTF-8 file the code lists are.
@@ -176,6 +184,89 @@ TEST(SetteiCodePanel, AListTheProgramRefusesIsNotAnnouncedNorItsPathStored) {
   EXPECT_EQ(rig.source.path, before) << "the program took the refused path";
   EXPECT_EQ(rig.source.codeAuto, 0);
   EXPECT_EQ(rig.page->IsUpdate(), 1) << "the edit was dropped";
+}
+
+// Automatic update switched on where a data server is configured: the save stores the flag and
+// the person's own path at once, reads nothing (there may be no list yet), and the page says
+// the list in use stays. The program's notice then decides: a list that arrived is read and
+// announced; a server that could not be reached is said so, the flag kept for the next start;
+// a notice after the person switched it off again changes nothing.
+struct FetchCase {
+  const char* id;
+  int arrived;       // the notice's lParam
+  bool switchedOff;  // unticked and saved again before the notice
+  int reloads;       // lists read by the end
+  const char* status;
+};
+const FetchCase kFetchCases[] = {
+    {"arrived_is_read_and_announced", 1, false, 1, "データサーバーから銘柄の一覧を取得しました。"},
+    {"server_missed_keeps_the_list_and_the_flag", 0, false, 0, "データサーバーから銘柄の一覧を取得できませんでした。"},
+    {"switched_off_meanwhile_keeps_the_own_list", 1, true, 1, "データーを保存しました。"},
+};
+
+TEST(SetteiCodePanel, SwitchingAutoOnStoresTheFlagAndTakesTheServersListOnlyWhenItArrives) {
+  for (const FetchCase& c : kFetchCases) {
+    SCOPED_TRACE(c.id);
+    CodePageRig rig;
+    rig.source.server = 1;
+    rig.Open();
+    RecordingWindow listenerWindow(60, 60, 100, 100);
+    settings_rig::ListenerControl listener(listenerWindow.hwnd());
+    rig.page->SetListener(&listener);
+    const std::string own = rig.source.path;
+    HWND area = rig.page->GetCanpusPanelArea()->GetHWND();
+    rig.page->GetAutoCheck()->OnLButtonDown(area, 0, 0);
+    rig.page->Update();
+    EXPECT_EQ(rig.source.fetches, 1);
+    EXPECT_EQ(rig.source.notify, rig.page->GetHWND());
+    EXPECT_EQ(rig.source.reloads, 0) << "a list was read before it arrived";
+    EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codeauto_ch"), "1");
+    EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codelistcsvpath"), rig.source.defaultPath);
+    EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "usercodelistcsvpath"), own);
+    EXPECT_EQ(rig.source.codeAuto, 1);
+    EXPECT_EQ(rig.files.status.Text(), "データサーバーから銘柄の一覧を取得しています。届くまでは今の一覧を使います。");
+    EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), 0) << "announced before it arrived";
+    if (c.switchedOff) {
+      rig.page->GetAutoCheck()->OnLButtonDown(area, 0, 0);
+      EXPECT_EQ(std::string(rig.page->GetPathLb()->GetCaption()), own) << "unticking shows the own path";
+      rig.page->Update();
+    }
+    SendMessageA(rig.page->GetHWND(), WM_COMMAND, kVoSetteiCodeFetched, c.arrived);
+    EXPECT_EQ(rig.source.reloads, c.reloads);
+    if (c.reloads > 0) EXPECT_EQ(rig.source.readPath, c.switchedOff ? own : rig.source.defaultPath);
+    EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), c.reloads);
+    EXPECT_EQ(rig.files.status.Text().rfind(c.status, 0), 0u) << rig.files.status.Text();
+    EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codeauto_ch"), c.switchedOff ? "0" : "1");
+    EXPECT_EQ(rig.source.path, c.switchedOff ? own : rig.source.defaultPath);
+  }
+}
+
+// The own path kept while the server's list is in use comes back when the box is unticked,
+// also on a page opened afresh (the next start), from the settings row.
+TEST(SetteiCodePanel, UntickingBringsBackTheOwnPathKeptInTheSettings) {
+  CodePageRig rig;
+  rig.source.server = 1;
+  rig.Open();
+  const std::string own = rig.source.path;
+  HWND area = rig.page->GetCanpusPanelArea()->GetHWND();
+  rig.page->GetAutoCheck()->OnLButtonDown(area, 0, 0);
+  rig.page->Update();
+  ASSERT_EQ(rig.source.codeAuto, 1);
+
+  VoSetteiCodePanel* again =
+      new VoSetteiCodePanel(VoTextArg("銘柄コード"), 0, 0, 880, 680, &rig.files.apli, &rig.source);
+  again->Show(rig.owner.hwnd(), 6);
+  again->InitPanel();
+  EXPECT_EQ(std::string(again->GetPathLb()->GetCaption()), rig.source.defaultPath);
+  again->GetAutoCheck()->OnLButtonDown(again->GetCanpusPanelArea()->GetHWND(), 0, 0);
+  EXPECT_EQ(again->GetAutoCheck()->isSelect(), 0);
+  EXPECT_EQ(std::string(again->GetPathLb()->GetCaption()), own);
+  again->Update();
+  EXPECT_EQ(rig.source.readPath, own);
+  EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codelistcsvpath"), own);
+  EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codeauto_ch"), "0");
+  DestroyWindow(again->GetHWND());
+  delete again;
 }
 
 // A list a spreadsheet saved in Shift-JIS shows its names, as the programs read them.

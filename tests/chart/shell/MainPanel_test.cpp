@@ -692,8 +692,8 @@ TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
 
 // The code-list page saved while a document thread works on the codes (a save held at its end
 // here, as a slow open or save holds it): the list is not replaced under the thread, the window
-// does not wait for it, and a word says to wait. Saved again once the thread has ended, the list
-// is taken with its favourites.
+// does not wait for it, and a word says to wait, in the box and on the status bar. Saved again once the thread has
+// ended, the list is taken with its favourites.
 TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAndTakenAfter) {
   PanelRig rig;
   ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
@@ -729,6 +729,8 @@ TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAnd
   EXPECT_EQ(listed, 3) << "the list was replaced under the document thread";
   ASSERT_EQ(answerer.count(), 1);
   EXPECT_EQ(answerer.last()->text, "ファイルの読み書きが終わるまでお待ちください");
+  // The status bar gives the same reason, not that the list could not be read.
+  EXPECT_EQ(rig.status.Text(), "ファイルの読み書きが終わるまでお待ちください");
 
   ASSERT_TRUE(PumpUntil([&] { return doc->IsThreadRunning() == 0; }, 5000));
   PumpMessages(100);

@@ -1,0 +1,283 @@
+// Automatic update of the code list switched on under the real pointer, in both running
+// programs, by a person who once chose a list of their own: automatic update was off, so the
+// server's "others\yahoocode.csv" was never fetched. Ticking 自動更新する on the page 銘柄コード and
+// clicking 保存 stores the flag and fetches the server's list (the "ftp" fixture's data server)
+// without reading anything first; the list in use stays until the fetched one has been read,
+// and the status bar says so. The chart then charts the server's first code; the collector's
+// symbol table holds the server's codes. A server that cannot be reached is said so, the flag
+// stays for the next start, which fetches. Unticking brings back the person's own list.
+#include "base/VoCompat.h"
+#include "ChartPixels.h"
+#include "ChartProgramRig.h"
+#include "CollectorProgram.h"
+#include "FixtureState.h"
+#include "ProgramSettings.h"
+#include "ScreenShot.h"
+
+#include <string>
+#include <vector>
+
+namespace CodeListAutoFtpInput_test {
+
+namespace ct = collector_test;
+namespace cr = chart_rig;
+using program_rig::At;
+using program_rig::Centre;
+using program_rig::FirstVisible;
+using program_rig::PersonClick;
+using program_rig::ShownTab;
+
+namespace {
+
+// The served list (fixture "ftp", "/others/yahoocode.csv"), as its bytes.
+const char kServedList[] =
+    "7203,\xe3\x83\x88\xe3\x83\xa8\xe3\x82\xbf\xe8\x87\xaa\xe5\x8b\x95\xe8\xbb\x8a,"
+    "\xe8\xbc\xb8\xe9\x80\x81\xe7\x94\xa8\xe6\xa9\x9f\xe5\x99\xa8,\xe6\x9d\xb1\xe8\xa8\xbc\r\n"
+    "1579,\xe6\x97\xa5\xe7\xb5\x8c\xe3\x83\x96\xe3\x83\xab,ETF,\xe6\x9d\xb1\xe8\xa8\xbc,1579.T\r\n";
+const char kFetchedWords[] = "データサーバーから銘柄の一覧を取得しました。";
+const char kMissedWords[] = "データサーバーから銘柄の一覧を取得できませんでした。";
+
+struct ServerCase {
+  const char* id;
+  bool reachable;  // the data server answers; otherwise nothing listens on its port
+};
+const ServerCase kServerCases[] = {
+    {"server_up_fetches_and_unticking_brings_back_the_own_list", true},
+    {"server_down_says_so_and_the_next_start_fetches", false},
+};
+
+// A local port nothing listens on.
+std::string ClosedPort() {
+  SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a = {};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int size = sizeof(a);
+  if (s == INVALID_SOCKET || bind(s, (sockaddr*)&a, sizeof(a)) != 0 || getsockname(s, (sockaddr*)&a, &size) != 0) {
+    if (s != INVALID_SOCKET) closesocket(s);
+    return std::string();
+  }
+  closesocket(s);
+  return std::to_string(ntohs(a.sin_port));
+}
+
+// The configuration lines of the data server at port, with the fixture's CA.
+std::string Account(const FixtureState& state, const std::string& port) {
+  return program_rig::DataAccountLines(state, port) + "ca_file=" + WinePath(state.Get("ca_file")) + "\r\n";
+}
+
+// The program's status bar text: the bar's window text, which its caption sets. (Asked with
+// WM_GETTEXT the framework's window procedure answers 1, and Wine copies back one byte.)
+std::string StatusText(HWND main) {
+  HWND bar = ct::FindChildOfClass(main, "vooperatestatusbar");
+  char text[512] = "";
+  if (bar) GetWindowTextA(bar, text, sizeof(text));
+  return text;
+}
+
+bool StatusSays(HWND main, const char* words) {
+  return PumpUntil([&] { return StatusText(main).find(words) != std::string::npos; }, 30000);
+}
+
+// The value of a settings row, or "<none>".
+std::string Koumoku(const std::string& db, const char* key) {
+  std::vector<std::string> rows =
+      cr::Query(db, (std::string("SELECT value FROM koumokutb WHERE koumoku='") + key + "'").c_str());
+  return rows.empty() ? "<none>" : rows.front();
+}
+
+// The settings tab clicked, then the tree's first row 銘柄コード (the collector's only one, whose
+// page stays blank until it is chosen). The page, once shown.
+HWND OpenCodePage(HWND main, DWORD pid) {
+  HWND tab = ShownTab(main, pid, "設定");
+  if (tab == nullptr) return nullptr;
+  PersonClick(Centre(tab));
+  HWND tree = nullptr;
+  if (!PumpUntil([&] { return (tree = FirstVisible(main, pid, "votreexdataarea")) != nullptr; }, 10000)) {
+    return nullptr;
+  }
+  PumpMessages(300);
+  PersonClick(At(tree, 40, 12));
+  HWND page = nullptr;
+  PumpUntil([&] { return (page = FirstVisible(main, pid, "VoSetteiCodePanel")) != nullptr; }, 10000);
+  PumpMessages(500);
+  return page;
+}
+
+// The page's check box 自動更新する clicked: 150 by 25 under the "参照" button, which stands at
+// the path field's right end (20 pixels in from the page's right edge); the field's top is 50
+// under the section header's, which is 84 from the page's top. The box is at its left.
+void ClickAutoCheck(HWND page) {
+  RECT c;
+  GetClientRect(page, &c);
+  POINT box = {c.right - 20 - 150 + 8, 84 + 50 + 25 + 5 + 25 + 10 + 12};
+  ClientToScreen(page, &box);
+  PersonClick(box);
+  PumpMessages(300);
+}
+
+// 保存: 150 by 30 at the right panel's right edge, 90 pixels above its bottom.
+void PressSave(HWND main, DWORD pid) {
+  HWND right = FirstVisible(main, pid, "vosetteirightpanel");
+  ASSERT_NE(right, nullptr);
+  RECT c;
+  GetClientRect(right, &c);
+  POINT save = {c.right - 75, c.bottom - 75};
+  ClientToScreen(right, &save);
+  PersonClick(save);
+}
+
+// ホーム clicked.
+void BackHome(HWND main, DWORD pid) {
+  HWND home = ShownTab(main, pid, "ホーム");
+  ASSERT_NE(home, nullptr);
+  PersonClick(Centre(home));
+  ASSERT_TRUE(PumpUntil([&] { return FirstVisible(main, pid, "VoSetteiCodePanel") == nullptr; }, 10000));
+}
+
+// The check box clicked and the page saved: the status bar's words, no box of refusal.
+void ClickAutoAndSave(HWND main, DWORD pid, const char* outcome, const char* shot) {
+  HWND page = OpenCodePage(main, pid);
+  ASSERT_NE(page, nullptr) << "the code-list page opens";
+  ClickAutoCheck(page);
+  PressSave(main, pid);
+  EXPECT_TRUE(StatusSays(main, outcome)) << "the status bar says: " << StatusText(main);
+  PumpMessages(500);
+  SaveScreenShotIfAsked(shot);
+  EXPECT_EQ(cr::FindBox(pid, "失敗"), nullptr) << "a box says the list could not be read";
+}
+
+}  // namespace
+
+TEST(CodeListAutoFtpInput, TheChartProgramFetchesTheServersListWhenAutoIsSwitchedOn) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  WSADATA wsa;
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+  cr::ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  cr::ChartLock lock;
+  const std::string served = state.Get("tls_port");
+  for (const ServerCase& c : kServerCases) {
+    SCOPED_TRACE(c.id);
+    RemoveTree(cr::DataRoot());
+    // Prices for the server's first code only: the own list's 1301 charts nothing.
+    cr::WriteCodes({"7203"}, "1301,極洋,水産・農林業,東証\r\n");
+    if (HasFatalFailure()) return;
+    const std::string serverList = cr::DataRoot() + "\\others\\yahoocode.csv";
+    const std::string own = cr::DataRoot() + "\\mine.csv";
+    ASSERT_TRUE(MoveFileA(serverList.c_str(), own.c_str()));
+    const std::string settei = cr::DataRoot() + "\\settei.db";
+    ASSERT_TRUE(program_rig::WriteSetteiRows(settei, {{"codeauto_ch", "0"}, {"codelistcsvpath", own}}));
+    cr::WriteAll(folder.File("quillmarket.cfg"), Account(state, c.reachable ? served : ClosedPort()));
+    cr::ChartProcess p;
+    HWND main = p.StartInFront(folder.path());
+    ASSERT_NE(main, nullptr);
+    const DWORD pid = p.Id();
+    EXPECT_FALSE(cr::Exists(serverList)) << "the start fetched the list with automatic update off";
+    EXPECT_FALSE(chart_pixels::CandlesShown(main)) << "1301 has no prices";
+
+    ClickAutoAndSave(main, pid, c.reachable ? kFetchedWords : kMissedWords,
+                     c.reachable ? "codelist_auto_chart_fetched" : "codelist_auto_chart_missed");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "1");
+    EXPECT_EQ(Koumoku(settei, "usercodelistcsvpath"), own);
+    if (c.reachable) {
+      EXPECT_EQ(cr::ReadAll(serverList), kServedList);
+      BackHome(main, pid);
+      EXPECT_TRUE(PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 20000))
+          << "the server's first code, 7203, is not charted";
+      // Unticked and saved: the own list again, its 1301 charting nothing.
+      ClickAutoAndSave(main, pid, "データーを保存しました。", "codelist_auto_chart_own_again");
+      EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "0");
+      EXPECT_EQ(Koumoku(settei, "codelistcsvpath"), own);
+      BackHome(main, pid);
+      EXPECT_TRUE(PumpUntil([&] { return !chart_pixels::CandlesShown(main); }, 20000))
+          << "the own list's 1301 is not the code shown";
+      EXPECT_TRUE(p.Close(main));
+      continue;
+    }
+    EXPECT_FALSE(cr::Exists(serverList));
+    EXPECT_TRUE(p.Close(main));
+    // The next start, the server back, fetches the list and charts its first code.
+    cr::WriteAll(folder.File("quillmarket.cfg"), Account(state, served));
+    cr::ChartProcess again;
+    main = again.StartInFront(folder.path());
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(cr::ReadAll(serverList), kServedList);
+    EXPECT_TRUE(PumpUntil([&] { return chart_pixels::CandlesShown(main); }, 20000)) << "7203 is not charted";
+    EXPECT_TRUE(again.Close(main));
+  }
+  DeleteFileA(folder.File("quillmarket.cfg").c_str());
+  RemoveTree(cr::DataRoot());
+  WSACleanup();
+}
+
+TEST(CodeListAutoFtpInput, TheCollectorFetchesTheServersListWhenAutoIsSwitchedOn) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  WSADATA wsa;
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+  ct::CollectorLock lock;
+  cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
+  ASSERT_TRUE(program.ok());
+  const std::string served = state.Get("tls_port");
+  const char kSymbols[] = "SELECT group_concat(code, ' ') FROM (SELECT code FROM stockinfo ORDER BY code)";
+  for (const ServerCase& c : kServerCases) {
+    SCOPED_TRACE(c.id);
+    cr::FolderAside aside(ct::CollectorFolder());
+    const std::string own = ct::CollectorFolder() + "\\mine.csv";
+    ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "0"}, {"codelistcsvpath", own}}));
+    ct::WriteFileText(own, "1301,name1301,sector,market\r\n");
+    const std::string serverList = ct::CollectorFolder() + "\\others\\yahoocode.csv";
+    const std::string settei = ct::CollectorFolder() + "\\settei.db";
+    cr::WriteAll(program.File("dunmorrow.cfg"), Account(state, c.reachable ? served : ClosedPort()));
+    ct::CollectorProcess collector;
+    ASSERT_TRUE(collector.Start(program.path()));
+    HWND main = ct::WaitReady(&collector);
+    ASSERT_NE(main, nullptr);
+    PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+    SetForegroundWindow(main);
+    PumpMessages(500);
+    const DWORD pid = collector.Id();
+    EXPECT_FALSE(ct::FileThere(serverList)) << "the start fetched the list with automatic update off";
+    EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1301");
+
+    ClickAutoAndSave(main, pid, c.reachable ? kFetchedWords : kMissedWords,
+                     c.reachable ? "codelist_auto_collector_fetched" : "codelist_auto_collector_missed");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "1");
+    EXPECT_EQ(Koumoku(settei, "usercodelistcsvpath"), own);
+    if (c.reachable) {
+      EXPECT_EQ(ct::ReadFileText(serverList), kServedList);
+      EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1579 7203") << "the symbol table is not the server's";
+      BackHome(main, pid);
+      ClickAutoAndSave(main, pid, "データーを保存しました。", "codelist_auto_collector_own_again");
+      EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "0");
+      EXPECT_EQ(Koumoku(settei, "codelistcsvpath"), own);
+      EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1301");
+    } else {
+      EXPECT_FALSE(ct::FileThere(serverList));
+      EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1301") << "the list in use was dropped";
+    }
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(collector.WaitEnd(40000));
+    EXPECT_EQ(collector.ExitCode(), 0u);
+    if (c.reachable) continue;
+    // The next start, the server back, fetches the list and takes it.
+    cr::WriteAll(program.File("dunmorrow.cfg"), Account(state, served));
+    ct::CollectorProcess again;
+    ASSERT_TRUE(again.Start(program.path()));
+    main = ct::WaitReady(&again);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(ct::ReadFileText(serverList), kServedList);
+    EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1579 7203");
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(again.WaitEnd(40000));
+  }
+  DeleteFileA(program.File("dunmorrow.cfg").c_str());
+  WSACleanup();
+}
+
+}  // namespace CodeListAutoFtpInput_test
