@@ -1,4 +1,5 @@
 #include "XClose.h"
+#include "UnixCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,7 @@ bool VoXAskToClose(HWND hwnd) {
            "/bin/sh -c \"python3 \\\"$VO_FIXTURES_DIR/../support/xclose.py\\\" 0x%x; echo $? > /tmp/%s.part; "
            "mv /tmp/%s.part /tmp/%s\"",
            window, name, name, name);
-  STARTUPINFOA start = {};
-  start.cb = sizeof(start);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) return false;
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
+  if (!VoStartUnixCommand(command)) return false;
   const std::string path = std::string("Z:\\tmp\\") + name;
   for (int waited = 0; waited < 10000; waited += 20) {
     if (FILE* f = fopen(path.c_str(), "rb")) {

@@ -1,4 +1,5 @@
 #include "XScreen.h"
+#include "UnixCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,15 +89,8 @@ XPicture VoXPicture(uint32_t window, const char* name) {
   std::string command = std::string("/bin/sh -c \"python3 \\\"$VO_XGRAB\\\" ") + target + " /tmp/" + file +
                         ".part; mv /tmp/" + file + ".part /tmp/" + file + ".xwd" + keep + "; : > /tmp/" + file +
                         ".done\"";
-  STARTUPINFOA start = {};
-  start.cb = sizeof(start);
-  PROCESS_INFORMATION process = {};
   XPicture picture;
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) {
-    return picture;
-  }
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
+  if (!VoStartUnixCommand(command)) return picture;
   const std::string base = std::string("Z:\\tmp\\") + file;
   for (int waited = 0; waited < 20000; waited += 20) {
     if (GetFileAttributesA((base + ".done").c_str()) != INVALID_FILE_ATTRIBUTES) break;

@@ -1,4 +1,5 @@
 #include "XStacking.h"
+#include "UnixCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,12 +17,7 @@ std::string RunXwininfo() {
   char command[400];
   snprintf(command, sizeof(command),
            "/bin/sh -c \"xwininfo -root -children > /tmp/%s.part 2>&1; mv /tmp/%s.part /tmp/%s\"", name, name, name);
-  STARTUPINFOA start = {};
-  start.cb = sizeof(start);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process)) return {};
-  if (process.hProcess) CloseHandle(process.hProcess);
-  if (process.hThread) CloseHandle(process.hThread);
+  if (!VoStartUnixCommand(command)) return {};
   std::string path = std::string("Z:\\tmp\\") + name;
   for (int waited = 0; waited < 5000; waited += 10) {
     if (FILE* f = fopen(path.c_str(), "rb")) {
