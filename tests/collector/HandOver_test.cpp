@@ -16,6 +16,14 @@ DWORD RenameError(const std::string& from, const std::string& to) {
   return MoveFileA(from.c_str(), to.c_str()) ? 0 : GetLastError();
 }
 
+// Runs SQL on the database file at a Shift-JIS path, as the chart program would.
+void ExecOn(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8(path.c_str()).c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  sqlite3_close(db);
+}
+
 class HandOverTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -197,12 +205,7 @@ TEST_F(HandOverTest, AVersionAKeptBackupHoldsIsStillRenewedAfterThatBackupIsRest
   }
   const std::string chart = data + "\\kabukadb\\kabuka.db";
   ASSERT_TRUE(CopyFileA(chartPath.c_str(), chart.c_str(), FALSE));
-  auto chartExec = [&](const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    sqlite3_close(db);
-  };
+  auto chartExec = [&](const char* sql) { ExecOn(chart, sql); };
   // The day as taken during the session, handed over, and kept in a backup; a day the chart got
   // by its own download is in the backup too.
   collector.Exec(
@@ -402,12 +405,7 @@ TEST_F(HandOverTest, ABackupBeingMadeLetsTheRunForgetNothingAndStillHandOver) {
     }
     const std::string chart = data + "\\kabukadb\\kabuka.db";
     ASSERT_TRUE(CopyFileA(chartPath.c_str(), chart.c_str(), FALSE));
-    auto chartExec = [&](const char* sql) {
-      sqlite3* db = nullptr;
-      ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
-      EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-      sqlite3_close(db);
-    };
+    auto chartExec = [&](const char* sql) { ExecOn(chart, sql); };
     // The day as taken during the session and handed over; the backup's copy; the
     // registration's final values; the collector's own fetch of them, which replaced both days.
     chartExec("INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);");

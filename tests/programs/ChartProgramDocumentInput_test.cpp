@@ -122,6 +122,25 @@ POINT RecentButton(HWND main, DWORD pid) {
   return ClientPoint(bar, c.right - 140 + 79 + 5, 6 + 12);
 }
 
+// Drops the recent documents down with the pointer and clicks the first one; false when the
+// list did not drop down.
+bool ClickFirstRecent(HWND main, DWORD pid) {
+  PersonClick(RecentButton(main, pid));
+  HWND list = nullptr;
+  if (!PumpUntil(
+          [&] {
+            RECT r;
+            return (list = program_rig::ShownAnywhere(pid, "vocombopopup")) != nullptr && GetWindowRect(list, &r) &&
+                   r.bottom - r.top > 0;
+          },
+          10000)) {
+    return false;
+  }
+  PumpMessages(300);
+  PersonClick(At(list, 40, 10));
+  return true;
+}
+
 // The tool bar's save button: right of the recent drop-down's arrow, 23 wide.
 POINT SaveButton(HWND main, DWORD pid) {
   HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
@@ -249,18 +268,7 @@ TEST_F(ChartProgramDocumentInput, OpeningAndClosingAskBeforeAnUnsavedLineGoes) {
   EXPECT_TRUE(LineShown(ShownChart(main), clean, drawn)) << "the line stays after No";
 
   // The recent document: the same question, and No opens nothing and takes the shadow away.
-  PersonClick(RecentButton(main, pid));
-  HWND list = nullptr;
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        RECT r;
-        return (list = program_rig::ShownAnywhere(pid, "vocombopopup")) != nullptr && GetWindowRect(list, &r) &&
-               r.bottom - r.top > 0;
-      },
-      10000))
-      << "the recent documents drop down";
-  PumpMessages(300);
-  PersonClick(At(list, 40, 10));
+  ASSERT_TRUE(ClickFirstRecent(main, pid)) << "the recent documents drop down";
   box = WaitQuestion(pid, 10000);
   ASSERT_NE(box, nullptr) << "a recent document asks first";
   EXPECT_NE(program_rig::BoxText(box).find("別のファイルを開いて"), std::string::npos) << program_rig::BoxText(box);
@@ -404,18 +412,7 @@ TEST_F(ChartProgramDocumentInput, ACloseDuringASaveWaitsForItWithTheWindowAnswer
   DeleteFileA(path.c_str());
   ASSERT_TRUE(Exec(path, LargeDocumentSql().c_str()));
 
-  PersonClick(RecentButton(main, pid));
-  HWND list = nullptr;
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        RECT r;
-        return (list = program_rig::ShownAnywhere(pid, "vocombopopup")) != nullptr && GetWindowRect(list, &r) &&
-               r.bottom - r.top > 0;
-      },
-      10000))
-      << "the recent documents drop down";
-  PumpMessages(300);
-  PersonClick(At(list, 40, 10));
+  ASSERT_TRUE(ClickFirstRecent(main, pid)) << "the recent documents drop down";
   EXPECT_TRUE(PumpUntil([&] { return program_rig::ShownAnywhere(pid, "shadowpanel") != nullptr; }, 5000))
       << "the opening starts";
   ASSERT_TRUE(PumpUntil([&] { return program_rig::ShownAnywhere(pid, "shadowpanel") == nullptr; }, 60000))

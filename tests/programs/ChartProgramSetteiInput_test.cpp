@@ -155,13 +155,8 @@ void PressSaveOnTheCodeListPage(HWND main, DWORD pid) {
   ASSERT_TRUE(PumpUntil([&] { return FirstVisible(main, pid, "VoSetteiCodePanel") != nullptr; }, 10000))
       << "the code-list page opens";
   PumpMessages(500);
-  // 保存: 150 by 30 at the right panel's right edge, 90 pixels above its bottom.
-  HWND right = FirstVisible(main, pid, "vosetteirightpanel");
-  ASSERT_NE(right, nullptr);
-  RECT c;
-  GetClientRect(right, &c);
-  POINT save = {c.right - 75, c.bottom - 75};
-  ClientToScreen(right, &save);
+  const POINT save = program_rig::SetteiSaveButton(main, pid);
+  ASSERT_NE(save.x, -1) << "the settings page is shown";
   PersonClick(save);
   PumpMessages(1500);
   SaveScreenShotIfAsked("program_codelist_saved");

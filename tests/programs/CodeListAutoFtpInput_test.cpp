@@ -116,14 +116,10 @@ void ClickAutoCheck(HWND page) {
   PumpMessages(300);
 }
 
-// 保存: 150 by 30 at the right panel's right edge, 90 pixels above its bottom.
+// 保存 clicked.
 void PressSave(HWND main, DWORD pid) {
-  HWND right = FirstVisible(main, pid, "vosetteirightpanel");
-  ASSERT_NE(right, nullptr);
-  RECT c;
-  GetClientRect(right, &c);
-  POINT save = {c.right - 75, c.bottom - 75};
-  ClientToScreen(right, &save);
+  const POINT save = program_rig::SetteiSaveButton(main, pid);
+  ASSERT_NE(save.x, -1) << "a settings page is shown";
   PersonClick(save);
 }
 

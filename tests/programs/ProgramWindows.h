@@ -370,6 +370,18 @@ inline HWND ShownTab(HWND main, DWORD pid, const char* caption) {
   return nullptr;
 }
 
+// The settings window's 保存, for a person's click: 150 by 30 at the right panel's right edge,
+// 90 pixels above its bottom; {-1, -1} while no settings page is shown.
+inline POINT SetteiSaveButton(HWND main, DWORD pid) {
+  HWND right = FirstVisible(main, pid, "vosetteirightpanel");
+  if (right == nullptr) return {-1, -1};
+  RECT c;
+  GetClientRect(right, &c);
+  POINT save = {c.right - 75, c.bottom - 75};
+  ClientToScreen(right, &save);
+  return save;
+}
+
 // Screen point at an offset from a window's top-left corner.
 inline POINT At(HWND hwnd, int x, int y) {
   RECT r;
