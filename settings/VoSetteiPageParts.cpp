@@ -204,6 +204,11 @@ void ShowSetteiStatus(VoApliElement* apli, const char* text) {
   // A page's result is the status bar's caption, shown at once.
   VoStatusBar* bar = apli->GetVoStatusBar();
   bar->SetCaption(VoTextArg(text));
+  // The comment at the bar's left is a word an earlier road left (the start's missed server,
+  // a document's): the page's word is the latest, and the two drawn at once run into each
+  // other. A job under way keeps its comment.
+  VoOperateStatusBar* operate = dynamic_cast<VoOperateStatusBar*>(bar);
+  if (operate != nullptr && !operate->IsWaitThread()) operate->SetProgComment(VoTextArg(""));
   if (bar->GetHWND()) {
     InvalidateRect(bar->GetHWND(), nullptr, TRUE);
     UpdateWindow(bar->GetHWND());

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "VoSetteiFolderPages.h"
 #include "VoSetteiKaisyaPages.h"
+#include "VoSetteiPageParts.h"
 #include "VoSetteiUserPages.h"
 #include "text/VoFolder.h"
 #include "DialogAnswerer.h"
@@ -174,6 +175,19 @@ std::vector<std::string> Offered(VoPanelComboBoxElement* combo) {
 // The user drop-down offers no sample rows, which a person could pick and store as the user's
 // name: nothing at first, on both user pages, and the stored name alone once one is stored; a
 // save that failed stores nothing and offers nothing new.
+// A page's word on the programs' status bar replaces the comment an earlier road left at the
+// bar's left (the start's missed data server): drawn together, the two ran into each other.
+TEST(SetteiPageStatus, APagesWordReplacesTheCommentAnEarlierRoadLeft) {
+  VoApliElement apli;
+  VoOperateStatusBar bar(VoTextArg(""), 0, 0, 600, 24);
+  apli.SetVoStatusBar(&bar);
+  bar.SetProgComment(VoTextArg("データサーバーに接続できませんでした。"));
+  ShowSetteiStatus(&apli, "データーを保存しました。");
+  EXPECT_EQ(std::string(bar.GetCaption()), "データーを保存しました。");
+  EXPECT_EQ(std::string(bar.GetProgComment()), "") << "the earlier comment still stands beside the page's word";
+  apli.SetVoStatusBar(nullptr);
+}
+
 TEST(SetteiUserPage, TheUserDropDownOffersTheStoredNameOnly) {
   SettingsFiles files;
   VoSetteiUserJyouhou2 second(VoTextArg("page"), 0, 0, 600, 400, &files.apli);
