@@ -648,10 +648,13 @@ TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotT
 
     const DWORD start = GetTickCount();
     if (c.road == kClose) {
+      const int missed = LogLinesWith("に接続できませんでした");
       EXPECT_TRUE(p.Close(main, 60000));
       const DWORD closeMs = GetTickCount() - start;
       std::printf("close while the renewal waits on the server: %lu ms\n", (unsigned long)closeMs);
       EXPECT_LT(closeMs, kCloseBoundMs) << "the close waited for the renewal's server";
+      // The close cut the wait: the server did not answer "no", and nothing says it did.
+      EXPECT_EQ(LogLinesWith("に接続できませんでした"), missed) << "the cut wait was logged as the server missed";
       continue;
     }
     PostMessageA(panel, WM_COMMAND, c.road == kSwitch ? chart_cmd::kNextCode : chart_cmd::kCodeListReload, 0);
