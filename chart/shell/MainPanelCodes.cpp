@@ -9,13 +9,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "VoSetteiPageParts.h"
 #include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoShellFiles.h"
+#include "net/VoSocket.h"
 #include "window/VoPanelControlElement.h"
 #include "graph/ChartDocument.h"
 #include "graph/HomePanel.h"
@@ -27,8 +27,6 @@
 namespace {
 
 const char kServerCodeListName[] = "yahoocode.csv";
-// How often the fetch looks at its stop while the renewal holds the data-server session.
-const DWORD kSessionPollMs = 50;
 // A fetch the code source's end meets: its stop is seen between two exchanges.
 const DWORD kFetchEndMs = 3000;
 
@@ -48,12 +46,10 @@ DWORD WINAPI CodeListFetchThread(LPVOID param) {
   const std::atomic<int>& stop = *fetch->stop;
   int arrived = 0;
   {
-    auto& session = apli->GetDataServerLock();
-    while (!session.try_lock()) {
-      if (stop.load() != 0) return 0;
-      Sleep(kSessionPollMs);
-    }
-    std::lock_guard<std::remove_reference_t<decltype(session)>> guard(session, std::adopt_lock);
+    std::unique_lock<std::mutex> session;
+    if (!TakeDataServerSession(apli, &session, &stop)) return 0;
+    // Its waits on the server end with the stop too, so the window's end is not held by them.
+    VoNetStopScope netStop(&stop);
     in_addr* server = apli->GetDataServer()->GetAddress();
     if (stop.load() == 0 && DataServerKeepAlive(apli, "/others", server, nullptr) == 1 && stop.load() == 0) {
       arrived = FtpDownloadFile(apli, "/others", kServerCodeListName, apli->GetOthersFolder(), nullptr, server);

@@ -226,6 +226,18 @@ bool SendExpect(SSL* tls, const char* command, const char* expected) {
 
 }  // namespace
 
+bool TakeDataServerSession(ChartApliElement* apli, std::unique_lock<std::mutex>* session,
+                           const std::atomic<int>* stop) {
+  // How often a worker waiting for the session looks at its stop.
+  const DWORD kSessionPollMs = 50;
+  *session = std::unique_lock<std::mutex>(apli->GetDataServerLock(), std::defer_lock);
+  while (!session->try_lock()) {
+    if (stop == nullptr || stop->load() != 0) return false;
+    Sleep(kSessionPollMs);
+  }
+  return true;
+}
+
 int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar) {
   if (apli == nullptr || remoteFolder == nullptr) return 0;
   Log(apli, std::string("サーバー接続_") + remoteFolder);

@@ -8,6 +8,7 @@
 #include "base/VoCompat.h"
 
 #include <atomic>
+#include <mutex>
 #include "net/VoSSL.h"
 
 class ChartApliElement;
@@ -78,6 +79,13 @@ int ReconnectDataServer(const char* host, const char* port, in_addr* server, Cha
 // "サーバーと再接続できません"; the log gets "サーバー再接続_成功" or "_失敗"). 1 when the
 // connection is usable.
 int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar);
+
+// Takes the data-server session for a worker into *session. The session is shared by the
+// renewal of the reference files, an index's load and the code-list page's fetch, each of which
+// may hold it through its waits on the server: a worker waits for it only until *stop is set,
+// and one without a stop takes only a session that is free. true when *session holds it.
+bool TakeDataServerSession(ChartApliElement* apli, std::unique_lock<std::mutex>* session,
+                           const std::atomic<int>* stop);
 
 // NOOP on the control connection (a reconnect when the server has dropped it, with the status
 // bar's texts and the log lines "サーバー接続_" + folder and "サーバー再接続_成功" or "_失敗"), then

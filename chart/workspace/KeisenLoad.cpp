@@ -28,8 +28,6 @@ namespace {
 
 const char* const kIndexCodes[] = {"NIKKEI225", "TPX", "DJI", "IXIC"};
 const char kUsaMarket[] = "米国指数";
-// How often an index's load waiting for the data-server session looks at its stop.
-const DWORD kSessionPollMs = 50;
 
 // The window joins this load at every code switch: nothing here may wait on the network
 // longer than the load's stop allows. The session is shared with the renewal of the reference
@@ -38,11 +36,8 @@ const DWORD kSessionPollMs = 50;
 // a session that is free, reading the local files otherwise. The load's own waits on the
 // server end with its stop (VoNetStopScope).
 void MirrorIndexFiles(ChartApliElement* apli, const char* code, const char* folder, const std::atomic<int>* stop) {
-  std::unique_lock<std::mutex> session(apli->GetDataServerLock(), std::defer_lock);
-  while (!session.try_lock()) {
-    if (stop == nullptr || stop->load() != 0) return;
-    Sleep(kSessionPollMs);
-  }
+  std::unique_lock<std::mutex> session;
+  if (!TakeDataServerSession(apli, &session, stop)) return;
   DataServerLink* link = apli->GetDataServer();
   if (link->GetTls() == nullptr || (stop != nullptr && stop->load() != 0)) return;
   VoNetStopScope netStop(stop);

@@ -33,8 +33,6 @@ const char kSplitFileName[] = "bunkatsudata.csv";
 // How long a renewal that missed the server or left something missing waits before the roads
 // try again that day.
 const long long kSameDayRetrySeconds = 60 * 60;
-// How often a renewal waiting for the data-server session looks at its stop.
-const DWORD kSessionPollMs = 50;
 
 void LogServerMissed(ChartApliElement* apli) {
   DataServerLink* link = apli->GetDataServer();
@@ -141,11 +139,8 @@ ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& 
   if (!Due(state, today)) return renewal;
   // A chart load mirroring an index's files may hold the session: the wait for it, as the
   // renewal's own waits on the server, ends with the stop (the program's end).
-  std::unique_lock<std::mutex> guard(apli->GetDataServerLock(), std::defer_lock);
-  while (!guard.try_lock()) {
-    if (stop != nullptr && stop->load() != 0) return ReferenceRenewal();
-    Sleep(kSessionPollMs);
-  }
+  std::unique_lock<std::mutex> guard;
+  if (!TakeDataServerSession(apli, &guard, stop)) return ReferenceRenewal();
   VoNetStopScope netStop(stop);
   // Another road may have renewed while this one waited for the session.
   if (!Due(state, today)) {
