@@ -103,24 +103,21 @@ int StandingQuestions(DWORD pid) {
   return count;
 }
 
-// The tool bar's open button: the fourth of the document buttons from 140 pixels before the
-// right edge, 25 square, 6 from the top.
-POINT OpenButton(HWND main, DWORD pid) {
+// A point of the home tool bar's document buttons, x pixels from where they begin (140 before
+// the bar's right edge), at the buttons' middle height; {-1, -1} while the bar is not shown.
+POINT DocumentBarPoint(HWND main, DWORD pid, int x) {
   HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
   if (bar == nullptr) return {-1, -1};
   RECT c;
   GetClientRect(bar, &c);
-  return ClientPoint(bar, c.right - 140 + 2 * 27 + 12, 6 + 12);
+  return ClientPoint(bar, c.right - 140 + x, 6 + 12);
 }
 
-// The tool bar's recent-documents drop-down: the arrow right of the open button, 11 wide.
-POINT RecentButton(HWND main, DWORD pid) {
-  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
-  if (bar == nullptr) return {-1, -1};
-  RECT c;
-  GetClientRect(bar, &c);
-  return ClientPoint(bar, c.right - 140 + 79 + 5, 6 + 12);
-}
+// The open button: the fourth of the document buttons, 25 square, 6 from the top.
+POINT OpenButton(HWND main, DWORD pid) { return DocumentBarPoint(main, pid, 2 * 27 + 12); }
+
+// The recent-documents drop-down: the arrow right of the open button, 11 wide.
+POINT RecentButton(HWND main, DWORD pid) { return DocumentBarPoint(main, pid, 79 + 5); }
 
 // Drops the recent documents down with the pointer and clicks the first one; false when the
 // list did not drop down.
@@ -142,13 +139,7 @@ bool ClickFirstRecent(HWND main, DWORD pid) {
 }
 
 // The tool bar's save button: right of the recent drop-down's arrow, 23 wide.
-POINT SaveButton(HWND main, DWORD pid) {
-  HWND bar = FirstVisible(main, pid, "HomeHeadPanel");
-  if (bar == nullptr) return {-1, -1};
-  RECT c;
-  GetClientRect(bar, &c);
-  return ClientPoint(bar, c.right - 140 + 94 + 11, 6 + 12);
-}
+POINT SaveButton(HWND main, DWORD pid) { return DocumentBarPoint(main, pid, 94 + 11); }
 
 // A large document: shown text objects of a code the list lacks (the chart loads none of them,
 // the save writes every one), and one hidden object, which a save leaves out.
