@@ -200,8 +200,7 @@ bool Stopped(const std::atomic<int>* stop) { return stop != nullptr && stop->loa
 const DWORD kTurnPollMs = 50;
 }  // namespace
 
-bool CollectorApliElement::TakeDataServer(std::unique_lock<std::recursive_mutex>* turn,
-                                          const std::atomic<int>* stop) {
+bool CollectorApliElement::TakeDataServer(std::unique_lock<std::recursive_mutex>* turn, const std::atomic<int>* stop) {
   *turn = std::unique_lock<std::recursive_mutex>(dataServerLock, std::defer_lock);
   // The job that talks has each of its waits bounded; this one waits no longer than its stop.
   while (!turn->try_lock()) {
@@ -292,15 +291,14 @@ void CollectorApliElement::MirrorReferenceFiles(bool withCodeList, const std::at
   if (dataServerState != 1 || Stopped(stop)) return;
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
   // A stop ends it between two reads, so the stop does not wait for the files under way.
-  int ok =
-      SSL_DownLoadFTPDirStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
-                                  const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, stop);
+  int ok = SSL_DownLoadFTPDirStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
+                                       const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, stop);
   LogReferenceFetch("/marketday", ok, stop);
   if (Stopped(stop)) return;
   // The listed sizes: a stream that ends short of its file's size is no whole file.
   FtpFileList others;
-  SSL_PrepareFtpFileListStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
-                                  &others, stop);
+  SSL_PrepareFtpFileListStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others,
+                                  stop);
   if (Stopped(stop)) return;
   FetchOthersFile(&others, "bunkatsudata.csv", stop);
   if (withCodeList && !Stopped(stop)) FetchOthersFile(&others, "yahoocode.csv", stop);
@@ -312,8 +310,8 @@ int CollectorApliElement::FetchSymbolTable(const std::atomic<int>* stop) {
   VoNetStopScope netStop(stop);
   if (KeepDataServer(stop) != 1 || Stopped(stop)) return 0;
   FtpFileList others;
-  SSL_PrepareFtpFileListStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
-                                  &others, stop);
+  SSL_PrepareFtpFileListStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others,
+                                  stop);
   if (Stopped(stop)) return 0;
   return FetchOthersFile(&others, "yahoocode.csv", stop);
 }

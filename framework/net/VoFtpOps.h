@@ -41,8 +41,8 @@ int VoFtpGetSizeDir(VoFtpSession& session, const char* path, unsigned long long*
 int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                    int* cancel, VoControl* caption);
 // A stop (stopped answering true) is looked at before each entry and ends the listing or the
-// file under way as VoFtpList's and VoFtpDownloadFile's do. 1 when every file arrived whole; 0 when one did not, or when a
-// stop came before the last entry was taken.
+// file under way as VoFtpList's and VoFtpDownloadFile's do. 1 when every file arrived whole; 0
+// when one did not, or when a stop came before the last entry was taken.
 int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                      const VoFtpStopped& stopped, VoControl* caption, const VoFtpProgress& progress);
 // The stop of the operations that take a cancel flag.

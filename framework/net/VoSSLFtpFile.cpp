@@ -29,8 +29,8 @@ int SSL_PrepareFtpFileList(SSL* connection, SSL_CTX* context, in_addr* server, c
   return WithSession(connection, context, server, [&](VoFtpSession& s) { return VoFtpList(s, folder, list); });
 }
 
-int SSL_PrepareFtpFileListStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* folder,
-                                    FtpFileList* list, const std::atomic<int>* stop) {
+int SSL_PrepareFtpFileListStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* folder, FtpFileList* list,
+                                    const std::atomic<int>* stop) {
   return WithSession(connection, context, server,
                      [&](VoFtpSession& s) { return VoFtpList(s, folder, list, VoFtpStopFlag(stop)); });
 }

@@ -420,9 +420,9 @@ TEST_F(CollectorDataServer, TheCodeListFetchEndsWithItsOwnStopOnly) {
   const std::string served = "1301,name,sector,market,1301.T\r\n";
   TlsFtpPeer::Table table;
   // About 2 s of listing, a byte every 30 ms.
-  table["LIST /others"] = TlsFtpPeer::Data{"-rw-r--r--    1 1000     1000           " + std::to_string(served.size()) +
-                                               " Jan 04 09:00 yahoocode.csv\r\n",
-                                           true, 30};
+  table["LIST /others"] = TlsFtpPeer::Data{
+      "-rw-r--r--    1 1000     1000           " + std::to_string(served.size()) + " Jan 04 09:00 yahoocode.csv\r\n",
+      true, 30};
   table["RETR /others/yahoocode.csv"] = TlsFtpPeer::Data{served, true};
   struct Case {
     const char* id;

@@ -372,9 +372,9 @@ TEST(CodeListAutoFtpInput, TheCollectorsUpdateStopLeavesThePagesFetchGoing) {
   const std::string serverList = ct::CollectorFolder() + "\\others\\yahoocode.csv";
   TlsFtpPeer::Table table;
   // About 10 s of listing, a byte every 150 ms.
-  table["LIST /others"] = TlsFtpPeer::Data{"-rw-r--r--    1 1000     1000  " + std::to_string(strlen(kServedList)) +
-                                               " Jan 04 09:00 yahoocode.csv\r\n",
-                                           true, 150};
+  table["LIST /others"] = TlsFtpPeer::Data{
+      "-rw-r--r--    1 1000     1000  " + std::to_string(strlen(kServedList)) + " Jan 04 09:00 yahoocode.csv\r\n", true,
+      150};
   table["RETR /others/yahoocode.csv"] = TlsFtpPeer::Data{kServedList, true};
   TlsFtpPeer peer(WinePath(state.Get("server_cert")), WinePath(state.Get("server_key")), table);
   ASSERT_TRUE(peer.ok());
