@@ -216,7 +216,7 @@ int CollectorApliElement::OpenDataServer(const std::atomic<int>* stop) {
   if (!VoCreateSocket(&dataServerSocket)) return 0;
   sockaddr_in unused = {};
   unsigned short port = static_cast<unsigned short>(atoi(dataServerPort));
-  // Each exchange may wait its full bound on a silent server: a stop is looked at between them.
+  // The waits of an exchange end within the stop's grace; the stop is looked at between them.
   if (VoConnectServer(nullptr, dataServerHost, unused, port, dataServerSocket, &dataServerAddress) != 1 ||
       Stopped(stop) || SendAUTH(dataServerSocket) != 1 || Stopped(stop)) {
     CloseDataServer();
