@@ -319,8 +319,8 @@ TEST(CollectorSplitUpdate, ACollectorRunningAcrossASplitKeepsTheStoredRowsAndAgr
     ASSERT_NO_FATAL_FAILURE(collector.Run({{WM_TIMER, kSchedulerTimer}}));
     // The day is kept once the window has read the run's end, a moment after its marker went.
     const char kLastRun[] = "SELECT value FROM koumokutb WHERE koumoku = 'lastrun_date'";
-    EXPECT_TRUE(PumpUntil(
-        [&] { return ct::QueryOne(ct::CollectorFolder() + "\\settei.db", kLastRun) == "2030-01-08"; }, 10000))
+    EXPECT_TRUE(
+        PumpUntil([&] { return ct::QueryOne(ct::CollectorFolder() + "\\settei.db", kLastRun) == "2030-01-08"; }, 10000))
         << ct::QueryOne(ct::CollectorFolder() + "\\settei.db", kLastRun);
     EXPECT_EQ(cr::Query(ct::KabukaPath(), all.c_str()), twoUpdates) << "the scheduled run changed stored rows";
     const std::vector<std::string> handedOver = cr::Query(ct::KabukaPath(), RowsSql("sync_kabukadb").c_str());

@@ -144,8 +144,8 @@ TEST_F(VoSSLFtpFaultTest, AStoppedListingFillsNothingAndKeepsTheConnectionInStep
       stop = 1;
     });
     FtpFileList stopped;
-    const int rc = SSL_PrepareFtpFileListStoppable(s.session.ssl, s.session.context, &s.session.server,
-                                                   (char*)"/flood", &stopped, &stop);
+    const int rc = SSL_PrepareFtpFileListStoppable(s.session.ssl, s.session.context, &s.session.server, (char*)"/flood",
+                                                   &stopped, &stop);
     stopper.join();
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(stopped.GetCount(), 0);
