@@ -17,26 +17,29 @@
 #include "CollectorPanelParts.h"
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 using namespace collector_cmd;
 using namespace collector_panel;
 
 namespace {
 const char kAfterUpdateText[] = "データの更新中です。新しい銘柄コードの一覧は、更新が終わってから読み込みます。";
-// A fetch the code source's end meets: its stop is seen between two exchanges.
-const DWORD kFetchEndMs = 3000;
 
+// What the fetch uses: the application object, which the window's end leaves to the process
+// end when the fetch outlives its bound, and its own stop.
 struct SymbolTableFetch {
   CollectorApliElement* app;
   HWND notify;
+  std::shared_ptr<std::atomic<int>> stop;
 };
 
 // Fetches and posts; no status bar and no box: the page says what came of it.
 DWORD WINAPI SymbolTableFetchThread(LPVOID param) {
-  SymbolTableFetch fetch = *static_cast<SymbolTableFetch*>(param);
-  delete static_cast<SymbolTableFetch*>(param);
-  int arrived = fetch.app->FetchSymbolTable();
-  PostMessageA(fetch.notify, WM_COMMAND, kVoSetteiCodeFetched, arrived == 1 ? 1 : 0);
+  std::unique_ptr<SymbolTableFetch> fetch(static_cast<SymbolTableFetch*>(param));
+  const std::atomic<int>& stop = *fetch->stop;
+  int arrived = fetch->app->FetchSymbolTable(&stop);
+  // A stop is the program's end: nobody waits for the notice.
+  if (stop.load() == 0) PostMessageA(fetch->notify, WM_COMMAND, kVoSetteiCodeFetched, arrived == 1 ? 1 : 0);
   return 0;
 }
 }  // namespace
@@ -52,7 +55,7 @@ void CollectorCodeSource::SetCodeListSettings(const char* path, int codeAuto) {
   app_->codeAutoFlag = codeAuto;
 }
 
-CollectorCodeSource::~CollectorCodeSource() { EndFetch(kFetchEndMs); }
+CollectorCodeSource::~CollectorCodeSource() { EndFetch(kCodeListFetchEndMs); }
 
 int CollectorCodeSource::FetchServerCodeList(HWND notify) {
   // Without an account or a TLS context no server is tried, at start or here.
@@ -60,7 +63,8 @@ int CollectorCodeSource::FetchServerCodeList(HWND notify) {
   if (fetchThread_ != nullptr && WaitForSingleObject(fetchThread_, 0) == WAIT_TIMEOUT) return 1;
   // The fetch before has posted its notice and returned.
   VoJoinThread(&fetchThread_);
-  SymbolTableFetch* fetch = new SymbolTableFetch{app_, notify};
+  fetchStop_ = std::make_shared<std::atomic<int>>(0);
+  SymbolTableFetch* fetch = new SymbolTableFetch{app_, notify, fetchStop_};
   fetchThread_ = CreateThread(nullptr, 0, SymbolTableFetchThread, fetch, 0, nullptr);
   if (fetchThread_ == nullptr) {
     delete fetch;
@@ -69,9 +73,12 @@ int CollectorCodeSource::FetchServerCodeList(HWND notify) {
   return 1;
 }
 
+void CollectorCodeSource::StopFetch() {
+  if (fetchStop_) fetchStop_->store(1);
+}
+
 bool CollectorCodeSource::EndFetch(DWORD ms) {
-  if (fetchThread_ == nullptr) return true;
-  if (WaitForSingleObject(fetchThread_, 0) == WAIT_TIMEOUT) app_->GetCancelFlag() = 1;
+  StopFetch();
   return VoEndThread(&fetchThread_, ms);
 }
 

@@ -207,16 +207,30 @@ int OnCollectorWndSize(CollectorWndData* wd, HWND hwnd) {
 
 int OnCollectorWndDestroy(CollectorWndData* wd) {
   CollectorApliElement* app = wd->app;
-  // A running update is cancelled (its quote program ended) and joined first: it puts the
-  // normal tray icon back, writes the log and uses the price database and the status bar.
-  bool updateStopped = wd->mainPanel->StopUpdateForClose(kUpdateJoinTimeoutMs);
+  MainPanel* panel = wd->mainPanel;
+  // Every job the window started, asked to stop together so that their bounds run at once, then
+  // each joined within its own bound before anything it uses goes; one past its bound keeps
+  // what it uses to the process end, and nothing is killed:
+  // - the code-list page's fetch (its own stop; kCodeListFetchEndMs): the application object,
+  //   the data-server connection, the TLS context, Winsock, the log;
+  // - the update check (its stop request; kUpdateCheckStopMs): the object, its TLS contexts,
+  //   Winsock;
+  // - the update run (the update's cancel, which ends its quote program; kUpdateJoinTimeoutMs):
+  //   the object, the price database, the log, the tray records, the data-server connection,
+  //   the status bar and the panel's window;
+  // - then, once the window's place is saved, the pipe server's threads (its stop event;
+  //   StopPipeServer's bound): the object, the pipe lock and its own connection.
+  // The fetch is joined first: its bound must not wait behind the run's.
+  panel->AskJobsToStop();
+  app->EndUpdateCheck(0);
+  const bool fetchEnded = panel->EndFetch(kCodeListFetchEndMs);
+  const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
+  // The run puts the normal tray icon back at its end: the icon goes after it.
+  const bool updateStopped = panel->EndUpdate(kUpdateJoinTimeoutMs);
   Shell_NotifyIconA(NIM_DELETE, app->GetNormalTray());
   char line[300];
   snprintf(line, sizeof(line), "****** %s_end ******", kTitle);
   app->UpdLog(line);
-  // A check still running stops at its next step; it is not killed in the middle of a
-  // download, and one a slow server keeps past the bound keeps what it uses (below).
-  const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
   CleanMyCreateTmpFile(app);
   DeleteFileA(app->GetBusyMarkerPath());
   SaveCollectorWindowRect(app);
@@ -234,15 +248,17 @@ int OnCollectorWndDestroy(CollectorWndData* wd) {
   DeleteTempFolder(app);
 
   if (app->updateAccepted) VoStartUpdater(kTitle, app);
-  // A check or an update past its bound still holds the TLS context and Winsock (the update's
-  // renewal uses the data-server connection): they are left to the process end.
-  if (checkEnded && updateStopped) {
+  // A check, a fetch or an update past its bound still holds the TLS context and Winsock (the
+  // fetch and the update's renewal use the data-server connection): they are left to the
+  // process end.
+  const bool networkFree = checkEnded && updateStopped && fetchEnded;
+  if (networkFree) {
     app->FreeTlsContext();
     VoWSACleanup();
   }
-  // A pipe, update or check thread that outlived its bound may still use the object: leave it
-  // to the process end.
-  if (pipeStopped && updateStopped && checkEnded) delete app;
+  // A pipe, update, fetch or check thread that outlived its bound may still use the object:
+  // leave it to the process end.
+  if (pipeStopped && networkFree) delete app;
   delete wd;
   PostQuitMessage(0);
   return 1;

@@ -310,16 +310,30 @@ int MainPanel::CancelUpdate() {
   return 1;
 }
 
-bool MainPanel::StopUpdateForClose(DWORD timeoutMs) {
-  bool updateEnded = true;
-  if (updateThread && !updateThread->CancelAndJoin(timeoutMs)) {
+void MainPanel::AskJobsToStop() {
+  if (updateThread) updateThread->CancelAndJoin(0);
+  codeSource.StopFetch();
+}
+
+bool MainPanel::EndFetch(DWORD timeoutMs) { return codeSource.EndFetch(timeoutMs); }
+
+bool MainPanel::EndUpdate(DWORD timeoutMs) {
+  if (!updateThread) return true;
+  if (!updateThread->CancelAndJoin(timeoutMs)) {
     // Still running past the bound: it keeps its object, the panel's window dies quietly.
     updateThread = nullptr;
-    updateEnded = false;
+    return false;
   }
-  // The code-list page's fetch uses the data-server connection as the run's renewal does.
-  const bool fetchEnded = codeSource.EndFetch(timeoutMs);
-  return updateEnded && fetchEnded;
+  // A scheduled run that ended whole before the close, its last post not read yet.
+  CountScheduledRun();
+  return true;
+}
+
+void MainPanel::CountScheduledRun() {
+  if (!updateThread || scheduledRun == 0 || scheduledRun != updateThread->GetRunSerial()) return;
+  if (updateThread->IsRunning()) return;
+  scheduledRun = 0;
+  if (updateThread->LastRunWhole()) SaveLastAutoRunDate(app, scheduledDay);
 }
 
 void MainPanel::SetDayUpdateDate(const char* date) {
@@ -369,6 +383,7 @@ int MainPanel::OnRunEnded(LPARAM run) {
     return 1;
   }
   codeSource.ReloadIfPending();
+  CountScheduledRun();
   return 1;
 }
 
@@ -537,7 +552,10 @@ int MainPanel::OnTimer(HWND hwnd, WPARAM wParam, LPARAM) {
       // A tick that finds an update of either kind running starts none: the day's run is then
       // still due at the next tick.
       if (scheduler->Tick([this] { return updateThread && updateThread->StartUpdate(); })) {
-        SaveLastAutoRunDate(app, app->GetLastAutoRunDate());
+        // The tick may come inside a box's loop, the close's question among them: the day is
+        // kept for later starts only once the run has ended whole (CountScheduledRun).
+        scheduledRun = updateThread->GetRunSerial();
+        VoStrCopyTo(scheduledDay, app->GetLastAutoRunDate());
       }
       return 1;
     default:

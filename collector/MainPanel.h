@@ -84,14 +84,18 @@ class MainPanel : public VoPanelX {
   // The day the next update from a chosen day starts at ("%Y-%m-%d", at most 63 bytes): the
   // day page hands its calendar's value here before it posts 641. Empty: today.
   void SetDayUpdateDate(const char* date);
-  // For closing: cancels a running update (its quote program is ended) and waits for it at
-  // most timeoutMs, then the code-list page's fetch of the symbol list likewise. false when
-  // either still runs: what it uses must then outlive the panel.
-  bool StopUpdateForClose(DWORD timeoutMs);
+  // For closing, the panel's jobs: AskJobsToStop sets the stop of a running update (its quote
+  // program is ended) and that of the code-list page's fetch of the symbol list, so that their
+  // bounds run together; EndFetch and EndUpdate then join each within its own bound. false
+  // when it still runs: what it uses must then outlive the panel.
+  void AskJobsToStop();
+  bool EndFetch(DWORD timeoutMs);
+  bool EndUpdate(DWORD timeoutMs);
   UpdateThread* GetUpdateThread() { return updateThread; }
   // The update thread's last post (lParam its run): once the thread has ended, the code list
   // saved meanwhile.
   int OnRunEnded(LPARAM run);
+  CollectorCodeSource* GetCodeSource() { return &codeSource; }
 
   HomePanel* GetHomePanel() { return homePanel; }
   VoSetteiPanel* GetSetteiPanel() { return setteiPanel; }
@@ -107,6 +111,9 @@ class MainPanel : public VoPanelX {
   void DockSideDialog(BOOL repaint);
   HWND MainWindow();
   void SelectTab(VoTabX* tab);
+  // The day of the run the scheduler started kept in the settings, once that run has ended
+  // whole; a run cut by 停止 or the close leaves it to the next start.
+  void CountScheduledRun();
 
   CollectorApliElement* app;      // not owned
   VoApliPopup* noticePopup;       // owned
@@ -126,4 +133,6 @@ class MainPanel : public VoPanelX {
   UpdateThread* updateThread;  // owned; made with the window, which gets its commands
   UpdateScheduler* scheduler;  // owned
   char dayUpdateDate[64];
+  LPARAM scheduledRun = 0;  // the run the scheduler started and not yet counted; 0 none
+  char scheduledDay[16] = "";
 };

@@ -193,18 +193,32 @@ bool LoginDataServer(SSL* tls, const char* user, const char* password) {
   return VoSSLServSend(tls, const_cast<char*>("OPTS UTF8 ON\r\n"), reply, kReplySize, const_cast<char*>("200")) == 1 &&
          VoSSLServSend(tls, const_cast<char*>("TYPE I\r\n"), reply, kReplySize, const_cast<char*>("200")) == 1;
 }
+
+bool Stopped(const std::atomic<int>* stop) { return stop != nullptr && stop->load() != 0; }
+
+// How often a job waiting for its turn on the control connection looks at its stop.
+const DWORD kTurnPollMs = 50;
 }  // namespace
 
-int CollectorApliElement::OpenDataServer() {
-  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
+bool CollectorApliElement::TakeDataServer(std::unique_lock<std::recursive_mutex>* turn, const std::atomic<int>* stop) {
+  *turn = std::unique_lock<std::recursive_mutex>(dataServerLock, std::defer_lock);
+  // The job that talks has each of its waits bounded; this one waits no longer than its stop.
+  while (!turn->try_lock()) {
+    if (stop == nullptr || Stopped(stop)) return false;
+    Sleep(kTurnPollMs);
+  }
+  return true;
+}
+
+int CollectorApliElement::OpenDataServer(const std::atomic<int>* stop) {
   CloseDataServer();
   if (!tlsContext || dataServerUser[0] == '\0') return 0;
   if (!VoCreateSocket(&dataServerSocket)) return 0;
   sockaddr_in unused = {};
   unsigned short port = static_cast<unsigned short>(atoi(dataServerPort));
-  // Each exchange may wait its full bound on a silent server: a stop is looked at between them.
+  // The waits of an exchange end within the stop's grace; the stop is looked at between them.
   if (VoConnectServer(nullptr, dataServerHost, unused, port, dataServerSocket, &dataServerAddress) != 1 ||
-      StopAsked() || SendAUTH(dataServerSocket) != 1 || StopAsked()) {
+      Stopped(stop) || SendAUTH(dataServerSocket) != 1 || Stopped(stop)) {
     CloseDataServer();
     return 0;
   }
@@ -216,8 +230,8 @@ int CollectorApliElement::OpenDataServer() {
     if (rc == kVoSSLCertificateRefused) ReportCertificateRefused();
     return 0;
   }
-  if (StopAsked() || SSL_SendPBSZ(dataServerTls) != 1 || StopAsked() || SSL_SendPROT(dataServerTls) != 1 ||
-      StopAsked() || !LoginDataServer(dataServerTls, dataServerUser, dataServerPassword) || StopAsked()) {
+  if (Stopped(stop) || SSL_SendPBSZ(dataServerTls) != 1 || Stopped(stop) || SSL_SendPROT(dataServerTls) != 1 ||
+      Stopped(stop) || !LoginDataServer(dataServerTls, dataServerUser, dataServerPassword) || Stopped(stop)) {
     CloseDataServer();
     return 0;
   }
@@ -247,14 +261,18 @@ bool CollectorApliElement::TakeCertificateRefusal() {
   return true;
 }
 
-void CollectorApliElement::ConnectDataServer() {
-  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
-  if (OpenDataServer() == 1) MirrorReferenceFiles(codeAutoFlag == 1);
+void CollectorApliElement::ConnectDataServer(const std::atomic<int>* stop) {
+  std::unique_lock<std::recursive_mutex> turn;
+  if (!TakeDataServer(&turn, stop)) return;
+  VoNetStopScope netStop(stop);
+  if (OpenDataServer(stop) == 1) MirrorReferenceFiles(codeAutoFlag == 1, stop);
 }
 
-int CollectorApliElement::KeepDataServer() {
-  if (StopAsked()) return 0;
-  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
+int CollectorApliElement::KeepDataServer(const std::atomic<int>* stop) {
+  if (Stopped(stop)) return 0;
+  std::unique_lock<std::recursive_mutex> turn;
+  if (!TakeDataServer(&turn, stop)) return 0;
+  VoNetStopScope netStop(stop);
   if (dataServerState == 1) {
     char reply[1024];
     if (VoSSLServSend(dataServerTls, const_cast<char*>("NOOP\r\n"), reply, sizeof(reply), const_cast<char*>("200")) ==
@@ -262,49 +280,54 @@ int CollectorApliElement::KeepDataServer() {
       return 1;
     }
   }
-  if (StopAsked()) return 0;
-  return OpenDataServer();
+  if (Stopped(stop)) return 0;
+  return OpenDataServer(stop);
 }
 
-void CollectorApliElement::MirrorReferenceFiles(bool withCodeList) {
-  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
-  if (dataServerState != 1 || StopAsked()) return;
+void CollectorApliElement::MirrorReferenceFiles(bool withCodeList, const std::atomic<int>* stop) {
+  std::unique_lock<std::recursive_mutex> turn;
+  if (!TakeDataServer(&turn, stop)) return;
+  VoNetStopScope netStop(stop);
+  if (dataServerState != 1 || Stopped(stop)) return;
   // The marketday folder is the application folder and "\marketday": the mirror is made there.
   // A stop ends it between two reads, so the stop does not wait for the files under way.
-  int ok =
-      SSL_DownLoadFTPDirStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
-                                  const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, &cancelFlag);
-  LogReferenceFetch("/marketday", ok);
-  if (StopAsked()) return;
+  int ok = SSL_DownLoadFTPDirStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/marketday"),
+                                       const_cast<char*>("marketday"), GetApliFolderPath(), nullptr, nullptr, stop);
+  LogReferenceFetch("/marketday", ok, stop);
+  if (Stopped(stop)) return;
   // The listed sizes: a stream that ends short of its file's size is no whole file.
   FtpFileList others;
-  SSL_PrepareFtpFileList(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others);
-  if (StopAsked()) return;
-  FetchOthersFile(&others, "bunkatsudata.csv");
-  if (withCodeList && !StopAsked()) FetchOthersFile(&others, "yahoocode.csv");
+  SSL_PrepareFtpFileListStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others,
+                                  stop);
+  if (Stopped(stop)) return;
+  FetchOthersFile(&others, "bunkatsudata.csv", stop);
+  if (withCodeList && !Stopped(stop)) FetchOthersFile(&others, "yahoocode.csv", stop);
 }
 
-int CollectorApliElement::FetchSymbolTable() {
-  std::lock_guard<std::recursive_mutex> guard(dataServerLock);
-  if (KeepDataServer() != 1 || StopAsked()) return 0;
+int CollectorApliElement::FetchSymbolTable(const std::atomic<int>* stop) {
+  std::unique_lock<std::recursive_mutex> turn;
+  if (!TakeDataServer(&turn, stop)) return 0;
+  VoNetStopScope netStop(stop);
+  if (KeepDataServer(stop) != 1 || Stopped(stop)) return 0;
   FtpFileList others;
-  SSL_PrepareFtpFileList(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others);
-  if (StopAsked()) return 0;
-  return FetchOthersFile(&others, "yahoocode.csv");
+  SSL_PrepareFtpFileListStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"), &others,
+                                  stop);
+  if (Stopped(stop)) return 0;
+  return FetchOthersFile(&others, "yahoocode.csv", stop);
 }
 
-int CollectorApliElement::FetchOthersFile(FtpFileList* others, const char* name) {
+int CollectorApliElement::FetchOthersFile(FtpFileList* others, const char* name, const std::atomic<int>* stop) {
   FtpFileElement* entry = others->SearchFileElm(const_cast<char*>(name));
   long long size = entry != nullptr ? (long long)_strtoui64(entry->GetSize(), nullptr, 10) : -1LL;
   int ok = SSL_DownLoadFTPFileStoppable(dataServerTls, tlsContext, &dataServerAddress, const_cast<char*>("/others"),
-                                        const_cast<char*>(name), size, othersFolder, nullptr, nullptr, &cancelFlag);
-  LogReferenceFetch((std::string("/others/") + name).c_str(), ok);
+                                        const_cast<char*>(name), size, othersFolder, nullptr, nullptr, stop);
+  LogReferenceFetch((std::string("/others/") + name).c_str(), ok, stop);
   return ok == 1 ? 1 : 0;
 }
 
-void CollectorApliElement::LogReferenceFetch(const char* remote, int ok) {
+void CollectorApliElement::LogReferenceFetch(const char* remote, int ok, const std::atomic<int>* stop) {
   // A transfer the stop cut short neither came whole nor failed at the server: nothing is said.
-  if (ok != 1 && StopAsked()) return;
+  if (ok != 1 && Stopped(stop)) return;
   char line[300];
   snprintf(line, sizeof(line),
            ok == 1 ? "データサーバーから取得しました: %s" : "データサーバーから取得できませんでした: %s", remote);

@@ -61,27 +61,34 @@ class CollectorApliElement : public VoApliElement {
   void FreeTlsContext();
   SSL_CTX* GetTlsContext() { return tlsContext; }
 
+  // The steps on the control connection below each take the stop of the job that runs them
+  // (null: none, as at the start): one job talks on the connection at a time, and a job that
+  // finds another talking waits for its turn only until its own stop; every wait on the server
+  // ends within kVoStopGraceMs of the stop (VoNetStopScope), and the steps look at the stop
+  // between exchanges, so that a stop ends the job's wait, never the connection.
+  //
   // Connects to the data server with FTP over explicit TLS and logs in with the account; when
   // logged in, mirrors the reference files (MirrorReferenceFiles, with the code list when the
   // code-list auto flag is 1). The log gets the login. The control connection stays open until
   // CloseDataServer or the object's end. Needs Winsock and the TLS context.
-  void ConnectDataServer();
+  void ConnectDataServer(const std::atomic<int>* stop = nullptr);
   void CloseDataServer();
   // Over the logged-in control connection: mirrors the server folder "/marketday" into the
   // marketday folder and fetches "bunkatsudata.csv" and, with withCodeList, "yahoocode.csv" of
   // "/others" into the others folder. The log gets each fetch's outcome; a file that fails to
   // arrive leaves its old copy in place. Fetches nothing while not logged in.
-  void MirrorReferenceFiles(bool withCodeList);
+  void MirrorReferenceFiles(bool withCodeList, const std::atomic<int>* stop = nullptr);
   // The code-list page's fetch of the symbol list alone, on a thread of its own: the control
   // connection made sure of (KeepDataServer), then "yahoocode.csv" of "/others" into the others
   // folder, logged as the start's fetch is. 1 when it arrived whole (or the copy here is the
   // server's); 0 when the server could not be reached, the stop was asked or the transfer
   // failed, the old copy then kept.
-  int FetchSymbolTable();
+  int FetchSymbolTable(const std::atomic<int>* stop);
   // The control connection made sure of for a new round of fetches: one the server has dropped
   // meanwhile (its idle limit, a restart) is made again. 1 when logged in afterwards; 0 when
-  // no account is configured, no TLS context exists or the server cannot be reached.
-  int KeepDataServer();
+  // no account is configured, no TLS context exists, the server cannot be reached, or the stop
+  // came first.
+  int KeepDataServer(const std::atomic<int>* stop = nullptr);
   // 1 while the data-server control connection is logged in.
   int GetDataServerState() { return dataServerState; }
   // The name the data server's certificate must carry: data_cert_name, else the host.
@@ -116,8 +123,9 @@ class CollectorApliElement : public VoApliElement {
   // The price connection is shared by the update thread and the user-interface thread: hold
   // this lock for the whole of a write group.
   std::mutex& GetKabukaLock() { return kabukaLock; }
+  // The update run's stop (停止, the close): its quote program and its data-server steps end
+  // with it. The code-list page's fetch has a stop of its own.
   std::atomic<int>& GetCancelFlag() { return cancelFlag; }
-  // The update's stop was asked for: the data-server steps of a run end between exchanges.
   bool StopAsked() { return cancelFlag != 0; }
 
   const char* GetDataFolder() const { return dataFolder; }
@@ -128,8 +136,9 @@ class CollectorApliElement : public VoApliElement {
   const char* GetMarketdayFolder() const { return marketdayFolder; }
   const char* GetCodeListPath() const { return codeListPath; }
   sqlite3* GetLogConnection() { return *GetLogSqlElm()->GetDb(); }
-  // The day ("%04d-%02d-%02d") the scheduler last started the update, kept in the settings so
-  // that a restart on the same day does not start it again.
+  // The day ("%04d-%02d-%02d") the scheduler last started the update. The settings keep it only
+  // once that run has ended whole (the main panel), so that a restart on the same day does not
+  // start it again, and one after a run the close cut does.
   const char* GetLastAutoRunDate() const { return lastAutoRunDate; }
   void SetLastAutoRunDate(const char* date);
 
@@ -173,9 +182,12 @@ class CollectorApliElement : public VoApliElement {
  private:
   // One log line for a fetch of the reference files: what came (ok 1) or did not; none for one
   // the stop cut short.
-  void LogReferenceFetch(const char* remote, int ok);
-  // Connect and log in only; 1 when logged in.
-  int OpenDataServer();
+  void LogReferenceFetch(const char* remote, int ok, const std::atomic<int>* stop);
+  // Connect and log in only, in the job's turn; 1 when logged in.
+  int OpenDataServer(const std::atomic<int>* stop);
+  // The job's turn on the control connection into *turn: false, not taken, when another job
+  // talks on it and this job's stop comes (or it has none) before that job's turn ends.
+  bool TakeDataServer(std::unique_lock<std::recursive_mutex>* turn, const std::atomic<int>* stop);
   // The day's refused certificate recorded, the main window told.
   void ReportCertificateRefused();
 
@@ -184,7 +196,7 @@ class CollectorApliElement : public VoApliElement {
   std::string refusalSaid;  // under refusalLock: the day the main window said it
 
   // One file of "/others" by the listing's size into the others folder, logged; 1 when it came.
-  int FetchOthersFile(FtpFileList* others, const char* name);
+  int FetchOthersFile(FtpFileList* others, const char* name, const std::atomic<int>* stop);
 
   char dataFolder[260];
   char kabukadbFolder[260];
@@ -217,7 +229,7 @@ class CollectorApliElement : public VoApliElement {
   char lastAutoRunDate[16];  // the day the scheduler last started the update ("" never)
   // One conversation at a time on the control connection: the update run's renewal and the
   // code-list page's fetch each hold it for their exchanges (recursive: the public steps call
-  // one another).
+  // one another). Taken through TakeDataServer.
   std::recursive_mutex dataServerLock;
 };
 

@@ -90,10 +90,13 @@ ReferenceRenewal RenewReferenceFiles(CollectorApliElement* app, const std::strin
   ReferenceRenewal renewal;
   // Without an account or a TLS context no server is tried, at start or here.
   bool configured = app->dataServerUser[0] != '\0' && app->GetTlsContext() != nullptr;
+  // The run's stop ends its waits on the server, and its wait for the page's fetch to end its
+  // turn on the connection.
+  const std::atomic<int>* stop = &app->GetCancelFlag();
   if (configured) {
-    if (app->KeepDataServer() == 1) {
+    if (app->KeepDataServer(stop) == 1) {
       // The code list is not fetched: it is read only when the person saves its page.
-      app->MirrorReferenceFiles(false);
+      app->MirrorReferenceFiles(false, stop);
     } else if (!app->StopAsked()) {
       LogDataServerFailure(app);
       renewal.serverMissed = true;

@@ -41,8 +41,9 @@ struct ReferenceRenewal {
 // Run at the start of every update, on its thread: the reference files are mirrored again over
 // the data-server connection (made again when the server dropped it) and imported, so that a
 // run works with the market days and splits the server has now, not those of the program's
-// start. today is "%Y-%m-%d". The update's stop (the cancel flag) ends the renewal between
-// network exchanges, each bounded, and skips the import.
+// start. today is "%Y-%m-%d". The update's stop (the cancel flag) ends the renewal's waits on
+// the server within kVoStopGraceMs, and its wait while the code-list page's fetch talks on the
+// connection, and skips the import.
 ReferenceRenewal RenewReferenceFiles(CollectorApliElement* app, const std::string& today);
 
 // The temporary folder deleted with what it holds and created again empty (start), or only

@@ -28,8 +28,8 @@ int SaveCollectorWindowRect(CollectorApliElement* app);
 // the database does not open or a row was not written.
 bool SaveSchedulerSettings(CollectorApliElement* app, const std::string (&values)[kSchedulerKeyCount]);
 
-// Stores the day the scheduler started the update ("lastrun_date" of koumokutb, read back by
-// ReadCollectorSettings) and makes it the application object's. False when the settings
+// Stores the day of the scheduler's run ("lastrun_date" of koumokutb, read back by
+// ReadCollectorSettings), once that run has ended whole, and makes it the application object's. False when the settings
 // database does not open or the row is not written.
 bool SaveLastAutoRunDate(CollectorApliElement* app, const char* date);
 

@@ -108,6 +108,7 @@ void EndRun(UpdateThread* update, bool full) {
     PostMessageA(update->GetStatusBar()->GetHWND(), WM_COMMAND, vo_cmd::kStatusBarRedraw, 0);
   }
   DeleteFileA(app->GetBusyMarkerPath());
+  update->SetRunWhole(!update->Cancelled());
   app->GetCancelFlag() = 0;
   PostMessageA(update->GetPanel(), WM_COMMAND, collector_cmd::kRunEnded, update->GetRunSerial());
 }
@@ -291,6 +292,7 @@ bool UpdateThread::Start(LPTHREAD_START_ROUTINE proc) {
   if (thread) CloseHandle(thread);
   app->GetCancelFlag() = 0;
   ResetEvent(cancelEvent);
+  lastRunWhole = false;
   codes = CopyCodeList(app);
   ++runSerial;
   thread = CreateThread(nullptr, 0, proc, this, 0, nullptr);

@@ -9,6 +9,7 @@
 #pragma once
 #include "base/VoCompat.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -70,8 +71,11 @@ class UpdateThread {
   void CancelUpdate();
   // Waits for the thread; true when none runs any more.
   bool Join(DWORD timeoutMs);
-  // For closing: cancel, then join within the bound.
+  // For closing: cancel, then join within the bound (0: only asks).
   bool CancelAndJoin(DWORD timeoutMs = kUpdateJoinTimeoutMs);
+  // Once the last run has ended: true when it went to its end without a stop. A run cut by
+  // 停止 or the close fetched only part of the day.
+  bool LastRunWhole() { return lastRunWhole.load(); }
 
   // The user-interface side of 532, 533 and 534: the oldest text or position not taken yet
   // (empty, or -1, when none is queued).
@@ -94,6 +98,8 @@ class UpdateThread {
   // Counts the runs started; the thread's last post carries it, so that a post that comes late
   // is told from one of a run started after it.
   LPARAM GetRunSerial() { return runSerial; }
+  // At the run's end, before its stop is cleared.
+  void SetRunWhole(bool whole) { lastRunWhole = whole; }
   const std::vector<UpdateCode>& GetCodes() { return codes; }
   VoOperateStatusBar* GetStatusBar() { return statusBar; }
   HWND GetPanel() { return panel; }
@@ -109,6 +115,7 @@ class UpdateThread {
   HANDLE cancelEvent;  // owned; manual reset, set by CancelUpdate, wakes the pause
   std::string chosenDate;
   LPARAM runSerial = 0;           // set before the thread starts, only read by it
+  std::atomic<bool> lastRunWhole{false};
   std::vector<UpdateCode> codes;  // the running or last run's code list, set before its start
   std::mutex queueLock;
   std::deque<std::string> logTexts;

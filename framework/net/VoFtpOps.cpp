@@ -92,8 +92,9 @@ bool ReadToEnd(VoFtpLink& link, int pieceSize, long long size, unsigned long lon
 
 }  // namespace
 
-int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list) {
+int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list, const VoFtpStopped& stopped) {
   if (folder == nullptr || list == nullptr) return 0;
+  if (stopped && stopped()) return 0;
   SOCKET data = INVALID_SOCKET;
   if (!session.OpenPassive(&data)) return 0;
   std::string raw;
@@ -105,14 +106,17 @@ int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list) {
   size_t replyLine = VoFtpLineStart(raw, 0, raw.find("150"));
   std::unique_ptr<VoFtpLink> link = session.StartData(data);
   std::string listing;
+  // A server that keeps the stream coming always has a read ready, which a stopped wait still
+  // takes: the stop is looked at between the reads.
   bool complete = link != nullptr && ReadToEnd(*link, kListPiece, -1, kListKeep, [&](const char* piece, int n) {
+                    if (stopped && stopped()) return false;
                     listing.append(piece, n);
                     return true;
                   });
   link.reset();
   // The closing reply may already have come with the 150 line.
   int code = VoFtpAwaitFinal(session.Control(), raw, replyLine);
-  if (!complete || code != 226) return 0;
+  if (!complete || code != 226 || (stopped && stopped())) return 0;
   char year[kYearSize];
   VoStrCopy(year, sizeof(year), GetNowNen());
   std::string text = VoUtf8ToSjis(listing.c_str());
@@ -206,7 +210,7 @@ int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char
   std::string local;
   if (!LocalChild(localParent, name, &local)) return 0;
   FtpFileList list;
-  if (!VoFtpList(session, remoteFolder, &list)) return 0;
+  if (!VoFtpList(session, remoteFolder, &list, stopped)) return 0;
   int result = 1;
   VoListXElement* e = list.GetFirstElement();
   for (; e != nullptr && !(stopped && stopped()); e = e->GetNextElement()) {

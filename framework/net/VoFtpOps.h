@@ -29,16 +29,20 @@ typedef std::function<void(int)> VoFtpProgress;
 // Asked before a transfer and between its reads; true ends the transfer there.
 typedef std::function<bool()> VoFtpStopped;
 
-int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list);
+// A stop ends the listing before its command or between its reads, the server's closing reply
+// read so that the control connection stays in step; a stopped listing fills nothing and
+// returns 0.
+int VoFtpList(VoFtpSession& session, const char* folder, FtpFileList* list,
+              const VoFtpStopped& stopped = VoFtpStopped());
 int VoFtpDeleteFile(VoFtpSession& session, const char* path, VoControl* caption);
 int VoFtpDeleteDir(VoFtpSession& session, const char* path, unsigned long long* deletedBytes, int* cancel,
                    VoControl* caption);
 int VoFtpGetSizeDir(VoFtpSession& session, const char* path, unsigned long long* total, int* cancel);
 int VoFtpRecyncDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                    int* cancel, VoControl* caption);
-// A stop (stopped answering true) is looked at before each entry and ends the file under way
-// as VoFtpDownloadFile's does. 1 when every file arrived whole; 0 when one did not, or when a
-// stop came before the last entry was taken.
+// A stop (stopped answering true) is looked at before each entry and ends the listing or the
+// file under way as VoFtpList's and VoFtpDownloadFile's do. 1 when every file arrived whole; 0
+// when one did not, or when a stop came before the last entry was taken.
 int VoFtpDownloadDir(VoFtpSession& session, const char* remoteFolder, const char* name, const char* localParent,
                      const VoFtpStopped& stopped, VoControl* caption, const VoFtpProgress& progress);
 // The stop of the operations that take a cancel flag.

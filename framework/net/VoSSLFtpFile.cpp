@@ -29,6 +29,12 @@ int SSL_PrepareFtpFileList(SSL* connection, SSL_CTX* context, in_addr* server, c
   return WithSession(connection, context, server, [&](VoFtpSession& s) { return VoFtpList(s, folder, list); });
 }
 
+int SSL_PrepareFtpFileListStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* folder, FtpFileList* list,
+                                    const std::atomic<int>* stop) {
+  return WithSession(connection, context, server,
+                     [&](VoFtpSession& s) { return VoFtpList(s, folder, list, VoFtpStopFlag(stop)); });
+}
+
 int SSL_DeleteFTPFile(SSL* connection, in_addr* server, char* path, VoControl* caption) {
   return WithSession(connection, nullptr, server, [&](VoFtpSession& s) { return VoFtpDeleteFile(s, path, caption); });
 }

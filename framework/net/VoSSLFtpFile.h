@@ -15,6 +15,11 @@ class VoCopyFileListXElement;
 
 VOFC_API int SSL_PrepareFtpFileList(SSL* connection, SSL_CTX* context, in_addr* server, char* folder,
                                     FtpFileList* list);
+// As SSL_PrepareFtpFileList with a stop flag that another thread may set (null never stops):
+// it ends the listing before its command or between its reads, and a stopped listing fills
+// nothing and returns 0.
+VOFC_API int SSL_PrepareFtpFileListStoppable(SSL* connection, SSL_CTX* context, in_addr* server, char* folder,
+                                             FtpFileList* list, const std::atomic<int>* stop);
 VOFC_API int SSL_DeleteFTPFile(SSL* connection, in_addr* server, char* path, VoControl* caption);
 VOFC_API int SSL_DeleteFTPDir(SSL* connection, SSL_CTX* context, in_addr* server, char* path,
                               unsigned long long* deletedBytes, int* cancel, VoControl* caption);

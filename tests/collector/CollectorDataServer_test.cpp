@@ -18,6 +18,7 @@
 #include "base/VoSjis.h"
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
+#include "CollectorCodeSource.h"
 #include "engine/CollectorApliElement.h"
 #include "engine/CollectorCommands.h"
 #include "engine/CollectorEngine.h"
@@ -354,12 +355,13 @@ TEST_F(CollectorDataServer, AStopEndsTheMarketDayMirrorUnderWay) {
     UseAccount(&app);
     ASSERT_EQ(app.CreateTlsContext(), 1);
     const DWORD stopAfterMs = c.stopAfterMs;
-    std::thread stop([&app, stopAfterMs] {
+    std::atomic<int> stopFlag{0};
+    std::thread stop([&stopFlag, stopAfterMs] {
       Sleep(stopAfterMs);
-      app.GetCancelFlag() = 1;
+      stopFlag = 1;
     });
     DWORD start = GetTickCount();
-    app.ConnectDataServer();
+    app.ConnectDataServer(&stopFlag);
     DWORD spent = GetTickCount() - start;
     stop.join();
     EXPECT_EQ(app.GetDataServerState(), 1) << "logged in before the stop";
@@ -406,6 +408,76 @@ TEST_F(CollectorDataServer, ARenewalWithoutItsServerImportsTheFilesAtHand) {
     EXPECT_EQ(app.GetDataServerState(), 0);
     EXPECT_EQ(TestKabukaDb::QueryRows(app.GetKabukaConnection(), "SELECT date FROM marketday_jpn"),
               std::vector<std::string>{"2024-01-04"});
+    app.FreeTlsContext();
+  }
+}
+
+// The code-list page's fetch has a stop of its own. An update's 停止, which sets the update's
+// stop, leaves a fetch under way (a listing that comes slowly) to bring the list. The close's
+// stop ends a fetch held by a server that takes the connection and never greets within the
+// fetch's own bound, though a run's end clears the update's stop meanwhile.
+TEST_F(CollectorDataServer, TheCodeListFetchEndsWithItsOwnStopOnly) {
+  const std::string served = "1301,name,sector,market,1301.T\r\n";
+  TlsFtpPeer::Table table;
+  // About 2 s of listing, a byte every 30 ms.
+  table["LIST /others"] = TlsFtpPeer::Data{
+      "-rw-r--r--    1 1000     1000           " + std::to_string(served.size()) + " Jan 04 09:00 yahoocode.csv\r\n",
+      true, 30};
+  table["RETR /others/yahoocode.csv"] = TlsFtpPeer::Data{served, true};
+  struct Case {
+    const char* id;
+    bool silent;  // a server that never greets, and the close; else the slow listing and 停止
+  } cases[] = {
+      {"update_stop_leaves_the_fetch_going", false},
+      {"close_ends_the_fetch_on_a_silent_server", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    ScopedTempDir dir("codelistfetch");
+    std::unique_ptr<TlsFtpPeer> slow;
+    std::unique_ptr<FaultPeer> silent;
+    unsigned short port = 0;
+    if (c.silent) {
+      silent.reset(new FaultPeer([](FaultPeer&, SOCKET connection) { FaultPeer::WaitForClose(connection, 30000); }));
+      ASSERT_TRUE(silent->ok());
+      port = silent->port();
+    } else {
+      slow.reset(new TlsFtpPeer(server_.serverCert, server_.serverKey, table));
+      ASSERT_TRUE(slow->ok());
+      port = slow->port();
+    }
+    CollectorApliElement app;
+    UsePeer(&app, dir, port);
+    RecordingWindow page;
+    CollectorCodeSource source(&app);
+    ASSERT_EQ(source.FetchServerCodeList(page.hwnd()), 1);
+    Sleep(500);
+    if (!c.silent) {
+      // What 停止 of an update sets.
+      app.GetCancelFlag() = 1;
+      ASSERT_TRUE(PumpUntil([&] { return page.FindCommand(kVoSetteiCodeFetched) != nullptr; }, 30000));
+      EXPECT_EQ(page.FindCommand(kVoSetteiCodeFetched)->lParam, 1) << "the update's stop ended the fetch";
+      EXPECT_EQ(ReadTextFile(dir.File("others\\yahoocode.csv")), served);
+    } else {
+      // A run's end clears the update's stop meanwhile, as each run's end does.
+      std::atomic<int> closing{1};
+      std::thread runEnd([&] {
+        while (closing.load() != 0) {
+          app.GetCancelFlag() = 0;
+          Sleep(10);
+        }
+      });
+      DWORD asked = GetTickCount();
+      const bool ended = source.EndFetch(kCodeListFetchEndMs);
+      DWORD took = GetTickCount() - asked;
+      closing = 0;
+      runEnd.join();
+      EXPECT_TRUE(ended) << "the fetch outlived its bound";
+      EXPECT_LT(took, kVoStopGraceMs + 1000) << "the fetch's waits outlived its stop's grace";
+      PumpMessages(100);
+      EXPECT_EQ(page.FindCommand(kVoSetteiCodeFetched), nullptr) << "a stopped fetch told the page";
+    }
+    EXPECT_TRUE(source.EndFetch(kCodeListFetchEndMs));
     app.FreeTlsContext();
   }
 }

@@ -10,10 +10,13 @@
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
+#include "FaultPeer.h"
 #include "FixtureState.h"
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
+#include "TlsFtpPeer.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,9 @@ const char kServedList[] =
     "\xe8\xbc\xb8\xe9\x80\x81\xe7\x94\xa8\xe6\xa9\x9f\xe5\x99\xa8,\xe6\x9d\xb1\xe8\xa8\xbc\r\n"
     "1579,\xe6\x97\xa5\xe7\xb5\x8c\xe3\x83\x96\xe3\x83\xab,ETF,\xe6\x9d\xb1\xe8\xa8\xbc,1579.T\r\n";
 const char kFetchedWords[] = "データサーバーから銘柄の一覧を取得しました。";
+// How long the collector's close waits for the page's fetch once asked to stop; its waits on
+// the server end within kVoStopGraceMs of the stop.
+const DWORD kFetchBoundMs = 3000;
 const char kMissedWords[] = "データサーバーから銘柄の一覧を取得できませんでした。";
 
 struct ServerCase {
@@ -272,6 +278,150 @@ TEST(CodeListAutoFtpInput, TheCollectorFetchesTheServersListWhenAutoIsSwitchedOn
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_TRUE(again.WaitEnd(40000));
   }
+  DeleteFileA(program.File("dunmorrow.cfg").c_str());
+  WSACleanup();
+}
+
+// The page's fetch meets a server that takes the connection and never greets (the start's own
+// login was refused at once, so that the start is not held by it), and the person closes the
+// collector meanwhile: its window goes within the fetch's own bound and its stop's grace, the
+// process with it (its tray icon and its single-instance lock), and a restart at once is taken.
+TEST(CodeListAutoFtpInput, TheCollectorClosedDuringTheFetchFromASilentServerEndsWithinTheFetchsBound) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  WSADATA wsa;
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+  ct::CollectorLock lock;
+  cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
+  ASSERT_TRUE(program.ok());
+  cr::FolderAside aside(ct::CollectorFolder());
+  const std::string own = ct::CollectorFolder() + "\\mine.csv";
+  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "0"}, {"codelistcsvpath", own}}));
+  ct::WriteFileText(own, "1301,name1301,sector,market\r\n");
+  std::atomic<int> fetchReached{0};
+  FaultPeer peer(
+      [&](FaultPeer& p, SOCKET start) {
+        FaultPeer::Send(start, "421 Too many connections.\r\n");
+        SOCKET fetch = p.AcceptNext(60000);
+        if (fetch == INVALID_SOCKET) return;
+        fetchReached = 1;
+        FaultPeer::WaitForClose(fetch, 30000);
+        closesocket(fetch);
+      },
+      60000);
+  ASSERT_TRUE(peer.ok());
+  cr::WriteAll(program.File("dunmorrow.cfg"), Account(state, std::to_string(peer.port())));
+  ct::CollectorProcess collector;
+  ASSERT_TRUE(collector.Start(program.path()));
+  HWND main = ct::WaitReady(&collector);
+  ASSERT_NE(main, nullptr);
+  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+  SetForegroundWindow(main);
+  PumpMessages(500);
+  const DWORD pid = collector.Id();
+  HWND page = OpenCodePage(main, pid);
+  ASSERT_NE(page, nullptr) << "the code-list page opens";
+  ClickAutoCheck(page);
+  PressSave(main, pid);
+  ASSERT_TRUE(PumpUntil([&] { return fetchReached.load() != 0; }, 20000)) << "the fetch did not reach the server";
+  PumpMessages(500);
+
+  const DWORD asked = GetTickCount();
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  const bool gone = PumpUntil([&] { return !IsWindow(main); }, 30000);
+  const DWORD goneAfter = GetTickCount() - asked;
+  ASSERT_TRUE(collector.WaitEnd(30000)) << "the process did not end";
+  const DWORD endedAfter = GetTickCount() - asked;
+  EXPECT_TRUE(gone);
+  EXPECT_LT(goneAfter, kFetchBoundMs + kVoStopGraceMs) << "the close waited past the fetch's bound";
+  EXPECT_LT(endedAfter, kFetchBoundMs + kVoStopGraceMs + 1000) << "the process outlived its window";
+  EXPECT_EQ(collector.ExitCode(), 0u);
+
+  // A restart at once: taken, not refused as a second collector. Its server now refuses at once.
+  cr::WriteAll(program.File("dunmorrow.cfg"), Account(state, ClosedPort()));
+  ct::CollectorProcess again;
+  ASSERT_TRUE(again.Start(program.path()));
+  HWND restarted = ct::WaitReady(&again);
+  EXPECT_NE(restarted, nullptr) << "the restart did not come up";
+  EXPECT_EQ(cr::FindBox(again.Id(), "dunmorrow"), nullptr) << "the restart was refused";
+  if (restarted != nullptr) PostMessageA(restarted, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(again.WaitEnd(40000));
+  peer.Join();
+  DeleteFileA(program.File("dunmorrow.cfg").c_str());
+  WSACleanup();
+}
+
+// An update's 停止 while the page's fetch brings the list slowly (its listing comes a byte at a
+// time): the run, which waits for the fetch's turn on the connection, ends at once, and the
+// fetch goes on and brings the list.
+TEST(CodeListAutoFtpInput, TheCollectorsUpdateStopLeavesThePagesFetchGoing) {
+  const int kUpdateCommand = 539;
+  const int kStopCommand = 556;
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  WSADATA wsa;
+  ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+  ct::CollectorLock lock;
+  cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
+  ASSERT_TRUE(program.ok());
+  cr::FolderAside aside(ct::CollectorFolder());
+  const std::string own = ct::CollectorFolder() + "\\mine.csv";
+  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "0"}, {"codelistcsvpath", own}}));
+  ct::WriteFileText(own, "1301,name1301,sector,market\r\n");
+  const std::string serverList = ct::CollectorFolder() + "\\others\\yahoocode.csv";
+  TlsFtpPeer::Table table;
+  // About 10 s of listing, a byte every 150 ms.
+  table["LIST /others"] = TlsFtpPeer::Data{
+      "-rw-r--r--    1 1000     1000  " + std::to_string(strlen(kServedList)) + " Jan 04 09:00 yahoocode.csv\r\n", true,
+      150};
+  table["RETR /others/yahoocode.csv"] = TlsFtpPeer::Data{kServedList, true};
+  TlsFtpPeer peer(WinePath(state.Get("server_cert")), WinePath(state.Get("server_key")), table);
+  ASSERT_TRUE(peer.ok());
+  cr::WriteAll(program.File("dunmorrow.cfg"), Account(state, std::to_string(peer.port())));
+  ct::CollectorProcess collector;
+  ASSERT_TRUE(collector.Start(program.path()));
+  HWND main = ct::WaitReady(&collector);
+  ASSERT_NE(main, nullptr);
+  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
+  SetForegroundWindow(main);
+  PumpMessages(500);
+  const DWORD pid = collector.Id();
+  HWND panel = ct::FindChildOfClass(main, "mainpanel");
+  ASSERT_NE(panel, nullptr);
+  HWND page = OpenCodePage(main, pid);
+  ASSERT_NE(page, nullptr) << "the code-list page opens";
+  ClickAutoCheck(page);
+  PressSave(main, pid);
+  PumpMessages(1500);
+
+  PostMessageA(panel, WM_COMMAND, kUpdateCommand, 0);
+  ASSERT_TRUE(PumpUntil([&] { return ct::FileThere(ct::BusyMarkerPath()); }, 10000)) << "the run did not start";
+  PumpMessages(500);
+  const DWORD pressed = GetTickCount();
+  PostMessageA(panel, WM_COMMAND, kStopCommand, 0);
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        return !ct::FileThere(ct::BusyMarkerPath()) &&
+               ct::LogPaneText(main).find("==== 更新結果 ====") != std::string::npos;
+      },
+      30000))
+      << ct::LogPaneText(main);
+  EXPECT_LT(GetTickCount() - pressed, 5000u) << "the stopped run waited for the fetch";
+  EXPECT_TRUE(PumpUntil([&] { return ct::ReadFileText(serverList) == kServedList; }, 30000))
+      << "the update's stop ended the page's fetch";
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        return ct::QueryOne(ct::KabukaPath(),
+                            "SELECT group_concat(code, ' ') FROM (SELECT code FROM stockinfo ORDER BY code)") ==
+               "1579 7203";
+      },
+      10000))
+      << "the fetched list was not taken";
+  EXPECT_EQ(StatusText(main).find(kMissedWords), std::string::npos) << StatusText(main);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(collector.WaitEnd(40000));
   DeleteFileA(program.File("dunmorrow.cfg").c_str());
   WSACleanup();
 }

@@ -317,9 +317,11 @@ TEST(CollectorSplitUpdate, ACollectorRunningAcrossASplitKeepsTheStoredRowsAndAgr
     // Past midnight the schedule's run of the new day starts at the timer's tick.
     ASSERT_TRUE(clock.MoveTo(2030, 1, 8, 0, 0, 30));
     ASSERT_NO_FATAL_FAILURE(collector.Run({{WM_TIMER, kSchedulerTimer}}));
-    EXPECT_EQ(ct::QueryOne(ct::CollectorFolder() + "\\settei.db",
-                           "SELECT value FROM koumokutb WHERE koumoku = 'lastrun_date'"),
-              "2030-01-08");
+    // The day is kept once the window has read the run's end, a moment after its marker went.
+    const char kLastRun[] = "SELECT value FROM koumokutb WHERE koumoku = 'lastrun_date'";
+    EXPECT_TRUE(
+        PumpUntil([&] { return ct::QueryOne(ct::CollectorFolder() + "\\settei.db", kLastRun) == "2030-01-08"; }, 10000))
+        << ct::QueryOne(ct::CollectorFolder() + "\\settei.db", kLastRun);
     EXPECT_EQ(cr::Query(ct::KabukaPath(), all.c_str()), twoUpdates) << "the scheduled run changed stored rows";
     const std::vector<std::string> handedOver = cr::Query(ct::KabukaPath(), RowsSql("sync_kabukadb").c_str());
     EXPECT_EQ(handedOver, Between(twoUpdates, "2020-01-01", "9999")) << "the hand-over copy differs from the prices";

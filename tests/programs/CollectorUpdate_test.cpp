@@ -206,6 +206,45 @@ TEST_F(CollectorUpdateTest, TheSchedulerTickStartsTheUpdateAtTheSetMinuteOnSched
   }
 }
 
+// The scheduler's tick read in the loop of the close's question starts the day's run, and はい
+// then cuts it: a cut run is not the day's run, so the next start's first tick runs it, and
+// only a run that reached its end is kept as the day's.
+TEST_F(CollectorUpdateTest, AScheduledRunCutByTheCloseIsRunAgainAtTheNextStart) {
+  // The set time 00:00 has come at any hour of the day.
+  struct RestoreDefaults {
+    ~RestoreDefaults() { WriteSettings({{"ji_cb", "16"}, {"pun_cb", "30"}, {"lastrun_date", ""}}); }
+  } restore;
+  ASSERT_TRUE(WriteSettings({{"active_ch", "1"},
+                             {"day_radio", "1"},
+                             {"youbi_radio", "0"},
+                             {"ji_cb", "00"},
+                             {"pun_cb", "00"},
+                             {"lastrun_date", ""}}));
+  const std::string lastRun = "SELECT value FROM koumokutb WHERE koumoku = 'lastrun_date'";
+  const std::string settings = CollectorFolder() + "\\settei.db";
+  Start(3, "hang");
+  PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(process->Id(), "確認")) != nullptr; }, 20000));
+  PostMessageA(panel, WM_TIMER, 640, 0);
+  ASSERT_TRUE(PumpUntil([&] { return Runs() == 1; }, 20000)) << "the tick under the question started no run";
+  PostMessageA(box, WM_COMMAND, IDYES, 0);
+  ASSERT_TRUE(process->WaitEnd(40000));
+  main = nullptr;
+  EXPECT_EQ(QueryOne(settings, lastRun.c_str()), "") << "the run the close cut was kept as the day's run";
+
+  Start(3, "");
+  PostMessageA(panel, WM_TIMER, 640, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Runs() == 2; }, 20000)) << "the next start did not run the day's update";
+  ASSERT_TRUE(WaitSummary(30000)) << Log();
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char today[16];
+  snprintf(today, sizeof(today), "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+  EXPECT_TRUE(PumpUntil([&] { return QueryOne(settings, lastRun.c_str()) == today; }, 5000))
+      << QueryOne(settings, lastRun.c_str());
+}
+
 // Command 641 (the day page's "実行") runs the update from a chosen day, today when the page
 // gave none: one run of the quote program from that day with no end. While a full update
 // runs it does nothing.

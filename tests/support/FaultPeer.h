@@ -48,6 +48,9 @@ class FaultPeer {
     if (thread_.joinable()) thread_.join();
   }
   bool ok() const { return listener_ != INVALID_SOCKET; }
+  // For a script that meets a second connection (a client that tries again): the next one
+  // within ms, the script's to close; INVALID_SOCKET when none came.
+  SOCKET AcceptNext(DWORD ms) { return Accept(listener_, ms); }
   // What the client sent, as lines read by ReadLine.
   std::vector<std::string> received;
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -113,6 +114,45 @@ TEST_F(VoSSLFtpFaultTest, AListingCutWithoutTheCloseAlertFails) {
   EXPECT_EQ(whole.GetCount(), 3);
   FtpFileList cut;
   EXPECT_EQ(SSL_PrepareFtpFileList(s.session.ssl, s.session.context, &s.session.server, (char*)"/cut", &cut), 0);
+}
+
+// A listing under its stop: one stopped before it began, and one stopped while a long listing
+// keeps coming (each read finds more ready, so only a look at the stop between the reads ends
+// it). Either fills nothing and returns 0, and the control connection stays in step: the next
+// listing is whole.
+TEST_F(VoSSLFtpFaultTest, AStoppedListingFillsNothingAndKeepsTheConnectionInStep) {
+  const std::string line = "-rw-r--r--    1 1000     1000           36 Jan 01 09:00 20240101.csv\r\n";
+  std::string flood;
+  for (int i = 0; i < 50000; ++i) flood += line;
+  TlsFtpPeer::Table table;
+  table["LIST /flood"] = TlsFtpPeer::Data{flood, true};
+  table["LIST /whole"] = TlsFtpPeer::Data{line + line + line, true};
+  struct Case {
+    const char* id;
+    DWORD stopAfterMs;  // 0: stopped before the call
+  } cases[] = {{"stopped before", 0}, {"stopped while it keeps coming", 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    TlsFtpPeer peer(servers.serverCert, servers.serverKey, table);
+    ASSERT_TRUE(peer.ok());
+    PeerSession s;
+    ASSERT_TRUE(s.Login(servers, peer.port())) << s.session.errorText;
+    std::atomic<int> stop{c.stopAfterMs == 0 ? 1 : 0};
+    std::thread stopper([&] {
+      if (c.stopAfterMs == 0) return;
+      Sleep(c.stopAfterMs);
+      stop = 1;
+    });
+    FtpFileList stopped;
+    const int rc = SSL_PrepareFtpFileListStoppable(s.session.ssl, s.session.context, &s.session.server, (char*)"/flood",
+                                                   &stopped, &stop);
+    stopper.join();
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(stopped.GetCount(), 0);
+    FtpFileList whole;
+    EXPECT_EQ(SSL_PrepareFtpFileList(s.session.ssl, s.session.context, &s.session.server, (char*)"/whole", &whole), 1);
+    EXPECT_EQ(whole.GetCount(), 3);
+  }
 }
 
 // Each peer sends something every second, so no single read ever waits its 10 s, for longer than
