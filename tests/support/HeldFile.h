@@ -28,11 +28,12 @@ class HeldFile {
     return true;
   }
   const std::string& path() const { return path_; }
-  // A writer comes and goes: the read that waits ends.
+  // A writer comes and goes: the read that waits ends. Opened for reading too, the writer does
+  // not wait for a reader that has gone.
   void Release() {
     if (released_ || !made()) return;
     released_ = true;
-    VoStartUnixCommand("/bin/sh -c \"printf held > '" + unix_ + "'\"");
+    VoStartUnixCommand("/bin/sh -c \"exec 3<>'" + unix_ + "'; printf held >&3\"");
   }
 
  private:
