@@ -148,11 +148,11 @@ POINT SaveButton(HWND main, DWORD pid) { return DocumentBarPoint(main, pid, 94 +
 // A large document: shown text objects of a code the list lacks (the chart loads none of them,
 // the save writes every one), and one hidden object, which a save leaves out.
 const int kLargeDocumentObjects = 150000;
-std::string LargeDocumentSql() {
+std::string LargeDocumentSql(int objects = kLargeDocumentObjects) {
   return "CREATE TABLE graphctrltb (idkikancode TEXT PRIMARY KEY, id INTEGER, classname TEXT, date TEXT, str TEXT,"
          " view_bl TEXT, kikan TEXT, code TEXT, yoko_ichi INTEGER);"
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-         std::to_string(kLargeDocumentObjects) +
+         std::to_string(objects) +
          ") INSERT INTO graphctrltb SELECT i || 'd9999', i, 'TextElm', '2024-06-03', 'object ' || i, '1', 'd',"
          " '9999', 1 FROM n;"
          "INSERT INTO graphctrltb VALUES ('0d9999', 0, 'TextElm', '2024-06-03', 'hidden', '0', 'd', '9999', 1);";
@@ -558,6 +558,48 @@ TEST_F(ChartProgramDocumentInput, ACloseDuringAnOpenHeldInOneReadEndsTheProgramW
   EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 20000)) << "the close goes on within the open's bound";
   printf("the program ended %llu ms after the close\n", static_cast<unsigned long long>(GetTickCount64() - closed));
   EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
+  RemoveTree(DataRoot());
+}
+
+// A line drawn and not saved, then a large document opened from the recent list (Yes to its
+// question); a close comes while the open reads, and No to the close's question keeps the
+// program with the open going on: the document opens and the line goes with the old one.
+// Stopped as the close came, before its question, the open was lost to the No and said as one
+// that failed, and the line stayed.
+TEST_F(ChartProgramDocumentInput, NoToTheCloseQuestionKeepsAnOpenGoing) {
+  ScopedTempDir docs("chartdoc");
+  const std::string path = docs.File("large.qmkt");
+  HWND main = Start(path);
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  DeleteFileA(path.c_str());
+  // Large enough for its open to take seconds.
+  ASSERT_TRUE(Exec(path, LargeDocumentSql(8 * kLargeDocumentObjects).c_str()));
+  chart_pixels::ScreenShot clean, drawn;
+  DrawLine(main, pid, &clean, &drawn);
+  if (HasFatalFailure()) return;
+
+  ASSERT_TRUE(ClickFirstRecent(main, pid)) << "the recent documents drop down";
+  HWND box = WaitQuestion(pid, 10000);
+  ASSERT_NE(box, nullptr) << "the open asks first";
+  PumpMessages(1000);
+  PersonClick(Centre(GetDlgItem(box, IDYES)));
+  const ULONGLONG opened = GetTickCount64();
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "Yes closes the question";
+  ASSERT_TRUE(PostMessageA(main, WM_CLOSE, 0, 0));
+  box = WaitQuestion(pid, 10000);
+  ASSERT_NE(box, nullptr) << "the close asks first (the open ended before the close came: a document too small)";
+  PumpMessages(1000);
+  PersonClick(Centre(GetDlgItem(box, IDNO)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "No closes the question";
+  EXPECT_TRUE(PumpUntil([&] { return Same(ShownChart(main), clean); }, 60000))
+      << "the document opens: the line goes with the old one";
+  printf("the opening took %llu ms\n", static_cast<unsigned long long>(GetTickCount64() - opened));
+  EXPECT_FALSE(p.WaitEnd(0)) << "No keeps the program";
+
+  ASSERT_TRUE(PostMessageA(main, WM_CLOSE, 0, 0));
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 30000)) << "nothing unsaved: the close ends the program";
+  EXPECT_EQ(p.ExitCode(), 0u);
   RemoveTree(DataRoot());
 }
 
