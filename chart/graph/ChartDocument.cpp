@@ -649,8 +649,7 @@ void ChartDocument::StopOpen() {
 }
 
 int ChartDocument::IsOpenPastBound() {
-  return flags->busy.load() && !flags->saving.load() && stopDeadline != 0 && GetTickCount64() >= stopDeadline ? 1
-                                                                                                             : 0;
+  return flags->busy.load() && !flags->saving.load() && stopDeadline != 0 && GetTickCount64() >= stopDeadline ? 1 : 0;
 }
 
 bool ChartDocument::EndThread() {

@@ -698,8 +698,9 @@ TEST_F(DocFixture, AnOpenHeldInOneReadIsLeftAtItsBoundAndTouchesNothingFreed) {
   ASSERT_EQ(owner->doc.InitChartFile(&owner->codes), 1);
   const int threadsBefore = ThreadsOfProcess();
   int* noticed = &owner->noticed;
-  ASSERT_EQ(owner->doc.StartOpenThread(held.path().c_str(), &owner->codes, [noticed](int result) { *noticed = 1 + result; }),
-            1);
+  ASSERT_EQ(
+      owner->doc.StartOpenThread(held.path().c_str(), &owner->codes, [noticed](int result) { *noticed = 1 + result; }),
+      1);
   Sleep(1500);
   ASSERT_EQ(owner->doc.IsThreadRunning(), 1) << "the read holds the open";
   const ULONGLONG start = GetTickCount64();
@@ -729,8 +730,9 @@ TEST_F(DocFixture, AnOpenStoppedInTheMiddleOfItsFavouritesEndsWithinMoments) {
   CodeList many;
   for (int i = 0; i < 600000; ++i) many.CreateElm()->SetTexts(std::to_string(1000000 + i).c_str(), "x", "", "", "");
   const std::string path = dir.File("few.qmkt");
-  ASSERT_TRUE(SqlExecFile(path, "CREATE TABLE okinitb (code TEXT PRIMARY KEY);"
-                                "INSERT INTO okinitb VALUES ('1000010'), ('1599999'), ('L1');"));
+  ASSERT_TRUE(SqlExecFile(path,
+                          "CREATE TABLE okinitb (code TEXT PRIMARY KEY);"
+                          "INSERT INTO okinitb VALUES ('1000010'), ('1599999'), ('L1');"));
   ULONGLONG whole = 0;
   {
     ChartDocument untold;

@@ -1134,13 +1134,14 @@ TEST(HomePanelDocument, AHeldCloseSaysItWaitsAndAStoppedOpenLoadsNothing) {
   rig.Place("A");
   ASSERT_EQ(rig.doc->Save(path.c_str(), rig.apli.GetCodeList()), 1);
   // Enough objects in the working copy for the save to take a while.
-  ASSERT_EQ(SQL_exec(*rig.doc->GetWorkDb()->GetDb(),
-                     const_cast<char*>("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
-                                       "INSERT INTO history_graphctrltb (idkikancode, id, classname, date, str, view_bl,"
-                                       " kikan, code, yoko_ichi, updnum) SELECT i || 'w9999', i, 'TextElm', '2024-06-03',"
-                                       " 'object ' || i, '1', 'w', '9999', 1, 1 FROM n;"),
-                     nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      SQL_exec(*rig.doc->GetWorkDb()->GetDb(),
+               const_cast<char*>("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                                 "INSERT INTO history_graphctrltb (idkikancode, id, classname, date, str, view_bl,"
+                                 " kikan, code, yoko_ichi, updnum) SELECT i || 'w9999', i, 'TextElm', '2024-06-03',"
+                                 " 'object ' || i, '1', 'w', '9999', 1, 1 FROM n;"),
+               nullptr, nullptr, nullptr),
+      SQLITE_OK);
   EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
   ASSERT_EQ(rig.doc->IsSaving(), 1);
   EXPECT_EQ(rig.home->HoldCloseForSave(), 1) << "the close waits for the save";
@@ -1180,6 +1181,5 @@ TEST(HomePanelDocument, AHeldCloseSaysItWaitsAndAStoppedOpenLoadsNothing) {
   EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
   EXPECT_EQ(rig.doc->IsThreadRunning(), 0) << "nor a save";
 }
-
 
 }  // namespace HomePanel_test
