@@ -62,7 +62,7 @@ int OnChartWndCreate(HWND hwnd);
 struct ChartJobsEnded {
   bool check;     // the update check: the application object and Winsock
   bool session;   // the reference renewal and the code-list fetch: the data-server session
-  bool document;  // the document thread: the working copy
+  bool document;  // the document thread: an open left past its bound touches only its own flags
 };
 // The one place the window's jobs end, at the close and at the session's end, before anything
 // they use is freed: no job starts after it.
