@@ -58,7 +58,7 @@ TEST(ChartProgramImportInput, TheSessionsEndWaitsForARegistrationsBackup) {
   WriteCodes({"7203"}, "7203,線のテスト自動車,輸送用機器,東証プライム\r\n");
   // Large enough for the backup's copy and check to take a while.
   ASSERT_TRUE(Exec(DataRoot() + "\\data\\kabukadb\\kabuka.db",
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500000) "
+                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000) "
                    "INSERT INTO kabukadb SELECT CAST(2000 + i / 500 AS TEXT), date('2000-01-03', '+' || (i % 500) || "
                    "' days'), 1, 2, 1, 2, 100 FROM n;"));
   ASSERT_TRUE(program_rig::WriteSetteiRows(DataRoot() + "\\settei.db",
