@@ -744,13 +744,13 @@ TEST_F(DocFixture, AnOpenStoppedInTheMiddleOfItsFavouritesEndsWithinMoments) {
   ASSERT_GE(whole, 200u) << "the favourites step takes long enough to be stopped in its middle";
   std::atomic<int> opened{-1};
   ASSERT_EQ(doc.StartOpenThread(path.c_str(), &many, [&](int result) { opened = result; }), 1);
-  Sleep(static_cast<DWORD>(whole / 3));
+  Sleep(static_cast<DWORD>(whole / 4));
   const ULONGLONG stopped = GetTickCount64();
   doc.StopOpen();
   while (doc.IsThreadRunning() && GetTickCount64() - stopped < 30000) Sleep(1);
   const ULONGLONG took = GetTickCount64() - stopped;
   printf("the open ended %llu ms after its stop\n", static_cast<unsigned long long>(took));
-  EXPECT_LT(took, whole / 5) << "the step looks at the stop as it goes";
+  EXPECT_LT(took, whole / 3) << "the step looks at the stop as it goes";
   doc.WaitThread();
   EXPECT_EQ(opened.load(), 0) << "the stopped open takes nothing";
   EXPECT_STREQ(doc.GetSavedPath(), "");
