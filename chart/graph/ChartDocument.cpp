@@ -153,6 +153,7 @@ ChartDocument::ChartDocument()
       savedStep(0),
       savingStep(-1),
       flags(std::make_shared<ThreadFlags>()),
+      stopDeadline(0),
       thread(nullptr) {
   docPath[0] = savedPath[0] = docName[0] = docFolder[0] = 0;
   VoStrCopyTo(docName, kUntitledChartFileName);
@@ -209,12 +210,12 @@ int ChartDocument::InitChartFile(CodeList* codes) {
   return 1;
 }
 
-int ChartDocument::Open(const char* path, CodeList* codes) {
+int ChartDocument::Open(const char* path, CodeList* codes) { return OpenHeld(path, codes, flags); }
+
+int ChartDocument::OpenHeld(const char* path, CodeList* codes, const std::shared_ptr<ThreadFlags>& held) {
   if (path == nullptr || path[0] == 0 || strlen(path) >= sizeof(docPath)) return 0;
   char copied[260];
   VoStrCopyTo(copied, path);
-  // Held to the open's end: an open its owner left past the bound looks at its stop here.
-  const std::shared_ptr<ThreadFlags> held = flags;
   const VoSentFileBound bound = {GetTickCount64() + kOpenReadMs, &held->stopping};
   VoSqlElement file;
   if (SQL_Open(copied, file.GetDb()) != SQLITE_OK) {
@@ -594,8 +595,12 @@ struct ChartDocument::ThreadJob {
 DWORD WINAPI ChartDocumentThread(LPVOID param) {
   ChartDocument::ThreadJob* job = static_cast<ChartDocument::ThreadJob*>(param);
   const std::shared_ptr<ChartDocument::ThreadFlags> flags = job->flags;
-  int result = job->save ? job->doc->SaveStep(job->path, job->codes, job->step) : job->doc->Open(job->path, job->codes);
-  if (job->done) job->done(result);
+  int result = job->save ? job->doc->SaveStep(job->path, job->codes, job->step)
+                         : job->doc->OpenHeld(job->path, job->codes, flags);
+  {
+    std::lock_guard<std::mutex> hold(flags->noticeLock);
+    if (job->done && !flags->left) job->done(result);
+  }
   delete job;
   flags->busy.store(0);
   return 0;
@@ -607,6 +612,7 @@ int ChartDocument::StartThread(int save, const char* path, CodeList* codes, std:
   VoJoinThread(&thread);
   // A stop told to an earlier open (a close that then stayed) does not reach this one.
   flags->stopping.store(0);
+  stopDeadline = 0;
   flags->saving.store(save);
   ThreadJob* job = new ThreadJob();
   job->flags = flags;
@@ -637,7 +643,13 @@ int ChartDocument::StartSaveThread(const char* path, CodeList* codes, std::funct
 void ChartDocument::WaitThread() { VoJoinThread(&thread); }
 
 void ChartDocument::StopOpen() {
-  if (flags->busy.load() && !flags->saving.load()) flags->stopping.store(1);
+  if (!flags->busy.load() || flags->saving.load()) return;
+  flags->stopping.store(1);
+  if (stopDeadline == 0) stopDeadline = GetTickCount64() + kEndThreadMs;
+}
+
+int ChartDocument::IsOpenPastBound() {
+  return flags->busy.load() && !flags->saving.load() && stopDeadline != 0 && GetTickCount64() >= stopDeadline ? 1 : 0;
 }
 
 bool ChartDocument::EndThread() {
@@ -645,12 +657,19 @@ bool ChartDocument::EndThread() {
     // A save takes no stop: cut, it would leave the old document and its temporary file.
     VoJoinThread(&thread);
   } else {
+    // What is left of the bound: a close that waited for the stopped open with the window
+    // answering does not wait for it again.
     flags->stopping.store(1);
-    VoEndThread(&thread, kEndThreadMs);
+    const ULONGLONG now = GetTickCount64();
+    if (stopDeadline == 0) stopDeadline = now + kEndThreadMs;
+    VoEndThread(&thread, stopDeadline > now ? static_cast<DWORD>(stopDeadline - now) : 0);
   }
   // An open left past the bound clears busy as its last step, and a second call after it has
   // no handle to wait on.
-  return flags->busy.load() == 0;
+  if (flags->busy.load() == 0) return true;
+  std::lock_guard<std::mutex> hold(flags->noticeLock);
+  flags->left = 1;
+  return false;
 }
 
 void ChartDocument::SaveThreadDone(int result) {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -86,13 +87,20 @@ class ChartDocument {
   int StartOpenThread(const char* path, CodeList* codes, std::function<void(int)> done);
   int StartSaveThread(const char* path, CodeList* codes, std::function<void(int)> done);
   int IsThreadRunning() { return flags->busy.load() ? 1 : 0; }
+  // 1 while the running document thread saves.
+  int IsSaving() { return flags->busy.load() && flags->saving.load() ? 1 : 0; }
   // Joins a thread that has ended or is about to (its notice came, or none runs).
   void WaitThread();
   // A running open is told to stop reading: it ends soon and takes nothing. A save goes on.
+  // The open's bound counts from its first stop.
   void StopOpen();
+  // 1 while an open told to stop still runs past its bound (held in one read of a share that
+  // stopped answering, say): its owner may go without it.
+  int IsOpenPastBound();
   // The owner is going: a running save is waited for, however long it takes (it is never cut);
-  // a running open is told to stop and joined within a bound. false when the open still runs
-  // past the bound: it is left to the process's end, with the working copy.
+  // a running open is told to stop and joined within its bound. false when the open still runs
+  // past the bound: it is left to the process's end, with the working copy, and its notice
+  // goes nowhere.
   bool EndThread();
   // On the UI thread once a save thread has ended with its result: the step it wrote becomes
   // the one the file holds.
@@ -137,8 +145,17 @@ class ChartDocument {
     std::atomic<int> stopping{0};
     // Whether the running thread saves.
     std::atomic<int> saving{0};
+    // Held while the thread sends its notice: an owner that leaves the thread behind sets
+    // left under it, so no notice reaches what the owner's end frees.
+    std::mutex noticeLock;
+    int left = 0;
   };
+  // The open's work on the flags the thread holds: an open left past its owner's bound reads
+  // nothing of the document but them.
+  int OpenHeld(const char* path, CodeList* codes, const std::shared_ptr<ThreadFlags>& held);
   std::shared_ptr<ThreadFlags> flags;  // owned with the running thread
+  // When the open told to stop is given up (GetTickCount64); 0 while no stop was told.
+  ULONGLONG stopDeadline;
   HANDLE thread;  // owned until the next start, WaitThread or EndThread
   // Favourites of codes the code list lacks, written back unchanged by the next save.
   std::vector<std::string> carried;

@@ -62,6 +62,7 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
   titleDocText[0] = 0;
   recordSavedPath = 0;
   closeAfterDocument = 0;
+  closing = 0;
   pendingTodayBar = loadedTodayBar = nullptr;
   pendingTodayDate[0] = loadedTodayDate[0] = '\0';
   SetSearchField(headPanel->GetSearchEdit(), headPanel->GetSearchPopup());
@@ -96,14 +97,19 @@ HomePanel::HomePanel(char* caption, int x, int y, int width, int height, ChartAp
   }
 }
 
-HomePanel::~HomePanel() {
-  // A document thread works on the code list and posts to this window: ended first. A close
-  // waited for it already (HoldCloseForDocument); on a road that did not (the session's end) a
-  // save is waited for, and an open is told to stop and ends within its bound.
-  document.EndThread();
+bool HomePanel::EndJobs() {
+  closing = 1;
+  // A document thread works on the code list and posts to this window: ended first.
+  const bool documentEnded = document.EndThread();
   StopReload();
   StopTodayKabuka();
   EndYomikomiThreads();
+  return documentEnded;
+}
+
+HomePanel::~HomePanel() {
+  // The window's close ended them already; a workspace that goes on another road ends them here.
+  EndJobs();
   if (todayCancel != nullptr) CloseHandle(todayCancel);
   todayCancel = nullptr;
   delete todayPending;

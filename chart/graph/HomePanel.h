@@ -99,11 +99,28 @@ class HomePanel : public VoPanelX {
   int MayDropUnsavedSteps(const char* question);
   // 1 while a document question stands.
   int IsAsking() const { return asking; }
-  // A close that comes while a document thread runs waits for it, with the window answering:
-  // a running open is told to stop, a save goes on to its end, the status bar says the close
-  // waits, and the thread's end closes the main window again (OnDocumentDone). 1 when the
-  // close waits (the caller refuses it for now), 0 when no document thread runs.
-  int HoldCloseForDocument();
+  // A close that comes while a save runs waits for its end, with the window answering: the
+  // status bar says the close waits, and the save's end closes the main window again
+  // (OnDocumentDone). 1 when the close waits (the caller refuses it for now), 0 when no save
+  // runs.
+  int HoldCloseForSave();
+  // A close that goes on (nothing unsaved, or the person let it drop) while an open runs: the
+  // open is told to stop and the close waits, the window answering, for the open's end or its
+  // bound, whichever comes first. The workspace starts nothing from here on. 1 when the close
+  // waits, 0 when it may go on.
+  int HoldCloseForOpen();
+  // 1 while a close the program held for a document thread is still to come: a box standing
+  // when it comes back delays it, and it comes again.
+  int IsCloseHeld() const { return closeAfterDocument; }
+  // The person kept the program (いいえ to the close's question): the held close is dropped.
+  void DropHeldClose() { closeAfterDocument = 0; }
+  // 1 once the close goes on: no load, request, animation or document thread starts.
+  int IsClosing() const { return closing; }
+  // The close's end of the workspace's jobs, before the window frees what they use: no job
+  // starts after it; the document thread is ended (a save to its end, an open within what is
+  // left of its bound), the chart load and today's request are stopped and joined, and the
+  // loading animations stop. false when the open runs past its bound (left to the process end).
+  bool EndJobs();
   // Opens the document named by the program's command line (without its quotes).
   virtual int OpenCommandLineChartFile(HWND hwnd, int command, void* list);
   // Asks first; Yes starts the untitled document, No keeps the current one.
@@ -308,6 +325,7 @@ class HomePanel : public VoPanelX {
   char titleDocText[260];
   int recordSavedPath;  // the running save was a save-as: its path joins the recent list
   int closeAfterDocument;  // 1 while a close waits for the running document thread
+  int closing;             // 1 once the close goes on
   // Today's daily bar without an open price, as the load found it in the daily bars it built
   // (null: none), and the date it looked for (empty: not looked up). The pending pair travels
   // with pending; the notice takes it into the loaded pair, which the start of today's request

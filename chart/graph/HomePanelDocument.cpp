@@ -110,14 +110,24 @@ int HomePanel::AskDocumentQuestion(const char* question) {
   return answer == IDYES ? 1 : 0;
 }
 
-int HomePanel::HoldCloseForDocument() {
-  if (!document.IsThreadRunning()) return 0;
-  // The open would be dropped with the window; a save cut by the process's end would leave the
-  // old document and its temporary file, and the working copy and code list it reads are
-  // freed with the window.
-  document.StopOpen();
+int HomePanel::HoldCloseForSave() {
+  // A save cut by the process's end would leave the old document and its temporary file, and
+  // the working copy and code list it reads are freed with the window.
+  if (!document.IsSaving()) return 0;
+  if (!closeAfterDocument) SetStatusText(kCloseAfterDocumentText);
   closeAfterDocument = 1;
-  SetStatusText(kCloseAfterDocumentText);
+  return 1;
+}
+
+int HomePanel::HoldCloseForOpen() {
+  if (!document.IsThreadRunning() || document.IsSaving()) return 0;
+  closing = 1;
+  // An open is dropped with the window: stopped, it ends at once, unless one read holds it (a
+  // share that stopped answering); the close does not wait past its bound for that read.
+  document.StopOpen();
+  if (document.IsOpenPastBound()) return 0;
+  if (!closeAfterDocument) SetStatusText(kCloseAfterDocumentText);
+  closeAfterDocument = 1;
   return 1;
 }
 
@@ -153,7 +163,7 @@ int HomePanel::OpenChartFile(HWND, int, void*) {
 }
 
 int HomePanel::OpenChartFilePath(const char* path) {
-  if (path == nullptr || path[0] == 0 || strlen(path) >= sizeof(titleDocText)) return 0;
+  if (path == nullptr || path[0] == 0 || strlen(path) >= sizeof(titleDocText) || closing) return 0;
   if (document.IsThreadRunning()) {
     SetStatusText(kDocumentBusyText);
     return 0;
@@ -180,6 +190,7 @@ int HomePanel::OpenCommandLineChartFile(HWND, int, void*) {
 }
 
 int HomePanel::StartSave(const char* path) {
+  if (closing) return 0;
   if (document.IsThreadRunning()) {
     SetStatusText(kDocumentBusyText);
     return 0;
@@ -260,9 +271,12 @@ void HomePanel::OnDocumentDone(int what, int result) {
   if (closeAfterDocument) {
     // Posted, so that this notice ends first; the close asks again what it asks (unsaved steps
     // after a failed save), and a document thread started before it arrives is waited for too.
-    closeAfterDocument = 0;
+    // The close stays held until it happens or the person keeps the program: a box standing
+    // when it arrives only delays it.
     if (apli != nullptr && apli->GetApliHWND() != nullptr) PostMessageA(apli->GetApliHWND(), WM_CLOSE, 0, 0);
   }
+  // The close goes on: the stopped open leaves the charts as they are, and nothing loads.
+  if (closing) return;
   if (what == chart_cmd::kDocumentSaved) {
     document.SaveThreadDone(result);
     SetChartsBusy(0);

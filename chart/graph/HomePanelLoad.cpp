@@ -203,7 +203,7 @@ void HomePanel::WaitTodayKabuka() { VoJoinThread(&todayThread); }
 
 void HomePanel::StartTodayKabuka(KeisenLoadResult* retired) {
   StopTodayKabuka();
-  if (todayCancel == nullptr) {
+  if (todayCancel == nullptr || closing) {
     delete retired;
     return;
   }
@@ -258,6 +258,8 @@ void HomePanel::TakeOverToday() {
 }
 
 void HomePanel::ReloadKeisenData() {
+  // The close ends the loads: none starts after it.
+  if (closing) return;
   StopReload();
   StopTodayKabuka();
   RenewReferencesForLoad();
@@ -390,7 +392,7 @@ void HomePanel::EndYomikomiThreads() {
 }
 
 void HomePanel::RunYomikomi(int on) {
-  if (apli == nullptr) return;
+  if (apli == nullptr || (on && closing)) return;
   for (int i = 0; i < 4; ++i) {
     VoYomikomiPopupX2* popup = apli->GetChartYomikomiPopup(i);
     if (popup == nullptr) continue;

@@ -57,6 +57,16 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 void FillChartWndClass(WNDCLASSEXA* wc, HINSTANCE instance);
 // WM_CREATE: builds the program; returns 1.
 int OnChartWndCreate(HWND hwnd);
+// Which of the window's jobs ended within their bounds; one past its bound keeps what it uses
+// to the process end.
+struct ChartJobsEnded {
+  bool check;     // the update check: the application object and Winsock
+  bool session;   // the reference renewal and the code-list fetch: the data-server session
+  bool document;  // the document thread: an open left past its bound touches only its own flags
+};
+// The one place the window's jobs end, at the close and at the session's end, before anything
+// they use is freed: no job starts after it.
+ChartJobsEnded EndChartJobs(ChartWndData* record);
 // WM_DESTROY: saves, tears down and frees the record; returns 1.
 int OnChartWndDestroy(ChartWndData* record);
 // WM_SIZE: the first show's actions once, then the frame's layout; returns 1.

@@ -36,18 +36,34 @@ void DestroyControl(VoControl* control) {
 }
 }  // namespace
 
-int OnChartWndDestroy(ChartWndData* record) {
+ChartJobsEnded EndChartJobs(ChartWndData* record) {
   ChartApliElement* app = record->apli;
+  ChartJobsEnded ended = {};
+  HomePanel* home = record->mainPanel->GetHomePanel();
+  // The chart load, today's request and the document thread use the charts, the code list and
+  // the status bar; the loading animations their popups. The workspace starts none of them
+  // from here on, its timers' and notices' roads included, and the main panel's jobs follow it.
+  ended.document = home == nullptr || home->EndJobs();
   // The check writes into the application object: asked to stop, it ends at its next step. One
   // that a slow server keeps past the bound keeps the object and Winsock: they are left to the
   // process end instead of freed under it, and the window closes without waiting for the server.
-  const bool checkEnded = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
+  ended.check = app->EndUpdateCheck(kUpdateCheckStopMs) != 0;
   // The renewal of the reference files uses the object and the data-server session likewise.
   const bool renewalEnded = EndReferenceRenewal(app, kRenewalStopMs);
   // And the fetch of the server's code list that the code-list page asked for.
   const bool fetchEnded = record->mainPanel->GetCodeSource()->EndFetch(kRenewalStopMs);
-  const bool sessionFree = renewalEnded && fetchEnded;
-  const bool workersEnded = checkEnded && sessionFree;
+  ended.session = renewalEnded && fetchEnded;
+  // The registration (its backup first), the restore and the daily download use the panel, its
+  // pages, the status bar and the application object.
+  record->mainPanel->EndJobs();
+  return ended;
+}
+
+int OnChartWndDestroy(ChartWndData* record) {
+  ChartApliElement* app = record->apli;
+  const ChartJobsEnded ended = EndChartJobs(record);
+  const bool sessionFree = ended.session;
+  const bool workersEnded = ended.check && sessionFree;
   app->UpdLog(const_cast<char*>("****** quillmarket_end ******"));
   app->WriteLogTxt();
   CleanMyCreateTmpFile(app);
@@ -81,8 +97,7 @@ int OnChartWndDestroy(ChartWndData* record) {
   if (splash != nullptr && record->splashPicture != nullptr) DeleteObject(record->splashPicture);
   delete record->tabList;
 
-  // The panel stops its background jobs as it goes; the home workspace cancels and joins its
-  // load and today's-price threads.
+  // Its jobs ended above.
   DestroyControl(record->mainPanel);
   record->mainPanel = nullptr;
   DeleteVoDirectory(app->GetTempFolder());

@@ -26,6 +26,8 @@
 
 namespace {
 const DWORD kSplashStopMs = 3000;
+// How often a held close is judged again while a box stands or a stopped open runs.
+const UINT kHeldCloseRetryMs = 250;
 const int kNoticeTargetWidth = 500;
 const int kNoticeWidth = 300;
 const int kNoticeHeight = 200;
@@ -35,19 +37,32 @@ const char kDropUnsavedForCloseText[] = "保存されていない描画の変更
 // or the person lets the unsaved drawing steps go. A refused close leaves the program as it
 // was, so an update accepted for this close waits for the help menu again.
 bool MayCloseChartWnd(ChartWndData* record, HWND hwnd) {
-  // A close posted from outside (a taskbar, another program) while a box or dialog stands: the
-  // handler that showed it works on the window's panels again once it returns.
-  if (VoModalBoxStands(hwnd)) return false;
   HomePanel* home = record != nullptr ? record->mainPanel->GetHomePanel() : nullptr;
-  // A close that comes while a question stands is refused and leaves that question's update
-  // alone: the window and its record must outlive the answer.
-  if (home != nullptr && home->IsAsking()) return false;
-  // A document thread reads the working copy and the code list that go with the window: the
-  // close waits for its end, which closes the window again. An update accepted stays accepted.
-  if (home != nullptr && home->HoldCloseForDocument()) return false;
-  if (home == nullptr || home->MayDropUnsavedSteps(kDropUnsavedForCloseText)) return true;
-  record->apli->SetUpdateAccepted(0);
-  return false;
+  // A close posted from outside (a taskbar, another program) while a box or dialog stands: the
+  // handler that showed it works on the window's panels again once it returns. A close that
+  // comes while a question stands is refused and leaves that question's update alone: the
+  // window and its record must outlive the answer. A close the program held for a document
+  // thread is only delayed: it comes again.
+  if (VoModalBoxStands(hwnd) || (home != nullptr && home->IsAsking())) {
+    if (home != nullptr && home->IsCloseHeld()) SetTimer(hwnd, chart_cmd::kHeldCloseTimer, kHeldCloseRetryMs, nullptr);
+    return false;
+  }
+  if (home == nullptr) return true;
+  // A save reads the working copy and the code list that go with the window: the close waits
+  // for its end, which closes the window again. An update accepted stays accepted.
+  if (home->HoldCloseForSave()) return false;
+  // Asked once: a close that came back after its yes goes on.
+  if (!home->IsClosing() && !home->MayDropUnsavedSteps(kDropUnsavedForCloseText)) {
+    record->apli->SetUpdateAccepted(0);
+    home->DropHeldClose();
+    return false;
+  }
+  // An open is stopped only now, when the close goes on, and waited for within its bound.
+  if (home->HoldCloseForOpen()) {
+    SetTimer(hwnd, chart_cmd::kHeldCloseTimer, kHeldCloseRetryMs, nullptr);
+    return false;
+  }
+  return true;
 }
 
 LRESULT OnChartWndMove(ChartWndData* record, HWND hwnd) {
@@ -142,6 +157,12 @@ void TakeWaitingHandOver(ChartWndData* record, HWND hwnd) {
 }
 
 int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
+  if (id == chart_cmd::kHeldCloseTimer) {
+    KillTimer(hwnd, chart_cmd::kHeldCloseTimer);
+    HomePanel* home = record != nullptr ? record->mainPanel->GetHomePanel() : nullptr;
+    if (home != nullptr && home->IsCloseHeld()) PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    return 1;
+  }
   if (id == chart_cmd::kHandOverWaitTimer) {
     TakeWaitingHandOver(record, hwnd);
     return 1;
@@ -213,9 +234,9 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return DefWindowProcA(hwnd, message, wParam, lParam);
     }
     case WM_ENDSESSION: {
-      // The process ends after this answer: a save under way is waited for first, not cut.
-      HomePanel* home = record != nullptr && wParam ? record->mainPanel->GetHomePanel() : nullptr;
-      if (home != nullptr) home->GetDocument()->EndThread();
+      // The process ends after this answer: the jobs end as at the close, a save or a
+      // registration's backup under way waited for first, not cut.
+      if (record != nullptr && wParam) EndChartJobs(record);
       if (record != nullptr) {
         record->apli->UpdLog(const_cast<char*>("****** quillmarket_end_endsession ******"));
         record->apli->WriteLogTxt();

@@ -168,21 +168,26 @@ MainPanel::MainPanel(char* caption, int x, int y, int width, int height, ChartAp
   noticePopup->GetFontable()->GetFontC()->SetSelectCr(apli->GetApliThema1Cr());
 }
 
-MainPanel::~MainPanel() {
+void MainPanel::EndJobs() {
   if (jobControl) {
     jobControl->Quit();
     // A download still held by a silent server is left to the process end: it uses only its
     // own copies and its control, never the panel, and must not hold the exit again below.
     if (!EndJob(kJobExitJoinMs)) VoLeaveThread(&jobThread);
   }
+  // The registration and the restore use the panel, its pages and the application object: they
+  // end before any of them goes.
+  importJobs->StopAll(&jobThread, &restoreThread, INFINITE);
+}
+
+MainPanel::~MainPanel() {
+  // The window's close ended them already.
+  EndJobs();
   if (hWnd && IsWindow(hWnd)) {
     UINT_PTR timers[] = {kNoticeSlideInTimer, kNoticeSlideOutTimer, kSideInTimer, kSideOutTimer};
     for (UINT_PTR t : timers) KillTimer(hWnd, t);
   }
   if (apli->GetMenuPop()) apli->GetMenuPop()->SetListener(nullptr);
-  // The registration and the restore use the panel, its pages and the application object: they
-  // end first.
-  importJobs->StopAll(&jobThread, &restoreThread, INFINITE);
   delete importJobs;
   DestroyAndDelete(dataTorikomi);
   DestroyAndDelete(printDialog);

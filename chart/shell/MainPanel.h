@@ -165,6 +165,13 @@ class MainPanel : public VoPanelX {
   HANDLE GetJobThread() { return JobSlotBusy(jobThread) ? jobThread : nullptr; }
 
   HomePanel* GetHomePanel() { return homePanel; }
+  // The close's end of the panel's jobs, before anything they use is freed: a download is told
+  // to stop at once and joined within a bound, past which it is left to the process end (it
+  // uses only its own copies); a registration is cancelled between files (after its backup)
+  // and it and a restore are joined to their end, since they use the panel, its pages and the
+  // application object.
+  void EndJobs();
+
   ChartCodeSource* GetCodeSource() { return &codeSource; }
   ChartApliElement* GetApliElement() { return apli; }
   void SetTabControl(VoTabControlX* tabs) { tabControl = tabs; }
@@ -231,6 +238,8 @@ class MainPanel : public VoPanelX {
   // The job's end: its popup stops, its thread is joined (within ms) and the slot cleared.
   // false when the thread runs past the bound: its handle stays in the slot.
   bool EndJob(DWORD ms);
+  // true once the close goes on: no job starts.
+  bool Closing();
   // Command 375: the print dialog over the main window, its options beside the preview,
   // recomputed from the current chart, then shown.
   void OpenPrintDialog();

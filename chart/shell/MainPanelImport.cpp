@@ -44,6 +44,8 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
       return;
     }
     case kTouroku: {
+      // The close ends the jobs: none starts after it.
+      if (Closing()) return;
       CloseSidePanel();
       KabukaTourokuRequest request;
       request.files = dataTorikomi->GetCsvFilePanel()->GetFiles();
@@ -73,6 +75,7 @@ void MainPanel::OnImportCommand(int command, LPARAM) {
       OpenSidePanel(buckupPage, 0);
       return;
     case kFukugen: {
+      if (Closing()) return;
       std::string name = buckupPage->GetDateCombo()->GetCaption();
       if (name.empty()) {
         MessageBoxA(VoModalOwner(hWnd), kNoChoiceText, "", MB_OK);

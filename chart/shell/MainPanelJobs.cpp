@@ -9,6 +9,7 @@
 
 #include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
+#include "graph/HomePanel.h"
 #include "shell/import/DailyKabukaDownload.h"
 #include "shell/import/ImportJobs.h"
 #include "text/VoPathText.h"
@@ -29,7 +30,7 @@ const char kRestoreRunningText[] = "株価データを復元中です。終わ�
 
 bool MainPanel::StartJob(LPTHREAD_START_ROUTINE routine, void* job, std::shared_ptr<JobControl> control,
                          int cancelButton) {
-  if (JobSlotBusy(jobThread) || !StartJobInSlot(&jobThread, routine, job)) return false;
+  if (Closing() || JobSlotBusy(jobThread) || !StartJobInSlot(&jobThread, routine, job)) return false;
   jobControl = std::move(control);
   jobCancelButton = cancelButton;
   importJobs->StartPopup(cancelButton != 0);
@@ -43,7 +44,11 @@ void MainPanel::SayJobRunning(const char* caption, bool inJobSlot) {
   MessageBoxA(VoModalOwner(hWnd), text, caption, MB_OK);
 }
 
+bool MainPanel::Closing() { return homePanel != nullptr && homePanel->IsClosing(); }
+
 bool MainPanel::StartDailyDownload() {
+  // The close ends the jobs: none starts after it.
+  if (Closing()) return false;
   if (JobSlotBusy(jobThread) || downloadWaitsRenewal) {
     SayJobRunning(kDownloadCaption, true);
     return false;

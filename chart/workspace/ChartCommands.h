@@ -186,6 +186,7 @@ const unsigned kKabukaDbClosedTimer = 598;  // the main window's wait before say
 const unsigned kCodeListRefusedTimer = 595;  // the main window's wait before saying the code list yielded no code
 const unsigned kHandOverWaitTimer = 599;    // the main window's look at the collector's busy marker
 const unsigned kCertificateRefusedTimer = 594;  // the main window's wait before saying the start's refused certificate
+const unsigned kHeldCloseTimer = 591;           // the main window's close held for a document thread, judged again
 const unsigned kSideInTimer = 32903;        // the side dialog sliding in
 const unsigned kSideOutTimer = 32904;       // and out
 

@@ -5,14 +5,18 @@
 // unsaved (the line undone) the open dialog comes at once and × closes the program. A close
 // sent from outside while the open dialog stands leaves the window and the program as they were.
 // A close that comes while a large document is being saved waits for the save, the window
-// answering, and the program then ends with the document saved whole.
+// answering, and the program then ends with the document saved whole; a box standing as the
+// save ends delays that close until it is answered, and the session's end waits for the save
+// too. A close while an open is held in one read ends the program within the open's bound.
 #include "base/VoCompat.h"
 #include "ChartPixels.h"
 #include "ChartProgramRig.h"
 #include "CraftedDocument.h"
+#include "HeldFile.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
 #include "XClose.h"
+#include "workspace/ChartCommands.h"
 
 #include <functional>
 #include <string>
@@ -144,11 +148,11 @@ POINT SaveButton(HWND main, DWORD pid) { return DocumentBarPoint(main, pid, 94 +
 // A large document: shown text objects of a code the list lacks (the chart loads none of them,
 // the save writes every one), and one hidden object, which a save leaves out.
 const int kLargeDocumentObjects = 150000;
-std::string LargeDocumentSql() {
+std::string LargeDocumentSql(int objects = kLargeDocumentObjects) {
   return "CREATE TABLE graphctrltb (idkikancode TEXT PRIMARY KEY, id INTEGER, classname TEXT, date TEXT, str TEXT,"
          " view_bl TEXT, kikan TEXT, code TEXT, yoko_ichi INTEGER);"
          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-         std::to_string(kLargeDocumentObjects) +
+         std::to_string(objects) +
          ") INSERT INTO graphctrltb SELECT i || 'd9999', i, 'TextElm', '2024-06-03', 'object ' || i, '1', 'd',"
          " '9999', 1 FROM n;"
          "INSERT INTO graphctrltb VALUES ('0d9999', 0, 'TextElm', '2024-06-03', 'hidden', '0', 'd', '9999', 1);";
@@ -226,6 +230,27 @@ class ChartProgramDocumentInput : public testing::Test {
     HWND dialog = nullptr;
     PumpUntil([&] { return (dialog = FindBox(p.Id(), kOpenDialogTitle)) != nullptr; }, 10000);
     return dialog;
+  }
+
+  // A large document opened from the recent list, then saved with the tool bar's button: true
+  // once the save writes its temporary file.
+  bool StartLargeSave(HWND main, const std::string& path) {
+    DeleteFileA(path.c_str());
+    if (!Exec(path, LargeDocumentSql().c_str()) || !ClickFirstRecent(main, p.Id())) return false;
+    if (!PumpUntil([&] { return program_rig::ShownAnywhere(p.Id(), "shadowpanel") != nullptr; }, 5000) ||
+        !PumpUntil([&] { return program_rig::ShownAnywhere(p.Id(), "shadowpanel") == nullptr; }, 60000)) {
+      return false;
+    }
+    PumpMessages(500);
+    PersonClick(SaveButton(main, p.Id()));
+    return PumpUntil([&] { return Exists(path + ".saving"); }, 10000);
+  }
+  // The document at path is the large one saved whole, with no temporary file left.
+  void ExpectSavedWhole(const std::string& path) {
+    EXPECT_FALSE(Exists(path + ".saving")) << "no temporary file is left";
+    EXPECT_EQ(Query(path, "PRAGMA integrity_check;"), std::vector<std::string>({"ok"}));
+    EXPECT_EQ(Query(path, "SELECT count(*) FROM graphctrltb;"),
+              std::vector<std::string>({std::to_string(kLargeDocumentObjects)}));
   }
 
   ProgramFolder folder;
@@ -457,6 +482,124 @@ TEST_F(ChartProgramDocumentInput, ACloseDuringASaveWaitsForItWithTheWindowAnswer
             std::vector<std::string>({std::to_string(kLargeDocumentObjects) + "|" +
                                       std::to_string(kLargeDocumentObjects)}))
       << "the document is the one saved: every shown object, the hidden one left out";
+  RemoveTree(DataRoot());
+}
+
+// A close held for a save, and the person's open dialog (the tool bar's ファイルを開く, which the
+// window still answers) standing as the save ends: the close waits for the dialog and happens
+// once it is cancelled. Taken as done as the save ended, the close met the dialog, was refused
+// as one from outside, and the program stayed, though its status bar had said it would end.
+TEST_F(ChartProgramDocumentInput, ACloseHeldForASaveWaitsForABoxStandingAsTheSaveEnds) {
+  ScopedTempDir docs("chartdoc");
+  const std::string path = docs.File("large.qmkt");
+  HWND main = Start(path);
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  ASSERT_TRUE(StartLargeSave(main, path)) << "the save starts";
+  ASSERT_TRUE(PostMessageA(main, WM_CLOSE, 0, 0));
+  PumpMessages(300);
+  HWND home = program_rig::FirstVisible(main, pid, "HomePanel");
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(PostMessageA(home, WM_COMMAND, chart_cmd::kOpenFile, 0)) << "ファイルを開く";
+  HWND dialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (dialog = FindBox(pid, kOpenDialogTitle)) != nullptr; }, 10000))
+      << "the open dialog comes during the held close";
+  ASSERT_TRUE(Exists(path + ".saving")) << "the save still writes as the dialog comes (a document too small)";
+  ASSERT_TRUE(PumpUntil([&] { return !Exists(path + ".saving") || p.WaitEnd(0); }, 90000)) << "the save ends";
+  PumpMessages(2000);
+  EXPECT_FALSE(p.WaitEnd(0)) << "the program waits for the dialog";
+  ASSERT_TRUE(IsWindow(dialog)) << "the dialog stands";
+  PersonClick(Centre(GetDlgItem(dialog, IDCANCEL)));
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 15000)) << "the held close happens once the dialog goes";
+  EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
+  ExpectSavedWhole(path);
+  RemoveTree(DataRoot());
+}
+
+// The session ends (log-off, shut-down) while a large document is being saved: the program's
+// answer to WM_ENDSESSION, after which the system ends the process, comes only once the save
+// has written the document whole.
+TEST_F(ChartProgramDocumentInput, TheSessionsEndWaitsForASave) {
+  ScopedTempDir docs("chartdoc");
+  const std::string path = docs.File("large.qmkt");
+  HWND main = Start(path);
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  ASSERT_TRUE(StartLargeSave(main, path)) << "the save starts";
+  DWORD_PTR answer = 0;
+  ASSERT_NE(SendMessageTimeoutA(main, WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, 120000, &answer), 0)
+      << "the program answers the session's end";
+  ExpectSavedWhole(path);
+  EXPECT_TRUE(p.Close(main)) << "the program ends cleanly after";
+  RemoveTree(DataRoot());
+}
+
+// The document named on the command line is a share's file whose read does not return (a FIFO
+// no one writes): the window answers meanwhile, and a close ends the program within the open's
+// ten-second bound. Held for the open's end, the close kept the program for as long as that
+// read lasted.
+TEST_F(ChartProgramDocumentInput, ACloseDuringAnOpenHeldInOneReadEndsTheProgramWithinItsBound) {
+  ScopedTempDir docs("chartdoc");
+  HeldFile held(docs.File("share.qmkt"));
+  ASSERT_TRUE(held.made()) << "the FIFO is made";
+  RemoveTree(DataRoot());
+  WriteCodes({"7203"}, "7203,線のテスト自動車,輸送用機器,東証プライム\r\n");
+  ASSERT_TRUE(folder.ok());
+  ASSERT_TRUE(p.Start(folder.path(), "\"" + held.path() + "\""));
+  HWND main = p.WaitShown(60000);
+  ASSERT_NE(main, nullptr) << "the program shows";
+  PumpMessages(1500);
+  const ULONGLONG closed = GetTickCount64();
+  ASSERT_TRUE(PostMessageA(main, WM_CLOSE, 0, 0));
+  PumpMessages(1500);
+  DWORD_PTR answer = 0;
+  if (!p.WaitEnd(0)) {
+    EXPECT_NE(SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &answer), 0) << "the window answers";
+  }
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 20000)) << "the close goes on within the open's bound";
+  printf("the program ended %llu ms after the close\n", static_cast<unsigned long long>(GetTickCount64() - closed));
+  EXPECT_EQ(p.ExitCode(), 0u) << "the program ends cleanly";
+  RemoveTree(DataRoot());
+}
+
+// A line drawn and not saved, then a large document opened from the recent list (Yes to its
+// question); a close comes while the open reads, and No to the close's question keeps the
+// program with the open going on: the document opens and the line goes with the old one.
+// Stopped as the close came, before its question, the open was lost to the No and said as one
+// that failed, and the line stayed.
+TEST_F(ChartProgramDocumentInput, NoToTheCloseQuestionKeepsAnOpenGoing) {
+  ScopedTempDir docs("chartdoc");
+  const std::string path = docs.File("large.qmkt");
+  HWND main = Start(path);
+  ASSERT_NE(main, nullptr) << "the program shows its daily chart";
+  const DWORD pid = p.Id();
+  DeleteFileA(path.c_str());
+  // Large enough for its open to take seconds.
+  ASSERT_TRUE(Exec(path, LargeDocumentSql(8 * kLargeDocumentObjects).c_str()));
+  chart_pixels::ScreenShot clean, drawn;
+  DrawLine(main, pid, &clean, &drawn);
+  if (HasFatalFailure()) return;
+
+  ASSERT_TRUE(ClickFirstRecent(main, pid)) << "the recent documents drop down";
+  HWND box = WaitQuestion(pid, 10000);
+  ASSERT_NE(box, nullptr) << "the open asks first";
+  PumpMessages(1000);
+  PersonClick(Centre(GetDlgItem(box, IDYES)));
+  const ULONGLONG opened = GetTickCount64();
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "Yes closes the question";
+  ASSERT_TRUE(PostMessageA(main, WM_CLOSE, 0, 0));
+  box = WaitQuestion(pid, 10000);
+  ASSERT_NE(box, nullptr) << "the close asks first (the open ended before the close came: a document too small)";
+  PumpMessages(1000);
+  PersonClick(Centre(GetDlgItem(box, IDNO)));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000)) << "No closes the question";
+  EXPECT_TRUE(PumpUntil([&] { return Same(ShownChart(main), clean); }, 60000))
+      << "the document opens: the line goes with the old one";
+  printf("the opening took %llu ms\n", static_cast<unsigned long long>(GetTickCount64() - opened));
+  EXPECT_FALSE(p.WaitEnd(0)) << "No keeps the program";
+
+  ASSERT_TRUE(PostMessageA(main, WM_CLOSE, 0, 0));
+  EXPECT_TRUE(PumpUntil([&] { return p.WaitEnd(0); }, 30000)) << "nothing unsaved: the close ends the program";
+  EXPECT_EQ(p.ExitCode(), 0u);
   RemoveTree(DataRoot());
 }
 

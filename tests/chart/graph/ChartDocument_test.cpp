@@ -11,14 +11,17 @@
 #include "lists/VoStringList.h"
 #include "workspace/CodeList.h"
 #include "CraftedDocument.h"
+#include "HeldFile.h"
 #include "SqlQuery.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+#include <tlhelp32.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -658,6 +661,99 @@ TEST_F(ManyFavourites, AnOpenToldToStopAtAnyMomentEndsAtOnceAndTakesAllOrNothing
       EXPECT_TRUE(Marked().empty()) << "the stopped open marked nothing";
     }
   }
+}
+
+// The threads of this process.
+int ThreadsOfProcess() {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  THREADENTRY32 entry = {};
+  entry.dwSize = sizeof(entry);
+  int count = 0;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    count += entry.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
+  CloseHandle(snapshot);
+  return count;
+}
+
+// An open held in one read (a share that stopped answering) as its owner goes: told to stop,
+// it is given up at its bound, some ten seconds, and the owner frees its document, its code
+// list and what the open's notice reaches. They lie in pages that fault at any touch from then
+// on; the read then returns and the open ends touching none of them. Its notice went to the
+// freed owner before.
+TEST_F(DocFixture, AnOpenHeldInOneReadIsLeftAtItsBoundAndTouchesNothingFreed) {
+  HeldFile held(dir.File("held.qmkt"));
+  ASSERT_TRUE(held.made()) << "the FIFO is made";
+  struct Owner {
+    ChartDocument doc;
+    CodeList codes;
+    int noticed = 0;
+  };
+  const SIZE_T size = (sizeof(Owner) + 0xffff) & ~static_cast<SIZE_T>(0xffff);
+  void* pages = VirtualAlloc(nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  ASSERT_NE(pages, nullptr);
+  Owner* owner = new (pages) Owner();
+  owner->codes.CreateElm()->SetTexts("7203", "x", "", "", "");
+  owner->doc.SetUntitled(dir.path().c_str());
+  ASSERT_EQ(owner->doc.InitChartFile(&owner->codes), 1);
+  const int threadsBefore = ThreadsOfProcess();
+  int* noticed = &owner->noticed;
+  ASSERT_EQ(
+      owner->doc.StartOpenThread(held.path().c_str(), &owner->codes, [noticed](int result) { *noticed = 1 + result; }),
+      1);
+  Sleep(1500);
+  ASSERT_EQ(owner->doc.IsThreadRunning(), 1) << "the read holds the open";
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_FALSE(owner->doc.EndThread()) << "the open still runs past its bound";
+  const ULONGLONG waited = GetTickCount64() - start;
+  printf("the owner's end waited %llu ms for the held open\n", static_cast<unsigned long long>(waited));
+  EXPECT_GE(waited, 9000u);
+  EXPECT_LT(waited, 12000u) << "the bound holds";
+  owner->~Owner();
+  DWORD was = 0;
+  ASSERT_TRUE(VirtualProtect(pages, size, PAGE_NOACCESS, &was));
+  held.Release();
+  EXPECT_TRUE([&] {
+    for (int i = 0; i < 200; ++i) {
+      if (ThreadsOfProcess() <= threadsBefore) return true;
+      Sleep(50);
+    }
+    return false;
+  }()) << "the open ends once its read returns";
+  VirtualFree(pages, 0, MEM_RELEASE);
+}
+
+// A code list far longer than a market's (a list file someone sent): the favourites step alone
+// takes a good part of the open. A stop told in the middle of that step ends the open within
+// moments; looked at only before and after the step, it waited for the step's end.
+TEST_F(DocFixture, AnOpenStoppedInTheMiddleOfItsFavouritesEndsWithinMoments) {
+  CodeList many;
+  for (int i = 0; i < 600000; ++i) many.CreateElm()->SetTexts(std::to_string(1000000 + i).c_str(), "x", "", "", "");
+  const std::string path = dir.File("few.qmkt");
+  ASSERT_TRUE(SqlExecFile(path,
+                          "CREATE TABLE okinitb (code TEXT PRIMARY KEY);"
+                          "INSERT INTO okinitb VALUES ('1000010'), ('1599999'), ('L1');"));
+  ULONGLONG whole = 0;
+  {
+    ChartDocument untold;
+    const ULONGLONG start = GetTickCount64();
+    ASSERT_EQ(untold.Open(path.c_str(), &many), 1);
+    whole = GetTickCount64() - start;
+  }
+  printf("the whole open with %d codes listed: %llu ms\n", many.GetCount(), static_cast<unsigned long long>(whole));
+  ASSERT_GE(whole, 200u) << "the favourites step takes long enough to be stopped in its middle";
+  std::atomic<int> opened{-1};
+  ASSERT_EQ(doc.StartOpenThread(path.c_str(), &many, [&](int result) { opened = result; }), 1);
+  Sleep(static_cast<DWORD>(whole / 4));
+  const ULONGLONG stopped = GetTickCount64();
+  doc.StopOpen();
+  while (doc.IsThreadRunning() && GetTickCount64() - stopped < 30000) Sleep(1);
+  const ULONGLONG took = GetTickCount64() - stopped;
+  printf("the open ended %llu ms after its stop\n", static_cast<unsigned long long>(took));
+  EXPECT_LT(took, whole / 3) << "the step looks at the stop as it goes";
+  doc.WaitThread();
+  EXPECT_EQ(opened.load(), 0) << "the stopped open takes nothing";
+  EXPECT_STREQ(doc.GetSavedPath(), "");
 }
 
 TEST_F(DocFixture, OneDocumentThreadAtATime) {

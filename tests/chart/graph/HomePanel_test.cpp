@@ -4,6 +4,7 @@
 // one chart panel showing a generated code.
 #include "base/VoCompat.h"
 #include "graph/HomePanel.h"
+#include "data/sql/VoSqlAccess.h"
 #include "graph/GraphPlotEdit.h"
 #include "graph/GraphDrawElement.h"
 #include "base/VoSjis.h"
@@ -22,6 +23,7 @@
 #include "ChartTestData.h"
 #include "CraftedDocument.h"
 #include "DialogAnswerer.h"
+#include "HeldFile.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
@@ -1118,6 +1120,66 @@ TEST(HomePanelToday, TheRealCollectorAnswersWithItsQuoteProgramsPrice) {
     SetWindowTextA(rig.host.hwnd(), "Quillmarket today's price");
     PumpMessages(static_cast<DWORD>(atoi(hold)));
   }
+}
+
+// A close held for a document thread says so in the status bar while it waits: for a save, which
+// it waits for to its end, and for an open that the close has stopped. That open, ended, loads
+// nothing and shows nothing of its failure: the close goes on, and once the workspace has ended
+// its jobs no load starts on any road. Loaded after the stopped open, the charts started a load
+// that the window's end then freed the status bar under.
+TEST(HomePanelDocument, AHeldCloseSaysItWaitsAndAStoppedOpenLoadsNothing) {
+  DocumentRig rig;
+  const char kWaits[] = "ファイルの読み書きが終わってから終了します";
+  const std::string path = rig.dir.File("large.qmkt");
+  rig.Place("A");
+  ASSERT_EQ(rig.doc->Save(path.c_str(), rig.apli.GetCodeList()), 1);
+  // Enough objects in the working copy for the save to take a while.
+  ASSERT_EQ(
+      SQL_exec(*rig.doc->GetWorkDb()->GetDb(),
+               const_cast<char*>("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+                                 "INSERT INTO history_graphctrltb (idkikancode, id, classname, date, str, view_bl,"
+                                 " kikan, code, yoko_ichi, updnum) SELECT i || 'w9999', i, 'TextElm', '2024-06-03',"
+                                 " 'object ' || i, '1', 'w', '9999', 1, 1 FROM n;"),
+               nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  ASSERT_EQ(rig.doc->IsSaving(), 1);
+  EXPECT_EQ(rig.home->HoldCloseForSave(), 1) << "the close waits for the save";
+  EXPECT_EQ(rig.Status(), kWaits);
+  EXPECT_EQ(rig.home->IsCloseHeld(), 1);
+  EXPECT_EQ(rig.doc->IsSaving(), 1) << "the save still runs (too few objects for this test)";
+  // The test's window takes no close: the held one is let go before the save's end posts it.
+  rig.home->DropHeldClose();
+  ASSERT_TRUE(PumpUntil([&] { return !rig.doc->IsThreadRunning(); }, 60000)) << "the save ends";
+  PumpMessages(300);
+  EXPECT_EQ(rig.Status(), "保存しました");
+
+  HeldFile held(rig.dir.File("share.qmkt"));
+  ASSERT_TRUE(held.made());
+  rig.bar.SetProgComment(const_cast<char*>(""));
+  ASSERT_EQ(rig.home->OpenChartFilePath(held.path().c_str()), 1);
+  PumpMessages(300);
+  ASSERT_EQ(rig.doc->IsThreadRunning(), 1) << "the read holds the open";
+  EXPECT_EQ(rig.home->HoldCloseForSave(), 0) << "an open is no save";
+  EXPECT_EQ(rig.home->HoldCloseForOpen(), 1) << "the close waits for the stopped open, within its bound";
+  EXPECT_EQ(rig.Status(), kWaits);
+  EXPECT_EQ(rig.home->IsClosing(), 1);
+  rig.home->DropHeldClose();
+  const int generation = rig.home->GetGeneration();
+  held.Release();
+  ASSERT_TRUE(PumpUntil([&] { return !rig.doc->IsThreadRunning(); }, 10000)) << "the stopped open ends";
+  PumpMessages(300);
+  EXPECT_EQ(rig.home->GetGeneration(), generation) << "the stopped open's end starts no load";
+  EXPECT_EQ(rig.bar.IsWaitThread(), 0);
+  EXPECT_EQ(rig.Status(), kWaits) << "the stopped open is not said as a failed one";
+
+  EXPECT_TRUE(rig.home->EndJobs());
+  rig.home->ReloadKeisenData();
+  rig.home->OnReferencesRenewed();
+  EXPECT_EQ(rig.home->GetGeneration(), generation) << "no load starts once the jobs have ended";
+  EXPECT_EQ(rig.home->OpenChartFilePath(path.c_str()), 0) << "nor an open";
+  EXPECT_EQ(rig.home->SaveChartFile(rig.host.hwnd(), 0, nullptr), 1);
+  EXPECT_EQ(rig.doc->IsThreadRunning(), 0) << "nor a save";
 }
 
 }  // namespace HomePanel_test
