@@ -362,6 +362,6 @@ class VOFC_API VoApliElement {
   // Past the fields the programs read directly: added without moving any of them.
   int needUpdateIncomplete;
   std::mutex logLock;  // guards the log connection's result list
-  std::mutex updateWordLock;                 // guards updateWords
-  std::vector<std::string> updateWords;      // the update check's words not yet said
+  std::mutex updateWordLock;             // guards updateWords
+  std::vector<std::string> updateWords;  // the update check's words not yet said
 };

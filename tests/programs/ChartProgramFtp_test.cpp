@@ -81,11 +81,10 @@ TEST(ChartProgramFtp, TheUpdateChecksWordIsSaidByTheMainWindow) {
   ChartLock lock;
   RemoveTree(DataRoot());
   // The fixture's own update server serves a "wait.gif" newer than any.
-  WriteAll(folder.File("quillmarket.cfg"), "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") +
-                                               "\r\nupdate_user=" + state.Get("user") +
-                                               "\r\nupdate_password=" + state.Get("password") +
-                                               "\r\nupdate_cert_name=" + state.Get("cert_name") +
-                                               "\r\nca_file=" + WinePath(state.Get("ca_file")) + "\r\n");
+  WriteAll(folder.File("quillmarket.cfg"),
+           "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") + "\r\nupdate_user=" + state.Get("user") +
+               "\r\nupdate_password=" + state.Get("password") + "\r\nupdate_cert_name=" + state.Get("cert_name") +
+               "\r\nca_file=" + WinePath(state.Get("ca_file")) + "\r\n");
   // A code list: no start box of its own stands under the one looked at.
   WriteCodes({}, "1301,暁光建設,建設業,東証\r\n");
   MakeFolders(DataRoot() + "\\uploader");

@@ -421,8 +421,8 @@ inline void Type(const char* keys) {
 // replace it. The handle is the caller's to close.
 inline HANDLE HoldOldUploaderCopy(const std::string& path) {
   if (!WriteWholeFile(path, "old")) return INVALID_HANDLE_VALUE;
-  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                         0, nullptr);
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
   if (f == INVALID_HANDLE_VALUE) return f;
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
@@ -437,8 +437,8 @@ inline HANDLE HoldOldUploaderCopy(const std::string& path) {
 // disabled under it. Answered with OK.
 inline void ExpectTheUpdateWordSaidByTheMainWindow(DWORD pid, HWND main, const std::string& heldCopy) {
   HWND box = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (box = FindBox(pid, "CopyFileメソッドエラー")) != nullptr && IsWindowVisible(box); },
-                        60000))
+  ASSERT_TRUE(PumpUntil(
+      [&] { return (box = FindBox(pid, "CopyFileメソッドエラー")) != nullptr && IsWindowVisible(box); }, 60000))
       << "no box said the file that could not be replaced";
   const size_t slash = heldCopy.rfind('\\');
   const std::string temporary = heldCopy.substr(0, slash + 1) + "~$" + heldCopy.substr(slash + 1);

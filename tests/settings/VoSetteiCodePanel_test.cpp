@@ -204,7 +204,8 @@ struct FetchCase {
 };
 const FetchCase kFetchCases[] = {
     {"arrived_is_read_and_announced", 1, false, 0, 1, 1, "データサーバーから銘柄の一覧を取得しました。"},
-    {"server_missed_keeps_the_list_and_the_flag", 0, false, 0, 0, 0, "データサーバーから銘柄の一覧を取得できませんでした。"},
+    {"server_missed_keeps_the_list_and_the_flag", 0, false, 0, 0, 0,
+     "データサーバーから銘柄の一覧を取得できませんでした。"},
     {"switched_off_meanwhile_keeps_the_own_list", 1, true, 0, 1, 1, "データーを保存しました。"},
     {"arrived_yielding_no_code_keeps_the_list", 1, false, 1, 1, 0,
      "取得した銘柄の一覧を読み込めませんでした。これまでの一覧を使います。"},

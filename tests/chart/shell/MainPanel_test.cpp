@@ -692,8 +692,8 @@ TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
 
 // The code-list page saved while a document thread works on the codes (a save held at its end
 // here, as a slow open or save holds it): the list is not replaced under the thread, the window
-// does not wait for it, and a word names the list and the reason, in the box and on the status bar. Saved again once the thread has
-// ended, the list is taken with its favourites.
+// does not wait for it, and a word names the list and the reason, in the box and on the status
+// bar. Saved again once the thread has ended, the list is taken with its favourites.
 TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAndTakenAfter) {
   PanelRig rig;
   ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
@@ -779,10 +779,8 @@ TEST(MainPanel, AServersListArrivingWhileADocumentThreadRunsIsSaidPutOff) {
   ASSERT_TRUE(PumpUntil([&] { return doc->IsThreadRunning() == 0; }, 5000));
   EXPECT_EQ(listed, 3) << "the list was replaced under the document thread";
   ASSERT_EQ(answerer.count(), 1);
-  EXPECT_EQ(answerer.last()->text,
-            "ファイルの読み書き中のため、銘柄の一覧を読み込めませんでした。");
-  EXPECT_EQ(rig.status.Text(),
-            "取得した銘柄の一覧は次の起動時に読み込みます。これまでの一覧を使います。");
+  EXPECT_EQ(answerer.last()->text, "ファイルの読み書き中のため、銘柄の一覧を読み込めませんでした。");
+  EXPECT_EQ(rig.status.Text(), "取得した銘柄の一覧は次の起動時に読み込みます。これまでの一覧を使います。");
 }
 
 // The code-list page on the chart program's lists: ticking the automatic list and saving
