@@ -35,6 +35,7 @@
 #include "net/VoSSL.h"
 #include "net/VoSocket.h"
 #include "text/VoPathText.h"
+#include "window/VoCommands.h"
 #include "window/VoMainWindow.h"
 #include "base/VoTextArg.h"
 
@@ -173,8 +174,9 @@ int OnCollectorWndCreate(HWND hwnd) {
                        LoadIconA(instance, MAKEINTRESOURCEA(IDI_DUNMORROW_BUSY)));
   Shell_NotifyIconA(NIM_ADD, app->GetNormalTray());
   SetWindowLongPtrA(hwnd, 0, reinterpret_cast<LONG_PTR>(wd));
-  // The start's own login told the window before its record was attached.
+  // The start's own login, and the update check, told the window before its record was attached.
   PostMessageA(hwnd, WM_COMMAND, collector_cmd::kCertificateRefused, 0);
+  PostMessageA(hwnd, WM_COMMAND, vo_cmd::kUpdateCheckWord, 0);
   return 1;
 }
 
@@ -339,6 +341,8 @@ LRESULT CALLBACK CollectorWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       // nothing.
       if (LOWORD(wParam) == collector_cmd::kCertificateRefused && wd && wd->app->TakeCertificateRefusal())
         VoSSLSayCertificateRefused(hwnd);
+      // The update check's words, likewise said over this window, never by the check's thread.
+      if (LOWORD(wParam) == vo_cmd::kUpdateCheckWord && wd) VoSayUpdateCheckWords(wd->app, hwnd);
       return 0;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

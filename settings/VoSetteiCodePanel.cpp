@@ -36,6 +36,10 @@ const char kFetchingText[] = "データサーバーから銘柄の一覧を取�
 const char kFetchedText[] = "データサーバーから銘柄の一覧を取得しました。";
 // The flag stays stored: the next start fetches the list as every start with it on does.
 const char kFetchMissedText[] = "データサーバーから銘柄の一覧を取得できませんでした。次の起動時に取得します。";
+// A list that arrived and was refused: what became of it, in place of the word that it is on
+// its way. One the program could not take now stays on the disk for the next start.
+const char kFetchedRefusedText[] = "取得した銘柄の一覧を読み込めませんでした。これまでの一覧を使います。";
+const char kFetchedPutOffText[] = "取得した銘柄の一覧は次の起動時に読み込みます。これまでの一覧を使います。";
 const char kSelectOwnPath[] = "SELECT value FROM koumokutb WHERE koumoku=?";
 const char kExplanation[] =
     "グラフ化する銘柄情報を登録します。ＣＳＶファイルを読み込んでください。自動更新にチェックを入れるとクイルマーケット"
@@ -406,9 +410,13 @@ void VoSetteiCodePanel::TakeFetchedCodeList(int arrived) {
   }
   char path[MAX_PATH];
   VoStrCopy(path, sizeof(path), source->GetDefaultCodeListPath());
-  // A list that yields no code, or a program busy with its codes, is refused and said so by
-  // the program; the list in use stays, and the next start reads the file fetched.
-  if (source->ReloadCodeList(path) != 1) return;
+  // A list that yields no code, or a program busy with its codes, is refused (the program says
+  // why); the list in use stays, and the next start reads the file fetched.
+  const int rc = source->ReloadCodeList(path);
+  if (rc != 1) {
+    ShowSetteiStatus(apliElm, rc == 0 ? kFetchedRefusedText : kFetchedPutOffText);
+    return;
+  }
   if (listener && listener->GetHWND()) SendMessageA(listener->GetHWND(), WM_COMMAND, kVoSetteiCodeSaved, (LPARAM)this);
   RebuildTable(path);
   ShowSetteiStatus(apliElm, kFetchedText);

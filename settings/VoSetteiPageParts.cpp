@@ -208,7 +208,7 @@ void ShowSetteiStatus(VoApliElement* apli, const char* text) {
   // a document's): the page's word is the latest, and the two drawn at once run into each
   // other. A job under way keeps its comment.
   VoOperateStatusBar* operate = dynamic_cast<VoOperateStatusBar*>(bar);
-  if (operate != nullptr && !operate->IsWaitThread()) operate->SetProgComment(VoTextArg(""));
+  if (operate != nullptr && !operate->CommentIsAJobs()) operate->SetProgComment(VoTextArg(""));
   if (bar->GetHWND()) {
     InvalidateRect(bar->GetHWND(), nullptr, TRUE);
     UpdateWindow(bar->GetHWND());

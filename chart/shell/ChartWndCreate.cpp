@@ -14,6 +14,7 @@
 #include "shell/ChartStartLists.h"
 #include "shell/ChartWndData.h"
 #include "shell/MainPanel.h"
+#include "shell/import/KabukaJobs.h"
 #include "VoFCResource.h"
 #include "app/VoApliElement.h"
 #include "app/VoControlStyling.h"
@@ -254,6 +255,9 @@ int OnChartWndCreate(HWND hwnd) {
   TakeLeftovers(app);
   app->OpenKabukaDb();
   CreateVoDirectory(app->GetBuckupFolder());
+  // A backup whose making was cut keeps the collector from nothing, but its copy would stay for
+  // good: a few files to delete, like the "tmp" folder's below.
+  RemoveKabukaBackupLeftovers(app->GetBuckupFolder());
   // Whatever a previous run left in "tmp" goes: the folder starts empty.
   DeleteVoDirectory(app->GetTempFolder());
   CreateVoDirectory(app->GetTempFolder());

@@ -10,6 +10,7 @@
 #include "shell/import/ImportJobs.h"
 #include "VoFCResource.h"
 #include "app/VoHistoryFile.h"
+#include "app/VoUpdateCheck.h"
 #include "base/VoModalOwner.h"
 #include "base/VoScopeGuard.h"
 #include "base/VoSjis.h"
@@ -21,6 +22,7 @@
 #include "input/VoApliPopup.h"
 #include "input/VoApplicationTitleBar.h"
 #include "net/VoSSL.h"
+#include "window/VoCommands.h"
 #include "window/VoMainWindow.h"
 #include "workspace/ChartApliElement.h"
 
@@ -180,6 +182,8 @@ int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
   if (id == chart_cmd::kCertificateRefusedTimer) {
     KillTimer(hwnd, chart_cmd::kCertificateRefusedTimer);
     SayCertificateRefusal(record, hwnd);
+    // The update check began during the creation too: its words wait for the window as well.
+    if (record != nullptr) VoSayUpdateCheckWords(record->apli, hwnd);
     return 1;
   }
   if (id == chart_cmd::kKabukaDbClosedTimer) {
@@ -248,6 +252,8 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       // Before the first show the window is not on the screen: its timer says it then.
       if (LOWORD(wParam) == chart_cmd::kCertificateRefused && record != nullptr && !record->firstShow)
         SayCertificateRefusal(record, hwnd);
+      if (LOWORD(wParam) == vo_cmd::kUpdateCheckWord && record != nullptr && !record->firstShow)
+        VoSayUpdateCheckWords(record->apli, hwnd);
       return 0;
     }
     case WM_SYSCOMMAND: {

@@ -27,6 +27,9 @@
 namespace {
 
 const char kServerCodeListName[] = "yahoocode.csv";
+// The list refused while a document thread works on the codes: the person's save, or a list
+// the data server sent that arrives by itself, so the words name the list and the true reason.
+const char kCodeListBusyText[] = "ファイルの読み書き中のため、銘柄の一覧を読み込めませんでした。";
 // A fetch the code source's end meets: its stop is seen between two exchanges.
 const DWORD kFetchEndMs = 3000;
 
@@ -99,8 +102,8 @@ int ChartCodeSource::ReloadCodeList(const char* path) {
   // it, and the window does not wait for it (an open may read for long).
   if (home_ && home_->GetDocument()->IsThreadRunning()) {
     // The status bar says the true reason too, not that the list could not be read.
-    ShowSetteiStatus(app_, kDocumentBusyText);
-    MessageBoxA(VoModalOwner(app_->GetApliHWND()), kDocumentBusyText, "失敗", MB_OK | MB_ICONWARNING);
+    ShowSetteiStatus(app_, kCodeListBusyText);
+    MessageBoxA(VoModalOwner(app_->GetApliHWND()), kCodeListBusyText, "失敗", MB_OK | MB_ICONWARNING);
     return -1;
   }
   SetteiLoadingPopup loading(app_);

@@ -11,6 +11,7 @@
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
 #include "data/files/VoFolderScan.h"
+#include "data/files/VoMakerMark.h"
 #include "data/sql/VoSqlStatement.h"
 #include "text/VoFolder.h"
 #include "text/VoPathText.h"
@@ -97,7 +98,8 @@ const char kForgetSql[] =
 // The chart keeps its backups as copies of its "kabukadb" folder in the "buckup" folder beside it.
 const char kChartBackupFolder[] = "buckup";
 const char kChartDbName[] = "kabuka.db";
-// A backup the chart is still making: a folder named so until the copy is checked and renamed.
+// A backup the chart is still making: a folder named so until the copy is checked and renamed,
+// marked beside it for as long as the chart is at work (VoMakerAtWork).
 const char kChartBackupBeingMade[] = "~作成中 ";
 
 std::string ErrorText(sqlite3* db, char* message) {
@@ -139,6 +141,8 @@ struct ChartBackups {
 // The chart's backups, found from its database's path: "...\data\kabukadb\kabuka.db" keeps them
 // as "...\data\buckup\<backup>\kabuka.db". One the chart is still making is not read: held
 // open by a read, its file keeps the chart from renaming the folder, which fails the backup.
+// The leftover of one whose making was cut (a kill, a log-off, a power cut) is no backup: it
+// is never restored, so it keeps nothing and holds nothing back.
 ChartBackups ListChartBackups(const char* chartDbPath) {
   ChartBackups backups;
   if (chartDbPath == nullptr) return backups;
@@ -156,7 +160,7 @@ ChartBackups ListChartBackups(const char* chartDbPath) {
   for (VoListXElement* e = list.GetFirstElement(); e && e != list.GetDummyElement(); e = e->GetNextElement()) {
     VoFileListXElement* folder = static_cast<VoFileListXElement*>(e);
     if (strncmp(folder->GetFileName(), kChartBackupBeingMade, beingMade) == 0) {
-      backups.beingMade = folder->GetFilePath();
+      if (VoMakerAtWork(folder->GetFilePath())) backups.beingMade = folder->GetFilePath();
       continue;
     }
     char path[MAX_PATH];
@@ -170,8 +174,7 @@ ChartBackups ListChartBackups(const char* chartDbPath) {
 // Why the run forgets nothing while the chart makes a backup; empty when it makes none. The
 // chart writes its own database past that copy at once (a registration's rows follow its
 // backup): a version the copy alone holds comes back when the backup is restored, so nothing
-// is forgotten until the backup is kept and can be read. The leftover of a backup the chart could not
-// finish looks the same, and waits for the chart's next backup, which clears it.
+// is forgotten until the backup is kept and can be read.
 std::string BackupBeingMade(const ChartBackups& backups) {
   if (backups.beingMade.empty()) return std::string();
   return "作成中のバックアップがあります: " + backups.beingMade;

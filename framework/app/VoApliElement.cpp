@@ -17,6 +17,7 @@
 #include "input/VoColorPanel.h"
 #include "input/VoMenuPopup.h"
 #include "input/VoYomikomiPopupX2.h"
+#include "window/VoCommands.h"
 #include "text/VoPathText.h"
 #include "window/VoStandbyPopup.h"
 #include <stdio.h>
@@ -232,6 +233,23 @@ int VoApliElement::EndUpdateCheck(DWORD waitMs) {
   CloseHandle(updateThread);
   updateThread = nullptr;
   return 1;
+}
+
+void VoApliElement::AddUpdateCheckWord(const char* text) {
+  {
+    std::lock_guard<std::mutex> lock(updateWordLock);
+    updateWords.push_back(text ? text : "");
+  }
+  HWND main = apliHWND;
+  if (main != nullptr) PostMessageA(main, WM_COMMAND, vo_cmd::kUpdateCheckWord, 0);
+}
+
+bool VoApliElement::TakeUpdateCheckWord(char* text, size_t cap) {
+  std::lock_guard<std::mutex> lock(updateWordLock);
+  if (updateWords.empty()) return false;
+  VoStrCopy(text, cap, updateWords.front().c_str());
+  updateWords.erase(updateWords.begin());
+  return true;
 }
 
 void VoApliElement::SetApliHWND(HWND main) {

@@ -7,6 +7,8 @@
 #pragma once
 #include "base/VoCompat.h"
 #include <mutex>
+#include <string>
+#include <vector>
 
 class VoCarenderPopup;
 class VoComboPopup;
@@ -220,6 +222,11 @@ class VOFC_API VoApliElement {
   // must leave this object, and what the check uses (the TLS context, Winsock), to the process
   // end instead of freeing them under it.
   int EndUpdateCheck(DWORD waitMs);
+  // Words of the update check for the user: its thread shows no box, it keeps each word here
+  // and posts vo_cmd::kUpdateCheckWord to the main window, which says them over itself.
+  void AddUpdateCheckWord(const char* text);
+  // The oldest word not yet said, into text (cap bytes); false when none is left.
+  bool TakeUpdateCheckWord(char* text, size_t cap);
   // 1 when out-of-date files were left out of the text because it was full.
   int isNeedUpdateIncomplete() { return needUpdateIncomplete; }
   void SetNeedUpdateIncomplete(int flag) { needUpdateIncomplete = flag; }
@@ -355,4 +362,6 @@ class VOFC_API VoApliElement {
   // Past the fields the programs read directly: added without moving any of them.
   int needUpdateIncomplete;
   std::mutex logLock;  // guards the log connection's result list
+  std::mutex updateWordLock;             // guards updateWords
+  std::vector<std::string> updateWords;  // the update check's words not yet said
 };

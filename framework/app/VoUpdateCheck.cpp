@@ -1,5 +1,6 @@
 // The update check over explicit TLS. It runs on its own thread with its own socket, context
-// and connections and shows no message: a failed step only leaves the result empty. Framework
+// and connections and shows no box: a failed step only leaves the result empty, and what the
+// user must hear is left to the main window (VoApliElement::AddUpdateCheckWord). Framework
 // files are downloaded under a "~$" name and replace the old copy only when complete, so a
 // cut transfer never leaves a broken library behind.
 #include "base/VoCompat.h"
@@ -120,10 +121,11 @@ void CompareAndFetch(VoFtpSession& session, CheckJob* job) {
     if (!VoFtpDownloadFile(session, "", name, size, job->uploader, nullptr, VoFtpProgress(), &replaceError) &&
         replaceError != 0) {
       // The old copy stays (held by another program, read-only...): the user is told, since
-      // the updater would otherwise install the old file again.
+      // the updater would otherwise install the old file again. A box of this thread would
+      // have no owner and leave the main window working under it.
       char text[MAX_PATH + 64];
       snprintf(text, sizeof(text), "%s\\~$%s:エラーNo.%d", job->uploader, name, replaceError);
-      MessageBoxA(VoModalOwner(nullptr), text, "CopyFileメソッドエラー", MB_OK);
+      job->application->AddUpdateCheckWord(text);
     }
   }
 }
@@ -264,6 +266,14 @@ int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, cha
     return job.incomplete ? 0 : 1;
   } catch (...) {
     return 0;
+  }
+}
+
+void VoSayUpdateCheckWords(VoApliElement* application, HWND owner) {
+  if (application == nullptr) return;
+  char text[MAX_PATH + 64];
+  while (application->TakeUpdateCheckWord(text, sizeof(text))) {
+    MessageBoxA(owner, text, "CopyFileメソッドエラー", MB_OK);
   }
 }
 

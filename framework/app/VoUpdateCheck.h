@@ -26,6 +26,11 @@ VOFC_API DWORD WINAPI CreateNeedUpdateThread(LPVOID application);
 VOFC_API int IsNeedUpdate2(VoFileListX* files, char* outOfDate, char* uploaderFolder, char* updaterName,
                            VoApliElement* application);
 
+// Says the words the check left for the user (a newer framework file that could not replace
+// the old copy), each in a box owned by owner: the main window, on its own thread, when
+// vo_cmd::kUpdateCheckWord comes.
+VOFC_API void VoSayUpdateCheckWords(VoApliElement* application, HWND owner);
+
 // Asks a check running for application to stop at its next step (between server replies,
 // files and downloads) and waits up to waitMs for its thread; 1 when the thread has ended.
 // Past the bound the request stands until a later call sees the thread end. Its results stay

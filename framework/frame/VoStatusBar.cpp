@@ -87,7 +87,8 @@ VoOperateStatusBar::VoOperateStatusBar(char* caption, int x, int y, int width, i
       frameIndex(0),
       frameCount(0),
       frameDimension(),
-      threadRunning(0) {
+      threadRunning(0),
+      commentJobs(0) {
   memset(message, 0, sizeof message);
   memset(progComment, 0, sizeof progComment);
   waitImg = VoLoadPictureFromCurrentDir("loading.gif", &frameDimension, &frameCount);

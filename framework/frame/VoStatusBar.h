@@ -70,6 +70,15 @@ class VOFC_API VoOperateStatusBar : public VoStatusBar {
   void IsWaitThread(int flag);
   // Clears the flag and waits for the thread to end.
   void StopWaitThread();
+  // Jobs under way that show their progress in the comment without the picture (a download, a
+  // registration), counted from their start to their end on the window thread: a word said
+  // meanwhile by other roads leaves the comment to them.
+  void JobCommentBegins() { ++commentJobs; }
+  void JobCommentEnds() {
+    if (commentJobs > 0) --commentJobs;
+  }
+  // A job under way shows the comment: the picture's or one counted above.
+  bool CommentIsAJobs() { return waitFlag != 0 || commentJobs > 0; }
   // The rectangle of the progress comment, for callers to invalidate after SetProgComment.
   void SetProgCommentRect(RECT* out);
   RECT GetWaitImgRect() { return RECT{imgX, imgY, imgX + imgWidth, imgY + imgHeight}; }
@@ -103,4 +112,5 @@ class VOFC_API VoOperateStatusBar : public VoStatusBar {
   unsigned frameCount;
   GUID frameDimension;
   int threadRunning;  // under the wait lock: the bar's thread has not yet decided to end
+  int commentJobs;    // window thread only
 };

@@ -141,6 +141,11 @@ const int kSheetImportBrowse = kBrowse;
 const int kSheetKeisenSwatch = kToolBackColour;
 const int kSheetTabColourSwatch = kToolBackColour;
 
+// ---- The update check ----
+// The check's thread has words for the user (posted to the application's main window) -> the
+// main window says them over itself (VoSayUpdateCheckWords).
+const int kUpdateCheckWord = 32930;
+
 // ---- Progress pictures ----
 const int kProgressRedraw = 608;   // a progress bar's thread moved it (posted to the bar) -> the bar
 const int kStatusBarRedraw = 612;  // a picture thread advanced (posted to the status bar or the loading pop-up) -> it

@@ -6,6 +6,8 @@
 #include "ChartDbHolds.h"
 #include "CollectorTestSupport.h"
 #include "base/VoCodePage.h"
+#include "base/VoScopeGuard.h"
+#include "data/files/VoMakerMark.h"
 #include "engine/HandOver.h"
 
 namespace HandOver_test {
@@ -303,9 +305,12 @@ TEST_F(HandOverTest, TheChartRenamesTheBackupItIsMakingWhileTheHandOverReads) {
   const std::string being = data + "\\buckup\\~作成中 2024年02月01日 15時00分00秒";
   const std::string kept = data + "\\buckup\\2024年02月01日 15時00分00秒";
   for (const std::string& folder :
-       {collector.dir().File("Quillmarket"), data, data + "\\kabukadb", data + "\\buckup", being}) {
+       {collector.dir().File("Quillmarket"), data, data + "\\kabukadb", data + "\\buckup"}) {
     CreateDirectoryA(folder.c_str(), nullptr);
   }
+  VoHandle mark(VoTakeMakerMark(being.c_str()));
+  ASSERT_TRUE(mark.Valid());
+  CreateDirectoryA(being.c_str(), nullptr);
   const std::string chart = data + "\\kabukadb\\kabuka.db";
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
@@ -352,6 +357,7 @@ TEST_F(HandOverTest, TheChartRenamesTheBackupItIsMakingWhileTheHandOverReads) {
   EXPECT_EQ(finish.tried, 1);
   EXPECT_EQ(finish.fileError, 0u) << "the hand-over held the backup being made open";
   EXPECT_EQ(finish.folderError, 0u) << "the chart's rename failed";
+  mark.Reset();
   // The chart takes the renewal: only the finished backup holds the old version now.
   ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chart.c_str()).c_str(), &db), SQLITE_OK);
   const int updated = sqlite3_exec(db, "UPDATE kabukadb SET close = 115;", nullptr, nullptr, nullptr);
@@ -382,13 +388,17 @@ TEST_F(HandOverTest, ABackupBeingMadeLetsTheRunForgetNothingAndStillHandOver) {
   const char* handedOverSql = "SELECT code, date FROM sync_kabukadb ORDER BY code, date";
   const char* renewedSql = "SELECT code, date, close, old_close FROM sync_kabukadb_renewed";
   const std::vector<std::string> handedOver = {"6758|2020-01-06", "7203|2024-01-08", "8306|2024-02-02"};
-  // A backup appears: its folder, then the copy made before the registration wrote.
+  // A backup appears: its maker's mark while it is made, its folder, then the copy made before
+  // the registration wrote.
   struct Appear {
     sqlite3* collector;
     std::string copy, folder;
+    bool marked;
     bool done;
+    HANDLE mark;
     void Now() {
       done = true;
+      if (marked) mark = VoTakeMakerMark(folder.c_str());
       CreateDirectoryA(folder.c_str(), nullptr);
       CopyFileA(copy.c_str(), (folder + "\\kabuka.db").c_str(), FALSE);
     }
@@ -409,7 +419,8 @@ TEST_F(HandOverTest, ABackupBeingMadeLetsTheRunForgetNothingAndStillHandOver) {
     // The day as taken during the session and handed over; the backup's copy; the
     // registration's final values; the collector's own fetch of them, which replaced both days.
     chartExec("INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);");
-    Appear appear = {collector.db(), root + "\\copy.db", c.keptAtOnce ? kept : being, false};
+    Appear appear = {collector.db(), root + "\\copy.db",  c.keptAtOnce ? kept : being, !c.keptAtOnce,
+                     false,          INVALID_HANDLE_VALUE};
     ASSERT_TRUE(CopyFileA(chart.c_str(), appear.copy.c_str(), FALSE));
     chartExec("UPDATE kabukadb SET close = 115 WHERE code = '8306';");
     collector.Exec(
@@ -432,12 +443,15 @@ TEST_F(HandOverTest, ABackupBeingMadeLetsTheRunForgetNothingAndStillHandOver) {
     EXPECT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
     sqlite3_progress_handler(collector.db(), 0, nullptr, nullptr);
     ASSERT_TRUE(appear.done);
+    VoHandle mark(appear.mark);
+    ASSERT_EQ(mark.Valid(), !c.keptAtOnce);
     EXPECT_EQ(collector.Rows(handedOverSql), handedOver);
     EXPECT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
         << "a version the backup being made holds was forgotten";
 
     // The chart renames the folder once its copy is checked; the next run reads the kept backup.
     if (!c.keptAtOnce) ASSERT_NE(MoveFileA(being.c_str(), kept.c_str()), 0) << GetLastError();
+    mark.Reset();
     ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
     EXPECT_EQ(collector.Rows(handedOverSql), handedOver);
     EXPECT_EQ(collector.Rows(supersededSql), std::vector<std::string>{"2024-02-01|105.0"})
@@ -446,6 +460,64 @@ TEST_F(HandOverTest, ABackupBeingMadeLetsTheRunForgetNothingAndStillHandOver) {
     ASSERT_EQ(CreateSyncKabukadb(collector.db(), chart.c_str()), "");
     EXPECT_EQ(collector.Rows(renewedSql), std::vector<std::string>{"8306|2024-02-01|115.0|105.0"})
         << "the restored day is never renewed";
+  }
+}
+
+// A backup whose making was cut (the chart killed, the session logged off, the power gone)
+// leaves its "~作成中 <name>" folder, with a copy that is never restored. No maker holds its mark
+// then, a power cut's mark left on the disk included: the run forgets past it as if it were
+// not there, with or without the chart's database, and says nothing failed. The same folder
+// with its maker at work keeps every version.
+TEST_F(HandOverTest, TheLeftoverOfABackupWhoseMakingWasCutHoldsNothingBack) {
+  enum Maker { kGone, kMarkLeftOnDisk, kAtWork };
+  struct Case {
+    const char* id;
+    bool withChart;
+    Maker maker;
+    std::vector<std::string> superseded;  // after the run
+  } cases[] = {
+      {"hand-over, maker gone", true, kGone, {}},
+      {"hand-over, a power cut's mark", true, kMarkLeftOnDisk, {}},
+      {"without the chart, maker gone", false, kGone, {}},
+      {"hand-over, maker at work", true, kAtWork, {"2024-02-01|105.0", "2024-02-02|205.0"}},
+  };
+  const char* supersededSql = "SELECT date, close FROM kabukadb_superseded ORDER BY date";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const std::string root = collector.dir().File(("leftover" + std::to_string(++n)).c_str());
+    const std::string data = root + "\\data";
+    const std::string left = data + "\\buckup\\~作成中 2024年02月01日 15時00分00秒";
+    for (const std::string& folder : {root, data, data + "\\kabukadb", data + "\\buckup"}) {
+      CreateDirectoryA(folder.c_str(), nullptr);
+    }
+    VoHandle mark;
+    if (c.maker == kAtWork) mark.Reset(VoTakeMakerMark(left.c_str()));
+    if (c.maker == kMarkLeftOnDisk) WriteTextFile(left + ".lock", "");
+    CreateDirectoryA(left.c_str(), nullptr);
+    // The copy the cut backup got: the day as handed over. The chart then took the final values.
+    const std::string chart = data + "\\kabukadb\\kabuka.db";
+    ASSERT_TRUE(CopyFileA(chartPath.c_str(), chart.c_str(), FALSE));
+    ExecOn(chart, "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000);");
+    ASSERT_TRUE(CopyFileA(chart.c_str(), (left + "\\kabuka.db").c_str(), FALSE));
+    ExecOn(chart, "UPDATE kabukadb SET close = 115 WHERE code = '8306';");
+    if (!c.withChart) ASSERT_TRUE(DeleteFileA(chart.c_str()));
+    collector.Exec(
+        "DELETE FROM kabukadb WHERE code = '8306'; DELETE FROM kabukadb_superseded; DELETE FROM sync_kabukadb;");
+    collector.Exec(
+        "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+        "('8306','2024-02-02',200,210,190,205,3000);"
+        "UPDATE kabukadb SET close = close + 10 WHERE code = '8306';");
+    ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}));
+
+    EXPECT_EQ(c.withChart ? CreateSyncKabukadb(collector.db(), chart.c_str())
+                          : ForgetSupersededWithoutChart(collector.db(), chart.c_str()),
+              "");
+    EXPECT_EQ(collector.Rows(supersededSql), c.superseded);
+    if (c.withChart) {
+      EXPECT_EQ(collector.Rows("SELECT code, date FROM sync_kabukadb WHERE code = '8306'"),
+                std::vector<std::string>{"8306|2024-02-02"});
+    }
   }
 }
 

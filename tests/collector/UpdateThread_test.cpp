@@ -320,6 +320,47 @@ TEST_F(UpdateRunTest, WithoutTheChartsDatabaseOnlyVersionsAKeptBackupHoldsAreRem
   EXPECT_FALSE(Contains(statuses, "Quillmarketとの差分テーブル作成")) << "a hand-over without the chart";
 }
 
+// A backup whose making was cut leaves its "~作成中" folder, and nobody at work on it: each run
+// forgets past it, with the chart's database or without, and the log says no hand-over failed.
+TEST_F(UpdateRunTest, ARunBesideTheLeftoverOfACutBackupForgetsAndLogsNoFailure) {
+  const std::string data = dir.File("Quillmarket\\data");
+  const std::string left = data + "\\buckup\\~作成中 2024年03月01日 09時00分00秒";
+  for (const std::string& folder : {dir.File("Quillmarket"), data, data + "\\kabukadb", data + "\\buckup", left}) {
+    CreateDirectoryA(folder.c_str(), nullptr);
+  }
+  chartPath = data + "\\kabukadb\\kabuka.db";
+  const std::string copy =
+      std::string(kChartKabukadbSql) + "INSERT INTO kabukadb VALUES ('7203','2024-03-04',1,2,0.5,1.5,10);";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(VoSjisToUtf8((left + "\\kabuka.db").c_str()).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, copy.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  struct Case {
+    const char* id;
+    bool withChart;
+  } cases[] = {{"with the chart's database", true}, {"without it", false}};
+  for (const Case& c : cases) {
+    DeleteFileA(chartPath.c_str());
+    if (c.withChart) {
+      ASSERT_EQ(sqlite3_open(VoSjisToUtf8(chartPath.c_str()).c_str(), &db), SQLITE_OK) << c.id;
+      ASSERT_EQ(sqlite3_exec(db, kChartKabukadbSql, nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
+      sqlite3_close(db);
+    }
+    ASSERT_EQ(sqlite3_exec(app.GetLogConnection(), "DELETE FROM logtb;", nullptr, nullptr, nullptr), SQLITE_OK);
+    Exec("DELETE FROM kabukadb; DELETE FROM kabukadb_superseded;");
+    Exec("INSERT INTO kabukadb VALUES ('7203','2024-03-04',1,2,0.5,1.5,10);");
+    Exec("UPDATE kabukadb SET close = 1.6;");
+    ASSERT_EQ(Rows("SELECT count(*) FROM kabukadb_superseded"), std::vector<std::string>{"1"}) << c.id;
+    ASSERT_TRUE(update->StartUpdate()) << c.id;
+    WaitForRun();
+    EXPECT_EQ(Rows("SELECT count(*) FROM kabukadb_superseded"), std::vector<std::string>{"0"}) << c.id;
+    bool failed = false;
+    for (const std::string& row : LogRows()) failed |= row.compare(0, strlen("同期失敗"), "同期失敗") == 0;
+    EXPECT_FALSE(failed) << c.id << "\n" << AllLogText();
+    EXPECT_EQ(Contains(LogRows(), "同期成功"), c.withChart) << c.id;
+  }
+}
+
 // The forget needs to know where the chart keeps its backups: without the chart's folder it
 // forgets nothing; a forget that fails keeps every version and says so in the log.
 TEST_F(UpdateRunTest, VersionsAreKeptWhenTheForgetCannotLookOrFails) {

@@ -7,6 +7,7 @@
 #include "FixtureState.h"
 #include "ProgramSettings.h"
 #include "TlsNoopPeer.h"
+#include "base/VoScopeGuard.h"
 
 #include <string>
 #include <vector>
@@ -67,6 +68,37 @@ TEST(ChartProgramFtp, TheGoodbyeSendsQuitOnlyAfterNoopOk) {
   DeleteFileA(folder.File("quillmarket.cfg").c_str());
   RemoveTree(DataRoot());
   WSACleanup();
+}
+
+// A newer framework file the start's update check fetched but could not put over the old copy
+// (another program holds it): the main window says so in a box of its own, owned by it, once it
+// is on the screen; the check's thread shows none.
+TEST(ChartProgramFtp, TheUpdateChecksWordIsSaidByTheMainWindow) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  ProgramFolder folder;
+  ASSERT_TRUE(folder.ok());
+  ChartLock lock;
+  RemoveTree(DataRoot());
+  // The fixture's own update server serves a "wait.gif" newer than any.
+  WriteAll(folder.File("quillmarket.cfg"),
+           "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") + "\r\nupdate_user=" + state.Get("user") +
+               "\r\nupdate_password=" + state.Get("password") + "\r\nupdate_cert_name=" + state.Get("cert_name") +
+               "\r\nca_file=" + WinePath(state.Get("ca_file")) + "\r\n");
+  // A code list: no start box of its own stands under the one looked at.
+  WriteCodes({}, "1301,暁光建設,建設業,東証\r\n");
+  MakeFolders(DataRoot() + "\\uploader");
+  const std::string held = DataRoot() + "\\uploader\\wait.gif";
+  VoHandle copy(program_rig::HoldOldUploaderCopy(held));
+  ASSERT_TRUE(copy.Valid());
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder.path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  program_rig::ExpectTheUpdateWordSaidByTheMainWindow(p.Id(), main, held);
+  copy.Reset();
+  EXPECT_TRUE(p.Close(main));
+  RemoveTree(DataRoot());
 }
 
 }  // namespace ChartProgramFtp_test

@@ -10,6 +10,7 @@
 #include "ProgramSettings.h"
 #include "ScreenShot.h"
 #include "base/VoScopeGuard.h"
+#include "data/files/VoMakerMark.h"
 #include "window/VoMainWindow.h"
 
 #include <string>
@@ -235,6 +236,36 @@ TEST_F(ChartProgram, ALeftoverTmpFolderOnlyAddsWhatTheDataRootLacks) {
   EXPECT_EQ(ReadAll(DataRoot() + "\\others\\extra.csv"), "from the leftover\r\n");
   EXPECT_FALSE(Exists(leftover)) << "the leftover folder goes after it was taken";
   RemoveTree(leftover);
+}
+
+// The start clears what a cut backup left in "buckup" (its folder, its copy, a power cut's mark),
+// and leaves a kept backup and one another program is still making.
+TEST_F(ChartProgram, TheStartRemovesTheLeftoversOfCutBackupsButNotOneBeingMade) {
+  const std::string buckup = DataRoot() + "\\data\\buckup";
+  const std::string cut = buckup + "\\~作成中 2024年02月01日 15時00分00秒";
+  const std::string powerCut = buckup + "\\~作成中 2024年02月02日 15時00分00秒";
+  const std::string making = buckup + "\\~作成中 2024年02月03日 15時00分00秒";
+  const std::string kept = buckup + "\\2024年01月31日 15時00分00秒";
+  MakeFolders(DataRoot() + "\\data\\kabukadb");
+  MakeFolders(buckup);
+  VoHandle mark(VoTakeMakerMark(making.c_str()));
+  ASSERT_TRUE(mark.Valid());
+  for (const std::string& folder : {cut, powerCut, making, kept}) {
+    MakeFolders(folder);
+    MakeDb(folder + "\\kabuka.db", kChartKabukadbSql);
+  }
+  WriteAll(powerCut + ".lock", "");
+
+  ChartProcess p;
+  ASSERT_TRUE(p.Start(folder_->path()));
+  HWND main = p.WaitShown();
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(Exists(cut)) << "a cut backup's folder stays";
+  EXPECT_FALSE(Exists(powerCut)) << "a cut backup's folder stays beside its mark";
+  EXPECT_FALSE(Exists(powerCut + ".lock")) << "a power cut's mark stays";
+  EXPECT_TRUE(Exists(making + "\\kabuka.db")) << "a backup being made was removed";
+  EXPECT_TRUE(Exists(kept + "\\kabuka.db"));
+  EXPECT_TRUE(p.Close(main));
 }
 
 namespace {

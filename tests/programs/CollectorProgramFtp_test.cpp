@@ -6,6 +6,7 @@
 #include "ChartProgramRig.h"
 #include "CollectorProgram.h"
 #include "FixtureState.h"
+#include "base/VoScopeGuard.h"
 
 #include <algorithm>
 #include <string>
@@ -65,6 +66,37 @@ TEST(CollectorProgramFtp, TheUpdateCheckTrustsTheUpdateServerByItsConfiguredName
   const std::string fetched = ct::CollectorFolder() + "\\uploader\\wait.gif";
   EXPECT_TRUE(PumpUntil([&] { return ct::ReadFileText(fetched) == "newer"; }, 30000))
       << "the update check did not reach the update server";
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(collector.WaitEnd(40000));
+}
+
+// A newer framework file the start's update check fetched but could not put over the old copy
+// (another program holds it): the main window says so in a box of its own, owned by it; the
+// check's thread shows none.
+TEST(CollectorProgramFtp, TheUpdateChecksWordIsSaidByTheMainWindow) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  ct::CollectorLock lock;
+  cr::FolderAside aside(ct::CollectorFolder());
+  cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
+  ASSERT_TRUE(program.ok());
+  // The fixture's own update server serves a "wait.gif" newer than any.
+  cr::WriteAll(program.File("dunmorrow.cfg"),
+               DataAccount(state) + "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") +
+                   "\r\nupdate_user=" + state.Get("user") + "\r\nupdate_password=" + state.Get("password") +
+                   "\r\nupdate_cert_name=" + state.Get("cert_name") + "\r\nca_file=" + WinePath(state.Get("ca_file")) +
+                   "\r\n");
+  const std::string held = ct::CollectorFolder() + "\\uploader\\wait.gif";
+  CreateDirectoryA(ct::CollectorFolder().c_str(), nullptr);
+  CreateDirectoryA((ct::CollectorFolder() + "\\uploader").c_str(), nullptr);
+  VoHandle copy(program_rig::HoldOldUploaderCopy(held));
+  ASSERT_TRUE(copy.Valid());
+  ct::CollectorProcess collector;
+  ASSERT_TRUE(collector.Start(program.path()));
+  HWND main = ct::WaitReady(&collector);
+  ASSERT_NE(main, nullptr);
+  program_rig::ExpectTheUpdateWordSaidByTheMainWindow(collector.Id(), main, held);
+  copy.Reset();
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(collector.WaitEnd(40000));
 }

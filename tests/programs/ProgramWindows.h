@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "MessagePump.h"
 
 namespace program_rig {
@@ -412,6 +414,41 @@ inline void Type(const char* keys) {
     SendInput(2, in, sizeof(INPUT));
     PumpMessages(60);
   }
+}
+
+// An old copy of a framework file in a program's uploader folder (last written five days ago),
+// held open by another program sharing reads only: the update check's newer download cannot
+// replace it. The handle is the caller's to close.
+inline HANDLE HoldOldUploaderCopy(const std::string& path) {
+  if (!WriteWholeFile(path, "old")) return INVALID_HANDLE_VALUE;
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                         nullptr);
+  if (f == INVALID_HANDLE_VALUE) return f;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULONGLONG ticks = (((ULONGLONG)now.dwHighDateTime << 32) | now.dwLowDateTime) - 5ULL * 24 * 3600 * 10000000ULL;
+  FILETIME old = {(DWORD)ticks, (DWORD)(ticks >> 32)};
+  SetFileTime(f, nullptr, nullptr, &old);
+  return f;
+}
+
+// The update check's word on a framework file it could not replace: a box of the program's
+// main window, shown on that window's thread (never the check's), owned by the window, which is
+// disabled under it. Answered with OK.
+inline void ExpectTheUpdateWordSaidByTheMainWindow(DWORD pid, HWND main, const std::string& heldCopy) {
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] { return (box = FindBox(pid, "CopyFileメソッドエラー")) != nullptr && IsWindowVisible(box); }, 60000))
+      << "no box said the file that could not be replaced";
+  const size_t slash = heldCopy.rfind('\\');
+  const std::string temporary = heldCopy.substr(0, slash + 1) + "~$" + heldCopy.substr(slash + 1);
+  EXPECT_EQ(BoxText(box).rfind(temporary + ":エラーNo.", 0), 0u) << BoxText(box);
+  EXPECT_EQ(GetWindowThreadProcessId(box, nullptr), GetWindowThreadProcessId(main, nullptr))
+      << "the update check's thread showed the box";
+  EXPECT_EQ(GetWindow(box, GW_OWNER), main) << "the box has the main window as its owner";
+  EXPECT_FALSE(IsWindowEnabled(main)) << "the main window answers under the box";
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000));
 }
 
 }  // namespace program_rig

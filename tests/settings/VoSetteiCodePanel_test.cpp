@@ -33,7 +33,7 @@ class FakeCodeSource : public VoSetteiCodeSource {
   int ReloadCodeList(const char* p) override {
     ++reloads;
     readPath = p;
-    return refuse ? 0 : 1;
+    return refuse == 0 ? 1 : refuse > 0 ? 0 : -1;
   }
   int FetchServerCodeList(HWND n) override {
     ++fetches;
@@ -46,7 +46,7 @@ class FakeCodeSource : public VoSetteiCodeSource {
   int codeAuto = 0;
   int reloads = 0;
   std::string readPath;  // the path the last reload was asked to read
-  int refuse = 0;        // 1: the list yields no code and the program keeps its own
+  int refuse = 0;        // 1: the list yields no code and the program keeps its own; -1: it cannot take one now
   int server = 0;        // 1: the program has a data server to fetch the symbol list from
   int fetches = 0;
   HWND notify = nullptr;  // the window the fetch's notice goes to
@@ -190,18 +190,27 @@ TEST(SetteiCodePanel, AListTheProgramRefusesIsNotAnnouncedNorItsPathStored) {
 // the person's own path at once, reads nothing (there may be no list yet), and the page says
 // the list in use stays. The program's notice then decides: a list that arrived is read and
 // announced; a server that could not be reached is said so, the flag kept for the next start;
-// a notice after the person switched it off again changes nothing.
+// a notice after the person switched it off again changes nothing; a list that arrived but is
+// refused (it yields no code, or the program cannot take one now) is said so, not left as
+// still on its way.
 struct FetchCase {
   const char* id;
   int arrived;       // the notice's lParam
   bool switchedOff;  // unticked and saved again before the notice
+  int refuse;        // the program's answer to the read of the list that arrived (FakeCodeSource)
   int reloads;       // lists read by the end
+  int announced;     // lists announced to the listener
   const char* status;
 };
 const FetchCase kFetchCases[] = {
-    {"arrived_is_read_and_announced", 1, false, 1, "データサーバーから銘柄の一覧を取得しました。"},
-    {"server_missed_keeps_the_list_and_the_flag", 0, false, 0, "データサーバーから銘柄の一覧を取得できませんでした。"},
-    {"switched_off_meanwhile_keeps_the_own_list", 1, true, 1, "データーを保存しました。"},
+    {"arrived_is_read_and_announced", 1, false, 0, 1, 1, "データサーバーから銘柄の一覧を取得しました。"},
+    {"server_missed_keeps_the_list_and_the_flag", 0, false, 0, 0, 0,
+     "データサーバーから銘柄の一覧を取得できませんでした。"},
+    {"switched_off_meanwhile_keeps_the_own_list", 1, true, 0, 1, 1, "データーを保存しました。"},
+    {"arrived_yielding_no_code_keeps_the_list", 1, false, 1, 1, 0,
+     "取得した銘柄の一覧を読み込めませんでした。これまでの一覧を使います。"},
+    {"arrived_while_the_program_cannot_take_it", 1, false, -1, 1, 0,
+     "取得した銘柄の一覧は次の起動時に読み込みます。これまでの一覧を使います。"},
 };
 
 TEST(SetteiCodePanel, SwitchingAutoOnStoresTheFlagAndTakesTheServersListOnlyWhenItArrives) {
@@ -231,10 +240,11 @@ TEST(SetteiCodePanel, SwitchingAutoOnStoresTheFlagAndTakesTheServersListOnlyWhen
       EXPECT_EQ(std::string(rig.page->GetPathLb()->GetCaption()), own) << "unticking shows the own path";
       rig.page->Update();
     }
+    rig.source.refuse = c.refuse;
     SendMessageA(rig.page->GetHWND(), WM_COMMAND, kVoSetteiCodeFetched, c.arrived);
     EXPECT_EQ(rig.source.reloads, c.reloads);
     if (c.reloads > 0) EXPECT_EQ(rig.source.readPath, c.switchedOff ? own : rig.source.defaultPath);
-    EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), c.reloads);
+    EXPECT_EQ(listenerWindow.CountCommands(kVoSetteiCodeSaved), c.announced);
     EXPECT_EQ(rig.files.status.Text().rfind(c.status, 0), 0u) << rig.files.status.Text();
     EXPECT_EQ(settings_rig::ReadKoumoku(rig.files.db(), "codeauto_ch"), c.switchedOff ? "0" : "1");
     EXPECT_EQ(rig.source.path, c.switchedOff ? own : rig.source.defaultPath);

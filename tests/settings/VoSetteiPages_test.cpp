@@ -188,6 +188,36 @@ TEST(SetteiPageStatus, APagesWordReplacesTheCommentAnEarlierRoadLeft) {
   apli.SetVoStatusBar(nullptr);
 }
 
+// A job under way keeps its progress comment beside a page's word, whether it plays the bar's
+// picture (the chart's load, the collector's update) or not (the KABU+ download, the
+// registration); once it has ended, the page's word replaces what it left.
+TEST(SetteiPageStatus, AJobUnderWayKeepsItsCommentWhateverTheJob) {
+  struct Case {
+    const char* id;
+    bool picture;
+    bool countedJob;
+    const char* left;  // the comment after the page's word
+  } cases[] = {
+      {"a job playing the picture", true, false, "1 / 3"},
+      {"a job without the picture", false, true, "1 / 3"},
+      {"the job ended", false, false, ""},
+  };
+  for (const Case& c : cases) {
+    VoApliElement apli;
+    VoOperateStatusBar bar(VoTextArg(""), 0, 0, 600, 24);
+    apli.SetVoStatusBar(&bar);
+    if (c.picture) bar.IsWaitThread(1);
+    if (c.countedJob) bar.JobCommentBegins();
+    bar.SetProgComment(VoTextArg("1 / 3"));
+    ShowSetteiStatus(&apli, "データーを保存しました。");
+    EXPECT_EQ(std::string(bar.GetCaption()), "データーを保存しました。") << c.id;
+    EXPECT_EQ(std::string(bar.GetProgComment()), c.left) << c.id;
+    if (c.countedJob) bar.JobCommentEnds();
+    bar.StopWaitThread();
+    apli.SetVoStatusBar(nullptr);
+  }
+}
+
 TEST(SetteiUserPage, TheUserDropDownOffersTheStoredNameOnly) {
   SettingsFiles files;
   VoSetteiUserJyouhou2 second(VoTextArg("page"), 0, 0, 600, 400, &files.apli);

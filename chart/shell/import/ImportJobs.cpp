@@ -99,6 +99,9 @@ void ImportJobs::Post(int command) {
 }
 
 void ImportJobs::StartPopup(bool cancelButton) {
+  // Every job of the tab starts and ends here: its comment is its own until it ends.
+  VoOperateStatusBar* bar = host.statusBar ? host.statusBar() : nullptr;
+  if (bar != nullptr) bar->JobCommentBegins();
   VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
   if (popup == nullptr) return;
   if (VoYomikomiUses(popup) == 0) {
@@ -113,6 +116,8 @@ void ImportJobs::StartPopup(bool cancelButton) {
 }
 
 void ImportJobs::StopPopup(bool cancelButton) {
+  VoOperateStatusBar* bar = host.statusBar ? host.statusBar() : nullptr;
+  if (bar != nullptr) bar->JobCommentEnds();
   VoYomikomiPopupX2* popup = apli->GetVoYomikomiPopupX2();
   if (popup == nullptr) return;
   VoEndYomikomiUse(popup, cancelButton);

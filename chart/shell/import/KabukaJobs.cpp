@@ -15,7 +15,9 @@
 
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
+#include "base/VoScopeGuard.h"
 #include "data/files/VoFolderScan.h"
+#include "data/files/VoMakerMark.h"
 #include "lists/VoFileListX.h"
 #include "text/VoFolder.h"
 #include "text/VoPathText.h"
@@ -108,17 +110,6 @@ bool CheckPriceDbFile(const std::string& path, std::string* reason) {
   return ok;
 }
 
-// Leftovers of a backup that was interrupted.
-void RemoveBackupTemps(const std::string& buckupFolder) {
-  VoFileListX list;
-  SetVoFileListXDirectory(&list, const_cast<char*>(buckupFolder.c_str()));
-  size_t prefix = strlen(kBackupTempPrefix);
-  for (VoListXElement* e = list.GetFirstElement(); e && e != list.GetDummyElement(); e = e->GetNextElement()) {
-    VoFileListXElement* f = static_cast<VoFileListXElement*>(e);
-    if (strncmp(f->GetFileName(), kBackupTempPrefix, prefix) == 0) DeleteVoDirectory(f->GetFilePath());
-  }
-}
-
 // 64-bit FNV-1a, for finding one code and date twice in a file without keeping its texts.
 unsigned long long Fnv(const std::string& a, unsigned long long h = 1469598103934665603ULL) {
   for (unsigned char c : a) {
@@ -139,6 +130,16 @@ void Report(KabukaJobListener* listener, const char* comment) {
 }
 
 }  // namespace
+
+void RemoveKabukaBackupLeftovers(const std::string& buckupFolder) {
+  VoFileListX list;
+  SetVoFileListXDirectory(&list, const_cast<char*>(buckupFolder.c_str()));
+  size_t prefix = strlen(kBackupTempPrefix);
+  for (VoListXElement* e = list.GetFirstElement(); e && e != list.GetDummyElement(); e = e->GetNextElement()) {
+    VoFileListXElement* f = static_cast<VoFileListXElement*>(e);
+    if (strncmp(f->GetFileName(), kBackupTempPrefix, prefix) == 0) VoRemoveIfMakerGone(f->GetFilePath());
+  }
+}
 
 std::string KabukaBackupNameNow() {
   SYSTEMTIME t;
@@ -172,7 +173,7 @@ std::vector<std::string> ListKabukaBackups(const std::string& buckupFolder) {
 
 bool MakeKabukaBackup(const KabukaDbPlace& place, const std::string& name, std::string* reason) {
   CreateDirectoryA(place.buckupFolder.c_str(), nullptr);
-  RemoveBackupTemps(place.buckupFolder);
+  RemoveKabukaBackupLeftovers(place.buckupFolder);
   const std::string target = Join(place.buckupFolder, name);
   const std::string temp = Join(place.buckupFolder, kBackupTempPrefix + name);
   if (target.empty() || temp.empty()) {
@@ -183,7 +184,10 @@ bool MakeKabukaBackup(const KabukaDbPlace& place, const std::string& name, std::
     *reason = "同じ名前のバックアップがあります";
     return false;
   }
-  if (!CreateDirectoryA(temp.c_str(), nullptr)) {
+  // Held until the folder is renamed or removed: the collector keeps every version it replaced
+  // while the copy is made, and forgets past a folder whose maker is gone.
+  VoHandle mark(VoTakeMakerMark(temp.c_str()));
+  if (!mark.Valid() || !CreateDirectoryA(temp.c_str(), nullptr)) {
     *reason = "バックアップのフォルダを作れません";
     return false;
   }

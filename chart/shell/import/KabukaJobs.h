@@ -45,8 +45,13 @@ bool IsKabukaBackupName(const char* name);
 // The backup folders' names, oldest first.
 std::vector<std::string> ListKabukaBackups(const std::string& buckupFolder);
 
-// Copies the price-database folder into buckupFolder\name: under a temporary name with the
-// program's connection closed, checked, then renamed. A failed backup leaves no folder and
+// Removes the folders of backups whose making was cut (a kill, a log-off, a power cut); one
+// another program is still making stays.
+void RemoveKabukaBackupLeftovers(const std::string& buckupFolder);
+
+// Copies the price-database folder into buckupFolder\name: under a temporary name marked as
+// being made (VoTakeMakerMark) until the end, with the program's connection closed, checked,
+// then renamed. A failed backup leaves no folder and
 // gives the reason. Then, when more than eight backups are listed, the oldest goes.
 bool MakeKabukaBackup(const KabukaDbPlace& place, const std::string& name, std::string* reason);
 

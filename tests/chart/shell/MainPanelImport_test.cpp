@@ -26,6 +26,8 @@
 #include "base/VoCodePage.h"
 #include "base/VoTextArg.h"
 #include "canvas/VoPropertyDialog.h"
+#include "frame/VoStatusBar.h"
+#include "VoSetteiPageParts.h"
 #include "data/files/VoFileExproler.h"
 #include "lists/VoFileListX.h"
 #include "workspace/ChartApliElement.h"
@@ -320,6 +322,34 @@ TEST(MainPanelImport, ARunThatFindsAJobRunningSaysWhichJob) {
     }
     ASSERT_TRUE(rig.WaitJobs()) << "case " << c.id;
   }
+}
+
+// The tab's jobs show their progress in the status bar's comment without its picture: from
+// their start to their end the bar counts the comment as a job's, which a settings page's word
+// leaves standing.
+TEST(MainPanelImport, TheBarCountsTheCommentAsARunningJobsUntilItEnds) {
+  ImportRig rig;
+  VoOperateStatusBar bar(VoTextArg(""), 0, 0, 600, 24);
+  rig.apli.SetVoStatusBar(&bar);
+  rig.panel->SetStatusBar(&bar);
+  rig.Click("データ取込");
+  UseSevenColumns(rig);
+  rig.Csv("1.csv", Lines(1301, 1, "2024/01/05"));
+  rig.Reload();
+  EXPECT_FALSE(bar.CommentIsAJobs());
+  {
+    GateHolder gate(rig.apli.GetKabukaDbGate());
+    SendMessageA(rig.panel->GetHWND(), WM_COMMAND, chart_cmd::kTouroku, 0);
+    ASSERT_TRUE(JobSlotBusy(*rig.panel->GetJobSlot()));
+    bar.SetProgComment(VoTextArg("1 / 1"));
+    ShowSetteiStatus(&rig.apli, kVoSetteiSavedText);
+    EXPECT_TRUE(bar.CommentIsAJobs());
+    EXPECT_EQ(std::string(bar.GetProgComment()), "1 / 1") << "a page's word wiped the running job's comment";
+  }
+  ASSERT_TRUE(rig.WaitJobs());
+  EXPECT_FALSE(bar.CommentIsAJobs());
+  rig.panel->SetStatusBar(nullptr);
+  rig.apli.SetVoStatusBar(&rig.status);
 }
 
 TEST(MainPanelImport, OldDataListsTheCodeFoldersAndSaysNothingIsTakenOver) {

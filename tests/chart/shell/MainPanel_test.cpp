@@ -692,8 +692,8 @@ TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
 
 // The code-list page saved while a document thread works on the codes (a save held at its end
 // here, as a slow open or save holds it): the list is not replaced under the thread, the window
-// does not wait for it, and a word says to wait, in the box and on the status bar. Saved again once the thread has
-// ended, the list is taken with its favourites.
+// does not wait for it, and a word names the list and the reason, in the box and on the status
+// bar. Saved again once the thread has ended, the list is taken with its favourites.
 TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAndTakenAfter) {
   PanelRig rig;
   ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
@@ -728,9 +728,10 @@ TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAnd
   EXPECT_LT(held, 3000u) << "the window waited for the document thread";
   EXPECT_EQ(listed, 3) << "the list was replaced under the document thread";
   ASSERT_EQ(answerer.count(), 1);
-  EXPECT_EQ(answerer.last()->text, "ファイルの読み書きが終わるまでお待ちください");
-  // The status bar gives the same reason, not that the list could not be read.
-  EXPECT_EQ(rig.status.Text(), "ファイルの読み書きが終わるまでお待ちください");
+  const char kBusy[] = "ファイルの読み書き中のため、銘柄の一覧を読み込めませんでした。";
+  EXPECT_EQ(answerer.last()->text, kBusy);
+  // The status bar gives the same reason.
+  EXPECT_EQ(rig.status.Text(), kBusy);
 
   ASSERT_TRUE(PumpUntil([&] { return doc->IsThreadRunning() == 0; }, 5000));
   PumpMessages(100);
@@ -742,6 +743,44 @@ TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAnd
   CodeElm* kept = rig.apli.GetCodeList()->FindCode("6758");
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->GetOkini(), 1);
+}
+
+// The server's list arriving while a document thread works on the codes: the list in use stays
+// under the thread, the box names the list and the reason, and the status bar no longer says
+// the list is on its way but that the one fetched is read at the next start.
+TEST(MainPanel, AServersListArrivingWhileADocumentThreadRunsIsSaidPutOff) {
+  PanelRig rig;
+  ChartDocument* doc = rig.panel->GetHomePanel()->GetDocument();
+  doc->SetUntitled(rig.apli.GetTempFolder());
+  ASSERT_EQ(doc->InitChartFile(rig.apli.GetCodeList()), 1);
+  FILE* f = fopen(rig.apli.GetDefaultCodeListCsvPath(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("7203,Toyota,Auto,Prime\r\n6758,Sony,Electric,Prime\r\n", f);
+  fclose(f);
+  rig.apli.SetCodeListCsvPath(rig.apli.GetDefaultCodeListCsvPath());
+  rig.apli.SetCodeAuto(1);
+  rig.Click("設定");
+  rig.ChooseSetteiRow("銘柄コード");
+  rig.status.SetCaption(VoTextArg("データサーバーから銘柄の一覧を取得しています。届くまでは今の一覧を使います。"));
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_EQ(doc->StartSaveThread(rig.dir.File("held.qmkt").c_str(), rig.apli.GetCodeList(),
+                                 [release](int) { WaitForSingleObject(release, 20000); }),
+            1);
+  std::thread letGo([release] {
+    if (WaitForSingleObject(release, 8000) == WAIT_TIMEOUT) SetEvent(release);
+  });
+  DialogAnswerer answerer;
+  answerer.Answer(IDOK);
+  SendMessageA(rig.panel->GetCodePage()->GetHWND(), WM_COMMAND, kVoSetteiCodeFetched, 1);
+  const int listed = rig.apli.GetCodeList()->GetCount();
+  SetEvent(release);
+  letGo.join();
+  CloseHandle(release);
+  ASSERT_TRUE(PumpUntil([&] { return doc->IsThreadRunning() == 0; }, 5000));
+  EXPECT_EQ(listed, 3) << "the list was replaced under the document thread";
+  ASSERT_EQ(answerer.count(), 1);
+  EXPECT_EQ(answerer.last()->text, "ファイルの読み書き中のため、銘柄の一覧を読み込めませんでした。");
+  EXPECT_EQ(rig.status.Text(), "取得した銘柄の一覧は次の起動時に読み込みます。これまでの一覧を使います。");
 }
 
 // The code-list page on the chart program's lists: ticking the automatic list and saving

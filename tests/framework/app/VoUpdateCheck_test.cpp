@@ -9,8 +9,11 @@
 #include "app/VoUpdateCheck.h"
 #include "lists/VoFileListX.h"
 #include "lists/VoFileListXElement.h"
+#include "window/VoCommands.h"
 #include "../net/FtpTestSupport.h"
 #include "DialogAnswerer.h"
+#include "MessagePump.h"
+#include "RecordingWindow.h"
 #include "TestPaths.h"
 #include <gtest/gtest.h>
 #include <time.h>
@@ -144,6 +147,7 @@ class VoUpdateCheckServerTest : public testing::Test {
   ScopedTempDir dir_{"voupdate"};
   std::string program_, uploader_, savedCwd_;
   std::vector<std::string> serverFiles_;
+  RecordingWindow main_;  // outlives app_, whose pop-ups it may own
   VoApliElement app_;
 };
 
@@ -201,34 +205,53 @@ TEST_F(VoUpdateCheckServerTest, ReportsOldProgramFilesAndFetchesNewerFrameworkFi
 
 // A newer framework file that cannot replace the old copy (another program holds it open)
 // is not dropped silently: the box names the temporary file and the error, and the old copy
-// stays as it was.
-TEST_F(VoUpdateCheckServerTest, ANewerFileThatCannotReplaceTheOldCopyIsReported) {
+// stays as it was. The check's thread shows no box of its own (it would have no owner and
+// leave the program working under it): it tells the main window, which says it over itself.
+TEST_F(VoUpdateCheckServerTest, ANewerFileThatCannotReplaceTheOldCopyIsSaidByTheMainWindow) {
   ULONGLONG now = NowTicks();
   ASSERT_TRUE(ServerFile("VoFC.dll", "the newer library", now - kDay));
   ASSERT_TRUE(WriteWithTime(Uploader("VoFC.dll"), "old library", now - 5 * kDay));
   HANDLE held = CreateFileA(Uploader("VoFC.dll").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, &app_, 0, nullptr);
+  app_.SetApliHWND(main_.hwnd());
+  main_.SetHandler([this](HWND hwnd, UINT msg, WPARAM wParam, LPARAM, LRESULT*) {
+    if (msg == WM_COMMAND && LOWORD(wParam) == vo_cmd::kUpdateCheckWord) VoSayUpdateCheckWords(&app_, hwnd);
+    return false;
+  });
+  DialogAnswerer answerer;
+  HWND owner = nullptr;
+  BOOL mainEnabled = TRUE;
+  answerer.AnswerWith([&](HWND box) {
+    owner = GetWindow(box, GW_OWNER);
+    mainEnabled = IsWindowEnabled(main_.hwnd());
+    return IDOK;
+  });
+  DWORD checkThread = 0;
+  HANDLE thread = CreateThread(nullptr, 0, SSL_CreateNeedUpdateThread, &app_, 0, &checkThread);
   ASSERT_NE(thread, nullptr);
-  // The box is the check thread's own; the test reads and closes it from here.
-  HWND box = nullptr;
+  // A box the check's thread shows is counted and closed from here, so that the check ends.
+  int threadBoxes = 0;
   ULONGLONG end = GetTickCount64() + 60000;
-  while (box == nullptr && GetTickCount64() < end && WaitForSingleObject(thread, 50) == WAIT_TIMEOUT) {
-    box = FindWindowA("#32770", "CopyFileメソッドエラー");
-  }
-  std::string text;
-  if (box != nullptr) {
-    char buffer[512] = "";
-    GetDlgItemTextA(box, 0xFFFF, buffer, sizeof(buffer));
-    text = buffer;
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  while (GetTickCount64() < end && WaitForSingleObject(thread, 0) == WAIT_TIMEOUT) {
+    HWND box = FindWindowA("#32770", "CopyFileメソッドエラー");
+    if (box != nullptr && GetWindowThreadProcessId(box, nullptr) == checkThread) {
+      ++threadBoxes;
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+    PumpMessages(50);
   }
   EXPECT_EQ(WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
   CloseHandle(thread);
   CloseHandle(held);
-  ASSERT_NE(box, nullptr) << "no box for the file that could not be replaced";
-  EXPECT_EQ(text.rfind(Uploader("~$VoFC.dll") + ":エラーNo.", 0), 0u) << text;
+  PumpUntil([&] { return answerer.count() > 0; }, 5000);
+  main_.SetHandler(nullptr);
+  EXPECT_EQ(threadBoxes, 0) << "the check's thread showed a box of its own";
+  ASSERT_EQ(answerer.count(), 1) << "no box for the file that could not be replaced";
+  EXPECT_EQ(answerer.last()->caption, "CopyFileメソッドエラー");
+  EXPECT_EQ(answerer.last()->text.rfind(Uploader("~$VoFC.dll") + ":エラーNo.", 0), 0u) << answerer.last()->text;
+  EXPECT_EQ(owner, main_.hwnd());
+  EXPECT_FALSE(mainEnabled) << "the main window worked on under the box";
   EXPECT_EQ("old library", ReadWholeFile(Uploader("VoFC.dll")));
   EXPECT_FALSE(PathExists(Uploader("~$VoFC.dll")));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "TestPaths.h"
 #include "base/VoCodePage.h"
 #include "base/VoSjis.h"
+#include "base/VoScopeGuard.h"
+#include "data/files/VoMakerMark.h"
 #include "data/sql/VoSqlAccess.h"
 #include "data/sql/VoSqlElement.h"
 #include "workspace/KabukaDb.h"
@@ -476,6 +479,51 @@ TEST(KabukaJobs, BackupsAreMadeWholeAndTheOldestGoes) {
   EXPECT_EQ(rig.closes, 1);
   EXPECT_EQ(rig.opens, 1);
   EXPECT_NE(*rig.program.GetDb(), nullptr);
+}
+
+// While its copy is made a backup's "~作成中" folder is marked as being made, so the collector
+// keeps what it would forget; once kept, no mark is left. A leftover whose maker is gone goes
+// at the next backup; one another program is still making stays.
+TEST(KabukaJobs, ABackupIsMarkedAsBeingMadeUntilItIsKept) {
+  DbRig rig;
+  rig.request.files = {rig.Csv("a.csv", "1301,2024/01/05,1,2,3,4,5\r\n")};
+  rig.Run();
+  const std::string buckup = rig.place.buckupFolder;
+  const std::string cut = buckup + "\\~作成中 2024年01月08日 10時00分00秒";
+  const std::string other = buckup + "\\~作成中 2024年01月09日 10時00分00秒";
+  CreateDirectoryA(buckup.c_str(), nullptr);
+  VoHandle otherMark(VoTakeMakerMark(other.c_str()));
+  ASSERT_TRUE(otherMark.Valid());
+  CreateDirectoryA(other.c_str(), nullptr);
+  CreateDirectoryA(cut.c_str(), nullptr);
+  // What the collector sees of the folders being made while the program's connection is closed
+  // for the copy.
+  std::vector<std::string> seen;
+  rig.place.closeDb = [&] {
+    ++rig.closes;
+    SQL_Close(&rig.program);
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((buckup + "\\~作成中 *").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return;
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+      seen.push_back(std::string(found.cFileName) +
+                     (VoMakerAtWork((buckup + "\\" + found.cFileName).c_str()) ? " at work" : " gone"));
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+  };
+  rig.request.backup = true;
+  rig.request.files = {rig.Csv("b.csv", "1332,2024/01/05,1,2,3,4,5\r\n")};
+  KabukaTourokuResult r = rig.Run();
+  ASSERT_FALSE(r.backupFailed) << r.backupReason;
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"~作成中 2024年01月09日 10時00分00秒 at work",
+                                            "~作成中 " + r.backupName + " at work"}));
+  EXPECT_FALSE(VoMakerAtWork((buckup + "\\" + r.backupName).c_str()));
+  EXPECT_EQ(GetFileAttributesA((buckup + "\\~作成中 " + r.backupName + ".lock").c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the mark outlived the backup";
+  EXPECT_EQ(GetFileAttributesA(cut.c_str()), INVALID_FILE_ATTRIBUTES) << "a cut backup's leftover stays";
+  EXPECT_NE(GetFileAttributesA(other.c_str()), INVALID_FILE_ATTRIBUTES) << "a backup being made was removed";
 }
 
 TEST(KabukaJobs, AFailedBackupRegistersNothingAndLeavesNoFolder) {
