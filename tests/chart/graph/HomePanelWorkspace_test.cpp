@@ -24,6 +24,7 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/KeisenList.h"
+#include "workspace/ReferenceFiles.h"
 #include "ChartTestData.h"
 #include "DialogAnswerer.h"
 #include "MessagePump.h"
@@ -799,6 +800,32 @@ TEST(HomePanelLoad, TheButtonsFollowTheLoadedCode) {
   for (int command : {446, 448, 110, 111, 112, 114, 115})
     EXPECT_EQ(palette->GetButton(command)->isEnable(), 1) << command;
   rig.apli.ChangeCode(nullptr);
+}
+
+// A load on a day whose attempt on the data server missed it says why in the status bar: a
+// server that was reached and whose certificate was refused is not one that could not be reached.
+TEST(HomePanelLoad, TheStatusBarSaysWhyTheDataServerWasMissed) {
+  const struct {
+    ReferenceOutcome outcome;
+    const char* words;
+  } cases[] = {
+      {kReferenceServerMissed, "データサーバーに接続できませんでした。手元の市場日と株式分割の一覧を使います。"},
+      {kReferenceCertificateRefused, "サーバー認証で失敗しました。手元の市場日と株式分割の一覧を使います。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    WorkspaceRig rig;
+    ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 50, 20240426, 2500, 7), 50);
+    // An account, and the day's attempt recorded: no renewal is due again yet.
+    rig.apli.GetDataServer()->SetAccount("127.0.0.1", "1", "vo", "pw");
+    NoteReferenceFetch(&rig.apli, rig.apli.GetToday(), c.outcome);
+    rig.apli.ChangeCode(rig.Code("7203"));
+    rig.home->ReloadKeisenData();
+    rig.home->WaitReload();
+    ASSERT_TRUE(PumpUntil([&] { return rig.home->GetChart(0)->GetBusy() == 0; }, 5000));
+    EXPECT_EQ(rig.Status(), c.words);
+    rig.apli.ChangeCode(nullptr);
+  }
 }
 
 // After every load the palette shows what its buttons became: what the person sees is what a
