@@ -366,7 +366,9 @@ TEST_F(ChartDataServer, AnIndexChartsLoadMirrorsItsFolderFirst) {
   CodeElm* code = app->GetCodeList()->CreateElm();
   code->SetTexts("NIKKEI225", "日経平均", "指数", "指数", "NIKKEI225");
   KeisenLoadResult result;
-  EXPECT_EQ(BuildKeisenLoad(app, code, &result, [] { return false; }), 1);
+  // The reload thread's load, whose waits its stop ends, is the one that mirrors.
+  std::atomic<int> stop{0};
+  EXPECT_EQ(BuildKeisenLoad(app, code, &result, [] { return false; }, &stop), 1);
   std::string folder = Local(app->GetCodeFolder(), "NIKKEI225");
   EXPECT_EQ(ReadBytes(Local(folder.c_str(), "NIKKEI225.csv")), ServerFile("csv\\NIKKEI225\\NIKKEI225.csv"));
   EXPECT_TRUE(Logged("サーバー接続_/csv/NIKKEI225"));
@@ -393,6 +395,42 @@ TEST_F(ChartDataServer, AKeepAliveEndsWithinOneExchangesDeadline) {
   EXPECT_GE(closedAfter, 9000) << "the exchange had its 10 s";
   EXPECT_LT(closedAfter, 12000) << "the exchange outlived its 10 s";
   EXPECT_TRUE(Logged("サーバー再接続_失敗"));
+}
+
+// A NOOP the server answers later than a stop's grace, asked by an index load that is stopped
+// meanwhile: the stop ends the load's wait only. The session stays, no new login is made and
+// nothing is logged as the server failing; the next keep-alive reads the late answer before its
+// own, and the session goes on in step.
+TEST_F(ChartDataServer, AStopThatCutsAKeepAliveLeavesTheSessionToTheNextUser) {
+  TlsNoopPeer peer(serverCert, serverKey);
+  ASSERT_TRUE(peer.ok());
+  UseAccount(std::to_string(peer.port()), password);
+  DataServerLink* link = app->GetDataServer();
+  ASSERT_EQ(ReconnectDataServer(link->GetHost(), link->GetPort(), link->GetAddress(), app), 1);
+  peer.noopAnswer = TlsNoopPeer::kLate;
+  int alive = -1;
+  ULONGLONG took = 0;
+  std::thread load([&] {
+    // Stopped already: its waits take only the grace.
+    std::atomic<int> stop{1};
+    VoNetStopScope netStop(&stop);
+    const ULONGLONG start = GetTickCount64();
+    alive = DataServerKeepAlive(app, "/csv/NIKKEI225", link->GetAddress(), nullptr, &stop);
+    took = GetTickCount64() - start;
+  });
+  load.join();
+  EXPECT_EQ(alive, 0);
+  EXPECT_LT(took, (ULONGLONG)TlsNoopPeer::kLateMs) << "the stopped keep-alive waited for the answer";
+  peer.noopAnswer = TlsNoopPeer::kOk;
+  for (const char* use : {"the next", "the one after"}) {
+    EXPECT_EQ(DataServerKeepAlive(app, "/others", link->GetAddress(), nullptr), 1) << use;
+  }
+  EXPECT_NE(link->GetTls(), nullptr);
+  int logins = 0;
+  for (const std::string& command : peer.Commands()) logins += command.rfind("PASS", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(logins, 1) << "the session was made again";
+  EXPECT_FALSE(Logged("サーバー再接続_失敗"));
+  EXPECT_FALSE(Logged("サーバー再接続_成功"));
 }
 
 }  // namespace DataServer_test
