@@ -433,4 +433,52 @@ TEST_F(ChartDataServer, AStopThatCutsAKeepAliveLeavesTheSessionToTheNextUser) {
   EXPECT_FALSE(Logged("サーバー再接続_成功"));
 }
 
+// A new login that an index load's stop cuts, at the server's greeting or in the TLS handshake:
+// the load's wait ends within the stop's grace and nothing is logged or recorded as the server's
+// failure, its certificate's included.
+TEST_F(ChartDataServer, ALoginTheCallersStopCutsIsNoFailureOfTheServers) {
+  const struct {
+    const char* id;
+    bool greets;  // greets and takes "AUTH TLS", then says nothing more
+  } cases[] = {{"greeting", false}, {"handshake", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const bool greets = c.greets;
+    FaultPeer peer([greets](FaultPeer& p, SOCKET s) {
+      if (greets) {
+        FaultPeer::Send(s, "220 ready\r\n");
+        p.ReadLine(s);
+        FaultPeer::Send(s, "234 Proceed with negotiation.\r\n");
+      }
+      FaultPeer::WaitForClose(s, 15000);
+    });
+    ASSERT_TRUE(peer.ok());
+    UseAccount(std::to_string(peer.port()), password);
+    DataServerLink* link = app->GetDataServer();
+    int alive = -1;
+    ULONGLONG took = 0;
+    std::thread load([&] {
+      std::atomic<int> stop{0};
+      VoNetStopScope netStop(&stop);
+      std::thread stopper([&stop] {
+        Sleep(300);
+        stop.store(1);
+      });
+      const ULONGLONG start = GetTickCount64();
+      alive = DataServerKeepAlive(app, "/csv/NIKKEI225", link->GetAddress(), nullptr, &stop);
+      took = GetTickCount64() - start;
+      stopper.join();
+    });
+    load.join();
+    EXPECT_EQ(alive, 0);
+    EXPECT_LT(took, 300 + kVoStopGraceMs + 700) << "the stopped login waited for the server";
+    for (const std::string& line : Log()) {
+      EXPECT_EQ(line.find("サーバー認証失敗_"), std::string::npos) << line;
+      EXPECT_EQ(line.find("サーバー再接続_失敗"), std::string::npos) << line;
+    }
+    EXPECT_FALSE(link->CertificateRefused());
+    EXPECT_FALSE(ReferenceServerMissed(app, app->GetToday()));
+  }
+}
+
 }  // namespace DataServer_test
