@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -368,7 +369,8 @@ TEST_F(ChartDataServer, AnIndexChartsLoadMirrorsItsFolderFirst) {
   KeisenLoadResult result;
   // The reload thread's load, whose waits its stop ends, is the one that mirrors.
   std::atomic<int> stop{0};
-  EXPECT_EQ(BuildKeisenLoad(app, code, &result, [] { return false; }, &stop), 1);
+  const std::function<bool()> never = [] { return false; };
+  EXPECT_EQ(BuildKeisenLoad(app, code, &result, never, &stop), 1);
   std::string folder = Local(app->GetCodeFolder(), "NIKKEI225");
   EXPECT_EQ(ReadBytes(Local(folder.c_str(), "NIKKEI225.csv")), ServerFile("csv\\NIKKEI225\\NIKKEI225.csv"));
   EXPECT_TRUE(Logged("サーバー接続_/csv/NIKKEI225"));
