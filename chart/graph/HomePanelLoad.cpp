@@ -147,6 +147,9 @@ int HomePanel::ReadKeisenData() {
     return 0;
   }
   BuildAndPost(code, generation.load(), nullptr);
+  // That load read the local files only: an index's prices are mirrored by the reload thread
+  // once they are shown, so that the window waits on no network.
+  if (IsIndexCode(code->GetCode()) && hWnd != nullptr) PostMessageA(hWnd, WM_COMMAND, chart_cmd::kReloadRequest, 0);
   return 0;
 }
 
@@ -169,7 +172,7 @@ void HomePanel::OnReferencesRenewed() {
 
 void HomePanel::ShowServerMissed(bool missed) {
   if (missed) {
-    SetStatusText(kReferenceServerMissedText);
+    SetStatusText(ReferenceMissedText(apli, getTodayDate()));
     return;
   }
   // A retry that reached the server: its miss is no longer the case. A text another road set
@@ -177,7 +180,9 @@ void HomePanel::ShowServerMissed(bool missed) {
   VoStatusBar* plain = apli->GetVoStatusBar();
   VoOperateStatusBar* bar = GetWaitStatusBar();
   const char* shown = bar != nullptr ? bar->GetProgComment() : plain != nullptr ? plain->GetCaption() : nullptr;
-  if (shown != nullptr && strcmp(shown, kReferenceServerMissedText) == 0) SetStatusText("");
+  if (shown != nullptr &&
+      (strcmp(shown, kReferenceServerMissedText) == 0 || strcmp(shown, kReferenceCertificateRefusedText) == 0))
+    SetStatusText("");
 }
 
 void HomePanel::StopReload() {
@@ -303,6 +308,7 @@ KeisenLoadResult* HomePanel::TakeOverLoad() {
   VoStrCopy(loadedTodayDate, sizeof(loadedTodayDate), today);
   userCsvNotice = result->userCsvNotice;
   todayFileNotice = result->todayFileNotice;
+  if (result->serverMissed) ShowServerMissed(true);
   KeisenScale scales[4];
   ReadKeisenScales(apli->GetScaleDb(), result->code, scales);
   for (int i = 0; i < 4; ++i) {

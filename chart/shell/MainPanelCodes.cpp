@@ -54,7 +54,7 @@ DWORD WINAPI CodeListFetchThread(LPVOID param) {
     // Its waits on the server end with the stop too, so the window's end is not held by them.
     VoNetStopScope netStop(&stop);
     in_addr* server = apli->GetDataServer()->GetAddress();
-    if (stop.load() == 0 && DataServerKeepAlive(apli, "/others", server, nullptr) == 1 && stop.load() == 0) {
+    if (stop.load() == 0 && DataServerKeepAlive(apli, "/others", server, nullptr, &stop) == 1 && stop.load() == 0) {
       arrived = FtpDownloadFile(apli, "/others", kServerCodeListName, apli->GetOthersFolder(), nullptr, server);
     }
   }

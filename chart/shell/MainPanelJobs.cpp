@@ -69,6 +69,7 @@ bool MainPanel::StartDailyDownload() {
   }
   KabuPlusDownloadInput input;
   input.serverMissed = renewal.serverMissed;
+  if (renewal.serverMissed) input.missedText = ReferenceMissedText(apli, apli->GetToday());
   input.host = apli->GetKabuPlusHost();
   input.id = apli->GetKabuPlusId();
   input.password = apli->GetKabuPlusPw();

@@ -196,23 +196,41 @@ void EndTransfer(ChartApliElement* apli, VoStatusBar* bar, const char* remoteFol
   Log(apli, std::string("サーバー接続完了_") + remoteFolder);
 }
 
-enum NoopAnswer { kNoopOk, kNoopTimedOut, kNoopNone };
+enum NoopAnswer { kNoopOk, kNoopTimedOut, kNoopNone, kNoopCut };
+
+int Occurrences(const std::string& text, const char* what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
 // "NOOP" and its answer: "200 NOOP ok.", "421 Timeout." (the server already dropped the idle
 // session), or none (no answer, a failed read, or ten other answers). The whole exchange ends
 // within the network's 10 s, each read waiting only what is left of it, so that a server that
 // dribbles other answers cannot hold a fetch, the program's end or a joined load ten times over.
-NoopAnswer NoopExchange(SSL* tls) {
+// *owed counts the answers to NOOPs whose exchange a stop cut: they come first, and the session
+// stays in step when this exchange reads them too. A stop that cuts this one leaves its answer
+// owed (kNoopCut).
+NoopAnswer NoopExchange(SSL* tls, int* owed, const std::atomic<int>* stop) {
   if (VoSSLServSendRtInt(tls, const_cast<char*>("NOOP \r\n")) <= 0) return kNoopNone;
+  ++*owed;
   const DWORD start = GetTickCount();
   for (int others = 0; others < kOtherReplies;) {
     const DWORD spent = GetTickCount() - start;
     if (spent >= kNoopLimitMs) break;
     char reply[kReplySize];
-    if (VoSSLServReadWithin(tls, reply, sizeof(reply), kNoopLimitMs - spent) <= 0) break;
+    if (VoSSLServReadWithin(tls, reply, sizeof(reply), kNoopLimitMs - spent) <= 0) {
+      if (stop != nullptr && stop->load() != 0) return kNoopCut;
+      break;
+    }
     std::string text = VoUtf8ToSjis(reply);
-    if (text.find("200 NOOP ok.") != std::string::npos) return kNoopOk;
     if (text.find("421 Timeout.") != std::string::npos) return kNoopTimedOut;
+    const int answered = Occurrences(text, "200 NOOP ok.");
+    if (answered > 0) {
+      *owed = answered >= *owed ? 0 : *owed - answered;
+      if (*owed == 0) return kNoopOk;
+      continue;
+    }
     ++others;
     Sleep(300);
   }
@@ -238,26 +256,42 @@ bool TakeDataServerSession(ChartApliElement* apli, std::unique_lock<std::mutex>*
   return true;
 }
 
-int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar) {
+int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar,
+                        const std::atomic<int>* stop) {
   if (apli == nullptr || remoteFolder == nullptr) return 0;
   Log(apli, std::string("サーバー接続_") + remoteFolder);
   DataServerLink* link = apli->GetDataServer();
-  const bool alive = link->GetTls() != nullptr && NoopExchange(link->GetTls()) == kNoopOk;
-  if (alive) return 1;
+  if (link->GetTls() != nullptr) {
+    const NoopAnswer answer = NoopExchange(link->GetTls(), &link->owedNoops, stop);
+    if (answer == kNoopOk) return 1;
+    // The stop ended the caller's wait, not the session: the next user reads the answer.
+    if (answer == kNoopCut) return 0;
+  }
+  // A stopped caller makes no new session: the next need does, and a stop is no failure. What
+  // is left of the one the server dropped is of no use to anyone.
+  if (Stopped(stop)) {
+    link->Drop();
+    return 0;
+  }
   Status(bar, "サーバーと再接続します");
   std::string host = link->GetHost();
   std::string port = link->GetPort();
-  if (ReconnectDataServer(host.c_str(), port.c_str(), server, apli)) {
+  if (ReconnectDataServer(host.c_str(), port.c_str(), server, apli, stop)) {
     Status(bar, "サーバーと再接続しました");
     Log(apli, "サーバー再接続_成功");
     return 1;
+  }
+  if (Stopped(stop)) {
+    Status(bar, "");
+    return 0;
   }
   Status(bar, "サーバーと再接続できません");
   Log(apli, "サーバー再接続_失敗");
   return 0;
 }
 
-DataServerLink::DataServerLink() : context(nullptr), socket(INVALID_SOCKET), tls(nullptr), address(), refused(0) {
+DataServerLink::DataServerLink()
+    : context(nullptr), socket(INVALID_SOCKET), tls(nullptr), address(), owedNoops(0), refused(0) {
   host[0] = port[0] = user[0] = password[0] = certName[0] = '\0';
 }
 
@@ -288,6 +322,7 @@ void DataServerLink::Drop() {
   tls = nullptr;
   if (socket != INVALID_SOCKET) VoCloseSocket(socket);
   socket = INVALID_SOCKET;
+  owedNoops = 0;
 }
 
 int DataServerLink::Goodbye() {
@@ -295,7 +330,7 @@ int DataServerLink::Goodbye() {
   int quit = 0;
   // A silent server cannot hold the program's end: the exchange ends within the 10 s. After
   // "421 Timeout." the server has already ended the session, and a QUIT would go nowhere.
-  if (NoopExchange(tls) == kNoopOk) {
+  if (NoopExchange(tls, &owedNoops, nullptr) == kNoopOk) {
     char answer[kReplySize];
     VoSSLServSend(tls, const_cast<char*>("QUIT \r\n"), answer, sizeof(answer), const_cast<char*>("221"));
     quit = 1;
@@ -306,7 +341,8 @@ int DataServerLink::Goodbye() {
 
 void DataServerLink::Close() { Goodbye(); }
 
-int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli) {
+int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli,
+                        const std::atomic<int>* stop) {
   if (apli == nullptr || host == nullptr || port == nullptr) return 0;
   DataServerLink* link = apli->GetDataServer();
   std::string hostText = host;
@@ -328,6 +364,8 @@ int ReconnectDataServer(const char* host, const char* port, in_addr* server, Cha
   if (rc != 1 || link->tls == nullptr) {
     link->tls = nullptr;
     link->Drop();
+    // A handshake the caller's stop cut is no answer of the server's.
+    if (rc != kVoSSLCertificateRefused && Stopped(stop)) return 0;
     Log(apli, std::string("サーバー認証失敗_") + errorText);
     if (rc == kVoSSLCertificateRefused) {
       link->refused.store(1);

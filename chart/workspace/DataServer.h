@@ -52,7 +52,10 @@ class DataServerLink {
   bool CertificateRefused() const { return refused.load() != 0; }
 
  private:
-  friend int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli);
+  friend int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli,
+                                 const std::atomic<int>* stop);
+  friend int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar,
+                                 const std::atomic<int>* stop);
   char host[256];
   char port[16];
   char user[64];
@@ -62,6 +65,9 @@ class DataServerLink {
   SOCKET socket;     // owned
   SSL* tls;          // owned
   in_addr address;   // the server's address as the login resolved it
+  // Answers to NOOPs whose exchange a stop cut, read before the next one's; under the session's
+  // lock.
+  int owedNoops;
   // Read by the roads after the login, on the thread that made it or under the session's lock.
   std::atomic<int> refused;
 };
@@ -71,14 +77,20 @@ class DataServerLink {
 // 1 when logged in; 0 (and no session) when any step failed, the handshake included, so no
 // password ever goes to a server that failed the check. A refused certificate is recorded
 // for the day (ReportCertificateRefused): the main window says it, whichever thread met it.
-int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli);
+// A login cut by the caller's stop (its network waits tied to it, VoNetStopScope) leaves no
+// session and logs nothing of the server's.
+int ReconnectDataServer(const char* host, const char* port, in_addr* server, ChartApliElement* apli,
+                        const std::atomic<int>* stop = nullptr);
 
 // Logs "サーバー接続_" + folder, sends NOOP and reads the replies: "200 NOOP ok." keeps the
 // connection; "421 Timeout.", a failed read or ten other replies make a new login (the status
 // bar, when given, shows "サーバーと再接続します" and then "サーバーと再接続しました" or
 // "サーバーと再接続できません"; the log gets "サーバー再接続_成功" or "_失敗"). 1 when the
-// connection is usable.
-int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar);
+// connection is usable. Given the caller's stop (its network waits tied to it), a stop ends only
+// the caller's wait: an exchange it cut leaves the session to the next user, a session the server
+// had dropped is made again by the next caller, and neither is logged or shown as a failure.
+int DataServerKeepAlive(ChartApliElement* apli, const char* remoteFolder, in_addr* server, VoStatusBar* bar,
+                        const std::atomic<int>* stop = nullptr);
 
 // Takes the data-server session for a worker into *session. The session is shared by the
 // renewal of the reference files, an index's load and the code-list page's fetch, each of which

@@ -16,6 +16,7 @@
 #include "workspace/KabukaDb.h"
 #include "workspace/KeisenCsv.h"
 #include "workspace/KeisenList.h"
+#include "workspace/ReferenceFiles.h"
 #include "text/VoDate.h"
 #include "workspace/TodayData.h"
 
@@ -32,18 +33,30 @@ const char kUsaMarket[] = "米国指数";
 // The window joins this load at every code switch: nothing here may wait on the network
 // longer than the load's stop allows. The session is shared with the renewal of the reference
 // files, which holds it through its own waits on the server: the load waits for it only until
-// it is stopped, and a load without a stop (the first show's, on the window thread) only takes
-// a session that is free, reading the local files otherwise. The load's own waits on the
-// server end with its stop (VoNetStopScope).
-void MirrorIndexFiles(ChartApliElement* apli, const char* code, const char* folder, const std::atomic<int>* stop) {
-  std::unique_lock<std::mutex> session;
-  if (!TakeDataServerSession(apli, &session, stop)) return;
+// it is stopped. A load without a stop (the first show's, on the window thread) reads the local
+// files only; the reload thread's load that follows it mirrors. The load's own waits on the
+// server end with its stop (VoNetStopScope), and a stop leaves the session to the next load,
+// which also logs in again when the session is gone, unless the day's miss is said already
+// (the renewal asks again in its time). true when the server was missed: recorded as the day's.
+bool MirrorIndexFiles(ChartApliElement* apli, const char* code, const char* folder, const std::atomic<int>* stop) {
+  if (stop == nullptr) return false;
   DataServerLink* link = apli->GetDataServer();
-  if (link->GetTls() == nullptr || (stop != nullptr && stop->load() != 0)) return;
+  // Without an account there is no server to ask.
+  if (link->GetUser()[0] == '\0') return false;
+  std::unique_lock<std::mutex> session;
+  if (!TakeDataServerSession(apli, &session, stop)) return false;
+  if (stop->load() != 0) return false;
+  if (link->GetTls() == nullptr && ReferenceServerMissed(apli, apli->GetToday())) return false;
   VoNetStopScope netStop(stop);
   std::string remote = std::string("/csv/") + code;
-  if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr))
+  if (DataServerKeepAlive(apli, remote.c_str(), link->GetAddress(), nullptr, stop)) {
     FtpDownloadDir(apli, remote.c_str(), folder, nullptr, link->GetAddress(), stop);
+    return false;
+  }
+  if (stop->load() != 0) return false;
+  // A refused certificate the login recorded as such.
+  if (!link->CertificateRefused()) NoteReferenceFetch(apli, apli->GetToday(), kReferenceServerMissed);
+  return true;
 }
 
 void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* result, const std::atomic<int>* stop) {
@@ -66,7 +79,7 @@ void ReadDailySource(ChartApliElement* apli, CodeElm* code, KeisenLoadResult* re
     // (the status bar is the window thread's).
     if (!VoJoinPath(path, sizeof(path), apli->GetCodeFolder(), code->GetCode())) return;
     CreateVoDirectory(path);
-    MirrorIndexFiles(apli, code->GetCode(), path, stop);
+    result->serverMissed = MirrorIndexFiles(apli, code->GetCode(), path, stop) ? 1 : 0;
     ReadKabukaCsvFile(daily, path);
     return;
   }
@@ -85,7 +98,8 @@ std::string TodayFileNotice(const CsvKabukaError& error) {
 
 }  // namespace
 
-KeisenLoadResult::KeisenLoadResult() : generation(0), userCsvEnabled(0), todayFileEnabled(0), okini(0) {
+KeisenLoadResult::KeisenLoadResult()
+    : generation(0), userCsvEnabled(0), todayFileEnabled(0), okini(0), serverMissed(0) {
   for (KeisenLoadPeriod& p : periods) {
     p.bars = new KeisenList();
     p.series = new BunsekiGraphListList();

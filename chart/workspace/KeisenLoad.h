@@ -40,6 +40,7 @@ class KeisenLoadResult {
   int userCsvEnabled;    // the code's own CSV file was read
   int todayFileEnabled;  // the today's-data file switch is on
   int okini;             // the code's favourite flag
+  int serverMissed;      // the index's mirror missed the data server (recorded as the day's miss)
   char marketdayFileName[260];
   char marketdayFilePath[260];  // empty when the file was missing
   char code[24];

@@ -26,6 +26,7 @@
 
 const char kReferenceServerMissedText[] =
     "データサーバーに接続できませんでした。手元の市場日と株式分割の一覧を使います。";
+const char kReferenceCertificateRefusedText[] = "サーバー認証で失敗しました。手元の市場日と株式分割の一覧を使います。";
 
 namespace {
 
@@ -37,7 +38,11 @@ const long long kSameDayRetrySeconds = 60 * 60;
 void LogServerMissed(ChartApliElement* apli) {
   DataServerLink* link = apli->GetDataServer();
   char line[600];
-  snprintf(line, sizeof(line), "データサーバー %s:%s に接続できませんでした", link->GetHost(), link->GetPort());
+  // The server that was reached and refused is not one that could not be reached.
+  snprintf(line, sizeof(line),
+           link->CertificateRefused() ? "データサーバー %s:%s のサーバー認証で失敗しました"
+                                      : "データサーバー %s:%s に接続できませんでした",
+           link->GetHost(), link->GetPort());
   apli->UpdLog(line);
 }
 
@@ -96,10 +101,10 @@ std::string LastMarketDayOfFile(const std::string& path) {
 
 int FetchReferenceFiles(ChartApliElement* apli, VoStatusBar* bar, const std::atomic<int>* stop) {
   in_addr* server = apli->GetDataServer()->GetAddress();
-  const int days = DataServerKeepAlive(apli, "/marketday", server, bar) &&
+  const int days = DataServerKeepAlive(apli, "/marketday", server, bar, stop) &&
                    FtpDownloadDir(apli, "/marketday", apli->GetMarketdayFolder(), bar, server, stop);
   if (stop != nullptr && stop->load() != 0) return 0;
-  const int splits = DataServerKeepAlive(apli, "/others", server, bar) &&
+  const int splits = DataServerKeepAlive(apli, "/others", server, bar, stop) &&
                      FtpDownloadFile(apli, "/others", kSplitFileName, apli->GetOthersFolder(), bar, server);
   if (splits) apli->GetReferenceFiles()->splitsPending.store(1);
   return days && splits;
@@ -150,7 +155,7 @@ ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& 
   // The session kept since the start is checked with NOOP and made again when the server
   // dropped it; a server that cannot be reached leaves the local copies as they are. The road
   // says so in its own text: the reconnect's caption would stand over it in the status bar.
-  if (!DataServerKeepAlive(apli, "/marketday", link->GetAddress(), nullptr)) {
+  if (!DataServerKeepAlive(apli, "/marketday", link->GetAddress(), nullptr, stop)) {
     // The program's end cut the wait on the server: no answer of the server's either.
     if (stop != nullptr && stop->load() != 0) return ReferenceRenewal();
     LogServerMissed(apli);
@@ -172,6 +177,13 @@ bool ReferenceServerMissed(ChartApliElement* apli, const std::string& today) {
   ReferenceFilesState* state = apli->GetReferenceFiles();
   std::lock_guard<std::mutex> guard(state->lock);
   return state->last.day == today && state->last.missed;
+}
+
+const char* ReferenceMissedText(ChartApliElement* apli, const std::string& today) {
+  ReferenceFilesState* state = apli->GetReferenceFiles();
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->last.day == today && state->last.refused ? kReferenceCertificateRefusedText
+                                                         : kReferenceServerMissedText;
 }
 
 void ReportCertificateRefused(ChartApliElement* apli) {

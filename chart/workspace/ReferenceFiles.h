@@ -54,6 +54,8 @@ struct ReferenceFilesState {
 
 // The said text of a road whose renewal could not reach the data server.
 extern const char kReferenceServerMissedText[];  // "データサーバーに接続できませんでした。..."
+// The same when the server was reached and its certificate refused.
+extern const char kReferenceCertificateRefusedText[];  // "サーバー認証で失敗しました。..."
 
 // Over the logged-in session: the "/marketday" mirror and "/others/bunkatsudata.csv". 1 when
 // both transfers succeeded. bar (may be null) shows the progress: the window thread's only.
@@ -89,7 +91,8 @@ struct ReferenceRenewal {
 
 // The renewal itself, when due, on the calling thread (the renewal thread's work; tests call it
 // directly). Logs "データサーバー host:port に接続できませんでした" when the server cannot be
-// reached. today is "%Y-%m-%d"; stop (may be null) ends a mirror between two reads. Holds the
+// reached, "データサーバー host:port のサーバー認証で失敗しました" when its certificate was
+// refused. today is "%Y-%m-%d"; stop (may be null) ends a mirror between two reads. Holds the
 // data-server session's lock only when a renewal is due.
 ReferenceRenewal RenewReferenceFiles(ChartApliElement* apli, const std::string& today,
                                      const std::atomic<int>* stop = nullptr);
@@ -101,6 +104,9 @@ ReferenceRenewal StartReferenceRenewal(ChartApliElement* apli, const std::string
 
 // Whether the day's last attempt could not reach the data server.
 bool ReferenceServerMissed(ChartApliElement* apli, const std::string& today);
+// The words for the day's missed attempt: kReferenceCertificateRefusedText when it refused the
+// server's certificate, kReferenceServerMissedText otherwise.
+const char* ReferenceMissedText(ChartApliElement* apli, const std::string& today);
 
 // A login that refused the server's certificate, on whatever thread: the day's attempt is
 // recorded as refused and the main window is told (WM_COMMAND kCertificateRefused); no box

@@ -14,7 +14,10 @@
 #include <string.h>
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <vector>
+
+#include <ws2tcpip.h>
 
 const char* const kVoTimeoutText = "サーバーがタイムアウトしました";
 
@@ -85,6 +88,80 @@ int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms) {
     const int rc = SelectOnce(s, forWrite, step);
     if (rc != 0 || step == left) return rc;
   }
+}
+
+namespace {
+
+// One look-up, shared by its pool thread and the caller; the last of the two frees it.
+struct HostLookUp {
+  std::atomic<int> holders{2};
+  std::string host;
+  HANDLE done = nullptr;
+  in_addr address = {};
+  int error = 0;
+  int found = 0;
+};
+
+void Release(HostLookUp* lookUp) {
+  if (--lookUp->holders != 0) return;
+  CloseHandle(lookUp->done);
+  delete lookUp;
+}
+
+DWORD WINAPI LookUpHostWork(LPVOID param) {
+  HostLookUp* lookUp = static_cast<HostLookUp*>(param);
+  addrinfo hints = {};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  lookUp->error = getaddrinfo(lookUp->host.c_str(), nullptr, &hints, &found);
+  if (lookUp->error == 0 && found != nullptr && found->ai_addrlen >= sizeof(sockaddr_in)) {
+    lookUp->address = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
+    lookUp->found = 1;
+  }
+  if (found != nullptr) freeaddrinfo(found);
+  SetEvent(lookUp->done);
+  Release(lookUp);
+  return 0;
+}
+
+}  // namespace
+
+int VoLookUpHost(const char* host, in_addr* address) {
+  if (host == nullptr || address == nullptr) return 0;
+  // A dotted address needs no name service.
+  const unsigned long dotted = inet_addr(host);
+  if (dotted != INADDR_NONE) {
+    address->s_addr = dotted;
+    return 1;
+  }
+  HostLookUp* lookUp = new HostLookUp();
+  lookUp->host = host;
+  lookUp->done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (lookUp->done == nullptr || !QueueUserWorkItem(LookUpHostWork, lookUp, WT_EXECUTELONGFUNCTION)) {
+    if (lookUp->done != nullptr) CloseHandle(lookUp->done);
+    delete lookUp;
+    WSASetLastError(WSAHOST_NOT_FOUND);
+    return 0;
+  }
+  // The name service has its own bound; only a stop cuts the wait for it.
+  const std::atomic<int>* stop = tNetStop;
+  bool ready = false;
+  if (stop == nullptr) {
+    ready = WaitForSingleObject(lookUp->done, INFINITE) == WAIT_OBJECT_0;
+  } else {
+    for (;;) {
+      const DWORD step = stop->load() != 0 ? StoppedRemaining(kStopPollMs) : kStopPollMs;
+      ready = WaitForSingleObject(lookUp->done, step) == WAIT_OBJECT_0;
+      if (ready || step == 0) break;
+    }
+  }
+  const int found = ready && lookUp->found;
+  if (found) *address = lookUp->address;
+  const int error = ready ? lookUp->error : WSAETIMEDOUT;
+  Release(lookUp);
+  if (!found) WSASetLastError(error != 0 ? error : WSAHOST_NOT_FOUND);
+  return found;
 }
 
 int VoConnectWithin(SOCKET s, in_addr address, unsigned short port, DWORD ms, int* error) {

@@ -75,6 +75,11 @@ class VoStreamDeadline {
 
 // Waits until the socket can be read (or written); 1 ready, 0 time-out, -1 error.
 int VoWaitSocket(SOCKET s, bool forWrite, DWORD ms);
+// The IPv4 address of a host name or dotted address; 1 or 0 (Winsock's error set). The name
+// service's wait, which no call can cut, runs on a pool thread: the caller waits for it as for
+// the network, only until its stop's grace ends (VoSetNetStop), and the look-up left behind then
+// touches only its own copy.
+int VoLookUpHost(const char* host, in_addr* address);
 // Connects within the wait; the socket is blocking again afterwards. 1 or 0 (Winsock error in
 // *error when given).
 int VoConnectWithin(SOCKET s, in_addr address, unsigned short port, DWORD ms, int* error);

@@ -105,17 +105,9 @@ int VoConnectServer(hostent*, char* host, sockaddr_in, unsigned short port, SOCK
   if (host == nullptr || address == nullptr) return 0;
   try {
     in_addr target = {};
-    hostent* entry = gethostbyname(host);
-    if (entry != nullptr && entry->h_addrtype == AF_INET && entry->h_length == 4 && entry->h_addr_list[0]) {
-      memcpy(&target, entry->h_addr_list[0], 4);
-    } else {
-      // A dotted address needs no name service (nor a reverse entry) to be connected.
-      unsigned long dotted = inet_addr(host);
-      if (dotted == INADDR_NONE) {
-        VoWSAGetLastError(WSAGetLastError());
-        return 0;
-      }
-      target.s_addr = dotted;
+    if (!VoLookUpHost(host, &target)) {
+      VoWSAGetLastError(WSAGetLastError());
+      return 0;
     }
     int error = 0;
     if (!VoConnectWithin(s, target, port, kVoNetWaitMs, &error)) {

@@ -168,8 +168,14 @@ void Pipe(SOCKET a, SOCKET b, const std::atomic<int>& stop) {
 
 // The data server come back at a port that refused connections until now: each control
 // connection relayed to the fixture's server (its passive data connections go to it directly).
-PortListener::Serve RelayTo(unsigned short target) {
-  return [target](SOCKET client, const std::atomic<int>& stop) {
+// With sessions given, every connection after the first is relayed only after laterDelayMs: a
+// server slow to greet a new session, while the start's goes on.
+PortListener::Serve RelayTo(unsigned short target, std::atomic<int>* sessions = nullptr, DWORD laterDelayMs = 0) {
+  return [target, sessions, laterDelayMs](SOCKET client, const std::atomic<int>& stop) {
+    if (sessions != nullptr && sessions->fetch_add(1) > 0) {
+      const ULONGLONG end = GetTickCount64() + laterDelayMs;
+      while (!stop && GetTickCount64() < end) Sleep(20);
+    }
     SOCKET server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a = {};
     a.sin_family = AF_INET;
@@ -669,6 +675,109 @@ TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotT
   }
 }
 
+// An index code's load finds the session the server dropped while it was idle ("421 Timeout.")
+// and logs in again; the person pages on while the server is slow to greet that login. The
+// code switch ends the load's wait only: nothing says the server failed, and when the person
+// comes back to the index its load logs in again and mirrors the server's prices.
+TEST_F(ChartProgramClockServed, ACodeSwitchThatCutsAnIndexLoadsLoginLeavesTheNextLoadToMakeIt) {
+  server_ = "idle";
+  // The clock as it is: the fixture's certificates are valid from their making on.
+  const char kCodes[] =
+      "1301,暁光建設,建設業,東証\r\nNIKKEI225,日経平均,指数,指数\r\n1332,日本水産,水産・農林業,東証\r\n";
+  const char kFailed[] = "サーバー再接続_失敗";
+  // Longer than the stop's grace, shorter than a greeting's wait.
+  const DWORD kGreetingDelayMs = 3000;
+  // The index's prices as an earlier day left them.
+  MakeFolders(DataRoot() + "\\data\\code\\NIKKEI225");
+  const std::string local = DataRoot() + "\\data\\code\\NIKKEI225\\NIKKEI225.csv";
+  const std::string stale =
+      "2023-12-27,32900.00,33000.00,32800.00,32950.00,0\r\n2023-12-28,33000.00,33100.00,32900.00,33050.00,0\r\n";
+  WriteAll(local, stale);
+  const std::string served = ReadAll(WinePath(state_.Get("idle_root")) + "\\csv\\NIKKEI225\\NIKKEI225.csv");
+  ASSERT_FALSE(served.empty());
+  ASSERT_NE(served, stale);
+  const std::string free = ClosedPort();
+  ASSERT_FALSE(free.empty());
+  std::atomic<int> sessions{0};
+  PortListener relay((unsigned short)std::stoi(free),
+                     RelayTo((unsigned short)std::stoi(ServerPort()), &sessions, kGreetingDelayMs));
+  ASSERT_TRUE(relay.ok());
+  WriteCodes({"1301", "1332"}, kCodes);
+  Configure(free, "");
+  // The code list is this one, not the server's.
+  ASSERT_TRUE(
+      program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}, {"codeauto_ch", "0"}}));
+
+  ChartProcess p;
+  HWND panel = nullptr;
+  HWND main = StartShown(p, &panel, 90000);
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(sessions.load(), 1) << "the start's login";
+  // The server drops the session once it has been idle for 4 s.
+  PumpMessages(6500);
+
+  // On to the index: its load finds the session dropped and logs in again; on past it while
+  // the server has not greeted yet.
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kNextCode, 0);
+  ASSERT_TRUE(PumpUntil([&] { return sessions.load() == 2; }, 15000)) << "the index's load did not log in again";
+  PumpMessages(200);
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kNextCode, 0);
+  PumpMessages(300);
+  EXPECT_TRUE(Answers(main, 3000)) << "the code switch waited for the login";
+  // Past the greeting's delay: the cut login's server has answered by now.
+  PumpMessages(kGreetingDelayMs + 1000);
+  EXPECT_EQ(LogLinesWith(kFailed), 0) << "the code switch was logged as the server failing";
+  EXPECT_EQ(ReadAll(local), stale);
+
+  // Back to the index.
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kPrevCode, 0);
+  EXPECT_TRUE(PumpUntil([&] { return ReadAll(local) == served; }, 30000))
+      << "the index's prices were not mirrored after the cut login";
+  EXPECT_EQ(sessions.load(), 3);
+  EXPECT_EQ(LogLinesWith(kFailed), 0);
+  EXPECT_EQ(LogLinesWith("に接続できませんでした"), 0);
+  SaveWindowShotIfAsked(main, "clock_index_login_cut");
+  EXPECT_TRUE(p.Close(main, 60000));
+}
+
+// The first show with an index code current and a data server that sends slowly (its mirror of
+// the index takes over 90 s): the window answers at once with the local prices drawn, the
+// index's prices being mirrored by the reload thread meanwhile, and the close ends that mirror.
+TEST_F(ChartProgramClockServed, TheFirstShowOfAnIndexLeavesItsMirrorToTheReloadThread) {
+  server_ = "slow";
+  // The clock as it is: the fixture's certificates are valid from their making on.
+  WriteCodes({"1301"}, "NIKKEI225,日経平均,指数,指数\r\n1301,暁光建設,建設業,東証\r\n");
+  std::string index;
+  for (int d = -300; d <= -1; ++d) {
+    const int close = 33000 + (d * 37) % 500;
+    index += DayFromNow(d) + "," + std::to_string(close - 50) + "," + std::to_string(close + 80) + "," +
+             std::to_string(close - 90) + "," + std::to_string(close) + ",0\r\n";
+  }
+  const std::string folder = DataRoot() + "\\data\\code\\NIKKEI225";
+  MakeFolders(folder);
+  WriteAll(folder + "\\NIKKEI225.csv", index);
+  Configure(ServerPort(), "");
+  // The code list is this one, not the server's.
+  ASSERT_TRUE(
+      program_rig::WriteSetteiRows(DataRoot() + "\\settei.db", {{"sync_dunmorrowka_db", "0"}, {"codeauto_ch", "0"}}));
+
+  ChartProcess p;
+  HWND panel = nullptr;
+  HWND main = StartShown(p, &panel, 90000);
+  ASSERT_NE(main, nullptr);
+  const DWORD start = GetTickCount();
+  EXPECT_TRUE(Answers(main, 3000)) << "the first show's load waits on the server";
+  std::printf("the window answered %lu ms after its show\n", (unsigned long)(GetTickCount() - start));
+  EXPECT_TRUE(PumpUntil([&] { return CandlesShown(main); }, 10000)) << "the local prices are not drawn";
+  // The mirror under way: the big file arrives under its temporary name.
+  EXPECT_TRUE(PumpUntil([&] { return Exists(folder + "\\~$NIKKEI225_big.csv"); }, 30000))
+      << "the index's prices are not mirrored";
+  EXPECT_TRUE(Answers(main, 3000)) << "the window waits for the mirror";
+  SaveWindowShotIfAsked(main, "clock_index_first_show");
+  EXPECT_TRUE(p.Close(main, 20000)) << "the close waited for the mirror";
+  EXPECT_FALSE(Exists(folder + "\\NIKKEI225_big.csv")) << "the mirror was not cut";
+}
+
 // A data server whose certificate names another server than data_cert_name, with an index
 // chart current: the program says it refused the certificate in a box owned by its main window,
 // which stays disabled under it, once; the box no longer stands on the renewal's thread with
@@ -681,6 +790,7 @@ TEST_F(ChartProgramClockServed, ARefusedCertificateIsSaidOnceADayOverTheMainWind
   const char kCaption[] = "サーバー認証";
   const char kRefused[] = "サーバー認証失敗_";
   const char kMissed[] = "に接続できませんでした";
+  const char kRefusalLogged[] = "のサーバー認証で失敗しました";
   WriteCodes({}, "NIKKEI225,日経平均,指数,指数\r\n");
   // The index's prices as the start had them: the session is refused, so none are mirrored.
   std::string index;
@@ -752,12 +862,14 @@ TEST_F(ChartProgramClockServed, ARefusedCertificateIsSaidOnceADayOverTheMainWind
   // main window while that renewal is already done with the server.
   ASSERT_TRUE(clock.PastMidnight(30));
   const int missed = LogLinesWith(kMissed);
+  const int refusals = LogLinesWith(kRefusalLogged);
   PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
   HWND box = nullptr;
   if (PumpUntil([&] { return (box = FindBox(pid, kCaption)) != nullptr && IsWindowVisible(box); }, 30000)) {
-    EXPECT_TRUE(PumpUntil([&] { return LogLinesWith(kMissed) > missed; }, 10000))
+    EXPECT_TRUE(PumpUntil([&] { return LogLinesWith(kRefusalLogged) > refusals; }, 10000))
         << "the renewal still waits on the server, its session held, while the box stands";
   }
+  EXPECT_EQ(LogLinesWith(kMissed), missed) << "the refusal was logged as a server not reached";
   EXPECT_EQ(sayBox("cert_refused_next_day"), main);
   EXPECT_EQ(LogLinesWith(kRefused), 2);
   PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);

@@ -1,6 +1,6 @@
 // TlsNoopPeer: the server side of one explicit-TLS FTP control connection on loopback, with a
 // certificate of the "ftp" fixture. It answers the login, answers NOOP as the test chooses
-// (OK, "421 Timeout.", silence, or other replies dribbled out) and everything else with 500, and
+// (OK, OK late, "421 Timeout.", silence, or other replies dribbled out) and everything else with 500, and
 // records every command.
 #pragma once
 #include "base/VoCompat.h"
@@ -41,8 +41,10 @@ class TlsNoopPeer {
   std::atomic<int> loggedIn{0};
   std::atomic<int> ended{0};
   // How the peer answers NOOP from now on; set by the test before the program ends.
-  enum { kOk, kTimeout, kSilent, kDribble };
+  enum { kOk, kTimeout, kSilent, kDribble, kLate };
   std::atomic<int> noopAnswer{kOk};
+  // kLate: how long the answer takes.
+  static constexpr DWORD kLateMs = 2500;
   // kDribble: how long after the NOOP the client closed the connection (-1 until it did).
   std::atomic<long long> noopToCloseMs{-1};
   std::vector<std::string> Commands() {
@@ -139,6 +141,11 @@ class TlsNoopPeer {
             }
           }
           if (noopToCloseMs >= 0) break;
+        } else if (noopAnswer == kLate) {
+          // OK, but only after kLateMs.
+          const ULONGLONG noop = GetTickCount64();
+          while (!stop_ && GetTickCount64() - noop < kLateMs) Sleep(20);
+          Reply(s, ssl, "200 NOOP ok.\r\n");
         } else if (noopAnswer == kSilent) {
           // The connection stays open and nothing comes: only the program's own bound ends it.
           wait = 20000;

@@ -36,6 +36,11 @@ const char kKabuPlusFailedComment[] = "ダウンロード中にエラーが発�
 
 namespace {
 
+// Why the data server was missed, in the renewal's words.
+std::string MissedWords(const KabuPlusDownloadInput& input) {
+  return input.missedText.empty() ? std::string(kReferenceServerMissedText) : input.missedText;
+}
+
 const char kAgent[] = "Quillmarket";
 const char kPathFormat[] = "/kabu.plus/csv/japan-all-stock-prices/daily/japan-all-stock-prices_%s.csv";
 const char kFileFormat[] = "japan-all-stock-prices_%s.csv";
@@ -193,7 +198,7 @@ DailyKabukaDownloadJob::DailyKabukaDownloadJob(const KabuPlusDownloadInput& in, 
     : input(in), control(std::move(ctl)), succeeded(0), failed(0) {}
 
 void DailyKabukaDownloadJob::Run() {
-  control->SetComment(input.serverMissed ? kReferenceServerMissedText : kKabuPlusStartComment);
+  control->SetComment(input.serverMissed ? MissedWords(input).c_str() : kKabuPlusStartComment);
   // Nothing thrown may end the thread, and so the program, without a word; the folder is read
   // again and the panel told of the end whatever happened.
   try {
@@ -226,8 +231,8 @@ bool DailyKabukaDownloadJob::FetchDays() {
   // Nothing to fetch may only mean that the local calendar has run out: the person is told
   // which calendar the list came from.
   if (days.empty()) {
-    const std::string nothing = input.serverMissed ? std::string(kReferenceServerMissedText) + kKabuPlusNothingComment
-                                                   : kKabuPlusNothingComment;
+    const std::string nothing =
+        input.serverMissed ? MissedWords(input) + kKabuPlusNothingComment : kKabuPlusNothingComment;
     control->SetComment(nothing.c_str());
   }
   for (size_t i = 0; i < days.size() && !control->Cancelled(); ++i) {

@@ -76,8 +76,9 @@ struct KabuPlusDownloadInput {
   int waitMin;                // the pause between two files, min to max milliseconds
   int waitMax;
   // The data server could not be reached for a fresh calendar: the day list is the local one's,
-  // and the comments say so.
+  // and the comments say so, in missedText (why the server was missed; the renewal's words).
   bool serverMissed = false;
+  std::string missedText;
 };
 
 class DailyKabukaDownloadJob {

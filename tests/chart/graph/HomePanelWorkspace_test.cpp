@@ -24,8 +24,10 @@
 #include "workspace/ChartApliElement.h"
 #include "workspace/CodeList.h"
 #include "workspace/KeisenList.h"
+#include "workspace/ReferenceFiles.h"
 #include "ChartTestData.h"
 #include "DialogAnswerer.h"
+#include "FaultPeer.h"
 #include "MessagePump.h"
 #include "PixelReader.h"
 #include "RecordingWindow.h"
@@ -798,6 +800,64 @@ TEST(HomePanelLoad, TheButtonsFollowTheLoadedCode) {
   EXPECT_EQ(head->GetSaveButton()->isEnable(), 1);
   for (int command : {446, 448, 110, 111, 112, 114, 115})
     EXPECT_EQ(palette->GetButton(command)->isEnable(), 1) << command;
+  rig.apli.ChangeCode(nullptr);
+}
+
+// A load on a day whose attempt on the data server missed it says why in the status bar: a
+// server that was reached and whose certificate was refused is not one that could not be reached.
+TEST(HomePanelLoad, TheStatusBarSaysWhyTheDataServerWasMissed) {
+  const struct {
+    ReferenceOutcome outcome;
+    const char* words;
+  } cases[] = {
+      {kReferenceServerMissed, "データサーバーに接続できませんでした。手元の市場日と株式分割の一覧を使います。"},
+      {kReferenceCertificateRefused, "サーバー認証で失敗しました。手元の市場日と株式分割の一覧を使います。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    WorkspaceRig rig;
+    ASSERT_EQ(charttest::WritePriceHistory(&rig.apli, "7203", 50, 20240426, 2500, 7), 50);
+    // An account, and the day's attempt recorded: no renewal is due again yet.
+    rig.apli.GetDataServer()->SetAccount("127.0.0.1", "1", "vo", "pw");
+    NoteReferenceFetch(&rig.apli, rig.apli.GetToday(), c.outcome);
+    rig.apli.ChangeCode(rig.Code("7203"));
+    rig.home->ReloadKeisenData();
+    rig.home->WaitReload();
+    ASSERT_TRUE(PumpUntil([&] { return rig.home->GetChart(0)->GetBusy() == 0; }, 5000));
+    EXPECT_EQ(rig.Status(), c.words);
+    rig.apli.ChangeCode(nullptr);
+  }
+}
+
+// An index's load that finds the session gone and cannot make it again (the server refuses the
+// connection now): the miss is recorded as the day's and said when the chart arrives, drawn
+// from the local prices.
+TEST(HomePanelLoad, AnIndexLoadThatMissesTheServerSaysSo) {
+  WinsockScope winsock;
+  ASSERT_TRUE(winsock.ok());
+  unsigned short port = 0;
+  SOCKET closed = FaultPeer::Listen(&port);
+  ASSERT_NE(closed, INVALID_SOCKET);
+  closesocket(closed);
+  WorkspaceRig rig;
+  CodeElm* index = rig.apli.GetCodeList()->CreateElm();
+  index->SetTexts("NIKKEI225", "日経平均", "指数", "指数", "NIKKEI225");
+  const std::string folder = std::string(rig.apli.GetCodeFolder()) + "\\NIKKEI225";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  FILE* f = fopen((folder + "\\NIKKEI225.csv").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  fputs("2024-04-01,38000,38100,37900,38050,0\r\n2024-04-02,38050,38200,38000,38150,0\r\n", f);
+  fclose(f);
+  rig.apli.GetDataServer()->SetAccount("127.0.0.1", std::to_string(port).c_str(), "vo", "pw");
+  // The start reached the server and fetched the day's files; its session is gone since.
+  NoteReferenceFetch(&rig.apli, rig.apli.GetToday(), kReferenceFetched);
+  rig.apli.ChangeCode(index);
+  rig.home->ReloadKeisenData();
+  rig.home->WaitReload();
+  ASSERT_TRUE(PumpUntil([&] { return rig.home->GetChart(0)->GetBusy() == 0; }, 10000));
+  EXPECT_NE(rig.home->GetChart(0)->GetSettei()->bars->GetFirst(), nullptr) << "the local prices";
+  EXPECT_TRUE(ReferenceServerMissed(&rig.apli, rig.apli.GetToday())) << "the miss is not recorded";
+  EXPECT_EQ(rig.Status(), kReferenceServerMissedText);
   rig.apli.ChangeCode(nullptr);
 }
 

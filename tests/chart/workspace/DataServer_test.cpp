@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -366,7 +367,10 @@ TEST_F(ChartDataServer, AnIndexChartsLoadMirrorsItsFolderFirst) {
   CodeElm* code = app->GetCodeList()->CreateElm();
   code->SetTexts("NIKKEI225", "日経平均", "指数", "指数", "NIKKEI225");
   KeisenLoadResult result;
-  EXPECT_EQ(BuildKeisenLoad(app, code, &result, [] { return false; }), 1);
+  // The reload thread's load, whose waits its stop ends, is the one that mirrors.
+  std::atomic<int> stop{0};
+  const std::function<bool()> never = [] { return false; };
+  EXPECT_EQ(BuildKeisenLoad(app, code, &result, never, &stop), 1);
   std::string folder = Local(app->GetCodeFolder(), "NIKKEI225");
   EXPECT_EQ(ReadBytes(Local(folder.c_str(), "NIKKEI225.csv")), ServerFile("csv\\NIKKEI225\\NIKKEI225.csv"));
   EXPECT_TRUE(Logged("サーバー接続_/csv/NIKKEI225"));
@@ -393,6 +397,90 @@ TEST_F(ChartDataServer, AKeepAliveEndsWithinOneExchangesDeadline) {
   EXPECT_GE(closedAfter, 9000) << "the exchange had its 10 s";
   EXPECT_LT(closedAfter, 12000) << "the exchange outlived its 10 s";
   EXPECT_TRUE(Logged("サーバー再接続_失敗"));
+}
+
+// A NOOP the server answers later than a stop's grace, asked by an index load that is stopped
+// meanwhile: the stop ends the load's wait only. The session stays, no new login is made and
+// nothing is logged as the server failing; the next keep-alive reads the late answer before its
+// own, and the session goes on in step.
+TEST_F(ChartDataServer, AStopThatCutsAKeepAliveLeavesTheSessionToTheNextUser) {
+  TlsNoopPeer peer(serverCert, serverKey);
+  ASSERT_TRUE(peer.ok());
+  UseAccount(std::to_string(peer.port()), password);
+  DataServerLink* link = app->GetDataServer();
+  ASSERT_EQ(ReconnectDataServer(link->GetHost(), link->GetPort(), link->GetAddress(), app), 1);
+  peer.noopAnswer = TlsNoopPeer::kLate;
+  int alive = -1;
+  ULONGLONG took = 0;
+  std::thread load([&] {
+    // Stopped already: its waits take only the grace.
+    std::atomic<int> stop{1};
+    VoNetStopScope netStop(&stop);
+    const ULONGLONG start = GetTickCount64();
+    alive = DataServerKeepAlive(app, "/csv/NIKKEI225", link->GetAddress(), nullptr, &stop);
+    took = GetTickCount64() - start;
+  });
+  load.join();
+  EXPECT_EQ(alive, 0);
+  EXPECT_LT(took, (ULONGLONG)TlsNoopPeer::kLateMs) << "the stopped keep-alive waited for the answer";
+  peer.noopAnswer = TlsNoopPeer::kOk;
+  for (const char* use : {"the next", "the one after"}) {
+    EXPECT_EQ(DataServerKeepAlive(app, "/others", link->GetAddress(), nullptr), 1) << use;
+  }
+  EXPECT_NE(link->GetTls(), nullptr);
+  int logins = 0;
+  for (const std::string& command : peer.Commands()) logins += command.rfind("PASS", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(logins, 1) << "the session was made again";
+  EXPECT_FALSE(Logged("サーバー再接続_失敗"));
+  EXPECT_FALSE(Logged("サーバー再接続_成功"));
+}
+
+// A new login that an index load's stop cuts, at the server's greeting or in the TLS handshake:
+// the load's wait ends within the stop's grace and nothing is logged or recorded as the server's
+// failure, its certificate's included.
+TEST_F(ChartDataServer, ALoginTheCallersStopCutsIsNoFailureOfTheServers) {
+  const struct {
+    const char* id;
+    bool greets;  // greets and takes "AUTH TLS", then says nothing more
+  } cases[] = {{"greeting", false}, {"handshake", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const bool greets = c.greets;
+    FaultPeer peer([greets](FaultPeer& p, SOCKET s) {
+      if (greets) {
+        FaultPeer::Send(s, "220 ready\r\n");
+        p.ReadLine(s);
+        FaultPeer::Send(s, "234 Proceed with negotiation.\r\n");
+      }
+      FaultPeer::WaitForClose(s, 15000);
+    });
+    ASSERT_TRUE(peer.ok());
+    UseAccount(std::to_string(peer.port()), password);
+    DataServerLink* link = app->GetDataServer();
+    int alive = -1;
+    ULONGLONG took = 0;
+    std::thread load([&] {
+      std::atomic<int> stop{0};
+      VoNetStopScope netStop(&stop);
+      std::thread stopper([&stop] {
+        Sleep(300);
+        stop.store(1);
+      });
+      const ULONGLONG start = GetTickCount64();
+      alive = DataServerKeepAlive(app, "/csv/NIKKEI225", link->GetAddress(), nullptr, &stop);
+      took = GetTickCount64() - start;
+      stopper.join();
+    });
+    load.join();
+    EXPECT_EQ(alive, 0);
+    EXPECT_LT(took, 300 + kVoStopGraceMs + 700) << "the stopped login waited for the server";
+    for (const std::string& line : Log()) {
+      EXPECT_EQ(line.find("サーバー認証失敗_"), std::string::npos) << line;
+      EXPECT_EQ(line.find("サーバー再接続_失敗"), std::string::npos) << line;
+    }
+    EXPECT_FALSE(link->CertificateRefused());
+    EXPECT_FALSE(ReferenceServerMissed(app, app->GetToday()));
+  }
 }
 
 }  // namespace DataServer_test

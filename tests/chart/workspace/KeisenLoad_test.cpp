@@ -346,6 +346,8 @@ TEST_F(LoadFixture, AnIndexLoadWaitsForTheHeldSessionOnlyUntilItsStop) {
   WriteFile(indexFolder + "\\2024.csv", "2024-04-01,2700,2710,2690,2705,0\n2024-04-02,2705,2720,2700,2715,0\n");
   CodeElm* index = apli.GetCodeList()->CreateElm();
   index->SetTexts("TPX", "TOPIX", "指数", "指数", "TPX");
+  // A data server to ask: without an account the load has no session to wait for.
+  apli.GetDataServer()->SetAccount("127.0.0.1", "1", "vo", "pw");
   const DWORD kHeldMs = 5000;
   const struct {
     const char* id;

@@ -5,6 +5,7 @@
 #include "base/VoCompat.h"
 #include "DialogAnswerer.h"
 #include "FtpTestSupport.h"
+#include "SlowNameService.h"
 #include "TestPaths.h"
 #include "net/VoSocket.h"
 
@@ -256,6 +257,45 @@ TEST_F(VoSocketTest, AStopEndsTheThreadsWaitsAfterTheGrace) {
     EXPECT_LT(elapsed, (c.stopAfterMs + kVoStopGraceMs) / 1000.0 + 0.5) << "the wait outlasted the stop's grace";
     VoCloseSocket(s);
   }
+}
+
+// A name service that answers late: a stopped thread waits for its look-up of the server's
+// name only through the stop's grace, as for every other wait on the network, and the connect
+// fails. A dotted address needs no look-up at all.
+TEST_F(VoSocketTest, AStopEndsTheWaitForTheServersName) {
+  SlowNameService names;
+  ASSERT_TRUE(names.ok());
+  std::atomic<int> stop{0};
+  const DWORD kStopAfterMs = 300;
+  int result = -1;
+  const ULONGLONG start = GetTickCount64();
+  {
+    VoNetStopScope tied(&stop);
+    std::thread stopper([&stop, kStopAfterMs] {
+      Sleep(kStopAfterMs);
+      stop.store(1);
+    });
+    SOCKET s = INVALID_SOCKET;
+    ASSERT_EQ(VoCreateSocket(&s), 1);
+    in_addr address = {};
+    result = VoConnectServer(nullptr, (char*)"data.example.invalid", sockaddr_in{}, 21, s, &address);
+    stopper.join();
+    VoCloseSocket(s);
+  }
+  const double elapsed = SecondsSince(start);
+  EXPECT_EQ(result, 0);
+  EXPECT_LT(elapsed, (kStopAfterMs + kVoStopGraceMs) / 1000.0 + 0.5) << "the look-up held the stopped thread";
+
+  // A dotted address connects without the name service.
+  FaultPeer peer(Answering({}));
+  ASSERT_TRUE(peer.ok());
+  SOCKET s = INVALID_SOCKET;
+  ASSERT_EQ(VoCreateSocket(&s), 1);
+  in_addr address = {};
+  const ULONGLONG dotted = GetTickCount64();
+  EXPECT_EQ(VoConnectServer(nullptr, (char*)"127.0.0.1", sockaddr_in{}, peer.port(), s, &address), 1);
+  EXPECT_LT(SecondsSince(dotted), 2.0);
+  VoCloseSocket(s);
 }
 
 TEST_F(VoSocketTest, GreetingThatRefusesFailsTheConnection) {

@@ -422,6 +422,24 @@ TEST_F(KabuPlusPanel, EveryDownloadOfADayTheDataServerWasMissedSaysSo) {
   EXPECT_TRUE(KabuPlusPeer::Get().Requests(id).empty());
 }
 
+// A day whose renewal reached the data server and refused its certificate: the download says
+// that, not that the server could not be reached.
+TEST_F(KabuPlusPanel, ADownloadOfADayTheServersCertificateWasRefusedSaysSo) {
+  WriteAll(dir.File("quillmarket.cfg"), "kabuplus_host=" + KabuPlusPeer::Get().Host() +
+                                            "\r\nkabuplus_wait_ms=0-3\r\ndata_host=127.0.0.1\r\ndata_port=1"
+                                            "\r\ndata_user=vo\r\ndata_password=pw\r\n");
+  ASSERT_EQ(apli.ReadServerConfig(dir.path().c_str()), 1);
+  // The refusal is not asked again that day.
+  NoteReferenceFetch(&apli, apli.GetToday(), kReferenceCertificateRefused);
+  const std::string id = UniqueName("refused");
+  Account(id, "pw");
+  WriteMarketDays(30, 5);
+  StoreServiceDay(apli, apli.GetToday());
+  ASSERT_TRUE(RunDownload(30000));
+  EXPECT_EQ(Comment(), std::string(kReferenceCertificateRefusedText) + kKabuPlusNothingComment);
+  EXPECT_TRUE(KabuPlusPeer::Get().Requests(id).empty());
+}
+
 TEST_F(KabuPlusPanel, TheCollectorsRowsDoNotMoveTheStartPastTheLast0001Day) {
   // The collector's codes up to the last market day before today, an older "0001" row of an
   // earlier registration, and a row whose date the registration could not read: every market
