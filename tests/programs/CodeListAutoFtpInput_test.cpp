@@ -94,6 +94,25 @@ std::string Koumoku(const std::string& db, const char* key) {
 
 // The settings tab clicked, then the tree's first row 銘柄コード (the collector's only one, whose
 // page stays blank until it is chosen). The page, once shown.
+// The collector's own list, one code, with automatic update off: what the page switches from.
+std::string OwnCollectorList() { return ct::CollectorFolder() + "\\mine.csv"; }
+
+bool KeepOwnCollectorList() {
+  const std::string own = OwnCollectorList();
+  if (!ct::WriteSettings({{"codeauto_ch", "0"}, {"codelistcsvpath", own}})) return false;
+  ct::WriteFileText(own, "1301,name1301,sector,market\r\n");
+  return true;
+}
+
+// The collector's window out of its tray icon, in front, as a click on the icon shows it.
+bool ShowCollector(HWND main) {
+  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
+  if (!PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000)) return false;
+  SetForegroundWindow(main);
+  PumpMessages(500);
+  return true;
+}
+
 HWND OpenCodePage(HWND main, DWORD pid) {
   HWND tab = ShownTab(main, pid, "設定");
   if (tab == nullptr) return nullptr;
@@ -228,9 +247,7 @@ TEST(CodeListAutoFtpInput, TheCollectorFetchesTheServersListWhenAutoIsSwitchedOn
   for (const ServerCase& c : kServerCases) {
     SCOPED_TRACE(c.id);
     cr::FolderAside aside(ct::CollectorFolder());
-    const std::string own = ct::CollectorFolder() + "\\mine.csv";
-    ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "0"}, {"codelistcsvpath", own}}));
-    ct::WriteFileText(own, "1301,name1301,sector,market\r\n");
+    ASSERT_TRUE(KeepOwnCollectorList());
     const std::string serverList = ct::CollectorFolder() + "\\others\\yahoocode.csv";
     const std::string settei = ct::CollectorFolder() + "\\settei.db";
     cr::WriteAll(program.File("dunmorrow.cfg"), Account(state, c.reachable ? served : ClosedPort()));
@@ -238,10 +255,7 @@ TEST(CodeListAutoFtpInput, TheCollectorFetchesTheServersListWhenAutoIsSwitchedOn
     ASSERT_TRUE(collector.Start(program.path()));
     HWND main = ct::WaitReady(&collector);
     ASSERT_NE(main, nullptr);
-    PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
-    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
-    SetForegroundWindow(main);
-    PumpMessages(500);
+    ASSERT_TRUE(ShowCollector(main));
     const DWORD pid = collector.Id();
     EXPECT_FALSE(ct::FileThere(serverList)) << "the start fetched the list with automatic update off";
     EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1301");
@@ -250,14 +264,14 @@ TEST(CodeListAutoFtpInput, TheCollectorFetchesTheServersListWhenAutoIsSwitchedOn
                      c.reachable ? "codelist_auto_collector_fetched" : "codelist_auto_collector_missed");
     if (HasFatalFailure()) return;
     EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "1");
-    EXPECT_EQ(Koumoku(settei, "usercodelistcsvpath"), own);
+    EXPECT_EQ(Koumoku(settei, "usercodelistcsvpath"), OwnCollectorList());
     if (c.reachable) {
       EXPECT_EQ(ct::ReadFileText(serverList), kServedList);
       EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1579 7203") << "the symbol table is not the server's";
       BackHome(main, pid);
       ClickAutoAndSave(main, pid, "データーを保存しました。", "codelist_auto_collector_own_again");
       EXPECT_EQ(Koumoku(settei, "codeauto_ch"), "0");
-      EXPECT_EQ(Koumoku(settei, "codelistcsvpath"), own);
+      EXPECT_EQ(Koumoku(settei, "codelistcsvpath"), OwnCollectorList());
       EXPECT_EQ(ct::QueryOne(ct::KabukaPath(), kSymbols), "1301");
     } else {
       EXPECT_FALSE(ct::FileThere(serverList));
@@ -295,9 +309,7 @@ TEST(CodeListAutoFtpInput, TheCollectorClosedDuringTheFetchFromASilentServerEnds
   cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
   ASSERT_TRUE(program.ok());
   cr::FolderAside aside(ct::CollectorFolder());
-  const std::string own = ct::CollectorFolder() + "\\mine.csv";
-  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "0"}, {"codelistcsvpath", own}}));
-  ct::WriteFileText(own, "1301,name1301,sector,market\r\n");
+  ASSERT_TRUE(KeepOwnCollectorList());
   std::atomic<int> fetchReached{0};
   FaultPeer peer(
       [&](FaultPeer& p, SOCKET start) {
@@ -315,10 +327,7 @@ TEST(CodeListAutoFtpInput, TheCollectorClosedDuringTheFetchFromASilentServerEnds
   ASSERT_TRUE(collector.Start(program.path()));
   HWND main = ct::WaitReady(&collector);
   ASSERT_NE(main, nullptr);
-  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
-  SetForegroundWindow(main);
-  PumpMessages(500);
+  ASSERT_TRUE(ShowCollector(main));
   const DWORD pid = collector.Id();
   HWND page = OpenCodePage(main, pid);
   ASSERT_NE(page, nullptr) << "the code-list page opens";
@@ -366,9 +375,7 @@ TEST(CodeListAutoFtpInput, TheCollectorsUpdateStopLeavesThePagesFetchGoing) {
   cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
   ASSERT_TRUE(program.ok());
   cr::FolderAside aside(ct::CollectorFolder());
-  const std::string own = ct::CollectorFolder() + "\\mine.csv";
-  ASSERT_TRUE(ct::WriteSettings({{"codeauto_ch", "0"}, {"codelistcsvpath", own}}));
-  ct::WriteFileText(own, "1301,name1301,sector,market\r\n");
+  ASSERT_TRUE(KeepOwnCollectorList());
   const std::string serverList = ct::CollectorFolder() + "\\others\\yahoocode.csv";
   TlsFtpPeer::Table table;
   // About 10 s of listing, a byte every 150 ms.
@@ -383,10 +390,7 @@ TEST(CodeListAutoFtpInput, TheCollectorsUpdateStopLeavesThePagesFetchGoing) {
   ASSERT_TRUE(collector.Start(program.path()));
   HWND main = ct::WaitReady(&collector);
   ASSERT_NE(main, nullptr);
-  PostMessageA(main, WM_USER, 712, WM_LBUTTONDOWN);
-  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(main) != FALSE; }, 10000));
-  SetForegroundWindow(main);
-  PumpMessages(500);
+  ASSERT_TRUE(ShowCollector(main));
   const DWORD pid = collector.Id();
   HWND panel = ct::FindChildOfClass(main, "mainpanel");
   ASSERT_NE(panel, nullptr);
