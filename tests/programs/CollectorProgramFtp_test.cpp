@@ -44,6 +44,13 @@ TEST(CollectorProgramFtp, TheStartLogsInToAServerWhoseCertificateCarriesTheConfi
   EXPECT_EQ(ct::ReadFileText(ct::CollectorFolder() + "\\others\\bunkatsudata.csv"), "2024-01-05,7203,0.5\r\n");
 }
 
+// The data server's account and the fixture's update server, trusted by its configured name.
+std::string UpdateAccount(FixtureState& state) {
+  return DataAccount(state) + "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") +
+         "\r\nupdate_user=" + state.Get("user") + "\r\nupdate_password=" + state.Get("password") +
+         "\r\nupdate_cert_name=" + state.Get("cert_name") + "\r\nca_file=" + WinePath(state.Get("ca_file")) + "\r\n";
+}
+
 // The update check at the start reaches the update server only through the configured name: a
 // file the server holds newer than the program's arrives in the uploader folder.
 TEST(CollectorProgramFtp, TheUpdateCheckTrustsTheUpdateServerByItsConfiguredName) {
@@ -54,11 +61,7 @@ TEST(CollectorProgramFtp, TheUpdateCheckTrustsTheUpdateServerByItsConfiguredName
   cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
   ASSERT_TRUE(program.ok());
   // The fixture's own update server serves a "wait.gif" newer than any.
-  cr::WriteAll(program.File("dunmorrow.cfg"),
-               DataAccount(state) + "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") +
-                   "\r\nupdate_user=" + state.Get("user") + "\r\nupdate_password=" + state.Get("password") +
-                   "\r\nupdate_cert_name=" + state.Get("cert_name") + "\r\nca_file=" + WinePath(state.Get("ca_file")) +
-                   "\r\n");
+  cr::WriteAll(program.File("dunmorrow.cfg"), UpdateAccount(state));
   ct::CollectorProcess collector;
   ASSERT_TRUE(collector.Start(program.path()));
   HWND main = ct::WaitReady(&collector);
@@ -81,11 +84,7 @@ TEST(CollectorProgramFtp, TheUpdateChecksWordIsSaidByTheMainWindow) {
   cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
   ASSERT_TRUE(program.ok());
   // The fixture's own update server serves a "wait.gif" newer than any.
-  cr::WriteAll(program.File("dunmorrow.cfg"),
-               DataAccount(state) + "update_host=127.0.0.1\r\nupdate_port=" + state.Get("update_port") +
-                   "\r\nupdate_user=" + state.Get("user") + "\r\nupdate_password=" + state.Get("password") +
-                   "\r\nupdate_cert_name=" + state.Get("cert_name") + "\r\nca_file=" + WinePath(state.Get("ca_file")) +
-                   "\r\n");
+  cr::WriteAll(program.File("dunmorrow.cfg"), UpdateAccount(state));
   const std::string held = ct::CollectorFolder() + "\\uploader\\wait.gif";
   CreateDirectoryA(ct::CollectorFolder().c_str(), nullptr);
   CreateDirectoryA((ct::CollectorFolder() + "\\uploader").c_str(), nullptr);
