@@ -613,7 +613,8 @@ TEST_F(ChartProgramClockServed, TheStatusBarSaysTheServerWasMissedOnlyUntilARetr
 // of the reference files waits on a server that accepts and never greets, holding the session:
 // the index's load waits for the session on its own thread and only until it is stopped, so a
 // code switch, the code list taken again and the close, which all end that load, go through at
-// once and the window answers meanwhile.
+// once and the window answers meanwhile. The close ends the jobs before the status bar they
+// report to is gone.
 TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotTheWindow) {
   const char kCodes[] = "NIKKEI225,日経平均,指数,指数\r\n1301,暁光建設,建設業,東証\r\n";
   enum Road { kSwitch, kListTaken, kClose };
@@ -641,6 +642,16 @@ TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotT
     HWND main = StartShown(p, &panel, 90000);
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(CandlesShown(main)) << "the index has no local prices; 1301 is not shown";
+    // The loads report their ends on the status bar: the close ends them, and every other thread
+    // the program started from its own code, while the bar still stands. Watched from before the
+    // loads start, so that their threads are known as the program's.
+    std::unique_ptr<program_rig::ThreadEndWatch> ends;
+    if (c.road == kClose) {
+      const std::vector<HWND> bars = WindowsOf(p.Id(), "vooperatestatusbar", main);
+      ASSERT_EQ(bars.size(), 1u);
+      ends.reset(new program_rig::ThreadEndWatch(p.Id(), bars[0]));
+      ASSERT_TRUE(ends->Attached());
+    }
 
     // Later that day a load asks the server again; once the retry holds the session, waiting
     // for the greeting, the index is loaded again.
@@ -655,8 +666,13 @@ TEST_F(ChartProgramClockServed, AnIndexLoadWaitingForTheRenewalsSessionHoldsNotT
     const DWORD start = GetTickCount();
     if (c.road == kClose) {
       const int missed = LogLinesWith("に接続できませんでした");
+      const int endedBefore = ends->Ended();
       EXPECT_TRUE(p.Close(main, 60000));
       const DWORD closeMs = GetTickCount() - start;
+      std::printf("the program's threads that ended in the close: %d, after its status bar: %zu\n",
+                  ends->Ended() - endedBefore, ends->EndedAfterTheWindow().size());
+      EXPECT_GT(ends->Ended(), endedBefore) << "the index's load did not end in the close";
+      EXPECT_TRUE(ends->EndedAfterTheWindow().empty()) << "a thread of the program ended after its status bar was gone";
       std::printf("close while the renewal waits on the server: %lu ms\n", (unsigned long)closeMs);
       EXPECT_LT(closeMs, kCloseBoundMs) << "the close waited for the renewal's server";
       // The close cut the wait: the server did not answer "no", and nothing says it did.

@@ -8,8 +8,12 @@
 #include <shlobj.h>
 
 #include <cstdlib>
+#include <atomic>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -196,6 +200,103 @@ class ProgramProcess {
   BYTE* heldAt_ = nullptr;        // where the program stands stopped, in its copy
   BYTE heldByte_ = 0;             // the code the breakpoint covers there
   DWORD heldThread_ = 0;
+};
+
+// The threads a running program started from its own code, watched from the moment the watch
+// attaches as its debugger: for each one that ends, whether a window of the program (its status
+// bar, say) still stood at that end. The watch lets the program go on when it is destroyed, and
+// the program's exceptions stay its own to handle.
+class ThreadEndWatch {
+ public:
+  ThreadEndWatch(DWORD processId, HWND window) : id_(processId), window_(window) {
+    thread_ = std::thread([this] { Run(); });
+    while (state_.load() == kAttaching) Sleep(10);
+  }
+  ~ThreadEndWatch() {
+    stop_.store(true);
+    thread_.join();
+  }
+  ThreadEndWatch(const ThreadEndWatch&) = delete;
+  ThreadEndWatch& operator=(const ThreadEndWatch&) = delete;
+
+  bool Attached() const { return state_.load() != kFailed; }
+  // The program's own threads that ended so far, and those of them that ended with the window gone.
+  int Ended() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return ended_;
+  }
+  std::vector<DWORD> EndedAfterTheWindow() {
+    std::lock_guard<std::mutex> hold(lock_);
+    return late_;
+  }
+
+ private:
+  enum State { kAttaching, kAttached, kFailed };
+
+  void Run() {
+    if (!DebugActiveProcess(id_)) {
+      state_.store(kFailed);
+      return;
+    }
+    DebugSetProcessKillOnExit(FALSE);
+    state_.store(kAttached);
+    HANDLE process = nullptr;
+    const BYTE* base = nullptr;
+    SIZE_T size = 0;
+    DWORD mainThread = 0;
+    std::map<DWORD, bool> own;  // thread id: started from the program's own code
+    for (;;) {
+      DEBUG_EVENT e;
+      if (!WaitForDebugEvent(&e, 100)) {
+        if (stop_.load()) break;
+        continue;
+      }
+      DWORD status = DBG_CONTINUE;
+      if (e.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT) {
+        if (e.u.CreateProcessInfo.hFile) CloseHandle(e.u.CreateProcessInfo.hFile);
+        process = e.u.CreateProcessInfo.hProcess;
+        base = static_cast<const BYTE*>(e.u.CreateProcessInfo.lpBaseOfImage);
+        size = ImageSize(process, base);
+        mainThread = e.dwThreadId;
+      } else if (e.dwDebugEventCode == CREATE_THREAD_DEBUG_EVENT) {
+        const BYTE* start = reinterpret_cast<const BYTE*>(e.u.CreateThread.lpStartAddress);
+        own[e.dwThreadId] = e.dwThreadId != mainThread && start >= base && start < base + size;
+      } else if (e.dwDebugEventCode == EXIT_THREAD_DEBUG_EVENT) {
+        if (own[e.dwThreadId]) {
+          std::lock_guard<std::mutex> hold(lock_);
+          ++ended_;
+          if (!IsWindow(window_)) late_.push_back(e.dwThreadId);
+        }
+      } else if (e.dwDebugEventCode == LOAD_DLL_DEBUG_EVENT) {
+        if (e.u.LoadDll.hFile) CloseHandle(e.u.LoadDll.hFile);
+      } else if (e.dwDebugEventCode == EXCEPTION_DEBUG_EVENT) {
+        // The attach's own breakpoint goes on.
+        if (e.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT) status = DBG_EXCEPTION_NOT_HANDLED;
+      }
+      ContinueDebugEvent(e.dwProcessId, e.dwThreadId, status);
+      if (e.dwDebugEventCode == EXIT_PROCESS_DEBUG_EVENT) return;
+    }
+    DebugActiveProcessStop(id_);
+  }
+
+  static SIZE_T ImageSize(HANDLE process, const BYTE* base) {
+    IMAGE_DOS_HEADER dos = {};
+    IMAGE_NT_HEADERS nt = {};
+    if (!ReadProcessMemory(process, base, &dos, sizeof dos, nullptr) ||
+        !ReadProcessMemory(process, base + dos.e_lfanew, &nt, sizeof nt, nullptr)) {
+      return 0;
+    }
+    return nt.OptionalHeader.SizeOfImage;
+  }
+
+  const DWORD id_;
+  const HWND window_;
+  std::atomic<int> state_{kAttaching};
+  std::atomic<bool> stop_{false};
+  std::mutex lock_;
+  int ended_ = 0;
+  std::vector<DWORD> late_;
+  std::thread thread_;
 };
 
 // The windows of a process with a class: children of parent, or its top-level ones when parent
