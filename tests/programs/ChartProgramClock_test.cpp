@@ -790,7 +790,21 @@ TEST_F(ChartProgramClockServed, TheFirstShowOfAnIndexLeavesItsMirrorToTheReloadT
       << "the index's prices are not mirrored";
   EXPECT_TRUE(Answers(main, 3000)) << "the window waits for the mirror";
   SaveWindowShotIfAsked(main, "clock_index_first_show");
+  // The close while a load works on the server: the load reports its end on the status bar, so
+  // the close ends it while the bar still stands. Watched from before that load starts, so that
+  // its thread is known as the program's: the person asks for the chart again.
+  const std::vector<HWND> bars = WindowsOf(p.Id(), "vooperatestatusbar", main);
+  ASSERT_EQ(bars.size(), 1u);
+  program_rig::ThreadEndWatch ends(p.Id(), bars[0]);
+  ASSERT_TRUE(ends.Attached());
+  PostMessageA(panel, WM_COMMAND, chart_cmd::kReloadCode, 0);
+  PumpMessages(1500);
+  EXPECT_TRUE(Answers(main, 3000)) << "the window waits for the mirror";
   EXPECT_TRUE(p.Close(main, 20000)) << "the close waited for the mirror";
+  std::printf("the program's threads that ended in the close: %d, after its status bar: %zu\n", ends.Ended(),
+              ends.EndedAfterTheWindow().size());
+  EXPECT_GT(ends.Ended(), 0) << "the index's load did not end in the close";
+  EXPECT_TRUE(ends.EndedAfterTheWindow().empty()) << "a thread of the program ended after its status bar was gone";
   EXPECT_FALSE(Exists(folder + "\\NIKKEI225_big.csv")) << "the mirror was not cut";
 }
 
