@@ -171,7 +171,7 @@ int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
   }
   // The start's boxes are said one at a time: a box or dialog standing over the window runs
   // this timer in its loop, and a box said there would stand over it, the window enabled again
-  // by the first answer while the second still stands. The timer ticks on until it is answered.
+  // by the first answer while the second still stands. The timer ticks on until that box is answered.
   const bool startBox = id == chart_cmd::kCodeListRefusedTimer || id == chart_cmd::kCertificateRefusedTimer ||
                         id == chart_cmd::kKabukaDbClosedTimer;
   if (startBox && VoModalBoxStands(hwnd)) return 1;

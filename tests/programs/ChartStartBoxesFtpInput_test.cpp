@@ -7,6 +7,7 @@
 #include "ProgramSettings.h"
 #include "ProgramWindows.h"
 #include "base/VoScopeGuard.h"
+#include "window/VoCommands.h"
 
 #include <cstdio>
 #include <string>
@@ -61,6 +62,9 @@ TEST(ChartStartBoxesFtpInput, TheStartsBoxesStandOneAtATimeOverTheDisabledMainWi
   // by the time the first box stands a while.
   HWND first = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (first = StartBox(pid)) != nullptr; }, 60000)) << "no box at the start";
+  // A word the check takes after the first show reaches the window as its thread's post, the
+  // first box still standing.
+  PostMessageA(main, WM_COMMAND, vo_cmd::kUpdateCheckWord, 0);
   PumpMessages(3000);
   const bool codeListFirst = FindBox(pid, kCodeListCaption) == first;
   const char* secondCaption = codeListFirst ? kUpdateCaption : kCodeListCaption;
