@@ -169,6 +169,12 @@ int OnChartWndTimer(ChartWndData* record, HWND hwnd, UINT_PTR id) {
     TakeWaitingHandOver(record, hwnd);
     return 1;
   }
+  // The start's boxes are said one at a time: a box or dialog standing over the window runs
+  // this timer in its loop, and a box said there would stand over it, the window enabled again
+  // by the first answer while the second still stands. The timer ticks on until that box is answered.
+  const bool startBox = id == chart_cmd::kCodeListRefusedTimer || id == chart_cmd::kCertificateRefusedTimer ||
+                        id == chart_cmd::kKabukaDbClosedTimer;
+  if (startBox && VoModalBoxStands(hwnd)) return 1;
   if (id == chart_cmd::kCodeListRefusedTimer) {
     KillTimer(hwnd, chart_cmd::kCodeListRefusedTimer);
     if (record == nullptr || record->codeListNotice[0] == '\0') return 1;
@@ -249,11 +255,18 @@ LRESULT CALLBACK ChartWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     case WM_COMMAND: {
-      // Before the first show the window is not on the screen: its timer says it then.
-      if (LOWORD(wParam) == chart_cmd::kCertificateRefused && record != nullptr && !record->firstShow)
-        SayCertificateRefusal(record, hwnd);
-      if (LOWORD(wParam) == vo_cmd::kUpdateCheckWord && record != nullptr && !record->firstShow)
-        VoSayUpdateCheckWords(record->apli, hwnd);
+      // Before the first show the window is not on the screen: its timer says it then. Under a
+      // standing box the timer says it too, once that box is answered.
+      const WORD command = LOWORD(wParam);
+      if ((command != chart_cmd::kCertificateRefused && command != vo_cmd::kUpdateCheckWord) || record == nullptr ||
+          record->firstShow)
+        return 0;
+      if (VoModalBoxStands(hwnd)) {
+        SetTimer(hwnd, chart_cmd::kCertificateRefusedTimer, 500, nullptr);
+        return 0;
+      }
+      if (command == chart_cmd::kCertificateRefused) SayCertificateRefusal(record, hwnd);
+      if (command == vo_cmd::kUpdateCheckWord) VoSayUpdateCheckWords(record->apli, hwnd);
       return 0;
     }
     case WM_SYSCOMMAND: {
