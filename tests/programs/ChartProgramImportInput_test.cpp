@@ -38,7 +38,8 @@ std::vector<std::string> BackupFolders(const char* prefix) {
   HANDLE search = FindFirstFileA((DataRoot() + "\\data\\buckup\\" + prefix + "*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && found.cFileName[0] != '.') names.push_back(found.cFileName);
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && found.cFileName[0] != '.')
+      names.push_back(found.cFileName);
   } while (FindNextFileA(search, &found));
   FindClose(search);
   return names;
