@@ -690,6 +690,30 @@ TEST(MainPanel, FavouritesOfCodesANewListLacksStayWithTheDocument) {
   EXPECT_EQ(savedFavourites("listed.qmkt"), "9984 ");
 }
 
+// A save whose thread is held at its end until let go, or 8 s on whatever happens: a window
+// held until then shows as slow, not hung.
+struct HeldSave {
+  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread letGo;
+  bool Start(ChartDocument* doc, const std::string& path, CodeList* codes) {
+    HANDLE held = release;
+    if (doc->StartSaveThread(path.c_str(), codes, [held](int) { WaitForSingleObject(held, 20000); }) != 1)
+      return false;
+    letGo = std::thread([held] {
+      if (WaitForSingleObject(held, 8000) == WAIT_TIMEOUT) SetEvent(held);
+    });
+    return true;
+  }
+  void Release() {
+    SetEvent(release);
+    if (letGo.joinable()) letGo.join();
+  }
+  ~HeldSave() {
+    Release();
+    CloseHandle(release);
+  }
+};
+
 // The code-list page saved while a document thread works on the codes (a save held at its end
 // here, as a slow open or save holds it): the list is not replaced under the thread, the window
 // does not wait for it, and a word names the list and the reason, in the box and on the status
@@ -708,23 +732,15 @@ TEST(MainPanel, ACodeListSavedWhileADocumentThreadRunsIsRefusedWithoutWaitingAnd
   rig.apli.SetCodeListCsvPath(csv.c_str());
   rig.Click("設定");
   rig.ChooseSetteiRow("銘柄コード");
-  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  ASSERT_EQ(doc->StartSaveThread(rig.dir.File("held.qmkt").c_str(), rig.apli.GetCodeList(),
-                                 [release](int) { WaitForSingleObject(release, 20000); }),
-            1);
-  // Let go after a while whatever happens: a window held until then shows as slow, not hung.
-  std::thread letGo([release] {
-    if (WaitForSingleObject(release, 8000) == WAIT_TIMEOUT) SetEvent(release);
-  });
+  HeldSave save;
+  ASSERT_TRUE(save.Start(doc, rig.dir.File("held.qmkt"), rig.apli.GetCodeList()));
   DialogAnswerer answerer;
   answerer.Answer(IDOK);
   const ULONGLONG start = GetTickCount64();
   SendMessageA(rig.panel->GetSetteiPanel()->GetHWND(), WM_COMMAND, kVoSetteiSaveCommand, 0);
   const ULONGLONG held = GetTickCount64() - start;
   const int listed = rig.apli.GetCodeList()->GetCount();
-  SetEvent(release);
-  letGo.join();
-  CloseHandle(release);
+  save.Release();
   EXPECT_LT(held, 3000u) << "the window waited for the document thread";
   EXPECT_EQ(listed, 3) << "the list was replaced under the document thread";
   ASSERT_EQ(answerer.count(), 1);
@@ -762,20 +778,13 @@ TEST(MainPanel, AServersListArrivingWhileADocumentThreadRunsIsSaidPutOff) {
   rig.Click("設定");
   rig.ChooseSetteiRow("銘柄コード");
   rig.status.SetCaption(VoTextArg("データサーバーから銘柄の一覧を取得しています。届くまでは今の一覧を使います。"));
-  HANDLE release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-  ASSERT_EQ(doc->StartSaveThread(rig.dir.File("held.qmkt").c_str(), rig.apli.GetCodeList(),
-                                 [release](int) { WaitForSingleObject(release, 20000); }),
-            1);
-  std::thread letGo([release] {
-    if (WaitForSingleObject(release, 8000) == WAIT_TIMEOUT) SetEvent(release);
-  });
+  HeldSave save;
+  ASSERT_TRUE(save.Start(doc, rig.dir.File("held.qmkt"), rig.apli.GetCodeList()));
   DialogAnswerer answerer;
   answerer.Answer(IDOK);
   SendMessageA(rig.panel->GetCodePage()->GetHWND(), WM_COMMAND, kVoSetteiCodeFetched, 1);
   const int listed = rig.apli.GetCodeList()->GetCount();
-  SetEvent(release);
-  letGo.join();
-  CloseHandle(release);
+  save.Release();
   ASSERT_TRUE(PumpUntil([&] { return doc->IsThreadRunning() == 0; }, 5000));
   EXPECT_EQ(listed, 3) << "the list was replaced under the document thread";
   ASSERT_EQ(answerer.count(), 1);
