@@ -45,6 +45,17 @@ class HandOverTest : public testing::Test {
         "('6758','2020-01-06',3,4,2.5,3.5,30),"                              // missing: handed over
         "('6758','2020-01-07',NULL,NULL,NULL,NULL,NULL);");                  // placeholder: never
   }
+  // The collector's own fetch of 8306's two days, fetched again with other closes: the first
+  // versions are kept as replaced ones.
+  void FetchBothDaysAgain() {
+    collector.Exec("DELETE FROM kabukadb WHERE code = '8306'; DELETE FROM kabukadb_superseded;");
+    collector.Exec(
+        "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
+        "('8306','2024-02-02',200,210,190,205,3000);"
+        "UPDATE kabukadb SET close = close + 10 WHERE code = '8306';");
+    ASSERT_EQ(collector.Rows("SELECT date, close FROM kabukadb_superseded ORDER BY date"),
+              (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}));
+  }
   TestKabukaDb collector;
   std::string chartPath;
 };
@@ -275,13 +286,9 @@ TEST_F(HandOverTest, ABackupHeldByAnotherProgramLetsTheRunForgetNothingAndStillH
       return c.withChart ? CreateSyncKabukadb(collector.db(), chart.c_str())
                          : ForgetSupersededWithoutChart(collector.db(), chart.c_str());
     };
-    collector.Exec("DELETE FROM kabukadb WHERE code = '8306'; DELETE FROM kabukadb_superseded;");
-    collector.Exec(
-        "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
-        "('8306','2024-02-02',200,210,190,205,3000);"
-        "UPDATE kabukadb SET close = close + 10 WHERE code = '8306';");
-    ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}))
-        << c.id;
+    SCOPED_TRACE(c.id);
+    FetchBothDaysAgain();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(sqlite3_exec(held, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK) << c.id;
     EXPECT_EQ(run(), c.whileHeld) << c.id;
     EXPECT_EQ(collector.Rows(handedOverSql), c.handedOver) << c.id;
@@ -423,13 +430,9 @@ TEST_F(HandOverTest, ABackupBeingMadeLetsTheRunForgetNothingAndStillHandOver) {
                      false,          INVALID_HANDLE_VALUE};
     ASSERT_TRUE(CopyFileA(chart.c_str(), appear.copy.c_str(), FALSE));
     chartExec("UPDATE kabukadb SET close = 115 WHERE code = '8306';");
-    collector.Exec(
-        "DELETE FROM kabukadb WHERE code = '8306'; DELETE FROM kabukadb_superseded; DELETE FROM sync_kabukadb;");
-    collector.Exec(
-        "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
-        "('8306','2024-02-02',200,210,190,205,3000);"
-        "UPDATE kabukadb SET close = close + 10 WHERE code = '8306';");
-    ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}));
+    collector.Exec("DELETE FROM sync_kabukadb;");
+    FetchBothDaysAgain();
+    if (HasFatalFailure()) return;
 
     if (c.beforeTheRun) appear.Now();
     sqlite3_progress_handler(
@@ -502,13 +505,9 @@ TEST_F(HandOverTest, TheLeftoverOfABackupWhoseMakingWasCutHoldsNothingBack) {
     ASSERT_TRUE(CopyFileA(chart.c_str(), (left + "\\kabuka.db").c_str(), FALSE));
     ExecOn(chart, "UPDATE kabukadb SET close = 115 WHERE code = '8306';");
     if (!c.withChart) ASSERT_TRUE(DeleteFileA(chart.c_str()));
-    collector.Exec(
-        "DELETE FROM kabukadb WHERE code = '8306'; DELETE FROM kabukadb_superseded; DELETE FROM sync_kabukadb;");
-    collector.Exec(
-        "INSERT INTO kabukadb VALUES ('8306','2024-02-01',100,110,90,105,1000),"
-        "('8306','2024-02-02',200,210,190,205,3000);"
-        "UPDATE kabukadb SET close = close + 10 WHERE code = '8306';");
-    ASSERT_EQ(collector.Rows(supersededSql), (std::vector<std::string>{"2024-02-01|105.0", "2024-02-02|205.0"}));
+    collector.Exec("DELETE FROM sync_kabukadb;");
+    FetchBothDaysAgain();
+    if (HasFatalFailure()) return;
 
     EXPECT_EQ(c.withChart ? CreateSyncKabukadb(collector.db(), chart.c_str())
                           : ForgetSupersededWithoutChart(collector.db(), chart.c_str()),

@@ -93,11 +93,8 @@ std::string Weekdays(int from, int to) {
 
 // A local port nothing listens on: a data server that cannot be reached.
 std::string ClosedPort() {
-  unsigned short port = 0;
-  SOCKET s = FaultPeer::Listen(&port);
-  if (s == INVALID_SOCKET) return std::string();
-  closesocket(s);
-  return std::to_string(port);
+  const unsigned short port = FaultPeer::ClosedPort();
+  return port != 0 ? std::to_string(port) : std::string();
 }
 
 // A listener on 127.0.0.1 at a given port, on a thread of its own, stopped by a flag and joined

@@ -54,17 +54,8 @@ const ServerCase kServerCases[] = {
 
 // A local port nothing listens on.
 std::string ClosedPort() {
-  SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a = {};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int size = sizeof(a);
-  if (s == INVALID_SOCKET || bind(s, (sockaddr*)&a, sizeof(a)) != 0 || getsockname(s, (sockaddr*)&a, &size) != 0) {
-    if (s != INVALID_SOCKET) closesocket(s);
-    return std::string();
-  }
-  closesocket(s);
-  return std::to_string(ntohs(a.sin_port));
+  const unsigned short port = FaultPeer::ClosedPort();
+  return port != 0 ? std::to_string(port) : std::string();
 }
 
 // The configuration lines of the data server at port, with the fixture's CA.

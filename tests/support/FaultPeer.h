@@ -68,6 +68,15 @@ class FaultPeer {
     *port = ntohs(a.sin_port);
     return s;
   }
+  // A port on 127.0.0.1 that nothing listens on (taken and let go): a connection to it is
+  // refused at once. 0 when none could be taken.
+  static unsigned short ClosedPort() {
+    unsigned short port = 0;
+    SOCKET s = Listen(&port);
+    if (s == INVALID_SOCKET) return 0;
+    closesocket(s);
+    return port;
+  }
   static SOCKET Accept(SOCKET listener, DWORD ms) {
     fd_set set;
     FD_ZERO(&set);

@@ -835,10 +835,8 @@ TEST(HomePanelLoad, TheStatusBarSaysWhyTheDataServerWasMissed) {
 TEST(HomePanelLoad, AnIndexLoadThatMissesTheServerSaysSo) {
   WinsockScope winsock;
   ASSERT_TRUE(winsock.ok());
-  unsigned short port = 0;
-  SOCKET closed = FaultPeer::Listen(&port);
-  ASSERT_NE(closed, INVALID_SOCKET);
-  closesocket(closed);
+  const unsigned short port = FaultPeer::ClosedPort();
+  ASSERT_NE(port, 0);
   WorkspaceRig rig;
   CodeElm* index = rig.apli.GetCodeList()->CreateElm();
   index->SetTexts("NIKKEI225", "日経平均", "指数", "指数", "NIKKEI225");

@@ -403,10 +403,8 @@ TEST_F(KabuPlusPanel, A0001RowOfTodayLeavesNothingToFetch) {
 TEST_F(KabuPlusPanel, EveryDownloadOfADayTheDataServerWasMissedSaysSo) {
   WinsockScope winsock;
   ASSERT_TRUE(winsock.ok());
-  unsigned short port = 0;
-  SOCKET closed = FaultPeer::Listen(&port);
-  ASSERT_NE(closed, INVALID_SOCKET);
-  closesocket(closed);
+  const unsigned short port = FaultPeer::ClosedPort();
+  ASSERT_NE(port, 0);
   WriteAll(dir.File("quillmarket.cfg"), "kabuplus_host=" + KabuPlusPeer::Get().Host() +
                                             "\r\nkabuplus_wait_ms=0-3\r\ndata_host=127.0.0.1\r\ndata_port=" +
                                             std::to_string(port) + "\r\ndata_user=vo\r\ndata_password=pw\r\n");
