@@ -336,6 +336,13 @@ LRESULT CALLBACK CollectorWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       if (wParam == kTrayId && lParam == WM_LBUTTONDOWN) return OnTrayClick(hwnd, wd);
       return 0;
     case WM_COMMAND:
+      // One box at a time: a word posted while a box stands would come up inside its loop, and
+      // the outer box's answer would enable this window under the inner one. It waits instead.
+      if ((LOWORD(wParam) == collector_cmd::kCertificateRefused || LOWORD(wParam) == vo_cmd::kUpdateCheckWord) &&
+          VoModalBoxStands(hwnd)) {
+        SetTimer(hwnd, collector_cmd::kWordsWaitTimer, 500, nullptr);
+        return 0;
+      }
       // A refused certificate of the data server, said once a day over this window: the login
       // that met it may have run on the update thread, which shows no box. Its answer changes
       // nothing.
@@ -343,6 +350,14 @@ LRESULT CALLBACK CollectorWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         VoSSLSayCertificateRefused(hwnd);
       // The update check's words, likewise said over this window, never by the check's thread.
       if (LOWORD(wParam) == vo_cmd::kUpdateCheckWord && wd) VoSayUpdateCheckWords(wd->app, hwnd);
+      return 0;
+    case WM_TIMER:
+      // The words that waited, once no box stands: each road says only what is still to say.
+      if (wParam == collector_cmd::kWordsWaitTimer && !VoModalBoxStands(hwnd)) {
+        KillTimer(hwnd, collector_cmd::kWordsWaitTimer);
+        PostMessageA(hwnd, WM_COMMAND, collector_cmd::kCertificateRefused, 0);
+        PostMessageA(hwnd, WM_COMMAND, vo_cmd::kUpdateCheckWord, 0);
+      }
       return 0;
     default:
       return DefWindowProcA(hwnd, message, wParam, lParam);

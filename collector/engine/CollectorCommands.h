@@ -61,6 +61,7 @@ const CollectorTabRow kCollectorTabs[kCollectorTabCount] = {{"ホーム", 2, 70}
 const unsigned kNoticeTimer = 536;        // the main panel's wait before the update notice
 const unsigned kNoticeSlideTimer = 516;   // the notice sliding in
 const unsigned kSchedulerTimer = 640;     // the update scheduler's tick, on the main panel
+const unsigned kWordsWaitTimer = 544;     // the main window's words waiting for a box standing
 const unsigned kSideInTimer = 32903;      // the side dialog sliding in
 const unsigned kSideOutTimer = 32904;     // and out
 const unsigned kSchedulerPeriod = 60000;  // the scheduler's tick in ms

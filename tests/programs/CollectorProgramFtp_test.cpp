@@ -152,4 +152,63 @@ TEST(CollectorProgramFtp, ARefusedCertificateIsSaidOnceADayByTheMainWindow) {
   EXPECT_TRUE(collector.WaitEnd(60000));
 }
 
+// A start that has two things to say (the data server's certificate refused, a newer file the
+// update check could not put in place): the boxes stand one at a time, each owned by the main
+// window and that window disabled under it; the second comes once the first is answered, not
+// inside its loop, where the first one's answer would enable the window under the second.
+TEST(CollectorProgramFtp, TheStartsBoxesStandOneAtATime) {
+  FixtureState state;
+  ASSERT_TRUE(state.Load("ftp")) << state.error();
+  ct::CollectorLock lock;
+  cr::FolderAside aside(ct::CollectorFolder());
+  cr::ProgramFolder program({"dunmorrow.exe", "VoFC.dll", "VoSetting.dll", "VoWebView.dll", "sqlite3.dll"});
+  ASSERT_TRUE(program.ok());
+  cr::WriteAll(program.File("dunmorrow.cfg"), UpdateAccount(state) + "data_cert_name=other.example\r\n");
+  const std::string held = ct::CollectorFolder() + "\\uploader\\wait.gif";
+  CreateDirectoryA(ct::CollectorFolder().c_str(), nullptr);
+  CreateDirectoryA((ct::CollectorFolder() + "\\uploader").c_str(), nullptr);
+  VoHandle copy(program_rig::HoldOldUploaderCopy(held));
+  ASSERT_TRUE(copy.Valid());
+  ct::CollectorProcess collector;
+  ASSERT_TRUE(collector.Start(program.path()));
+  const DWORD pid = collector.Id();
+  const char* captions[] = {"サーバー認証", "CopyFileメソッドエラー"};
+  auto standing = [&](int* which) -> HWND {
+    for (int i = 0; i < 2; ++i) {
+      HWND box = cr::FindBox(pid, captions[i]);
+      if (box != nullptr && IsWindowVisible(box)) {
+        if (which != nullptr) *which = i;
+        return box;
+      }
+    }
+    return nullptr;
+  };
+  int first = -1;
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = standing(&first)) != nullptr; }, 60000)) << "no box at the start";
+  HWND main = FindWindowA("dunmorrow", "dunmorrow");
+  ASSERT_NE(main, nullptr);
+  // Long enough for the other word to come while the first box stands.
+  PumpMessages(5000);
+  const HWND other = cr::FindBox(pid, captions[1 - first]);
+  EXPECT_FALSE(other != nullptr && IsWindowVisible(other)) << "a second box stands over the first";
+  EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+  EXPECT_FALSE(IsWindowEnabled(main)) << "the main window answers under the first box";
+  program_rig::PersonClick(program_rig::Centre(GetDlgItem(box, first == 0 ? IDYES : IDOK)));
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000)) << "the first box was not ended";
+
+  int second = -1;
+  HWND next = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (next = standing(&second)) != nullptr; }, 20000)) << "the second box never came";
+  EXPECT_EQ(second, 1 - first);
+  EXPECT_EQ(GetWindow(next, GW_OWNER), main);
+  EXPECT_FALSE(IsWindowEnabled(main)) << "the main window answers under the second box";
+  program_rig::PersonClick(program_rig::Centre(GetDlgItem(next, second == 0 ? IDYES : IDOK)));
+  ASSERT_TRUE(PumpUntil([&] { return !IsWindow(next); }, 10000)) << "the second box was not ended";
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowEnabled(main) != FALSE; }, 5000));
+  copy.Reset();
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(collector.WaitEnd(40000));
+}
+
 }  // namespace CollectorProgramFtp_test
